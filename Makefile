@@ -1,0 +1,25 @@
+# Two entry points: `make run` builds vek and runs it on the example,
+# `make test` builds everything with the sanitizers and runs every test.
+JOBS ?= $(shell nproc)
+EXAMPLE ?= exemple.vek
+
+.PHONY: run test build bench clean
+
+build:
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVEK_TESTS=OFF
+	cmake --build build/release -j $(JOBS)
+
+run: build
+	cd examples && ../build/release/vek $(EXAMPLE)
+
+test:
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DVEK_SANITIZE=ON -DVEK_TESTS=ON
+	cmake --build build/test -j $(JOBS)
+	ctest --test-dir build/test --output-on-failure -j $(JOBS)
+
+bench:
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVEK_TESTS=OFF -DVEK_BENCH=ON
+	cmake --build build/bench -j $(JOBS)
+
+clean:
+	rm -rf build

@@ -1,0 +1,275 @@
+#include "platform/unites.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+struct loc_unite {
+  std::FILE* f = nullptr;
+  std::string nom;
+  bool lecture = false;
+  bool systeme = false;         // standard output or error: never closed
+  bool ligne_ouverte = false;   // the last write left its line open
+  bool tronquer = false;        // the old content goes at the next write
+};
+
+std::map<int, loc_unite>& loc_unites() {
+  static std::map<int, loc_unite> unites = [] {
+    std::map<int, loc_unite> m;
+    m[plt_unite_console] = {stdout, "stdout", false, true};
+    m[plt_unite_erreur_standard] = {stderr, "stderr", false, true};
+    return m;
+  }();
+  return unites;
+}
+
+loc_unite* loc_trouver(int unite) {
+  auto& m = loc_unites();
+  auto it = m.find(unite);
+  return it == m.end() ? nullptr : &it->second;
+}
+
+bool loc_en_arret = false;
+
+// A file could not be written: the run cannot go on without losing output.
+[[noreturn]] void loc_echec_ecriture(const loc_unite& u) {
+  if (!loc_en_arret) {
+    std::fflush(stdout);
+    std::fprintf(stderr, " ERREUR : ecriture impossible dans le fichier %s\n", u.nom.c_str());
+    std::fflush(stderr);
+  }
+  plt_arreter(1);
+}
+
+bool loc_est_fichier_regulier(std::FILE* f) {
+  struct stat st {};
+  return fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void loc_ecrire(int unite, std::string_view texte, bool fin_ligne) {
+  loc_unite* u = loc_trouver(unite);
+  if (u == nullptr || u->lecture) return;
+  if (unite == plt_unite_erreur_standard) std::fflush(stdout);
+  if (u->tronquer) {
+    if (std::fflush(u->f) != 0 || ftruncate(fileno(u->f), 0) != 0 || std::fseek(u->f, 0, SEEK_SET) != 0)
+      loc_echec_ecriture(*u);
+    u->tronquer = false;
+  }
+  bool ok = texte.empty() || std::fwrite(texte.data(), 1, texte.size(), u->f) == texte.size();
+  if (fin_ligne) ok = ok && std::fputc('\n', u->f) != EOF;
+  if (!ok && !u->systeme) loc_echec_ecriture(*u);
+  u->ligne_ouverte = !fin_ligne;
+  if (unite == plt_unite_erreur_standard) std::fflush(stderr);
+}
+
+// Ends an open line and flushes; false when the file refused.
+bool loc_vider(loc_unite& u) {
+  if (u.lecture) return true;
+  bool ok = true;
+  if (u.ligne_ouverte) {
+    ok = std::fputc('\n', u.f) != EOF;
+    u.ligne_ouverte = false;
+  }
+  return std::fflush(u.f) == 0 && ok;
+}
+
+}  // namespace
+
+int plt_ouvrir(int unite, std::string_view chemin, plt_mode mode) {
+  if (loc_trouver(unite) != nullptr) return plt_err_deja_ouverte;
+  const std::string nom(chemin);
+  std::error_code ec;
+  const bool existe = std::filesystem::exists(nom, ec);
+  std::FILE* f = nullptr;
+  bool tronquer = false;
+  switch (mode) {
+    case plt_mode::lecture:
+      if (!existe) return plt_err_fichier_absent;
+      f = std::fopen(nom.c_str(), "rb");
+      if (f != nullptr && !loc_est_fichier_regulier(f)) {
+        std::fclose(f);
+        return plt_err_systeme;
+      }
+      break;
+    case plt_mode::debut:
+      f = std::fopen(nom.c_str(), existe ? "r+b" : "w+b");
+      tronquer = existe;
+      break;
+    case plt_mode::remplacer: f = std::fopen(nom.c_str(), "wb"); break;
+    case plt_mode::nouveau:
+      if (existe) return plt_err_fichier_present;
+      f = std::fopen(nom.c_str(), "wb");
+      break;
+    case plt_mode::ajout: f = std::fopen(nom.c_str(), "ab"); break;
+  }
+  if (f == nullptr) return plt_err_systeme;
+  if (mode != plt_mode::lecture) std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
+  loc_unites()[unite] = {f, nom, mode == plt_mode::lecture, false, false, tronquer};
+  return 0;
+}
+
+int plt_fermer(int unite) {
+  loc_unite* u = loc_trouver(unite);
+  if (u == nullptr) return plt_err_non_ouverte;
+  if (u->systeme) return loc_vider(*u) ? 0 : plt_err_systeme;
+  const bool ok = loc_vider(*u);
+  const bool ferme = std::fclose(u->f) == 0;
+  loc_unites().erase(unite);
+  return ok && ferme ? 0 : plt_err_systeme;
+}
+
+bool plt_est_ouverte(int unite) { return loc_trouver(unite) != nullptr; }
+
+std::string plt_nom_fichier(int unite) {
+  const loc_unite* u = loc_trouver(unite);
+  return u == nullptr ? std::string() : u->nom;
+}
+
+void plt_rembobiner(int unite) {
+  loc_unite* u = loc_trouver(unite);
+  if (u == nullptr || u->systeme) return;
+  if (u->lecture) {
+    std::rewind(u->f);
+    return;
+  }
+  if (!loc_vider(*u)) loc_echec_ecriture(*u);
+  u->tronquer = true;
+}
+
+int plt_lire(int unite, std::string& enreg) {
+  enreg.clear();
+  loc_unite* u = loc_trouver(unite);
+  if (u == nullptr || !u->lecture) return plt_err_non_ouverte;
+  int c = getc_unlocked(u->f);
+  if (c == EOF) return plt_fin_fichier;
+  while (c != EOF && c != '\n') {
+    enreg.push_back(static_cast<char>(c));
+    c = getc_unlocked(u->f);
+  }
+  if (!enreg.empty() && enreg.back() == '\r') enreg.pop_back();
+  return 0;
+}
+
+int plt_lire(int unite, chaine_vue enreg) {
+  std::string s;
+  const int code = plt_lire(unite, s);
+  enreg.affecter(s);
+  return code;
+}
+
+void plt_ecrire(int unite, std::string_view texte) { loc_ecrire(unite, texte, true); }
+
+void plt_ecrire_suite(int unite, std::string_view texte) { loc_ecrire(unite, texte, false); }
+
+std::vector<std::optional<std::string>> plt_elements_liste(std::string_view s, std::size_t n) {
+  std::vector<std::optional<std::string>> items;
+  std::size_t i = 0;
+  const auto blanc = [](char c) { return c == ' ' || c == '\t'; };
+  bool virgule_attendue = false;  // a value was read and its separator not yet seen
+  while (items.size() < n) {
+    while (i < s.size() && blanc(s[i])) ++i;
+    if (i >= s.size()) break;
+    if (s[i] == '/') break;
+    if (s[i] == ',') {
+      if (!virgule_attendue) items.emplace_back(std::nullopt);
+      virgule_attendue = false;
+      ++i;
+      continue;
+    }
+    std::string valeur;
+    if (s[i] == '\'' || s[i] == '"') {
+      const char q = s[i++];
+      while (i < s.size()) {
+        if (s[i] == q) {
+          if (i + 1 < s.size() && s[i + 1] == q) {
+            valeur += q;
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        valeur += s[i++];
+      }
+      items.emplace_back(valeur);
+    } else {
+      while (i < s.size() && !blanc(s[i]) && s[i] != ',' && s[i] != '/') valeur += s[i++];
+      // r*v repeats v r times; r* repeats an absent value.
+      const std::size_t etoile = valeur.find('*');
+      std::size_t r = 0;
+      bool repetition = etoile != std::string::npos && etoile > 0;
+      for (std::size_t k = 0; repetition && k < etoile; ++k) {
+        if (!std::isdigit(static_cast<unsigned char>(valeur[k]))) repetition = false;
+        else r = std::min<std::size_t>(r * 10 + static_cast<std::size_t>(valeur[k] - '0'), n);
+      }
+      if (repetition) {
+        const std::string v = valeur.substr(etoile + 1);
+        for (std::size_t k = 0; k < r && items.size() < n; ++k)
+          items.emplace_back(v.empty() ? std::nullopt : std::optional<std::string>(v));
+      } else {
+        items.emplace_back(valeur);
+      }
+    }
+    virgule_attendue = true;
+    while (i < s.size() && blanc(s[i])) ++i;
+    if (i < s.size() && s[i] == ',') {
+      virgule_attendue = false;
+      ++i;
+    }
+  }
+  return items;
+}
+
+void plt_vider_tout() {
+  for (auto& [numero, u] : loc_unites())
+    if (!loc_vider(u) && !u.systeme) loc_echec_ecriture(u);
+}
+
+void plt_arreter(int statut) {
+  if (!loc_en_arret) {
+    loc_en_arret = true;
+    bool ok = true;
+    for (auto& [numero, u] : loc_unites()) {
+      const bool vide = loc_vider(u);
+      if (u.systeme) continue;
+      ok = vide && ok;
+      ok = std::fclose(u.f) == 0 && ok;
+    }
+    loc_unites().clear();
+    if (!ok && statut == 0) statut = 1;
+  }
+  std::fflush(stdout);
+  std::fflush(stderr);
+#if defined(__SANITIZE_ADDRESS__)
+  if (__lsan_do_recoverable_leak_check() != 0 && statut == 0) statut = 1;
+#endif
+  std::_Exit(statut);
+}
+
+bool plt_fichier_existe(std::string_view chemin) {
+  std::FILE* f = std::fopen(std::string(chemin).c_str(), "rb");
+  if (f == nullptr) return false;
+  const bool ok = loc_est_fichier_regulier(f);
+  std::fclose(f);
+  return ok;
+}
+
+bool plt_refaire_repertoire(std::string_view chemin) {
+  const std::filesystem::path p{std::string(chemin)};
+  std::error_code ec;
+  std::filesystem::remove_all(p, ec);
+  std::filesystem::create_directory(p, ec);
+  return std::filesystem::is_directory(p, ec);
+}

@@ -1,0 +1,78 @@
+// Numbered file units, the console, the stop of the run and the drawing directory.
+//
+// A unit is connected to a file by `plt_ouvrir` and written or read one
+// record (one line) at a time. Unit 6 is standard output and unit 0 standard
+// error; both are always open. Output is buffered: the console is flushed
+// before anything goes to standard error, and every unit is flushed when the
+// run stops. A write to a unit that is not open (or open for reading) is
+// dropped. A failed write or flush of a file ends the run with status 1.
+//
+// Records are bytes: nothing is decoded or encoded. Lines end with LF; one CR
+// at the end of a record read is dropped.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+#include <optional>
+
+#include "platform/chaine.hpp"
+
+inline constexpr int plt_unite_console = 6;
+inline constexpr int plt_unite_erreur_standard = 0;
+
+// How a file is connected to a unit.
+enum class plt_mode {
+  lecture,    // an existing file, read from its start
+  debut,      // written from its start: created when missing, its old content lost at the first write
+  remplacer,  // written: created, or emptied at once
+  nouveau,    // written: must not exist yet
+  ajout,      // written at its end: created when missing
+};
+
+// Codes returned by the unit operations besides 0 (success).
+inline constexpr int plt_fin_fichier = -1;          // read past the last record
+inline constexpr int plt_err_deja_ouverte = 20;     // the unit is already connected
+inline constexpr int plt_err_non_ouverte = 21;      // the unit is not connected (or not for this use)
+inline constexpr int plt_err_fichier_absent = 22;   // an existing file was required
+inline constexpr int plt_err_fichier_present = 23;  // a new file was required
+inline constexpr int plt_err_systeme = 24;          // the file system refused
+
+// Connects `unite` to the file `chemin`. Returns 0 or one of the codes above.
+int plt_ouvrir(int unite, std::string_view chemin, plt_mode mode);
+// Ends the connection (an open line is ended first) and keeps the file. Returns 0, or
+// plt_err_non_ouverte for a unit that is not open, or plt_err_systeme when the last
+// flush failed.
+int plt_fermer(int unite);
+bool plt_est_ouverte(int unite);
+// The name of the file connected to `unite` (empty when none).
+std::string plt_nom_fichier(int unite);
+// Positions the unit at its start; on a written unit, the old content is lost at the next write.
+void plt_rembobiner(int unite);
+
+// Reads one record into `enreg`. Returns 0, plt_fin_fichier, or plt_err_non_ouverte.
+int plt_lire(int unite, std::string& enreg);
+// Reads one record cut or padded with blanks to the length of `enreg`.
+int plt_lire(int unite, chaine_vue enreg);
+
+// Writes `texte` and ends the line.
+void plt_ecrire(int unite, std::string_view texte);
+// Writes `texte` and leaves the line open: the next write continues it.
+void plt_ecrire_suite(int unite, std::string_view texte);
+
+// Items of a list-directed read of one record: values separated by blanks or a
+// comma, texts in single or double quotes (a doubled quote stands for one), a
+// slash ending the list, r*v repeating a value. A value that is absent between
+// two commas is std::nullopt. At most `n` items are returned.
+std::vector<std::optional<std::string>> plt_elements_liste(std::string_view enreg, std::size_t n);
+
+// Flushes every unit.
+void plt_vider_tout();
+// Flushes every unit and ends the process with `statut` (1 when a flush failed and statut is 0).
+[[noreturn]] void plt_arreter(int statut);
+
+// True when a regular file of that name can be opened for reading.
+bool plt_fichier_existe(std::string_view chemin);
+// Removes the directory `chemin` with its content and makes it again, empty.
+// Returns false when it could not be made.
+bool plt_refaire_repertoire(std::string_view chemin);

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Runs vek on one end-to-end case and compares what it wrote with the case's
+# expected texts.
+#
+# A case folder holds:
+#   <name>.vek         the command file (exactly one)
+#   args               optional: the command-line arguments, one per line
+#                      (default: the command file's name)
+#   files/             optional: copied into the working directory
+#   exe/               optional: copied to ../exe beside the working directory
+#   expected/status    the exit status (default 0)
+#   expected/console   standard output, whole;   expected/console.lines: lines that must appear in order
+#   expected/stderr    standard error, whole;    expected/stderr.lines
+#   expected/<file>    any file the run writes, whole; expected/<file>.lines: lines in order
+#
+# The run happens in a fresh temporary directory with standard input from
+# /dev/null. Differences are shown with trailing blanks as "·" and tabs as "→".
+set -u
+export LC_ALL=C
+vek=$1
+case_dir=$2
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+work=$root/run
+mkdir -p "$work"
+cp "$case_dir"/*.vek "$work"/ 2>/dev/null
+[ -d "$case_dir/files" ] && cp -R "$case_dir/files/." "$work"/
+[ -d "$case_dir/exe" ] && cp -R "$case_dir/exe" "$root/exe"
+
+args=()
+if [ -f "$case_dir/args" ]; then
+  while IFS= read -r line || [ -n "$line" ]; do args+=("$line"); done <"$case_dir/args"
+else
+  for f in "$case_dir"/*.vek; do args+=("$(basename "$f")"); done
+fi
+
+(cd "$work" && "$vek" "${args[@]}" </dev/null >"$root/console" 2>"$root/stderr")
+status=$?
+
+visible() {
+  awk '{ n = length($0); while (n > 0 && substr($0, n, 1) == " ") n--
+         t = substr($0, 1, n); gsub(/\t/, "→", t)
+         s = t; for (k = n; k < length($0); k++) s = s "·"
+         print s }' "$@"
+}
+
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+expected_status=0
+[ -f "$case_dir/expected/status" ] && expected_status=$(tr -d ' \n' <"$case_dir/expected/status")
+[ "$status" = "$expected_status" ] || fail "exit status $status, expected $expected_status"
+
+actual_of() {
+  case "$1" in
+    console) echo "$root/console" ;;
+    stderr) echo "$root/stderr" ;;
+    *) echo "$work/$1" ;;
+  esac
+}
+
+for exp in "$case_dir"/expected/*; do
+  [ -f "$exp" ] || continue
+  name=$(basename "$exp")
+  [ "$name" = status ] && continue
+  if [[ $name == *.lines ]]; then
+    target=${name%.lines}
+    act=$(actual_of "$target")
+    if [ ! -f "$act" ]; then fail "$target was not written"; continue; fi
+    # Each expected line must appear, in order, among the actual lines.
+    missing=$(awk 'BEGIN { i = 0; n = 0 } NR==FNR { want[n++]=$0; next }
+                   i < n && $0 == want[i] { i++ }
+                   END { if (i < n) print want[i]; else print "\001" }' "$exp" "$act")
+    if [ "$missing" != $'\001' ]; then
+      fail "$target: expected line not found (in order):"
+      printf '%s\n' "$missing" | visible | sed 's/^/    /'
+      echo "  $target as written:"
+      visible "$act" | sed 's/^/    /'
+    fi
+  else
+    act=$(actual_of "$name")
+    if [ ! -f "$act" ]; then fail "$name was not written"; continue; fi
+    if ! cmp -s "$exp" "$act"; then
+      fail "$name differs (- expected, + actual):"
+      diff -u <(visible "$exp") <(visible "$act") | tail -n +3
+    fi
+  fi
+done
+
+if [ $failed -ne 0 ]; then
+  echo "--- console:"; visible "$root/console"
+  echo "--- stderr:"; visible "$root/stderr"
+  exit 1
+fi
+exit 0

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/chaine.hpp"
+#include "platform/unites.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Unites : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("vek_unites_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    for (int u : {1, 2, 50, 99, 1500}) plt_fermer(u);
+    fs::remove_all(dir_);
+  }
+  std::string chemin(const char* nom) const { return (dir_ / nom).string(); }
+  static std::string contenu(const std::string& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+  }
+  static void poser(const std::string& p, const std::string& texte) {
+    std::ofstream f(p, std::ios::binary);
+    f << texte;
+  }
+  fs::path dir_;
+};
+
+TEST_F(Unites, EcritureLignesOuvertesEtBlancsFinaux) {
+  const std::string p = chemin("a.txt");
+  ASSERT_EQ(plt_ouvrir(1500, p, plt_mode::remplacer), 0);
+  EXPECT_TRUE(plt_est_ouverte(1500));
+  plt_ecrire(1500, "ab  ");
+  plt_ecrire_suite(1500, "c");
+  plt_ecrire_suite(1500, "d");
+  plt_ecrire(1500, "e");
+  plt_ecrire(1500, "\xE9t\xE9");  // Latin-1 bytes pass unchanged
+  plt_ecrire_suite(1500, "ouverte");
+  EXPECT_EQ(plt_fermer(1500), 0);  // an open line is ended at the close
+  EXPECT_FALSE(plt_est_ouverte(1500));
+  EXPECT_EQ(contenu(p), "ab  \ncde\n\xE9t\xE9\nouverte\n");
+}
+
+TEST_F(Unites, EcritureSurUneUniteFermeeEstIgnoree) {
+  plt_ecrire(77, "perdu");
+  EXPECT_FALSE(plt_est_ouverte(77));
+  EXPECT_EQ(plt_fermer(77), plt_err_non_ouverte);
+}
+
+TEST_F(Unites, LectureEnregistrements) {
+  const std::string p = chemin("in.vek");
+  poser(p, "VEK  \r\nligne 2\n\n\xE9\r\r\nfin sans LF");
+  ASSERT_EQ(plt_ouvrir(50, p, plt_mode::lecture), 0);
+  std::string s;
+  EXPECT_EQ(plt_lire(50, s), 0);
+  EXPECT_EQ(s, "VEK  ");  // one CR dropped, blanks kept
+  EXPECT_EQ(plt_lire(50, s), 0);
+  EXPECT_EQ(s, "ligne 2");
+  EXPECT_EQ(plt_lire(50, s), 0);
+  EXPECT_EQ(s, "");
+  EXPECT_EQ(plt_lire(50, s), 0);
+  EXPECT_EQ(s, "\xE9\r");  // only one CR is dropped
+  chaine<4> c;
+  EXPECT_EQ(plt_lire(50, c.mutable_vue()), 0);
+  EXPECT_EQ(c.vue(), "fin ");  // cut to the length
+  EXPECT_EQ(plt_lire(50, s), plt_fin_fichier);
+  plt_rembobiner(50);
+  chaine<8> d;
+  EXPECT_EQ(plt_lire(50, d.mutable_vue()), 0);
+  EXPECT_EQ(d.vue(), "VEK     ");  // padded to the length
+}
+
+TEST_F(Unites, ModesOuverture) {
+  const std::string p = chemin("m.txt");
+  EXPECT_EQ(plt_ouvrir(1, p, plt_mode::lecture), plt_err_fichier_absent);
+  EXPECT_EQ(plt_ouvrir(1, p, plt_mode::nouveau), 0);
+  EXPECT_EQ(plt_ouvrir(1, p, plt_mode::nouveau), plt_err_deja_ouverte);
+  plt_ecrire(1, "un");
+  plt_fermer(1);
+  EXPECT_EQ(plt_ouvrir(1, p, plt_mode::nouveau), plt_err_fichier_present);
+  EXPECT_EQ(plt_ouvrir(1, p, plt_mode::ajout), 0);
+  plt_ecrire(1, "deux");
+  plt_fermer(1);
+  EXPECT_EQ(contenu(p), "un\ndeux\n");
+  // Written from the start: the old content stays until the first write.
+  EXPECT_EQ(plt_ouvrir(1, p, plt_mode::debut), 0);
+  plt_fermer(1);
+  EXPECT_EQ(contenu(p), "un\ndeux\n");
+  EXPECT_EQ(plt_ouvrir(1, p, plt_mode::debut), 0);
+  plt_ecrire(1, "trois");
+  plt_fermer(1);
+  EXPECT_EQ(contenu(p), "trois\n");
+  // Rewinding a written unit loses what was there at the next write.
+  EXPECT_EQ(plt_ouvrir(1, p, plt_mode::remplacer), 0);
+  plt_ecrire(1, "quatre");
+  plt_rembobiner(1);
+  plt_ecrire(1, "5");
+  plt_fermer(1);
+  EXPECT_EQ(contenu(p), "5\n");
+  // A directory is not a file to read.
+  EXPECT_NE(plt_ouvrir(2, dir_.string(), plt_mode::lecture), 0);
+  EXPECT_FALSE(plt_fichier_existe(dir_.string()));
+  EXPECT_TRUE(plt_fichier_existe(p));
+}
+
+TEST_F(Unites, GrandsNumerosEtUniteConsole) {
+  EXPECT_TRUE(plt_est_ouverte(plt_unite_console));
+  EXPECT_TRUE(plt_est_ouverte(plt_unite_erreur_standard));
+  const std::string p = chemin("t.tra");
+  ASSERT_EQ(plt_ouvrir(99, p, plt_mode::debut), 0);
+  EXPECT_EQ(plt_nom_fichier(99), p);
+  for (int i = 0; i < 100000; ++i) plt_ecrire(99, "ligne de trace");
+  EXPECT_EQ(plt_fermer(99), 0);
+  EXPECT_EQ(fs::file_size(p), 100000u * 15u);
+}
+
+TEST_F(Unites, RepertoireRefait) {
+  const std::string r = chemin("Svg_cas");
+  fs::create_directories(r + "/sous");
+  poser(r + "/vieux.svg", "x");
+  ASSERT_TRUE(plt_refaire_repertoire(r));
+  EXPECT_TRUE(fs::is_directory(r));
+  EXPECT_TRUE(fs::is_empty(r));
+  // One level only: a missing parent is not made.
+  EXPECT_FALSE(plt_refaire_repertoire(chemin("absent/Svg_x")));
+}
+
+TEST(ListeDirigee, Elements) {
+  using v = std::vector<std::optional<std::string>>;
+  EXPECT_EQ(plt_elements_liste("  'C:/app/' suite", 1), v{"C:/app/"});
+  EXPECT_EQ(plt_elements_liste("C:/app/", 1), v{"C:"});  // a slash ends an unquoted list
+  EXPECT_EQ(plt_elements_liste("a, b ,, 'd''e' \"f g\"", 5),
+            (v{"a", "b", std::nullopt, "d'e", "f g"}));
+  EXPECT_EQ(plt_elements_liste("3*1.5 x", 5), (v{"1.5", "1.5", "1.5", "x"}));
+  EXPECT_EQ(plt_elements_liste("1 2 / 3", 5), (v{"1", "2"}));
+  EXPECT_EQ(plt_elements_liste("", 2), v{});
+  EXPECT_EQ(plt_elements_liste("a b c", 2), (v{"a", "b"}));
+}
+
+TEST(Chaine, LongueurFixe) {
+  chaine<6> a = "AB";
+  EXPECT_EQ(a.vue(), "AB    ");
+  EXPECT_EQ(a.trim(), "AB");
+  EXPECT_TRUE(a == "AB  ");
+  EXPECT_TRUE(a == "AB");
+  EXPECT_FALSE(a == "ABC");
+  a = "ABCDEFGH";
+  EXPECT_EQ(a.vue(), "ABCDEF");
+  chaine<3> b = "AB";
+  chaine<6> c = "AB";
+  EXPECT_TRUE(b == c);
+  EXPECT_EQ(c + "|", "AB    |");  // concatenation keeps the blanks
+  chaine<2> e = "\xE9";
+  chaine<2> z = "z";
+  EXPECT_TRUE(z < e);  // unsigned bytes
+  EXPECT_TRUE(chaine<4>("A") < chaine<4>("A!"));  // blank pads below '!'
+  char buf[5] = {'x', 'x', 'x', 'x', 'x'};
+  chaine_vue vu{buf, 5};
+  vu.affecter("ab");
+  EXPECT_EQ(std::string(buf, 5), "ab   ");
+  EXPECT_EQ(vu.trim(), "ab");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Unites, ArretVideToutesLesUnites) {
+  const std::string p = chemin("arret.txt");
+  EXPECT_EXIT(
+      {
+        plt_ouvrir(1, p, plt_mode::remplacer);
+        plt_ecrire(1, "a");
+        plt_ecrire_suite(1, "b");
+        plt_ecrire_suite(plt_unite_console, "console");
+        plt_arreter(3);
+      },
+      ::testing::ExitedWithCode(3), "");
+  EXPECT_EQ(contenu(p), "a\nb\n");
+}
+
+TEST_F(Unites, EcritureRefuseeArreteLeCalculEnEchec) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  EXPECT_EXIT(
+      {
+        plt_ouvrir(1, "/dev/full", plt_mode::remplacer);
+        for (int i = 0; i < 100000; ++i) plt_ecrire(1, "ligne");
+        plt_arreter(0);
+      },
+      ::testing::ExitedWithCode(1), "ecriture impossible dans le fichier /dev/full");
+  // Even a short file that fails only at its last flush is a failure.
+  EXPECT_EXIT(
+      {
+        plt_ouvrir(1, "/dev/full", plt_mode::remplacer);
+        plt_ecrire(1, "ligne");
+        plt_arreter(0);
+      },
+      ::testing::ExitedWithCode(1), "");
+}
+
+}  // namespace
