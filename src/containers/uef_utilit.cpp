@@ -1,0 +1,174 @@
+#include "containers/uef_utilit.hpp"
+
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <utility>
+
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
+
+namespace {
+
+constexpr double loc_grand = std::numeric_limits<double>::max();
+constexpr int loc_non_trouve = 2147483647;
+
+void loc_ligne(std::string_view texte) {
+  plt_ecrire(plt_unite_console, (fmt_libre() << texte).texte());
+}
+
+[[noreturn]] void loc_arret_premature() {
+  loc_ligne(" ARRET PREMATURE : PREVENIR LE GESTIONNAIRE");
+  plt_arreter(1);
+}
+
+// Exponent e of x = f * 2**e with 0.5 <= |f| < 1 (0 for 0); false for an infinite or undefined x.
+bool loc_exposant(double x, int& e) {
+  if (!std::isfinite(x)) return false;
+  std::frexp(x, &e);
+  return true;
+}
+
+// Sorts `valeurs` in place by moving the smallest and the largest of the part
+// still to be placed to its two ends; `positions` follow the values.
+template <class T>
+void loc_trier(std::vector<T>& valeurs, std::vector<int>& positions, bool croissant) {
+  const int n = static_cast<int>(valeurs.size());
+  auto echanger = [&](int a, int b) {
+    std::swap(valeurs[a], valeurs[b]);
+    std::swap(positions[a], positions[b]);
+  };
+  for (int deb = 0, fin = n - 1; deb < fin; ++deb, --fin) {
+    int imin = deb, imax = deb;
+    for (int i = deb + 1; i <= fin; ++i) {
+      if (valeurs[i] < valeurs[imin]) imin = i;
+      if (valeurs[i] > valeurs[imax]) imax = i;
+    }
+    const int tete = croissant ? imin : imax;
+    int queue = croissant ? imax : imin;
+    echanger(deb, tete);
+    if (queue == deb) queue = tete;  // the value for the end moved with the exchange
+    echanger(fin, queue);
+  }
+}
+
+template <class T>
+std::vector<T> loc_tri(std::span<const T> v, bool croissant) {
+  std::vector<T> valeurs(v.begin(), v.end());
+  std::vector<int> positions(v.size());
+  loc_trier(valeurs, positions, croissant);
+  return valeurs;
+}
+
+template <class T>
+std::vector<int> loc_index(std::span<const T> v, bool croissant) {
+  std::vector<T> valeurs(v.begin(), v.end());
+  std::vector<int> positions(v.size());
+  std::iota(positions.begin(), positions.end(), 1);
+  loc_trier(valeurs, positions, croissant);
+  return positions;
+}
+
+template <class T>
+int loc_localiser(T v, std::span<const T> t) {
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (t[i] == v) return static_cast<int>(i) + 1;
+  return loc_non_trouve;
+}
+
+}  // namespace
+
+void uef_assert(bool assertion, std::string_view message) {
+  if (assertion) return;
+  loc_ligne(message);
+  loc_arret_premature();
+}
+
+void uef_avertissement(std::string_view message) {
+  loc_ligne("Avertissement:");
+  loc_ligne(std::string("  -") + std::string(message));
+}
+
+void uef_traiter_erreur_numerique(std::string_view routine, std::string_view message) {
+  if (!uef_glo_stopper_si_erreur_numerique) return;
+  plt_ecrire(plt_unite_console, (fmt_libre() << "     - Erreur numerique dans :" << routine).texte());
+  plt_ecrire(plt_unite_console, (fmt_libre() << "     - Message :" << message).texte());
+  loc_arret_premature();
+}
+
+int uef_pp(int& v) { return ++v; }
+
+double uef_double_conditionne(bool condition, double vtrue, double vfalse) {
+  return condition ? vtrue : vfalse;
+}
+
+int uef_entier_conditionne(bool condition, int vtrue, int vfalse) { return condition ? vtrue : vfalse; }
+
+bool uef_multiplication_vecteurs_licite(std::span<const double> vecteur_num,
+                                        std::span<const double> vecteur_den, double exposant_max) {
+  for (std::size_t i = 0; i < vecteur_num.size(); ++i) {
+    int en = 0, ed = 0;
+    if (!loc_exposant(vecteur_num[i], en) || !loc_exposant(vecteur_den[i], ed)) return false;
+    if (!(static_cast<double>(en + ed) > exposant_max)) return false;
+  }
+  return true;
+}
+
+bool uef_division_vecteurs_licite(std::span<const double> vecteur_num,
+                                  std::span<const double> vecteur_den, double exposant_max) {
+  for (std::size_t i = 0; i < vecteur_num.size(); ++i) {
+    int en = 0, ed = 0;
+    if (!loc_exposant(vecteur_num[i], en) || !loc_exposant(vecteur_den[i], ed)) return false;
+    if (!(static_cast<double>(en - ed) <= exposant_max)) return false;
+  }
+  return true;
+}
+
+int uef_localisation_entier(int v, std::span<const int> t) { return loc_localiser(v, t); }
+
+int uef_localisation_double(double v, std::span<const double> t) { return loc_localiser(v, t); }
+
+double uef_distance_points(std::span<const double> v1, std::span<const double> v2) {
+  double somme = 0.0;
+  for (std::size_t i = 0; i < v1.size(); ++i) somme += (v1[i] - v2[i]) * (v1[i] - v2[i]);
+  return std::sqrt(somme);
+}
+
+uef_point2 uef_point_intersection_segments(uef_point2 a, uef_point2 b, uef_point2 c, uef_point2 d) {
+  const uef_point2 aucun{loc_grand, loc_grand};
+  const double ix = b.x - a.x, iy = b.y - a.y;
+  const double jx = d.x - c.x, jy = d.y - c.y;
+  const double det = ix * jy - iy * jx;
+  if (std::fabs(det) <= std::numeric_limits<double>::min()) return aucun;
+  const double t = (iy * (c.x - a.x) - ix * (c.y - a.y)) / det;
+  const double s = (jy * (c.x - a.x) - jx * (c.y - a.y)) / det;
+  if (t >= 0.0 && t <= 1.0 && s >= 0.0 && s <= 1.0) return {a.x + s * ix, a.y + s * iy};
+  return aucun;
+}
+
+uef_point2 uef_point_intersection_lignes(uef_point2 p1, uef_point2 t1, uef_point2 p2, uef_point2 t2) {
+  const double det = t1.x * t2.y - t1.y * t2.x;
+  if (det == 0.0) return {loc_grand, loc_grand};
+  const double s = ((p2.x - p1.x) * t2.y - (p2.y - p1.y) * t2.x) / det;
+  return {p1.x + s * t1.x, p1.y + s * t1.y};
+}
+
+double uef_racine_fonction(const std::function<double(double)>& fonction, double x_debut,
+                           double x_fin, int nb_iterations_maxi, double eps_residu) {
+  double x = (x_debut + x_fin) / 2.0;
+  for (int i = 0; i < nb_iterations_maxi; ++i) {
+    const double dx = fonction(x);
+    if (dx < eps_residu) return (x_debut <= x && x <= x_fin) ? x : loc_grand;
+    x += dx;
+  }
+  return loc_grand;
+}
+
+std::vector<int> uef_tri_ordre_croissant_entier(std::span<const int> v) { return loc_tri(v, true); }
+std::vector<double> uef_tri_ordre_croissant_double(std::span<const double> v) { return loc_tri(v, true); }
+std::vector<int> uef_tri_ordre_decroissant_entier(std::span<const int> v) { return loc_tri(v, false); }
+std::vector<double> uef_tri_ordre_decroissant_double(std::span<const double> v) { return loc_tri(v, false); }
+std::vector<int> uef_index_croissant_entier(std::span<const int> v) { return loc_index(v, true); }
+std::vector<int> uef_index_croissant_double(std::span<const double> v) { return loc_index(v, true); }
+std::vector<int> uef_index_decroissant_entier(std::span<const int> v) { return loc_index(v, false); }
+std::vector<int> uef_index_decroissant_double(std::span<const double> v) { return loc_index(v, false); }

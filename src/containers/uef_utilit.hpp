@@ -1,0 +1,69 @@
+// Companion library of the container: the fatal check, warnings, and a small
+// numeric toolbox (conditioned values, exponent tests, searches, distances,
+// intersections, a root search, sorts and index sorts).
+//
+// Messages go to the console, one free-format record per line.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+// Stops the numeric-error handler at its first call; nothing changes it.
+inline constexpr bool uef_glo_stopper_si_erreur_numerique = true;
+
+// Nothing when `assertion` holds; otherwise writes `message` and
+// " ARRET PREMATURE : PREVENIR LE GESTIONNAIRE" on the console and ends the run (status 1).
+void uef_assert(bool assertion, std::string_view message);
+// Writes "Avertissement:" and "  -" followed by `message` on the console; the run goes on.
+void uef_avertissement(std::string_view message);
+// Reports a numeric error of `routine` and ends the run (status 1).
+void uef_traiter_erreur_numerique(std::string_view routine, std::string_view message);
+
+// Adds 1 to v and returns the new value.
+int uef_pp(int& v);
+double uef_double_conditionne(bool condition, double vtrue, double vfalse);
+int uef_entier_conditionne(bool condition, int vtrue, int vfalse);
+
+// True when exponent(num(i)) + exponent(den(i)) > exposant_max for every i.
+bool uef_multiplication_vecteurs_licite(std::span<const double> vecteur_num,
+                                        std::span<const double> vecteur_den, double exposant_max);
+// True when exponent(num(i)) - exponent(den(i)) <= exposant_max for every i.
+bool uef_division_vecteurs_licite(std::span<const double> vecteur_num,
+                                  std::span<const double> vecteur_den, double exposant_max);
+
+// First position (from 1) holding v exactly; 2147483647 when none.
+int uef_localisation_entier(int v, std::span<const int> t);
+int uef_localisation_double(double v, std::span<const double> t);
+
+// Euclidean distance between two points of the same dimension.
+double uef_distance_points(std::span<const double> v1, std::span<const double> v2);
+
+struct uef_point2 {
+  double x, y;
+  friend bool operator==(const uef_point2&, const uef_point2&) = default;
+};
+// Meeting point of two segments (ends included); the largest double in both
+// components when they are parallel or do not meet.
+uef_point2 uef_point_intersection_segments(uef_point2 pt_orig_seg_1, uef_point2 pt_extr_seg_1,
+                                           uef_point2 pt_orig_seg_2, uef_point2 pt_extr_seg_2);
+// Meeting point of the line through p1 with direction t1 and the line through p2
+// with direction t2; the largest double in both components when parallel.
+uef_point2 uef_point_intersection_lignes(uef_point2 p1, uef_point2 t1, uef_point2 p2, uef_point2 t2);
+
+// Searches a root from the middle of [x_debut, x_fin]: `fonction` returns the step
+// to add to its argument; the search ends when the step falls below eps_residu.
+// The largest double when no root was found inside the interval.
+double uef_racine_fonction(const std::function<double(double)>& fonction, double x_debut,
+                           double x_fin, int nb_iterations_maxi, double eps_residu);
+
+// Sorted copies and index sorts (positions from 1).
+std::vector<int> uef_tri_ordre_croissant_entier(std::span<const int> vecteur);
+std::vector<double> uef_tri_ordre_croissant_double(std::span<const double> vecteur);
+std::vector<int> uef_tri_ordre_decroissant_entier(std::span<const int> vecteur);
+std::vector<double> uef_tri_ordre_decroissant_double(std::span<const double> vecteur);
+std::vector<int> uef_index_croissant_entier(std::span<const int> vecteur);
+std::vector<int> uef_index_croissant_double(std::span<const double> vecteur);
+std::vector<int> uef_index_decroissant_entier(std::span<const int> vecteur);
+std::vector<int> uef_index_decroissant_double(std::span<const double> vecteur);

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "commun/capture.hpp"
+#include "containers/uef_utilit.hpp"
+
+namespace {
+
+constexpr double grand = std::numeric_limits<double>::max();
+
+TEST(UefUtilit, AssertEtAvertissement) {
+  const auto vrai = executer_dans_processus([] { uef_assert(true, "rien"); });
+  EXPECT_EQ(vrai.statut, 0);
+  EXPECT_EQ(vrai.sortie, "");
+  const auto faux = executer_dans_processus([] { uef_assert(false, "X"); });
+  EXPECT_EQ(faux.statut, 1);
+  EXPECT_EQ(faux.sortie, " X\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
+  const auto avert = executer_dans_processus([] { uef_avertissement("X"); });
+  EXPECT_EQ(avert.statut, 0);
+  EXPECT_EQ(avert.sortie, " Avertissement:\n   -X\n");
+  const auto num = executer_dans_processus([] { uef_traiter_erreur_numerique("R", "M"); });
+  EXPECT_EQ(num.statut, 1);
+  EXPECT_EQ(num.sortie,
+            "      - Erreur numerique dans :R\n      - Message :M\n"
+            "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
+}
+
+TEST(UefUtilit, PetitsOutils) {
+  int v = 4;
+  EXPECT_EQ(uef_pp(v), 5);
+  EXPECT_EQ(v, 5);
+  EXPECT_EQ(uef_double_conditionne(false, 1.0, 2.0), 2.0);
+  EXPECT_EQ(uef_entier_conditionne(true, 1, 2), 1);
+  const std::vector<int> t{3, 7, 7};
+  EXPECT_EQ(uef_localisation_entier(7, t), 2);
+  EXPECT_EQ(uef_localisation_entier(9, std::vector<int>{3, 7}), 2147483647);
+  EXPECT_EQ(uef_localisation_entier(9, std::vector<int>{}), 2147483647);
+  const std::vector<double> d{0.5, std::numeric_limits<double>::quiet_NaN()};
+  EXPECT_EQ(uef_localisation_double(std::numeric_limits<double>::quiet_NaN(), d), 2147483647);
+  EXPECT_DOUBLE_EQ(uef_distance_points(std::vector<double>{0, 0, 0}, std::vector<double>{1, 2, 2}), 3.0);
+}
+
+TEST(UefUtilit, TestsDExposants) {
+  const std::vector<double> num{8.0}, den{0.5};
+  EXPECT_TRUE(uef_division_vecteurs_licite(num, den, 4.0));   // 4 - 0 <= 4
+  EXPECT_FALSE(uef_division_vecteurs_licite(num, den, 3.0));
+  EXPECT_TRUE(uef_multiplication_vecteurs_licite(num, den, 3.0));  // 4 + 0 > 3
+  EXPECT_FALSE(uef_multiplication_vecteurs_licite(num, den, 4.0));
+  EXPECT_TRUE(uef_multiplication_vecteurs_licite({}, {}, 0.0));
+  const std::vector<double> inf{std::numeric_limits<double>::infinity()};
+  EXPECT_FALSE(uef_division_vecteurs_licite(inf, den, 1e9));
+}
+
+TEST(UefUtilit, Intersections) {
+  struct cas {
+    uef_point2 a, b, c, d, attendu;
+  } const table[] = {
+      {{0, 0}, {2, 0}, {1, -1}, {1, 3}, {1, 0}},
+      {{0, 0}, {2, 0}, {2, 0}, {2, 5}, {2, 0}},  // touching at an end
+      {{0, 0}, {1, 0}, {2, -1}, {2, 1}, {grand, grand}},
+      {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {grand, grand}},  // parallel
+  };
+  for (const cas& c : table) EXPECT_EQ(uef_point_intersection_segments(c.a, c.b, c.c, c.d), c.attendu);
+  EXPECT_EQ(uef_point_intersection_lignes({0, 0}, {1, 1}, {2, 0}, {0, 1}), (uef_point2{2, 2}));
+  EXPECT_EQ(uef_point_intersection_lignes({0, 0}, {1, 1}, {2, 0}, {2, 2}), (uef_point2{grand, grand}));
+}
+
+TEST(UefUtilit, RechercheDeRacine) {
+  // Newton step for x*x - 2: the search adds -f/f'.
+  const auto pas = [](double x) { return -(x * x - 2.0) / (2.0 * x); };
+  EXPECT_EQ(uef_racine_fonction(pas, 0.0, 4.0, 0, 1e-12), grand);
+  // A negative step ends the search at once (the step itself is compared, not its magnitude).
+  EXPECT_EQ(uef_racine_fonction(pas, 0.0, 4.0, 50, 1e-12), 2.0);
+  // Halving steps towards sqrt(2) from below.
+  const double racine = std::sqrt(2.0);
+  const auto moitie = [&](double x) { return (racine - x) / 2.0; };
+  EXPECT_NEAR(uef_racine_fonction(moitie, 1.0, 1.5, 100, 1e-12), racine, 2e-12);
+  EXPECT_EQ(uef_racine_fonction(moitie, 1.0, 1.1, 100, 1e-12), grand);  // ends outside the interval
+  EXPECT_EQ(uef_racine_fonction([](double) { return 1.0; }, 0.0, 1.0, 10, 0.5), grand);
+}
+
+TEST(UefUtilit, TrisEtIndex) {
+  EXPECT_EQ(uef_tri_ordre_decroissant_entier(std::vector<int>{1, 2, 3, 4}), (std::vector<int>{4, 3, 2, 1}));
+  EXPECT_EQ(uef_tri_ordre_croissant_entier(std::vector<int>{1, 3, 2}), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(uef_index_croissant_double(std::vector<double>{0.5, -1.0, 2.0}), (std::vector<int>{2, 1, 3}));
+  EXPECT_EQ(uef_index_croissant_entier(std::vector<int>{7}), (std::vector<int>{1}));
+  EXPECT_EQ(uef_tri_ordre_croissant_double(std::vector<double>{}), (std::vector<double>{}));
+  const std::vector<int> desordre{5, -3, 9, 0, 9, -7, 2, 2, 8};
+  const auto tri = uef_tri_ordre_croissant_entier(desordre);
+  EXPECT_EQ(tri, (std::vector<int>{-7, -3, 0, 2, 2, 5, 8, 9, 9}));
+  const auto index = uef_index_decroissant_entier(desordre);
+  for (std::size_t i = 1; i < index.size(); ++i)
+    EXPECT_GE(desordre[index[i - 1] - 1], desordre[index[i] - 1]);
+  EXPECT_EQ(uef_tri_ordre_decroissant_double(std::vector<double>{2, 9, 1, 9}), (std::vector<double>{9, 9, 2, 1}));
+}
+
+}  // namespace
