@@ -1,0 +1,49 @@
+// Linear programmes of the reinforcement sizing: minimise c.x over n free real
+// variables subject to m >= n inequality rows aa(i,:).x <= bb(i).
+//
+// A dual simplex on the vertex form: a base is n rows taken as equalities. The
+// solver picks n independent rows (those the caller marks first), makes the
+// base dual feasible with an artificial row when needed (phase 1), then brings
+// in the most violated row until none is violated (phase 2). Rows are scaled
+// to unit norm, so every tolerance is a distance. Nothing is printed by
+// splx_solve; status codes tell the outcome.
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+#include "platform/chaine.hpp"
+
+inline constexpr int splx_err_depart = 3100000;       // start of the code family; never returned
+inline constexpr int splx_err_dimensions = 3110010;   // shapes of the arguments inconsistent
+inline constexpr int splx_err_allocation = 3110020;   // working storage could not be obtained
+inline constexpr int splx_err_rang = 3110030;         // fewer than n independent rows
+inline constexpr int splx_err_vide = 3110040;         // no feasible point
+inline constexpr int splx_err_solution = 3110050;     // unbounded or empty, found in phase 1
+inline constexpr int splx_err_bouclage = 3110060;     // a phase did not end within its pass limit
+inline constexpr int splx_err_ligne_nulle = 3110070;  // a row of zeros, or a value that is not finite
+
+// Read-only view of a matrix of doubles stored by columns: element (i, j), from 1, is
+// valeurs[(j - 1) * lignes + (i - 1)].
+struct splx_matrice {
+  std::span<const double> valeurs;
+  std::size_t lignes = 0;
+  std::size_t colonnes = 0;
+
+  double operator()(std::size_t i, std::size_t j) const { return valeurs[(j - 1) * lignes + (i - 1)]; }
+};
+
+// Minimises c.x subject to aa(i,:).x <= bb(i), i = 1..m; m is the length of bb and n that of
+// c (n >= 1). aa must have at least m rows (extra rows are ignored) and exactly n columns;
+// x has n elements and i_ligne m.
+// i_ligne: on entry 1 marks a row preferred in the starting base; after a successful solve
+// exactly the n rows of the final base (the active constraints) hold 1, the others 0, so the
+// flags can be passed back to the next solve.
+// ier: 0 on success (x the minimiser, f the minimum); otherwise one of the codes above, with
+// x = 0 and f = 0 (x and f untouched on splx_err_allocation).
+void splx_solve(const splx_matrice& aa, std::span<const double> bb, std::span<const double> c,
+                std::span<double> x, double& f, int& ier, std::span<int> i_ligne);
+
+// The message of a code followed by " (SPLX_)", blank-padded to 80; 80 blanks for an
+// unknown code.
+chaine<80> splx_err_message(int ier);

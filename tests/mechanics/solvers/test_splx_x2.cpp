@@ -1,0 +1,382 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "mechanics/solvers/splx_x2.hpp"
+
+namespace {
+
+// A linear programme min c.x subject to rows a(i,:).x <= b(i), rows given as written.
+struct programme {
+  std::vector<std::vector<double>> lignes;
+  std::vector<double> b;
+  std::vector<double> c;
+
+  // aa stored by columns.
+  std::vector<double> par_colonnes() const {
+    const std::size_t m = lignes.size(), n = c.size();
+    std::vector<double> v(m * n);
+    for (std::size_t i = 0; i < m; ++i)
+      for (std::size_t j = 0; j < n; ++j) v[j * m + i] = lignes[i][j];
+    return v;
+  }
+};
+
+struct resultat {
+  std::vector<double> x;
+  double f = -1.0;
+  int ier = -1;
+  std::vector<int> flags;
+};
+
+resultat resoudre(const programme& p, std::vector<int> flags = {}) {
+  const std::vector<double> aa = p.par_colonnes();
+  resultat r;
+  r.x.assign(p.c.size(), -7.0);
+  r.flags = flags.empty() ? std::vector<int>(p.b.size(), 0) : flags;
+  const splx_matrice vue{aa, p.lignes.size(), p.c.size()};
+  splx_solve(vue, p.b, p.c, r.x, r.f, r.ier, r.flags);
+  return r;
+}
+
+// Solves the n x n system M y = r by elimination with partial pivoting; false when singular.
+bool resoudre_systeme(std::vector<std::vector<double>> m, std::vector<double> r, std::vector<double>& y) {
+  const std::size_t n = r.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    std::size_t piv = k;
+    for (std::size_t i = k + 1; i < n; ++i)
+      if (std::fabs(m[i][k]) > std::fabs(m[piv][k])) piv = i;
+    if (std::fabs(m[piv][k]) < 1e-9) return false;
+    std::swap(m[k], m[piv]);
+    std::swap(r[k], r[piv]);
+    for (std::size_t i = k + 1; i < n; ++i) {
+      const double g = m[i][k] / m[k][k];
+      for (std::size_t j = k; j < n; ++j) m[i][j] -= g * m[k][j];
+      r[i] -= g * r[k];
+    }
+  }
+  y.assign(n, 0.0);
+  for (std::size_t k = n; k-- > 0;) {
+    double s = r[k];
+    for (std::size_t j = k + 1; j < n; ++j) s -= m[k][j] * y[j];
+    y[k] = s / m[k][k];
+  }
+  return true;
+}
+
+// Best vertex by enumeration of every set of n rows taken as equalities.
+bool meilleur_sommet(const programme& p, std::vector<double>& x_opt, double& f_opt) {
+  const std::size_t m = p.lignes.size(), n = p.c.size();
+  bool trouve = false;
+  std::vector<bool> choix(m, false);
+  std::fill(choix.begin(), choix.begin() + static_cast<std::ptrdiff_t>(n), true);
+  do {
+    std::vector<std::vector<double>> mat;
+    std::vector<double> r, y;
+    for (std::size_t i = 0; i < m; ++i)
+      if (choix[i]) {
+        mat.push_back(p.lignes[i]);
+        r.push_back(p.b[i]);
+      }
+    if (!resoudre_systeme(mat, r, y)) continue;
+    bool admissible = true;
+    for (std::size_t i = 0; i < m && admissible; ++i) {
+      double s = 0.0;
+      for (std::size_t j = 0; j < n; ++j) s += p.lignes[i][j] * y[j];
+      admissible = s <= p.b[i] + 1e-9 * (1.0 + std::fabs(p.b[i]));
+    }
+    if (!admissible) continue;
+    double f = 0.0;
+    for (std::size_t j = 0; j < n; ++j) f += p.c[j] * y[j];
+    if (!trouve || f < f_opt) {
+      trouve = true;
+      f_opt = f;
+      x_opt = y;
+    }
+  } while (std::prev_permutation(choix.begin(), choix.end()));
+  return trouve;
+}
+
+const programme exemple{{{1, 2}, {3, 1}, {-1, 0}, {0, -1}}, {4, 6, 0, 0}, {-1, -1}};
+
+TEST(SplxSolve, ExempleADeuxVariables) {
+  const resultat r = resoudre(exemple);
+  ASSERT_EQ(r.ier, 0);
+  EXPECT_NEAR(r.x[0], 1.6, 1e-12);
+  EXPECT_NEAR(r.x[1], 1.2, 1e-12);
+  EXPECT_NEAR(r.f, -2.8, 1e-12);
+  EXPECT_EQ(r.flags, (std::vector<int>{1, 1, 0, 0}));
+  // the flags passed back make that base the starting one: the same vertex at once
+  const resultat r2 = resoudre(exemple, r.flags);
+  EXPECT_EQ(r2.ier, 0);
+  EXPECT_NEAR(r2.x[0], 1.6, 1e-12);
+  EXPECT_NEAR(r2.f, -2.8, 1e-12);
+  EXPECT_EQ(r2.flags, r.flags);
+}
+
+TEST(SplxSolve, ContreEnumerationDesSommets) {
+  // feasible bounded programmes: a box, random rows that the origin satisfies, a random cost
+  std::mt19937 gen(20240611);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  int resolus = 0;
+  for (int essai = 0; essai < 60; ++essai) {
+    const std::size_t n = 2 + static_cast<std::size_t>(essai % 3);
+    programme p;
+    for (std::size_t j = 0; j < n; ++j) {
+      std::vector<double> haut(n, 0.0), bas(n, 0.0);
+      haut[j] = 1.0 + u(gen) * 0.5;
+      bas[j] = -1.0 - u(gen) * 0.5;
+      p.lignes.push_back(haut);
+      p.b.push_back(5.0 * std::fabs(haut[j]));
+      p.lignes.push_back(bas);
+      p.b.push_back(5.0 * std::fabs(bas[j]));
+    }
+    const std::size_t k = 2 + static_cast<std::size_t>(essai % 4);
+    for (std::size_t i = 0; i < k; ++i) {
+      std::vector<double> l(n);
+      for (double& v : l) v = 10.0 * u(gen);
+      p.lignes.push_back(l);
+      p.b.push_back(1.0 + 4.0 * std::fabs(u(gen)));
+    }
+    std::shuffle(p.lignes.begin(), p.lignes.end(), std::mt19937(static_cast<unsigned>(essai)));
+    std::shuffle(p.b.begin(), p.b.end(), std::mt19937(static_cast<unsigned>(essai)));
+    p.c.resize(n);
+    for (double& v : p.c) v = u(gen);
+
+    std::vector<double> x_opt;
+    double f_opt = 0.0;
+    ASSERT_TRUE(meilleur_sommet(p, x_opt, f_opt));
+    SCOPED_TRACE(essai);
+    const resultat r = resoudre(p);
+    ASSERT_EQ(r.ier, 0);
+    EXPECT_NEAR(r.f, f_opt, 1e-9 * (1.0 + std::fabs(f_opt)));
+    for (std::size_t j = 0; j < n; ++j) EXPECT_NEAR(r.x[j], x_opt[j], 1e-7);
+    // n active rows, and they hold with equality at x
+    EXPECT_EQ(std::count(r.flags.begin(), r.flags.end(), 1), static_cast<long>(n));
+    for (std::size_t i = 0; i < p.b.size(); ++i) {
+      double s = 0.0, norme = 0.0;
+      for (std::size_t j = 0; j < n; ++j) {
+        s += p.lignes[i][j] * r.x[j];
+        norme += p.lignes[i][j] * p.lignes[i][j];
+      }
+      EXPECT_LE((s - p.b[i]) / std::sqrt(norme), 1e-9);
+      if (r.flags[i] == 1) {
+        EXPECT_NEAR((s - p.b[i]) / std::sqrt(norme), 0.0, 1e-9);
+      }
+      EXPECT_TRUE(r.flags[i] == 0 || r.flags[i] == 1);
+    }
+    ++resolus;
+  }
+  EXPECT_EQ(resolus, 60);
+}
+
+TEST(SplxSolve, AutantDeLignesQueDeVariables) {
+  // m = n: the vertex of the base, 2x1 + x2 = 4 and x1 - x2 = -1, with f = c.x
+  const programme q{{{2, 1}, {1, -1}}, {4, -1}, {-3, 0}};  // -c = (2, 1) + (1, -1)
+  const resultat s = resoudre(q);
+  ASSERT_EQ(s.ier, 0);
+  EXPECT_NEAR(s.x[0], 1.0, 1e-14);
+  EXPECT_NEAR(s.x[1], 2.0, 1e-14);
+  EXPECT_NEAR(s.f, -3.0, 1e-14);
+  EXPECT_EQ(s.flags, (std::vector<int>{1, 1}));
+  // -c = -4/3 (2, 1) + 5/3 (1, -1): a negative multiplier, the cone is unbounded along c
+  const programme p{{{2, 1}, {1, -1}}, {4, -1}, {1, 3}};
+  EXPECT_EQ(resoudre(p).ier, splx_err_solution);
+}
+
+TEST(SplxSolve, UneVariable) {
+  struct cas {
+    programme p;
+    int ier;
+    double x, f;
+    std::vector<int> flags;
+  } const table[] = {
+      // contradictory rows: phase 1 brings in the second, the first is then violated with
+      // no positive tableau entry
+      {{{{1}, {-1}}, {1, -2}, {1}}, splx_err_vide, 0.0, 0.0, {0, 1}},
+      // unbounded below: the only rate is negative
+      {{{{1}}, {1}, {1}}, splx_err_solution, 0.0, 0.0, {0}},
+      {{{{1}}, {1}, {-1}}, 0, 1.0, -1.0, {1}},
+      {{{{2}, {-3}}, {4, 3}, {1}}, 0, -1.0, -1.0, {0, 1}},
+      {{{{2}, {-3}}, {4, 3}, {-1}}, 0, 2.0, -2.0, {1, 0}},
+  };
+  for (const auto& c : table) {
+    const resultat r = resoudre(c.p);
+    EXPECT_EQ(r.ier, c.ier);
+    EXPECT_DOUBLE_EQ(r.x[0], c.x);
+    EXPECT_DOUBLE_EQ(r.f, c.f);
+    EXPECT_EQ(r.flags, c.flags);
+  }
+}
+
+TEST(SplxSolve, ErreursDeDimensions) {
+  const std::vector<double> aa = exemple.par_colonnes();
+  std::vector<double> x(2, 5.0), x3(3, 5.0);
+  std::vector<int> flags{1, 2, 3, 4}, flags3{1, 2, 3};
+  double f = 9.0;
+  int ier = 0;
+  const auto verifier = [&](const splx_matrice& vue, std::span<const double> b, std::span<const double> c,
+                            std::span<double> xx, std::span<int> fl) {
+    const std::vector<int> avant(fl.begin(), fl.end());
+    f = 9.0;
+    ier = 0;
+    std::fill(xx.begin(), xx.end(), 5.0);
+    splx_solve(vue, b, c, xx, f, ier, fl);
+    EXPECT_EQ(ier, splx_err_dimensions);
+    EXPECT_EQ(f, 0.0);
+    for (double v : xx) EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(std::vector<int>(fl.begin(), fl.end()), avant);
+  };
+  const std::vector<double> c{-1, -1}, b{4, 6, 0, 0}, b5{4, 6, 0, 0, 1}, b1{4};
+  verifier({aa, 3, 2}, b, c, x, flags);                                 // aa with fewer than m rows
+  verifier({aa, 2, 4}, b, c, x, flags);                                 // aa with 4 columns
+  verifier({aa, 4, 2}, b, c, x3, flags);                                // x too long
+  verifier({aa, 4, 2}, b, c, x, flags3);                                // flags too short
+  verifier({aa, 4, 2}, b1, c, x, std::span<int>(flags).first(1));       // m < n
+  verifier({aa, 4, 2}, b, {}, std::span<double>(), flags);              // no variable
+  verifier({std::span<const double>(aa).first(7), 4, 2}, b, c, x, flags);  // storage too short
+  verifier({aa, 5, 2}, b5, c, x, std::span<int>());                     // and a short view
+}
+
+// n variables with rows -x_j <= 0 first (the starting base) and then the rows `bornes`
+// (sens = -1: x_j >= 1, sens = 1: x_j <= 1), each variable costing `cout`.
+programme boite(std::size_t n, double sens, double cout) {
+  programme p;
+  for (std::size_t k = 0; k < 2 * n; ++k) {
+    std::vector<double> l(n, 0.0);
+    l[k % n] = k < n ? -1.0 : sens;
+    p.lignes.push_back(l);
+    p.b.push_back(k < n ? 0.0 : 1.0 * sens);
+  }
+  p.c.assign(n, cout);
+  return p;
+}
+
+TEST(SplxSolve, CentPassesDePhase2) {
+  // from x = 0, dual feasible, each pass brings in one row x_j >= 1: n passes, then the
+  // pass that finds no violation
+  const resultat r99 = resoudre(boite(99, -1.0, 1.0));
+  ASSERT_EQ(r99.ier, 0);
+  EXPECT_NEAR(r99.f, 99.0, 1e-9);
+  for (double v : r99.x) EXPECT_NEAR(v, 1.0, 1e-12);
+  const resultat r100 = resoudre(boite(100, -1.0, 1.0));
+  EXPECT_EQ(r100.ier, splx_err_bouclage);
+  EXPECT_EQ(r100.f, 0.0);
+  EXPECT_EQ(r100.x, std::vector<double>(100, 0.0));
+  EXPECT_EQ(std::count(r100.flags.begin(), r100.flags.end(), 1), 100);
+  // phase 1 has no such limit of its own: a run of more than 100 passes ends normally
+  const resultat r150 = resoudre(boite(150, 1.0, -1.0));
+  ASSERT_EQ(r150.ier, 0);
+  EXPECT_NEAR(r150.f, -150.0, 1e-9);
+}
+
+TEST(SplxSolve, LignesEnSurplusIgnorees) {
+  // a fifth row that would make the programme empty lies beyond m
+  programme p = exemple;
+  p.lignes.push_back({1, 1});
+  const std::vector<double> aa = p.par_colonnes();
+  std::vector<double> x(2);
+  std::vector<int> flags(4, 0);
+  double f = 0.0;
+  int ier = -1;
+  const std::vector<double> b = exemple.b;
+  splx_solve({aa, 5, 2}, b, exemple.c, x, f, ier, flags);
+  EXPECT_EQ(ier, 0);
+  EXPECT_NEAR(f, -2.8, 1e-12);
+}
+
+TEST(SplxSolve, RangInsuffisant) {
+  // every row along (1, 1): no row is left for the second column
+  const programme p{{{1, 1}, {2, 2}, {-1, -1}}, {1, 2, 0}, {1, 0}};
+  const resultat r = resoudre(p, {0, 1, 1});
+  EXPECT_EQ(r.ier, splx_err_rang);
+  EXPECT_EQ(r.x, (std::vector<double>{0.0, 0.0}));
+  EXPECT_EQ(r.f, 0.0);
+  // the first preferred row was chosen, the other preferred row is left marked 2
+  EXPECT_EQ(r.flags, (std::vector<int>{0, 1, 2}));
+}
+
+TEST(SplxSolve, PreferenceDansLaBaseDeDepart) {
+  // x >= 0, y >= 0 and a preferred row -r x - y <= 0 through the same vertex; every base
+  // there is optimal for the cost (1, 1000), so the final flags show the starting base
+  for (const double r : {1.01e-3, 0.99e-3}) {
+    const programme p{{{-1, 0}, {0, -1}, {-r, -1}}, {0, 0, 0}, {1, 1000}};
+    const resultat res = resoudre(p, {0, 1, 1});
+    ASSERT_EQ(res.ier, 0);
+    EXPECT_EQ(res.f, 0.0);
+    if (r > 1e-3)
+      EXPECT_EQ(res.flags, (std::vector<int>{0, 1, 1})) << "a preferred row at 1/990 of the best is taken";
+    else
+      EXPECT_EQ(res.flags, (std::vector<int>{1, 1, 0})) << "at 1/1010 it is not";
+  }
+}
+
+TEST(SplxSolve, LignesMultiplesDepartageesParLeRang) {
+  // a row and a positive multiple of it are the same after scaling: the lower one comes in
+  programme p = exemple;
+  p.lignes.push_back({3, 6});
+  p.b.push_back(12);
+  const resultat r = resoudre(p);
+  ASSERT_EQ(r.ier, 0);
+  EXPECT_NEAR(r.f, -2.8, 1e-12);
+  EXPECT_EQ(r.flags, (std::vector<int>{1, 1, 0, 0, 0}));
+  programme q = exemple;
+  q.lignes.insert(q.lignes.begin(), {0.5, 1});
+  q.b.insert(q.b.begin(), 2);
+  const resultat s = resoudre(q);
+  ASSERT_EQ(s.ier, 0);
+  EXPECT_EQ(s.flags, (std::vector<int>{1, 0, 1, 0, 0}));
+}
+
+TEST(SplxSolve, LignesNullesEtValeursNonFinies) {
+  const double nan_ = std::numeric_limits<double>::quiet_NaN();
+  const double inf_ = std::numeric_limits<double>::infinity();
+  struct cas {
+    programme p;
+  } const table[] = {
+      {{{{1, 2}, {0, 0}, {-1, 0}, {0, -1}}, {4, 1, 0, 0}, {-1, -1}}},
+      {{{{1, 2}, {0, 0}, {-1, 0}, {0, -1}}, {4, -1, 0, 0}, {-1, -1}}},
+      {{{{1, nan_}, {3, 1}, {-1, 0}, {0, -1}}, {4, 6, 0, 0}, {-1, -1}}},
+      {{{{1, 2}, {3, 1}, {inf_, 0}, {0, -1}}, {4, 6, 0, 0}, {-1, -1}}},
+      {{{{1, 2}, {3, 1}, {-1, 0}, {0, -1}}, {4, nan_, 0, 0}, {-1, -1}}},
+      {{{{1, 2}, {3, 1}, {-1, 0}, {0, -1}}, {4, 6, 0, 0}, {nan_, -1}}},
+      {{{{1, 2}, {3, 1}, {-1, 0}, {0, -1}}, {4, 6, 0, 0}, {-1, -inf_}}},
+      {{{{1e-320, 0}, {3, 1}, {-1, 0}, {0, -1}}, {4, 6, 0, 0}, {-1, -1}}},  // b / |a| overflows
+  };
+  for (const auto& c : table) {
+    const resultat r = resoudre(c.p, {1, 0, 1, 0});
+    EXPECT_EQ(r.ier, splx_err_ligne_nulle);
+    EXPECT_EQ(r.x, (std::vector<double>{0.0, 0.0}));
+    EXPECT_EQ(r.f, 0.0);
+    EXPECT_EQ(r.flags, (std::vector<int>{1, 0, 1, 0}));
+  }
+}
+
+TEST(SplxSolve, Messages) {
+  struct cas {
+    int code;
+    const char* texte;
+  } const table[] = {
+      {0, "Aucune erreur detectee (SPLX_)"},
+      {3110010, "Dimensions des tableaux d'appel incorrectes (SPLX_)"},
+      {3110020, "Echec d'allocation dynamique (SPLX_)"},
+      {3110030, "Rang de la matrice A plus petit que n (SPLX_)"},
+      {3110040, "Pas de solution, ensemble (AX <= B) vide (SPLX_)"},
+      {3110050, "Solution infinie ou ensemble (AX <= B) vide (SPLX_)"},
+      {3110060, "Boucle infinie (SPLX_)"},
+      {3110070, "Ligne nulle ou valeur non finie dans (A, B, C) (SPLX_)"},
+      {3100000, ""},
+      {-1, ""},
+  };
+  for (const auto& c : table) {
+    const chaine<80> m = splx_err_message(c.code);
+    EXPECT_EQ(std::string(m.vue()), ajuster(c.texte, 80)) << c.code;
+  }
+}
+
+}  // namespace
