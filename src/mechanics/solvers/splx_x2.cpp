@@ -5,8 +5,12 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <random>
 #include <string>
 #include <string_view>
+
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
 
 namespace {
 
@@ -16,6 +20,7 @@ constexpr double preference = 1000.0;              // weight of preferred rows i
 constexpr int max_passes_phase_2 = 100;
 // Phase 1 ends when the artificial row leaves; this only stops a base that cycles.
 constexpr int max_passes_phase_1 = 1000;
+constexpr int max_resolutions = 10;                // solves of the retrying variant
 
 // Row flags while the solver runs.
 constexpr int flag_hors_base = 0;
@@ -363,6 +368,52 @@ void splx_solve(const splx_matrice& aa, std::span<const double> bb, std::span<co
   if (ier != 0) {
     std::fill(x.begin(), x.end(), 0.0);
     f = 0.0;
+  }
+}
+
+void splx_solve_g(const splx_matrice& aa, std::span<const double> bb, std::span<const double> c,
+                  std::span<double> x, double& f, int& ier, std::span<int> i_ligne) {
+  const std::size_t m = bb.size(), n = c.size();
+  if (!loc_forme_valide(aa, m, n)) {
+    std::fill(x.begin(), x.end(), 0.0);
+    f = 0.0;
+    ier = splx_err_dimensions;
+    return;
+  }
+  // the scaled rows by columns, so that they are handed over as a matrix
+  std::unique_ptr<double[]> a(new (std::nothrow) double[m * n + m]());
+  std::unique_ptr<float[]> pertur(new (std::nothrow) float[m * n]());
+  if (!a || !pertur) {
+    ier = splx_err_allocation;
+    return;
+  }
+  ier = 0;
+  double* b = a.get() + m * n;
+  for (std::size_t i = 1; i <= m; ++i) {
+    const double den = loc_norme_ligne(aa, i, n);
+    const double echelle = den > 0.0 ? den : 1.0;  // a zero row is left as it is, and refused
+    for (std::size_t j = 1; j <= n; ++j) a[(j - 1) * m + (i - 1)] = aa(i, j) / echelle;
+    b[i - 1] = bb[i - 1] / echelle;
+  }
+  const splx_matrice vue{std::span<const double>(a.get(), m * n), m, n};
+  const auto norme = [&] {
+    double s = 0.0;
+    for (std::size_t k = 0; k < m * n; ++k) s += a[k] * a[k];
+    return std::sqrt(s);
+  };
+
+  std::mt19937 generateur;  // default seed: every call draws the same disturbances
+  for (int nu_iter = 1; nu_iter <= max_resolutions; ++nu_iter) {
+    splx_solve(vue, std::span<const double>(b, m), c, x, f, ier, i_ligne);
+    if (ier == 0 || ier == splx_err_dimensions || ier == splx_err_allocation || ier == splx_err_ligne_nulle)
+      break;
+    plt_ecrire(plt_unite_console, (fmt_libre() << "Perturbation avant : " << nu_iter << "norme: " << norme()
+                                               << "IER: " << ier).texte());
+    // uniform in [0, 1) on 24 bits
+    for (std::size_t k = 0; k < m * n; ++k) pertur[k] = static_cast<float>(generateur() >> 8) * 0x1p-24f;
+    const float facteur = static_cast<float>(nu_iter);
+    for (std::size_t k = 0; k < m * n; ++k) a[k] += static_cast<double>((pertur[k] - 0.5f) * 1e-8f * facteur);
+    plt_ecrire(plt_unite_console, (fmt_libre() << "Perturbation apres: " << nu_iter << norme()).texte());
   }
 }
 

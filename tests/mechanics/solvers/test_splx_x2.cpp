@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "commun/capture.hpp"
 #include "mechanics/solvers/splx_x2.hpp"
+#include "platform/format.hpp"
 
 namespace {
 
@@ -34,13 +36,16 @@ struct resultat {
   std::vector<int> flags;
 };
 
-resultat resoudre(const programme& p, std::vector<int> flags = {}) {
+resultat resoudre(const programme& p, std::vector<int> flags = {}, bool avec_retries = false) {
   const std::vector<double> aa = p.par_colonnes();
   resultat r;
   r.x.assign(p.c.size(), -7.0);
   r.flags = flags.empty() ? std::vector<int>(p.b.size(), 0) : flags;
   const splx_matrice vue{aa, p.lignes.size(), p.c.size()};
-  splx_solve(vue, p.b, p.c, r.x, r.f, r.ier, r.flags);
+  if (avec_retries)
+    splx_solve_g(vue, p.b, p.c, r.x, r.f, r.ier, r.flags);
+  else
+    splx_solve(vue, p.b, p.c, r.x, r.f, r.ier, r.flags);
   return r;
 }
 
@@ -377,6 +382,63 @@ TEST(SplxSolve, Messages) {
     const chaine<80> m = splx_err_message(c.code);
     EXPECT_EQ(std::string(m.vue()), ajuster(c.texte, 80)) << c.code;
   }
+}
+
+TEST(SplxSolveG, ResoluDuPremierCoup) {
+  const resultat direct = resoudre(exemple);
+  resultat g;
+  const auto sortie = executer_dans_processus([&] {
+    g = resoudre(exemple, {}, true);
+    if (g.ier != 0 || std::fabs(g.f - direct.f) > 1e-12 || g.flags != direct.flags) plt_arreter(3);
+  });
+  EXPECT_EQ(sortie.statut, 0);
+  EXPECT_EQ(sortie.sortie, "");
+}
+
+TEST(SplxSolveG, InfaisableDixResolutions) {
+  const auto sortie = executer_dans_processus([] {
+    const programme p{{{1}, {-1}}, {1, -2}, {1}};
+    const resultat r = resoudre(p, {}, true);
+    if (r.ier != splx_err_vide || r.x[0] != 0.0 || r.f != 0.0) plt_arreter(3);
+  });
+  EXPECT_EQ(sortie.statut, 0);
+  std::vector<std::string> lignes;
+  for (std::size_t debut = 0, fin; (fin = sortie.sortie.find('\n', debut)) != std::string::npos; debut = fin + 1)
+    lignes.push_back(sortie.sortie.substr(debut, fin - debut));
+  ASSERT_EQ(lignes.size(), 20u);
+  // first pair: the scaled matrix (1, -1) has norm sqrt(2) before any disturbance
+  EXPECT_EQ(lignes[0],
+            (fmt_libre() << "Perturbation avant : " << 1 << "norme: " << std::sqrt(2.0) << "IER: " << 3110040).texte());
+  for (int k = 1; k <= 10; ++k) {
+    const std::string avant = (fmt_libre() << "Perturbation avant : " << k << "norme: ").texte();
+    const std::string apres = (fmt_libre() << "Perturbation apres: " << k).texte() + " ";
+    EXPECT_EQ(lignes[2 * k - 2].substr(0, avant.size()), avant);
+    const std::string fin = (fmt_libre() << "IER: " << 3110040).texte().substr(1);
+    EXPECT_TRUE(lignes[2 * k - 2].ends_with(fin)) << lignes[2 * k - 2];
+    EXPECT_EQ(lignes[2 * k - 1].substr(0, apres.size()), apres);
+    // the disturbances stay far below the unit rows
+    const double norme = std::stod(lignes[2 * k - 1].substr(apres.size()));
+    EXPECT_NEAR(norme, std::sqrt(2.0), 1e-7);
+  }
+}
+
+TEST(SplxSolveG, ErreursSansNouvelEssai) {
+  const auto sortie = executer_dans_processus([] {
+    const std::vector<double> aa = exemple.par_colonnes();
+    std::vector<double> x(3, 1.0);
+    std::vector<int> flags(4, 0);
+    double f = 1.0;
+    int ier = 0;
+    splx_solve_g({aa, 4, 2}, exemple.b, exemple.c, x, f, ier, flags);  // x too long
+    if (ier != splx_err_dimensions || f != 0.0 || x != std::vector<double>(3, 0.0)) plt_arreter(3);
+    std::vector<double> x2(2, 1.0);
+    splx_solve_g({aa, 3, 2}, exemple.b, exemple.c, x2, f, ier, flags);  // aa shorter than m
+    if (ier != splx_err_dimensions) plt_arreter(4);
+    const programme nulle{{{1, 2}, {0, 0}, {-1, 0}, {0, -1}}, {4, -1, 0, 0}, {-1, -1}};
+    if (resoudre(nulle, {}, true).ier != splx_err_ligne_nulle) plt_arreter(5);
+  });
+  EXPECT_EQ(sortie.statut, 0);
+  EXPECT_EQ(sortie.sortie, "");
 }
 
 }  // namespace
