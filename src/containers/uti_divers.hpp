@@ -128,6 +128,86 @@ void uti_supprime_e_vecteur(std::span<int> list, int iele, int& nele);
 void uti_decale_liste_e(std::span<int> list, int idec, int n);
 
 // ---------------------------------------------------------------------------
+// Matrices, linear systems and norms. A matrix is stored column by column:
+// element (i, j) of a matrix with L values per column is at (j - 1)*L + i
+// (L is the row count unless the operation takes it). A packed symmetric
+// matrix of order m holds its upper triangle column by column: (i, j), i <= j,
+// at j(j - 1)/2 + i. Results must not share storage with an operand.
+
+// Inverts in place the matrix `vp` of order n (ivp values per column) by
+// Gauss-Jordan with row exchanges (pivot threshold 1e-13); `k` is work space
+// of n integers. det = the determinant, 0 when the matrix is singular (then
+// `vp` is left partly transformed).
+void uti_inversion_matrice_non_symetrique_d(std::span<double> vp, int n, int ivp, std::span<int> k, double& det);
+// Inverts the packed symmetric matrix `vpi` of order n into the packed `vps`,
+// through the work matrix `s` (n x n) and `k` (n integers); det as above.
+void uti_inversion_matrice_symetrique_d(std::span<const double> vpi, int n, std::span<int> k, double& det,
+                                        std::span<double> s, std::span<double> vps);
+// Solves mat.x = smb (order `rang`) by Gaussian elimination with complete
+// pivoting; `mat` is destroyed, `smb` receives x, `pnt` is work space of rang
+// integers. erreur = true when a pivot is below `epsilo` (or zero), or when
+// the system or its solution holds a value that is not finite; `smb` then has
+// no meaning.
+void uti_resolve_gauss_d(std::span<double> mat, std::span<double> smb, std::span<int> pnt, int rang,
+                         double epsilo, bool& erreur);
+void uti_resolve_gauss_s(std::span<float> mat, std::span<float> smb, std::span<int> pnt, int rang, float epsilo,
+                         bool& erreur);
+// 0 when |dv0| <= tol.(|v| + |dv|) (Euclidean norms of n values), else 1 (also for NaN).
+int uti_convergence_vecteur_d(std::span<const double> v, std::span<const double> dv, std::span<const double> dv0,
+                              int n, double tol);
+
+// Products a (m x l) = b.c, transpose(b).c, b.transpose(c), transpose(b).transpose(c),
+// each element summed over k = 1 to n in increasing order.
+// a_b: b is m x n, c is n x l.      at_b: b is n x m, c is n x l.
+// a_bt: b is m x n, c is l x n.     t_ab: b is n x m, c is l x n.
+void uti_produit_matrice_a_b_s(std::span<float> a, std::span<const float> b, std::span<const float> c, int m, int n,
+                               int l);
+void uti_produit_matrice_a_b_d(std::span<double> a, std::span<const double> b, std::span<const double> c, int m,
+                               int n, int l);
+void uti_produit_matrice_at_b_s(std::span<float> a, std::span<const float> b, std::span<const float> c, int m, int n,
+                                int l);
+void uti_produit_matrice_at_b_d(std::span<double> a, std::span<const double> b, std::span<const double> c, int m,
+                                int n, int l);
+void uti_produit_matrice_a_bt_s(std::span<float> a, std::span<const float> b, std::span<const float> c, int m, int n,
+                                int l);
+void uti_produit_matrice_a_bt_d(std::span<double> a, std::span<const double> b, std::span<const double> c, int m,
+                                int n, int l);
+void uti_produit_matrice_t_ab_s(std::span<float> a, std::span<const float> b, std::span<const float> c, int m, int n,
+                                int l);
+void uti_produit_matrice_t_ab_d(std::span<double> a, std::span<const double> b, std::span<const double> c, int m,
+                                int n, int l);
+
+// a(i, j) = b(i, j) for i <= nb, j <= mb; a has na values per column, b has nb.
+void uti_transfert_matrice_s(std::span<float> a, std::span<const float> b, int na, int nb, int mb);
+// a (m x n) = transpose of b (n x m).
+void uti_transpose_matrice_d(std::span<double> a, std::span<const double> b, int m, int n);
+void uti_transpose_matrice_s(std::span<float> a, std::span<const float> b, int m, int n);
+// tabc (m x m) = 0 below the diagonal, the packed upper triangle `tabt` above and on it.
+void uti_extraction_triangulaire_sup_d(std::span<double> tabc, std::span<const double> tabt, int m);
+void uti_extraction_triangulaire_sup_s(std::span<float> tabc, std::span<const float> tabt, int m);
+// tabe (l x m) = the first l rows and m columns of tabs (n values per column).
+void uti_extraction_ss_matrice_s(std::span<const float> tabs, std::span<float> tabe, int n, int l, int m);
+// tabe (l x m) = the block of tabs (n values per column) whose first row is ic and first column il.
+void uti_extraction_ss_matrice_p_s(std::span<const float> tabs, std::span<float> tabe, int n, int l, int m, int il,
+                                   int ic);
+void uti_extraction_ss_matrice_p_e(std::span<const int> tabs, std::span<int> tabe, int n, int l, int m, int il,
+                                   int ic);
+
+// Euclidean norm of the first n values.
+double uti_norme_euclidienne_d(std::span<const double> v, int n);
+float uti_norme_euclidienne_s(std::span<const float> v, int n);
+// Largest magnitude of the first n values, 0 for none (NaN when one is NaN).
+double uti_norme_superieure_d(std::span<const double> v, int n);
+float uti_norme_superieure_s(std::span<const float> v, int n);
+double uti_norme_infinie_vecteur_d(std::span<const double> u, int dim);
+float uti_norme_infinie_vecteur_s(std::span<const float> u, int dim);
+// Largest Euclidean norm of the dim2 columns (dim1 values each) of u; 0 when dim2 <= 0.
+double uti_norme_max_vecteur_d(std::span<const double> u, int dim1, int dim2);
+// Sum of v1(i).v2(i), i = 1 to n.
+double uti_produit_scalaire_d(std::span<const double> v1, std::span<const double> v2, int n);
+float uti_produit_scalaire_s(std::span<const float> v1, std::span<const float> v2, int n);
+
+// ---------------------------------------------------------------------------
 // Strings (fixed-length, blank-padded; positions from 1).
 
 // Position of the first non-blank character, 0 when there is none.

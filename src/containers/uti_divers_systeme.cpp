@@ -8,6 +8,7 @@
 #include <string>
 
 #include "containers/uti_divers.hpp"
+#include "containers/uti_divers_interne.hpp"
 #include "platform/format.hpp"
 #include "platform/unites.hpp"
 
@@ -118,6 +119,14 @@ std::size_t uti_compte_verifie(int n, std::size_t taille, std::string_view nom) 
   if (n <= 0) return 0;
   uti_exiger_taille(static_cast<std::size_t>(n), taille, nom);
   return static_cast<std::size_t>(n);
+}
+
+void uti_int_exiger_matrice(std::size_t taille, int lignes, int colonnes, int pas, std::string_view nom) {
+  if (lignes <= 0 || colonnes <= 0) return;
+  if (pas < lignes) loc_refuser(nom, "dimensions incorrectes");
+  uti_exiger_taille(static_cast<std::size_t>(colonnes - 1) * static_cast<std::size_t>(pas) +
+                        static_cast<std::size_t>(lignes),
+                    taille, nom);
 }
 
 // ---------------------------------------------------------------------------

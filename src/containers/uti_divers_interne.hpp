@@ -1,0 +1,10 @@
+// Shared helpers of the utility module's sources (not part of its interface).
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// Stops the run (naming `nom`) unless a matrix of `lignes` x `colonnes` stored
+// column by column with `pas` values per column (pas >= lignes) fits in
+// `taille` values. A matrix without rows or columns needs nothing.
+void uti_int_exiger_matrice(std::size_t taille, int lignes, int colonnes, int pas, std::string_view nom);
