@@ -208,6 +208,49 @@ double uti_produit_scalaire_d(std::span<const double> v1, std::span<const double
 float uti_produit_scalaire_s(std::span<const float> v1, std::span<const float> v2, int n);
 
 // ---------------------------------------------------------------------------
+// Interpolation of a plane curve by polynomial arcs. Point k of the curve has
+// the coordinates y(k), z(k) and the curvilinear abscissa s(k) (pairwise
+// distinct). Each member evaluates at `s0` and writes v0 = (y, z, dy/ds,
+// dz/ds); `ve` has the same layout, its slopes ve(3), ve(4) being used. Each
+// coordinate is a polynomial of s itself fitted by Gaussian elimination; when
+// that fails (two equal abscissae) v0 is NaN. Some members write a start or
+// end line on the console.
+
+// Constant distance below which two abscissae are taken as one, in the straight line.
+inline constexpr double uti_epsilon_ecart_section = 0.01;
+
+// Cubic on the arc from point 2 to point 3, with the slopes of the chords 1-3 at 2 and 2-4 at 3.
+void uti_interpolation_cub_arc_2pt_2tg(std::span<const double, 4> y, std::span<const double, 4> z,
+                                       std::span<const double, 4> s, double s0, std::span<double, 4> v0);
+// Cubic through points 1 to 3 with the slopes of `ve` at point 1.
+void uti_interpolation_cub_arc_3pt_1tg_extr(std::span<const double, 3> y, std::span<const double, 3> z,
+                                            std::span<const double, 3> s, std::span<const double, 4> ve, double s0,
+                                            std::span<double, 4> v0);
+// Cubic through points 1 to 4.
+void uti_interpolation_cub_arc_4pt(std::span<const double, 4> y, std::span<const double, 4> z,
+                                   std::span<const double, 4> s, double s0, std::span<double, 4> v0);
+// Cubic through points 1 to 3 with the slope of the chord 1-3 at point 2.
+void uti_interpolation_cub_arc_3pt_1tg_e(std::span<const double, 4> y, std::span<const double, 4> z,
+                                         std::span<const double, 4> s, double s0, std::span<double, 4> v0);
+// Cubic through points 1 to 3 with the slope of the chord 2-4 at point 3.
+void uti_interpolation_cub_arc_3pt_1tg_o(std::span<const double, 4> y, std::span<const double, 4> z,
+                                         std::span<const double, 4> s, double s0, std::span<double, 4> v0);
+// Parabola through points 1 and 2 with the slopes of `ve` at point 1.
+void uti_interpolation_par_arc_2pt_1tg(std::span<const double, 2> y, std::span<const double, 2> z,
+                                       std::span<const double, 2> s, std::span<const double, 4> ve, double s0,
+                                       std::span<double, 4> v0);
+// Parabola through points 1 to 3.
+void uti_interpolation_par_arc_3pt(std::span<const double, 3> y, std::span<const double, 3> z,
+                                   std::span<const double, 3> s, double s0, std::span<double, 4> v0);
+// Straight line through points 1 and 2; the constant of point 1 when their
+// abscissae differ by 0.01 or less.
+void uti_interpolation_lineaire(std::span<const double, 2> y, std::span<const double, 2> z,
+                                std::span<const double, 2> s, double s0, std::span<double, 4> v0);
+// The constant of point 1, slopes 0.
+void uti_interpolation_constante(std::span<const double, 1> y, std::span<const double, 1> z,
+                                 std::span<double, 4> v0);
+
+// ---------------------------------------------------------------------------
 // Strings (fixed-length, blank-padded; positions from 1).
 
 // Position of the first non-blank character, 0 when there is none.
