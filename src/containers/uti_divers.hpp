@@ -208,6 +208,60 @@ double uti_produit_scalaire_d(std::span<const double> v1, std::span<const double
 float uti_produit_scalaire_s(std::span<const float> v1, std::span<const float> v2, int n);
 
 // ---------------------------------------------------------------------------
+// Geometry. Vectors of space are (x, y, z); a 3 x 3 matrix is nine values
+// stored column by column. Angles are in radians unless said otherwise.
+
+// Rotation matrix of the angles `ang` (degrees when iuni = 1, else radians),
+// the second entering with its sign changed: with is = 1 its first column is
+// (cx.cy, sx.cy, sy); with is = -1 its transpose; any other `is` leaves `rot`.
+void uti_op_rotation_spatiale_d(std::span<double, 9> rot, std::span<const double, 3> ang, int iuni, int is);
+void uti_op_rotation_spatiale_s(std::span<float, 9> rot, std::span<const float, 3> ang, int iuni, int is);
+// Rotation by `tet` (degrees) about the third axis of the frame of the angles `ang` (degrees).
+void uti_op_rotation_spatiale_z_d(std::span<double, 9> rot, std::span<const float, 3> ang, float tet);
+// The angles (radians) whose matrix, built with is = -1, is `pass`; the first
+// is 0 when the cosine of the second is within `epsd` of 0.
+void uti_angles_euler_d(std::span<const double, 9> pass, double epsd, std::span<double, 3> eule);
+// Arc sine and arc cosine of the value clamped to [-1, 1].
+double uti_arc_sinus_d(double sinalf);
+double uti_arc_cosinus_d(double cosalf);
+// The angle in (-pi, pi] of the sine `s` and the cosine `c` (0 for both zero).
+double uti_arc_sinus_cosinus_d(double s, double c);
+// The polar angle in (-pi, pi] of the plane vector (x, y) (0 for the zero vector).
+double uti_arc_composantes_x_y_d(double x, double y);
+// Converts n angles in place: degrees to radians when ideg >= 0, else radians to degrees.
+void uti_conversion_radian_s(std::span<float> ang, int n, int ideg);
+// Real roots of a.x^2 + b.x + c: isol = 0, 1 (rmi = rma) or 2 (rmi < rma when
+// a > 0). With a = 0 the root of b.x + c (isol = 1), none when b = 0 too.
+void uti_racines_polynome_2_d(double a, double b, double c, double& rmi, double& rma, int& isol);
+void uti_racines_polynome_2_s(float a, float b, float c, float& rmi, float& rma, int& isol);
+// v3 = v1 x v2.
+void uti_produit_v_spatial_s(std::span<const float, 3> v1, std::span<const float, 3> v2, std::span<float, 3> v3);
+void uti_produit_v_spatial_d(std::span<const double, 3> v1, std::span<const double, 3> v2, std::span<double, 3> v3);
+// v1 = v2 x v3 (the result is the first argument).
+void uti_produit_vectoriel_3d_s(std::span<float, 3> v1, std::span<const float, 3> v2, std::span<const float, 3> v3);
+void uti_produit_vectoriel_3d_d(std::span<double, 3> v1, std::span<const double, 3> v2,
+                                std::span<const double, 3> v3);
+// The matrix of w -> is.(v x w).
+void uti_op_produit_vectoriel_s(std::span<float, 9> ope, std::span<const float, 3> v, int is);
+// Euclidean distance of two points of n coordinates.
+double uti_distance_d(std::span<const double> po1, std::span<const double> po2, int n);
+float uti_distance_s(std::span<const float> po1, std::span<const float> po2, int n);
+// Unit vector common to the plane of (v1p1, v2p1) and the plane of (v1p2,
+// v2p2); ier = 1 when there is none (eps: pivot threshold).
+void uti_vecteur_2_plans(std::span<float, 3> v, std::span<const float, 3> v1p1, std::span<const float, 3> v2p1,
+                         std::span<const float, 3> v1p2, std::span<const float, 3> v2p2, float eps, int& ier);
+// Elevation at the plan point `coorpo` (x, y) of the plane through three
+// points (plan coordinates `coorpl`, one column of two per point; elevations
+// `cotepl`). ier = 1 and NaN when the plane gives none: the common direction
+// of that plane and the vertical plane through point 1 and `coorpo` is not
+// found, or its plan length is `eps` or less (a vertical plane).
+float uti_cote_point(std::span<const float, 6> coorpl, std::span<const float, 3> cotepl,
+                     std::span<const float, 2> coorpo, float eps, int& ier);
+// Angle in [-pi/2, 3pi/2] from the half-plane (a, v1) to the half-plane (a, v2) about the axis a.
+double uti_angle_2_plans_d(std::span<const double, 3> v1, std::span<const double, 3> v2,
+                           std::span<const double, 3> a);
+
+// ---------------------------------------------------------------------------
 // Interpolation of a plane curve by polynomial arcs. Point k of the curve has
 // the coordinates y(k), z(k) and the curvilinear abscissa s(k) (pairwise
 // distinct). Each member evaluates at `s0` and writes v0 = (y, z, dy/ds,
