@@ -13,6 +13,7 @@
 // positions.
 #pragma once
 
+#include <complex>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -303,6 +304,22 @@ void uti_interpolation_lineaire(std::span<const double, 2> y, std::span<const do
 // The constant of point 1, slopes 0.
 void uti_interpolation_constante(std::span<const double, 1> y, std::span<const double, 1> z,
                                  std::span<double, 4> v0);
+
+// ---------------------------------------------------------------------------
+// Discrete Fourier transforms of n single-precision complex values. The
+// forward transform uses the exponent -2.pi.i.j.k/n and divides by n; the
+// inverse uses +2.pi.i.j.k/n and does not divide.
+
+using uti_complexe = std::complex<float>;
+
+// Direct evaluation of the sums into `xt` (which must not share storage with
+// `x`), then copied back into `x`: forward when fft = -1, else inverse.
+void uti_fourier_transformation(std::span<uti_complexe> xt, std::span<uti_complexe> x, int n, int fft);
+// Fast transform in place (n a power of two): forward when fft = -1, else inverse.
+void uti_fast_fourier_transformation_bis(std::span<uti_complexe> x, int n, int fft);
+// Fast transform in place (n a power of two, at most 65536): forward when
+// k < 0, inverse when k > 0, and k = 0 the positive exponent divided by n.
+void uti_fast_fourier_transformation(std::span<uti_complexe> x, int n, int k);
 
 // ---------------------------------------------------------------------------
 // Strings (fixed-length, blank-padded; positions from 1).
