@@ -15,6 +15,7 @@
 
 #include <complex>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -127,6 +128,102 @@ void uti_supprime_e_vecteur(std::span<int> list, int iele, int& nele);
 // Moves the `n` elements by `idec` places (towards the end when idec > 0);
 // the array holds at least n + |idec| elements.
 void uti_decale_liste_e(std::span<int> list, int idec, int n);
+
+// ---------------------------------------------------------------------------
+// Element-by-element operations on the first n elements (none when n <= 0).
+// The first argument is the one written, except in the conversions.
+
+void uti_annule_tableau_e(std::span<int> a, int n);
+void uti_annule_tableau_s(std::span<float> a, int n);
+void uti_annule_tableau_d(std::span<double> a, int n);
+void uti_initialise_vecteur_e(std::span<int> v, int val, int n);
+void uti_initialise_vecteur_s(std::span<float> v, float val, int n);
+void uti_initialise_vecteur_d(std::span<double> v, double val, int n);
+void uti_copier_tableau_e(std::span<int> a, std::span<const int> b, int n);
+void uti_copier_tableau_s(std::span<float> a, std::span<const float> b, int n);
+void uti_copier_tableau_d(std::span<double> a, std::span<const double> b, int n);
+void uti_copier_tableau_c1(std::span<char> a, std::span<const char> b, int n);
+// td(i) = ts(i), exactly.
+void uti_conversion_v_s_d(std::span<const float> ts, std::span<double> td, int n);
+// ts(i) = td(i), rounded to nearest.
+void uti_conversion_v_d_s(std::span<const double> td, std::span<float> ts, int n);
+
+// v1 = is1.v1
+void uti_po_vecteur_d(std::span<double> v1, double is1, int n);
+void uti_po_vecteur_s(std::span<float> v1, float is1, int n);
+// vect = coef.vect
+void uti_produit_v_scalaire_d(std::span<double> vect, double coef, int nval);
+void uti_produit_v_scalaire_s(std::span<float> vect, float coef, int nval);
+// v2 = is1.v1
+void uti_af_vecteur_d(std::span<double> v2, double is1, std::span<const double> v1, int n);
+void uti_af_vecteur_s(std::span<float> v2, float is1, std::span<const float> v1, int n);
+// v2 = v2 + is1.v1
+void uti_cumul_vecteur_d(std::span<double> v2, double is1, std::span<const double> v1, int n);
+void uti_cumul_vecteur_s(std::span<float> v2, float is1, std::span<const float> v1, int n);
+// v2 = is2.v2 + is1.v1
+void uti_cumul_g_vecteur_d(std::span<double> v2, double is2, std::span<const double> v1, double is1, int n);
+void uti_cumul_g_vecteur_s(std::span<float> v2, float is2, std::span<const float> v1, float is1, int n);
+// v3 = is1.v1 + is2.v2 (v3 may be v1 or v2: each element is read before it is written)
+void uti_ad_vecteur_d(std::span<double> v3, double is2, std::span<const double> v2, double is1,
+                      std::span<const double> v1, int n);
+void uti_ad_vecteur_s(std::span<float> v3, float is2, std::span<const float> v2, float is1,
+                      std::span<const float> v1, int n);
+
+// Records of `nmot` values moved between the table `sourc` and the selection
+// `sele` through the record positions `lsele` (nsele of them, from 1): with
+// itrait = 1 sele(., i) = sourc(., lsele(i)) (gather), otherwise sourc(.,
+// lsele(i)) = sele(., i) (scatter back; a position named twice keeps the later).
+void uti_traite_liste_pointee_s(std::span<float> sele, std::span<float> sourc, std::span<const int> lsele,
+                                int nsele, int nmot, int itrait);
+void uti_traite_liste_pointee_e(std::span<int> sele, std::span<int> sourc, std::span<const int> lsele, int nsele,
+                                int nmot, int itrait);
+
+// Calls `operat` with column i of v1 and column i of v2 (nlign values each), i = 1 to ncolo.
+void uti_operateur_multiple_s(std::span<float> v1, std::span<float> v2, int nlign, int ncolo,
+                              const std::function<void(std::span<float>, std::span<float>)>& operat);
+
+// Strings: each copied string is cut or blank-padded to the destination's length.
+template <std::size_t N, std::size_t M>
+void uti_copier_tableau_c(std::span<chaine<N>> a, std::span<const chaine<M>> b, int n) {
+  const std::size_t k = uti_compte_verifie(n, b.size(), "UTI_COPIER_TABLEAU_C");
+  uti_exiger_taille(k, a.size(), "UTI_COPIER_TABLEAU_C");
+  for (std::size_t i = 0; i < k; ++i) a[i] = b[i].vue();
+}
+
+// Record positions of a selection, checked against the table: 0 when nothing
+// is to be moved, else the number of records (stops the run on a position
+// outside the table).
+std::size_t uti_selection_verifiee(std::span<const int> lsele, int nsele, int nmot, std::size_t taille_sourc,
+                                   std::size_t taille_sele, std::string_view nom);
+
+template <std::size_t N, std::size_t M>
+void uti_traite_liste_pointee_c(std::span<chaine<N>> sele, std::span<chaine<M>> sourc, std::span<const int> lsele,
+                                int nsele, int nmot, int itrait) {
+  const std::size_t ns =
+      uti_selection_verifiee(lsele, nsele, nmot, sourc.size(), sele.size(), "UTI_TRAITE_LISTE_POINTEE_C");
+  for (std::size_t i = 0; i < ns; ++i) {
+    for (std::size_t m = 0; m < static_cast<std::size_t>(nmot); ++m) {
+      const std::size_t p = i * static_cast<std::size_t>(nmot) + m;
+      const std::size_t q = (static_cast<std::size_t>(lsele[i]) - 1) * static_cast<std::size_t>(nmot) + m;
+      if (itrait == 1)
+        sele[p] = sourc[q].vue();
+      else
+        sourc[q] = sele[p].vue();
+    }
+  }
+}
+
+// The gather alone: sele(., i) = sourc(., lsele(i)).
+template <std::size_t N, std::size_t M>
+void uti_selectionne_liste_pointee_c(std::span<chaine<N>> sele, std::span<const chaine<M>> sourc,
+                                     std::span<const int> lsele, int nsele, int nmot) {
+  const std::size_t ns =
+      uti_selection_verifiee(lsele, nsele, nmot, sourc.size(), sele.size(), "UTI_SELECTIONNE_LISTE_POINTEE_C");
+  for (std::size_t i = 0; i < ns; ++i)
+    for (std::size_t m = 0; m < static_cast<std::size_t>(nmot); ++m)
+      sele[i * static_cast<std::size_t>(nmot) + m] =
+          sourc[(static_cast<std::size_t>(lsele[i]) - 1) * static_cast<std::size_t>(nmot) + m].vue();
+}
 
 // ---------------------------------------------------------------------------
 // Matrices, linear systems and norms. A matrix is stored column by column:
