@@ -130,6 +130,27 @@ void uti_supprime_e_vecteur(std::span<int> list, int iele, int& nele);
 void uti_decale_liste_e(std::span<int> list, int idec, int n);
 
 // ---------------------------------------------------------------------------
+// Extreme values and insertion sorts.
+
+// The smallest (largest) of the first `lglis` values; 0 when lglis <= 0.
+double uti_valeur_mini_d(std::span<const double> liste, int lglis);
+float uti_valeur_mini_s(std::span<const float> liste, int lglis);
+int uti_valeur_mini_e(std::span<const int> liste, int lglis);
+double uti_valeur_maxi_d(std::span<const double> liste, int lglis);
+float uti_valeur_maxi_s(std::span<const float> liste, int lglis);
+int uti_valeur_maxi_e(std::span<const int> liste, int lglis);
+
+// Tolerance of the real insertion sort.
+inline constexpr double uti_epsilon_reel_double = 1e-10;
+
+// Stable increasing sorts in place of the first `taille` values by binary
+// insertion, between the console lines " Debut TRI_E" and " Fin TRI_E"
+// (TRI_R for reals, where a value exceeding another by 1e-10 or less is not
+// taken as greater).
+void uti_trier_liste_entiers(std::span<int> tablo, int taille);
+void uti_trier_liste_reels(std::span<double> tablo, int taille);
+
+// ---------------------------------------------------------------------------
 // Element-by-element operations on the first n elements (none when n <= 0).
 // The first argument is the one written, except in the conversions.
 
@@ -419,6 +440,19 @@ void uti_fast_fourier_transformation_bis(std::span<uti_complexe> x, int n, int f
 void uti_fast_fourier_transformation(std::span<uti_complexe> x, int n, int k);
 
 // ---------------------------------------------------------------------------
+// Functions given by a table. A table tab(2, nvalt) is stored point after
+// point: tab(1, k) at 2(k - 1), tab(2, k) at 2(k - 1) + 1.
+
+// Linear interpolation in the table of points (abscissa, value) in increasing
+// abscissae, constant beyond its ends; 0 when no interval holds x (or nvalt < 1).
+double uti_valeur_tabulee_d(std::span<const double> tab, int nvalt, double x);
+float uti_valeur_tabulee_s(std::span<const float> tab, int nvalt, float x);
+// The Fourier series a0 + sum of an.cos(2.pi.n.x/T) + bn.sin(2.pi.n.x/T): the
+// table holds (T, a0), then (an, bn) for n = 1 to nvalt - 1; 0 when nvalt < 1.
+double uti_valeur_fourier_d(std::span<const double> tab, int nvalt, double x);
+float uti_valeur_fourier_s(std::span<const float> tab, int nvalt, float x);
+
+// ---------------------------------------------------------------------------
 // Strings (fixed-length, blank-padded; positions from 1).
 
 // Position of the first non-blank character, 0 when there is none.
@@ -465,3 +499,12 @@ void uti_recherche_unite_libre(int& unite);
 // Up to `n` free units from `debut` to 99 (or `debut` alone when above 99);
 // the elements not filled are 0.
 void uti_recherche_unites_libres(std::span<int> unites, int n, int debut);
+
+// Looks for `ident` in the communication file open for reading on `unite`:
+// from its start, each record holds an identifier and a value as list-directed
+// items; identifiers are compared on their first 80 characters, trailing
+// blanks ignored, case significant. Found: codret = 0, `valeur` the value (cut
+// or blank-padded; blank when the record has none), the unit after that
+// record. Not found: codret = 1, the unit rewound. A unit that cannot be read
+// stops the run.
+void uti_lecture_fichier_communication_chaine(int unite, std::string_view ident, chaine_vue valeur, int& codret);
