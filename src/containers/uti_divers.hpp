@@ -1,5 +1,7 @@
-// The general utility module: searches and sorts of arrays, strings, the clock
-// and dates, numbered file units and the premature stop of the run.
+// The general utility module: searches and sorts of arrays, element-by-element
+// operations, matrices and linear systems, geometry, curve interpolation,
+// Fourier transforms and series, strings, the clock and dates, numbered file
+// units, the communication file and the premature stop of the run.
 //
 // Arrays are the caller's storage (a span) with an explicit count: only the
 // first `n` elements are read or written, a count of 0 or less is an empty
@@ -33,6 +35,10 @@
 std::size_t uti_compte_verifie(int n, std::size_t taille, std::string_view nom);
 // Stops the run (naming `nom`) when an array of `taille` elements holds fewer than `besoin`.
 void uti_exiger_taille(std::size_t besoin, std::size_t taille, std::string_view nom);
+// Number of records a search reads the first value of, in a table of `taille`
+// values holding `n` records of `m` values: 0 when n <= 0, else n. Stops the
+// run when m <= 0 or the table is too short.
+std::size_t uti_enregistrements_verifies(std::size_t taille, int m, int n, std::string_view nom);
 
 // ---------------------------------------------------------------------------
 // Ranks of extreme values: position of the largest (smallest) of the first
@@ -71,13 +77,9 @@ int uti_rang_valeur_v_c(std::string_view val, std::span<const chaine<N>> v, int 
 // First record (of `m` strings, `n` records) whose first string equals `ival`.
 template <std::size_t N>
 int uti_rang_valeur_t_c(std::string_view ival, std::span<const chaine<N>> lval, int m, int n) {
-  if (n <= 0) return 0;
-  if (m <= 0) uti_arret_premature("UTI_RANG_VALEUR_T_C");
-  uti_exiger_taille(static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(m) + 1, lval.size(),
-                    "UTI_RANG_VALEUR_T_C");
-  for (int r = 0; r < n; ++r)
-    if (egal_blancs(ival, lval[static_cast<std::size_t>(r) * static_cast<std::size_t>(m)].vue()))
-      return r + 1;
+  const std::size_t k = uti_enregistrements_verifies(lval.size(), m, n, "UTI_RANG_VALEUR_T_C");
+  for (std::size_t r = 0; r < k; ++r)
+    if (egal_blancs(ival, lval[r * static_cast<std::size_t>(m)].vue())) return static_cast<int>(r + 1);
   return 0;
 }
 

@@ -8,3 +8,6 @@
 // column by column with `pas` values per column (pas >= lignes) fits in
 // `taille` values. A matrix without rows or columns needs nothing.
 void uti_int_exiger_matrice(std::size_t taille, int lignes, int colonnes, int pas, std::string_view nom);
+
+// Writes `texte` on the console as a free-format record (after one blank).
+void uti_int_ligne_console(std::string_view texte);

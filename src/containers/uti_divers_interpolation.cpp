@@ -4,12 +4,9 @@
 #include <limits>
 
 #include "containers/uti_divers.hpp"
-#include "platform/format.hpp"
-#include "platform/unites.hpp"
+#include "containers/uti_divers_interne.hpp"
 
 namespace {
-
-void loc_console(std::string_view ligne) { plt_ecrire(plt_unite_console, (fmt_libre() << ligne).texte()); }
 
 // One condition on a polynomial of s: its value, or its slope, at s = sk.
 struct loc_condition {
@@ -76,7 +73,7 @@ void loc_arc(const std::array<loc_condition, N>& cy, const std::array<loc_condit
 
 void uti_interpolation_cub_arc_2pt_2tg(std::span<const double, 4> y, std::span<const double, 4> z,
                                        std::span<const double, 4> s, double s0, std::span<double, 4> v0) {
-  loc_console("Debut INTERPO_CUB_2PT_2TG");
+  uti_int_ligne_console("Debut INTERPO_CUB_2PT_2TG");
   const auto conditions = [&](std::span<const double, 4> u) {
     return std::array<loc_condition, 4>{loc_val(s[1], u[1]), loc_pente(s[1], loc_corde(u, s, 0, 2)),
                                         loc_val(s[2], u[2]), loc_pente(s[2], loc_corde(u, s, 1, 3))};
@@ -87,7 +84,7 @@ void uti_interpolation_cub_arc_2pt_2tg(std::span<const double, 4> y, std::span<c
 void uti_interpolation_cub_arc_3pt_1tg_extr(std::span<const double, 3> y, std::span<const double, 3> z,
                                             std::span<const double, 3> s, std::span<const double, 4> ve, double s0,
                                             std::span<double, 4> v0) {
-  loc_console("Debut INTERPO_CUB_3PT_1TG_EXTR");
+  uti_int_ligne_console("Debut INTERPO_CUB_3PT_1TG_EXTR");
   const auto conditions = [&](std::span<const double, 3> u, double pente) {
     return std::array<loc_condition, 4>{loc_val(s[0], u[0]), loc_val(s[1], u[1]), loc_val(s[2], u[2]),
                                         loc_pente(s[0], pente)};
@@ -97,41 +94,41 @@ void uti_interpolation_cub_arc_3pt_1tg_extr(std::span<const double, 3> y, std::s
 
 void uti_interpolation_cub_arc_4pt(std::span<const double, 4> y, std::span<const double, 4> z,
                                    std::span<const double, 4> s, double s0, std::span<double, 4> v0) {
-  loc_console("Debut INTERPO_CUB_4PT");
+  uti_int_ligne_console("Debut INTERPO_CUB_4PT");
   const auto conditions = [&](std::span<const double, 4> u) {
     return std::array<loc_condition, 4>{loc_val(s[0], u[0]), loc_val(s[1], u[1]), loc_val(s[2], u[2]),
                                         loc_val(s[3], u[3])};
   };
   loc_arc(conditions(y), conditions(z), s0, v0);
-  loc_console("Fin INTERPO_CUB_4PT");
+  uti_int_ligne_console("Fin INTERPO_CUB_4PT");
 }
 
 void uti_interpolation_cub_arc_3pt_1tg_e(std::span<const double, 4> y, std::span<const double, 4> z,
                                          std::span<const double, 4> s, double s0, std::span<double, 4> v0) {
-  loc_console("Debut INTERPO_CUBARC_3PT_1TG_E ");
+  uti_int_ligne_console("Debut INTERPO_CUBARC_3PT_1TG_E ");
   const auto conditions = [&](std::span<const double, 4> u) {
     return std::array<loc_condition, 4>{loc_val(s[0], u[0]), loc_val(s[1], u[1]), loc_val(s[2], u[2]),
                                         loc_pente(s[1], loc_corde(u, s, 0, 2))};
   };
   loc_arc(conditions(y), conditions(z), s0, v0);
-  loc_console("Fin INTERPO_CUBARC_3PT_1TG_E");
+  uti_int_ligne_console("Fin INTERPO_CUBARC_3PT_1TG_E");
 }
 
 void uti_interpolation_cub_arc_3pt_1tg_o(std::span<const double, 4> y, std::span<const double, 4> z,
                                          std::span<const double, 4> s, double s0, std::span<double, 4> v0) {
-  loc_console("Debut INTERPO_CUBARC_3PT_1TG_O ");
+  uti_int_ligne_console("Debut INTERPO_CUBARC_3PT_1TG_O ");
   const auto conditions = [&](std::span<const double, 4> u) {
     return std::array<loc_condition, 4>{loc_val(s[0], u[0]), loc_val(s[1], u[1]), loc_val(s[2], u[2]),
                                         loc_pente(s[2], loc_corde(u, s, 1, 3))};
   };
   loc_arc(conditions(y), conditions(z), s0, v0);
-  loc_console("Fin INTERPO_CUBARC_3PT_1TG_O");
+  uti_int_ligne_console("Fin INTERPO_CUBARC_3PT_1TG_O");
 }
 
 void uti_interpolation_par_arc_2pt_1tg(std::span<const double, 2> y, std::span<const double, 2> z,
                                        std::span<const double, 2> s, std::span<const double, 4> ve, double s0,
                                        std::span<double, 4> v0) {
-  loc_console("Debut INTERPO_PARAB_2PT_1TG");
+  uti_int_ligne_console("Debut INTERPO_PARAB_2PT_1TG");
   const auto conditions = [&](std::span<const double, 2> u, double pente) {
     return std::array<loc_condition, 3>{loc_val(s[0], u[0]), loc_val(s[1], u[1]), loc_pente(s[0], pente)};
   };
@@ -148,7 +145,7 @@ void uti_interpolation_par_arc_3pt(std::span<const double, 3> y, std::span<const
 
 void uti_interpolation_lineaire(std::span<const double, 2> y, std::span<const double, 2> z,
                                 std::span<const double, 2> s, double s0, std::span<double, 4> v0) {
-  loc_console("Interpolation lineaire");
+  uti_int_ligne_console("Interpolation lineaire");
   if (std::fabs(s[1] - s[0]) <= uti_epsilon_ecart_section) {
     v0[0] = y[0];
     v0[1] = z[0];

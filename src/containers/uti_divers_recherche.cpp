@@ -53,14 +53,6 @@ int loc_rang_valeur(T val, std::span<const T> v, int n, std::string_view nom) {
   return 0;
 }
 
-// Number of records of a table to look at, the table being checked to hold their first values.
-std::size_t loc_enregistrements(std::span<const int> table, int m, int n, std::string_view nom) {
-  if (n <= 0) return 0;
-  if (m <= 0) uti_arret_premature(nom);
-  uti_exiger_taille(static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(m) + 1, table.size(), nom);
-  return static_cast<std::size_t>(n);
-}
-
 // Key of the magnitude order: |x| first, then x (computed wide: |INT_MIN| has no int value).
 std::pair<std::int64_t, std::int64_t> loc_cle_abs(int x) {
   const std::int64_t w = x;
@@ -89,7 +81,7 @@ int uti_rang_valeur_mini_d(std::span<const double> liste, int lglis) {
 }
 
 int uti_rang_valeur_maxi_t_e(std::span<const int> liste, int dliste, int lglis) {
-  const std::size_t k = loc_enregistrements(liste, dliste, lglis, "UTI_RANG_VALEUR_MAXI_T_E");
+  const std::size_t k = uti_enregistrements_verifies(liste.size(), dliste, lglis, "UTI_RANG_VALEUR_MAXI_T_E");
   if (k == 0) return 0;
   const std::size_t m = static_cast<std::size_t>(dliste);
   int courant = liste[0];
@@ -118,7 +110,7 @@ int uti_rang_valeur_v_s(float val, std::span<const float> v, int n) {
 }
 
 int uti_rang_valeur_t_e(int ival, std::span<const int> lval, int m, int n) {
-  const std::size_t k = loc_enregistrements(lval, m, n, "UTI_RANG_VALEUR_T_E");
+  const std::size_t k = uti_enregistrements_verifies(lval.size(), m, n, "UTI_RANG_VALEUR_T_E");
   for (std::size_t r = 0; r < k; ++r)
     if (lval[r * static_cast<std::size_t>(m)] == ival) return static_cast<int>(r + 1);
   return 0;
@@ -133,7 +125,7 @@ int uti_nb_valeurs_v_e(int val, std::span<const int> v, int n) {
 }
 
 int uti_nb_valeurs_t_e(int val, std::span<const int> v, int m, int n) {
-  const std::size_t k = loc_enregistrements(v, m, n, "UTI_NB_VALEURS_T_E");
+  const std::size_t k = uti_enregistrements_verifies(v.size(), m, n, "UTI_NB_VALEURS_T_E");
   int nb = 0;
   for (std::size_t r = 0; r < k; ++r)
     if (v[r * static_cast<std::size_t>(m)] == val) ++nb;

@@ -121,6 +121,15 @@ std::size_t uti_compte_verifie(int n, std::size_t taille, std::string_view nom) 
   return static_cast<std::size_t>(n);
 }
 
+std::size_t uti_enregistrements_verifies(std::size_t taille, int m, int n, std::string_view nom) {
+  if (n <= 0) return 0;
+  if (m <= 0) loc_refuser(nom, "dimensions incorrectes");
+  uti_exiger_taille(static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(m) + 1, taille, nom);
+  return static_cast<std::size_t>(n);
+}
+
+void uti_int_ligne_console(std::string_view texte) { loc_console(fmt_libre() << texte); }
+
 void uti_int_exiger_matrice(std::size_t taille, int lignes, int colonnes, int pas, std::string_view nom) {
   if (lignes <= 0 || colonnes <= 0) return;
   if (pas < lignes) loc_refuser(nom, "dimensions incorrectes");

@@ -5,14 +5,13 @@
 #include <string>
 
 #include "containers/uti_divers.hpp"
+#include "containers/uti_divers_interne.hpp"
 #include "platform/format.hpp"
 #include "platform/unites.hpp"
 
 namespace {
 
 using std::size_t;
-
-void loc_console(std::string_view ligne) { plt_ecrire(plt_unite_console, (fmt_libre() << ligne).texte()); }
 
 // The running extreme of the first `lglis` values: `garder(x, courant)` tells whether x replaces it.
 template <class T, class Garder>
@@ -99,16 +98,16 @@ float uti_valeur_maxi_s(std::span<const float> liste, int lglis) { return loc_ma
 int uti_valeur_maxi_e(std::span<const int> liste, int lglis) { return loc_maxi(liste, lglis, "UTI_VALEUR_MAXI_E"); }
 
 void uti_trier_liste_entiers(std::span<int> tablo, int taille) {
-  loc_console("Debut TRI_E");
+  uti_int_ligne_console("Debut TRI_E");
   loc_tri_insertion(tablo, taille, "UTI_TRIER_LISTE_ENTIERS", [](int a, int b) { return a > b; });
-  loc_console("Fin TRI_E");
+  uti_int_ligne_console("Fin TRI_E");
 }
 
 void uti_trier_liste_reels(std::span<double> tablo, int taille) {
-  loc_console("Debut TRI_R");
+  uti_int_ligne_console("Debut TRI_R");
   loc_tri_insertion(tablo, taille, "UTI_TRIER_LISTE_REELS",
                     [](double a, double b) { return a - b > uti_epsilon_reel_double; });
-  loc_console("Fin TRI_R");
+  uti_int_ligne_console("Fin TRI_R");
 }
 
 double uti_valeur_tabulee_d(std::span<const double> tab, int nvalt, double x) {
