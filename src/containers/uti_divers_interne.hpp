@@ -11,3 +11,5 @@ void uti_int_exiger_matrice(std::size_t taille, int lignes, int colonnes, int pa
 
 // Writes `texte` on the console as a free-format record (after one blank).
 void uti_int_ligne_console(std::string_view texte);
+// Writes " <nom> : <raison>" on the console, then stops the run through uti_arret_premature.
+[[noreturn]] void uti_int_refuser(std::string_view nom, std::string_view raison);

@@ -186,7 +186,7 @@ void loc_triangulaire_sup(std::span<T> tabc, std::span<const T> tabt, int m, std
 template <class T>
 void loc_bloc(std::span<const T> tabs, std::span<T> tabe, int n, int l, int m, int il, int ic, std::string_view nom) {
   if (l <= 0 || m <= 0) return;
-  if (il < 1 || ic < 1) uti_arret_premature(nom);
+  if (il < 1 || ic < 1) uti_int_refuser(nom, "dimensions incorrectes");
   uti_int_exiger_matrice(tabs.size(), l + ic - 1, m + il - 1, n, nom);
   uti_int_exiger_matrice(tabe.size(), l, m, l, nom);
   const size_t ll = static_cast<size_t>(l), nn = static_cast<size_t>(n);

@@ -20,12 +20,6 @@ constexpr int loc_code_etat_unite = 20;
 
 void loc_console(const fmt_libre& ligne) { plt_ecrire(plt_unite_console, ligne.texte()); }
 
-// Reports why `nom` cannot go on, then stops the run.
-[[noreturn]] void loc_refuser(std::string_view nom, std::string_view raison) {
-  loc_console(fmt_libre() << nom << " : " << raison);
-  uti_arret_premature(nom);
-}
-
 // A word of an open, trailing blanks dropped and upper-cased (the file layer ignores case).
 std::string loc_mot(std::string_view mot) {
   std::string m(sans_blancs_fin(mot));
@@ -71,7 +65,7 @@ int loc_ouvrir(int unite, std::string_view chemin, std::string_view stat, std::s
 int loc_deux_chiffres(std::string_view date, std::size_t pos, std::string_view nom) {
   const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
   const char a = date[pos], b = date[pos + 1];
-  if (!chiffre(b) || !(chiffre(a) || a == ' ')) loc_refuser(nom, std::string("date incorrecte ") += date);
+  if (!chiffre(b) || !(chiffre(a) || a == ' ')) uti_int_refuser(nom, std::string("date incorrecte ") += date);
   return (a == ' ' ? 0 : a - '0') * 10 + (b - '0');
 }
 
@@ -80,10 +74,10 @@ struct loc_date {
 };
 
 loc_date loc_lire_date(std::string_view date, std::string_view nom) {
-  if (date.size() < 17) loc_refuser(nom, std::string("date incorrecte ") += date);
+  if (date.size() < 17) uti_int_refuser(nom, std::string("date incorrecte ") += date);
   loc_date d{loc_deux_chiffres(date, 0, nom),  loc_deux_chiffres(date, 3, nom),  loc_deux_chiffres(date, 6, nom),
              loc_deux_chiffres(date, 9, nom),  loc_deux_chiffres(date, 12, nom), loc_deux_chiffres(date, 15, nom)};
-  if (d.mois < 1 || d.mois > 12) loc_refuser(nom, std::string("date incorrecte ") += date);
+  if (d.mois < 1 || d.mois > 12) uti_int_refuser(nom, std::string("date incorrecte ") += date);
   return d;
 }
 
@@ -112,7 +106,7 @@ void uti_arret_premature(std::string_view nom) {
 }
 
 void uti_exiger_taille(std::size_t besoin, std::size_t taille, std::string_view nom) {
-  if (besoin > taille) loc_refuser(nom, "tableau trop court");
+  if (besoin > taille) uti_int_refuser(nom, "tableau trop court");
 }
 
 std::size_t uti_compte_verifie(int n, std::size_t taille, std::string_view nom) {
@@ -123,16 +117,21 @@ std::size_t uti_compte_verifie(int n, std::size_t taille, std::string_view nom) 
 
 std::size_t uti_enregistrements_verifies(std::size_t taille, int m, int n, std::string_view nom) {
   if (n <= 0) return 0;
-  if (m <= 0) loc_refuser(nom, "dimensions incorrectes");
+  if (m <= 0) uti_int_refuser(nom, "dimensions incorrectes");
   uti_exiger_taille(static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(m) + 1, taille, nom);
   return static_cast<std::size_t>(n);
+}
+
+void uti_int_refuser(std::string_view nom, std::string_view raison) {
+  loc_console(fmt_libre() << nom << " : " << raison);
+  uti_arret_premature(nom);
 }
 
 void uti_int_ligne_console(std::string_view texte) { loc_console(fmt_libre() << texte); }
 
 void uti_int_exiger_matrice(std::size_t taille, int lignes, int colonnes, int pas, std::string_view nom) {
   if (lignes <= 0 || colonnes <= 0) return;
-  if (pas < lignes) loc_refuser(nom, "dimensions incorrectes");
+  if (pas < lignes) uti_int_refuser(nom, "dimensions incorrectes");
   uti_exiger_taille(static_cast<std::size_t>(colonnes - 1) * static_cast<std::size_t>(pas) +
                         static_cast<std::size_t>(lignes),
                     taille, nom);

@@ -1,6 +1,7 @@
 // Element-by-element operations on arrays and vectors, and the moves of
 // records between a table and a selection of it.
 #include "containers/uti_divers.hpp"
+#include "containers/uti_divers_interne.hpp"
 
 namespace {
 
@@ -147,7 +148,7 @@ std::size_t uti_selection_verifiee(std::span<const int> lsele, int nsele, int nm
   uti_exiger_taille(ns * m, taille_sele, nom);
   const size_t enregistrements = taille_sourc / m;
   for (size_t i = 0; i < ns; ++i)
-    if (lsele[i] < 1 || static_cast<size_t>(lsele[i]) > enregistrements) uti_arret_premature(nom);
+    if (lsele[i] < 1 || static_cast<size_t>(lsele[i]) > enregistrements) uti_int_refuser(nom, "position hors de la table");
   return ns;
 }
 

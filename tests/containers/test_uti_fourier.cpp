@@ -4,6 +4,7 @@
 #include <complex>
 #include <vector>
 
+#include "commun/capture.hpp"
 #include "containers/uti_divers.hpp"
 #include "uti_console.hpp"
 
@@ -122,37 +123,31 @@ TEST(UtiFourier, LaPlusGrandeTailleAdmise) {
 }
 
 TEST(UtiFourierArret, TailleAuDelaDe65536) {
-  EXPECT_EXIT(
-      {
-        uti_test_console_vers_erreur();
-        std::vector<C> x(65537);
-        uti_fast_fourier_transformation(x, 65537, -1);
-      },
-      ::testing::ExitedWithCode(1),
-      uti_test_exact(std::string(" FAST_FOURIER_TRANSFORMATION : n incorrect > 32769") + " " + "      65537" + " " +
-                     "         17" + "\n"
-                     "  ATTENTION - ARRET PREMATURE : PROCEDURE FAST_FOURIER_TRANSFORMATION\n"
-                     "  PREVENIR LE GESTIONNAIRE\n"));
+  const auto r = executer_dans_processus([] {
+    std::vector<C> x(65537);
+    uti_fast_fourier_transformation(x, 65537, -1);
+  });
+  EXPECT_EQ(r.statut, 1);
+  // The text, then n and l2n each after one blank, right-aligned in 11.
+  EXPECT_EQ(r.sortie, std::string(" FAST_FOURIER_TRANSFORMATION : n incorrect > 32769") + " " + "      65537" + " " +
+                          "         17" + "\n" + uti_test_arret("FAST_FOURIER_TRANSFORMATION"));
 }
 
 TEST(UtiFourierArret, TailleQuiNEstPasUnePuissanceDe2) {
-  EXPECT_EXIT(
-      {
-        uti_test_console_vers_erreur();
-        std::vector<C> x(12);
-        uti_fast_fourier_transformation(x, 12, -1);
-      },
-      ::testing::ExitedWithCode(1),
-      uti_test_exact(std::string(" FAST_FOURIER_TRANSFORMATION : n n'est pas une puissance de 2") + " " +
-                     "         12" + "\n"
-                     "  ATTENTION - ARRET PREMATURE : PROCEDURE FAST_FOURIER_TRANSFORMATION\n"
-                     "  PREVENIR LE GESTIONNAIRE\n"));
-  EXPECT_EXIT(
-      {
-        std::vector<C> x(5);
-        uti_fast_fourier_transformation_bis(x, 5, 1);
-      },
-      ::testing::ExitedWithCode(1), "");
+  const auto r = executer_dans_processus([] {
+    std::vector<C> x(12);
+    uti_fast_fourier_transformation(x, 12, -1);
+  });
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(r.sortie, std::string(" FAST_FOURIER_TRANSFORMATION : n n'est pas une puissance de 2") + " " +
+                          "         12" + "\n" + uti_test_arret("FAST_FOURIER_TRANSFORMATION"));
+  const auto bis = executer_dans_processus([] {
+    std::vector<C> x(5);
+    uti_fast_fourier_transformation_bis(x, 5, 1);
+  });
+  EXPECT_EQ(bis.statut, 1);
+  EXPECT_EQ(bis.sortie, std::string(" FAST_FOURIER_TRANSFORMATION_BIS : n n'est pas une puissance de 2") + " " +
+                            "          5" + "\n" + uti_test_arret("FAST_FOURIER_TRANSFORMATION_BIS"));
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
+#include "commun/capture.hpp"
 #include "containers/uti_divers.hpp"
+#include "uti_console.hpp"
 
 namespace {
 
@@ -256,20 +259,28 @@ TEST(UtiNormes, Cas) {
 }
 
 TEST(UtiMatricesArret, DimensionsHorsDuTableau) {
-  std::vector<double> a(3), b(4), c(4);
-  EXPECT_EXIT(uti_produit_matrice_a_b_d(a, b, c, 2, 2, 2), ::testing::ExitedWithCode(1), "");
-  std::vector<double> vp(4);
-  std::vector<int> k(2);
+  std::vector<double> a(3), b(4), c(4), vp(4), smb(2);
+  std::vector<int> k(2), k1(1), e(4);
   double det = 0;
-  EXPECT_EXIT(uti_inversion_matrice_non_symetrique_d(vp, 2, 1, k, det), ::testing::ExitedWithCode(1), "");
-  std::vector<int> k1(1);
-  EXPECT_EXIT(uti_inversion_matrice_non_symetrique_d(vp, 2, 2, k1, det), ::testing::ExitedWithCode(1), "");
-  std::vector<double> smb(2);
   bool erreur = false;
-  EXPECT_EXIT(uti_resolve_gauss_d(a, smb, k, 2, 1e-10, erreur), ::testing::ExitedWithCode(1), "");
-  std::vector<int> e(4);
-  EXPECT_EXIT(uti_extraction_ss_matrice_p_e(std::vector<int>(9), e, 3, 2, 2, 3, 1), ::testing::ExitedWithCode(1),
-              "");
+  struct {
+    std::function<void()> appel;
+    std::string nom, raison;
+  } const cas[] = {
+      {[&] { uti_produit_matrice_a_b_d(a, b, c, 2, 2, 2); }, "UTI_PRODUIT_MATRICE_A_B_D", "tableau trop court"},
+      {[&] { uti_inversion_matrice_non_symetrique_d(vp, 2, 1, k, det); }, "UTI_INVERSION_MATRICE_NON_SYMETRIQUE_D",
+       "dimensions incorrectes"},
+      {[&] { uti_inversion_matrice_non_symetrique_d(vp, 2, 2, k1, det); }, "UTI_INVERSION_MATRICE_NON_SYMETRIQUE_D",
+       "tableau trop court"},
+      {[&] { uti_resolve_gauss_d(a, smb, k, 2, 1e-10, erreur); }, "UTI_RESOLVE_GAUSS_D", "tableau trop court"},
+      {[&] { uti_extraction_ss_matrice_p_e(std::vector<int>(9), e, 3, 2, 2, 3, 1); },
+       "UTI_EXTRACTION_SS_MATRICE_P_E", "tableau trop court"},
+  };
+  for (const auto& c : cas) {
+    const auto r = executer_dans_processus(c.appel);
+    EXPECT_EQ(r.statut, 1) << c.nom;
+    EXPECT_EQ(r.sortie, uti_test_refus(c.nom, c.raison));
+  }
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <climits>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "commun/capture.hpp"
 #include "containers/uti_divers.hpp"
 #include "uti_console.hpp"
 
@@ -201,23 +204,21 @@ TEST(UtiRecherche, DecalageDUneListe) {
 
 TEST(UtiRechercheArret, CompteAuDelaDuTableauArreteLeCalcul) {
   const std::vector<int> v = {1, 2, 3};
-  EXPECT_EXIT(
-      {
-        uti_test_console_vers_erreur();
-        uti_rang_valeur_maxi_e(v, 4);
-      },
-      ::testing::ExitedWithCode(1),
-      uti_test_exact(" UTI_RANG_VALEUR_MAXI_E : tableau trop court\n"
-                     "  ATTENTION - ARRET PREMATURE : PROCEDURE UTI_RANG_VALEUR_MAXI_E\n"
-                     "  PREVENIR LE GESTIONNAIRE\n"));
-  EXPECT_EXIT(
-      {
-        std::vector<int> w(3, 0);
-        uti_decale_liste_e(w, -1, 3);  // would read position 4
-      },
-      ::testing::ExitedWithCode(1), "");
-  EXPECT_EXIT(uti_rang_valeur_t_e(1, v, 2, 3), ::testing::ExitedWithCode(1), "");
-  EXPECT_EXIT(uti_rang_valeur_t_e(1, v, 0, 3), ::testing::ExitedWithCode(1), "");
+  std::vector<int> w(3, 0);
+  struct {
+    std::function<void()> appel;
+    std::string nom, raison;
+  } const cas[] = {
+      {[&] { uti_rang_valeur_maxi_e(v, 4); }, "UTI_RANG_VALEUR_MAXI_E", "tableau trop court"},
+      {[&] { uti_decale_liste_e(w, -1, 3); }, "UTI_DECALE_LISTE_E", "tableau trop court"},  // would read position 4
+      {[&] { uti_rang_valeur_t_e(1, v, 2, 3); }, "UTI_RANG_VALEUR_T_E", "tableau trop court"},
+      {[&] { uti_rang_valeur_t_e(1, v, 0, 3); }, "UTI_RANG_VALEUR_T_E", "dimensions incorrectes"},
+  };
+  for (const auto& c : cas) {
+    const auto r = executer_dans_processus(c.appel);
+    EXPECT_EQ(r.statut, 1) << c.nom;
+    EXPECT_EQ(r.sortie, uti_test_refus(c.nom, c.raison));
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "commun/capture.hpp"
 #include "containers/uti_divers.hpp"
 #include "platform/unites.hpp"
 #include "uti_console.hpp"
@@ -41,7 +42,9 @@ TEST(UtiChaines, TableauDeCaracteres) {
   EXPECT_EQ(std::string(t, 4), "abxx");
   uti_tableau_chaine(t, "abc", 0);
   EXPECT_EQ(std::string(t, 4), "abxx");
-  EXPECT_EXIT(uti_tableau_chaine(t, "abc", 4), ::testing::ExitedWithCode(1), "");
+  const auto r = executer_dans_processus([&] { uti_tableau_chaine(t, "abc", 4); });
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(r.sortie, uti_test_refus("UTI_TABLEAU_CHAINE", "tableau trop court"));
 }
 
 TEST(UtiDates, Intervalles) {
@@ -70,15 +73,9 @@ TEST(UtiDates, Intervalles) {
 
 TEST(UtiDates, TexteQuiNEstPasUneDateArreteLeCalcul) {
   for (const char* faux : {"01.02.24/00.00", "01.13.24/00.00.00", "01.00.24/00.00.00", "01.0x.24/00.00.00"}) {
-    EXPECT_EXIT(
-        {
-          uti_test_console_vers_erreur();
-          uti_intervalle_secondes("01.02.24/00.00.00", faux);
-        },
-        ::testing::ExitedWithCode(1),
-        uti_test_exact(std::string(" UTI_INTERVALLE_SECONDES : date incorrecte ") + faux +
-                       "\n  ATTENTION - ARRET PREMATURE : PROCEDURE UTI_INTERVALLE_SECONDES\n"
-                       "  PREVENIR LE GESTIONNAIRE\n"));
+    const auto r = executer_dans_processus([&] { uti_intervalle_secondes("01.02.24/00.00.00", faux); });
+    EXPECT_EQ(r.statut, 1) << faux;
+    EXPECT_EQ(r.sortie, uti_test_refus("UTI_INTERVALLE_SECONDES", std::string("date incorrecte ") + faux));
   }
 }
 
@@ -110,14 +107,13 @@ TEST(UtiHorloge, TempsProcesseurCroissant) {
 }
 
 TEST(UtiArret, DeuxLignesEtStatut1) {
-  EXPECT_EXIT(
-      {
-        uti_test_console_vers_erreur();
-        uti_arret_premature("FAST_FOURIER_TRANSFORMATION");
-      },
-      ::testing::ExitedWithCode(1),
-      uti_test_exact("  ATTENTION - ARRET PREMATURE : PROCEDURE FAST_FOURIER_TRANSFORMATION\n"
-                     "  PREVENIR LE GESTIONNAIRE\n"));
+  const auto r = executer_dans_processus([] { uti_arret_premature("FAST_FOURIER_TRANSFORMATION"); });
+  EXPECT_EQ(r.statut, 1);
+  // Free-format records: one blank, then the text (which begins with a blank).
+  EXPECT_EQ(r.sortie,
+            "  ATTENTION - ARRET PREMATURE : PROCEDURE FAST_FOURIER_TRANSFORMATION\n"
+            "  PREVENIR LE GESTIONNAIRE\n");
+  EXPECT_EQ(r.erreurs, "");
 }
 
 class UtiUnites : public ::testing::Test {

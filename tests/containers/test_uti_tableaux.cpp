@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "commun/capture.hpp"
 #include "containers/uti_divers.hpp"
+#include "uti_console.hpp"
 
 namespace {
 
@@ -140,11 +142,14 @@ TEST(UtiTableaux, OperateurParColonne) {
 
 TEST(UtiTableauxArret, PositionsHorsDeLaTable) {
   std::vector<int> sourc(6), sele(4);
-  EXPECT_EXIT(uti_traite_liste_pointee_e(sele, sourc, std::vector<int>{4, 1}, 2, 2, 1), ::testing::ExitedWithCode(1),
-              "");
-  EXPECT_EXIT(uti_traite_liste_pointee_e(sele, sourc, std::vector<int>{0, 1}, 2, 2, 1), ::testing::ExitedWithCode(1),
-              "");
-  EXPECT_EXIT(uti_copier_tableau_e(sele, sourc, 5), ::testing::ExitedWithCode(1), "");
+  for (const std::vector<int>& lsele : {std::vector<int>{4, 1}, std::vector<int>{0, 1}}) {
+    const auto r = executer_dans_processus([&] { uti_traite_liste_pointee_e(sele, sourc, lsele, 2, 2, 1); });
+    EXPECT_EQ(r.statut, 1);
+    EXPECT_EQ(r.sortie, uti_test_refus("UTI_TRAITE_LISTE_POINTEE_E", "position hors de la table"));
+  }
+  const auto r = executer_dans_processus([&] { uti_copier_tableau_e(sele, sourc, 5); });
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(r.sortie, uti_test_refus("UTI_COPIER_TABLEAU_E", "tableau trop court"));
 }
 
 }  // namespace

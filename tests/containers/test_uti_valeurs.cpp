@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "commun/capture.hpp"
 #include "containers/uti_divers.hpp"
 #include "platform/unites.hpp"
 #include "uti_console.hpp"
@@ -155,16 +156,11 @@ TEST_F(UtiCommunication, FormesDesEnregistrements) {
 TEST_F(UtiCommunication, UniteQuiNEstPasOuverte) {
   chaine<8> v;
   int codret = -1;
-  EXPECT_EXIT(
-      {
-        uti_test_console_vers_erreur();
-        uti_lecture_fichier_communication_chaine(45, "A", v.mutable_vue(), codret);
-      },
-      ::testing::ExitedWithCode(1),
-      uti_test_exact(std::string(" UTI_LECTURE_FICHIER_COMMUNICATION_CHAINE : lecture impossible sur l'unite") +
-                     " " + "         45" + "\n" +
-                     "  ATTENTION - ARRET PREMATURE : PROCEDURE UTI_LECTURE_FICHIER_COMMUNICATION_CHAINE\n"
-                     "  PREVENIR LE GESTIONNAIRE\n"));
+  const auto r =
+      executer_dans_processus([&] { uti_lecture_fichier_communication_chaine(45, "A", v.mutable_vue(), codret); });
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(r.sortie, std::string(" UTI_LECTURE_FICHIER_COMMUNICATION_CHAINE : lecture impossible sur l'unite") +
+                          " " + "         45" + "\n" + uti_test_arret("UTI_LECTURE_FICHIER_COMMUNICATION_CHAINE"));
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-// Helpers of the utility-module tests: the console output of a call, and the
-// regular expression that matches a text exactly (for EXPECT_EXIT).
+// Helpers of the utility-module tests: the console output of a call that
+// returns, and the console lines of the module's premature stop.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -19,18 +18,12 @@ std::string uti_test_console(F f) {
   return ::testing::internal::GetCapturedStdout();
 }
 
-// `texte` as a regular expression that matches it whole.
-inline std::string uti_test_exact(const std::string& texte) {
-  std::string r = "^";
-  for (char c : texte) {
-    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) r += '\\';
-    r += c;
-  }
-  return r + "$";
+// The two lines of the premature stop naming `nom`.
+inline std::string uti_test_arret(const std::string& nom) {
+  return "  ATTENTION - ARRET PREMATURE : PROCEDURE " + nom + "\n" + "  PREVENIR LE GESTIONNAIRE\n";
 }
 
-// In a death test, sends the console to standard error where the test reads it.
-inline void uti_test_console_vers_erreur() {
-  plt_vider_tout();
-  ::dup2(2, 1);
+// A refused call of `nom`: its reason, then the premature stop.
+inline std::string uti_test_refus(const std::string& nom, const std::string& raison) {
+  return " " + nom + " : " + raison + "\n" + uti_test_arret(nom);
 }
