@@ -59,7 +59,9 @@ void uti_tri_croissant_s(std::span<float> liste, int lglis);
 
 // ---------------------------------------------------------------------------
 // Position of a value: the first match among the first `n` elements (exact
-// equality for reals, blank-padded equality for strings); 0 when absent.
+// equality for reals, blank-padded equality for strings); 0 when absent. The
+// string members take the length of the strings as template argument:
+// uti_rang_valeur_v_c<32>(nom, noms, n).
 
 int uti_rang_valeur_v_e(int val, std::span<const int> v, int n);
 int uti_rang_valeur_v_s(float val, std::span<const float> v, int n);
@@ -488,9 +490,11 @@ int uti_intervalle_secondes(std::string_view date1, std::string_view date2);
 inline constexpr int uti_err_mot_ouverture = 25;
 
 // Opens `unite` on `file` ("-PRECONNECTE": a unit the system connects, left as
-// it is when open). Words: status "OLD", "NEW", "REPLACE", "UNKNOWN"; access
-// "SEQUENTIAL" or "APPEND"; form and record length are reported but not used
-// (records are lines). iost = 0 on success; 1 after the console report.
+// it is when open). Words, in any case, blank for the default: status "OLD"
+// (read), "NEW", "REPLACE", "UNKNOWN" (written); access "SEQUENTIAL" or
+// "APPEND" (written at the end); form "FORMATTED". Another word gets the code
+// uti_err_mot_ouverture. The record length is only reported: records are
+// lines. iost = 0 on success; 1 after the console report of the failure.
 void uti_ouvrir_fichier(int unite, std::string_view file, std::string_view stat, std::string_view acce,
                         std::string_view form, int recl, int& iost);
 // Closes `unite` when it is open; with etat = 1 a unit that is not open is an

@@ -19,7 +19,10 @@ uti_complexe loc_mul(uti_complexe a, uti_complexe b) {
   return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
 }
 
-bool loc_puissance_de_2(int n) { return n > 0 && (static_cast<std::uint32_t>(n) & (static_cast<std::uint32_t>(n) - 1)) == 0; }
+bool loc_puissance_de_2(int n) {
+  const auto u = static_cast<std::uint32_t>(n);
+  return n > 0 && (u & (u - 1)) == 0;
+}
 
 // The fast transforms reach past the sequence unless n is a power of two.
 void loc_exiger_puissance_de_2(int n, std::string_view nom) {
@@ -111,7 +114,7 @@ void uti_fast_fourier_transformation(std::span<uti_complexe> x, int n, int k) {
   std::array<uti_complexe, 16> u{};
   const float sinus = std::fabs(std::sin(ang));
   u[0] = {std::cos(ang), k < 0 ? -sinus : sinus};
-  for (int i = 1; i < l2n; ++i) u[static_cast<std::size_t>(i)] = loc_mul(u[static_cast<std::size_t>(i - 1)], u[static_cast<std::size_t>(i - 1)]);
+  for (std::size_t i = 1; i < static_cast<std::size_t>(l2n); ++i) u[i] = loc_mul(u[i - 1], u[i - 1]);
   std::size_t sby2 = nn;
   for (int etage = 0; etage < l2n; ++etage) {
     const uti_complexe v = u[static_cast<std::size_t>(etage)];

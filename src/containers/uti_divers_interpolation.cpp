@@ -37,8 +37,8 @@ bool loc_polynome(std::span<const loc_condition> conditions, double s0, double& 
     const double s = c.sk;
     // Row r: the powers s^(n-1) ... s, 1, or their derivatives; column j at j*n + r.
     if (n == 4) {
-      const std::array<double, 4> ligne =
-          c.pente ? std::array<double, 4>{3.0 * (s * s), 2.0 * s, 1.0, 0.0} : std::array<double, 4>{s * s * s, s * s, s, 1.0};
+      const std::array<double, 4> ligne = c.pente ? std::array<double, 4>{3.0 * (s * s), 2.0 * s, 1.0, 0.0}
+                                                  : std::array<double, 4>{s * s * s, s * s, s, 1.0};
       for (std::size_t j = 0; j < 4; ++j) mat[j * 4 + r] = ligne[j];
     } else {
       const std::array<double, 3> ligne =

@@ -96,7 +96,8 @@ bool loc_gauss(std::span<T> mat, std::span<T> smb, std::span<int> pnt, size_t ra
     }
     for (size_t i = k + 1; i < rang; ++i) {
       const T v = -mat[loc_el(i, k, rang)] / mat[loc_el(k, k, rang)];
-      for (size_t j = k + 1; j < rang; ++j) mat[loc_el(i, j, rang)] = mat[loc_el(i, j, rang)] + v * mat[loc_el(k, j, rang)];
+      for (size_t j = k + 1; j < rang; ++j)
+        mat[loc_el(i, j, rang)] = mat[loc_el(i, j, rang)] + v * mat[loc_el(k, j, rang)];
       smb[i] = smb[i] + v * smb[k];
     }
   }

@@ -148,7 +148,8 @@ std::size_t uti_selection_verifiee(std::span<const int> lsele, int nsele, int nm
   uti_exiger_taille(ns * m, taille_sele, nom);
   const size_t enregistrements = taille_sourc / m;
   for (size_t i = 0; i < ns; ++i)
-    if (lsele[i] < 1 || static_cast<size_t>(lsele[i]) > enregistrements) uti_int_refuser(nom, "position hors de la table");
+    if (lsele[i] < 1 || static_cast<size_t>(lsele[i]) > enregistrements)
+      uti_int_refuser(nom, "position hors de la table");
   return ns;
 }
 

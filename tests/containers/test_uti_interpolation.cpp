@@ -46,7 +46,8 @@ TEST(UtiInterpolation, ChaqueMembreReproduitUneParabole) {
   const A2 s2 = {abscisses[0], abscisses[1]};
   const A4 ve = {0, 0, dpy(abscisses[0]), dpz(abscisses[0])};
   const CasMembre cas[] = {
-      {"2pt_2tg", [&](double s0, std::span<double, 4> v0) { uti_interpolation_cub_arc_2pt_2tg(y4, z4, abscisses, s0, v0); },
+      {"2pt_2tg",
+       [&](double s0, std::span<double, 4> v0) { uti_interpolation_cub_arc_2pt_2tg(y4, z4, abscisses, s0, v0); },
        " Debut INTERPO_CUB_2PT_2TG\n"},
       {"3pt_1tg_extr",
        [&](double s0, std::span<double, 4> v0) { uti_interpolation_cub_arc_3pt_1tg_extr(y3, z3, s3, ve, s0, v0); },
@@ -138,7 +139,8 @@ TEST(UtiInterpolation, PenteDeDepartImposee) {
 
 TEST(UtiInterpolation, DroiteEtConstante) {
   A4 v0{};
-  std::string console = uti_test_console([&] { uti_interpolation_lineaire(A2{7, 8}, A2{-1, 2}, A2{5, 5.005}, 100.0, v0); });
+  std::string console =
+      uti_test_console([&] { uti_interpolation_lineaire(A2{7, 8}, A2{-1, 2}, A2{5, 5.005}, 100.0, v0); });
   EXPECT_EQ(console, " Interpolation lineaire\n");
   EXPECT_EQ(v0, (A4{7, -1, 0, 0}));
   uti_test_console([&] { uti_interpolation_lineaire(A2{1, 3}, A2{0, -4}, A2{0, 2}, 1.0, v0); });
