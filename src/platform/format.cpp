@@ -18,6 +18,15 @@ std::string loc_cadrer(const std::string& s, int w) {
   return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
 }
 
+// `corps` with a minus sign in front when neg.
+std::string loc_signe(bool neg, std::string_view corps) {
+  std::string r;
+  r.reserve(corps.size() + 1);
+  if (neg) r.push_back('-');
+  r.append(corps);
+  return r;
+}
+
 // Infinity and NaN in a field of w.
 std::string loc_non_fini(double v, int w) {
   if (std::isnan(v)) return w >= 3 ? loc_cadrer("NaN", w) : loc_etoiles(w);
@@ -76,13 +85,15 @@ std::string loc_exposant_forme(double v, int w, int d, int e, char lettre, bool 
   if (exposant.empty()) return loc_etoiles(w);
   std::string mantisse;
   if (es) {
-    mantisse = chiffres.substr(0, 1) + "." + chiffres.substr(1);
+    mantisse = chiffres;
+    mantisse.insert(1, 1, '.');
   } else {
-    mantisse = "0." + chiffres;
+    mantisse.assign("0.").append(chiffres);
   }
-  std::string r = (neg ? "-" : "") + mantisse + exposant;
+  mantisse += exposant;
+  std::string r = loc_signe(neg, mantisse);
   if (!es && r.size() > static_cast<std::size_t>(w)) {
-    r = (neg ? "-" : "") + mantisse.substr(1) + exposant;  // the leading zero is optional
+    r = loc_signe(neg, std::string_view(mantisse).substr(1));  // the leading zero is optional
   }
   return loc_cadrer(r, w);
 }
@@ -96,8 +107,7 @@ std::string fmt_i(long long v, int w, int m) {
   if (!(m == 0 && v == 0)) chiffres = std::to_string(a);
   if (m > 0 && chiffres.size() < static_cast<std::size_t>(m))
     chiffres.insert(0, static_cast<std::size_t>(m) - chiffres.size(), '0');
-  if (v < 0) chiffres.insert(0, "-");
-  return loc_cadrer(chiffres, w);
+  return loc_cadrer(loc_signe(v < 0, chiffres), w);
 }
 
 std::string fmt_f(double v, int w, int d) {
@@ -105,14 +115,14 @@ std::string fmt_f(double v, int w, int d) {
   if (d < 0) return loc_etoiles(w);
   const bool neg = v < 0;
   const double a = std::fabs(v);
-  const int taille = std::snprintf(nullptr, 0, "%.*f", d, a);
-  std::string s(static_cast<std::size_t>(taille) + 1, '\0');
-  std::snprintf(s.data(), s.size(), "%.*f", d, a);
-  s.resize(static_cast<std::size_t>(taille));
+  if (d > 100) return loc_etoiles(w);
+  char buf[512];  // 309 integer digits at most, the point and d decimals
+  std::snprintf(buf, sizeof buf, "%.*f", d, a);
+  std::string s(buf);
   if (d == 0) s += '.';
-  std::string r = (neg ? "-" : "") + s;
+  std::string r = loc_signe(neg, s);
   if (r.size() > static_cast<std::size_t>(w) && d > 0 && s[0] == '0') {
-    r = (neg ? "-" : "") + s.substr(1);  // the leading zero is optional
+    r = loc_signe(neg, std::string_view(s).substr(1));  // the leading zero is optional
   }
   return loc_cadrer(r, w);
 }
@@ -259,9 +269,9 @@ class loc_lecteur_format {
     n.quoi = loc_noeud::sorte::donnee;
     n.repetition = r;
     ++i_;
-    n.code = std::string(1, c);
+    n.code.assign(1, c);
     if (c == 'E' && courant() == 'S') {
-      n.code = "ES";
+      n.code.push_back('S');
       ++i_;
     }
     if (n.code == "A") {
@@ -381,18 +391,10 @@ std::string fmt_formater(std::string_view format, std::initializer_list<fmt_vale
 // ---------------------------------------------------------------------------
 // Free-format records.
 
-void fmt_libre::separer_nombre() {
-  if (s_.empty())
-    s_ = " ";
-  else
-    s_ += ' ';
-}
+void fmt_libre::separer_nombre() { s_.push_back(' '); }
 
 fmt_libre& fmt_libre::operator<<(std::string_view t) {
-  if (s_.empty())
-    s_ = " ";
-  else if (apres_nombre_)
-    s_ += ' ';
+  if (s_.empty() || apres_nombre_) s_.push_back(' ');
   s_.append(t);
   apres_nombre_ = false;
   return *this;
