@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "aide_store.hpp"
+#include "mechanics/store/sc2_par_parametres.hpp"
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(Parametres, ConstantesExactes) {
+  EXPECT_EQ(sc2_par_version.size(), 24u);
+  EXPECT_EQ(sc2_par_sans_numero, -33554432);
+  EXPECT_EQ(sc2_par_sans_mere, -33554430);
+  EXPECT_EQ(sc2_par_sans_materiau, -33554428);
+  EXPECT_EQ(sc2_par_etat_tampon, -33554424);
+  EXPECT_EQ(sc2_par_etat_lim_brut, -33554416);
+  EXPECT_EQ(sc2_par_sans_limite, 33554432.0);
+  EXPECT_EQ(sc2_par_sans_limite, double(1 << 25));
+  EXPECT_EQ(sc2_par_def_initiale, -1328);
+  EXPECT_EQ(sc2_par_def_finale, 1328);
+  EXPECT_EQ(sc2_par_nb_max_iterations_fluage, 10);
+}
+
+TEST(Parametres, ReinitialisationRemetLesValeursDeDepart) {
+  sc2_par_ecraser_permis = true;
+  sc2_par_precis_efforts = 1.0;
+  sc2_par_max_iter = 3;
+  sc2_par_cout_oz = 0.1;
+  sc2_par_sym_auto = true;
+  sc2_par_coeff_homothetie = 2.0;
+  par_renitialiser();
+  EXPECT_FALSE(sc2_par_ecraser_permis);
+  EXPECT_EQ(sc2_par_precis_efforts, 1.0E-5);
+  EXPECT_EQ(sc2_par_precis_deforms, 1.0E-5);
+  EXPECT_EQ(sc2_par_precis_acier, 1.0E-5);
+  EXPECT_EQ(sc2_par_precis_symetrie, 0.01);
+  EXPECT_EQ(sc2_par_max_iter, 200);
+  EXPECT_EQ(sc2_par_deform_max, 1.0);
+  EXPECT_EQ(sc2_par_cout_oy, 0.9);
+  EXPECT_EQ(sc2_par_cout_oz, 0.9);
+  EXPECT_FALSE(sc2_par_sym_auto);
+  EXPECT_EQ(sc2_par_coeff_homothetie, 2.0);  // not touched
+  sc2_par_coeff_homothetie = g_coeff_homothetie;
+}
+
+class Trace : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("vek_trace_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    sc2_err_effacer();
+  }
+  void TearDown() override {
+    sc2_clore_trace_dimensionnement();
+    fs::remove_all(dir_);
+  }
+  std::string chemin(const std::string& nom) const { return (dir_ / nom).string(); }
+  static std::string contenu(const std::string& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+  }
+  fs::path dir_;
+};
+
+TEST_F(Trace, OuvertureEffaceeAuPremierEnregistrement) {
+  const std::string p = chemin("a.tra");
+  { std::ofstream(p) << "ancien\n"; }
+  paire ier{9, 9};
+  sc2_fixer_trace_dimensionnement(99, p, true, true, ier);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  EXPECT_EQ(sc2_par_unite_trace_optimisation, 99);
+  EXPECT_TRUE(sc2_par_trace_equilibre);
+  EXPECT_EQ(sc2_par_fichier_trace_optimisation.trim(), p);
+  EXPECT_EQ(contenu(p), "ancien\n");  // nothing lost before the first write
+  plt_ecrire(99, (fmt_libre() << "   Solliciter section").texte());
+  plt_ecrire(99, "");
+  sc2_clore_trace_dimensionnement();
+  EXPECT_EQ(sc2_par_unite_trace_optimisation, 0);
+  EXPECT_FALSE(plt_est_ouverte(99));
+  EXPECT_EQ(contenu(p), "    Solliciter section\n\n");
+  sc2_clore_trace_dimensionnement();  // a second close does nothing
+  EXPECT_EQ(sc2_par_unite_trace_optimisation, 0);
+}
+
+TEST_F(Trace, SansEffacerOnAjoute) {
+  const std::string p = chemin("b.tra");
+  { std::ofstream(p) << "ancien\n"; }
+  paire ier{};
+  sc2_fixer_trace_dimensionnement(99, p, false, false, ier);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  EXPECT_FALSE(sc2_par_trace_equilibre);
+  plt_ecrire(99, " nouveau");
+  sc2_clore_trace_dimensionnement();
+  EXPECT_EQ(contenu(p), "ancien\n nouveau\n");
+}
+
+TEST_F(Trace, UneSecondeOuvertureFermeLaPremiere) {
+  paire ier{};
+  sc2_fixer_trace_dimensionnement(98, chemin("a.tra"), true, true, ier);
+  plt_ecrire(98, " un");
+  sc2_fixer_trace_dimensionnement(97, chemin("b.tra"), true, true, ier);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  EXPECT_FALSE(plt_est_ouverte(98));
+  EXPECT_TRUE(plt_est_ouverte(97));
+  EXPECT_EQ(contenu(chemin("a.tra")), " un\n");
+}
+
+TEST_F(Trace, CheminCoupeA200) {
+  // 10 + 190 characters of directory and name, then a tail that is cut away.
+  const std::string dossier = chemin("d");
+  fs::create_directories(dossier);
+  std::string p = dossier + "/";
+  p += std::string(200 - p.size(), 'n');
+  paire ier{};
+  sc2_fixer_trace_dimensionnement(99, p + "_coupe.tra", true, true, ier);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  sc2_clore_trace_dimensionnement();
+  EXPECT_TRUE(fs::exists(p));
+  EXPECT_FALSE(fs::exists(p + "_coupe.tra"));
+}
+
+TEST_F(Trace, CheminImpossibleDonne40030) {
+  paire ier{};
+  const std::string p = chemin("absent/x.tra");
+  sc2_fixer_trace_dimensionnement(99, p, true, true, ier);
+  EXPECT_EQ(ier, (paire{err_fichier_trace, 0}));
+  EXPECT_EQ(sc2_par_unite_trace_optimisation, 99);  // the unit stays recorded
+  EXPECT_EQ(pile_noms(), std::vector<std::string>{"SC2_Fixer_Trace_dimensionnement"});
+  ATTENDRE_ARRET_SC2(lignes_arret("SC2_Fixer_Trace_dimensionnement", "ERR_FICHIER_TRACE"),
+                     sc2_fixer_trace_dimensionnement(99, p, true, true, ier));
+}
+
+}  // namespace
