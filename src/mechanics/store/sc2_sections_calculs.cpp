@@ -1,0 +1,308 @@
+// Public interface: computations on a section and queries of points and laws.
+#include <algorithm>
+#include <cmath>
+
+#include "mechanics/store/sc2_gbd_loi_lst.hpp"
+#include "mechanics/store/sc2_sections_interne.hpp"
+#include "mechanics/store/sc2_solveurs.hpp"
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
+
+namespace {
+
+// Below this magnitude the product of inertia counts as zero.
+constexpr double tolerance_e_iyz = 1.0E-12;
+// Width of the bracket that ends the search of the limit resisting factor.
+constexpr double precision = 1.0E-5;
+// Halvings of that bracket: enough to bring any finite bracket below `precision`.
+constexpr int loc_max_bissections = 2200;
+
+// Sizes of a strain plane then of a force triple.
+bool loc_tailles_plan_efforts(std::size_t plan, std::size_t efforts, sc2_ier& ier_2) {
+  return loc_taille_3(plan, err_dim_deform, ier_2) && loc_taille_3(efforts, err_dim_effort, ier_2);
+}
+
+void loc_copier(const std::array<double, 3>& a, std::span<double> v) { std::copy(a.begin(), a.end(), v.begin()); }
+
+// Elastic characteristics from the stiffness terms m1 to m6 (K11, K12, K22, K13, K23, K33).
+void loc_caracteristiques(const std::array<double, 6>& m, double& yg, double& zg, double& alpha, double& e_iy,
+                          double& e_iz) {
+  yg = -m[3] / m[0];
+  zg = m[1] / m[0];
+  const double iy = m[2] - m[1] * m[1] / m[0];
+  const double iz = m[5] - m[3] * m[3] / m[0];
+  const double iyz = m[1] * m[3] / m[0] - m[4];
+  if (std::abs(iyz) <= tolerance_e_iyz) {
+    alpha = 0.0;
+    e_iy = iy;
+    e_iz = iz;
+  } else if (iy == iz) {
+    alpha = 0.7853981633974483;
+    e_iy = iy - iyz;
+    e_iz = iz + iyz;
+  } else {
+    alpha = 0.5 * std::atan(2.0 * iyz / (iz - iy));
+    const double moyenne = (iy + iz) / 2.0;
+    const double r = 0.5 * std::sqrt((iy - iz) * (iy - iz) + (2.0 * iyz) * (2.0 * iyz));
+    e_iy = iz > iy ? moyenne - r : moyenne + r;
+    e_iz = iz > iy ? moyenne + r : moyenne - r;
+  }
+}
+
+// Area of a zone prepared for a limit state.
+void loc_surface_zone(int num_section, int num_zone, int num_etat_lim, double& surface, std::string_view nom,
+                      sc2_ier& ier_2) {
+  surface = 0.0;
+  loc_sur_zone(num_section, num_zone, nom, ier_2, [&](gbd_section& section, gbd_zone&) {
+    eff_section_calcul(section, num_etat_lim, ier_2);
+    if (ier_2[0] == 0) surface = eff_surface_zone(num_zone);
+  });
+}
+
+}  // namespace
+
+// ---- Equilibrium and forces
+
+void sc2_solliciter_section(bool bornes, int num_section, int num_etat_lim, std::span<const double> efforts_section,
+                            std::span<double> deform_section, sc2_ier& ier_2) {
+  loc_sur_section(num_section, "SC2_Solliciter_Section", ier_2, [&](gbd_section& section) {
+    if (!loc_tailles_plan_efforts(deform_section.size(), efforts_section.size(), ier_2)) return;
+    eff_section_calcul(section, num_etat_lim, ier_2);
+    if (ier_2[0] != 0) return;
+    if (sc2_par_unite_trace_optimisation != 0) {
+      plt_ecrire(sc2_par_unite_trace_optimisation, (fmt_libre() << "   Solliciter section").texte());
+      plt_ecrire(sc2_par_unite_trace_optimisation, "");
+    }
+    std::array<double, 3> d = loc_tableau<3>(deform_section);
+    eff_solliciter_section(bornes, loc_tableau<3>(efforts_section), d, ier_2);
+    loc_copier(d, deform_section);
+  });
+}
+
+void sc2_deformer_section(int num_section, int num_etat_lim, std::span<const double> deform_section,
+                          std::span<double> efforts_section, sc2_ier& ier_2) {
+  std::fill(efforts_section.begin(), efforts_section.end(), 0.0);
+  loc_sur_section(num_section, "SC2_Deformer_Section", ier_2, [&](gbd_section& section) {
+    if (!loc_tailles_plan_efforts(deform_section.size(), efforts_section.size(), ier_2)) return;
+    eff_section_calcul(section, num_etat_lim, ier_2);
+    if (ier_2[0] != 0) return;
+    std::array<double, 3> f{};
+    eff_efforts_section(loc_tableau<3>(deform_section), f, nullptr, ier_2);
+    if (ier_2[0] == 0) loc_copier(f, efforts_section);
+  });
+}
+
+void sc2_solliciter_permanent_section(bool bornes, int num_section, int num_etat_lim,
+                                      std::span<const double> efforts_permanents_section,
+                                      std::span<double> deform_permanent_section, sc2_tab_deform& tab_deform_section,
+                                      int& nb_tab_deform_section, sc2_ier& ier_2) {
+  loc_sur_section(num_section, "SC2_Solliciter_Permanent_Section", ier_2, [&](gbd_section& section) {
+    if (!loc_tailles_plan_efforts(deform_permanent_section.size(), efforts_permanents_section.size(), ier_2)) return;
+    eff_g_section_calcul(section, num_etat_lim, ier_2);
+    if (ier_2[0] != 0) return;
+    std::array<double, 3> d = loc_tableau<3>(deform_permanent_section);
+    eff_solliciter_permanent_section(bornes, loc_tableau<3>(efforts_permanents_section), d, tab_deform_section,
+                                     nb_tab_deform_section, ier_2);
+    loc_copier(d, deform_permanent_section);
+  });
+}
+
+void sc2_solliciter_final_section(bool bornes, int num_section, int num_etat_lim,
+                                  const sc2_tab_deform& tab_deform_section, int nb_tab_deform_section,
+                                  std::span<const double> efforts_totaux_section,
+                                  std::span<double> deform_final_section, sc2_ier& ier_2) {
+  loc_sur_section(num_section, "SC2_Solliciter_Final_Section", ier_2, [&](gbd_section& section) {
+    if (!loc_tailles_plan_efforts(deform_final_section.size(), efforts_totaux_section.size(), ier_2)) return;
+    if (nb_tab_deform_section < 0 || nb_tab_deform_section > sc2_par_nb_max_iterations_fluage) {
+      ier_2 = {err_dim_tab, nb_tab_deform_section};
+      return;
+    }
+    eff_g_section_calcul(section, num_etat_lim, ier_2);
+    if (ier_2[0] == 0) {
+      std::array<double, 3> d = loc_tableau<3>(deform_final_section);
+      eff_solliciter_final_section(bornes, tab_deform_section, nb_tab_deform_section,
+                                   loc_tableau<3>(efforts_totaux_section), d, ier_2);
+      loc_copier(d, deform_final_section);
+    }
+    eff_g_vider();
+  });
+}
+
+// ---- Characteristics and areas
+
+void sc2_caracteristiques_mecaniques(int num_section, int num_etat_lim, double& yg, double& zg, double& alpha,
+                                     double& e_sx, double& e_iy, double& e_iz,
+                                     std::optional<std::span<const double>> opt_deform_section, sc2_ier& ier_2) {
+  yg = zg = alpha = e_sx = e_iy = e_iz = 0.0;
+  loc_sur_section(num_section, "SC2_Caracteristiques_Mecaniques", ier_2, [&](gbd_section& section) {
+    std::array<double, 3> d{0.0, 0.0, 0.0};
+    if (opt_deform_section) {
+      if (!loc_taille_3(opt_deform_section->size(), err_dim_deform, ier_2)) return;
+      d = loc_tableau<3>(*opt_deform_section);
+    }
+    // Prepared in the section's own axes; the caller's load frame is put back at once.
+    const std::array<double, 5> repere = section.repere;
+    gbd_sect_fixer_repere_solls(section, 0.0, 0.0, 0.0, 1.0, 0.0);
+    eff_section_calcul(section, num_etat_lim, ier_2);
+    section.repere = repere;
+    if (ier_2[0] != 0) return;
+    std::array<double, 3> f{};
+    std::array<double, 6> m{};
+    eff_efforts_section(d, f, &m, ier_2);
+    if (ier_2[0] != 0) return;
+    if (m[0] == 0.0) {
+      ier_2 = {err_e_sx_nul, num_section};
+      return;
+    }
+    double y = 0.0, z = 0.0, a = 0.0, iy = 0.0, iz = 0.0;
+    loc_caracteristiques(m, y, z, a, iy, iz);
+    yg = y;
+    zg = z;
+    alpha = a;
+    e_sx = m[0];
+    e_iy = iy;
+    e_iz = iz;
+  });
+}
+
+void sc2_section_nette_zone(int num_section, int num_zone, int num_etat_lim, double& section_nette, sc2_ier& ier_2) {
+  loc_surface_zone(num_section, num_zone, num_etat_lim, section_nette, "SC2_Section_Nette_Zone", ier_2);
+}
+
+void sc2_section_brute_zone(int num_section, int num_zone, double& section_brute, sc2_ier& ier_2) {
+  loc_surface_zone(num_section, num_zone, sc2_par_etat_lim_brut, section_brute, "SC2_Section_Brute_Zone", ier_2);
+}
+
+// ---- Diagram, limit factor and sizing
+
+void sc2_diagramme_interaction(bool bornes, int num_section, int num_etat_lim, const sc2_matrice& mat_plan, double c,
+                               sc2_matrice& xy_points, sc2_ier& ier_2) {
+  loc_sur_section(num_section, "SC2_Diagramme_Interaction", ier_2, [&](gbd_section& section) {
+    dgi_interaction(bornes, section, num_etat_lim, mat_plan, c, xy_points, ier_2);
+  });
+}
+
+void sc2_effort_resistant_limite(bool bornes, int num_section, int num_etat_lim,
+                                 std::span<const double> efforts_section, std::span<const double> delta_efforts,
+                                 double k_min, double k_max, double& k, sc2_ier& ier_2) {
+  k = 0.0;
+  double resultat = 0.0;
+  loc_sur_section(num_section, "SC2_Effort_Resistant_Limite", ier_2, [&](gbd_section& section) {
+    if (!loc_taille_3(efforts_section.size(), err_dim_effort, ier_2) ||
+        !loc_taille_3(delta_efforts.size(), err_dim_effort, ier_2))
+      return;
+    eff_section_calcul(section, num_etat_lim, ier_2);
+    if (ier_2[0] != 0) return;
+    const std::array<double, 3> f0 = loc_tableau<3>(efforts_section);
+    const std::array<double, 3> df = loc_tableau<3>(delta_efforts);
+    double bas = k_min;
+    double haut = k_max;
+    double essai = k_min;
+    // Bisection on the factor; the count of halvings bounds a bracket that would not shrink.
+    for (int i = 0; i < loc_max_bissections; ++i) {
+      const std::array<double, 3> f{f0[0] + essai * df[0], f0[1] + essai * df[1], f0[2] + essai * df[2]};
+      std::array<double, 3> d{0.0, 0.0, 0.0};
+      eff_solliciter_section(bornes, f, d, ier_2);
+      if (ier_2[0] == 0) {
+        bas = essai;
+      } else if (ier_2[0] == err_epsilon_lim || ier_2[0] == err_equilibre) {
+        if (essai == k_min) {
+          ier_2 = {err_k_min, 0};
+          return;
+        }
+        haut = essai;
+        ier_2 = {0, 0};
+      } else {
+        return;
+      }
+      essai = (bas + haut) / 2.0;
+      if (std::abs(haut - bas) < precision) break;
+    }
+    resultat = essai;
+  });
+  if (ier_2[0] == 0) k = resultat;
+}
+
+void sc2_dimensionner(int num_section, std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                      const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, sc2_ier& ier_2) {
+  loc_sur_section(num_section, "SC2_Dimensionner", ier_2, [&](gbd_section& section) {
+    const std::size_t n = tab_num_etat_lim.size();
+    if (tab_num_etat.size() != n || static_cast<std::size_t>(tab_efforts.colonnes()) != n) {
+      ier_2 = {err_dim_tab, 0};
+    } else if (tab_efforts.lignes() != 3) {
+      ier_2 = {err_dim_effort, tab_efforts.lignes()};
+    } else {
+      dim_dimensionner(section, tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref, ier_2);
+    }
+  });
+}
+
+// ---- Point and material queries
+
+void sc2_deformation_point_zone(int num_section, int num_zone, double y, double z,
+                                std::span<const double> deform_section, double& epsilon_0, double& epsilon,
+                                double& delta_epsilon, sc2_ier& ier_2) {
+  epsilon_0 = epsilon = delta_epsilon = 0.0;
+  loc_sur_zone(num_section, num_zone, "SC2_Deformation_Point_Zone", ier_2, [&](gbd_section& section, gbd_zone& zone) {
+    if (!loc_taille_3(deform_section.size(), err_dim_deform, ier_2)) return;
+    rdm_deformation_point_zone(section, zone, gbd_sect_yz_repere_solls(section, {y, z}),
+                               loc_tableau<3>(deform_section), epsilon_0, epsilon, delta_epsilon);
+  });
+}
+
+void sc2_contrainte_point_zone(int num_section, int num_zone, int num_etat_lim, double epsilon, double& sigma,
+                               double& delta_sigma, sc2_ier& ier_2, bool controle_bornes) {
+  sigma = delta_sigma = 0.0;
+  gbd_section* section = nullptr;
+  gbd_zone* zone = nullptr;
+  if (loc_chercher_zone(num_section, num_zone, section, zone, ier_2)) {
+    if (gbd_loi* loi = loc_chercher_loi(zone->num_materiau, num_etat_lim, ier_2)) {
+      rdm_contrainte_point_zone(*zone, *loi, epsilon, sigma, delta_sigma, ier_2, controle_bornes);
+      // Beyond a bound without control, the code comes back with nothing recorded.
+      if (!controle_bornes && (ier_2[0] == err_epsilon_min || ier_2[0] == err_epsilon_max)) return;
+    }
+  }
+  loc_rapporter("SC2_Contrainte_Point_Zone", ier_2);
+}
+
+void sc2_contrainte_materiau(int num_materiau, int num_etat_lim, double epsilon, double& sigma, sc2_ier& ier_2) {
+  sigma = 0.0;
+  loc_sur_loi(num_materiau, num_etat_lim, "SC2_Contrainte_Materiau", ier_2,
+              [&](gbd_loi& loi) { sigma = rdm_contrainte_materiau(loi, epsilon); });
+}
+
+void sc2_deformation_materiau(int num_materiau, int num_etat_lim, double sigma, double& epsilon, sc2_ier& ier_2) {
+  epsilon = 0.0;
+  loc_sur_loi(num_materiau, num_etat_lim, "SC2_Deformation_Materiau", ier_2, [&](gbd_loi& loi) {
+    double e = 0.0;
+    rdm_deformation_materiau(loi, sigma, e, ier_2);
+    if (ier_2[0] == 0) epsilon = e;
+  });
+}
+
+void sc2_young_materiau(int num_materiau, int num_etat_lim, double epsilon, double& e, sc2_ier& ier_2) {
+  e = 0.0;
+  loc_sur_loi(num_materiau, num_etat_lim, "SC2_Young_Materiau", ier_2,
+              [&](gbd_loi& loi) { e = rdm_young_materiau(loi, epsilon); });
+}
+
+void sc2_etat_point_zone_fluage(int num_section, int num_zone, int num_etat_lim, double coefficient_fluage, double y,
+                                double z, std::span<const double> deform_permanent_section,
+                                std::span<const double> deform_final_section, double& epsilon_permanent,
+                                double& epsilon_final, double& epsilon_fluage, double& sigma_permanent,
+                                double& sigma_final, sc2_ier& ier_2) {
+  loc_sur_zone(num_section, num_zone, "SC2_Etat_Point_Zone_Fluage", ier_2, [&](gbd_section& section, gbd_zone& zone) {
+    if (!gbd_zone_est_fluante(zone)) {
+      epsilon_permanent = epsilon_final = epsilon_fluage = sigma_permanent = sigma_final = 0.0;
+      return;
+    }
+    if (!loc_taille_3(deform_permanent_section.size(), err_dim_deform, ier_2) ||
+        !loc_taille_3(deform_final_section.size(), err_dim_deform, ier_2))
+      return;
+    const std::array<double, 2> point = gbd_sect_yz_repere_solls(section, {y, z});
+    if (gbd_loi* loi = loc_chercher_loi(zone.num_materiau, num_etat_lim, ier_2))
+      rdm_etat_point_zone_fluage(*loi, point, coefficient_fluage, loc_tableau<3>(deform_permanent_section),
+                                 loc_tableau<3>(deform_final_section), epsilon_permanent, epsilon_fluage,
+                                 epsilon_final, sigma_permanent, sigma_final);
+  });
+}
