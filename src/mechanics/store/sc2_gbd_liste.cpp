@@ -5,6 +5,7 @@
 
 namespace {
 int glob_echecs_alloc_simules = 0;
+int glob_allocs_avant_echec = 0;
 }  // namespace
 
 void lst_arret_fatal(int code) {
@@ -13,10 +14,17 @@ void lst_arret_fatal(int code) {
   plt_arreter(1);
 }
 
-void lst_simuler_echecs_allocation(int nbre) { glob_echecs_alloc_simules = nbre; }
+void lst_simuler_echecs_allocation(int nbre, int apres) {
+  glob_echecs_alloc_simules = nbre;
+  glob_allocs_avant_echec = apres;
+}
 
 bool lst_allocation_refusee() {
   if (glob_echecs_alloc_simules <= 0) return false;
+  if (glob_allocs_avant_echec > 0) {
+    --glob_allocs_avant_echec;
+    return false;
+  }
   --glob_echecs_alloc_simules;
   return true;
 }

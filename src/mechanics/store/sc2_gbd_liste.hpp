@@ -84,8 +84,9 @@ struct lst_pool {
 // Stops the run on a failed list operation that had no code to hand back:
 // "Erreur fatale MLS_Nouveau_Maillon." for err_lst_alloc, else "Erreur fatale LST_Copier_Elt.".
 [[noreturn]] void lst_arret_fatal(int code);
-// Test hook: the next `nbre` allocations of new cells fail as if memory were exhausted.
-void lst_simuler_echecs_allocation(int nbre);
+// Test hook: after `apres` more allocations of new cells, the next `nbre` fail
+// as if memory were exhausted.
+void lst_simuler_echecs_allocation(int nbre, int apres = 0);
 // True when the next allocation must fail (consumes one simulated failure).
 bool lst_allocation_refusee();
 
