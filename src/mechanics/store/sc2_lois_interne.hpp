@@ -20,9 +20,13 @@ void loc_3_etats_lim(int num_materiau, std::span<const int> tab_num_etat_lim, st
 // Coefficients, in absolute powers of x, of the cubic through four points of distinct abscissae.
 void loc_coeffs_cubique(const std::array<double, 4>& x, const std::array<double, 4>& y, std::array<double, 4>& a);
 
-// Sets the pair and reports it under `nom`.
-inline void loc_echec_loi(sc2_ier& ier_2, int code, std::string_view nom) {
-  ier_2 = {code, 0};
+// A check of a builder failed: the pair, reported under `nom`. The checks come
+// before anything else in a builder, so this is the first error of the call:
+// the stack is cleared first, so that a stop names this error and not one left
+// by an earlier call.
+inline void loc_echec_loi(sc2_ier& ier_2, int code, std::string_view nom, int detail = 0) {
+  sc2_err_effacer();
+  ier_2 = {code, detail};
   err_traiter(nom, ier_2);
 }
 // Reports a failure of a called operation again under `nom`; true when there was one.

@@ -32,11 +32,8 @@ void sc2_loi_multi_lin(int num_materiau, int num_etat_lim, std::span<const doubl
   constexpr std::string_view nom = "SC2_LOI_Multi_Lin";
   const int n = static_cast<int>(tab_epsilons.size()) - 1;
   if (n < 1) return loc_echec_loi(ier_2, err_nbre_int_loi, nom);
-  if (tab_sigmas.size() != tab_epsilons.size()) {
-    ier_2 = {err_dim_tab, static_cast<int>(tab_sigmas.size())};
-    err_traiter(nom, ier_2);
-    return;
-  }
+  if (tab_sigmas.size() != tab_epsilons.size())
+    return loc_echec_loi(ier_2, err_dim_tab, nom, static_cast<int>(tab_sigmas.size()));
   std::vector<double> eps_deb(n), delta_eps(n);
   int i_min = 0;
   bool croissant = true;
@@ -46,11 +43,7 @@ void sc2_loi_multi_lin(int num_materiau, int num_etat_lim, std::span<const doubl
     if (!(delta_eps[i] > 0.0)) croissant = false;
     if (delta_eps[i] < delta_eps[i_min]) i_min = i;
   }
-  if (!croissant) {
-    ier_2 = {err_def_loi, i_min + 1};
-    err_traiter(nom, ier_2);
-    return;
-  }
+  if (!croissant) return loc_echec_loi(ier_2, err_def_loi, nom, i_min + 1);
   sc2_matrice coeffs(2, n);
   for (int i = 0; i < n; ++i) {
     const double a = (tab_sigmas[i + 1] - tab_sigmas[i]) / delta_eps[i];
@@ -103,9 +96,7 @@ void sc2_loi_lin_bilin(int num_materiau, int num_etat_lim, int type_loi, std::op
       sig = {-module, 0.0, 0.0};
       break;
     default:
-      ier_2 = {err_type_loi, type_loi};
-      err_traiter(nom, ier_2);
-      return;
+      return loc_echec_loi(ier_2, err_type_loi, nom, type_loi);
   }
   const double epsilon_min = avec_min ? *sigma_min / module : sc2_par_sans_limite;
   const double epsilon_max = avec_max ? *sigma_max / module : sc2_par_sans_limite;
