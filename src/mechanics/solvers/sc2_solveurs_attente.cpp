@@ -64,8 +64,8 @@ void dgi_interaction(bool, gbd_section&, int, const sc2_matrice&, double, sc2_ma
   loc_non_disponible("DGI_Interaction", ier_2);
 }
 
-void dim_dimensionner(gbd_section&, std::span<const int>, std::span<const int>, const sc2_matrice&,
-                      std::optional<int>, std::array<int, 2>& ier_2) {
+void dim_dimensionner(gbd_section&, std::span<const int>, std::span<const int>, const sc2_matrice&, std::optional<int>,
+                      std::array<int, 2>& ier_2) {
   loc_non_disponible("DIM_Dimensionner", ier_2);
 }
 

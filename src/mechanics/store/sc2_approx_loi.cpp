@@ -34,7 +34,8 @@ double loc_aire(std::vector<double> p, double c0, double l, double a, double b) 
   p[1] -= l;
   double aire = 0.0;
   for (std::size_t w = 1; w <= p.size(); ++w)
-    aire += p[w - 1] / static_cast<double>(w) * (loc_puissance(b, static_cast<int>(w)) - loc_puissance(a, static_cast<int>(w)));
+    aire += p[w - 1] / static_cast<double>(w) *
+            (loc_puissance(b, static_cast<int>(w)) - loc_puissance(a, static_cast<int>(w)));
   return aire;
 }
 
@@ -118,12 +119,16 @@ void creation_loi_approximation_aff_par_mor(const gbd_loi& loi_approximee, gbd_l
   std::vector<double> bornes(eps.begin(), eps.end());  // start of each interval, then the end of the last
   bornes.push_back(e_max);
   if (e_min == sc2_par_sans_limite) {
-    if (loc_degre_effectif(coeffs, 0) >= 2) ier_2 = {err_non_aff_bornes, 1};
-    else if (n >= 2) bornes[0] = eps[1] == sc2_par_sans_limite ? -1.0 : eps[1] - 1.0;
+    if (loc_degre_effectif(coeffs, 0) >= 2)
+      ier_2 = {err_non_aff_bornes, 1};
+    else if (n >= 2)
+      bornes[0] = eps[1] == sc2_par_sans_limite ? -1.0 : eps[1] - 1.0;
   }
   if (ier_2[0] == 0 && e_max == sc2_par_sans_limite) {
-    if (loc_degre_effectif(coeffs, n - 1) >= 2) ier_2 = {err_non_aff_bornes, n};
-    else bornes[n] = eps[n - 1] == sc2_par_sans_limite ? 1.0 : eps[n - 1] + 1.0;
+    if (loc_degre_effectif(coeffs, n - 1) >= 2)
+      ier_2 = {err_non_aff_bornes, n};
+    else
+      bornes[n] = eps[n - 1] == sc2_par_sans_limite ? 1.0 : eps[n - 1] + 1.0;
   }
 
   loc_pieces pieces;

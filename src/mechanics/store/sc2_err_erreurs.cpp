@@ -85,8 +85,8 @@ constexpr loc_nom_code loc_noms[] = {
 };
 
 std::string_view loc_nom_erreur(int code) {
-  const auto it = std::find_if(std::begin(loc_noms), std::end(loc_noms),
-                               [code](const loc_nom_code& e) { return e.code == code; });
+  const auto it =
+      std::find_if(std::begin(loc_noms), std::end(loc_noms), [code](const loc_nom_code& e) { return e.code == code; });
   return it == std::end(loc_noms) ? std::string_view("ERR_NON_CONNUE") : it->nom;
 }
 

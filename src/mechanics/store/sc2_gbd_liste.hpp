@@ -163,14 +163,22 @@ void loc_inserer(liste<T>& lst, const T& elt, T** opt_pt_elt, int* opt_ier, bool
   }
   m->pere = prec;
   m->fils = suiv;
-  if (prec != nullptr) prec->fils = m; else lst.deb_lst = m;
-  if (suiv != nullptr) suiv->pere = m; else lst.fin_lst = m;
+  if (prec != nullptr)
+    prec->fils = m;
+  else
+    lst.deb_lst = m;
+  if (suiv != nullptr)
+    suiv->pere = m;
+  else
+    lst.fin_lst = m;
   ++lst.longueur;
   lst.curseur = m;
   if (opt_pt_elt != nullptr) *opt_pt_elt = &m->elt;
   const int code = lst_element<T>::copier(m->elt, elt);
-  if (opt_ier != nullptr) *opt_ier = code;
-  else if (code != 0) lst_arret_fatal(code);
+  if (opt_ier != nullptr)
+    *opt_ier = code;
+  else if (code != 0)
+    lst_arret_fatal(code);
 }
 
 }  // namespace lst_detail
@@ -209,8 +217,7 @@ void lst_precedent(liste<T>& lst, T** opt_pt_elt = nullptr, bool* opt_impossible
 // element compared: the one found, or the neighbour beside which the key
 // belongs (ordre +1: the key goes before it, -1: after it). Empty list: ordre -1.
 template <class T>
-void lst_chercher_elt(liste<T>& lst, const T& elt, bool& existe, T** opt_pt_elt = nullptr,
-                      int* ordre = nullptr) {
+void lst_chercher_elt(liste<T>& lst, const T& elt, bool& existe, T** opt_pt_elt = nullptr, int* ordre = nullptr) {
   int c = -1;
   if (lst.curseur != nullptr) {
     c = lst_element<T>::comparer(lst.curseur->elt, elt);
@@ -272,8 +279,10 @@ void lst_integrer_element(liste<T>& lst, const T& elt, bool* opt_lst_vide = null
   if (opt_lst_vide != nullptr) *opt_lst_vide = lst.longueur == 0;
   int code = 0;
   if (lst.curseur != nullptr) code = lst_element<T>::copier(lst.curseur->elt, elt);
-  if (opt_ier != nullptr) *opt_ier = code;
-  else if (code != 0) lst_arret_fatal(code);
+  if (opt_ier != nullptr)
+    *opt_ier = code;
+  else if (code != 0)
+    lst_arret_fatal(code);
 }
 
 // Copies the cursor's element into elt (nothing in an empty list).
@@ -282,8 +291,10 @@ void lst_extraire_element(liste<T>& lst, T& elt, bool* opt_lst_vide = nullptr, i
   if (opt_lst_vide != nullptr) *opt_lst_vide = lst.longueur == 0;
   int code = 0;
   if (lst.curseur != nullptr) code = lst_element<T>::copier(elt, lst.curseur->elt);
-  if (opt_ier != nullptr) *opt_ier = code;
-  else if (code != 0) lst_arret_fatal(code);
+  if (opt_ier != nullptr)
+    *opt_ier = code;
+  else if (code != 0)
+    lst_arret_fatal(code);
 }
 
 // Removes the cursor's cell (its element stays in the cell, on the pool); the

@@ -24,10 +24,10 @@
 
 struct gbd_loi {
   int num_materiau = sc2_par_sans_numero;
-  int num_etat_lim = sc2_par_sans_numero;  // 1000 x situation type + limit-state type
-  std::vector<double> epsilons;             // start of each interval; empty: the law holds no arrays
-  sc2_matrice coeffs;                       // (degre+1) x n polynomial coefficients
-  int type_trou = sc2_par_encombrement;     // 2000 to 2003
+  int num_etat_lim = sc2_par_sans_numero;    // 1000 x situation type + limit-state type
+  std::vector<double> epsilons;              // start of each interval; empty: the law holds no arrays
+  sc2_matrice coeffs;                        // (degre+1) x n polynomial coefficients
+  int type_trou = sc2_par_encombrement;      // 2000 to 2003
   double epsilon_min = sc2_par_sans_limite;  // lowest admitted strain (sc2_par_sans_limite: none)
   double epsilon_max = sc2_par_sans_limite;  // highest admitted strain (sc2_par_sans_limite: none)
 };

@@ -8,7 +8,7 @@
 #include "mechanics/store/sc2_par_parametres.hpp"
 
 struct gbd_point {
-  int num_point = sc2_par_sans_numero;      // key of the point list
+  int num_point = sc2_par_sans_numero;       // key of the point list
   std::array<double, 2> yz_point{0.0, 0.0};  // y, z in the section's axes
 };
 

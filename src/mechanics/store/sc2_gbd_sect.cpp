@@ -71,8 +71,8 @@ void gbd_sect_fixer_repere_solls(gbd_section& section, double y_rep, double z_re
   section.repere = {y_rep, z_rep, alpha, cosal, sinal};
 }
 
-void gbd_sect_lire_repere_solls(const gbd_section& section, double& y_rep, double& z_rep, double& alpha,
-                                double& cosal, double& sinal) {
+void gbd_sect_lire_repere_solls(const gbd_section& section, double& y_rep, double& z_rep, double& alpha, double& cosal,
+                                double& sinal) {
   y_rep = section.repere[0];
   z_rep = section.repere[1];
   alpha = section.repere[2];
@@ -128,8 +128,7 @@ void gbd_sect_creer_zone(gbd_section& section, int num_zone, int type_zone, int 
   loc_echec(ier_2, "GBD_SECT_Creer_Zone");
 }
 
-void gbd_sect_chercher_zone(gbd_section& section, int num_zone, gbd_zone** opt_pt_zone,
-                            std::array<int, 2>* opt_ier_2) {
+void gbd_sect_chercher_zone(gbd_section& section, int num_zone, gbd_zone** opt_pt_zone, std::array<int, 2>* opt_ier_2) {
   gbd_zone_chercher(section.lst_zones, num_zone, opt_pt_zone, opt_ier_2);
   if (opt_ier_2 != nullptr) loc_echec(*opt_ier_2, "GBD_SECT_Chercher_Zone");
 }

@@ -43,8 +43,8 @@ int gbd_sect_comparer(const gbd_section& section_1, const gbd_section& section_2
 void gbd_sect_copier(gbd_section& section_out, const gbd_section& section_in, int& ier);
 void gbd_sect_fixer_repere_solls(gbd_section& section, double y_rep, double z_rep, double alpha, double cosal,
                                  double sinal);
-void gbd_sect_lire_repere_solls(const gbd_section& section, double& y_rep, double& z_rep, double& alpha,
-                                double& cosal, double& sinal);
+void gbd_sect_lire_repere_solls(const gbd_section& section, double& y_rep, double& z_rep, double& alpha, double& cosal,
+                                double& sinal);
 
 // Frame conversions.
 // A point of the section's axes in the load frame.

@@ -11,10 +11,10 @@
 #include "mechanics/store/sc2_par_parametres.hpp"
 
 struct gbd_sect_etat {
-  int num_etat = sc2_par_sans_numero;                         // key of the state list
-  std::array<double, 5> repere{0.0, 0.0, 0.0, 1.0, 0.0};      // y_rep, z_rep, alpha, cosal, sinal
-  std::array<double, 3> deform_section{0.0, 0.0, 0.0};        // strain plane saved with the state
-  liste<gbd_zone_etat> lst_etat_zones;                        // a copy of each zone's state, by zone
+  int num_etat = sc2_par_sans_numero;                     // key of the state list
+  std::array<double, 5> repere{0.0, 0.0, 0.0, 1.0, 0.0};  // y_rep, z_rep, alpha, cosal, sinal
+  std::array<double, 3> deform_section{0.0, 0.0, 0.0};    // strain plane saved with the state
+  liste<gbd_zone_etat> lst_etat_zones;                    // a copy of each zone's state, by zone
 };
 
 // A state built from its parts (the plane (0, 0, 0) when absent); (40010, 0)

@@ -6,23 +6,23 @@ namespace {
 
 liste<gbd_section> glob_lst_sections;
 
-constexpr reg_description loc_sections{err_sect_existe, err_non_section, "GBD_SECT_LST_Ajouter",
-                                       "GBD_SECT_LST_Chercher", "GBD_SECT_LST_Supprimer"};
+constexpr gbd_reg_description loc_sections{err_sect_existe, err_non_section, "GBD_SECT_LST_Ajouter",
+                                           "GBD_SECT_LST_Chercher", "GBD_SECT_LST_Supprimer"};
 
 }  // namespace
 
 void gbd_sect_lst_ajouter(const gbd_section& section, std::array<int, 2>& ier_2) {
-  reg_ajouter(glob_lst_sections, section, section.num_section, loc_sections, reg_present::refuser_sauf_permission,
-              reg_echec_copie::rapporter, ier_2);
+  gbd_reg_ajouter(glob_lst_sections, section, section.num_section, loc_sections,
+                  gbd_reg_present::refuser_sauf_permission, gbd_reg_echec_copie::rapporter, ier_2);
 }
 
 void gbd_sect_lst_chercher(int num_section, gbd_section*& pt_section, std::array<int, 2>& ier_2) {
-  reg_chercher(glob_lst_sections, gbd_sect_vide(num_section), num_section, loc_sections, &pt_section, &ier_2);
+  gbd_reg_chercher(glob_lst_sections, gbd_sect_vide(num_section), num_section, loc_sections, &pt_section, &ier_2);
 }
 
 void gbd_sect_lst_supprimer(int num_section, std::array<int, 2>& ier_2) {
   const gbd_section vide = gbd_sect_vide();
-  reg_supprimer(glob_lst_sections, gbd_sect_vide(num_section), num_section, loc_sections, &vide, ier_2);
+  gbd_reg_supprimer(glob_lst_sections, gbd_sect_vide(num_section), num_section, loc_sections, &vide, ier_2);
 }
 
 int gbd_sect_lst_nbre() { return lst_longueur(glob_lst_sections); }

@@ -18,30 +18,30 @@
 #include "mechanics/store/sc2_par_parametres.hpp"
 
 struct gbd_zone_etat {
-  int num_zone = sc2_par_sans_numero;            // key of a zone-state list
-  bool active = false;                           // takes part in the integration
-  int type_deform = sc2_par_def_initiale;        // kind of the own strain plane
-  std::array<double, 3> deform_zone{0.0, 0.0, 0.0};  // own plane (Ex, Ry, Rz), section axes
-  bool loi_modifiee = false;                     // law modified (grouted tendon)
+  int num_zone = sc2_par_sans_numero;                   // key of a zone-state list
+  bool active = false;                                  // takes part in the integration
+  int type_deform = sc2_par_def_initiale;               // kind of the own strain plane
+  std::array<double, 3> deform_zone{0.0, 0.0, 0.0};     // own plane (Ex, Ry, Rz), section axes
+  bool loi_modifiee = false;                            // law modified (grouted tendon)
   std::array<double, 4> modif_loi{1.0, 0.0, 0.0, 0.0};  // rho, epsilon_a, epsilon_b, epsilon_p
-  std::array<double, 2> epsilon_m_z{0.0, 0.0};   // tendon strains epsilon_m, epsilon_z
+  std::array<double, 2> epsilon_m_z{0.0, 0.0};          // tendon strains epsilon_m, epsilon_z
 };
 
 struct gbd_zone {
-  int num_zone = sc2_par_sans_numero;        // key of the zone list
-  int type_zone = sc2_par_sans_type;         // 1001 contour, 1002 trame, 1003 profil, 1004 semis
+  int num_zone = sc2_par_sans_numero;  // key of the zone list
+  int type_zone = sc2_par_sans_type;   // 1001 contour, 1002 trame, 1003 profil, 1004 semis
   int num_materiau = sc2_par_sans_numero;
   int num_zone_mere = sc2_par_sans_mere;
-  double p_matiere = 0.0;                    // material parameter (profil, semis)
-  double p_encombrement = 0.0;               // footprint parameter (profil, semis)
-  double c_remplissage = 1.0;                // fill coefficient, varied by the sizing
+  double p_matiere = 0.0;                       // material parameter (profil, semis)
+  double p_encombrement = 0.0;                  // footprint parameter (profil, semis)
+  double c_remplissage = 1.0;                   // fill coefficient, varied by the sizing
   std::array<double, 2> d_yz_sur_dx{0.0, 0.0};  // inclinations dy/dx, dz/dx
-  bool dimensionnable = false;               // the fill coefficient may be sized
-  bool fluante = false;                      // subject to creep
-  double c_fluage = 0.0;                     // creep coefficient
-  std::vector<int> liste_points;             // point numbers in contour order; empty: absent
-  std::vector<bool> critiques;               // per point: tested against the law's bounds
-  gbd_zone_etat etat_zone;                   // current state
+  bool dimensionnable = false;                  // the fill coefficient may be sized
+  bool fluante = false;                         // subject to creep
+  double c_fluage = 0.0;                        // creep coefficient
+  std::vector<int> liste_points;                // point numbers in contour order; empty: absent
+  std::vector<bool> critiques;                  // per point: tested against the law's bounds
+  gbd_zone_etat etat_zone;                      // current state
 };
 
 // Building and copying.

@@ -50,8 +50,8 @@ void sc2_loi_actif_meca(int num_materiau, std::span<const int> tab_num_etat_lim,
 // unless `comprimes`; with `limites`, the stress limits f_min, f_max become
 // strain bounds on the symmetric polyline.
 void sc2_loi_elastoplastique_avec_bornes(int num_materiau, int num_etat_lim, double eps_palier, double f_palier,
-                                         double eps_rupture, double f_rupture, bool limites, double f_min,
-                                         double f_max, bool comprimes, std::optional<int> type_trou, sc2_ier& ier_2);
+                                         double eps_rupture, double f_rupture, bool limites, double f_min, double f_max,
+                                         bool comprimes, std::optional<int> type_trou, sc2_ier& ier_2);
 // Reinforcing steel: elastic to f_sed at f_sed / es, then to f_sud (f_sed
 // when absent) at eps_su (0.01 when absent), symmetric unless `comprimes` is
 // false; lower bound -eps_su, hole type 2002.
@@ -59,21 +59,19 @@ void sc2_loi_passif_palier(int num_materiau, int num_etat_lim, double es, double
                            std::optional<double> eps_su, std::optional<bool> comprimes, sc2_ier& ier_2);
 void sc2_loi_passif_ec2_elu(int num_materiau, int num_etat_lim, double es, double f_sed, std::optional<double> f_sud,
                             std::optional<double> eps_su, std::optional<bool> comprimes, sc2_ier& ier_2);
-void sc2_loi_passif_bpel_elu(int num_materiau, int num_etat_lim, double es, double f_sed, double eps_su,
-                             bool comprimes, sc2_ier& ier_2);
-void sc2_loi_passif_bael_elu(int num_materiau, int num_etat_lim, double es, double f_sed, double eps_su,
-                             bool comprimes, sc2_ier& ier_2);
+void sc2_loi_passif_bpel_elu(int num_materiau, int num_etat_lim, double es, double f_sed, double eps_su, bool comprimes,
+                             sc2_ier& ier_2);
+void sc2_loi_passif_bael_elu(int num_materiau, int num_etat_lim, double es, double f_sed, double eps_su, bool comprimes,
+                             sc2_ier& ier_2);
 // Prestressing steel: plateau in tension from f_ped to f_pud (f_ped when
 // absent) at -eps_pu (0.01 when absent), linear of modulus ep above; lower bound -eps_pu.
 void sc2_loi_actif_palier(int num_materiau, int num_etat_lim, double ep, double f_ped, std::optional<double> f_pud,
                           std::optional<double> eps_pu, sc2_ier& ier_2);
 // With f_ped = 0.9 f_pud.
 void sc2_loi_actif_ec2_elu(int num_materiau, int num_etat_lim, double ep, double f_pud, double eps_pu, sc2_ier& ier_2);
-void sc2_loi_actif_bpel_elu(int num_materiau, int num_etat_lim, double ep, double f_ped, double eps_pu,
-                            sc2_ier& ier_2);
+void sc2_loi_actif_bpel_elu(int num_materiau, int num_etat_lim, double ep, double f_ped, double eps_pu, sc2_ier& ier_2);
 // Concrete, bilinear: zero in tension, linear to f_cd at eps_c1, plateau to eps_cu (upper bound).
-void sc2_loi_beton_bilin(int num_materiau, int num_etat_lim, double f_cd, double eps_c1, double eps_cu,
-                         sc2_ier& ier_2);
+void sc2_loi_beton_bilin(int num_materiau, int num_etat_lim, double f_cd, double eps_c1, double eps_cu, sc2_ier& ier_2);
 void sc2_loi_beton_bilin_ec2_elu(int num_materiau, int num_etat_lim, double f_cd, double eps_c1, double eps_cu,
                                  sc2_ier& ier_2);
 
@@ -97,19 +95,19 @@ void sc2_loi_parabole_rectangle_nf_avec_bornes(int num_materiau, int num_etat_li
                                                double eps_cu, bool limites, double f_lim, double fctm, double eb,
                                                sc2_ier& ier_2);
 // f_cd (1 - (1 - eps/eps_c1)^n) for n from 1.4 to 2.0 through a cubic spline, then a plateau.
-void sc2_loi_parabole_degre_n(int num_materiau, int num_etat_lim, double n, double f_cd, double eps_c1,
-                              double eps_cu, sc2_ier& ier_2);
+void sc2_loi_parabole_degre_n(int num_materiau, int num_etat_lim, double n, double f_cd, double eps_c1, double eps_cu,
+                              sc2_ier& ier_2);
 void sc2_loi_parabole_degre_n_avec_bornes(int num_materiau, int num_etat_lim, double n, double f_cd, double eps_c1,
                                           double eps_cu, bool limites, double f_lim, sc2_ier& ier_2);
 // The same law with both spline ends clamped (initial tangent n f_cd / eps_c1).
-void sc2_loi_beton_degre_n_ec2(int num_materiau, int num_etat_lim, double f_cd, double n, double eps_c1,
-                               double eps_cu, sc2_ier& ier_2);
+void sc2_loi_beton_degre_n_ec2(int num_materiau, int num_etat_lim, double f_cd, double n, double eps_c1, double eps_cu,
+                               sc2_ier& ier_2);
 // Sargin's law f_cd eta (k - eta) / ((k - 2) eta + 1), eta = eps / eps_c1, through a cubic spline.
 void sc2_loi_sargin_ec2_elu(int num_materiau, int num_etat_lim, double f_cd, double eps_c1, double eps_cu, double k,
                             sc2_ier& ier_2);
 // Sargin's law with kp, f_cd eta (k + (kp - 1) eta) / (1 + (k - 2) eta + kp eta^2), by four interpolating cubics.
-void sc2_loi_sargin(int num_materiau, int num_etat_lim, double f_cd, double eps_c1, double eps_cu, double k,
-                    double kp, sc2_ier& ier_2);
+void sc2_loi_sargin(int num_materiau, int num_etat_lim, double f_cd, double eps_c1, double eps_cu, double k, double kp,
+                    sc2_ier& ier_2);
 void sc2_loi_sargin_bael(int num_materiau, int num_etat_lim, double f_cd, double eps_c1, double eps_cu, double k,
                          double kp, sc2_ier& ier_2);
 
@@ -146,5 +144,5 @@ void sc2_loi_torons_bpel_elu(int num_materiau, int num_etat_lim, double ep, doub
 // Law modification of a tendon zone in the permanent state (ultimate, class III).
 void sc2_loi_etat_perm_bpel_elu(int num_section, int num_zone, bool prec_iso_incluse, double ep, double n_0,
                                 double sigma_pm, double sigma_bpm, sc2_ier& ier_2);
-void sc2_loi_etat_perm_bpel_iii(int num_section, int num_zone, bool prec_iso_incluse, double ep, double n_0,
-                                double rho, double sigma_pd, double sigma_bpd, sc2_ier& ier_2);
+void sc2_loi_etat_perm_bpel_iii(int num_section, int num_zone, bool prec_iso_incluse, double ep, double n_0, double rho,
+                                double sigma_pd, double sigma_bpd, sc2_ier& ier_2);

@@ -38,20 +38,20 @@ limites3 loc_limites_compression(double fcj, double k, std::optional<int> age) {
 // Law modification of a tendon in its permanent state.
 void loc_etat_permanent(int num_section, int num_zone, bool prec_iso_incluse, double ep, double n_0, double rho,
                         double s, double t, bool classe_iii, std::string_view nom, sc2_ier& ier_2) {
-  if (ep <= 0.0) return loc_echec_loi(ier_2, err_module, nom);
+  if (ep <= 0.0) return lois_int_echec(ier_2, err_module, nom);
   const double epsilon_a = (s - n_0 * t) / ep;
   const double epsilon_b = prec_iso_incluse ? s / ep : 0.0;
   const double epsilon_m = s / ep;
   const double epsilon_z = classe_iii ? -(n_0 * t / ep) : 0.0;
   sc2_fixer_modif_lois_zone(num_section, num_zone, rho, epsilon_a, epsilon_b, epsilon_a, epsilon_m, epsilon_z, ier_2);
-  loc_rapporter_loi(ier_2, nom);
+  lois_int_rapporter(ier_2, nom);
 }
 
 }  // namespace
 
 void sc2_loi_beton_bael_els(int num_materiau, std::span<const int> tab_num_etat_lim, double eb, double fcj,
                             sc2_ier& ier_2) {
-  if (fcj <= 0.0) return loc_echec_loi(ier_2, err_contrainte, "SC2_LOI_Beton_BAEL_ELS");
+  if (fcj <= 0.0) return lois_int_echec(ier_2, err_contrainte, "SC2_LOI_Beton_BAEL_ELS");
   const double s = fcj * 0.6;
   loc_trois_lois(num_materiau, tab_num_etat_lim, loi_par_traction_nulle, eb, std::nullopt, limites3{s, s, s},
                  sc2_par_encombrement, ier_2);
@@ -60,7 +60,7 @@ void sc2_loi_beton_bael_els(int num_materiau, std::span<const int> tab_num_etat_
 void sc2_loi_passif_bael_els(int num_materiau, std::span<const int> tab_num_etat_lim, double eb, double n, double fe,
                              double f_ser_fp, double f_ser_ftp, std::optional<bool> comprimes, sc2_ier& ier_2) {
   if (fe <= 0.0 || f_ser_fp >= 0.0 || f_ser_ftp >= 0.0)
-    return loc_echec_loi(ier_2, err_contrainte, "SC2_LOI_Passif_BAEL_ELS");
+    return lois_int_echec(ier_2, err_contrainte, "SC2_LOI_Passif_BAEL_ELS");
   loc_trois_lois(num_materiau, tab_num_etat_lim, loc_type_acier(comprimes), n * eb, limites3{-fe, f_ser_fp, f_ser_ftp},
                  std::nullopt, sc2_par_sans_trou, ier_2);
 }
@@ -68,7 +68,7 @@ void sc2_loi_passif_bael_els(int num_materiau, std::span<const int> tab_num_etat
 void sc2_loi_beton_bpel_els_i(int num_materiau, std::span<const int> tab_num_etat_lim, double eb, double fcj,
                               double ftj, bool exploitation, std::optional<double> k, std::optional<int> age,
                               sc2_ier& ier_2) {
-  if (fcj <= 0.0 || ftj > 0.0) return loc_echec_loi(ier_2, err_contrainte, "SC2_LOI_Beton_BPEL_ELS_I");
+  if (fcj <= 0.0 || ftj > 0.0) return lois_int_echec(ier_2, err_contrainte, "SC2_LOI_Beton_BPEL_ELS_I");
   const double r = loc_option_reserve(k);
   const double t = r * fcj + ftj * (exploitation ? 0.0 : 0.7);
   loc_trois_lois(num_materiau, tab_num_etat_lim, loi_par_lineaire, eb, limites3{t, t, t},
@@ -78,7 +78,7 @@ void sc2_loi_beton_bpel_els_i(int num_materiau, std::span<const int> tab_num_eta
 void sc2_loi_beton_bpel_els_ii(int num_materiau, std::span<const int> tab_num_etat_lim, double eb, double fcj,
                                double ftj, bool enrobage, bool exploitation, std::optional<double> k,
                                std::optional<int> age, sc2_ier& ier_2) {
-  if (fcj <= 0.0 || ftj > 0.0) return loc_echec_loi(ier_2, err_contrainte, "SC2_LOI_Beton_BPEL_ELS_II");
+  if (fcj <= 0.0 || ftj > 0.0) return lois_int_echec(ier_2, err_contrainte, "SC2_LOI_Beton_BPEL_ELS_II");
   const double r = loc_option_reserve(k);
   double t1 = 1.5 * ftj + r * fcj;
   double t3 = t1;
@@ -94,8 +94,9 @@ void sc2_loi_beton_bpel_els_ii(int num_materiau, std::span<const int> tab_num_et
 
 void sc2_loi_beton_bpel_els_iii(int num_materiau, std::span<const int> tab_num_etat_lim, double eb, double fcj,
                                 bool enrobage, bool exploitation, sc2_ier& ier_2) {
-  if (fcj <= 0.0) return loc_echec_loi(ier_2, err_contrainte, "SC2_LOI_Beton_BPEL_ELS_III");
-  const limites3 bas = enrobage && exploitation ? limites3{0.0, loc_sans, loc_sans} : limites3{loc_sans, loc_sans, loc_sans};
+  if (fcj <= 0.0) return lois_int_echec(ier_2, err_contrainte, "SC2_LOI_Beton_BPEL_ELS_III");
+  const limites3 bas =
+      enrobage && exploitation ? limites3{0.0, loc_sans, loc_sans} : limites3{loc_sans, loc_sans, loc_sans};
   loc_trois_lois(num_materiau, tab_num_etat_lim, loi_par_traction_nulle, eb, bas,
                  limites3{fcj * 0.5, fcj * 0.6, fcj * 0.6}, sc2_par_encombrement, ier_2);
 }
@@ -114,7 +115,7 @@ void sc2_loi_passif_bpel_els_ii(int num_materiau, std::span<const int> tab_num_e
 void sc2_loi_passif_bpel_els_iii(int num_materiau, std::span<const int> tab_num_etat_lim, double eb, double n,
                                  double fe, double f_ser, std::optional<bool> comprimes, bool exploitation,
                                  sc2_ier& ier_2) {
-  if (fe <= 0.0 || f_ser >= 0.0) return loc_echec_loi(ier_2, err_contrainte, "SC2_LOI_Passif_BPEL_ELS_III");
+  if (fe <= 0.0 || f_ser >= 0.0) return lois_int_echec(ier_2, err_contrainte, "SC2_LOI_Passif_BPEL_ELS_III");
   const limites3 bas = exploitation ? limites3{-0.35 * fe, -0.35 * fe, f_ser} : limites3{f_ser, f_ser, f_ser};
   loc_trois_lois(num_materiau, tab_num_etat_lim, loc_type_acier(comprimes), n * eb, bas, std::nullopt,
                  sc2_par_sans_trou, ier_2);
@@ -133,7 +134,7 @@ void sc2_loi_actif_bpel_els_ii(int num_materiau, std::span<const int> tab_num_et
 
 void sc2_loi_actif_bpel_els_iii(int num_materiau, std::span<const int> tab_num_etat_lim, double eb, double n,
                                 double sigma_m1, double sigma_m2, bool exploitation, sc2_ier& ier_2) {
-  if (sigma_m1 >= 0.0 || sigma_m2 >= 0.0) return loc_echec_loi(ier_2, err_contrainte, "SC2_LOI_Actif_BPEL_ELS_III");
+  if (sigma_m1 >= 0.0 || sigma_m2 >= 0.0) return lois_int_echec(ier_2, err_contrainte, "SC2_LOI_Actif_BPEL_ELS_III");
   const double s = exploitation ? sigma_m1 : sigma_m2;
   loc_trois_lois(num_materiau, tab_num_etat_lim, loi_par_lineaire, n * eb, limites3{loc_sans, s, sigma_m2},
                  std::nullopt, sc2_par_encombrement, ier_2);
@@ -141,8 +142,8 @@ void sc2_loi_actif_bpel_els_iii(int num_materiau, std::span<const int> tab_num_e
 
 void sc2_loi_torons_bpel_elu(int num_materiau, int num_etat_lim, double ep, double f_pu, sc2_ier& ier_2) {
   constexpr std::string_view nom = "SC2_LOI_Torons_BPEL_ELU";
-  if (f_pu <= 0.0) return loc_echec_loi(ier_2, err_contrainte, nom);
-  if (ep <= 0.0) return loc_echec_loi(ier_2, err_module, nom);
+  if (f_pu <= 0.0) return lois_int_echec(ier_2, err_contrainte, nom);
+  if (ep <= 0.0) return lois_int_echec(ier_2, err_module, nom);
   // Stress over f_pu of the ten points in tension.
   constexpr std::array<double, 10> tab_sigmas_normes{1.06, 1.05, 1.03, 1.01, 1.00, 0.98, 0.96, 0.94, 0.92, 0.90};
   std::array<double, 10> eps{}, sig{};
@@ -163,7 +164,7 @@ void sc2_loi_torons_bpel_elu(int num_materiau, int num_etat_lim, double ep, doub
   }
   coeffs(1, 3) = ep;
   sc2_creer_loi(num_materiau, num_etat_lim, debuts, coeffs, ier_2);
-  if (loc_rapporter_loi(ier_2, nom)) return;
+  if (lois_int_rapporter(ier_2, nom)) return;
   sc2_fixer_bornes_loi(num_materiau, num_etat_lim, -0.01, std::nullopt, ier_2);
 }
 
@@ -173,8 +174,8 @@ void sc2_loi_etat_perm_bpel_elu(int num_section, int num_zone, bool prec_iso_inc
                      "SC2_LOI_Etat_Perm_Bpel_ELU", ier_2);
 }
 
-void sc2_loi_etat_perm_bpel_iii(int num_section, int num_zone, bool prec_iso_incluse, double ep, double n_0,
-                                double rho, double sigma_pd, double sigma_bpd, sc2_ier& ier_2) {
+void sc2_loi_etat_perm_bpel_iii(int num_section, int num_zone, bool prec_iso_incluse, double ep, double n_0, double rho,
+                                double sigma_pd, double sigma_bpd, sc2_ier& ier_2) {
   loc_etat_permanent(num_section, num_zone, prec_iso_incluse, ep, n_0, rho, sigma_pd, sigma_bpd, true,
                      "SC2_LOI_Etat_Perm_Bpel_III", ier_2);
 }

@@ -51,7 +51,7 @@ void loc_pieces_spline(const spline_type& spline, int nbre, sc2_matrice& coeffs,
 void loc_creer_avec_borne(int num_materiau, int num_etat_lim, std::span<const double> eps, const sc2_matrice& coeffs,
                           std::optional<double> borne_inf, double borne_sup, std::string_view nom, sc2_ier& ier_2) {
   sc2_creer_loi(num_materiau, num_etat_lim, eps, coeffs, ier_2);
-  if (loc_rapporter_loi(ier_2, nom)) return;
+  if (lois_int_rapporter(ier_2, nom)) return;
   sc2_fixer_bornes_loi(num_materiau, num_etat_lim, borne_inf, borne_sup, ier_2);
 }
 
@@ -63,11 +63,11 @@ bool loc_eps_c1_correct(double eps_c1, double eps_cu) { return eps_c1 > 0.0 && e
 void loc_parabole_degre_n(int num_materiau, int num_etat_lim, double n, double f_cd, double eps_c1, double eps_cu,
                           bool limites, double f_lim, std::string_view nom, sc2_ier& ier_2) {
   // A limit stress at or below zero would make the bisection run on the zero tensile interval.
-  if (f_cd <= 0.0 || (limites && f_lim <= 0.0)) return loc_echec_loi(ier_2, err_contrainte, nom);
-  if (n < 1.4 || n > 2.0) return loc_echec_loi(ier_2, err_degre_loi, nom);
+  if (f_cd <= 0.0 || (limites && f_lim <= 0.0)) return lois_int_echec(ier_2, err_contrainte, nom);
+  if (n < 1.4 || n > 2.0) return lois_int_echec(ier_2, err_degre_loi, nom);
   if (!loc_eps_c1_correct(eps_c1, eps_cu)) {
     plt_ecrire(plt_unite_console, (fmt_libre() << "erreur def loi ").texte());
-    return loc_echec_loi(ier_2, err_def_loi, nom);
+    return lois_int_echec(ier_2, err_def_loi, nom);
   }
   const std::array<double, 4> x{0.0, 0.2 * eps_c1, 0.9 * eps_c1, eps_c1};
   std::array<double, 4> y{};
@@ -121,8 +121,8 @@ void loc_coeffs_cubique(const std::array<double, 4>& x, const std::array<double,
 void sc2_loi_parabole_rectangle(int num_materiau, int num_etat_lim, double f_cd, double eps_c1, double eps_cu,
                                 sc2_ier& ier_2) {
   constexpr std::string_view nom = "SC2_LOI_Parabole_Rectangle";
-  if (f_cd <= 0.0) return loc_echec_loi(ier_2, err_contrainte, nom);
-  if (!loc_eps_c1_correct(eps_c1, eps_cu)) return loc_echec_loi(ier_2, err_def_loi, nom);
+  if (f_cd <= 0.0) return lois_int_echec(ier_2, err_contrainte, nom);
+  if (!loc_eps_c1_correct(eps_c1, eps_cu)) return lois_int_echec(ier_2, err_def_loi, nom);
   double b = 0.0, c = 0.0;
   loc_parabole(f_cd, eps_c1, b, c);
   const std::array<double, 3> eps{-1.0, 0.0, eps_c1};
@@ -151,8 +151,8 @@ void sc2_loi_beton_bpel_elu(int num_materiau, int num_etat_lim, double f_cd, dou
 void sc2_loi_parabole_rectangle_avec_bornes(int num_materiau, int num_etat_lim, double f_cd, double eps_c1,
                                             double eps_cu, bool limites, double f_lim, sc2_ier& ier_2) {
   constexpr std::string_view nom = "SC2_LOI_Parabole_Rectangle_avec_bornes";
-  if (f_cd <= 0.0 || f_lim < 0.0) return loc_echec_loi(ier_2, err_contrainte, nom);
-  if (!loc_eps_c1_correct(eps_c1, eps_cu)) return loc_echec_loi(ier_2, err_def_loi, nom);
+  if (f_cd <= 0.0 || f_lim < 0.0) return lois_int_echec(ier_2, err_contrainte, nom);
+  if (!loc_eps_c1_correct(eps_c1, eps_cu)) return lois_int_echec(ier_2, err_def_loi, nom);
   double b = 0.0, c = 0.0;
   loc_parabole(f_cd, eps_c1, b, c);
   const std::array<double, 3> eps{-1.0, 0.0, eps_c1};
@@ -168,10 +168,10 @@ void sc2_loi_parabole_rectangle_nf_avec_bornes(int num_materiau, int num_etat_li
                                                double eps_cu, bool limites, double f_lim, double fctm, double eb,
                                                sc2_ier& ier_2) {
   constexpr std::string_view nom = "SC2_LOI_Parabole_Rectangle_avec_bornes";
-  if (f_cd <= 0.0 || f_lim < 0.0 || fctm <= 0.0) return loc_echec_loi(ier_2, err_contrainte, nom);
+  if (f_cd <= 0.0 || f_lim < 0.0 || fctm <= 0.0) return lois_int_echec(ier_2, err_contrainte, nom);
   // A modulus at or below zero would give infinite or reversed tensile strains.
-  if (eb <= 0.0) return loc_echec_loi(ier_2, err_module, nom);
-  if (!loc_eps_c1_correct(eps_c1, eps_cu)) return loc_echec_loi(ier_2, err_def_loi, nom);
+  if (eb <= 0.0) return lois_int_echec(ier_2, err_module, nom);
+  if (!loc_eps_c1_correct(eps_c1, eps_cu)) return lois_int_echec(ier_2, err_def_loi, nom);
   double b = 0.0, c = 0.0;
   loc_parabole(f_cd, eps_c1, b, c);
   const std::array<double, 4> eps{-((fctm + fctm) / eb), -fctm / eb, 0.0, eps_c1};
@@ -184,8 +184,8 @@ void sc2_loi_parabole_rectangle_nf_avec_bornes(int num_materiau, int num_etat_li
                        loc_borne_parabole(f_cd, eps_cu, limites, f_lim, b, c), nom, ier_2);
 }
 
-void sc2_loi_parabole_degre_n(int num_materiau, int num_etat_lim, double n, double f_cd, double eps_c1,
-                              double eps_cu, sc2_ier& ier_2) {
+void sc2_loi_parabole_degre_n(int num_materiau, int num_etat_lim, double n, double f_cd, double eps_c1, double eps_cu,
+                              sc2_ier& ier_2) {
   loc_parabole_degre_n(num_materiau, num_etat_lim, n, f_cd, eps_c1, eps_cu, false, 0.0, "SC2_LOI_Parabole_Degre_n",
                        ier_2);
 }
@@ -196,12 +196,12 @@ void sc2_loi_parabole_degre_n_avec_bornes(int num_materiau, int num_etat_lim, do
                        "SC2_LOI_Parabole_Degre_n_avec_bornes", ier_2);
 }
 
-void sc2_loi_beton_degre_n_ec2(int num_materiau, int num_etat_lim, double f_cd, double n, double eps_c1,
-                               double eps_cu, sc2_ier& ier_2) {
+void sc2_loi_beton_degre_n_ec2(int num_materiau, int num_etat_lim, double f_cd, double n, double eps_c1, double eps_cu,
+                               sc2_ier& ier_2) {
   constexpr std::string_view nom = "SC2_LOI_Beton_Degre_n_EC2";
-  if (f_cd <= 0.0) return loc_echec_loi(ier_2, err_contrainte, nom);
-  if (n < 1.4 || n > 2.0) return loc_echec_loi(ier_2, err_degre_loi, nom);
-  if (!loc_eps_c1_correct(eps_c1, eps_cu)) return loc_echec_loi(ier_2, err_def_loi, nom);
+  if (f_cd <= 0.0) return lois_int_echec(ier_2, err_contrainte, nom);
+  if (n < 1.4 || n > 2.0) return lois_int_echec(ier_2, err_degre_loi, nom);
+  if (!loc_eps_c1_correct(eps_c1, eps_cu)) return lois_int_echec(ier_2, err_def_loi, nom);
   const std::array<double, 4> x{eps_c1 * 0.0, eps_c1 * 0.5, eps_c1 * 0.9, eps_c1 * 1.0};
   const std::array<double, 4> r{1.0, 0.5, 0.09999999999999998, 0.0};
   std::array<double, 4> y{};
@@ -221,9 +221,9 @@ void sc2_loi_beton_degre_n_ec2(int num_materiau, int num_etat_lim, double f_cd, 
 void sc2_loi_sargin_ec2_elu(int num_materiau, int num_etat_lim, double f_cd, double eps_c1, double eps_cu, double k,
                             sc2_ier& ier_2) {
   constexpr std::string_view nom = "SC2_LOI_Sargin_EC2";
-  if (f_cd <= 0.0) return loc_echec_loi(ier_2, err_contrainte, nom);
-  if (k <= 0.0) return loc_echec_loi(ier_2, err_module, nom);
-  if (!loc_eps_c1_correct(eps_c1, eps_cu)) return loc_echec_loi(ier_2, err_def_loi, nom);
+  if (f_cd <= 0.0) return lois_int_echec(ier_2, err_contrainte, nom);
+  if (k <= 0.0) return lois_int_echec(ier_2, err_module, nom);
+  if (!loc_eps_c1_correct(eps_c1, eps_cu)) return lois_int_echec(ier_2, err_def_loi, nom);
   const double rho = eps_cu / eps_c1;
   std::array<double, 5> eta{};
   int pic = 0;  // knot of the peak
@@ -259,14 +259,13 @@ void sc2_loi_sargin_ec2_elu(int num_materiau, int num_etat_lim, double f_cd, dou
   loc_creer_avec_borne(num_materiau, num_etat_lim, eps, coeffs, std::nullopt, eps_cu, nom, ier_2);
 }
 
-void sc2_loi_sargin(int num_materiau, int num_etat_lim, double f_cd, double eps_c1, double eps_cu, double k,
-                    double kp, sc2_ier& ier_2) {
+void sc2_loi_sargin(int num_materiau, int num_etat_lim, double f_cd, double eps_c1, double eps_cu, double k, double kp,
+                    sc2_ier& ier_2) {
   constexpr std::string_view nom = "SC2_LOI_Sargin";
-  if (f_cd <= 0.0) return loc_echec_loi(ier_2, err_contrainte, nom);
-  if (k <= 0.0) return loc_echec_loi(ier_2, err_module, nom);
-  if (!loc_eps_c1_correct(eps_c1, eps_cu)) return loc_echec_loi(ier_2, err_def_loi, nom);
-  constexpr std::array<double, 13> tab_epsilons_normes{0.0, 0.2, 0.4, 0.6, 0.8, 1.0, 1.2,
-                                                       1.5, 1.8, 2.1, 2.6, 3.1, 3.6};
+  if (f_cd <= 0.0) return lois_int_echec(ier_2, err_contrainte, nom);
+  if (k <= 0.0) return lois_int_echec(ier_2, err_module, nom);
+  if (!loc_eps_c1_correct(eps_c1, eps_cu)) return lois_int_echec(ier_2, err_def_loi, nom);
+  constexpr std::array<double, 13> tab_epsilons_normes{0.0, 0.2, 0.4, 0.6, 0.8, 1.0, 1.2, 1.5, 1.8, 2.1, 2.6, 3.1, 3.6};
   std::array<double, 13> x{}, y{};
   for (int i = 0; i < 13; ++i) {
     const double eta = tab_epsilons_normes[i];

@@ -24,13 +24,13 @@ void loc_coeffs_cubique(const std::array<double, 4>& x, const std::array<double,
 // before anything else in a builder, so this is the first error of the call:
 // the stack is cleared first, so that a stop names this error and not one left
 // by an earlier call.
-inline void loc_echec_loi(sc2_ier& ier_2, int code, std::string_view nom, int detail = 0) {
+inline void lois_int_echec(sc2_ier& ier_2, int code, std::string_view nom, int detail = 0) {
   sc2_err_effacer();
   ier_2 = {code, detail};
   err_traiter(nom, ier_2);
 }
 // Reports a failure of a called operation again under `nom`; true when there was one.
-inline bool loc_rapporter_loi(sc2_ier& ier_2, std::string_view nom) {
+inline bool lois_int_rapporter(sc2_ier& ier_2, std::string_view nom) {
   if (ier_2[0] == 0) return false;
   err_traiter(nom, ier_2);
   return true;

@@ -31,9 +31,9 @@ void sc2_loi_multi_lin(int num_materiau, int num_etat_lim, std::span<const doubl
                        std::optional<double> epsilon_max, std::optional<int> type_trou, sc2_ier& ier_2) {
   constexpr std::string_view nom = "SC2_LOI_Multi_Lin";
   const int n = static_cast<int>(tab_epsilons.size()) - 1;
-  if (n < 1) return loc_echec_loi(ier_2, err_nbre_int_loi, nom);
+  if (n < 1) return lois_int_echec(ier_2, err_nbre_int_loi, nom);
   if (tab_sigmas.size() != tab_epsilons.size())
-    return loc_echec_loi(ier_2, err_dim_tab, nom, static_cast<int>(tab_sigmas.size()));
+    return lois_int_echec(ier_2, err_dim_tab, nom, static_cast<int>(tab_sigmas.size()));
   std::vector<double> eps_deb(n), delta_eps(n);
   int i_min = 0;
   bool croissant = true;
@@ -43,7 +43,7 @@ void sc2_loi_multi_lin(int num_materiau, int num_etat_lim, std::span<const doubl
     if (!(delta_eps[i] > 0.0)) croissant = false;
     if (delta_eps[i] < delta_eps[i_min]) i_min = i;
   }
-  if (!croissant) return loc_echec_loi(ier_2, err_def_loi, nom, i_min + 1);
+  if (!croissant) return lois_int_echec(ier_2, err_def_loi, nom, i_min + 1);
   sc2_matrice coeffs(2, n);
   for (int i = 0; i < n; ++i) {
     const double a = (tab_sigmas[i + 1] - tab_sigmas[i]) / delta_eps[i];
@@ -59,7 +59,7 @@ void sc2_loi_multi_lin(int num_materiau, int num_etat_lim, std::span<const doubl
       sc2_supprimer_loi(num_materiau, num_etat_lim, ier_local);
     }
   }
-  loc_rapporter_loi(ier_2, nom);
+  lois_int_rapporter(ier_2, nom);
 }
 
 void sc2_loi_lin_bilin(int num_materiau, int num_etat_lim, int type_loi, std::optional<double> e,
@@ -67,7 +67,7 @@ void sc2_loi_lin_bilin(int num_materiau, int num_etat_lim, int type_loi, std::op
                        sc2_ier& ier_2) {
   constexpr std::string_view nom = "SC2_LOI_Lin_Bilin";
   const bool module_correct = type_loi == loi_par_nulle ? (!e || *e == 0.0) : (e && *e > 0.0);
-  if (!module_correct) return loc_echec_loi(ier_2, err_module, nom);
+  if (!module_correct) return lois_int_echec(ier_2, err_module, nom);
   const auto donnee = [](std::optional<double> s) { return s && *s != sc2_par_sans_limite; };
   const bool avec_min = donnee(sigma_min);
   const bool avec_max = donnee(sigma_max);
@@ -75,7 +75,7 @@ void sc2_loi_lin_bilin(int num_materiau, int num_etat_lim, int type_loi, std::op
   std::vector<double> eps, sig;
   switch (type_loi) {
     case loi_par_nulle:
-      if (avec_min || avec_max) return loc_echec_loi(ier_2, err_limites_loi, nom);
+      if (avec_min || avec_max) return lois_int_echec(ier_2, err_limites_loi, nom);
       eps = {0.0, 1.0};
       sig = {0.0, 0.0};
       break;
@@ -85,23 +85,23 @@ void sc2_loi_lin_bilin(int num_materiau, int num_etat_lim, int type_loi, std::op
       break;
     case loi_par_traction_nulle:
       if ((avec_min && *sigma_min < 0.0) || (avec_max && *sigma_max < 0.0))
-        return loc_echec_loi(ier_2, err_limites_loi, nom);
+        return lois_int_echec(ier_2, err_limites_loi, nom);
       eps = {-1.0, 0.0, 1.0};
       sig = {0.0, 0.0, module};
       break;
     case loi_par_compression_nulle:
       if ((avec_min && *sigma_min > 0.0) || (avec_max && *sigma_max > 0.0))
-        return loc_echec_loi(ier_2, err_limites_loi, nom);
+        return lois_int_echec(ier_2, err_limites_loi, nom);
       eps = {-1.0, 0.0, 1.0};
       sig = {-module, 0.0, 0.0};
       break;
     default:
-      return loc_echec_loi(ier_2, err_type_loi, nom, type_loi);
+      return lois_int_echec(ier_2, err_type_loi, nom, type_loi);
   }
   const double epsilon_min = avec_min ? *sigma_min / module : sc2_par_sans_limite;
   const double epsilon_max = avec_max ? *sigma_max / module : sc2_par_sans_limite;
   sc2_loi_multi_lin(num_materiau, num_etat_lim, eps, sig, epsilon_min, epsilon_max, type_trou, ier_2);
-  loc_rapporter_loi(ier_2, nom);
+  lois_int_rapporter(ier_2, nom);
 }
 
 void loc_3_etats_lim(int num_materiau, std::span<const int> tab_num_etat_lim, std::span<const int> tab_type_loi,
@@ -110,7 +110,7 @@ void loc_3_etats_lim(int num_materiau, std::span<const int> tab_num_etat_lim, st
                      std::optional<std::array<int, 3>> tab_type_trou, sc2_ier& ier_2) {
   constexpr std::string_view nom = "LOC_3_Etats_Lim";
   if (tab_num_etat_lim.size() != 3 || tab_type_loi.size() != 3 || tab_e.size() != 3)
-    return loc_echec_loi(ier_2, err_dim_tab, nom);
+    return lois_int_echec(ier_2, err_dim_tab, nom);
   const std::array<double, 3> sans{sc2_par_sans_limite, sc2_par_sans_limite, sc2_par_sans_limite};
   const std::array<double, 3> s_min = tab_sigma_min.value_or(sans);
   const std::array<double, 3> s_max = tab_sigma_max.value_or(sans);
@@ -159,10 +159,10 @@ void sc2_loi_charpente_meca(int num_materiau, std::span<const int> tab_num_etat_
 }
 
 void sc2_loi_elastoplastique_avec_bornes(int num_materiau, int num_etat_lim, double eps_palier, double f_palier,
-                                         double eps_rupture, double f_rupture, bool limites, double f_min,
-                                         double f_max, bool comprimes, std::optional<int> type_trou, sc2_ier& ier_2) {
+                                         double eps_rupture, double f_rupture, bool limites, double f_min, double f_max,
+                                         bool comprimes, std::optional<int> type_trou, sc2_ier& ier_2) {
   constexpr std::string_view nom = "SC2_LOI_Elastoplastique_avec_bornes";
-  if (f_palier <= 0.0 || f_palier > f_rupture) return loc_echec_loi(ier_2, err_contrainte, nom);
+  if (f_palier <= 0.0 || f_palier > f_rupture) return lois_int_echec(ier_2, err_contrainte, nom);
   std::array<double, 4> eps{-eps_rupture, -eps_palier, eps_palier, eps_rupture};
   std::array<double, 4> sig{-f_rupture, -f_palier, f_palier, f_rupture};
   if (!comprimes) {
@@ -176,15 +176,15 @@ void sc2_loi_elastoplastique_avec_bornes(int num_materiau, int num_etat_lim, dou
     e_min = loc_borne_inferieure(f_min, eps_palier, f_palier, eps_rupture, f_rupture);
   }
   sc2_loi_multi_lin(num_materiau, num_etat_lim, eps, sig, e_min, e_max, type_trou, ier_2);
-  loc_rapporter_loi(ier_2, nom);
+  lois_int_rapporter(ier_2, nom);
 }
 
 void sc2_loi_passif_palier(int num_materiau, int num_etat_lim, double es, double f_sed, std::optional<double> f_sud,
                            std::optional<double> eps_su, std::optional<bool> comprimes, sc2_ier& ier_2) {
   constexpr std::string_view nom = "SC2_LOI_Passif_Palier";
   const double f_u = f_sud.value_or(f_sed);
-  if (f_sed <= 0.0 || f_sed > f_u) return loc_echec_loi(ier_2, err_contrainte, nom);
-  if (es <= 0.0) return loc_echec_loi(ier_2, err_module, nom);
+  if (f_sed <= 0.0 || f_sed > f_u) return lois_int_echec(ier_2, err_contrainte, nom);
+  if (es <= 0.0) return lois_int_echec(ier_2, err_module, nom);
   const double eps_e = f_sed / es;
   const double eps_u = eps_su.value_or(0.01);
   std::array<double, 4> eps{-eps_u, -eps_e, eps_e, eps_u};
@@ -195,7 +195,7 @@ void sc2_loi_passif_palier(int num_materiau, int num_etat_lim, double es, double
     sig[3] = 0.0;
   }
   sc2_loi_multi_lin(num_materiau, num_etat_lim, eps, sig, -eps_u, std::nullopt, sc2_par_sans_trou, ier_2);
-  loc_rapporter_loi(ier_2, nom);
+  lois_int_rapporter(ier_2, nom);
 }
 
 void sc2_loi_passif_ec2_elu(int num_materiau, int num_etat_lim, double es, double f_sed, std::optional<double> f_sud,
@@ -203,13 +203,13 @@ void sc2_loi_passif_ec2_elu(int num_materiau, int num_etat_lim, double es, doubl
   sc2_loi_passif_palier(num_materiau, num_etat_lim, es, f_sed, f_sud, eps_su, comprimes, ier_2);
 }
 
-void sc2_loi_passif_bpel_elu(int num_materiau, int num_etat_lim, double es, double f_sed, double eps_su,
-                             bool comprimes, sc2_ier& ier_2) {
+void sc2_loi_passif_bpel_elu(int num_materiau, int num_etat_lim, double es, double f_sed, double eps_su, bool comprimes,
+                             sc2_ier& ier_2) {
   sc2_loi_passif_palier(num_materiau, num_etat_lim, es, f_sed, std::nullopt, eps_su, comprimes, ier_2);
 }
 
-void sc2_loi_passif_bael_elu(int num_materiau, int num_etat_lim, double es, double f_sed, double eps_su,
-                             bool comprimes, sc2_ier& ier_2) {
+void sc2_loi_passif_bael_elu(int num_materiau, int num_etat_lim, double es, double f_sed, double eps_su, bool comprimes,
+                             sc2_ier& ier_2) {
   sc2_loi_passif_palier(num_materiau, num_etat_lim, es, f_sed, std::nullopt, eps_su, comprimes, ier_2);
 }
 
@@ -217,18 +217,17 @@ void sc2_loi_actif_palier(int num_materiau, int num_etat_lim, double ep, double 
                           std::optional<double> eps_pu, sc2_ier& ier_2) {
   constexpr std::string_view nom = "SC2_LOI_Actif_Palier";
   const double f_u = f_pud.value_or(f_ped);
-  if (f_ped <= 0.0 || f_ped > f_u) return loc_echec_loi(ier_2, err_contrainte, nom);
-  if (ep <= 0.0) return loc_echec_loi(ier_2, err_module, nom);
+  if (f_ped <= 0.0 || f_ped > f_u) return lois_int_echec(ier_2, err_contrainte, nom);
+  if (ep <= 0.0) return lois_int_echec(ier_2, err_module, nom);
   const double eps_pe = f_ped / ep;
   const double eps_u = eps_pu.value_or(0.01);
   const std::array<double, 3> eps{-eps_u, -eps_pe, 0.0};
   const std::array<double, 3> sig{-f_u, -f_ped, 0.0};
   sc2_loi_multi_lin(num_materiau, num_etat_lim, eps, sig, -eps_u, std::nullopt, std::nullopt, ier_2);
-  loc_rapporter_loi(ier_2, nom);
+  lois_int_rapporter(ier_2, nom);
 }
 
-void sc2_loi_actif_ec2_elu(int num_materiau, int num_etat_lim, double ep, double f_pud, double eps_pu,
-                           sc2_ier& ier_2) {
+void sc2_loi_actif_ec2_elu(int num_materiau, int num_etat_lim, double ep, double f_pud, double eps_pu, sc2_ier& ier_2) {
   sc2_loi_actif_palier(num_materiau, num_etat_lim, ep, 0.9 * f_pud, f_pud, eps_pu, ier_2);
 }
 
@@ -240,11 +239,11 @@ void sc2_loi_actif_bpel_elu(int num_materiau, int num_etat_lim, double ep, doubl
 void sc2_loi_beton_bilin(int num_materiau, int num_etat_lim, double f_cd, double eps_c1, double eps_cu,
                          sc2_ier& ier_2) {
   constexpr std::string_view nom = "SC2_LOI_Beton_Bilin";
-  if (f_cd <= 0.0) return loc_echec_loi(ier_2, err_contrainte, nom);
+  if (f_cd <= 0.0) return lois_int_echec(ier_2, err_contrainte, nom);
   const std::array<double, 4> eps{-1.0, 0.0, eps_c1, eps_cu};
   const std::array<double, 4> sig{0.0, 0.0, f_cd, f_cd};
   sc2_loi_multi_lin(num_materiau, num_etat_lim, eps, sig, std::nullopt, eps_cu, std::nullopt, ier_2);
-  loc_rapporter_loi(ier_2, nom);
+  lois_int_rapporter(ier_2, nom);
 }
 
 void sc2_loi_beton_bilin_ec2_elu(int num_materiau, int num_etat_lim, double f_cd, double eps_c1, double eps_cu,

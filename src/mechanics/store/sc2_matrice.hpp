@@ -26,9 +26,7 @@ class sc2_matrice {
 
   // Column j, contiguous.
   std::span<double> colonne(int j) { return {v_.data() + indice(0, j), static_cast<std::size_t>(nl_)}; }
-  std::span<const double> colonne(int j) const {
-    return {v_.data() + indice(0, j), static_cast<std::size_t>(nl_)};
-  }
+  std::span<const double> colonne(int j) const { return {v_.data() + indice(0, j), static_cast<std::size_t>(nl_)}; }
   // Every value, column after column.
   std::span<double> valeurs() { return v_; }
   std::span<const double> valeurs() const { return v_; }

@@ -26,8 +26,8 @@ inline constexpr int sc2_par_etat_lim_brut = -33554416;  // limit state of the g
 inline constexpr int sc2_par_sans_type = 1000;
 inline constexpr int sc2_par_contour = 1001;  // closed contour
 inline constexpr int sc2_par_trame = 1002;
-inline constexpr int sc2_par_profil = 1003;   // steel profile (plate)
-inline constexpr int sc2_par_semis = 1004;    // scatter of points (bars, tendons)
+inline constexpr int sc2_par_profil = 1003;  // steel profile (plate)
+inline constexpr int sc2_par_semis = 1004;   // scatter of points (bars, tendons)
 
 // Hole types of a law: how a daughter zone of that law is deducted from its mother.
 inline constexpr int sc2_par_encombrement = 2000;  // by its footprint
@@ -86,9 +86,9 @@ extern int sc2_par_max_nb_homothetie;    // largest number of homothety steps
 extern bool sc2_par_ecraser_permis;      // a record may replace one of the same number
 
 // Solver trace settings.
-extern int sc2_par_unite_trace_optimisation;               // unit of the trace, 0 = none
-extern chaine<200> sc2_par_fichier_trace_optimisation;      // path of the trace
-extern bool sc2_par_trace_equilibre;                       // also trace the equilibrium iterations
+extern int sc2_par_unite_trace_optimisation;            // unit of the trace, 0 = none
+extern chaine<200> sc2_par_fichier_trace_optimisation;  // path of the trace
+extern bool sc2_par_trace_equilibre;                    // also trace the equilibrium iterations
 
 // Puts back the start values of the tunable parameters (not the homothety nor the trace settings).
 void par_renitialiser();

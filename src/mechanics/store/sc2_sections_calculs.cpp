@@ -19,7 +19,7 @@ constexpr int loc_max_bissections = 2200;
 
 // Sizes of a strain plane then of a force triple.
 bool loc_tailles_plan_efforts(std::size_t plan, std::size_t efforts, sc2_ier& ier_2) {
-  return loc_taille_3(plan, err_dim_deform, ier_2) && loc_taille_3(efforts, err_dim_effort, ier_2);
+  return sc2_int_taille_3(plan, err_dim_deform, ier_2) && sc2_int_taille_3(efforts, err_dim_effort, ier_2);
 }
 
 void loc_copier(const std::array<double, 3>& a, std::span<double> v) { std::copy(a.begin(), a.end(), v.begin()); }
@@ -53,7 +53,7 @@ void loc_caracteristiques(const std::array<double, 6>& m, double& yg, double& zg
 void loc_surface_zone(int num_section, int num_zone, int num_etat_lim, double& surface, std::string_view nom,
                       sc2_ier& ier_2) {
   surface = 0.0;
-  loc_sur_zone(num_section, num_zone, nom, ier_2, [&](gbd_section& section, gbd_zone&) {
+  sc2_int_sur_zone(num_section, num_zone, nom, ier_2, [&](gbd_section& section, gbd_zone&) {
     eff_section_calcul(section, num_etat_lim, ier_2);
     if (ier_2[0] == 0) surface = eff_surface_zone(num_zone);
   });
@@ -65,7 +65,7 @@ void loc_surface_zone(int num_section, int num_zone, int num_etat_lim, double& s
 
 void sc2_solliciter_section(bool bornes, int num_section, int num_etat_lim, std::span<const double> efforts_section,
                             std::span<double> deform_section, sc2_ier& ier_2) {
-  loc_sur_section(num_section, "SC2_Solliciter_Section", ier_2, [&](gbd_section& section) {
+  sc2_int_sur_section(num_section, "SC2_Solliciter_Section", ier_2, [&](gbd_section& section) {
     if (!loc_tailles_plan_efforts(deform_section.size(), efforts_section.size(), ier_2)) return;
     eff_section_calcul(section, num_etat_lim, ier_2);
     if (ier_2[0] != 0) return;
@@ -73,8 +73,8 @@ void sc2_solliciter_section(bool bornes, int num_section, int num_etat_lim, std:
       plt_ecrire(sc2_par_unite_trace_optimisation, (fmt_libre() << "   Solliciter section").texte());
       plt_ecrire(sc2_par_unite_trace_optimisation, "");
     }
-    std::array<double, 3> d = loc_tableau<3>(deform_section);
-    eff_solliciter_section(bornes, loc_tableau<3>(efforts_section), d, ier_2);
+    std::array<double, 3> d = sc2_int_tableau<3>(deform_section);
+    eff_solliciter_section(bornes, sc2_int_tableau<3>(efforts_section), d, ier_2);
     loc_copier(d, deform_section);
   });
 }
@@ -82,12 +82,12 @@ void sc2_solliciter_section(bool bornes, int num_section, int num_etat_lim, std:
 void sc2_deformer_section(int num_section, int num_etat_lim, std::span<const double> deform_section,
                           std::span<double> efforts_section, sc2_ier& ier_2) {
   std::fill(efforts_section.begin(), efforts_section.end(), 0.0);
-  loc_sur_section(num_section, "SC2_Deformer_Section", ier_2, [&](gbd_section& section) {
+  sc2_int_sur_section(num_section, "SC2_Deformer_Section", ier_2, [&](gbd_section& section) {
     if (!loc_tailles_plan_efforts(deform_section.size(), efforts_section.size(), ier_2)) return;
     eff_section_calcul(section, num_etat_lim, ier_2);
     if (ier_2[0] != 0) return;
     std::array<double, 3> f{};
-    eff_efforts_section(loc_tableau<3>(deform_section), f, nullptr, ier_2);
+    eff_efforts_section(sc2_int_tableau<3>(deform_section), f, nullptr, ier_2);
     if (ier_2[0] == 0) loc_copier(f, efforts_section);
   });
 }
@@ -96,12 +96,12 @@ void sc2_solliciter_permanent_section(bool bornes, int num_section, int num_etat
                                       std::span<const double> efforts_permanents_section,
                                       std::span<double> deform_permanent_section, sc2_tab_deform& tab_deform_section,
                                       int& nb_tab_deform_section, sc2_ier& ier_2) {
-  loc_sur_section(num_section, "SC2_Solliciter_Permanent_Section", ier_2, [&](gbd_section& section) {
+  sc2_int_sur_section(num_section, "SC2_Solliciter_Permanent_Section", ier_2, [&](gbd_section& section) {
     if (!loc_tailles_plan_efforts(deform_permanent_section.size(), efforts_permanents_section.size(), ier_2)) return;
     eff_g_section_calcul(section, num_etat_lim, ier_2);
     if (ier_2[0] != 0) return;
-    std::array<double, 3> d = loc_tableau<3>(deform_permanent_section);
-    eff_solliciter_permanent_section(bornes, loc_tableau<3>(efforts_permanents_section), d, tab_deform_section,
+    std::array<double, 3> d = sc2_int_tableau<3>(deform_permanent_section);
+    eff_solliciter_permanent_section(bornes, sc2_int_tableau<3>(efforts_permanents_section), d, tab_deform_section,
                                      nb_tab_deform_section, ier_2);
     loc_copier(d, deform_permanent_section);
   });
@@ -111,7 +111,7 @@ void sc2_solliciter_final_section(bool bornes, int num_section, int num_etat_lim
                                   const sc2_tab_deform& tab_deform_section, int nb_tab_deform_section,
                                   std::span<const double> efforts_totaux_section,
                                   std::span<double> deform_final_section, sc2_ier& ier_2) {
-  loc_sur_section(num_section, "SC2_Solliciter_Final_Section", ier_2, [&](gbd_section& section) {
+  sc2_int_sur_section(num_section, "SC2_Solliciter_Final_Section", ier_2, [&](gbd_section& section) {
     if (!loc_tailles_plan_efforts(deform_final_section.size(), efforts_totaux_section.size(), ier_2)) return;
     if (nb_tab_deform_section < 0 || nb_tab_deform_section > sc2_par_nb_max_iterations_fluage) {
       ier_2 = {err_dim_tab, nb_tab_deform_section};
@@ -119,9 +119,9 @@ void sc2_solliciter_final_section(bool bornes, int num_section, int num_etat_lim
     }
     eff_g_section_calcul(section, num_etat_lim, ier_2);
     if (ier_2[0] == 0) {
-      std::array<double, 3> d = loc_tableau<3>(deform_final_section);
+      std::array<double, 3> d = sc2_int_tableau<3>(deform_final_section);
       eff_solliciter_final_section(bornes, tab_deform_section, nb_tab_deform_section,
-                                   loc_tableau<3>(efforts_totaux_section), d, ier_2);
+                                   sc2_int_tableau<3>(efforts_totaux_section), d, ier_2);
       loc_copier(d, deform_final_section);
     }
     eff_g_vider();
@@ -134,11 +134,11 @@ void sc2_caracteristiques_mecaniques(int num_section, int num_etat_lim, double& 
                                      double& e_sx, double& e_iy, double& e_iz,
                                      std::optional<std::span<const double>> opt_deform_section, sc2_ier& ier_2) {
   yg = zg = alpha = e_sx = e_iy = e_iz = 0.0;
-  loc_sur_section(num_section, "SC2_Caracteristiques_Mecaniques", ier_2, [&](gbd_section& section) {
+  sc2_int_sur_section(num_section, "SC2_Caracteristiques_Mecaniques", ier_2, [&](gbd_section& section) {
     std::array<double, 3> d{0.0, 0.0, 0.0};
     if (opt_deform_section) {
-      if (!loc_taille_3(opt_deform_section->size(), err_dim_deform, ier_2)) return;
-      d = loc_tableau<3>(*opt_deform_section);
+      if (!sc2_int_taille_3(opt_deform_section->size(), err_dim_deform, ier_2)) return;
+      d = sc2_int_tableau<3>(*opt_deform_section);
     }
     // Prepared in the section's own axes; the caller's load frame is put back at once.
     const std::array<double, 5> repere = section.repere;
@@ -177,7 +177,7 @@ void sc2_section_brute_zone(int num_section, int num_zone, double& section_brute
 
 void sc2_diagramme_interaction(bool bornes, int num_section, int num_etat_lim, const sc2_matrice& mat_plan, double c,
                                sc2_matrice& xy_points, sc2_ier& ier_2) {
-  loc_sur_section(num_section, "SC2_Diagramme_Interaction", ier_2, [&](gbd_section& section) {
+  sc2_int_sur_section(num_section, "SC2_Diagramme_Interaction", ier_2, [&](gbd_section& section) {
     dgi_interaction(bornes, section, num_etat_lim, mat_plan, c, xy_points, ier_2);
   });
 }
@@ -187,14 +187,14 @@ void sc2_effort_resistant_limite(bool bornes, int num_section, int num_etat_lim,
                                  double k_min, double k_max, double& k, sc2_ier& ier_2) {
   k = 0.0;
   double resultat = 0.0;
-  loc_sur_section(num_section, "SC2_Effort_Resistant_Limite", ier_2, [&](gbd_section& section) {
-    if (!loc_taille_3(efforts_section.size(), err_dim_effort, ier_2) ||
-        !loc_taille_3(delta_efforts.size(), err_dim_effort, ier_2))
+  sc2_int_sur_section(num_section, "SC2_Effort_Resistant_Limite", ier_2, [&](gbd_section& section) {
+    if (!sc2_int_taille_3(efforts_section.size(), err_dim_effort, ier_2) ||
+        !sc2_int_taille_3(delta_efforts.size(), err_dim_effort, ier_2))
       return;
     eff_section_calcul(section, num_etat_lim, ier_2);
     if (ier_2[0] != 0) return;
-    const std::array<double, 3> f0 = loc_tableau<3>(efforts_section);
-    const std::array<double, 3> df = loc_tableau<3>(delta_efforts);
+    const std::array<double, 3> f0 = sc2_int_tableau<3>(efforts_section);
+    const std::array<double, 3> df = sc2_int_tableau<3>(delta_efforts);
     double bas = k_min;
     double haut = k_max;
     double essai = k_min;
@@ -225,7 +225,7 @@ void sc2_effort_resistant_limite(bool bornes, int num_section, int num_etat_lim,
 
 void sc2_dimensionner(int num_section, std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                       const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, sc2_ier& ier_2) {
-  loc_sur_section(num_section, "SC2_Dimensionner", ier_2, [&](gbd_section& section) {
+  sc2_int_sur_section(num_section, "SC2_Dimensionner", ier_2, [&](gbd_section& section) {
     const std::size_t n = tab_num_etat_lim.size();
     if (tab_num_etat.size() != n || static_cast<std::size_t>(tab_efforts.colonnes()) != n) {
       ier_2 = {err_dim_tab, 0};
@@ -243,11 +243,12 @@ void sc2_deformation_point_zone(int num_section, int num_zone, double y, double 
                                 std::span<const double> deform_section, double& epsilon_0, double& epsilon,
                                 double& delta_epsilon, sc2_ier& ier_2) {
   epsilon_0 = epsilon = delta_epsilon = 0.0;
-  loc_sur_zone(num_section, num_zone, "SC2_Deformation_Point_Zone", ier_2, [&](gbd_section& section, gbd_zone& zone) {
-    if (!loc_taille_3(deform_section.size(), err_dim_deform, ier_2)) return;
-    rdm_deformation_point_zone(section, zone, gbd_sect_yz_repere_solls(section, {y, z}),
-                               loc_tableau<3>(deform_section), epsilon_0, epsilon, delta_epsilon);
-  });
+  sc2_int_sur_zone(num_section, num_zone, "SC2_Deformation_Point_Zone", ier_2,
+                   [&](gbd_section& section, gbd_zone& zone) {
+                     if (!sc2_int_taille_3(deform_section.size(), err_dim_deform, ier_2)) return;
+                     rdm_deformation_point_zone(section, zone, gbd_sect_yz_repere_solls(section, {y, z}),
+                                                sc2_int_tableau<3>(deform_section), epsilon_0, epsilon, delta_epsilon);
+                   });
 }
 
 void sc2_contrainte_point_zone(int num_section, int num_zone, int num_etat_lim, double epsilon, double& sigma,
@@ -256,24 +257,24 @@ void sc2_contrainte_point_zone(int num_section, int num_zone, int num_etat_lim, 
   gbd_section* section = nullptr;
   gbd_zone* zone = nullptr;
   if (loc_chercher_zone(num_section, num_zone, section, zone, ier_2)) {
-    if (gbd_loi* loi = loc_chercher_loi(zone->num_materiau, num_etat_lim, ier_2)) {
+    if (gbd_loi* loi = sc2_int_chercher_loi(zone->num_materiau, num_etat_lim, ier_2)) {
       rdm_contrainte_point_zone(*zone, *loi, epsilon, sigma, delta_sigma, ier_2, controle_bornes);
       // Beyond a bound without control, the code comes back with nothing recorded.
       if (!controle_bornes && (ier_2[0] == err_epsilon_min || ier_2[0] == err_epsilon_max)) return;
     }
   }
-  loc_rapporter("SC2_Contrainte_Point_Zone", ier_2);
+  sc2_int_rapporter("SC2_Contrainte_Point_Zone", ier_2);
 }
 
 void sc2_contrainte_materiau(int num_materiau, int num_etat_lim, double epsilon, double& sigma, sc2_ier& ier_2) {
   sigma = 0.0;
-  loc_sur_loi(num_materiau, num_etat_lim, "SC2_Contrainte_Materiau", ier_2,
-              [&](gbd_loi& loi) { sigma = rdm_contrainte_materiau(loi, epsilon); });
+  sc2_int_sur_loi(num_materiau, num_etat_lim, "SC2_Contrainte_Materiau", ier_2,
+                  [&](gbd_loi& loi) { sigma = rdm_contrainte_materiau(loi, epsilon); });
 }
 
 void sc2_deformation_materiau(int num_materiau, int num_etat_lim, double sigma, double& epsilon, sc2_ier& ier_2) {
   epsilon = 0.0;
-  loc_sur_loi(num_materiau, num_etat_lim, "SC2_Deformation_Materiau", ier_2, [&](gbd_loi& loi) {
+  sc2_int_sur_loi(num_materiau, num_etat_lim, "SC2_Deformation_Materiau", ier_2, [&](gbd_loi& loi) {
     double e = 0.0;
     rdm_deformation_materiau(loi, sigma, e, ier_2);
     if (ier_2[0] == 0) epsilon = e;
@@ -282,8 +283,8 @@ void sc2_deformation_materiau(int num_materiau, int num_etat_lim, double sigma, 
 
 void sc2_young_materiau(int num_materiau, int num_etat_lim, double epsilon, double& e, sc2_ier& ier_2) {
   e = 0.0;
-  loc_sur_loi(num_materiau, num_etat_lim, "SC2_Young_Materiau", ier_2,
-              [&](gbd_loi& loi) { e = rdm_young_materiau(loi, epsilon); });
+  sc2_int_sur_loi(num_materiau, num_etat_lim, "SC2_Young_Materiau", ier_2,
+                  [&](gbd_loi& loi) { e = rdm_young_materiau(loi, epsilon); });
 }
 
 void sc2_etat_point_zone_fluage(int num_section, int num_zone, int num_etat_lim, double coefficient_fluage, double y,
@@ -291,18 +292,19 @@ void sc2_etat_point_zone_fluage(int num_section, int num_zone, int num_etat_lim,
                                 std::span<const double> deform_final_section, double& epsilon_permanent,
                                 double& epsilon_final, double& epsilon_fluage, double& sigma_permanent,
                                 double& sigma_final, sc2_ier& ier_2) {
-  loc_sur_zone(num_section, num_zone, "SC2_Etat_Point_Zone_Fluage", ier_2, [&](gbd_section& section, gbd_zone& zone) {
-    if (!gbd_zone_est_fluante(zone)) {
-      epsilon_permanent = epsilon_final = epsilon_fluage = sigma_permanent = sigma_final = 0.0;
-      return;
-    }
-    if (!loc_taille_3(deform_permanent_section.size(), err_dim_deform, ier_2) ||
-        !loc_taille_3(deform_final_section.size(), err_dim_deform, ier_2))
-      return;
-    const std::array<double, 2> point = gbd_sect_yz_repere_solls(section, {y, z});
-    if (gbd_loi* loi = loc_chercher_loi(zone.num_materiau, num_etat_lim, ier_2))
-      rdm_etat_point_zone_fluage(*loi, point, coefficient_fluage, loc_tableau<3>(deform_permanent_section),
-                                 loc_tableau<3>(deform_final_section), epsilon_permanent, epsilon_fluage,
-                                 epsilon_final, sigma_permanent, sigma_final);
-  });
+  sc2_int_sur_zone(
+      num_section, num_zone, "SC2_Etat_Point_Zone_Fluage", ier_2, [&](gbd_section& section, gbd_zone& zone) {
+        if (!gbd_zone_est_fluante(zone)) {
+          epsilon_permanent = epsilon_final = epsilon_fluage = sigma_permanent = sigma_final = 0.0;
+          return;
+        }
+        if (!sc2_int_taille_3(deform_permanent_section.size(), err_dim_deform, ier_2) ||
+            !sc2_int_taille_3(deform_final_section.size(), err_dim_deform, ier_2))
+          return;
+        const std::array<double, 2> point = gbd_sect_yz_repere_solls(section, {y, z});
+        if (gbd_loi* loi = sc2_int_chercher_loi(zone.num_materiau, num_etat_lim, ier_2))
+          rdm_etat_point_zone_fluage(*loi, point, coefficient_fluage, sc2_int_tableau<3>(deform_permanent_section),
+                                     sc2_int_tableau<3>(deform_final_section), epsilon_permanent, epsilon_fluage,
+                                     epsilon_final, sigma_permanent, sigma_final);
+      });
 }

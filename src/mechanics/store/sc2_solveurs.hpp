@@ -106,5 +106,4 @@ void rdm_deformation_materiau(const gbd_loi& loi, double sigma, double& epsilon,
 void rdm_etat_point_zone_fluage(const gbd_loi& loi, const std::array<double, 2>& yz_point, double coefficient_fluage,
                                 const std::array<double, 3>& deform_permanent_section,
                                 const std::array<double, 3>& deform_final_section, double& epsilon_perm,
-                                double& epsilon_fluage, double& epsilon_final, double& sigma_perm,
-                                double& sigma_final);
+                                double& epsilon_fluage, double& epsilon_final, double& sigma_perm, double& sigma_final);

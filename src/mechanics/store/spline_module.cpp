@@ -210,17 +210,38 @@ void spline_valeurs(const spline_type& spline, double x, double& y, double& yp, 
 std::string spline_err_message(int ier) {
   const char* texte = nullptr;
   switch (ier) {
-    case 0: texte = "Aucune erreur detectee"; break;
-    case spline_err_dimensions: texte = "Dimensions des tableaux d'appel incorrectes"; break;
-    case spline_err_monotonie: texte = "Abscisses non ordonnees"; break;
-    case spline_err_alignement: texte = "Une condition d'alignement droit ne peut etre satisfaite"; break;
-    case spline_err_allocation: texte = "Echec d'allocation dynamique"; break;
-    case spline_err_inversion: texte = "Systeme non inversible"; break;
-    case spline_err_non_init: texte = "SPLINE non initialisee"; break;
-    case spline_err_intervalle: texte = "Numero d'intervalle incorrect"; break;
-    case spline_err_extrema: texte = "Nombre d'extrema > 1 pour un intervalle"; break;
-    case spline_err_x_esclave: texte = "Ordonnee de point esclave incorrecte"; break;
-    default: return ajuster("", 80);
+    case 0:
+      texte = "Aucune erreur detectee";
+      break;
+    case spline_err_dimensions:
+      texte = "Dimensions des tableaux d'appel incorrectes";
+      break;
+    case spline_err_monotonie:
+      texte = "Abscisses non ordonnees";
+      break;
+    case spline_err_alignement:
+      texte = "Une condition d'alignement droit ne peut etre satisfaite";
+      break;
+    case spline_err_allocation:
+      texte = "Echec d'allocation dynamique";
+      break;
+    case spline_err_inversion:
+      texte = "Systeme non inversible";
+      break;
+    case spline_err_non_init:
+      texte = "SPLINE non initialisee";
+      break;
+    case spline_err_intervalle:
+      texte = "Numero d'intervalle incorrect";
+      break;
+    case spline_err_extrema:
+      texte = "Nombre d'extrema > 1 pour un intervalle";
+      break;
+    case spline_err_x_esclave:
+      texte = "Ordonnee de point esclave incorrecte";
+      break;
+    default:
+      return ajuster("", 80);
   }
   return ajuster(std::string(texte) + " (SPLINE_)", 80);
 }

@@ -29,13 +29,13 @@ inline std::string lignes_arret(std::string_view procedure, std::string_view err
 
 // Runs the instructions in a child whose console goes to standard error, with
 // the library in print-and-stop mode, and expects exit status 1 and exactly `sortie`.
-#define ATTENDRE_ARRET_SC2(sortie, ...)         \
-  EXPECT_EXIT(                                  \
-      {                                         \
-        ::dup2(2, 1);                           \
-        sc2_err_afficher_erreur_et_arreter();   \
-        ([&] { __VA_ARGS__; })();               \
-      },                                        \
+#define ATTENDRE_ARRET_SC2(sortie, ...)       \
+  EXPECT_EXIT(                                \
+      {                                       \
+        ::dup2(2, 1);                         \
+        sc2_err_afficher_erreur_et_arreter(); \
+        ([&] { __VA_ARGS__; })();             \
+      },                                      \
       ::testing::ExitedWithCode(1), regex_exacte(sortie))
 
 // The procedure names on the error stack, from rank 1.

@@ -100,10 +100,9 @@ TEST_F(Approximation, BornesOuvertesEtIntervallesCourbes) {
   paire ier{};
   gbd_loi r;
   // Degree 2 without bounds: a plateau at the end passes, a curved end does not.
-  creation_loi_approximation_aff_par_mor(
-      loi(vd{-1.0, 0.0, 0.002}, {{0, 0, 0}, {0, 20000.0, -5.0e6}, {20.0, 0, 0}}, sc2_par_sans_limite,
-          sc2_par_sans_limite),
-      r, ier);
+  creation_loi_approximation_aff_par_mor(loi(vd{-1.0, 0.0, 0.002}, {{0, 0, 0}, {0, 20000.0, -5.0e6}, {20.0, 0, 0}},
+                                             sc2_par_sans_limite, sc2_par_sans_limite),
+                                         r, ier);
   EXPECT_EQ(ier, (paire{0, 0}));
   EXPECT_EQ(r.epsilons[0], -1.0);  // one unit below the second start
   sc2_err_effacer();
@@ -111,20 +110,19 @@ TEST_F(Approximation, BornesOuvertesEtIntervallesCourbes) {
       loi(vd{-1.0, 0.0}, {{0, 0, 0}, {0, 1.0, -1.0}}, sc2_par_sans_limite, sc2_par_sans_limite), r, ier);
   EXPECT_EQ(ier, (paire{err_non_aff_bornes, 2}));
   EXPECT_EQ(pile_noms(), std::vector<std::string>{"Creation_Loi_Approximation_Aff_"});  // cut to 31
-  EXPECT_EQ(gbd_loi_degre(r), -1);  // an empty law after a failure
+  EXPECT_EQ(gbd_loi_degre(r), -1);                                                      // an empty law after a failure
   creation_loi_approximation_aff_par_mor(
       loi(vd{-1.0, 0.0}, {{0, 1.0, 1.0}, {0, 0, 0}}, sc2_par_sans_limite, sc2_par_sans_limite), r, ier);
   EXPECT_EQ(ier, (paire{err_non_aff_bornes, 1}));
   // With a lower bound the curved first interval is cut from its own start.
-  creation_loi_approximation_aff_par_mor(loi(vd{-0.001, 0.0}, {{0, 1.0, 100.0}, {0, 0, 0}}, -0.001,
-                                             sc2_par_sans_limite),
-                                         r, ier);
+  creation_loi_approximation_aff_par_mor(
+      loi(vd{-0.001, 0.0}, {{0, 1.0, 100.0}, {0, 0, 0}}, -0.001, sc2_par_sans_limite), r, ier);
   EXPECT_EQ(ier, (paire{0, 0}));
   EXPECT_EQ(r.epsilons[0], -0.001);
   // A curved interval narrower than the tolerance adds no piece.
   creation_loi_approximation_aff_par_mor(
-      loi(vd{-1.0, 0.0, 5.0e-6, 1.0}, {{0, 0, 0}, {0, 0, 1.0e6}, {25.0e-6, 0, 0}, {25.0e-6, 0, 0}},
-          sc2_par_sans_limite, sc2_par_sans_limite),
+      loi(vd{-1.0, 0.0, 5.0e-6, 1.0}, {{0, 0, 0}, {0, 0, 1.0e6}, {25.0e-6, 0, 0}, {25.0e-6, 0, 0}}, sc2_par_sans_limite,
+          sc2_par_sans_limite),
       r, ier);
   EXPECT_EQ(ier, (paire{0, 0}));
   EXPECT_EQ(r.epsilons, (vd{-1.0, 5.0e-6, 1.0}));
@@ -135,8 +133,8 @@ TEST_F(Approximation, TropDeMorceaux) {
   paire ier{};
   gbd_loi r;
   ::testing::internal::CaptureStdout();
-  creation_loi_approximation_aff_par_mor(loi(vd{-1.0, 0.0}, {{0, 0, 0}, {0, 0, 1.0e6}}, sc2_par_sans_limite, 10.0),
-                                         r, ier);
+  creation_loi_approximation_aff_par_mor(loi(vd{-1.0, 0.0}, {{0, 0, 0}, {0, 0, 1.0e6}}, sc2_par_sans_limite, 10.0), r,
+                                         ier);
   plt_vider_tout();
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), " erreur approx 2\n");
   EXPECT_EQ(ier, (paire{err_calc_approx, 0}));

@@ -16,8 +16,8 @@ TEST_F(PileErreurs, UneEntreeParNiveauLaPlusProfondeAuRang1) {
   err_traiter("SC2_Lire_C_Remplissage", ier);
   EXPECT_EQ(ier, (paire{err_non_section, 7}));  // the detail is left alone
   EXPECT_EQ(sc2_err_nbre_messages(), 3);
-  EXPECT_EQ(pile_noms(), (std::vector<std::string>{"GBD_SECT_LST_Chercher", "LOC_Chercher_Zone",
-                                                   "SC2_Lire_C_Remplissage"}));
+  EXPECT_EQ(pile_noms(),
+            (std::vector<std::string>{"GBD_SECT_LST_Chercher", "LOC_Chercher_Zone", "SC2_Lire_C_Remplissage"}));
   int code = 0;
   chaine<31> nom;
   chaine<20> err;
@@ -95,10 +95,15 @@ TEST(NomErreur, Table) {
     const char* nom;
   };
   const cas table[] = {
-      {12345, "ERR_NON_CONNUE"},      {err_dimen, "ERR_NON_CONNUE"},       {err_equilibre, "ERR_EQUILIBRE"},
-      {err_interne, "ERR_INTERNE"},   {err_fichier_trace, "ERR_FICHIER_TRACE"},
-      {err_dim_liste_zones, "ERR_DIM_LISTE_ZONES"}, {err_e_sx_nul, "ERR_E_SX_NUL"},
-      {err_int_max_approx, "ERR_INT_MAX_APPROX"},   {err_non_point_ext, "ERR_NON_POINT_EXT"},
+      {12345, "ERR_NON_CONNUE"},
+      {err_dimen, "ERR_NON_CONNUE"},
+      {err_equilibre, "ERR_EQUILIBRE"},
+      {err_interne, "ERR_INTERNE"},
+      {err_fichier_trace, "ERR_FICHIER_TRACE"},
+      {err_dim_liste_zones, "ERR_DIM_LISTE_ZONES"},
+      {err_e_sx_nul, "ERR_E_SX_NUL"},
+      {err_int_max_approx, "ERR_INT_MAX_APPROX"},
+      {err_non_point_ext, "ERR_NON_POINT_EXT"},
       {0, "ERR_NON_CONNUE"},
   };
   for (const cas& c : table) {
@@ -117,14 +122,22 @@ TEST(ArretSurErreur, PairesTolereesRendentLaMain) {
     int code;
   };
   const cas tolerees[] = {
-      {"SC2_Solliciter_Section", err_epsilon_lim}, {"SC2_Solliciter_Section", err_equilibre},
-      {"LOC_Optimiser_1", err_echec_optim},         {"LOC_Optimiser_2", err_echec_optim},
-      {"DIM_Dimensionner", err_echec_optim},        {"DIM_Dimensionner", err_dim_aciers},
-      {"SC2_Dimensionner", err_dim_aciers},         {"LOC_Init_C_Remplissage", err_dim_aciers},
-      {"DGI_Interaction", err_non_point_int},       {"SC2_Diagramme_Interaction", err_non_point_ext},
-      {"LOC_Chercher_Pt_Interieur", err_non_point_int}, {"LOC_Ameliorer_Pt_Et_Cadre", err_non_point_ext},
-      {"LOC_Chercher_4_Premiers_Points", err_non_point_int}, {"LOC_Chercher_Pts_Suivants", err_non_point_ext},
-      {"LOC_Chercher_Point", err_non_point_int},    {"SC2_Solliciter_Section   ", err_equilibre},
+      {"SC2_Solliciter_Section", err_epsilon_lim},
+      {"SC2_Solliciter_Section", err_equilibre},
+      {"LOC_Optimiser_1", err_echec_optim},
+      {"LOC_Optimiser_2", err_echec_optim},
+      {"DIM_Dimensionner", err_echec_optim},
+      {"DIM_Dimensionner", err_dim_aciers},
+      {"SC2_Dimensionner", err_dim_aciers},
+      {"LOC_Init_C_Remplissage", err_dim_aciers},
+      {"DGI_Interaction", err_non_point_int},
+      {"SC2_Diagramme_Interaction", err_non_point_ext},
+      {"LOC_Chercher_Pt_Interieur", err_non_point_int},
+      {"LOC_Ameliorer_Pt_Et_Cadre", err_non_point_ext},
+      {"LOC_Chercher_4_Premiers_Points", err_non_point_int},
+      {"LOC_Chercher_Pts_Suivants", err_non_point_ext},
+      {"LOC_Chercher_Point", err_non_point_int},
+      {"SC2_Solliciter_Section   ", err_equilibre},
   };
   // Every pair in one child: it must come back from each and end normally.
   const auto essayer_toutes = [&] {

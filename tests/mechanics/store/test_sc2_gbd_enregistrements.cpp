@@ -82,15 +82,15 @@ TEST_F(Enregistrements, ControlesDeLaCreationDUneLoi) {
   };
   const cas table[] = {
       {{}, 1, 0, {err_nbre_int_loi, 0}},
-      {{0.0, 1.0}, 4, 2, {err_degre_loi, 4}},              // five coefficients per interval
-      {{0.0, 1.0, 2.0}, 1, 2, {err_dim_tab, 3}},           // columns differ from the intervals
-      {{0.0, 1.0, 1.0}, 1, 3, {err_def_loi, 1}},           // (a, b, b)
-      {{0.0, 1.0, 2.0, 2.0}, 1, 4, {err_def_loi, 2}},      // (a, b, c, c)
+      {{0.0, 1.0}, 4, 2, {err_degre_loi, 4}},               // five coefficients per interval
+      {{0.0, 1.0, 2.0}, 1, 2, {err_dim_tab, 3}},            // columns differ from the intervals
+      {{0.0, 1.0, 1.0}, 1, 3, {err_def_loi, 1}},            // (a, b, b)
+      {{0.0, 1.0, 2.0, 2.0}, 1, 4, {err_def_loi, 2}},       // (a, b, c, c)
       {{0.0, 1.0, 3.0, 2.0, 2.5}, 1, 5, {err_def_loi, 2}},  // smallest step is the drop 3 -> 2
-      {{0.0, 1.0, 2.0, 2.0, 2.0}, 1, 5, {err_def_loi, 2}}, // two zero steps: the first of them
-      {{5.0}, 1, 1, {0, 0}},                               // one interval, any start
-      {{5.0, 1.0}, 1, 2, {0, 0}},                          // two intervals, any order
-      {{9.0, 1.0, 2.0}, 0, 3, {0, 0}},                     // degree 0, first start not compared
+      {{0.0, 1.0, 2.0, 2.0, 2.0}, 1, 5, {err_def_loi, 2}},  // two zero steps: the first of them
+      {{5.0}, 1, 1, {0, 0}},                                // one interval, any start
+      {{5.0, 1.0}, 1, 2, {0, 0}},                           // two intervals, any order
+      {{9.0, 1.0, 2.0}, 0, 3, {0, 0}},                      // degree 0, first start not compared
   };
   for (const cas& c : table) {
     sc2_err_effacer();

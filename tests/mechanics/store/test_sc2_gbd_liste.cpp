@@ -141,7 +141,7 @@ TEST(ListeTriee, SuppressionDuCurseur) {
   lst_supprimer_maillon(l, &impossible);
   EXPECT_FALSE(impossible);
   EXPECT_EQ(l.curseur->elt.cle, 3);  // the next cell
-  lst_supprimer_maillon(l);           // the last: the cursor goes back
+  lst_supprimer_maillon(l);          // the last: the cursor goes back
   EXPECT_EQ(l.curseur->elt.cle, 1);
   EXPECT_EQ(l.fin_lst, l.curseur);
   lst_supprimer_maillon(l);

@@ -143,8 +143,7 @@ TEST_F(Section, ChangementsDeRepere) {
   const std::array<double, 3> charge = gbd_sect_deform_vers_repere_solls(s, plan);
   for (const auto& yz : {std::array<double, 2>{0.2, 0.1}, std::array<double, 2>{-1.0, 2.0}}) {
     const auto uv = gbd_sect_yz_repere_solls(s, yz);
-    EXPECT_NEAR(plan[0] + plan[1] * yz[1] - plan[2] * yz[0], charge[0] + charge[1] * uv[1] - charge[2] * uv[0],
-                1e-15);
+    EXPECT_NEAR(plan[0] + plan[1] * yz[1] - plan[2] * yz[0], charge[0] + charge[1] * uv[1] - charge[2] * uv[0], 1e-15);
   }
   const std::array<double, 3> retour = gbd_sect_deform_vers_axes_section(s, charge);
   for (int k = 0; k < 3; ++k) EXPECT_NEAR(retour[k], plan[k], 1e-17);
@@ -241,8 +240,8 @@ TEST_F(Section, EtatsSauvesRappelesEtCompletes) {
   EXPECT_EQ(lu, plan);
   EXPECT_EQ(s.repere, (std::array<double, 5>{1.0, 2.0, 0.0, 1.0, 0.0}));
   EXPECT_EQ(z(1).etat_zone.modif_loi, etat_1.modif_loi);  // saved active: taken back
-  EXPECT_TRUE(z(2).etat_zone.active);                      // saved inactive: kept as it is
-  EXPECT_TRUE(z(3).etat_zone.active);                      // not in the state: kept
+  EXPECT_TRUE(z(2).etat_zone.active);                     // saved inactive: kept as it is
+  EXPECT_TRUE(z(3).etat_zone.active);                     // not in the state: kept
 
   gbd_sect_rappeller_etat(s, 7, nullptr, ier);
   EXPECT_EQ(ier, (paire{0, 0}));

@@ -392,8 +392,7 @@ TEST_F(Lois, DegreNEurocode) {
   sc2_loi_beton_degre_n_ec2(1, 1010, fcd, n, ec2, 0.0029, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
   const loi_lue l = lire(1, 1010);
-  for (double r : {0.0, 0.5, 0.9, 1.0})
-    EXPECT_NEAR(l.sigma(r * ec2), fcd * (1.0 - std::pow(1.0 - r, n)), 1e-10) << r;
+  for (double r : {0.0, 0.5, 0.9, 1.0}) EXPECT_NEAR(l.sigma(r * ec2), fcd * (1.0 - std::pow(1.0 - r, n)), 1e-10) << r;
   EXPECT_NEAR(l.pente(1e-8), n * fcd / ec2, 1e-3 * n * fcd / ec2);  // the exact initial tangent
   sc2_loi_beton_degre_n_ec2(2, 1010, -1.0, n, ec2, 0.0029, ier);
   EXPECT_EQ(ier, (paire{err_contrainte, 0}));
@@ -517,7 +516,7 @@ TEST_F(Lois, ToronsBPEL) {
   ASSERT_EQ(ier, (paire{0, 0}));
   const loi_lue l = lire(1, 1010);
   EXPECT_EQ(l.eps.size(), 4u);
-  EXPECT_EQ(l.eps[3], -(0.9 * fpu / ep));  // the point s = 0.90
+  EXPECT_EQ(l.eps[3], -(0.9 * fpu / ep));                           // the point s = 0.90
   EXPECT_NEAR(l.sigma(l.eps[3] - 1e-12), l.sigma(l.eps[3]), 1e-6);  // continuous there
   EXPECT_NEAR(l.sigma(l.eps[3]), -0.9 * fpu, 1e-9);
   EXPECT_NEAR(l.sigma(0.001), ep * 0.001, 1e-9);
