@@ -28,15 +28,28 @@ bool loc_copier_liste(liste<T>& out, const liste<T>& in, int& ier) {
   return false;
 }
 
-// The saved state of the section, found and its frame restored.
-gbd_sect_etat* loc_rappeler_repere(gbd_section& section, int num_etat, std::array<double, 3>* opt_deform_section,
-                                   std::array<int, 2>& ier_2) {
+// Restores the frame of a saved state and returns its plane, then gives each zone its
+// saved state: every zone (the default state when none was saved), or with
+// `completer` only the zones whose saved state is active.
+void loc_reprendre_etat(gbd_section& section, int num_etat, std::array<double, 3>* opt_deform_section, bool completer,
+                        std::string_view nom, std::array<int, 2>& ier_2) {
   gbd_sect_etat* etat = nullptr;
   gbd_sect_etat_lst_chercher(section.lst_etats, num_etat, &etat, ier_2);
-  if (ier_2[0] != 0) return nullptr;
+  if (loc_echec(ier_2, nom)) return;
   section.repere = etat->repere;
   if (opt_deform_section != nullptr) *opt_deform_section = etat->deform_section;
-  return etat;
+  gbd_zone* zone = nullptr;
+  gbd_sect_premiere_zone(section, &zone);
+  for (int i = 0; i < gbd_sect_nbre_zones(section); ++i) {
+    gbd_zone_etat* sauve = nullptr;
+    bool existe = false;
+    gbd_zone_etat_lst_chercher(etat->lst_etat_zones, zone->num_zone, sauve, existe);
+    if (!completer)
+      gbd_zone_fixer_etat(*zone, existe ? *sauve : gbd_zone_etat_vide(zone->num_zone));
+    else if (existe && sauve->active)
+      gbd_zone_fixer_etat(*zone, *sauve);
+    gbd_sect_zone_suivante(section, &zone);
+  }
 }
 
 }  // namespace
@@ -294,32 +307,12 @@ void gbd_sect_creer_etat(gbd_section& section, int num_etat, const std::array<do
 
 void gbd_sect_rappeller_etat(gbd_section& section, int num_etat, std::array<double, 3>* opt_deform_section,
                              std::array<int, 2>& ier_2) {
-  gbd_sect_etat* etat = loc_rappeler_repere(section, num_etat, opt_deform_section, ier_2);
-  if (loc_echec(ier_2, "GBD_SECT_Rappeller_Etat")) return;
-  gbd_zone* zone = nullptr;
-  gbd_sect_premiere_zone(section, &zone);
-  for (int i = 0; i < gbd_sect_nbre_zones(section); ++i) {
-    gbd_zone_etat* sauve = nullptr;
-    bool existe = false;
-    gbd_zone_etat_lst_chercher(etat->lst_etat_zones, zone->num_zone, sauve, existe);
-    gbd_zone_fixer_etat(*zone, existe ? *sauve : gbd_zone_etat_vide(zone->num_zone));
-    gbd_sect_zone_suivante(section, &zone);
-  }
+  loc_reprendre_etat(section, num_etat, opt_deform_section, false, "GBD_SECT_Rappeller_Etat", ier_2);
 }
 
 void gbd_sect_completer_etat(gbd_section& section, int num_etat, std::array<double, 3>* opt_deform_section,
                              std::array<int, 2>& ier_2) {
-  gbd_sect_etat* etat = loc_rappeler_repere(section, num_etat, opt_deform_section, ier_2);
-  if (loc_echec(ier_2, "GBD_SECT_Completer_Etat")) return;
-  gbd_zone* zone = nullptr;
-  gbd_sect_premiere_zone(section, &zone);
-  for (int i = 0; i < gbd_sect_nbre_zones(section); ++i) {
-    gbd_zone_etat* sauve = nullptr;
-    bool existe = false;
-    gbd_zone_etat_lst_chercher(etat->lst_etat_zones, zone->num_zone, sauve, existe);
-    if (existe && sauve->active) gbd_zone_fixer_etat(*zone, *sauve);
-    gbd_sect_zone_suivante(section, &zone);
-  }
+  loc_reprendre_etat(section, num_etat, opt_deform_section, true, "GBD_SECT_Completer_Etat", ier_2);
 }
 
 void gbd_sect_supprimer_etat(gbd_section& section, int num_etat, std::array<int, 2>& ier_2) {

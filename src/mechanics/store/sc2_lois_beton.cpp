@@ -101,6 +101,22 @@ void loc_parabole_degre_n(int num_materiau, int num_etat_lim, double n, double f
   loc_creer_avec_borne(num_materiau, num_etat_lim, eps, coeffs, std::nullopt, borne, nom, ier_2);
 }
 
+// Parabola-rectangle law after the strength checks: zero in tension, the
+// parabola to f_cd at eps_c1, then the plateau; upper bound as limited.
+void loc_parabole_rectangle(int num_materiau, int num_etat_lim, double f_cd, double eps_c1, double eps_cu, bool limites,
+                            double f_lim, std::string_view nom, sc2_ier& ier_2) {
+  if (!loc_eps_c1_correct(eps_c1, eps_cu)) return lois_int_echec(ier_2, err_def_loi, nom);
+  double b = 0.0, c = 0.0;
+  loc_parabole(f_cd, eps_c1, b, c);
+  const std::array<double, 3> eps{-1.0, 0.0, eps_c1};
+  sc2_matrice coeffs = loc_coeffs(2, 3);
+  coeffs(1, 1) = b;
+  coeffs(2, 1) = c;
+  coeffs(0, 2) = f_cd;
+  loc_creer_avec_borne(num_materiau, num_etat_lim, eps, coeffs, std::nullopt,
+                       loc_borne_parabole(f_cd, eps_cu, limites, f_lim, b, c), nom, ier_2);
+}
+
 }  // namespace
 
 void loc_coeffs_cubique(const std::array<double, 4>& x, const std::array<double, 4>& y, std::array<double, 4>& a) {
@@ -122,15 +138,7 @@ void sc2_loi_parabole_rectangle(int num_materiau, int num_etat_lim, double f_cd,
                                 sc2_ier& ier_2) {
   constexpr std::string_view nom = "SC2_LOI_Parabole_Rectangle";
   if (f_cd <= 0.0) return lois_int_echec(ier_2, err_contrainte, nom);
-  if (!loc_eps_c1_correct(eps_c1, eps_cu)) return lois_int_echec(ier_2, err_def_loi, nom);
-  double b = 0.0, c = 0.0;
-  loc_parabole(f_cd, eps_c1, b, c);
-  const std::array<double, 3> eps{-1.0, 0.0, eps_c1};
-  sc2_matrice coeffs = loc_coeffs(2, 3);
-  coeffs(1, 1) = b;
-  coeffs(2, 1) = c;
-  coeffs(0, 2) = f_cd;
-  loc_creer_avec_borne(num_materiau, num_etat_lim, eps, coeffs, std::nullopt, eps_cu, nom, ier_2);
+  loc_parabole_rectangle(num_materiau, num_etat_lim, f_cd, eps_c1, eps_cu, false, 0.0, nom, ier_2);
 }
 
 void sc2_loi_beton_ec2_elu(int num_materiau, int num_etat_lim, double f_cd, double eps_c1, double eps_cu,
@@ -152,16 +160,7 @@ void sc2_loi_parabole_rectangle_avec_bornes(int num_materiau, int num_etat_lim, 
                                             double eps_cu, bool limites, double f_lim, sc2_ier& ier_2) {
   constexpr std::string_view nom = "SC2_LOI_Parabole_Rectangle_avec_bornes";
   if (f_cd <= 0.0 || f_lim < 0.0) return lois_int_echec(ier_2, err_contrainte, nom);
-  if (!loc_eps_c1_correct(eps_c1, eps_cu)) return lois_int_echec(ier_2, err_def_loi, nom);
-  double b = 0.0, c = 0.0;
-  loc_parabole(f_cd, eps_c1, b, c);
-  const std::array<double, 3> eps{-1.0, 0.0, eps_c1};
-  sc2_matrice coeffs = loc_coeffs(2, 3);
-  coeffs(1, 1) = b;
-  coeffs(2, 1) = c;
-  coeffs(0, 2) = f_cd;
-  loc_creer_avec_borne(num_materiau, num_etat_lim, eps, coeffs, std::nullopt,
-                       loc_borne_parabole(f_cd, eps_cu, limites, f_lim, b, c), nom, ier_2);
+  loc_parabole_rectangle(num_materiau, num_etat_lim, f_cd, eps_c1, eps_cu, limites, f_lim, nom, ier_2);
 }
 
 void sc2_loi_parabole_rectangle_nf_avec_bornes(int num_materiau, int num_etat_lim, double f_cd, double eps_c1,

@@ -24,6 +24,19 @@ double loc_borne_inferieure(double f, double eps_palier, double f_palier, double
   return sc2_par_sans_limite;
 }
 
+// The symmetric polyline (-e_u, -f_u), (-e_e, -f_e), (e_e, f_e), (e_u, f_u);
+// without `comprimes` the two compression points become (0, 0) and (e_u, 0).
+void loc_polyligne_symetrique(double e_e, double f_e, double e_u, double f_u, bool comprimes,
+                              std::array<double, 4>& eps, std::array<double, 4>& sig) {
+  eps = {-e_u, -e_e, e_e, e_u};
+  sig = {-f_u, -f_e, f_e, f_u};
+  if (!comprimes) {
+    eps[2] = 0.0;
+    sig[2] = 0.0;
+    sig[3] = 0.0;
+  }
+}
+
 }  // namespace
 
 void sc2_loi_multi_lin(int num_materiau, int num_etat_lim, std::span<const double> tab_epsilons,
@@ -163,13 +176,8 @@ void sc2_loi_elastoplastique_avec_bornes(int num_materiau, int num_etat_lim, dou
                                          bool comprimes, std::optional<int> type_trou, sc2_ier& ier_2) {
   constexpr std::string_view nom = "SC2_LOI_Elastoplastique_avec_bornes";
   if (f_palier <= 0.0 || f_palier > f_rupture) return lois_int_echec(ier_2, err_contrainte, nom);
-  std::array<double, 4> eps{-eps_rupture, -eps_palier, eps_palier, eps_rupture};
-  std::array<double, 4> sig{-f_rupture, -f_palier, f_palier, f_rupture};
-  if (!comprimes) {
-    eps[2] = 0.0;
-    sig[2] = 0.0;
-    sig[3] = 0.0;
-  }
+  std::array<double, 4> eps{}, sig{};
+  loc_polyligne_symetrique(eps_palier, f_palier, eps_rupture, f_rupture, comprimes, eps, sig);
   std::optional<double> e_min, e_max;
   if (limites) {
     e_max = loc_borne_superieure(f_max, eps_palier, f_palier, eps_rupture, f_rupture);
@@ -187,13 +195,8 @@ void sc2_loi_passif_palier(int num_materiau, int num_etat_lim, double es, double
   if (es <= 0.0) return lois_int_echec(ier_2, err_module, nom);
   const double eps_e = f_sed / es;
   const double eps_u = eps_su.value_or(0.01);
-  std::array<double, 4> eps{-eps_u, -eps_e, eps_e, eps_u};
-  std::array<double, 4> sig{-f_u, -f_sed, f_sed, f_u};
-  if (!comprimes.value_or(true)) {
-    eps[2] = 0.0;
-    sig[2] = 0.0;
-    sig[3] = 0.0;
-  }
+  std::array<double, 4> eps{}, sig{};
+  loc_polyligne_symetrique(eps_e, f_sed, eps_u, f_u, comprimes.value_or(true), eps, sig);
   sc2_loi_multi_lin(num_materiau, num_etat_lim, eps, sig, -eps_u, std::nullopt, sc2_par_sans_trou, ier_2);
   lois_int_rapporter(ier_2, nom);
 }
