@@ -335,7 +335,8 @@ loc_liste loc_degre_5(std::span<const double> poly) {
 }
 
 // The roots that pass the filters, packed to the front in their order.
-loc_liste loc_filtrer(const loc_liste& l, std::optional<double> x_inf, std::optional<double> x_sup, bool impaires) {
+loc_liste loc_filtrer(const loc_liste& l, std::optional<double> x_inf, std::optional<double> x_sup,
+                      bool impaires) {
   loc_liste gardees;
   for (int i = 0; i < l.n; ++i) {
     const double r = l.racs[i];
@@ -384,8 +385,8 @@ std::vector<double> rac_poly_derivee(std::span<const double> poly) {
 }
 
 void rac_chercher(std::span<const double> poly, int& n_racs, std::span<double> racs,
-                  std::optional<std::span<int>> rangs_racs, std::optional<double> x_inf, std::optional<double> x_sup,
-                  std::optional<bool> impaires, int* opt_ier) {
+                  std::optional<std::span<int>> rangs_racs, std::optional<double> x_inf,
+                  std::optional<double> x_sup, std::optional<bool> impaires, int* opt_ier) {
   n_racs = 0;
   int ier = 0;
   bool infini = false;
@@ -404,26 +405,13 @@ void rac_chercher(std::span<const double> poly, int& n_racs, std::span<double> r
     const std::span<const double> p = poly.first(degre + 1);
     loc_liste trouvees;
     switch (degre_brut) {
-      case -1:
-        infini = true;
-        break;
-      case 0:
-        break;
-      case 1:
-        trouvees = loc_degre_1(p);
-        break;
-      case 2:
-        trouvees = loc_degre_2(p);
-        break;
-      case 3:
-        trouvees = loc_degre_3(p);
-        break;
-      case 4:
-        trouvees = loc_degre_4(p);
-        break;
-      default:
-        trouvees = loc_degre_5(p);
-        break;
+      case -1: infini = true; break;
+      case 0: break;
+      case 1: trouvees = loc_degre_1(p); break;
+      case 2: trouvees = loc_degre_2(p); break;
+      case 3: trouvees = loc_degre_3(p); break;
+      case 4: trouvees = loc_degre_4(p); break;
+      default: trouvees = loc_degre_5(p); break;
     }
     if (trouvees.n > 0) {
       gardees = loc_filtrer(trouvees, x_inf, x_sup, impaires.value_or(false));
@@ -437,7 +425,8 @@ void rac_chercher(std::span<const double> poly, int& n_racs, std::span<double> r
   std::copy_n(gardees.racs.begin(), std::min<std::size_t>(gardees.n, racs.size()), racs.begin());
   if (rangs_racs) {
     std::fill(rangs_racs->begin(), rangs_racs->end(), 0);
-    std::copy_n(gardees.rangs.begin(), std::min<std::size_t>(gardees.n, rangs_racs->size()), rangs_racs->begin());
+    std::copy_n(gardees.rangs.begin(), std::min<std::size_t>(gardees.n, rangs_racs->size()),
+                rangs_racs->begin());
   }
   if (infini) n_racs = rac_infinite;
   if (opt_ier != nullptr) *opt_ier = ier;

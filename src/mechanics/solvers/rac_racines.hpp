@@ -16,9 +16,9 @@
 #include <span>
 #include <vector>
 
-inline constexpr int rac_err_degre = 15000;  // degree above 5
-inline constexpr int rac_err_dims = 15100;   // an array too short for the degree, or an empty polynomial
-inline constexpr int rac_infinite = -15000;  // number of roots when every coefficient is 0
+inline constexpr int rac_err_degre = 15000;   // degree above 5
+inline constexpr int rac_err_dims = 15100;    // an array too short for the degree, or an empty polynomial
+inline constexpr int rac_infinite = -15000;   // number of roots when every coefficient is 0
 
 // Real roots of `poly`, ascending.
 // - n_racs: the number of roots returned, or rac_infinite when every coefficient is 0.
@@ -33,9 +33,10 @@ inline constexpr int rac_infinite = -15000;  // number of roots when every coeff
 // On an error n_racs is 0 and racs and rangs_racs are all 0. Values that are not finite
 // numbers are never returned as roots.
 void rac_chercher(std::span<const double> poly, int& n_racs, std::span<double> racs,
-                  std::optional<std::span<int>> rangs_racs = std::nullopt, std::optional<double> x_inf = std::nullopt,
-                  std::optional<double> x_sup = std::nullopt, std::optional<bool> impaires = std::nullopt,
-                  int* opt_ier = nullptr);
+                  std::optional<std::span<int>> rangs_racs = std::nullopt,
+                  std::optional<double> x_inf = std::nullopt,
+                  std::optional<double> x_sup = std::nullopt,
+                  std::optional<bool> impaires = std::nullopt, int* opt_ier = nullptr);
 
 // Value of the polynomial at x by Horner's rule from the last element of the array
 // (zero top coefficients included); 0 for an empty array.

@@ -17,7 +17,9 @@ std::size_t loc_ij(int n, int i, int j) {
 }
 
 // Number of entries of an n x n matrix (0 for a negative n).
-std::size_t loc_taille(int n) { return n > 0 ? static_cast<std::size_t>(n) * static_cast<std::size_t>(n) : 0; }
+std::size_t loc_taille(int n) {
+  return n > 0 ? static_cast<std::size_t>(n) * static_cast<std::size_t>(n) : 0;
+}
 
 }  // namespace
 
@@ -89,8 +91,8 @@ void zeropq(std::span<double> a, std::span<double> v, double& c, double& s, int 
   }
 }
 
-void uti_analyse_spectrale_matrice_symetrique_jacobie(std::span<double> a, std::span<double> v, int n, double epsilon,
-                                                      int countr, int& stat) {
+void uti_analyse_spectrale_matrice_symetrique_jacobie(std::span<double> a, std::span<double> v, int n,
+                                                      double epsilon, int countr, int& stat) {
   stat = 1;
   if (n < 0 || a.size() < loc_taille(n) || v.size() < loc_taille(n)) return;
   initialv(v, n);
@@ -113,7 +115,8 @@ void uti_analyse_spectrale_matrice_symetrique_jacobie(std::span<double> a, std::
   }
 }
 
-double eff_valeur_propre_minimale_rigidite(std::span<const double> rigid, double eps, int nb_ite_max, int nb_ddl) {
+double eff_valeur_propre_minimale_rigidite(std::span<const double> rigid, double eps, int nb_ite_max,
+                                           int nb_ddl) {
   if (nb_ddl == 0) return loc_grand;
   if (nb_ddl < 0 || rigid.size() < loc_taille(nb_ddl)) return -loc_grand;
   std::vector<double> a(rigid.begin(), rigid.begin() + static_cast<std::ptrdiff_t>(loc_taille(nb_ddl)));

@@ -12,14 +12,15 @@
 // +1.7976931348623157e308 for nb_ddl = 0; -1.7976931348623157e308 when the analysis did
 // not converge (or the matrix holds a value that is not a number, or `rigid` is shorter
 // than nb_ddl x nb_ddl): callers read that as a stiffness that is not positive definite.
-double eff_valeur_propre_minimale_rigidite(std::span<const double> rigid, double eps, int nb_ite_max, int nb_ddl);
+double eff_valeur_propre_minimale_rigidite(std::span<const double> rigid, double eps, int nb_ite_max,
+                                           int nb_ddl);
 
 // In-place analysis of the symmetric matrix `a` (n x n): on convergence its diagonal holds
 // the eigenvalues and `v` the eigenvectors as columns, in the same order. stat = 0 on
 // convergence (largest off-diagonal entry at most epsilon * rms(a, n)), 1 when countr + 1
 // rotations did not reach it, or when a or v is shorter than n x n (nothing touched then).
-void uti_analyse_spectrale_matrice_symetrique_jacobie(std::span<double> a, std::span<double> v, int n, double epsilon,
-                                                      int countr, int& stat);
+void uti_analyse_spectrale_matrice_symetrique_jacobie(std::span<double> a, std::span<double> v, int n,
+                                                      double epsilon, int countr, int& stat);
 
 // v = identity.
 void initialv(std::span<double> v, int n);

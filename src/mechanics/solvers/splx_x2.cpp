@@ -14,13 +14,13 @@
 
 namespace {
 
-constexpr double epsilon_v = 1e-10;                   // tableau entries below this count as zero
+constexpr double epsilon_v = 1e-10;                // tableau entries below this count as zero
 constexpr double epsilon_a = 1.1000000238418579e-10;  // pivot and violation threshold
-constexpr double preference = 1000.0;                 // weight of preferred rows in the starting base
+constexpr double preference = 1000.0;              // weight of preferred rows in the starting base
 constexpr int max_passes_phase_2 = 100;
 // Phase 1 ends when the artificial row leaves; this only stops a base that cycles.
 constexpr int max_passes_phase_1 = 1000;
-constexpr int max_resolutions = 10;  // solves of the retrying variant
+constexpr int max_resolutions = 10;                // solves of the retrying variant
 
 // Row flags while the solver runs.
 constexpr int flag_hors_base = 0;
@@ -327,7 +327,8 @@ int loc_simplexe::resoudre(std::span<double> x, double& f) {
 
 // Scales the rows of aa and bb to unit norm into the working copy; false when a row has no
 // finite positive norm or a value is not finite.
-bool loc_normer(const splx_matrice& aa, std::span<const double> bb, std::span<const double> c, loc_travail& t) {
+bool loc_normer(const splx_matrice& aa, std::span<const double> bb, std::span<const double> c,
+                loc_travail& t) {
   const std::size_t m = bb.size(), n = c.size();
   for (double cj : c)
     if (!std::isfinite(cj)) return false;
@@ -343,8 +344,8 @@ bool loc_normer(const splx_matrice& aa, std::span<const double> bb, std::span<co
 
 }  // namespace
 
-void splx_solve(const splx_matrice& aa, std::span<const double> bb, std::span<const double> c, std::span<double> x,
-                double& f, int& ier, std::span<int> i_ligne) {
+void splx_solve(const splx_matrice& aa, std::span<const double> bb, std::span<const double> c,
+                std::span<double> x, double& f, int& ier, std::span<int> i_ligne) {
   const std::size_t m = bb.size(), n = c.size();
   if (n == 0 || m < n || !loc_forme_valide(aa, m, n) || x.size() != n || i_ligne.size() != m) {
     std::fill(x.begin(), x.end(), 0.0);
@@ -370,8 +371,8 @@ void splx_solve(const splx_matrice& aa, std::span<const double> bb, std::span<co
   }
 }
 
-void splx_solve_g(const splx_matrice& aa, std::span<const double> bb, std::span<const double> c, std::span<double> x,
-                  double& f, int& ier, std::span<int> i_ligne) {
+void splx_solve_g(const splx_matrice& aa, std::span<const double> bb, std::span<const double> c,
+                  std::span<double> x, double& f, int& ier, std::span<int> i_ligne) {
   const std::size_t m = bb.size(), n = c.size();
   if (!loc_forme_valide(aa, m, n)) {
     std::fill(x.begin(), x.end(), 0.0);
@@ -404,9 +405,10 @@ void splx_solve_g(const splx_matrice& aa, std::span<const double> bb, std::span<
   std::mt19937 generateur;  // default seed: every call draws the same disturbances
   for (int nu_iter = 1; nu_iter <= max_resolutions; ++nu_iter) {
     splx_solve(vue, std::span<const double>(b, m), c, x, f, ier, i_ligne);
-    if (ier == 0 || ier == splx_err_dimensions || ier == splx_err_allocation || ier == splx_err_ligne_nulle) break;
-    plt_ecrire(plt_unite_console,
-               (fmt_libre() << "Perturbation avant : " << nu_iter << "norme: " << norme() << "IER: " << ier).texte());
+    if (ier == 0 || ier == splx_err_dimensions || ier == splx_err_allocation || ier == splx_err_ligne_nulle)
+      break;
+    plt_ecrire(plt_unite_console, (fmt_libre() << "Perturbation avant : " << nu_iter << "norme: " << norme()
+                                               << "IER: " << ier).texte());
     // uniform in [0, 1) on 24 bits
     for (std::size_t k = 0; k < m * n; ++k) pertur[k] = static_cast<float>(generateur() >> 8) * 0x1p-24f;
     const float facteur = static_cast<float>(nu_iter);
@@ -418,32 +420,15 @@ void splx_solve_g(const splx_matrice& aa, std::span<const double> bb, std::span<
 chaine<80> splx_err_message(int ier) {
   std::string_view texte;
   switch (ier) {
-    case 0:
-      texte = "Aucune erreur detectee";
-      break;
-    case splx_err_dimensions:
-      texte = "Dimensions des tableaux d'appel incorrectes";
-      break;
-    case splx_err_allocation:
-      texte = "Echec d'allocation dynamique";
-      break;
-    case splx_err_rang:
-      texte = "Rang de la matrice A plus petit que n";
-      break;
-    case splx_err_vide:
-      texte = "Pas de solution, ensemble (AX <= B) vide";
-      break;
-    case splx_err_solution:
-      texte = "Solution infinie ou ensemble (AX <= B) vide";
-      break;
-    case splx_err_bouclage:
-      texte = "Boucle infinie";
-      break;
-    case splx_err_ligne_nulle:
-      texte = "Ligne nulle ou valeur non finie dans (A, B, C)";
-      break;
-    default:
-      return chaine<80>();
+    case 0: texte = "Aucune erreur detectee"; break;
+    case splx_err_dimensions: texte = "Dimensions des tableaux d'appel incorrectes"; break;
+    case splx_err_allocation: texte = "Echec d'allocation dynamique"; break;
+    case splx_err_rang: texte = "Rang de la matrice A plus petit que n"; break;
+    case splx_err_vide: texte = "Pas de solution, ensemble (AX <= B) vide"; break;
+    case splx_err_solution: texte = "Solution infinie ou ensemble (AX <= B) vide"; break;
+    case splx_err_bouclage: texte = "Boucle infinie"; break;
+    case splx_err_ligne_nulle: texte = "Ligne nulle ou valeur non finie dans (A, B, C)"; break;
+    default: return chaine<80>();
   }
   return chaine<80>(std::string(texte) + " (SPLX_)");
 }

@@ -41,15 +41,15 @@ struct splx_matrice {
 // flags can be passed back to the next solve.
 // ier: 0 on success (x the minimiser, f the minimum); otherwise one of the codes above, with
 // x = 0 and f = 0 (x and f untouched on splx_err_allocation).
-void splx_solve(const splx_matrice& aa, std::span<const double> bb, std::span<const double> c, std::span<double> x,
-                double& f, int& ier, std::span<int> i_ligne);
+void splx_solve(const splx_matrice& aa, std::span<const double> bb, std::span<const double> c,
+                std::span<double> x, double& f, int& ier, std::span<int> i_ligne);
 
 // splx_solve with retries: on a failure other than a shape, data or storage error, the
 // scaled rows are disturbed by small random amounts (growing with each retry) and the
 // programme solved again, up to ten solves in all. Each retry writes two lines on the
 // console. Returns what the last solve returned.
-void splx_solve_g(const splx_matrice& aa, std::span<const double> bb, std::span<const double> c, std::span<double> x,
-                  double& f, int& ier, std::span<int> i_ligne);
+void splx_solve_g(const splx_matrice& aa, std::span<const double> bb, std::span<const double> c,
+                  std::span<double> x, double& f, int& ier, std::span<int> i_ligne);
 
 // The message of a code followed by " (SPLX_)", blank-padded to 80; 80 blanks for an
 // unknown code.
