@@ -1,0 +1,77 @@
+// Fixture of the reader tests: a command text written to a temporary file and
+// connected to unit 50, the error file on unit 8, and the console captured.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/unites.hpp"
+
+class LecteurTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("vek_lecteur_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    if (capture_) console();
+    plt_fermer(50);
+    plt_fermer(8);
+    std::filesystem::remove_all(dir_);
+  }
+
+  std::string chemin(const std::string& nom) const { return (dir_ / nom).string(); }
+
+  // Writes the command text and connects it to unit 50.
+  void donnees(const std::string& texte) {
+    plt_fermer(50);
+    const std::string p = chemin("donnees.vek");
+    std::ofstream(p, std::ios::binary) << texte;
+    ASSERT_EQ(plt_ouvrir(50, p, plt_mode::lecture), 0);
+  }
+
+  // Connects the error file to unit 8.
+  void ouvrir_erreurs() {
+    plt_fermer(8);
+    ASSERT_EQ(plt_ouvrir(8, chemin("donnees.err"), plt_mode::remplacer), 0);
+  }
+
+  // What the error file holds so far.
+  std::string erreurs() {
+    plt_vider_tout();
+    return contenu(chemin("donnees.err"));
+  }
+
+  // Starts capturing the console.
+  void capturer() {
+    plt_vider_tout();
+    ::testing::internal::CaptureStdout();
+    capture_ = true;
+  }
+
+  // What the console received since `capturer`; the capture ends.
+  std::string console() {
+    plt_vider_tout();
+    capture_ = false;
+    return ::testing::internal::GetCapturedStdout();
+  }
+
+  static std::string contenu(const std::string& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+  }
+
+  std::filesystem::path dir_;
+  bool capture_ = false;
+};
