@@ -130,13 +130,16 @@ void lxs_decodage_entier(const char* zone, int lg, int& entier, bool& erreur) {
   erreur = false;
 }
 
+bool lxs_vers_simple(double d, float& r) {
+  constexpr double limite = 3.4028235677973366e38;  // (2 - 2**-24) · 2**127 rounds to infinity
+  if (!std::isfinite(d) || std::fabs(d) >= limite) return false;
+  r = static_cast<float>(d);
+  return true;
+}
+
 void lxs_decodage_reel_s(const char* zone, int lg, float& reels, bool& erreur) {
   double valeur = 0.0;
-  erreur = !loc_decoder_reel(zone, lg, lxs_lmax_reel_s, lxs_emax_reel_s, valeur);
-  // A value that rounds beyond the largest single has no single value.
-  constexpr double limite_simple = 3.4028235677973366e38;  // (2 - 2**-24) · 2**127
-  if (!erreur && std::fabs(valeur) >= limite_simple) erreur = true;
-  if (!erreur) reels = static_cast<float>(valeur);
+  erreur = !loc_decoder_reel(zone, lg, lxs_lmax_reel_s, lxs_emax_reel_s, valeur) || !lxs_vers_simple(valeur, reels);
 }
 
 void lxs_decodage_reel_d(const char* zone, int lg, double& reeld, bool& erreur) {

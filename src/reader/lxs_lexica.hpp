@@ -27,6 +27,10 @@ inline constexpr int lxs_l_brace = 123;
 // x to the integer power m by repeated squaring (the reciprocal for m < 0).
 double lxs_puissance_entiere(double x, int m);
 
+// The single nearest to a finite double; false, and `r` untouched, when the
+// double is not finite or rounds beyond the largest single.
+bool lxs_vers_simple(double d, float& r);
+
 // Number decoding: `erreur` is false only when the whole zone is a valid number.
 // An optional sign, then digits only; `entier` is built in place.
 void lxs_decodage_entier(const char* zone, int lg, int& entier, bool& erreur);

@@ -1,0 +1,109 @@
+// The data analyser of the command file: the typed readers through which every
+// command reads its keywords, names, numbers and strings, the term reader and
+// its companions, and the set-up of the reader.
+//
+// Every read clears the caller's error flag when it starts and sets it only
+// when this read fails; a refused term is reported on the console (the
+// analyser's message unit), the rest of the phrase and of its line is dropped,
+// and the flag is set. A refused term that is the end of the command file ends
+// the run. A caller therefore reads only while its flag is false.
+#pragma once
+
+#include <span>
+
+#include "platform/chaine.hpp"
+#include "reader/and_global.hpp"
+
+// ---------------------------------------------------------------------------
+// Set-up
+// ---------------------------------------------------------------------------
+
+// Initialises the whole analyser and the lexer (after a data error it runs
+// again with the settings kept; the variables survive).
+void and_initialiser_anadon();
+// Forgets every variable; called once at start-up, after `and_initialiser_anadon`.
+void and_initialiser_variables();
+// Sets the reader up as the program reads a command file: the analyser and its
+// variables initialised, then the settings of a run: messages on the console,
+// analysed data echoed to unit 8 in records of 200 characters cut at 80, strings
+// without quotes, phrase mode, no delimiters for the readers, ";" kept in the
+// echo, each line marked at its end, 200 characters of each line read from
+// unit 50 and echoed on the console at once.
+void and_preparer_lecture();
+
+// ---------------------------------------------------------------------------
+// Typed readers
+// ---------------------------------------------------------------------------
+
+// An integer term.
+void and_lire_entier(int& entier, bool& erreur);
+// An integer, real or double term, as the nearest single.
+void and_lire_reel(float& reel, bool& erreur);
+// An integer, real or double term, as a double (a real is widened exactly).
+void and_lire_reel_d(double& reeld, bool& erreur);
+// A name of at most `lgueur` characters, cut or blank-padded to `nom`.
+void and_lire_nom(chaine_vue nom, int lgueur, bool& erreur);
+// The same into an array of `lgueur` characters.
+void and_lire_nom_c(std::span<char> nom, int lgueur, bool& erreur);
+// A name of any length: its first min(length, lgueur, 32) characters, blank-padded.
+void and_lire_deb_nom(chaine_vue nom, int lgueur, bool& erreur);
+// A string of at most `lgmax` characters without its quotes, blank-padded in
+// an array of `lgmax` characters; `lglue` its length.
+void and_lire_chaine(std::span<char> chaine, int lgmax, int& lglue, bool& erreur);
+// The same into the first `lgmax` positions of a string.
+void and_lire_chaine_c(chaine_vue chaine, int lgmax, int& lglue, bool& erreur);
+// A delimiter.
+void and_lire_delimiteur(bool& erreur);
+
+template <std::size_t N>
+void and_lire_nom(chaine<N>& nom, int lgueur, bool& erreur) {
+  and_lire_nom(nom.mutable_vue(), lgueur, erreur);
+}
+template <std::size_t N>
+void and_lire_deb_nom(chaine<N>& nom, int lgueur, bool& erreur) {
+  and_lire_deb_nom(nom.mutable_vue(), lgueur, erreur);
+}
+template <std::size_t N>
+void and_lire_chaine_c(chaine<N>& chaine, int lgmax, int& lglue, bool& erreur) {
+  and_lire_chaine_c(chaine.mutable_vue(), lgmax, lglue, erreur);
+}
+
+// List readers: terms of one kind until `nbmax` are read or a term does not
+// fit, which is given back; no message. `nblus` is the number read.
+void and_lire_noms(std::span<chaine_vue> lnoms, int nbmax, int lgueur, int& nblus, bool& erreur);
+void and_lire_entiers(std::span<int> lentie, int nbmax, int& nblus, bool& erreur);
+void and_lire_reels(std::span<float> lreels, int nbmax, int& nblus, bool& erreur);
+
+// Fixed-count readers: `nombre` terms through the single-term reader, stopping
+// after the first one refused.
+void and_lire_n_noms(std::span<chaine_vue> lnoms, int nombre, int lgueur, bool& erreur);
+void and_lire_n_noms_c(std::span<char> lnoms, int nombre, int lgueur, bool& erreur);
+void and_lire_n_entiers(std::span<int> lentie, int nombre, bool& erreur);
+void and_lire_n_reels(std::span<float> lreels, int nombre, bool& erreur);
+
+// Names of a list of fixed-length strings, for the name list readers.
+template <std::size_t N, std::size_t M>
+std::array<chaine_vue, M> and_vues(std::array<chaine<N>, M>& noms) {
+  std::array<chaine_vue, M> v;
+  for (std::size_t i = 0; i < M; ++i) v[i] = noms[i].mutable_vue();
+  return v;
+}
+
+// Skips the rest of the current phrase (up to a delimiter or the end of the file).
+void and_phrase_suivante(bool& erco);
+
+// ---------------------------------------------------------------------------
+// Term reader
+// ---------------------------------------------------------------------------
+
+// Delivers the next term in the registers (`and_type_terme` ...); `erreur` is
+// true after an analysis error, which has been reported.
+void and_lire_terme(bool& erreur);
+// The next read delivers the last delivered term again.
+void and_relire_donnee();
+// The next read starts again at the first term of the current phrase.
+void and_relire_phrase();
+// Number of the terms that follow in the current phrase and match `type`
+// (above 0: that type; 0: any operand; -1: an integer; -2 or -3: any number).
+// The read position is left as it was.
+int and_nombre_termes(int type);

@@ -1,0 +1,124 @@
+// Data of the command-file analyser that its callers may read or set: term
+// types and operator codes, the current-term registers that every typed read
+// fills, and the analyser's settings. The analyser's working state (queues,
+// stacks, variables) stays inside the reader.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/chaine.hpp"
+
+// Term types (the value of `and_type_terme`).
+inline constexpr int type_entier = 1;
+inline constexpr int type_reel = 2;    // single precision
+inline constexpr int type_reel_d = 3;  // double precision (D exponent)
+inline constexpr int type_nom = 4;
+inline constexpr int type_chaine = 5;
+inline constexpr int type_delimiteur = 6;  // ";" or the end of a line
+inline constexpr int type_fin_fichier = 7;
+inline constexpr int type_operateur = 8;
+inline constexpr int type_erreur_lexicale = 9;
+inline constexpr int type_erreur_syntaxique = 10;
+inline constexpr int type_erreur_i_o = 11;
+inline constexpr int type_erreur_depassement = 12;
+inline constexpr int type_repetiteur = 13;
+inline constexpr int type_incrementateur = 14;
+inline constexpr int type_fin_file = 15;  // end of a queue
+inline constexpr int and_nb_type_termes = 15;
+// Operand types: every number is `type_numerique`.
+inline constexpr int type_numerique = 16;
+inline constexpr int type_autre_type = 17;
+
+// Classes of term types.
+inline constexpr int classe_operande = 1;
+inline constexpr int classe_fin = 2;
+inline constexpr int classe_operateur = 3;
+inline constexpr int classe_erreur = 4;
+inline constexpr int classe_fin_file = 5;
+
+// Operator codes (the integer register of an operator term).
+inline constexpr int op_plus = 1;
+inline constexpr int op_moins = 2;
+inline constexpr int op_etoile = 3;
+inline constexpr int op_par_o = 4;
+inline constexpr int op_par_f = 5;
+inline constexpr int op_puissance = 6;
+inline constexpr int op_b_oblique = 7;
+inline constexpr int op_virgule = 8;
+inline constexpr int op_point = 9;
+inline constexpr int op_2_points = 10;
+inline constexpr int op_inferieur = 11;
+inline constexpr int op_superieur = 12;
+inline constexpr int op_egale = 13;
+inline constexpr int op_a = 14;
+inline constexpr int op_repeter = 15;
+inline constexpr int op_increment = 16;
+inline constexpr int op_diviser = 17;
+inline constexpr int op_repeter_increment = 18;
+inline constexpr int op_nom = 19;
+inline constexpr int op_fonction = 20;
+inline constexpr int op_debut_liste = 21;
+inline constexpr int op_autre = 22;
+inline constexpr int nb_operateurs_initiaux = 17;
+inline constexpr int nb_operateurs = 22;
+
+// Lengths.
+inline constexpr int and_lg_maxi_donnee = 201;  // text of a term
+inline constexpr int and_lg_nom = 32;
+inline constexpr int and_lg_maxi_nom = 32;
+inline constexpr int and_lg_variable = 16;
+inline constexpr int and_lg_mot = 4;
+inline constexpr int and_lg_titre = 80;
+inline constexpr int and_lg_message = 80;
+inline constexpr int and_lg_enregistrement_sortie = 200;
+
+// Reading operations (`and_numero_operation`).
+inline constexpr int and_operation_lire_terme = 1;
+inline constexpr int and_operation_lire_entier = 2;
+inline constexpr int and_operation_lire_reel = 3;
+inline constexpr int and_operation_lire_reel_d = 4;
+inline constexpr int and_operation_lire_nom = 5;
+inline constexpr int and_operation_lire_chaine = 6;
+inline constexpr int and_operation_lire_delimiteur = 7;
+
+// Echo modes of the analysed data.
+inline constexpr int and_echo_ecran = 1;
+inline constexpr int and_echo_fichier = 2;
+inline constexpr int and_echo_nul = 3;
+
+// Kinds of data error (`and_indicateur_erreur_donnee`).
+inline constexpr int and_c_aucune_erreur = 0;
+inline constexpr int and_c_erreur_commande = 1;
+inline constexpr int and_c_erreur_lecture_deterministe = 2;
+inline constexpr int and_c_erreur_lecture_n_deterministe = 3;
+inline constexpr int and_c_erreur_fin_fichier = 4;
+inline constexpr int and_c_erreur_generale = 5;
+
+// Current-term registers: every queue read fills them, every queue write takes
+// the term from them.
+extern int and_type_terme;
+extern int and_var_entier_ou_operateur;  // integer, operator code, error detail or count
+extern float and_var_reel;
+extern double and_var_reel_d;
+extern std::array<char, and_lg_maxi_donnee> and_var_chaine;
+extern int and_lg_terme;  // characters of the text; 0 for a term without text
+
+// The text of the current term.
+inline std::string_view and_texte_terme() {
+  return {and_var_chaine.data(), static_cast<std::size_t>(and_lg_terme)};
+}
+
+// Settings.
+extern bool and_mode_phrase;       // a phrase that overflows the output list is an error
+extern bool and_mode_dequoter;     // strings are delivered without their quotes
+extern bool and_mode_delimiteur;   // delimiters are delivered to the readers
+extern int and_mode_echo_donnees_analysees;
+extern int and_unite_echo_donnees_analysees;      // <= 0: none
+extern int and_unite_echo_donnees_analysees_bis;  // <= 0: none
+extern int and_lg_envoi_echo;                     // width of an echo line; 0: no echo
+extern int and_unite_echo_messages;               // 0 makes every message fatal
+extern int and_indicateur_erreur_donnee;
+extern int and_numero_operation;
+extern chaine<and_lg_message> and_message;                      // text of the last analysis error
+extern chaine<and_lg_enregistrement_sortie> and_ligne_analysee;  // last echo line of analysed data

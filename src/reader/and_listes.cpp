@@ -1,0 +1,311 @@
+// Term lists and list generators: one number, name or string, a signed
+// number, a parenthesised expression, or a generator (x A y, x A y INC d,
+// x A y DIV n, x REP n INC d, n * x) written in the compact form of an
+// incrementer or a repeater into the FILE queue of its level.
+#include <cmath>
+#include <cstdint>
+
+#include "reader/and_interne.hpp"
+#include "reader/lxs_lexica.hpp"
+
+namespace {
+
+// Line of the precedence table by the previous operator.
+int loc_ligne(int op) {
+  switch (op) {
+    case op_debut_liste: return 1;
+    case op_a: return 2;
+    case op_repeter: return 3;
+    case op_increment:
+    case op_diviser:
+    case op_repeter_increment: return 4;
+    case op_etoile: return 5;
+    default: return 0;
+  }
+}
+
+// Column of the precedence table by the current term.
+int loc_colonne() {
+  if (and_type_terme == type_operateur) {
+    switch (and_var_entier_ou_operateur) {
+      case op_plus:
+      case op_moins: return 1;
+      case op_a: return 2;
+      case op_repeter: return 3;
+      case op_diviser: return 4;
+      case op_increment: return 5;
+      case op_etoile: return 6;
+      case op_par_o: return 7;
+      case op_par_f: return 8;
+      default: return 10;
+    }
+  }
+  if (and_operande(and_type_terme) == type_numerique) return 9;
+  if (and_classe(and_type_terme) == classe_erreur) return 8;
+  return 10;
+}
+
+// Relations by line, previous-term type (operand, operator) and column.
+constexpr int loc_tabpre[5][2][10] = {
+    {{5, 3, 3, 6, 6, 3, 5, 6, 5, 5}, {10, 6, 6, 6, 6, 6, 10, 6, 3, 5}},
+    {{5, 6, 6, 3, 3, 6, 5, 6, 5, 5}, {10, 6, 6, 6, 6, 6, 10, 6, 3, 6}},
+    {{6, 6, 6, 6, 3, 6, 6, 6, 6, 6}, {10, 6, 6, 6, 6, 6, 10, 6, 3, 6}},
+    {{5, 6, 6, 6, 6, 6, 5, 6, 5, 5}, {10, 6, 6, 6, 6, 6, 10, 6, 3, 6}},
+    {{5, 6, 6, 6, 6, 6, 5, 6, 5, 5}, {10, 6, 6, 6, 6, 6, 10, 6, 3, 6}},
+};
+
+// Takes the operand written last into FILE `niveau`.
+and_terme loc_prendre(int niveau) {
+  and_lecture(file, niveau, dernier_terme);
+  return and_terme_courant();
+}
+
+// A value of the operands' type, without text.
+and_terme loc_nombre(int type, double valeur) {
+  and_terme t;
+  t.type = type;
+  switch (type) {
+    case type_entier: t.entier = static_cast<int>(valeur); break;
+    case type_reel: t.reel = static_cast<float>(valeur); break;
+    default: t.reel_d = valeur;
+  }
+  return t;
+}
+
+// Converts a value to the operands' type: integers truncated, singles rounded;
+// false when it does not fit.
+bool loc_convertir(int type, double valeur, and_terme& t) {
+  t = and_terme{};
+  t.type = type;
+  switch (type) {
+    case type_entier: return and_vers_entier(valeur, t.entier);
+    case type_reel: return lxs_vers_simple(valeur, t.reel);
+    default: t.reel_d = valeur; return std::isfinite(valeur);
+  }
+}
+
+// Writes the terms of a run into FILE `niveau`; false on a capacity error,
+// which stays in the registers.
+bool loc_ecrire(int niveau, std::initializer_list<const and_terme*> termes) {
+  for (const and_terme* t : termes) {
+    and_poser_terme(*t);
+    and_ecriture(file, niveau);
+    if (and_type_terme == type_erreur_depassement) return false;
+  }
+  return true;
+}
+
+// Writes an incrementer of count c from x by pas, then the end value y.
+void loc_ecrire_incrementeur(int niveau, const and_terme& x, const and_terme& pas, int c, const and_terme& y,
+                             bool& autre_erreur, int& resultat) {
+  and_terme compteur;
+  compteur.type = type_incrementateur;
+  compteur.entier = c;
+  and_terme pas_sans_texte = pas;
+  pas_sans_texte.lg = 0;
+  const bool ecrit = c > 0 ? loc_ecrire(niveau, {&compteur, &x, &pas_sans_texte, &y}) : loc_ecrire(niveau, {&x, &y});
+  resultat = ecrit ? resultat_liste : resultat_erreur;
+  autre_erreur = !ecrit;
+}
+
+// A count read for a generator: an integer from 1 to the largest number of steps.
+bool loc_compte_valable(const and_terme& n) {
+  return n.type == type_entier && n.entier >= 1 && n.entier <= and_nb_maxi_pas;
+}
+
+}  // namespace
+
+void and_analyse_liste_termes(int source, int niveau, int& resultat) {
+  int type_precedent = pr_operateur;
+  int op_precedent = op_debut_liste;
+  resultat = resultat_terme;
+  bool fin = false;
+  bool erreur_de_boucle = false;
+  and_consulter(source, niveau, terme_courant);
+  while (!fin && resultat != resultat_erreur) {
+    const int r = and_precedence_liste_termes(type_precedent, op_precedent);
+    if (r == pr_inferieur) {
+      if (and_type_terme == type_operateur) {
+        op_precedent = op_precedent == op_repeter ? op_repeter_increment : and_var_entier_ou_operateur;
+        type_precedent = pr_operateur;
+        and_consulter(source, niveau, terme_courant);
+      } else {
+        type_precedent = pr_operande;
+        and_action_operande(niveau, resultat);
+        if (resultat != resultat_erreur) and_consulter(source, niveau, terme_courant);
+      }
+    } else if (r == pr_unaire) {
+      if (and_var_entier_ou_operateur == op_plus || and_var_entier_ou_operateur == op_moins) {
+        and_mutation_operande(source, niveau, resultat);
+      } else {
+        int r_expression = resultat_terme;
+        and_analyse_liste_expressions(source, niveau, r_expression);
+        if (r_expression == resultat_erreur) {
+          resultat = resultat_erreur;
+        } else if (r_expression == resultat_terme) {
+          and_lecture(file, niveau, dernier_terme);  // the value is judged at the next turn
+        } else if (type_precedent == pr_operateur && op_precedent == op_debut_liste) {
+          resultat = resultat_liste;  // the values stand as the list
+          fin = true;
+        } else {
+          and_fixer_message(" ERREUR DE PRECEDENCE DANS REPETITEUR OU INCREMENTATEUR");
+          resultat = resultat_erreur;
+          erreur_de_boucle = true;
+        }
+      }
+    } else if (r == pr_egalite) {
+      if (type_precedent == pr_operande) and_reconsulter(source, niveau);
+      if (op_precedent != op_debut_liste) {
+        and_action_liste_termes(niveau, op_precedent, resultat);
+      } else if (type_precedent == pr_operateur) {
+        and_action_operande(niveau, resultat);
+      }
+      fin = true;
+    } else {
+      and_fixer_message(and_classe(and_type_terme) == classe_erreur
+                            ? " ERREUR DANS ANALYSE LISTE TERMES ( TERME , INCREMENTATEUR OU  REPETITEUR)"
+                            : " ERREUR DE PRECEDENCE DANS REPETITEUR OU INCREMENTATEUR");
+      resultat = resultat_erreur;
+      erreur_de_boucle = true;
+    }
+  }
+  if (erreur_de_boucle) {
+    const bool autre_erreur = and_classe(and_type_terme) == classe_erreur;
+    and_initialiser_structure(file, niveau);
+    and_traitement_erreur(niveau, autre_erreur, code_erreur_liste_termes);
+  }
+}
+
+int and_precedence_liste_termes(int type_terme_precedent, int op_precedent) {
+  const int ligne = loc_ligne(op_precedent);
+  if (ligne == 0) return pr_erreur;
+  return loc_tabpre[ligne - 1][type_terme_precedent - 1][loc_colonne() - 1];
+}
+
+void and_action_operande(int niveau, int& resultat) {
+  and_ecriture(file, niveau);
+  if (and_type_terme != type_erreur_depassement) return;
+  resultat = resultat_erreur;
+  and_fixer_message(" ERREUR DANS ANALYSE LISTE TERMES");
+  and_initialiser_structure(file, niveau);
+  and_traitement_erreur(niveau, true, code_erreur_liste_termes);
+}
+
+void and_mutation_operande(int source, int niveau, int& resultat) {
+  resultat = resultat_terme;
+  const bool moins = and_var_entier_ou_operateur == op_moins;
+  and_consulter(source, niveau, terme_courant);
+  and_lg_terme = 0;  // the value gets its text again in the output list
+  switch (and_type_terme) {
+    case type_entier:
+      if (moins) and_var_entier_ou_operateur = static_cast<int>(0U - static_cast<std::uint32_t>(and_var_entier_ou_operateur));
+      break;
+    case type_reel:
+      if (moins) and_var_reel = -and_var_reel;
+      break;
+    case type_reel_d:
+      if (moins) and_var_reel_d = -and_var_reel_d;
+      break;
+    default:
+      and_fixer_message(" OPERATEUR UNAIRE SUIVI D UN OPERANDE NON NUMERIQUE");
+      and_initialiser_structure(file, niveau);
+      and_traitement_erreur(niveau, false, code_erreur_liste_termes);
+      resultat = resultat_erreur;
+  }
+}
+
+void and_action_liste_termes(int niveau, int op_precedent, int& resultat) {
+  bool autre_erreur = false;
+  switch (op_precedent) {
+    case op_etoile: and_action_dupliquer(niveau, autre_erreur, resultat); break;
+    case op_a: and_action_a(niveau, autre_erreur, resultat); break;
+    case op_increment: and_action_increment(niveau, autre_erreur, resultat); break;
+    case op_diviser: and_action_diviser(niveau, autre_erreur, resultat); break;
+    case op_repeter_increment: and_action_repeter(niveau, autre_erreur, resultat); break;
+    default: resultat = resultat_erreur;
+  }
+  if (resultat != resultat_erreur) return;
+  and_initialiser_structure(file, niveau);
+  if (autre_erreur)
+    and_fixer_message(" ERREUR DANS ANALYSE LISTE TERMES ( TERME ,  INCREMENTATEUR OU  REPETITEUR)");
+  and_traitement_erreur(niveau, autre_erreur, code_erreur_liste_termes);
+  and_initialiser_structure(liste, operandes);
+}
+
+void and_action_dupliquer(int niveau, bool& autre_erreur, int& resultat) {
+  resultat = resultat_erreur;
+  and_fixer_message(" PARAMETRES REPETITEUR INCORRECTS");
+  const and_terme x = loc_prendre(niveau);
+  const and_terme n = loc_prendre(niveau);
+  if (!loc_compte_valable(n)) return;
+  and_terme repetiteur;
+  repetiteur.type = type_repetiteur;
+  repetiteur.entier = n.entier;
+  const bool ecrit = loc_ecrire(niveau, {&repetiteur, &x});
+  resultat = ecrit ? resultat_liste : resultat_erreur;
+  autre_erreur = !ecrit;
+}
+
+void and_action_a(int niveau, bool& autre_erreur, int& resultat) {
+  resultat = resultat_erreur;
+  and_fixer_message(" EXTREMITES INTERVALLE INCREMENTATION INCORRECTES");
+  const and_terme y = loc_prendre(niveau);
+  const and_terme x = loc_prendre(niveau);
+  if (x.type != y.type) return;
+  const double v = and_valeur(y) - and_valeur(x);
+  const double k = std::trunc(v);
+  if (k == 0.0) {
+    // The ends differ by less than 1: the second end alone.
+    const bool ecrit = loc_ecrire(niveau, {&y});
+    resultat = ecrit ? resultat_terme : resultat_erreur;
+    autre_erreur = !ecrit;
+    return;
+  }
+  const double c = std::fabs(v - k) < precision_increment ? std::fabs(k) - 1.0 : std::fabs(k);
+  if (!(c <= and_nb_maxi_pas)) return;
+  loc_ecrire_incrementeur(niveau, x, loc_nombre(x.type, k > 0 ? 1.0 : -1.0), static_cast<int>(c), y, autre_erreur,
+                          resultat);
+}
+
+void and_action_increment(int niveau, bool& autre_erreur, int& resultat) {
+  resultat = resultat_erreur;
+  and_fixer_message(" PARAMETRES INCREMENTATION INCORRECTS");
+  const and_terme d = loc_prendre(niveau);
+  const and_terme y = loc_prendre(niveau);
+  const and_terme x = loc_prendre(niveau);
+  if (x.type != y.type || x.type != d.type) return;
+  const double v = and_valeur(y) - and_valeur(x);
+  const double pas = and_valeur(d);
+  const double m = std::fabs(pas) > epsilon_reel ? std::trunc(v / pas) : 0.0;
+  if (v == 0.0 || !(m >= 1.0 && m <= and_nb_maxi_pas)) return;
+  const double c = std::fabs(std::fmod(v, pas)) < std::fabs(precision_increment * pas) ? m - 1.0 : m;
+  loc_ecrire_incrementeur(niveau, x, d, static_cast<int>(c), y, autre_erreur, resultat);
+}
+
+void and_action_diviser(int niveau, bool& autre_erreur, int& resultat) {
+  resultat = resultat_erreur;
+  and_fixer_message(" PARAMETRES INCREMENTATION INCORRECTS");
+  const and_terme n = loc_prendre(niveau);
+  if (n.type != type_entier) return;
+  const and_terme y = loc_prendre(niveau);
+  const and_terme x = loc_prendre(niveau);
+  if (x.type != y.type || and_valeur(y) == and_valeur(x) || n.entier < 1 || n.entier > and_nb_maxi_pas + 1) return;
+  const int c = n.entier - 1;
+  and_terme pas;
+  if (!loc_convertir(x.type, (and_valeur(y) - and_valeur(x)) / n.entier, pas)) return;
+  if (x.type == type_entier && pas.entier == 0) return;
+  loc_ecrire_incrementeur(niveau, x, pas, c, y, autre_erreur, resultat);
+}
+
+void and_action_repeter(int niveau, bool& autre_erreur, int& resultat) {
+  resultat = resultat_erreur;
+  and_fixer_message(" PARAMETRES INCREMENTATION INCORRECTS");
+  const and_terme d = loc_prendre(niveau);
+  const and_terme n = loc_prendre(niveau);
+  if (!loc_compte_valable(n)) return;
+  const and_terme x = loc_prendre(niveau);
+  if (x.type != d.type) return;
+  and_terme fin;
+  if (!loc_convertir(x.type, and_valeur(x) + n.entier * and_valeur(d), fin)) return;
+  loc_ecrire_incrementeur(niveau, x, d, n.entier - 1, fin, autre_erreur, resultat);
+}
