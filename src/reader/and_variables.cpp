@@ -20,6 +20,8 @@ int loc_numero_variable() {
 bool loc_est_operateur(int code) { return and_type_terme == type_operateur && and_var_entier_ou_operateur == code; }
 
 // The assignment itself; false with `and_message` set when it fails.
+constexpr std::string_view loc_message_syntaxe = " ERREUR SYNTAXIQUE DANS AFFECTATION";
+
 bool loc_affecter(bool& autre_erreur) {
   if (and_lg_terme > and_lg_variable) {
     and_fixer_message(" ERREUR AFFECTATION : LONGUEUR DE VARIABLE INCORRECTE");
@@ -44,6 +46,7 @@ bool loc_affecter(bool& autre_erreur) {
   }
   int resultat = resultat_terme;
   and_analyse_liste_termes(unite_lecture, niveau_sortie, resultat);
+  and_fixer_message(loc_message_syntaxe);
   if (resultat == resultat_liste) and_initialiser_structure(file, niveau_sortie);
   if (resultat != resultat_terme) return false;
 
@@ -54,6 +57,7 @@ bool loc_affecter(bool& autre_erreur) {
   }
   and_ecriture(liste, variables);
   if (and_type_terme == type_erreur_depassement) {
+    and_fixer_message(loc_message_syntaxe);
     autre_erreur = true;
     return false;
   }
@@ -76,7 +80,7 @@ bool loc_affecter(bool& autre_erreur) {
 
 void and_analyse_affectation() {
   bool autre_erreur = false;
-  and_fixer_message(" ERREUR SYNTAXIQUE DANS AFFECTATION");
+  and_fixer_message(loc_message_syntaxe);
   if (!loc_affecter(autre_erreur)) and_traitement_erreur(niveau_sortie, autre_erreur, code_erreur_affectation);
 }
 
