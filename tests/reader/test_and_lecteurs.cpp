@@ -1,0 +1,240 @@
+// Typed readers.
+#include <array>
+#include <string>
+
+#include "analyseur_test.hpp"
+
+namespace {
+
+const std::string entete = "\n  ===> ERREUR(S) DANS LA DERNIERE COMMANDE TRAITEE :\n";
+
+class Lecteurs : public Analyseur {
+ protected:
+  void SetUp() override { Analyseur::SetUp(); }
+  // The command text, the console being captured.
+  void lire(const std::string& texte) {
+    preparer(texte);
+    capturer();
+  }
+};
+
+TEST_F(Lecteurs, NombresDansLaPrecisionDeLeurLexeme) {
+  lire("12 0.1 0.1D0 12 2.5 1.D100 3\n");
+  double d = 0;
+  float r = 0;
+  bool erreur = true;
+  and_lire_reel_d(d, erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(d, 12.0);
+  and_lire_reel_d(d, erreur);
+  EXPECT_EQ(d, 0.10000000149011612);  // the single 0.1 widened
+  and_lire_reel_d(d, erreur);
+  EXPECT_EQ(d, 0.1);
+  and_lire_reel(r, erreur);
+  EXPECT_EQ(r, 12.0f);
+  and_lire_reel(r, erreur);
+  EXPECT_EQ(r, 2.5f);
+  and_lire_reel(r, erreur);  // a double beyond the single range has no single value
+  EXPECT_TRUE(erreur);
+  EXPECT_EQ(r, 2.5f);
+  EXPECT_EQ(console(), entete +
+                           "     - TERME LU : 1.D100\n"
+                           "     - TERME LU INCORRECT : NON ENTIER REEL OU REEL DOUBLE\n");
+}
+
+struct cas_refus {
+  const char* texte;
+  const char* message;
+};
+
+TEST_F(Lecteurs, MessagesDeRefus) {
+  const cas_refus cas[] = {
+      {"12.", "     - TERME LU : 12.\n     - TERME LU INCORRECT : NON ENTIER\n"},
+      {"1.2E1", "     - TERME LU : 1.2E1\n     - TERME LU INCORRECT : NON ENTIER\n"},
+      {"'x'", "     - TERME LU : x\n     - TERME LU INCORRECT : NON ENTIER\n"},
+  };
+  for (const cas_refus& c : cas) {
+    lire(c.texte);
+    int i = 5;
+    bool erreur = false;
+    and_lire_entier(i, erreur);
+    EXPECT_TRUE(erreur) << c.texte;
+    EXPECT_EQ(i, 5) << c.texte;
+    EXPECT_EQ(console(), entete + c.message) << c.texte;
+  }
+
+  lire("X");
+  double d = 0;
+  bool erreur = false;
+  and_lire_reel_d(d, erreur);
+  EXPECT_EQ(console(), entete + "     - TERME LU : X\n     - TERME LU INCORRECT : NON ENTIER REEL OU REEL DOUBLE\n");
+
+  lire(std::string(33, 'N'));
+  chaine<32> nom("avant");
+  and_lire_nom(nom, 32, erreur);
+  EXPECT_TRUE(erreur);
+  EXPECT_EQ(nom.trim(), "avant");
+  EXPECT_EQ(console(), entete + "     - TERME LU : " + std::string(33, 'N') +
+                           "\n     - TERME LU INCORRECT : NOM TROP LONG OU AUTRE TERME\n");
+
+  lire("'abcd'");
+  std::array<char, 3> c3{};
+  int lg = 0;
+  and_lire_chaine(c3, 3, lg, erreur);
+  EXPECT_TRUE(erreur);
+  EXPECT_EQ(console(), entete + "     - TERME LU : abcd\n     - TERME LU INCORRECT : CHAINE TROP LONGUE OU AUTRE TERME\n");
+
+  lire("X");
+  and_mode_delimiteur = true;
+  and_lire_delimiteur(erreur);
+  EXPECT_TRUE(erreur);
+  EXPECT_EQ(console(), entete + "     - TERME LU : X\n     - TERME LU INCORRECT : NON DELIMITEUR\n");
+}
+
+TEST_F(Lecteurs, DebutsDeNoms) {
+  lire("materiau FIN_MATE TI " + std::string(40, 'L') + "\n");
+  chaine<4> mot;
+  bool erreur = false;
+  and_lire_deb_nom(mot, 4, erreur);
+  EXPECT_EQ(mot.vue(), "MATE");
+  and_lire_deb_nom(mot, 4, erreur);
+  EXPECT_EQ(mot.vue(), "FIN_");
+  and_lire_deb_nom(mot, 4, erreur);
+  EXPECT_EQ(mot.vue(), "TI  ");
+  chaine<40> long_nom;
+  and_lire_deb_nom(long_nom, 40, erreur);  // at most 32 characters are copied
+  EXPECT_EQ(long_nom.vue(), std::string(32, 'L') + std::string(8, ' '));
+  EXPECT_FALSE(erreur);
+  console();
+}
+
+TEST_F(Lecteurs, NomsEtChaines) {
+  lire(std::string(32, 'N') + " " + std::string(20, 'V') + " abc '' 'It''s' 'abc'\n");
+  chaine<32> nom;
+  chaine<8> court;
+  bool erreur = false;
+  and_lire_nom(nom, 32, erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(nom.vue(), std::string(32, 'N'));
+  and_lire_nom(court, 32, erreur);  // the length test is against lgueur only
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(court.vue(), std::string(8, 'V'));
+  std::array<char, 5> tableau{};
+  and_lire_nom_c(tableau, 5, erreur);
+  EXPECT_EQ(std::string(tableau.data(), 5), "ABC  ");
+  std::array<char, 6> c6{};
+  int lg = 0;
+  and_lire_chaine(c6, 6, lg, erreur);
+  EXPECT_EQ(lg, 1);
+  EXPECT_EQ(std::string(c6.data(), 6), "      ");
+  and_lire_chaine(c6, 6, lg, erreur);
+  EXPECT_EQ(lg, 4);
+  EXPECT_EQ(std::string(c6.data(), 6), "It's  ");
+  chaine<10> titre("0123456789");
+  and_lire_chaine_c(titre, 4, lg, erreur);
+  EXPECT_EQ(titre.vue(), "abc 456789");  // the first lgmax positions only
+  console();
+}
+
+TEST_F(Lecteurs, LesMotsOperateursNeSontPasDesNoms) {
+  lire("REP\nX\n");
+  chaine<32> nom;
+  bool erreur = false;
+  and_lire_nom(nom, 32, erreur);
+  EXPECT_TRUE(erreur);
+  and_lire_nom(nom, 32, erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(nom.trim(), "X");
+  console();
+}
+
+TEST_F(Lecteurs, ChaqueLectureEffaceLeDrapeau) {
+  lire("12 X\n7\n");
+  bool erreur = true;  // a fitting term clears a flag already set
+  chaine<4> mot;
+  and_lire_deb_nom(mot, 4, erreur);
+  EXPECT_TRUE(erreur);
+  int i = 0;
+  and_lire_entier(i, erreur);  // the next read starts on a fresh line
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(i, 7);
+  console();
+}
+
+TEST_F(Lecteurs, UneErreurSuivieDAutresDonnees) {
+  // A command that stops reading once its flag is set leaves the rest of the
+  // file to the next reads: the error is not lost in later successes.
+  lire("SECT 12 A1\nFIN_SECT\nMATE\n");
+  bool erco = false;
+  chaine<4> mot;
+  chaine<32> nom;
+  and_lire_deb_nom(mot, 4, erco);
+  if (!erco) and_lire_nom(nom, 32, erco);
+  EXPECT_TRUE(erco);
+  // The next keyword comes from the line after the refused term.
+  and_lire_deb_nom(mot, 4, erco);
+  EXPECT_FALSE(erco);
+  EXPECT_EQ(mot.vue(), "FIN_");
+  console();
+}
+
+TEST_F(Lecteurs, LecteursDeListes) {
+  lire("1 2 3 X 1 2.5 3.D0 Y AB CD 12\n");
+  std::array<int, 10> entiers{};
+  int nb = 0;
+  bool erreur = false;
+  and_lire_entiers(entiers, 10, nb, erreur);
+  EXPECT_EQ(nb, 3);
+  EXPECT_EQ(entiers[2], 3);
+  chaine<4> mot;
+  and_lire_deb_nom(mot, 4, erreur);  // the term that ended the list was given back
+  EXPECT_EQ(mot.trim(), "X");
+  std::array<float, 2> reels{};
+  and_lire_reels(reels, 2, nb, erreur);  // stops at nbmax
+  EXPECT_EQ(nb, 2);
+  EXPECT_EQ(reels[1], 2.5f);
+  and_lire_reels(reels, 2, nb, erreur);
+  EXPECT_EQ(nb, 1);
+  EXPECT_EQ(reels[0], 3.0f);
+  and_lire_deb_nom(mot, 4, erreur);
+  std::array<chaine<2>, 4> noms;
+  auto vues = and_vues(noms);
+  and_lire_noms(vues, 4, 2, nb, erreur);
+  EXPECT_EQ(nb, 2);
+  EXPECT_EQ(noms[1].vue(), "CD");
+  int i = 0;
+  and_lire_entier(i, erreur);
+  EXPECT_EQ(i, 12);
+  EXPECT_EQ(console(), "");  // a list that ends early is no error
+}
+
+TEST_F(Lecteurs, LecteursANombreFixe) {
+  lire("1 2 X 4\n5 6\nAB CD\n");
+  std::array<int, 3> entiers{};
+  bool erreur = false;
+  and_lire_n_entiers(entiers, 3, erreur);
+  EXPECT_TRUE(erreur);
+  EXPECT_EQ(entiers[1], 2);
+  and_lire_n_entiers(entiers, 2, erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(entiers[1], 6);
+  std::array<char, 6> noms{};
+  and_lire_n_noms_c(noms, 2, 3, erreur);
+  EXPECT_EQ(std::string(noms.data(), 6), "AB CD ");
+  console();
+}
+
+TEST_F(Lecteurs, PhraseSuivante) {
+  lire("A1 A2 A3\nB1\n");
+  and_mode_delimiteur = true;
+  bool erreur = false;
+  chaine<4> mot;
+  and_lire_deb_nom(mot, 4, erreur);
+  and_phrase_suivante(erreur);
+  EXPECT_EQ(and_type_terme, type_delimiteur);
+  and_lire_deb_nom(mot, 4, erreur);
+  EXPECT_EQ(mot.trim(), "B1");
+  console();
+}
+
+}  // namespace
