@@ -11,6 +11,7 @@
 #include "reader/and_interne.hpp"
 #include "reader/lex_analex.hpp"
 #include "reader/lxs_lexica.hpp"
+#include "reader/vek_constantes.hpp"
 
 namespace {
 
@@ -349,7 +350,7 @@ void and_preparer_lecture() {
   and_initialiser_variables();
   and_unite_echo_messages = plt_unite_console;
   and_mode_echo_donnees_analysees = and_echo_nul;
-  and_unite_echo_donnees_analysees = 8;
+  and_unite_echo_donnees_analysees = vek_unite_erreurs;
   and_lg_envoi_echo = 80;
   and_mode_dequoter = true;
   and_mode_phrase = true;
@@ -357,7 +358,7 @@ void and_preparer_lecture() {
   lex_mode_garder_point_virgule_dans_echo = true;
   lex_mode_mettre_code_fin_ligne = true;
   lex_lg_fixee_ligne_fichier_donnees = 200;
-  lex_unite_lecture_donnees = 50;
+  lex_unite_lecture_donnees = vek_unite_donnees;
   lex_mode_suspend_echo_donnees_lues = false;
   lex_unite_echo_donnees_lues = plt_unite_console;
 }

@@ -1,0 +1,86 @@
+// Markers of values not given, number texts and the title reader.
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "analyseur_test.hpp"
+#include "reader/vek_utilit.hpp"
+#include "reader/vek_utilitaires.hpp"
+
+namespace {
+
+TEST(Renseigne, Marqueurs) {
+  EXPECT_FALSE(est_renseigne_chaine("N_R"));
+  EXPECT_FALSE(est_renseigne_chaine("N_R     "));
+  EXPECT_TRUE(est_renseigne_chaine("n_r"));
+  EXPECT_TRUE(est_renseigne_chaine("N_R1"));
+  EXPECT_TRUE(est_renseigne_chaine(""));
+  EXPECT_TRUE(est_renseigne_double(0.0));
+  EXPECT_FALSE(est_renseigne_double(1.7976931348623157e308));
+  EXPECT_TRUE(est_renseigne_double(std::nan("")));
+  EXPECT_FALSE(est_renseigne_real(3.4028234663852886e38f));
+  EXPECT_TRUE(est_renseigne_real(1.0f));
+  EXPECT_FALSE(est_renseigne_integer(2147483647));
+  EXPECT_TRUE(est_renseigne_integer(-2147483647 - 1));
+}
+
+TEST(TextesNumeriques, Valeurs) {
+  EXPECT_EQ(vek_chaine_numerique_entier(2147483647).vue(), "Non renseigne  ");
+  EXPECT_EQ(vek_chaine_numerique_entier(42).vue(), "42             ");
+  EXPECT_EQ(vek_chaine_numerique_entier(-1000000000).vue(), "**********     ");
+  EXPECT_EQ(vek_chaine_numerique_entier(-999999999).vue(), "-999999999     ");
+  EXPECT_EQ(vek_chaine_numerique_entier_ajuste(2147483647, 5), "Non r");
+  EXPECT_EQ(vek_chaine_numerique_entier_ajuste(42, 20), "42" + std::string(18, ' '));
+  EXPECT_EQ(vek_chaine_numerique_entier_ajuste(-7, 2), "-7");
+  EXPECT_EQ(vek_chaine_numerique_geometrique(1.23456).vue(), "1.2346" + std::string(9, ' '));
+  EXPECT_EQ(vek_chaine_numerique_geometrique(123456789.0).vue(), std::string(12, '*') + "   ");
+  EXPECT_EQ(vek_chaine_numerique_geometrique(9999999.99994).vue(), "9999999.9999   ");
+  // Rounding is on the exact binary value: the double of 9999999.99995 lies below the tie.
+  EXPECT_EQ(vek_chaine_numerique_geometrique(9999999.99995).vue(), "9999999.9999   ");
+  EXPECT_EQ(vek_chaine_numerique_geometrique(9999999.99996).vue(), std::string(12, '*') + "   ");
+  EXPECT_EQ(vek_chaine_numerique_geometrique(-999999.99996).vue(), std::string(12, '*') + "   ");
+  EXPECT_EQ(vek_chaine_numerique_geometrique(-0.5).vue(), "-0.5000" + std::string(8, ' '));
+  EXPECT_EQ(vek_chaine_numerique_geometrique(vek_par_double_non_renseigne).vue(), "Non renseigne  ");
+  EXPECT_EQ(vek_chaine_flux(0.0).vue(), "0.0000" + std::string(8, ' '));
+  EXPECT_EQ(vek_chaine_flux(vek_par_double_non_renseigne).vue(), "Non renseigne ");
+  EXPECT_EQ(vek_chaine_deformation(123456.0).vue(), "0.12346E+06    ");
+  EXPECT_EQ(vek_chaine_deformation(-0.0025).vue(), "-0.25000E-02   ");
+  EXPECT_EQ(vek_chaine_deformation(0.0).vue(), "0.00000E+00    ");
+  EXPECT_EQ(vek_chaine_deformation(1e100).vue(), "0.10000+101    ");
+  EXPECT_EQ(vek_chaine_numerique_double(0.1).vue(), "0.10000        ");
+  EXPECT_EQ(vek_chaine_numerique_double(1.5).vue(), "1.5000         ");
+  EXPECT_EQ(vek_chaine_numerique_double(12345.0).vue(), "12345.         ");
+  EXPECT_EQ(vek_chaine_numerique_double(0.05).vue(), "0.50000E-01    ");
+  EXPECT_EQ(vek_chaine_numerique_double(99999.6).vue(), "0.10000E+06    ");
+  EXPECT_EQ(vek_chaine_numerique_double(9.99996).vue(), "10.000         ");
+  EXPECT_EQ(vek_chaine_numerique_double(0.0).vue(), "0.0000         ");
+  EXPECT_EQ(vek_chaine_numerique_double(vek_par_double_non_renseigne).vue(), "Non renseigne  ");
+}
+
+class Titre : public Analyseur {};
+
+TEST_F(Titre, ChaineDeQuatreVingtsCaracteresAuPlus) {
+  const std::string t80(80, 't');
+  preparer("'Poutre P1' '" + t80 + "' '" + t80 + "x' NOM\nSUITE\n");
+  capturer();
+  chaine<vek_par_lg_titre> titre;
+  bool erco = false;
+  vek_decoder_titre(titre, erco);
+  EXPECT_FALSE(erco);
+  EXPECT_EQ(titre.vue(), ajuster("Poutre P1", 80));
+  vek_decoder_titre(titre, erco);
+  EXPECT_EQ(titre.vue(), t80);
+  titre = "avant";
+  vek_decoder_titre(titre, erco);
+  EXPECT_TRUE(erco);
+  EXPECT_EQ(titre.trim(), "avant");
+  vek_decoder_titre(titre, erco);  // a name is not a title
+  EXPECT_TRUE(erco);
+  EXPECT_EQ(titre.trim(), "avant");
+  const std::string c = console();
+  EXPECT_NE(c.find("     - TERME LU : SUITE\n     - TERME LU INCORRECT : CHAINE TROP LONGUE OU AUTRE TERME\n"),
+            std::string::npos)
+      << c;
+}
+
+}  // namespace
