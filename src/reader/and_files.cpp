@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "platform/format.hpp"
 #include "reader/and_interne.hpp"
@@ -37,6 +36,19 @@ void loc_texte_depuis(const and_case_file& c, int debcha) {
   and_lg_terme = std::clamp(c.longueur, 0, and_lg_maxi_donnee);
   for (int i = 0; i < and_lg_terme; ++i)
     and_var_chaine[static_cast<std::size_t>(i)] = loc_cellule(debcha, c.position + i);
+}
+
+// Copies the term of rank `rang` (from 1) of a queue into the registers, as
+// stored; returns its slot.
+const and_case_file& loc_copier_rang(const and_controle_file& confil, int debfil, int debcha, int rang) {
+  int i = confil.f_tete + rang;
+  if (i > confil.f_lg_file) i -= confil.f_lg_file;
+  const and_case_file& c = loc_case(debfil, i);
+  and_vider_registres();
+  and_type_terme = c.type;
+  loc_valeur_depuis(c);
+  loc_texte_depuis(c, debcha);
+  return c;
 }
 
 // Messages of the terms made from a faulty lexeme.
@@ -147,13 +159,7 @@ void and_defiler_queue(and_controle_file& confil, int debfil, int debcha) {
     and_type_terme = type_fin_file;
     return;
   }
-  int i = confil.f_tete + confil.f_nb_termes;
-  if (i > confil.f_lg_file) i -= confil.f_lg_file;
-  const and_case_file& c = loc_case(debfil, i);
-  and_vider_registres();
-  and_type_terme = c.type;
-  loc_valeur_depuis(c);
-  loc_texte_depuis(c, debcha);
+  const and_case_file& c = loc_copier_rang(confil, debfil, debcha, confil.f_nb_termes);
   confil.f_queue = confil.f_queue - 1 == 0 ? confil.f_lg_file : confil.f_queue - 1;
   --confil.f_nb_termes;
   confil.f_fin_chaine = c.position - 1;
@@ -230,13 +236,7 @@ void and_consulter_file(and_controle_file& confil, int debfil, int debcha) {
     and_type_terme = type_fin_file;
     return;
   }
-  int i = confil.f_tete + confil.f_position;
-  if (i > confil.f_lg_file) i -= confil.f_lg_file;
-  const and_case_file& c = loc_case(debfil, i);
-  and_vider_registres();
-  and_type_terme = c.type;
-  loc_valeur_depuis(c);
-  loc_texte_depuis(c, debcha);
+  loc_copier_rang(confil, debfil, debcha, confil.f_position);
 }
 
 void and_lecture_unite(int niveau) {

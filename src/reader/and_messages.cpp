@@ -90,7 +90,7 @@ void and_erreur_fin_fichier() {
 void and_commande_inconnue(std::string_view mot, bool exdm, std::string_view mot2) {
   loc_ecrire("");
   std::string l = "  ===> " + ajuster(mot, 4);
-  if (exdm) l += " " + ajuster(mot2, 4);
+  if (exdm) l.append(" ").append(ajuster(mot2, 4));
   loc_ecrire(l + " : COMMANDE INCONNUE OU INCORRECTE");
   and_indicateur_erreur_donnee = and_c_erreur_commande;
 }
@@ -99,7 +99,7 @@ void and_contexte_erreur(std::string_view mot1, bool exmo1, std::string_view mot
   if (!exmo1) return;
   loc_ecrire("");
   std::string l = "  **** COMMANDE " + ajuster(mot1, 4);
-  if (exmo2) l += " " + ajuster(mot2, 4);
+  if (exmo2) l.append(" ").append(ajuster(mot2, 4));
   loc_ecrire(l + " NON EXECUTEE");
 }
 

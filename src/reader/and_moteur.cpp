@@ -22,6 +22,8 @@ int and_lg_echo = 0;
 // Level given to the capacity-error routine by the writer: the term is only
 // left in the registers.
 constexpr int nivnul = 0;
+// Out of phrase mode, the filling stops when the output list has this much room left.
+constexpr int loc_reserve_sortie = 200;
 
 and_controle_file& loc_controle(int classe, int numero) { return and_controle_files[classe][numero]; }
 
@@ -72,7 +74,7 @@ void loc_nouvelle_phrase() {
     }
     const int c = and_classe(and_type_terme);
     fin = c == classe_fin || c == classe_erreur ||
-          (!and_mode_phrase && (nb >= and_lg_files[liste][sortie] || place <= and_lg_enregistrement_sortie));
+          (!and_mode_phrase && (nb >= and_lg_files[liste][sortie] || place <= loc_reserve_sortie));
   }
   if (and_lg_envoi_echo > 0)
     and_echo_chaine(and_echo_donnees_analysees, liste, sortie, and_debut_echo, and_lg_echo);

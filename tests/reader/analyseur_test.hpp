@@ -11,6 +11,14 @@
 #include "reader/and_anadon.hpp"
 #include "reader/lex_analex.hpp"
 
+// a then b (a helper that keeps the optimiser from a false overlap warning on
+// "literal" + string).
+inline std::string joindre(std::string_view a, std::string_view b) {
+  std::string r(a);
+  r.append(b);
+  return r;
+}
+
 class Analyseur : public LecteurTest {
  protected:
   // The reader set up on the command text; the lines read are echoed on the
@@ -26,16 +34,16 @@ class Analyseur : public LecteurTest {
   // O+ (an operator by its text), E<type>:<text> (an error).
   static std::string decrire() {
     switch (and_type_terme) {
-      case type_entier: return "I" + std::to_string(and_var_entier_ou_operateur);
-      case type_reel: return "R" + fmt_court(and_var_reel);
-      case type_reel_d: return "D" + fmt_court(and_var_reel_d);
-      case type_nom: return "N" + std::string(and_texte_terme());
-      case type_chaine: return "S" + std::string(and_texte_terme());
+      case type_entier: return joindre("I", std::to_string(and_var_entier_ou_operateur));
+      case type_reel: return joindre("R", fmt_court(and_var_reel));
+      case type_reel_d: return joindre("D", fmt_court(and_var_reel_d));
+      case type_nom: return joindre("N", and_texte_terme());
+      case type_chaine: return joindre("S", and_texte_terme());
       case type_delimiteur: return ";";
       case type_fin_fichier: return "FIN";
-      case type_operateur: return "O" + std::string(and_texte_terme());
+      case type_operateur: return joindre("O", and_texte_terme());
       default:
-        return "E" + std::to_string(and_type_terme) + ":" + std::string(sans_blancs_fin(and_texte_terme()));
+        return joindre(joindre("E", std::to_string(and_type_terme)), joindre(":", sans_blancs_fin(and_texte_terme())));
     }
   }
 

@@ -26,8 +26,8 @@ TEST_F(Analyseur, ExpressionsTypees) {
       {"(16777217+0.) (16777217+0.D0)", {"R16777216", "D16777216", "FIN"}},
       // Integer division is exact in 32 bits.
       {"(16777217/1) (2147483647/2)", {"I16777217", "I1073741823", "FIN"}},
-      {"(0.1+0.2D0)", {"D" + fmt_court(double(0.1f) + 0.2), "FIN"}},
-      {"(2.D0**0.5D0)", {"D" + fmt_court(1.4142135623730951), "FIN"}},
+      {"(0.1+0.2D0)", {joindre("D", fmt_court(double(0.1f) + 0.2)), "FIN"}},
+      {"(2.D0**0.5D0)", {joindre("D", fmt_court(1.4142135623730951)), "FIN"}},
       {"(1, 2, 3) (5)", {"I1", "I2", "I3", "I5", "FIN"}},
       {"(1, (2, 3)) 4", {"I1", "I2", "I3", "I4", "FIN"}},
       {"(2*(-3)) (-2.5) (+3) (-(2)) (((4)))", {"I-6", "R-2.5", "I3", "I-2", "I4", "FIN"}},
@@ -98,7 +98,7 @@ TEST_F(Analyseur, OperandesTropLongs) {
   // A joined string longer than the term register is refused.
   EXPECT_EQ(termes("('" + a + "'+\n'" + std::string(60, 'b') + "')"), (Termes{concatenation, "FIN"}));
   EXPECT_EQ(termes("('" + a + "'+\n'" + std::string(49, 'b') + "')"),
-            (Termes{"N" + std::string(150, 'A') + std::string(49, 'B'), "FIN"}));
+            (Termes{joindre("N", std::string(150, 'A') + std::string(49, 'B')), "FIN"}));
 }
 
 TEST_F(Analyseur, TexteDesValeursDansLEcho) {

@@ -12,8 +12,8 @@ struct cas_fonction {
   std::string attendu;
 };
 
-std::string R(float v) { return "R" + fmt_court(v); }
-std::string D(double v) { return "D" + fmt_court(v); }
+std::string R(float v) { return joindre("R", fmt_court(v)); }
+std::string D(double v) { return joindre("D", fmt_court(v)); }
 std::string refus(const char* nom) {
   return "E10: ARGUMENT(S) DE " + ajuster(nom, 16) + " INCORRECT(S) (TYPE ,NOMBRE OU VALEUR)";
 }

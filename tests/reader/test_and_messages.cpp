@@ -57,7 +57,7 @@ TEST_F(Analyseur, EchoCoupeAuxBlancs) {
 TEST_F(Analyseur, MotPlusLongQueLaLargeurCoupeNet) {
   const std::string mot(90, 'x');
   EXPECT_EQ(termes("'" + mot + "'\n"), (Termes{"S" + mot, "FIN"}));
-  EXPECT_EQ(erreurs(), ajuster(" " + mot.substr(0, 79), 200) + "\n" + ajuster(mot.substr(79), 200) + "\n");
+  EXPECT_EQ(erreurs(), ajuster(joindre(" ", mot.substr(0, 79)), 200) + "\n" + ajuster(mot.substr(79), 200) + "\n");
 }
 
 TEST_F(Analyseur, LignesBlanchesEtCommentairesSansEcho) {

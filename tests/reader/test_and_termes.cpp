@@ -142,7 +142,7 @@ TEST_F(Files, IncrementateurReelSommeEnDouble) {
   EXPECT_EQ(tete(), "R0.1");
   EXPECT_EQ(tete(), "R0.2");
   // 0.1f three times summed in double, then narrowed: the nearest single of 0.30000000447...
-  EXPECT_EQ(tete(), "R" + fmt_court(static_cast<float>(3.0 * double(0.1f))));
+  EXPECT_EQ(tete(), joindre("R", fmt_court(static_cast<float>(3.0 * double(0.1f)))));
   EXPECT_EQ(c().f_nb_termes, 0);
 }
 
@@ -165,8 +165,8 @@ TEST_F(Files, AnneauEtConsultation) {
   for (int tour = 0; tour < 5; ++tour) {
     enfiler(type_entier, tour);
     enfiler(type_entier, 10 + tour);
-    EXPECT_EQ(tete(), "I" + std::to_string(tour));
-    EXPECT_EQ(tete(), "I" + std::to_string(10 + tour));
+    EXPECT_EQ(tete(), joindre("I", std::to_string(tour)));
+    EXPECT_EQ(tete(), joindre("I", std::to_string(10 + tour)));
   }
   enfiler(type_entier, 1);
   enfiler(type_entier, 2);

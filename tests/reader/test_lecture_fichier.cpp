@@ -52,7 +52,7 @@ class Fichier : public Analyseur {
       if (!erco) and_lire_n_noms(std::span(vues).first(static_cast<std::size_t>(std::clamp(nb, 0, 10))), nb, 8, erco);
       if (erco) return;
       std::string l = "noms";
-      for (int k = 0; k < nb; ++k) l += " " + std::string(noms[static_cast<std::size_t>(k)].trim());
+      for (int k = 0; k < nb; ++k) l.append(" ").append(noms[static_cast<std::size_t>(k)].trim());
       lus_.push_back(l);
     } else {
       vek_attribut_incorrect(mot.vue(), erco);
