@@ -118,14 +118,16 @@ bool loc_puissance_entiere(int x, int n, int& r) {
   constexpr std::int64_t limite = std::int64_t{1} << 31;
   std::int64_t y = 1;
   std::int64_t b = x;
-  for (auto e = static_cast<unsigned>(n);; ) {
+  const auto hors_limites = [](std::int64_t v) { return v >= limite || v < -limite; };
+  for (auto e = static_cast<unsigned>(n);;) {
     if ((e & 1U) != 0) {
+      if (hors_limites(b)) return false;  // a factor beyond the integers
       y *= b;
-      if (y >= limite || y < -limite) return false;
+      if (hors_limites(y)) return false;
     }
     e >>= 1U;
     if (e == 0) break;
-    if (b >= limite || b < -limite) return false;  // a further factor of this size overflows
+    if (hors_limites(b)) return false;  // its square is a further factor beyond the integers
     b *= b;
   }
   r = static_cast<int>(y);

@@ -20,6 +20,7 @@ TEST_F(Analyseur, ExpressionsTypees) {
       {"(2**3) (2**(-1)) (7/2) (-7/2) (7/(-2))", {"I8", "I0", "I3", "I-3", "I-3", "FIN"}},
       {"((-1)**(-3)) (1**(-5)) (0**0) ((-2)**31) (2**30)",
        {"I-1", "I1", "I1", "I-2147483648", "I1073741824", "FIN"}},
+      {"((-2147483647-1)**1) (46340**2) ((-3)**19)", {"I-2147483648", "I2147395600", "I-1162261467", "FIN"}},
       {"(1/2.0) (1+0.1) (2.5*2)", {"R0.5", "R1.1", "R5", "FIN"}},
       {"(1+2.D0)", {"D3", "FIN"}},
       // An integer mixed with a real passes through single precision.
@@ -58,6 +59,7 @@ TEST_F(Analyseur, ExpressionsRefusees) {
       {"((-2147483647-1)/(-1))", {operation, "FIN"}},
       {"(2**31)", {operation, "FIN"}},
       {"(3**100)", {operation, "FIN"}},
+      {"((-2147483647-1)**3)", {operation, "FIN"}},
       {"(10.**100)", {operation, "FIN"}},
       {"((-8.)**(1./3.))", {operation, "FIN"}},
       {"(1.E20*1.E20)", {operation, "FIN"}},
