@@ -9,6 +9,7 @@
 // the run. A caller therefore reads only while its flag is false.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "platform/chaine.hpp"
