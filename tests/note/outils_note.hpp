@@ -1,0 +1,77 @@
+// Test helpers of the note library: a fresh working directory per test (with
+// its parent, where "../exe/" and "../EXE/" live), file reading and writing.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/unites.hpp"
+
+class RepertoireNote : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string nom = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : nom)
+      if (c == '/') c = '_';
+    racine_ = std::filesystem::temp_directory_path() / ("vek_note_" + std::to_string(::getpid()) + "_" + nom);
+    std::filesystem::remove_all(racine_);
+    std::filesystem::create_directories(racine_ / "run");
+    ancien_ = std::filesystem::current_path();
+    std::filesystem::current_path(racine_ / "run");
+  }
+  void TearDown() override {
+    for (int u : unites_ouvertes_) plt_fermer(u);
+    std::filesystem::current_path(ancien_);
+    std::filesystem::remove_all(racine_);
+  }
+
+  // Opens `unite` on a new file of the working directory.
+  void ouvrir(int unite, const std::string& nom) {
+    ASSERT_EQ(plt_ouvrir(unite, nom, plt_mode::remplacer), 0);
+    unites_ouvertes_.push_back(unite);
+  }
+  // Closes `unite` and returns the content of its file.
+  static std::string fermer_et_lire(int unite) {
+    const std::string nom = plt_nom_fichier(unite);
+    plt_fermer(unite);
+    return lire(nom);
+  }
+  static std::string lire(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+  }
+  static void poser(const std::filesystem::path& p, const std::string& texte) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream f(p, std::ios::binary);
+    f << texte;
+  }
+  // Lines joined with LF, the last one ended too.
+  static std::string lignes(const std::vector<std::string>& l) {
+    std::string s;
+    for (const std::string& x : l) s += x + "\n";
+    return s;
+  }
+
+  std::filesystem::path racine_;
+  std::filesystem::path ancien_;
+  std::vector<int> unites_ouvertes_;
+};
+
+// A stop of the run: status 1 and its console message (the console is sent to
+// standard error inside the dying child, where the death test reads it).
+#define EXPECT_ARRET(instruction, message) \
+  EXPECT_EXIT(                             \
+      {                                    \
+        ::dup2(2, 1);                      \
+        instruction;                       \
+      },                                   \
+      ::testing::ExitedWithCode(1), message)
