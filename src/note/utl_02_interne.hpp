@@ -1,0 +1,52 @@
+// State of the note writer shared by its source files, and their line helpers.
+// Only the note writer (and its tests) include this header.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/chaine.hpp"
+
+// Settings (see utl_02_initialiser).
+extern int glb_unit_txt;
+extern int glb_unit_html;
+extern bool glb_edition_txt;
+extern bool glb_edition_html;
+extern chaine<2> glb_tiret;    // bullet glyph of the open level, two blanks when none
+extern int glb_espace_puce;    // indentation of the open bullet level
+extern int glb_lg_separation;  // blanks between two columns of a text table
+extern int glb_logiciel;       // product number
+extern int glb_lg_ligne;       // line length of the text note
+extern bool glb_renseigner_sommaire;
+extern bool glb_ecrire_sommaire;
+extern bool glb_ecrire_sommaire_dynam;
+extern bool glb_numeroter_titres;
+extern const int glb_profondeur_sommaire_max;
+extern int glb_profondeur_sommaire_voulue;
+extern chaine<2> glb_langue_entete;
+// The program's own path, as given on the command line.
+extern std::string glb_chemin_programme;
+
+// The unit of a call: the one given, else the default of its note.
+inline int loc_unite_txt(std::optional<int> opt_unit) { return opt_unit.value_or(glb_unit_txt); }
+inline int loc_unite_html(std::optional<int> opt_unit) { return opt_unit.value_or(glb_unit_html); }
+
+// `nb_ligne` empty lines.
+void loc_saut_ligne(int unit, int nb_ligne);
+// 2 x `nb_alinea` blanks, the line left open for the next write.
+void loc_alinea(int unit, int nb_alinea);
+
+// Cuts a text (without trailing blanks) into lines of at most `largeur`
+// characters, each broken after its last word that fits and written without
+// trailing blanks; a word longer than the width is cut at the width. A text
+// that fits gives one line (an empty text, one empty line).
+std::vector<std::string_view> loc_couper_lignes(std::string_view texte, int largeur);
+
+// `texte` cut or padded to `longueur` characters and escaped for HTML within them.
+std::string loc_html(std::string_view texte, std::size_t longueur);
+
+// Tables of contents of the HTML note, written when it is closed.
+void loc_ecrire_sommaire_html(std::optional<int> opt_unit);
+void loc_ecrire_sommaire_dynamique_html(std::optional<int> opt_unit, std::optional<std::string_view> opt_nom_fic);
