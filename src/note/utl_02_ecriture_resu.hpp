@@ -54,3 +54,79 @@ struct utl_02_unites_opt {
   std::optional<int> opt_unit_txt{};
   std::optional<int> opt_unit_html{};
 };
+
+// ---------------------------------------------------------------------------
+// Paragraphs, notes, warnings, links and small writers.
+
+// Options of a paragraph (and of a bullet item): units, and for the HTML note an
+// anchor on the element, or a link to an anchor (in the file `opt_fic` when
+// given), or raw markup written before and after the text (`opt_font_av`,
+// `opt_font_ap`, used on a plain element only).
+struct utl_02_texte_opt {
+  std::optional<int> opt_unit_txt{};
+  std::optional<int> opt_unit_html{};
+  std::optional<std::string_view> opt_ancre{};
+  std::optional<std::string_view> opt_lien_ancre{};
+  std::optional<std::string_view> opt_fic{};
+  std::optional<std::string_view> opt_font_av{};
+  std::optional<std::string_view> opt_font_ap{};
+};
+// One paragraph: wrapped to the line in the text note, a p element in the HTML note.
+void utl_02_ecrire_texte(std::string_view texte, const utl_02_texte_opt& opt = {});
+void utl_02_ecrire_texte_txt(std::string_view texte, std::optional<int> opt_unit = {});
+struct utl_02_texte_html_opt {
+  std::optional<int> opt_unit{};
+  std::optional<std::string_view> opt_ancre_html{};
+  std::optional<std::string_view> opt_lien_ancre_html{};
+  std::optional<std::string_view> opt_fic_html{};
+  std::optional<std::string_view> opt_font_av{};
+  std::optional<std::string_view> opt_font_ap{};
+};
+void utl_02_ecrire_texte_html(std::string_view texte, const utl_02_texte_html_opt& opt = {});
+
+// A remark: a plain paragraph in the text note, a highlighted span in the HTML note.
+void utl_02_ecrire_note(std::string_view texte, const utl_02_unites_opt& opt = {});
+void utl_02_ecrire_note_html(std::string_view texte, std::optional<int> opt_unit = {});
+
+// A warning: a plain paragraph in the text note, a p element of class avert in the HTML note.
+struct utl_02_avertissement_opt {
+  std::optional<int> opt_unit_txt{};
+  std::optional<int> opt_unit_html{};
+  std::optional<std::string_view> opt_ancre{};
+  std::optional<std::string_view> opt_lien_ancre{};
+  std::optional<std::string_view> opt_fic{};
+};
+void utl_02_ecrire_avertissement(std::string_view texte, const utl_02_avertissement_opt& opt = {});
+void utl_02_ecrire_avertissement_txt(std::string_view texte, std::optional<int> opt_unit = {});
+void utl_02_ecrire_avertissement_html(std::string_view texte, const utl_02_texte_html_opt& opt = {});
+
+// A link to the file `cible` showing `texte` (the text note shows the text only).
+void utl_02_ecrire_lien_hypertexte(std::string_view cible, std::string_view texte, const utl_02_unites_opt& opt = {});
+void utl_02_ecrire_lien_hypertexte_txt(std::string_view cible, std::string_view texte,
+                                       std::optional<int> opt_unit = {});
+void utl_02_ecrire_lien_hypertexte_html(std::string_view cible, std::string_view texte,
+                                        std::optional<int> opt_unit = {});
+
+// A page break: a form feed in the text note, a block of class saut in the HTML note.
+void utl_02_ecrire_saut_page(const utl_02_unites_opt& opt = {});
+void utl_02_ecrire_saut_page_txt(std::optional<int> opt_unit = {});
+
+// HTML-only writers: they write on their unit whether the HTML note is on or not.
+void utl_02_ecrire_saut_page_html(std::optional<int> opt_unit = {});
+void utl_02_ecrire_cleaner_html(std::optional<int> opt_unit = {});
+void utl_02_ecrire_passage_ligne_html(std::optional<int> opt_unit = {});
+// Embeds the file `cible` (a path relative to the note) as an object of
+// `opt_taille_fenetre` pixels (width, height; 10 by 10 when absent).
+void utl_02_ecrire_inclusion_objet_html(std::string_view cible,
+                                        std::optional<std::array<int, 2>> opt_taille_fenetre = {},
+                                        std::optional<int> opt_unit = {});
+
+// Anchor kinds of an HTML element: none, an identifier, a link to an anchor.
+inline constexpr int utl_02_sans_ancre = 0;
+inline constexpr int utl_02_ancre_id = 1;
+inline constexpr int utl_02_ancre_lien = 2;
+// Composes the attributes and text of an element from the escaped text and its
+// anchor: ">T", " id='A'>T" or " href='F#A'>T" (then `mot_cle` becomes "a").
+void utl_02_ecrire_code_mot_html(std::string_view texte_html, int type_ancre, std::string_view intit_ancre,
+                                 std::string& mot_cle, std::string& mot_texte,
+                                 std::optional<std::string_view> opt_fic = {});

@@ -75,3 +75,33 @@ class RepertoireNote : public ::testing::Test {
         instruction;                       \
       },                                   \
       ::testing::ExitedWithCode(1), message)
+
+#include "note/utl_02_ecriture_resu.hpp"
+
+#include <functional>
+
+// The writer initialised as the program does it (text unit 9, HTML unit 10,
+// titles numbered, collapsible table of contents, depth 10, "fr"), in a fresh
+// directory. `ecrire` runs a sequence of calls on two fresh notes and keeps what
+// they hold.
+class NoteDouble : public RepertoireNote {
+ protected:
+  void SetUp() override {
+    RepertoireNote::SetUp();
+    initialiser();
+  }
+  static void initialiser() {
+    utl_02_initialiser({.opt_unit_txt = 9, .opt_unit_html = 10, .opt_logiciel = 5, .opt_numeroter_titres = true,
+                        .opt_ecrire_sommaire = false, .opt_ecrire_sommaire_dynam = true,
+                        .opt_profondeur_sommaire_voulue = 10, .opt_langue_entete = "fr"});
+  }
+  void ecrire(const std::function<void()>& appels) {
+    ASSERT_EQ(plt_ouvrir(9, "n.txt", plt_mode::remplacer), 0);
+    ASSERT_EQ(plt_ouvrir(10, "n.html", plt_mode::remplacer), 0);
+    appels();
+    txt_ = fermer_et_lire(9);
+    html_ = fermer_et_lire(10);
+  }
+  std::string txt_;
+  std::string html_;
+};

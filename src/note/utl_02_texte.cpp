@@ -1,0 +1,204 @@
+// Paragraphs, notes, warnings, links, page breaks and embedded objects.
+#include <algorithm>
+
+#include "note/utl_02_ecriture_resu.hpp"
+#include "note/utl_02_interne.hpp"
+#include "note/utl_03_convertion_resu.hpp"
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
+
+namespace {
+
+// Length of the working texts of the HTML paragraphs, links and objects.
+constexpr std::size_t loc_lg_texte_html = 500;
+
+// Anchor kind and anchor text of an HTML element: a link wins over an anchor.
+int loc_type_ancre(const utl_02_texte_html_opt& opt, std::string_view& intit) {
+  if (opt.opt_lien_ancre_html) {
+    intit = sans_blancs_fin(*opt.opt_lien_ancre_html);
+    return utl_02_ancre_lien;
+  }
+  if (opt.opt_ancre_html) {
+    intit = sans_blancs_fin(*opt.opt_ancre_html);
+    return utl_02_ancre_id;
+  }
+  return utl_02_sans_ancre;
+}
+
+// HTML options of a paragraph or a warning: the anchor, else the link (with its
+// file, without font texts), else the font texts alone.
+utl_02_texte_html_opt loc_options_html(int unite, std::optional<std::string_view> ancre,
+                                       std::optional<std::string_view> lien, std::optional<std::string_view> fic,
+                                       std::optional<std::string_view> font_av,
+                                       std::optional<std::string_view> font_ap) {
+  if (ancre) return {.opt_unit = unite, .opt_ancre_html = ancre, .opt_font_av = font_av, .opt_font_ap = font_ap};
+  if (lien) return {.opt_unit = unite, .opt_lien_ancre_html = lien, .opt_fic_html = fic};
+  return {.opt_unit = unite, .opt_font_av = font_av, .opt_font_ap = font_ap};
+}
+
+}  // namespace
+
+std::string loc_html(std::string_view texte, std::size_t longueur) {
+  std::string tampon = ajuster(texte, longueur);
+  utl_03_caractere_interdit_html(chaine_vue{tampon.data(), tampon.size()});
+  return tampon;
+}
+
+void utl_02_ecrire_code_mot_html(std::string_view texte_html, int type_ancre, std::string_view intit_ancre,
+                                 std::string& mot_cle, std::string& mot_texte,
+                                 std::optional<std::string_view> opt_fic) {
+  const std::string_view t = sans_blancs_fin(texte_html);
+  const std::string_view a = sans_blancs_fin(intit_ancre);
+  mot_texte.clear();
+  switch (type_ancre) {
+    case utl_02_sans_ancre: mot_texte = ">" + std::string(t); break;
+    case utl_02_ancre_id: mot_texte = " id='" + std::string(a) + "'>" + std::string(t); break;
+    case utl_02_ancre_lien:
+      mot_texte = " href='" + std::string(opt_fic ? sans_blancs_fin(*opt_fic) : "") + "#" + std::string(a) + "'>" +
+                  std::string(t);
+      mot_cle = "a";
+      break;
+    default: break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Paragraphs.
+
+void utl_02_ecrire_texte(std::string_view texte, const utl_02_texte_opt& opt) {
+  if (glb_edition_txt) utl_02_ecrire_texte_txt(texte, loc_unite_txt(opt.opt_unit_txt));
+  if (glb_edition_html)
+    utl_02_ecrire_texte_html(texte, loc_options_html(loc_unite_html(opt.opt_unit_html), opt.opt_ancre,
+                                                     opt.opt_lien_ancre, opt.opt_fic, opt.opt_font_av,
+                                                     opt.opt_font_ap));
+}
+
+void utl_02_ecrire_texte_txt(std::string_view texte, std::optional<int> opt_unit) {
+  const int unite = loc_unite_txt(opt_unit);
+  const int largeur = glb_lg_ligne - 2;
+  const std::string_view t = sans_blancs_fin(texte);
+  if (static_cast<long long>(t.size()) <= largeur) {
+    plt_ecrire(unite, t);
+    return;
+  }
+  loc_alinea(unite, 1);
+  for (const std::string_view ligne : loc_couper_lignes(t, largeur)) plt_ecrire(unite, ligne);
+}
+
+void utl_02_ecrire_texte_html(std::string_view texte, const utl_02_texte_html_opt& opt) {
+  const int unite = loc_unite_html(opt.opt_unit);
+  const std::string t = loc_html(texte, loc_lg_texte_html);
+  std::string_view intit;
+  const int type = loc_type_ancre(opt, intit);
+  std::string mot_cle;
+  std::string mot_texte;
+  utl_02_ecrire_code_mot_html(t, type, intit, mot_cle, mot_texte, opt.opt_fic_html);
+  if (type == utl_02_sans_ancre && opt.opt_font_av) {
+    plt_ecrire(unite, "<p>" + std::string(sans_blancs_fin(*opt.opt_font_av)) + std::string(sans_blancs_fin(t)) +
+                          std::string(opt.opt_font_ap ? sans_blancs_fin(*opt.opt_font_ap) : "") + "</p>");
+  } else if (type == utl_02_ancre_lien) {
+    plt_ecrire(unite, "<" + mot_cle + mot_texte + "</" + mot_cle + "><br>");
+  } else {
+    plt_ecrire(unite, "<p" + mot_texte + "</p>");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Notes and warnings.
+
+void utl_02_ecrire_note(std::string_view texte, const utl_02_unites_opt& opt) {
+  if (glb_edition_txt) utl_02_ecrire_texte_txt(texte, loc_unite_txt(opt.opt_unit_txt));
+  if (glb_edition_html) utl_02_ecrire_note_html(texte, loc_unite_html(opt.opt_unit_html));
+}
+
+void utl_02_ecrire_note_html(std::string_view texte, std::optional<int> opt_unit) {
+  plt_ecrire(loc_unite_html(opt_unit), "<span class=\"surlign\">" + loc_html(texte, loc_lg_texte_html) + "</span>");
+}
+
+void utl_02_ecrire_avertissement(std::string_view texte, const utl_02_avertissement_opt& opt) {
+  if (glb_edition_txt) utl_02_ecrire_avertissement_txt(texte, loc_unite_txt(opt.opt_unit_txt));
+  if (glb_edition_html)
+    utl_02_ecrire_avertissement_html(texte, loc_options_html(loc_unite_html(opt.opt_unit_html), opt.opt_ancre,
+                                                             opt.opt_lien_ancre, opt.opt_fic, {}, {}));
+}
+
+void utl_02_ecrire_avertissement_txt(std::string_view texte, std::optional<int> opt_unit) {
+  utl_02_ecrire_texte_txt(texte, opt_unit);
+}
+
+void utl_02_ecrire_avertissement_html(std::string_view texte, const utl_02_texte_html_opt& opt) {
+  const int unite = loc_unite_html(opt.opt_unit);
+  const std::string t = loc_html(texte, loc_lg_texte_html);
+  std::string_view intit;
+  const int type = loc_type_ancre(opt, intit);
+  std::string mot_cle;
+  std::string mot_texte;
+  utl_02_ecrire_code_mot_html(t, type, intit, mot_cle, mot_texte, opt.opt_fic_html);
+  if (type == utl_02_ancre_lien)
+    plt_ecrire(unite, "<p class='avert'><" + mot_cle + mot_texte + "</" + mot_cle + "></p><br>");
+  else
+    plt_ecrire(unite, "<p class='avert'" + mot_texte + "</p>");
+}
+
+// ---------------------------------------------------------------------------
+// Links, page breaks, small HTML blocks and embedded objects.
+
+void utl_02_ecrire_lien_hypertexte(std::string_view cible, std::string_view texte, const utl_02_unites_opt& opt) {
+  if (glb_edition_txt) utl_02_ecrire_lien_hypertexte_txt(cible, texte, loc_unite_txt(opt.opt_unit_txt));
+  if (glb_edition_html) utl_02_ecrire_lien_hypertexte_html(cible, texte, loc_unite_html(opt.opt_unit_html));
+}
+
+void utl_02_ecrire_lien_hypertexte_txt(std::string_view, std::string_view texte, std::optional<int> opt_unit) {
+  plt_ecrire(loc_unite_txt(opt_unit), sans_blancs_fin(texte));
+}
+
+void utl_02_ecrire_lien_hypertexte_html(std::string_view cible, std::string_view texte,
+                                        std::optional<int> opt_unit) {
+  const int unite = loc_unite_html(opt_unit);
+  plt_ecrire(unite, "<a href='" + std::string(sans_blancs_fin(loc_html(cible, loc_lg_texte_html))) + "'>");
+  plt_ecrire(unite, sans_blancs_fin(loc_html(texte, loc_lg_texte_html)));
+  plt_ecrire(unite, "</a>");
+}
+
+void utl_02_ecrire_saut_page(const utl_02_unites_opt& opt) {
+  if (glb_edition_txt) utl_02_ecrire_saut_page_txt(loc_unite_txt(opt.opt_unit_txt));
+  if (glb_edition_html) utl_02_ecrire_saut_page_html(loc_unite_html(opt.opt_unit_html));
+}
+
+void utl_02_ecrire_saut_page_txt(std::optional<int> opt_unit) { plt_ecrire(loc_unite_txt(opt_unit), "\f"); }
+
+void utl_02_ecrire_saut_page_html(std::optional<int> opt_unit) {
+  const int unite = loc_unite_html(opt_unit);
+  plt_ecrire(unite, "<div class=\"saut\"></div>");
+  plt_ecrire(unite, "");
+}
+
+void utl_02_ecrire_cleaner_html(std::optional<int> opt_unit) {
+  plt_ecrire(loc_unite_html(opt_unit), "<div class=\"cleaner\">&nbsp;</div>");
+}
+
+void utl_02_ecrire_passage_ligne_html(std::optional<int> opt_unit) { plt_ecrire(loc_unite_html(opt_unit), "<br>"); }
+
+void utl_02_ecrire_inclusion_objet_html(std::string_view cible, std::optional<std::array<int, 2>> opt_taille_fenetre,
+                                        std::optional<int> opt_unit) {
+  const int unite = loc_unite_html(opt_unit);
+  const std::array<int, 2> taille = opt_taille_fenetre.value_or(std::array<int, 2>{10, 10});
+  const std::string largeur = fmt_i(taille[0], 4);
+  const std::string hauteur = fmt_i(taille[1], 4);
+  const std::string t(sans_blancs_fin(loc_html(cible, loc_lg_texte_html)));
+  const auto objet = [&] {
+    plt_ecrire(unite, "<object data = '" + t + "'");
+    plt_ecrire(unite, " width  = '" + largeur + "'  ");
+    plt_ecrire(unite, " height = '" + hauteur + "' >");
+    plt_ecrire(unite, "</object>");
+  };
+  plt_ecrire(unite, "<!--[if lt IE 8]>");
+  plt_ecrire(unite, "<span class='ie' >Impossible d'afficher l'objet</span>");
+  plt_ecrire(unite, "<![endif]-->");
+  plt_ecrire(unite, " <!--[if gte IE 8]>");
+  objet();
+  plt_ecrire(unite, "<![endif]-->");
+  plt_ecrire(unite, " <!--[if !IE ]><!-->");
+  objet();
+  plt_ecrire(unite, "<!--<![endif]-->");
+}
