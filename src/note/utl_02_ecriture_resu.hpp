@@ -88,17 +88,26 @@ void utl_02_ecrire_texte_html(std::string_view texte, const utl_02_texte_html_op
 void utl_02_ecrire_note(std::string_view texte, const utl_02_unites_opt& opt = {});
 void utl_02_ecrire_note_html(std::string_view texte, std::optional<int> opt_unit = {});
 
-// A warning: a plain paragraph in the text note, a p element of class avert in the HTML note.
-struct utl_02_avertissement_opt {
+// Options of a warning and of a title: units, and for the HTML note an anchor
+// on the element or a link to an anchor (in the file `opt_fic` when given).
+struct utl_02_ancre_opt {
   std::optional<int> opt_unit_txt{};
   std::optional<int> opt_unit_html{};
   std::optional<std::string_view> opt_ancre{};
   std::optional<std::string_view> opt_lien_ancre{};
   std::optional<std::string_view> opt_fic{};
 };
-void utl_02_ecrire_avertissement(std::string_view texte, const utl_02_avertissement_opt& opt = {});
+struct utl_02_ancre_html_opt {
+  std::optional<int> opt_unit{};
+  std::optional<std::string_view> opt_ancre_html{};
+  std::optional<std::string_view> opt_lien_ancre_html{};
+  std::optional<std::string_view> opt_fic_html{};
+};
+
+// A warning: a plain paragraph in the text note, a p element of class avert in the HTML note.
+void utl_02_ecrire_avertissement(std::string_view texte, const utl_02_ancre_opt& opt = {});
 void utl_02_ecrire_avertissement_txt(std::string_view texte, std::optional<int> opt_unit = {});
-void utl_02_ecrire_avertissement_html(std::string_view texte, const utl_02_texte_html_opt& opt = {});
+void utl_02_ecrire_avertissement_html(std::string_view texte, const utl_02_ancre_html_opt& opt = {});
 
 // A link to the file `cible` showing `texte` (the text note shows the text only).
 void utl_02_ecrire_lien_hypertexte(std::string_view cible, std::string_view texte, const utl_02_unites_opt& opt = {});
@@ -130,3 +139,14 @@ inline constexpr int utl_02_ancre_lien = 2;
 void utl_02_ecrire_code_mot_html(std::string_view texte_html, int type_ancre, std::string_view intit_ancre,
                                  std::string& mot_cle, std::string& mot_texte,
                                  std::optional<std::string_view> opt_fic = {});
+
+// ---------------------------------------------------------------------------
+// Titles.
+
+// A title of level `niveau` (0 the largest; commands use 1 to 4, deeper in
+// recursive listings). Within the table-of-contents depth it is recorded in the
+// table of contents and, when titles are numbered, prefixed with its number
+// ("1.2.1. "); its HTML heading then carries its entry number as anchor.
+void utl_02_ecrire_titre(std::string_view titre, int niveau, const utl_02_ancre_opt& opt = {});
+void utl_02_ecrire_titre_txt(std::string_view titre, int niveau, std::optional<int> opt_unit = {});
+void utl_02_ecrire_titre_html(std::string_view titre, int niveau, const utl_02_ancre_html_opt& opt = {});

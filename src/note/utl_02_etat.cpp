@@ -4,6 +4,7 @@
 
 #include "note/utl_02_ecriture_resu.hpp"
 #include "note/utl_02_interne.hpp"
+#include "platform/format.hpp"
 #include "platform/unites.hpp"
 
 int glb_unit_txt = 0;
@@ -117,4 +118,9 @@ std::vector<std::string_view> loc_couper_lignes(std::string_view texte, int larg
   }
   lignes.push_back(texte.substr(p));
   return lignes;
+}
+
+std::string loc_entier_texte(long long v) {
+  const std::string s = fmt_i(v, 20);
+  return s.substr(s.find_first_not_of(' '));
 }

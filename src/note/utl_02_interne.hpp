@@ -44,6 +44,9 @@ void loc_alinea(int unit, int nb_alinea);
 // that fits gives one line (an empty text, one empty line).
 std::vector<std::string_view> loc_couper_lignes(std::string_view texte, int largeur);
 
+// An integer in decimal, without blanks.
+std::string loc_entier_texte(long long v);
+
 // `texte` cut or padded to `longueur` characters and escaped for HTML within them.
 std::string loc_html(std::string_view texte, std::size_t longueur);
 

@@ -13,27 +13,27 @@ namespace {
 constexpr std::size_t loc_lg_texte_html = 500;
 
 // Anchor kind and anchor text of an HTML element: a link wins over an anchor.
-int loc_type_ancre(const utl_02_texte_html_opt& opt, std::string_view& intit) {
-  if (opt.opt_lien_ancre_html) {
-    intit = sans_blancs_fin(*opt.opt_lien_ancre_html);
+int loc_type_ancre(std::optional<std::string_view> ancre, std::optional<std::string_view> lien,
+                   std::string_view& intit) {
+  if (lien) {
+    intit = sans_blancs_fin(*lien);
     return utl_02_ancre_lien;
   }
-  if (opt.opt_ancre_html) {
-    intit = sans_blancs_fin(*opt.opt_ancre_html);
+  if (ancre) {
+    intit = sans_blancs_fin(*ancre);
     return utl_02_ancre_id;
   }
   return utl_02_sans_ancre;
 }
 
-// HTML options of a paragraph or a warning: the anchor, else the link (with its
-// file, without font texts), else the font texts alone.
-utl_02_texte_html_opt loc_options_html(int unite, std::optional<std::string_view> ancre,
-                                       std::optional<std::string_view> lien, std::optional<std::string_view> fic,
-                                       std::optional<std::string_view> font_av,
-                                       std::optional<std::string_view> font_ap) {
-  if (ancre) return {.opt_unit = unite, .opt_ancre_html = ancre, .opt_font_av = font_av, .opt_font_ap = font_ap};
-  if (lien) return {.opt_unit = unite, .opt_lien_ancre_html = lien, .opt_fic_html = fic};
-  return {.opt_unit = unite, .opt_font_av = font_av, .opt_font_ap = font_ap};
+// HTML options of a paragraph: the anchor, else the link (with its file,
+// without font texts), else the font texts alone.
+utl_02_texte_html_opt loc_options_html(int unite, const utl_02_texte_opt& o) {
+  if (o.opt_ancre)
+    return {.opt_unit = unite, .opt_ancre_html = o.opt_ancre, .opt_font_av = o.opt_font_av,
+            .opt_font_ap = o.opt_font_ap};
+  if (o.opt_lien_ancre) return {.opt_unit = unite, .opt_lien_ancre_html = o.opt_lien_ancre, .opt_fic_html = o.opt_fic};
+  return {.opt_unit = unite, .opt_font_av = o.opt_font_av, .opt_font_ap = o.opt_font_ap};
 }
 
 }  // namespace
@@ -68,9 +68,7 @@ void utl_02_ecrire_code_mot_html(std::string_view texte_html, int type_ancre, st
 void utl_02_ecrire_texte(std::string_view texte, const utl_02_texte_opt& opt) {
   if (glb_edition_txt) utl_02_ecrire_texte_txt(texte, loc_unite_txt(opt.opt_unit_txt));
   if (glb_edition_html)
-    utl_02_ecrire_texte_html(texte, loc_options_html(loc_unite_html(opt.opt_unit_html), opt.opt_ancre,
-                                                     opt.opt_lien_ancre, opt.opt_fic, opt.opt_font_av,
-                                                     opt.opt_font_ap));
+    utl_02_ecrire_texte_html(texte, loc_options_html(loc_unite_html(opt.opt_unit_html), opt));
 }
 
 void utl_02_ecrire_texte_txt(std::string_view texte, std::optional<int> opt_unit) {
@@ -89,7 +87,7 @@ void utl_02_ecrire_texte_html(std::string_view texte, const utl_02_texte_html_op
   const int unite = loc_unite_html(opt.opt_unit);
   const std::string t = loc_html(texte, loc_lg_texte_html);
   std::string_view intit;
-  const int type = loc_type_ancre(opt, intit);
+  const int type = loc_type_ancre(opt.opt_ancre_html, opt.opt_lien_ancre_html, intit);
   std::string mot_cle;
   std::string mot_texte;
   utl_02_ecrire_code_mot_html(t, type, intit, mot_cle, mot_texte, opt.opt_fic_html);
@@ -115,22 +113,28 @@ void utl_02_ecrire_note_html(std::string_view texte, std::optional<int> opt_unit
   plt_ecrire(loc_unite_html(opt_unit), "<span class=\"surlign\">" + loc_html(texte, loc_lg_texte_html) + "</span>");
 }
 
-void utl_02_ecrire_avertissement(std::string_view texte, const utl_02_avertissement_opt& opt) {
+void utl_02_ecrire_avertissement(std::string_view texte, const utl_02_ancre_opt& opt) {
   if (glb_edition_txt) utl_02_ecrire_avertissement_txt(texte, loc_unite_txt(opt.opt_unit_txt));
-  if (glb_edition_html)
-    utl_02_ecrire_avertissement_html(texte, loc_options_html(loc_unite_html(opt.opt_unit_html), opt.opt_ancre,
-                                                             opt.opt_lien_ancre, opt.opt_fic, {}, {}));
+  if (!glb_edition_html) return;
+  const int unite = loc_unite_html(opt.opt_unit_html);
+  if (opt.opt_ancre)
+    utl_02_ecrire_avertissement_html(texte, {.opt_unit = unite, .opt_ancre_html = opt.opt_ancre});
+  else if (opt.opt_lien_ancre)
+    utl_02_ecrire_avertissement_html(texte, {.opt_unit = unite, .opt_lien_ancre_html = opt.opt_lien_ancre,
+                                             .opt_fic_html = opt.opt_fic});
+  else
+    utl_02_ecrire_avertissement_html(texte, {.opt_unit = unite});
 }
 
 void utl_02_ecrire_avertissement_txt(std::string_view texte, std::optional<int> opt_unit) {
   utl_02_ecrire_texte_txt(texte, opt_unit);
 }
 
-void utl_02_ecrire_avertissement_html(std::string_view texte, const utl_02_texte_html_opt& opt) {
+void utl_02_ecrire_avertissement_html(std::string_view texte, const utl_02_ancre_html_opt& opt) {
   const int unite = loc_unite_html(opt.opt_unit);
   const std::string t = loc_html(texte, loc_lg_texte_html);
   std::string_view intit;
-  const int type = loc_type_ancre(opt, intit);
+  const int type = loc_type_ancre(opt.opt_ancre_html, opt.opt_lien_ancre_html, intit);
   std::string mot_cle;
   std::string mot_texte;
   utl_02_ecrire_code_mot_html(t, type, intit, mot_cle, mot_texte, opt.opt_fic_html);

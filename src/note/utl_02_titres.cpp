@@ -1,0 +1,177 @@
+// Titles: table-of-contents recording, numbering, and their two notes.
+#include <algorithm>
+#include <vector>
+
+#include "note/utl_02_ecriture_resu.hpp"
+#include "note/utl_02_interne.hpp"
+#include "platform/unites.hpp"
+
+namespace {
+
+// Length of the numbered title and of the title in the notes.
+constexpr std::size_t loc_lg_titre_numerote = 500;
+constexpr std::size_t loc_lg_titre = 300;
+
+// Level of each entry of the table of contents (0 for the placeholder entry).
+std::vector<int> loc_niveaux_sommaire() {
+  const utl_01_type_sommaire& s = utl_str_sommaire;
+  std::vector<int> niveaux(static_cast<std::size_t>(std::max(s.taille_sommaire, 0)), 0);
+  if (!s.tab_hierarchie_sommaire) return niveaux;
+  const utl_01_grille<bool>& h = *s.tab_hierarchie_sommaire;
+  for (int e = 1; e <= h.colonnes() && e <= s.taille_sommaire; ++e)
+    for (int l = 1; l <= h.lignes(); ++l)
+      if (h(l, e)) niveaux[static_cast<std::size_t>(e - 1)] = l;
+  return niveaux;
+}
+
+// Records a title in the table of contents. The first title of the run is
+// recorded at level 1; a later one at its own level, brought within 1 and one
+// level below the title recorded before it, so that every entry has a parent
+// and its number is sound.
+void loc_memoriser_sommaire(std::string_view titre, int niveau) {
+  utl_01_type_sommaire& s = utl_str_sommaire;
+  const chaine<300> libelle(titre);
+  if (s.tab_sommaire_initialise || !s.tab_hierarchie_sommaire || !s.tab_lib_sommaire) {
+    const utl_01_grille<bool> hierarchie(1, 1, true);
+    const std::vector<chaine<300>> libelles(1, libelle);
+    utl_01_set_sommaire(s, {.opt_taille_sommaire = 1, .opt_tab_hierarchie_sommaire = &hierarchie,
+                            .opt_tab_lib_sommaire = &libelles, .opt_profondeur_sommaire = 1,
+                            .opt_tab_sommaire_initialise = false});
+    return;
+  }
+  const int n = s.taille_sommaire;
+  const int precedent = loc_niveaux_sommaire().back();
+  const int l = std::clamp(niveau, 1, precedent + 1);
+  const int profondeur = std::max(s.profondeur_sommaire, l);
+  const utl_01_grille<bool>& ancienne = *s.tab_hierarchie_sommaire;
+  utl_01_grille<bool> hierarchie(profondeur, n + 1, false);
+  for (int i = 1; i <= ancienne.lignes(); ++i)
+    for (int e = 1; e <= ancienne.colonnes(); ++e) hierarchie(i, e) = ancienne(i, e);
+  hierarchie(l, n + 1) = true;
+  s.tab_hierarchie_sommaire = std::move(hierarchie);
+  s.tab_lib_sommaire->push_back(libelle);
+  s.tab_numero_sommaire.reset();
+  s.taille_sommaire = n + 1;
+  s.profondeur_sommaire = profondeur;
+  s.tab_sommaire_initialise = false;
+}
+
+// Number of the last entry, from the levels alone: its rank among the entries
+// of its level since its parent, after its parent's number ("1.2.1.").
+std::string loc_recuperer_numero_titre() {
+  const std::vector<int> niveaux = loc_niveaux_sommaire();
+  const int n = static_cast<int>(niveaux.size());
+  if (n == 0) return {};
+  const auto niveau = [&](int e) { return niveaux[static_cast<std::size_t>(e - 1)]; };
+  const int derniers = niveau(n);
+  std::vector<int> composantes(static_cast<std::size_t>(std::max(derniers, 0)), 0);
+  int u = n;
+  for (int l = derniers; l >= 1; --l) {
+    // The parent: the nearest entry before u one level up.
+    int p = 0;
+    if (l >= 2) {
+      p = u - 1;
+      while (p >= 1 && niveau(p) != l - 1) --p;
+    }
+    int c = 0;
+    for (int e = p + 1; e <= u; ++e)
+      if (niveau(e) == l) ++c;
+    composantes[static_cast<std::size_t>(l - 1)] = c;
+    u = p;
+  }
+  std::string numero;
+  for (const int c : composantes) numero += loc_entier_texte(c) + ".";
+  return numero;
+}
+
+// Frame character of the lines above and below a title of the text note.
+char loc_trait(int niveau) {
+  switch (niveau) {
+    case 0: case 3: return '*';
+    case 1: case 4: return '-';
+    case 2: return '.';
+    default: return ' ';
+  }
+}
+
+}  // namespace
+
+void utl_02_ecrire_titre(std::string_view titre, int niveau, const utl_02_ancre_opt& opt) {
+  const int unite_txt = loc_unite_txt(opt.opt_unit_txt);
+  const int unite_html = loc_unite_html(opt.opt_unit_html);
+  const bool dans_sommaire = niveau <= glb_profondeur_sommaire_voulue;
+  std::optional<std::string> ancre_auto;
+  if (glb_renseigner_sommaire && dans_sommaire) {
+    loc_memoriser_sommaire(titre, niveau);
+    ancre_auto = loc_entier_texte(utl_str_sommaire.taille_sommaire);
+  }
+  std::string texte(titre);
+  if (dans_sommaire && glb_numeroter_titres) {
+    texte = loc_recuperer_numero_titre() + " " + texte;
+    texte.resize(std::min(texte.size(), loc_lg_titre_numerote));
+  }
+  if (glb_edition_txt) utl_02_ecrire_titre_txt(texte, niveau, unite_txt);
+  if (!glb_edition_html) return;
+  utl_02_ancre_html_opt html{.opt_unit = unite_html};
+  if (glb_ecrire_sommaire && glb_ecrire_sommaire_dynam) {
+    if (ancre_auto) html.opt_ancre_html = *ancre_auto;
+  } else if (opt.opt_ancre) {
+    html.opt_ancre_html = opt.opt_ancre;
+  } else if (ancre_auto) {
+    html.opt_ancre_html = *ancre_auto;
+  } else if (opt.opt_lien_ancre) {
+    html.opt_lien_ancre_html = opt.opt_lien_ancre;
+    html.opt_fic_html = opt.opt_fic;
+  }
+  utl_02_ecrire_titre_html(texte, niveau, html);
+}
+
+void utl_02_ecrire_titre_txt(std::string_view titre, int niveau, std::optional<int> opt_unit) {
+  const int unite = loc_unite_txt(opt_unit);
+  const std::string_view t = sans_blancs_fin(titre.substr(0, std::min(titre.size(), loc_lg_titre)));
+  const std::string trait(std::max<std::size_t>(sans_blancs_fin(titre).size(), 1), loc_trait(niveau));
+  const auto ligne = [&](std::string_view texte) {
+    loc_alinea(unite, niveau);
+    plt_ecrire(unite, texte);
+  };
+  if (niveau >= 0 && niveau <= 2) ligne(trait);
+  if (niveau >= 0 && niveau <= 4) {
+    ligne(std::string(t) + "   ");
+    ligne(trait);
+    loc_saut_ligne(unite, 1);
+  } else if (niveau == 5) {
+    ligne(std::string(t) + " : ");
+    loc_saut_ligne(unite, 1);
+  } else if (niveau == 7) {
+    loc_alinea(unite, niveau);
+    plt_ecrire_suite(unite, std::string(t) + " : ");
+  } else {
+    ligne(std::string(t) + " : ");
+  }
+}
+
+void utl_02_ecrire_titre_html(std::string_view titre, int niveau, const utl_02_ancre_html_opt& opt) {
+  const int unite = loc_unite_html(opt.opt_unit);
+  const std::string t(sans_blancs_fin(loc_html(titre, loc_lg_titre)));
+  static const char* const elements[] = {"h1", "h2", "h3", "h4", "h5", "h6"};
+  std::string element = niveau >= 0 && niveau <= 5 ? elements[niveau] : "p";
+  std::string attribut;
+  if (opt.opt_lien_ancre_html) {
+    element = "a";
+    attribut = " href='" + std::string(opt.opt_fic_html ? sans_blancs_fin(*opt.opt_fic_html) : "") + "#" +
+               std::string(sans_blancs_fin(*opt.opt_lien_ancre_html)) + "'";
+  } else if (opt.opt_ancre_html) {
+    std::string_view a = sans_blancs_fin(*opt.opt_ancre_html);
+    a.remove_prefix(std::min(a.find_first_not_of(' '), a.size()));
+    attribut = " id='" + std::string(a) + "'";
+  }
+  const std::string debut = "<" + element + attribut + ">" + t;
+  if (niveau <= 4) {
+    plt_ecrire(unite, debut + "</" + element + ">");
+  } else if (niveau == 5) {
+    plt_ecrire(unite, debut + " : </" + element + ">");
+  } else {
+    plt_ecrire(unite, "<br>");
+    plt_ecrire_suite(unite, debut + " : </" + element + ">");
+  }
+}
