@@ -150,3 +150,30 @@ void utl_02_ecrire_code_mot_html(std::string_view texte_html, int type_ancre, st
 void utl_02_ecrire_titre(std::string_view titre, int niveau, const utl_02_ancre_opt& opt = {});
 void utl_02_ecrire_titre_txt(std::string_view titre, int niveau, std::optional<int> opt_unit = {});
 void utl_02_ecrire_titre_html(std::string_view titre, int niveau, const utl_02_ancre_html_opt& opt = {});
+
+// ---------------------------------------------------------------------------
+// Bullet lists, nested at most four deep; every level opened is closed.
+
+void utl_02_debut_puce(const utl_02_unites_opt& opt = {});
+void utl_02_fin_puce(const utl_02_unites_opt& opt = {});
+// One item; the anchor, link and font options serve the HTML note only.
+void utl_02_ecrire_puce(std::string_view texte, const utl_02_texte_opt& opt = {});
+
+void utl_02_debut_puce_txt(std::optional<int> opt_unit = {});
+void utl_02_debut_puce_html(std::optional<int> opt_unit = {});
+void utl_02_fin_puce_txt(std::optional<int> opt_unit = {});
+void utl_02_fin_puce_html(std::optional<int> opt_unit = {});
+void utl_02_ecrire_puce_txt(std::string_view texte, std::optional<int> opt_unit = {});
+struct utl_02_puce_html_opt {
+  std::optional<int> opt_unit{};
+  std::optional<std::string_view> opt_ancre_html{};
+  std::optional<std::string_view> opt_lien_ancre_html{};
+  std::optional<std::string_view> opt_fic_html{};
+  std::optional<int> opt_lien_ancre_html_int{};  // a link to an anchor given as a number
+  std::optional<std::string_view> opt_font_av{};
+  std::optional<std::string_view> opt_font_ap{};
+};
+void utl_02_ecrire_puce_html(std::string_view texte, const utl_02_puce_html_opt& opt = {});
+// Item of the collapsible table of contents: a link item carries the fold
+// control of the sub-list sc{n}, n being the number link (fonts not used).
+void utl_02_ecrire_puce_html_dynam(std::string_view texte, const utl_02_puce_html_opt& opt = {});
