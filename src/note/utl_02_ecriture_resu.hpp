@@ -177,3 +177,31 @@ void utl_02_ecrire_puce_html(std::string_view texte, const utl_02_puce_html_opt&
 // Item of the collapsible table of contents: a link item carries the fold
 // control of the sub-list sc{n}, n being the number link (fonts not used).
 void utl_02_ecrire_puce_html_dynam(std::string_view texte, const utl_02_puce_html_opt& opt = {});
+
+// ---------------------------------------------------------------------------
+// Header and end of the notes.
+
+// Title and subtitle of the header (a subtitle is used only with a title).
+struct utl_02_entete_opt {
+  std::optional<int> opt_unit_txt{};
+  std::optional<int> opt_unit_html{};
+  std::optional<std::string_view> opt_titre{};
+  std::optional<std::string_view> opt_sous_titre{};
+};
+// Starts both notes: the page template and the title block of the text note; the
+// head of the HTML document (script and style sheets copied inline), its page
+// header, and the blocks the body is written into. `numero_module` is the number
+// of the calculation module in the module list, 0 for the whole program; without
+// a title, the module list gives it.
+void utl_02_ecrire_entete(int numero_module, const utl_02_entete_opt& opt = {});
+struct utl_02_entete_forme_opt {
+  std::optional<int> opt_unit{};
+  std::optional<std::string_view> opt_titre{};
+  std::optional<std::string_view> opt_sous_titre{};
+};
+void utl_02_ecrire_entete_txt(int numero_module, const utl_02_entete_forme_opt& opt = {});
+void utl_02_ecrire_entete_html(int numero_module, const utl_02_entete_forme_opt& opt = {});
+// Name of the product of number `logiciel`, used by the default subtitles.
+chaine<10> nom_logiciel(int logiciel);
+// The foreword block of the HTML note (four paragraphs on the use of the note).
+void utl_02_ecrire_avant_propos_html(std::optional<int> opt_unit = {});

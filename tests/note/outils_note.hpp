@@ -50,7 +50,7 @@ class RepertoireNote : public ::testing::Test {
     return ss.str();
   }
   static void poser(const std::filesystem::path& p, const std::string& texte) {
-    std::filesystem::create_directories(p.parent_path());
+    if (!p.parent_path().empty()) std::filesystem::create_directories(p.parent_path());
     std::ofstream f(p, std::ios::binary);
     f << texte;
   }
