@@ -205,3 +205,18 @@ void utl_02_ecrire_entete_html(int numero_module, const utl_02_entete_forme_opt&
 chaine<10> nom_logiciel(int logiciel);
 // The foreword block of the HTML note (four paragraphs on the use of the note).
 void utl_02_ecrire_avant_propos_html(std::optional<int> opt_unit = {});
+
+// Ends both notes: the end banner of the text note (after checking that every
+// bullet level was closed: the run stops otherwise); the tables of contents,
+// the closing of the body blocks and the footer of the HTML note. `opt_nom_fic`
+// is the root name of the notes' home page, for the footer's link back to it.
+struct utl_02_finaliser_opt {
+  std::optional<std::string_view> opt_nom_fic{};
+  std::optional<int> opt_unit_txt{};
+  std::optional<int> opt_unit_html{};
+};
+void utl_02_finaliser(const utl_02_finaliser_opt& opt = {});
+void utl_02_finaliser_txt(std::optional<int> opt_unit = {});
+void utl_02_finaliser_html(std::optional<std::string_view> opt_nom_fic = {}, std::optional<int> opt_unit = {});
+// Closes the block "content" opened by the header.
+void utl_02_fermer_content_html(std::optional<int> opt_unit = {});
