@@ -220,3 +220,42 @@ void utl_02_finaliser_txt(std::optional<int> opt_unit = {});
 void utl_02_finaliser_html(std::optional<std::string_view> opt_nom_fic = {}, std::optional<int> opt_unit = {});
 // Closes the block "content" opened by the header.
 void utl_02_fermer_content_html(std::optional<int> opt_unit = {});
+
+// ---------------------------------------------------------------------------
+// Tables.
+//
+// A table wider than the line is split by columns into partial tables, each
+// holding every row; the first `colonnes_info` columns (labels) are repeated on
+// the left of every partial table after the first.
+
+struct utl_02_tableau_opt {
+  std::optional<int> opt_unit_txt{};
+  std::optional<int> opt_unit_html{};
+  std::optional<int> opt_colonnes_info{};
+  // Per cell, for the HTML note: anchor kind (utl_02_sans_ancre, utl_02_ancre_id,
+  // utl_02_ancre_lien), anchor label and linked file; each shaped like the table.
+  const utl_01_grille<int>* opt_tab_type_ancre_html = nullptr;
+  const utl_01_grille<chaine<80>>* opt_tab_intit_ancre_html = nullptr;
+  const utl_01_grille<chaine<80>>* opt_tab_fic_html = nullptr;
+};
+void utl_02_ecrire_tableau(const utl_01_type_tableau& obj_tableau, const utl_02_tableau_opt& opt = {});
+void utl_02_ecrire_tableau_txt(const utl_01_type_tableau& obj_tableau, std::optional<int> opt_unit = {},
+                               std::optional<int> opt_colonnes_info = {});
+struct utl_02_tableau_html_opt {
+  std::optional<int> opt_unit{};
+  std::optional<int> opt_colonnes_info{};
+  const utl_01_grille<int>* opt_tab_type_ancre = nullptr;
+  const utl_01_grille<chaine<80>>* opt_tab_intit_ancre = nullptr;  // anchors apply only when given
+  const utl_01_grille<chaine<80>>* opt_tab_fic = nullptr;
+};
+void utl_02_ecrire_tableau_html(const utl_01_type_tableau& obj_tableau, const utl_02_tableau_html_opt& opt = {});
+// Anchor kinds, labels (and linked files when both file arguments are given) of
+// partial table `tt`, whose own columns are `num_col_deb` to `num_col_fin`:
+// preceded, after the first partial table, by the information columns.
+void utl_02_recuperer_tableau_partiel_ancre(int tt, int num_col_deb, int num_col_fin,
+                                            const utl_01_grille<int>& tab_type_ancre,
+                                            const utl_01_grille<chaine<80>>& tab_intit_ancre, int colonnes_info,
+                                            utl_01_grille<int>& tab_type_ancre_partiel,
+                                            utl_01_grille<chaine<80>>& tab_intit_ancre_partiel,
+                                            const utl_01_grille<chaine<80>>* opt_tab_nom_fic = nullptr,
+                                            utl_01_grille<chaine<80>>* opt_tab_fic_partiel = nullptr);

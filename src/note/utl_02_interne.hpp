@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "note/utl_01_types.hpp"
 #include "platform/chaine.hpp"
 
 // Settings (see utl_02_initialiser).
@@ -49,6 +50,22 @@ std::string loc_entier_texte(long long v);
 
 // `texte` cut or padded to `longueur` characters and escaped for HTML within them.
 std::string loc_html(std::string_view texte, std::size_t longueur);
+
+// Partition of a table into partial tables: the count of own columns of each.
+std::vector<int> loc_calcul_nb_tableaux_partiels(const utl_01_grille<chaine<80>>& tableau, int colonnes_info);
+// Columns of partial table `tt` (1-based) whose own columns are `deb` to `fin`:
+// the own columns for the first, the information columns then the own columns after.
+template <class T>
+utl_01_grille<T> loc_tableau_partiel(const utl_01_grille<T>& g, int tt, int deb, int fin, int colonnes_info) {
+  std::vector<int> colonnes;
+  if (tt > 1)
+    for (int j = 1; j <= colonnes_info; ++j) colonnes.push_back(j);
+  for (int j = deb; j <= fin; ++j) colonnes.push_back(j);
+  utl_01_grille<T> p(g.lignes(), static_cast<int>(colonnes.size()));
+  for (int i = 1; i <= g.lignes(); ++i)
+    for (std::size_t j = 0; j < colonnes.size(); ++j) p(i, static_cast<int>(j) + 1) = g(i, colonnes[j]);
+  return p;
+}
 
 // Tables of contents of the HTML note, written when it is closed.
 void loc_ecrire_sommaire_html(std::optional<int> opt_unit);
