@@ -1,0 +1,226 @@
+// SVG drawings of the program: one drawing state for the whole run, the
+// world-to-pixel transform, the element primitives, the document frame (header,
+// end, axes, grid, legend) and the x-y graphs.
+//
+// A drawing is made in this order: the caller opens its SVG file on a unit of its
+// own, selects it (utl_04_initialiser_fichier_dessin), sets the window and the
+// world ranges (utl_04_initialise_svg), writes the header (utl_04_entete_svg),
+// draws, ends the document (utl_04_finaliser_svg) and closes the file. Every
+// setting persists from one drawing to the next until a call changes it.
+//
+// World coordinates are converted to pixels; pixel y grows downward, so the
+// world point (xmin, ymax) is the pixel origin. Texts are escaped for XML.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "note/utl_01_types.hpp"
+
+// A colour (red, green, blue), each component from 0 to 255; a world point (x, y).
+using utl_04_couleur = std::array<int, 3>;
+using utl_04_point = std::array<double, 2>;
+
+// Named colours.
+inline constexpr utl_04_couleur utl_04_svg_couleur_fond{255, 255, 255};
+inline constexpr utl_04_couleur utl_04_bleu{0, 0, 255};
+inline constexpr utl_04_couleur utl_04_bleu_fonce{51, 102, 255};
+inline constexpr utl_04_couleur utl_04_bleu_moyen{0, 204, 255};
+inline constexpr utl_04_couleur utl_04_bleu_clair{153, 204, 255};
+inline constexpr utl_04_couleur utl_04_vert{0, 255, 0};
+inline constexpr utl_04_couleur utl_04_vert_fonce{0, 128, 0};
+inline constexpr utl_04_couleur utl_04_vert_moyen{69, 200, 69};
+inline constexpr utl_04_couleur utl_04_vert_clair{121, 235, 121};
+inline constexpr utl_04_couleur utl_04_citron_vert{153, 204, 0};
+inline constexpr utl_04_couleur utl_04_gris_0_25{192, 192, 192};
+inline constexpr utl_04_couleur utl_04_gris_0_40{153, 153, 153};
+inline constexpr utl_04_couleur utl_04_gris_0_50{128, 128, 128};
+inline constexpr utl_04_couleur utl_04_noir{0, 0, 0};
+inline constexpr utl_04_couleur utl_04_rouge{255, 0, 0};
+inline constexpr utl_04_couleur utl_04_rouge_fonce{165, 54, 45};
+inline constexpr utl_04_couleur utl_04_rouge_moyen{194, 31, 31};
+inline constexpr utl_04_couleur utl_04_rouge_clair{255, 105, 105};
+inline constexpr utl_04_couleur utl_04_violet{128, 0, 128};
+inline constexpr utl_04_couleur utl_04_violet_cliar{228, 16, 228};
+inline constexpr utl_04_couleur utl_04_violet_fonce{98, 20, 98};
+inline constexpr utl_04_couleur utl_04_lavande{204, 153, 255};
+inline constexpr utl_04_couleur utl_04_marron{130, 78, 20};
+inline constexpr utl_04_couleur utl_04_marron_fonce{115, 78, 0};
+inline constexpr utl_04_couleur utl_04_marron_clair{168, 78, 20};
+inline constexpr utl_04_couleur utl_04_ocre{234, 187, 14};
+inline constexpr utl_04_couleur utl_04_ocre_fonce{192, 153, 12};
+inline constexpr utl_04_couleur utl_04_orange{255, 102, 0};
+inline constexpr utl_04_couleur utl_04_orange_fonce{255, 74, 0};
+inline constexpr utl_04_couleur utl_04_orange_clair{255, 153, 0};
+inline constexpr utl_04_couleur utl_04_rose{255, 153, 204};
+
+inline constexpr std::string_view utl_04_fmt_valeurs_defaut = "(F8.1)";
+inline constexpr int utl_04_lg_nom_legende = 80;
+inline constexpr int utl_04_nb_max_series = 30;
+inline constexpr int utl_04_nb_max_couleurs = 24;
+// Window of a graph, number of grid steps along each axis, margin around the data.
+inline constexpr int utl_04_svg_taille_fenetre_x = 800;
+inline constexpr int utl_04_svg_taille_fenetre_y = 400;
+inline constexpr int utl_04_svg_nb_x_grille = 15;
+inline constexpr int utl_04_svg_nb_y_grille = 15;
+inline constexpr double utl_04_svg_taux_marge_visu = 0.1;
+
+// ---------------------------------------------------------------------------
+// Drawing state and transform.
+
+// Selects the unit that receives the SVG text (unchanged when absent).
+void utl_04_initialiser_fichier_dessin(std::optional<int> opt_unit_html_svg = {});
+
+struct utl_04_initialise_svg_opt {
+  std::optional<double> opt_dx_grille{};  // grid and tick steps, world units
+  std::optional<double> opt_dy_grille{};
+  std::optional<bool> opt_afficher_grille{};
+  std::optional<bool> opt_afficher_legende{};
+  std::optional<int> opt_taille_y_legende{};  // with opt_afficher_legende only; 50 by default
+  std::optional<bool> opt_afficher_axex{};
+  std::optional<bool> opt_afficher_axey{};
+  std::optional<std::string_view> opt_fmt_valeurs_x{};  // "(F8.1)" when absent
+  std::optional<std::string_view> opt_fmt_valeurs_y{};
+  std::optional<std::string_view> opt_label_axe_x{};  // blank when absent
+  std::optional<std::string_view> opt_label_axe_y{};
+};
+// Sets the window (pixels), the world ranges and the options given. A window or a
+// range of no extent is reported on the console; an empty range is then drawn
+// as one unit on each side of its value.
+void utl_04_initialise_svg(std::array<int, 2> taille_fenetre, std::array<double, 2> x_min_max,
+                           std::array<double, 2> y_min_max, const utl_04_initialise_svg_opt& opt = {});
+// Pixels per world unit along y.
+void utl_04_echelle_svg(double& echelle);
+
+// ---------------------------------------------------------------------------
+// Primitives. The line, path, circle and text primitives check their colours:
+// a component outside 0 to 255 stops the run with a message.
+
+struct utl_04_ligne_opt {
+  std::optional<utl_04_couleur> opt_couleur{};  // black
+  std::optional<double> opt_largeur{};          // 2.0
+  std::optional<bool> opt_coordonnes_globales{};  // true: the points are pixels
+};
+void utl_04_creer_ligne_svg(utl_04_point xa, utl_04_point xb, const utl_04_ligne_opt& opt = {});
+
+struct utl_04_chemin_opt {
+  std::optional<utl_04_couleur> opt_couleur_trait{};        // black
+  std::optional<utl_04_couleur> opt_couleur_remplissage{};  // given: the path is closed and filled
+  std::optional<double> opt_largeur{};                      // 2.0
+  std::optional<int> opt_pointille{};                       // dash length (gaps of 15)
+  std::optional<double> opt_opacite_remplissage{};
+};
+// A path through world points.
+void utl_04_creer_chemin_svg(std::span<const utl_04_point> tab_xy, const utl_04_chemin_opt& opt = {});
+
+struct utl_04_cercle_opt {
+  std::optional<utl_04_couleur> opt_couleur_trait{};        // black
+  std::optional<utl_04_couleur> opt_couleur_remplissage{};  // black
+  std::optional<double> opt_opacite_remplissage{};
+  std::optional<int> opt_epaisseur_trait{};  // 20
+  std::optional<bool> opt_transparent{};
+};
+// A circle of world radius r (scaled by the larger of the two axis scales); its
+// last line is left open for the next element.
+void utl_04_creer_cercle_svg(utl_04_point xa, double r, const utl_04_cercle_opt& opt = {});
+// A rectangle of top-left corner xa, width l and height h (world units).
+void utl_04_creer_rectangle_svg(utl_04_point xa, double l, double h, const utl_04_cercle_opt& opt = {});
+void utl_04_creer_triangle_svg(utl_04_point xa, utl_04_point xb, utl_04_point xc);
+void utl_04_creer_contour_rectangle_svg(utl_04_point xa, utl_04_point xb, utl_04_point xc, utl_04_point xd);
+
+struct utl_04_texte_opt {
+  std::optional<bool> opt_coordonnes_globales{};  // true: x and delta are pixels
+  std::optional<utl_04_couleur> opt_couleur_trait{};  // black
+  std::optional<std::string_view> opt_taille_police{};
+  std::optional<std::string_view> opt_epaisseur_police{};
+  std::optional<int> opt_angle_degree{};  // 0
+};
+// A text at x shifted by delta (rotated about x).
+void utl_04_ecrire_texte_svg(std::string_view texte, utl_04_point x, utl_04_point delta,
+                             const utl_04_texte_opt& opt = {});
+
+struct utl_04_fleche_opt {
+  std::optional<double> opt_largeur{};        // 2.0
+  std::optional<double> opt_grossissement{};  // 1.0
+  std::optional<double> opt_queue{};          // tail length, none
+};
+// An arrow head with its tip at xa, pointing along (sin theta, -cos theta) in
+// world axes (theta in degrees): 0 toward decreasing y, 90 toward increasing x.
+void utl_04_ecrire_fleche_svg(utl_04_point xa, utl_04_couleur couleur_trait, utl_04_couleur couleur_remplissage,
+                              double theta, const utl_04_fleche_opt& opt = {});
+
+struct utl_04_arc_opt {
+  std::optional<utl_04_couleur> opt_couleur_trait{};  // black
+  std::optional<double> opt_largeur{};                // 2.0
+  std::optional<double> opt_grossissement{};          // the last one given (1.0 at first)
+  std::optional<bool> opt_fleche_1{};
+  std::optional<bool> opt_fleche_2{};
+};
+// A quarter-turn arc (quadratic curve) about xa, with optional arrow heads at its ends.
+void utl_04_ecrire_arc_svg(utl_04_point xa, double theta, const utl_04_arc_opt& opt = {});
+
+// Definitions, named figures and their uses.
+void utl_04_liste_definitions_debut();
+void utl_04_liste_definitions_fin();
+void utl_04_encapsuler_figure_debut(std::string_view nom_figure);
+void utl_04_encapsuler_figure_fin();
+// A use of the figure `nom_groupe` shifted by the world lengths (x, y).
+void utl_04_ecrire_groupe(std::string_view nom_groupe, double x, double y);
+
+// ---------------------------------------------------------------------------
+// Document header and end, axes, grid and legend.
+
+// The document header, then the grid and the axes whose switches are on.
+void utl_04_entete_svg();
+// The legend when its switch is on, then the end of the document.
+void utl_04_finaliser_svg();
+struct utl_04_axe_opt {
+  std::optional<std::string_view> opt_label{};
+  std::optional<std::string_view> opt_taille_police{};
+  std::optional<std::string_view> opt_epaisseur_police{};
+};
+void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt = {});
+void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt = {});
+void utl_04_afficher_grille_svg();
+
+// ---------------------------------------------------------------------------
+// X-y graphs: a table of curves sharing one column of abscissae (column 1, the
+// ordinates of curve i in column i + 1), drawn with grid, axes and legend.
+
+struct utl_04_graphique_opt {
+  std::optional<bool> opt_proportion{};  // same scale on both axes; kept from call to call
+  std::optional<std::string_view> opt_label_axe_x{};  // cut to 5 characters
+  std::optional<std::string_view> opt_label_axe_y{};
+};
+// Writes the graph into the file `path_svg` + `nom_svg` + ".svg" on `unit_svg`
+// (opened and closed here unless already open) and embeds it in the HTML note.
+void utl_04_ecrire_graphique_svg(std::string_view nom_svg, std::string_view path_svg, int unit_svg,
+                                 std::span<const double> absc, const utl_01_grille<double>& tab_donnees,
+                                 const std::vector<std::string>& tab_legende, const utl_04_graphique_opt& opt = {});
+// Writes one graph on the open unit `unite_l`; `taille_fenetre_tot` receives the
+// size to embed it with. With `opt_ne_pas_finaliser` the caller adds elements
+// and ends the document itself.
+void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
+                                 const std::vector<std::string>& tab_titres, int unite_l,
+                                 std::array<int, 2>& taille_fenetre_tot, const utl_04_graphique_opt& opt = {},
+                                 std::optional<bool> opt_ne_pas_finaliser = {});
+// Window, ranges, steps and value formats of a graph of the curve table.
+void utl_04_preparation_graphe_svg(const utl_01_grille<double>& tab_xy_graphique, std::array<int, 2>& taille_fenetre,
+                                   std::array<double, 2>& x_min_max, std::array<double, 2>& y_min_max,
+                                   double& dx_grille, double& dy_grille, std::string& fmt_valeurs_x,
+                                   std::string& fmt_valeurs_y, std::optional<bool> opt_proportion = {},
+                                   double* opt_coefficient = nullptr);
+// The first `nb_couleurs` colours of the series cycle.
+void utl_04_couleurs_graphe_svg(int nb_couleurs, std::vector<utl_04_couleur>& mat_couleurs);
+struct utl_04_serie_opt {
+  const std::vector<std::string>* opt_tab_noms_legende = nullptr;
+  const std::vector<utl_04_couleur>* opt_mat_couleur_trait = nullptr;
+  std::optional<utl_04_couleur> opt_couleur_remplissage{};
+  std::optional<double> opt_largeur{};
+};
+// One path per curve, recorded for the legend when names are given.
+void utl_04_creer_serie_svg(const utl_01_grille<double>& mat_serie, const utl_04_serie_opt& opt = {});

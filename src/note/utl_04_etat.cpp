@@ -1,0 +1,114 @@
+// Drawing state, world-to-pixel transform and the output helpers of the SVG library.
+#include <algorithm>
+#include <cmath>
+
+#include "note/utl_04_dessin.hpp"
+#include "note/utl_04_interne.hpp"
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
+
+int glb_unit_html_svg = 0;
+std::array<int, 2> glb_taille_fenetre{300, 300};
+std::array<double, 2> glb_x_min_max{-10.0, 10.0};
+std::array<double, 2> glb_y_min_max{-10.0, 10.0};
+double glb_dx_grille = 1.0;
+double glb_dy_grille = 1.0;
+bool glb_afficher_grille = false;
+bool glb_afficher_axex = false;
+bool glb_afficher_axey = false;
+bool glb_afficher_legende = false;
+int glb_taille_y_legende = 0;
+chaine<20> glb_fmt_valeurs_x;
+chaine<20> glb_fmt_valeurs_y;
+chaine<5> glb_label_axe_x;
+chaine<5> glb_label_axe_y;
+int glb_nb_series = 0;
+std::array<chaine<utl_04_lg_nom_legende>, utl_04_nb_max_series> glb_tab_legende;
+std::array<utl_04_couleur, utl_04_nb_max_series> glb_tab_couleur_legende{};
+
+namespace {
+
+// Legend band height when the legend is switched on without a height.
+constexpr int loc_taille_y_legende_defaut = 50;
+
+// A range of no extent (or not finite) becomes one unit on each side of its value.
+bool loc_etendue_nulle(std::array<double, 2>& r) {
+  const double etendue = r[1] - r[0];
+  if (etendue != 0.0 && std::isfinite(etendue)) return false;
+  const double centre = std::isfinite(r[0]) ? r[0] : 0.0;
+  r = {centre - 1.0, centre + 1.0};
+  return true;
+}
+
+}  // namespace
+
+void utl_04_initialiser_fichier_dessin(std::optional<int> opt_unit_html_svg) {
+  if (opt_unit_html_svg) glb_unit_html_svg = *opt_unit_html_svg;
+}
+
+void utl_04_initialise_svg(std::array<int, 2> taille_fenetre, std::array<double, 2> x_min_max,
+                           std::array<double, 2> y_min_max, const utl_04_initialise_svg_opt& opt) {
+  if (opt.opt_dx_grille) glb_dx_grille = *opt.opt_dx_grille;
+  if (opt.opt_dy_grille) glb_dy_grille = *opt.opt_dy_grille;
+  if (opt.opt_afficher_grille) glb_afficher_grille = *opt.opt_afficher_grille;
+  if (opt.opt_afficher_legende) {
+    glb_afficher_legende = *opt.opt_afficher_legende;
+    glb_taille_y_legende = opt.opt_taille_y_legende.value_or(loc_taille_y_legende_defaut);
+  }
+  if (opt.opt_afficher_axex) glb_afficher_axex = *opt.opt_afficher_axex;
+  if (opt.opt_afficher_axey) glb_afficher_axey = *opt.opt_afficher_axey;
+  glb_fmt_valeurs_x = opt.opt_fmt_valeurs_x.value_or(utl_04_fmt_valeurs_defaut);
+  glb_fmt_valeurs_y = opt.opt_fmt_valeurs_y.value_or(utl_04_fmt_valeurs_defaut);
+  glb_label_axe_x = opt.opt_label_axe_x.value_or("");
+  glb_label_axe_y = opt.opt_label_axe_y.value_or("");
+  // A drawing of no extent would divide by zero in the transform.
+  const bool vide_x = loc_etendue_nulle(x_min_max);
+  const bool vide_y = loc_etendue_nulle(y_min_max);
+  if (vide_x || vide_y || taille_fenetre[0] <= 0 || taille_fenetre[1] <= 0)
+    plt_ecrire(plt_unite_console, " UTL_04_Initialise_SVG : dessin de dimension nulle");
+  glb_taille_fenetre = taille_fenetre;
+  glb_x_min_max = x_min_max;
+  glb_y_min_max = y_min_max;
+}
+
+double loc_x_glob(double x) {
+  return (x - glb_x_min_max[0]) * (glb_taille_fenetre[0] / (glb_x_min_max[1] - glb_x_min_max[0]));
+}
+
+double loc_y_glob(double y) {
+  return -((y - glb_y_min_max[1]) * (glb_taille_fenetre[1] / (glb_y_min_max[1] - glb_y_min_max[0])));
+}
+
+double loc_distx_glob(double d) { return d * (glb_taille_fenetre[0] / (glb_x_min_max[1] - glb_x_min_max[0])); }
+
+double loc_disty_glob(double d) { return d * (glb_taille_fenetre[1] / (glb_y_min_max[1] - glb_y_min_max[0])); }
+
+void utl_04_echelle_svg(double& echelle) { echelle = loc_disty_glob(1.0); }
+
+void loc_svg(std::string_view texte) { plt_ecrire(glb_unit_html_svg, texte); }
+
+void loc_svg_suite(std::string_view texte) { plt_ecrire_suite(glb_unit_html_svg, texte); }
+
+namespace {
+
+std::string loc_sans_blancs(std::string s) {
+  const std::size_t d = s.find_first_not_of(' ');
+  if (d == std::string::npos) return {};
+  return std::string(sans_blancs_fin(std::string_view(s).substr(d)));
+}
+
+}  // namespace
+
+std::string loc_nombre(std::string_view format, double v) { return loc_sans_blancs(fmt_formater(format, {v})); }
+
+std::string loc_f(double v, int w, int d) { return loc_sans_blancs(fmt_f(v, w, d)); }
+
+std::string loc_rgb(const utl_04_couleur& c) {
+  return fmt_i(c[0], 3) + "," + fmt_i(c[1], 3) + "," + fmt_i(c[2], 3);
+}
+
+void loc_verifier_couleur(const utl_04_couleur& c, std::string_view message) {
+  if (std::all_of(c.begin(), c.end(), [](int k) { return k >= 0 && k <= 255; })) return;
+  plt_ecrire(plt_unite_console, " " + std::string(message));
+  plt_arreter(1);
+}

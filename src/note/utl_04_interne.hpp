@@ -1,0 +1,47 @@
+// Drawing state of the SVG library shared by its source files, the transform
+// and the output helpers. Only the drawing library (and its tests) include it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "note/utl_04_dessin.hpp"
+#include "platform/chaine.hpp"
+
+extern int glb_unit_html_svg;
+extern std::array<int, 2> glb_taille_fenetre;
+extern std::array<double, 2> glb_x_min_max;
+extern std::array<double, 2> glb_y_min_max;
+extern double glb_dx_grille;
+extern double glb_dy_grille;
+extern bool glb_afficher_grille;
+extern bool glb_afficher_axex;
+extern bool glb_afficher_axey;
+extern bool glb_afficher_legende;
+extern int glb_taille_y_legende;
+extern chaine<20> glb_fmt_valeurs_x;
+extern chaine<20> glb_fmt_valeurs_y;
+extern chaine<5> glb_label_axe_x;
+extern chaine<5> glb_label_axe_y;
+extern int glb_nb_series;
+extern std::array<chaine<utl_04_lg_nom_legende>, utl_04_nb_max_series> glb_tab_legende;
+extern std::array<utl_04_couleur, utl_04_nb_max_series> glb_tab_couleur_legende;
+
+// World to pixel: abscissa, ordinate (downward), lengths along x and along y.
+double loc_x_glob(double x);
+double loc_y_glob(double y);
+double loc_distx_glob(double d);
+double loc_disty_glob(double d);
+
+// Writes on the drawing unit, ending the line or leaving it open.
+void loc_svg(std::string_view texte);
+void loc_svg_suite(std::string_view texte);
+
+// A number edited by a format text, without its leading and trailing blanks.
+std::string loc_nombre(std::string_view format, double v);
+// Fw.d without its blanks; and the three components of a colour in I3, separated by ",".
+std::string loc_f(double v, int w, int d);
+std::string loc_rgb(const utl_04_couleur& c);
+// Stops the run when a component of a colour lies outside 0 to 255.
+void loc_verifier_couleur(const utl_04_couleur& c, std::string_view message);

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "outils_dessin.hpp"
+
+namespace {
+
+using EtatDessin = Dessin;
+
+TEST_F(EtatDessin, TransformationInitiale) {
+  EXPECT_DOUBLE_EQ(loc_x_glob(-10.0), 0.0);
+  EXPECT_DOUBLE_EQ(loc_y_glob(10.0), 0.0);
+  EXPECT_DOUBLE_EQ(loc_x_glob(10.0), 300.0);
+  EXPECT_DOUBLE_EQ(loc_y_glob(-10.0), 300.0);
+  EXPECT_DOUBLE_EQ(loc_x_glob(0.0), 150.0);
+  EXPECT_DOUBLE_EQ(loc_y_glob(0.0), 150.0);
+  EXPECT_DOUBLE_EQ(loc_distx_glob(2.0), 30.0);
+  EXPECT_DOUBLE_EQ(loc_disty_glob(-2.0), -30.0);  // lengths keep their sign
+  double echelle = 0.0;
+  utl_04_echelle_svg(echelle);
+  EXPECT_DOUBLE_EQ(echelle, 15.0);
+}
+
+TEST_F(EtatDessin, AxesIndependants) {
+  utl_04_initialise_svg({800, 400}, {0.0, 4.0}, {-1.0, 1.0});
+  EXPECT_DOUBLE_EQ(loc_x_glob(1.0), 200.0);
+  EXPECT_DOUBLE_EQ(loc_y_glob(0.5), 100.0);
+  double echelle = 0.0;
+  utl_04_echelle_svg(echelle);
+  EXPECT_DOUBLE_EQ(echelle, 200.0);
+}
+
+TEST_F(EtatDessin, OptionsPersistantesOuRemisesAZero) {
+  utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10},
+                        {.opt_dx_grille = 2.0, .opt_afficher_grille = true, .opt_afficher_legende = true,
+                         .opt_taille_y_legende = 90, .opt_afficher_axex = true,
+                         .opt_fmt_valeurs_x = "(F9.3)                   trop long", .opt_fmt_valeurs_y = "(G10.3)",
+                         .opt_label_axe_x = "SigEps", .opt_label_axe_y = "Eps"});
+  EXPECT_EQ(glb_fmt_valeurs_x.vue(), ajuster("(F9.3)", 20));
+  EXPECT_EQ(glb_label_axe_x.vue(), "SigEp");
+  EXPECT_EQ(glb_taille_y_legende, 90);
+  // Only the window and the ranges: switches and steps stay, formats and labels reset.
+  utl_04_initialise_svg({100, 50}, {0, 1}, {0, 1}, {.opt_taille_y_legende = 80});
+  EXPECT_DOUBLE_EQ(glb_dx_grille, 2.0);
+  EXPECT_DOUBLE_EQ(glb_dy_grille, 1.0);
+  EXPECT_TRUE(glb_afficher_grille);
+  EXPECT_TRUE(glb_afficher_axex);
+  EXPECT_FALSE(glb_afficher_axey);
+  EXPECT_TRUE(glb_afficher_legende);
+  EXPECT_EQ(glb_taille_y_legende, 90);
+  EXPECT_EQ(glb_fmt_valeurs_x.trim(), "(F8.1)");
+  EXPECT_EQ(glb_fmt_valeurs_y.trim(), "(F8.1)");
+  EXPECT_TRUE(glb_label_axe_x.est_blanc());
+  EXPECT_TRUE(glb_label_axe_y.est_blanc());
+  utl_04_initialise_svg({100, 50}, {0, 1}, {0, 1}, {.opt_afficher_legende = false});
+  EXPECT_FALSE(glb_afficher_legende);
+  EXPECT_EQ(glb_taille_y_legende, 50);
+  EXPECT_EQ(glb_taille_fenetre, (std::array<int, 2>{100, 50}));
+}
+
+TEST_F(EtatDessin, DessinDeDimensionNulle) {
+  testing::internal::CaptureStdout();
+  utl_04_initialise_svg({300, 300}, {2.0, 2.0}, {-1.0, 1.0});
+  utl_04_initialise_svg({0, 300}, {0.0, 1.0}, {-1.0, 1.0});
+  utl_04_initialise_svg({300, 300}, {0.0, 1.0}, {-1.0, 1.0});
+  plt_vider_tout();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            " UTL_04_Initialise_SVG : dessin de dimension nulle\n UTL_04_Initialise_SVG : dessin de dimension nulle\n");
+  utl_04_initialise_svg({300, 300}, {2.0, 2.0}, {5.0, 5.0});
+  EXPECT_EQ(glb_x_min_max, (std::array<double, 2>{1.0, 3.0}));
+  EXPECT_DOUBLE_EQ(loc_x_glob(2.0), 150.0);
+  EXPECT_DOUBLE_EQ(loc_y_glob(5.0), 150.0);
+}
+
+}  // namespace
