@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "outils_dessin.hpp"
+
+namespace {
+
+using Primitives = Dessin;
+
+struct cas_primitive {
+  const char* nom;
+  std::function<void()> appels;
+  std::string attendu;
+};
+
+TEST_F(Primitives, TextesExactsDesElements) {
+  const std::string noir = "rgb(  0,  0,  0)";
+  const cas_primitive table[] = {
+      {"ligne", [] { utl_04_creer_ligne_svg({-10, 0}, {10, 0}); },
+       "  <line x1='0.000' y1='150.000' x2='300.000' y2='150.000' style='stroke:rgb(  0,  0,  0);stroke-width:   "
+       "2.000' />\n"},
+      {"ligne en pixels, couleur et largeur", [] {
+         utl_04_creer_ligne_svg({1.5, 2}, {3, 4.25}, {.opt_couleur = utl_04_rouge, .opt_largeur = 0.5,
+                                                      .opt_coordonnes_globales = true});
+       },
+       "  <line x1='1.500' y1='2.000' x2='3.000' y2='4.250' style='stroke:rgb(255,  0,  0);stroke-width:   0.500' />\n"},
+      {"chemin ouvert", [] {
+         const std::vector<utl_04_point> p = {{-10, 10}, {0, 0}, {10, -10}};
+         utl_04_creer_chemin_svg(p);
+       },
+       "  <path d=\"M0.000 0.000 \n  L150.000 150.000 \n  L300.000 300.000 \n  \"\n"
+       "  fill=\"none\"  stroke=\"" + noir + "\"  stroke-width=\" 2.000\" />\n"},
+      {"chemin rempli, pointille, opacite", [] {
+         const std::vector<utl_04_point> p = {{0, 0}, {1, 0}, {1, 1}};
+         utl_04_creer_chemin_svg(p, {.opt_couleur_remplissage = utl_04_rouge, .opt_pointille = 5,
+                                     .opt_opacite_remplissage = 0.5});
+       },
+       "  <path d=\"M150.000 150.000 \n  L165.000 150.000 \n  L165.000 135.000 \n  Z\"\n"
+       "   fill=\"rgb(255,  0,  0)\"   stroke=\"" + noir + "\"  stroke-dasharray=\"  5,15\" stroke-opacity=\" 0.50\""
+       "   stroke-width=\" 2.000\" />\n"},
+      {"deux cercles", [] {
+         utl_04_creer_cercle_svg({0, 0}, 1);
+         utl_04_creer_cercle_svg({1, 1}, 0.5, {.opt_couleur_trait = utl_04_bleu, .opt_opacite_remplissage = 0.25,
+                                               .opt_epaisseur_trait = 3, .opt_transparent = true});
+         utl_04_creer_ligne_svg({0, 0}, {0, 0});
+       },
+       "  <circle cx='150.000' cy='150.000' r='15.000'\n"
+       " stroke=\"rgb(\n"
+       "  0,  0,  0)\" stroke-width=\"20.00\"  fill=\"\n"
+       "rgb(  0,  0,  0)\" />  <circle cx='165.000' cy='135.000' r='7.500'\n"
+       " stroke=\"rgb(\n"
+       "  0,  0,255)\" stroke-width=\" 3.00\"  fill=\"\n"
+       "transparent\" stroke-opacity=\" 0.25\" />  <line x1='150.000' y1='150.000' x2='150.000' y2='150.000' "
+       "style='stroke:rgb(  0,  0,  0);stroke-width:   2.000' />\n"},
+      {"rectangle", [] { utl_04_creer_rectangle_svg({-10, 10}, 2, 1, {.opt_couleur_remplissage = utl_04_vert}); },
+       "  <rect x='0.000' y='0.000' width='30.000' height='15.000'\n"
+       " stroke=\"rgb(\n"
+       "  0,  0,  0)\" stroke-width=\"20.00\"  fill=\"\n"
+       "rgb(  0,255,  0)\" />\n"},
+      {"texte sans police", [] { utl_04_ecrire_texte_svg("A < B", {0, 0}, {1, -1}); },
+       "  <text x='150.000' y='150.000' dx='15.000' dy='-15.000' transform='rotate(0 150.000 150.000)'   "
+       "stroke=\"" + noir + "\"> A &#60; B</text>\n"},
+      {"texte taille", [] { utl_04_ecrire_texte_svg("T", {0, 0}, {0, 0}, {.opt_taille_police = "12"}); },
+       "  <text x='150.000' y='150.000' dx='0.000' dy='0.000' transform='rotate(0 150.000 150.000)'    "
+       "font-size=\"12\" stroke=\"" + noir + "\"> T</text>\n"},
+      {"texte epaisseur", [] { utl_04_ecrire_texte_svg("T", {0, 0}, {0, 0}, {.opt_epaisseur_police = "bold"}); },
+       "  <text x='150.000' y='150.000' dx='0.000' dy='0.000' transform='rotate(0 150.000 150.000)'    "
+       "font-weight=\"bold\" stroke=\"" + noir + "\"> T</text>\n"},
+      {"texte taille, epaisseur, angle, pixels", [] {
+         utl_04_ecrire_texte_svg("T", {20, 30}, {0, 0},
+                                 {.opt_coordonnes_globales = true, .opt_couleur_trait = utl_04_rouge,
+                                  .opt_taille_police = "50%", .opt_epaisseur_police = "100", .opt_angle_degree = -90});
+       },
+       "  <text x='20.000' y='30.000' dx='0.000' dy='0.000' transform='rotate(-90 20.000 30.000)'    "
+       "font-weight=\"100\" font-size=\"50%\" stroke=\"rgb(255,  0,  0)\"> T</text>\n"},
+      {"texte accentue", [] { utl_04_ecrire_texte_svg("\xE9" "p 20\xB0" "C 3\xD7" "2 cm\xB2 & \x0C", {0, 0}, {0, 0}); },
+       "  <text x='150.000' y='150.000' dx='0.000' dy='0.000' transform='rotate(0 150.000 150.000)'   "
+       "stroke=\"" + noir + "\"> &#233;p 20&#176;C 3&#215;2 cm&#178; &#38;</text>\n"},
+      {"pointe de fleche", [] { utl_04_ecrire_fleche_svg({0, 0}, utl_04_noir, utl_04_rouge, 90); },
+       "  <path d=\"M150.000 150.000 \n  L148.500 148.500 \n  L148.500 150.000 \n  L148.500 151.500 \n  Z\"\n"
+       "   fill=\"rgb(255,  0,  0)\"   stroke=\"" + noir + "\"  stroke-width=\" 2.000\" />\n"},
+      {"fleche avec queue", [] {
+         utl_04_ecrire_fleche_svg({0, 0}, utl_04_bleu, utl_04_bleu, 0, {.opt_largeur = 1, .opt_grossissement = 10,
+                                                                        .opt_queue = 0.5});
+       },
+       "  <path d=\"M150.000 150.000 \n  L165.000 135.000 \n  L150.000 135.000 \n  L135.000 135.000 \n  Z\"\n"
+       "   fill=\"rgb(  0,  0,255)\"   stroke=\"rgb(  0,  0,255)\"  stroke-width=\" 1.000\" />\n"
+       "  <path d=\"M150.000 135.000 \n  L150.000 60.000 \n  Z\"\n"
+       "   fill=\"rgb(  0,  0,255)\"   stroke=\"rgb(  0,  0,255)\"  stroke-width=\" 1.000\" />\n"},
+      {"arc", [] { utl_04_ecrire_arc_svg({0, 0}, 0); },
+       "  <path d=\"M165.00, 150.00 \n  Q165.00, 165.00 \n150.00, 165.00 \n  \" fill=\"none\"  stroke=\"" + noir +
+           "\"  stroke-width=\" 2.000\" />\n"},
+      {"groupes", [] {
+         utl_04_liste_definitions_debut();
+         utl_04_encapsuler_figure_debut("barre  ");
+         utl_04_encapsuler_figure_fin();
+         utl_04_liste_definitions_fin();
+         utl_04_ecrire_groupe("barre", 1, 1);
+       },
+       "<defs> \n <g id=\"barre\"> \n </g> \n </defs> \n <use xlink:href=\"#barre\" x=\"  15.00\" y=\"  15.00\" />\n"},
+      {"chemin vide", [] { utl_04_creer_chemin_svg({}); }, ""},
+  };
+  for (const cas_primitive& c : table) {
+    dessiner(c.appels);
+    EXPECT_EQ(svg_, c.attendu) << c.nom;
+  }
+}
+
+TEST_F(Primitives, GrossissementDeLArcEtDesFleches) {
+  dessiner([] {
+    utl_04_ecrire_arc_svg({0, 0}, 0, {.opt_grossissement = 2});
+    utl_04_ecrire_arc_svg({0, 0}, 0, {.opt_fleche_1 = true, .opt_fleche_2 = false});
+    utl_04_ecrire_fleche_svg({0, 0}, utl_04_noir, utl_04_noir, 180);
+  });
+  const std::string arc2 = "  <path d=\"M180.00, 150.00 \n  Q180.00, 180.00 \n150.00, 180.00 \n";
+  EXPECT_EQ(svg_.find(arc2), 0u);
+  EXPECT_NE(svg_.find(arc2, 1), std::string::npos);  // the second arc keeps the magnification 2
+  // Its arrow head at the start, magnified 2: tip (2, 0), size 0.2, angle -180.
+  EXPECT_NE(svg_.find("  <path d=\"M180.000 150.000 \n  L177.000 153.000 \n  L180.000 153.000 \n"), std::string::npos);
+  // A lone arrow head uses a magnification of 1: size 0.1.
+  EXPECT_NE(svg_.find("  <path d=\"M150.000 150.000 \n  L148.500 151.500 \n  L150.000 151.500 \n"), std::string::npos);
+}
+
+using PrimitivesDeathTest = Primitives;
+
+TEST_F(PrimitivesDeathTest, CouleursIncorrectes) {
+  EXPECT_ARRET(utl_04_creer_ligne_svg({0, 0}, {1, 1}, {.opt_couleur = utl_04_couleur{256, 0, 0}}),
+               "^ UTL_04_Creer_Ligne_SVG : couleur incorrecte\n$");
+  EXPECT_ARRET(utl_04_creer_ligne_svg({0, 0}, {1, 1}, {.opt_couleur = utl_04_couleur{0, -1, 0}}),
+               "^ UTL_04_Creer_Ligne_SVG : couleur incorrecte\n$");
+  const std::vector<utl_04_point> p = {{0, 0}, {1, 1}};
+  EXPECT_ARRET(utl_04_creer_chemin_svg(p, {.opt_couleur_remplissage = utl_04_couleur{0, 0, 300}}),
+               "^ UTL_04_Creer_Chemin_SVG : couleur incorrecte\n$");
+  EXPECT_ARRET(utl_04_ecrire_fleche_svg({0, 0}, utl_04_noir, {-5, 0, 0}, 0),
+               "^ UTL_04_Creer_Chemin_SVG : couleur incorrecte\n$");
+  EXPECT_ARRET(utl_04_ecrire_texte_svg("Sigma", {0, 0}, {0, 0}, {.opt_couleur_trait = utl_04_couleur{0, 0, 256}}),
+               "^ UTL_04_Ecrire_Texte_SVG : couleur incorrecteSigma\n$");
+  // The circle checks its colours after its first line.
+  EXPECT_ARRET(
+      {
+        glb_unit_html_svg = plt_unite_console;
+        utl_04_creer_cercle_svg({0, 0}, 1, {.opt_couleur_remplissage = utl_04_couleur{0, 0, 999}});
+      },
+      "^  <circle cx='150.000' cy='150.000' r='15.000'\n UTL_04_Creer_Cercle_SVG : couleur incorrecte\n$");
+}
+
+}  // namespace
