@@ -31,15 +31,6 @@ namespace {
 // Legend band height when the legend is switched on without a height.
 constexpr int loc_taille_y_legende_defaut = 50;
 
-// A range of no extent (or not finite) becomes one unit on each side of its value.
-bool loc_etendue_nulle(std::array<double, 2>& r) {
-  const double etendue = r[1] - r[0];
-  if (etendue != 0.0 && std::isfinite(etendue)) return false;
-  const double centre = std::isfinite(r[0]) ? r[0] : 0.0;
-  r = {centre - 1.0, centre + 1.0};
-  return true;
-}
-
 }  // namespace
 
 void utl_04_initialiser_fichier_dessin(std::optional<int> opt_unit_html_svg) {
@@ -62,13 +53,21 @@ void utl_04_initialise_svg(std::array<int, 2> taille_fenetre, std::array<double,
   glb_label_axe_x = opt.opt_label_axe_x.value_or("");
   glb_label_axe_y = opt.opt_label_axe_y.value_or("");
   // A drawing of no extent would divide by zero in the transform.
-  const bool vide_x = loc_etendue_nulle(x_min_max);
-  const bool vide_y = loc_etendue_nulle(y_min_max);
+  const bool vide_x = loc_elargir_etendue_nulle(x_min_max);
+  const bool vide_y = loc_elargir_etendue_nulle(y_min_max);
   if (vide_x || vide_y || taille_fenetre[0] <= 0 || taille_fenetre[1] <= 0)
     plt_ecrire(plt_unite_console, " UTL_04_Initialise_SVG : dessin de dimension nulle");
   glb_taille_fenetre = taille_fenetre;
   glb_x_min_max = x_min_max;
   glb_y_min_max = y_min_max;
+}
+
+bool loc_elargir_etendue_nulle(std::array<double, 2>& r) {
+  const double etendue = r[1] - r[0];
+  if (etendue != 0.0 && std::isfinite(etendue)) return false;
+  const double centre = std::isfinite(r[0]) ? r[0] : 0.0;
+  r = {centre - 1.0, centre + 1.0};
+  return true;
 }
 
 double loc_x_glob(double x) {

@@ -34,6 +34,10 @@ double loc_y_glob(double y);
 double loc_distx_glob(double d);
 double loc_disty_glob(double d);
 
+// A range of no extent (or not finite) becomes one unit on each side of its
+// value; true when it was so.
+bool loc_elargir_etendue_nulle(std::array<double, 2>& r);
+
 // Writes on the drawing unit, ending the line or leaving it open.
 void loc_svg(std::string_view texte);
 void loc_svg_suite(std::string_view texte);

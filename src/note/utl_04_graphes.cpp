@@ -1,0 +1,194 @@
+// X-y graphs: ranges and steps chosen from the data, one coloured curve per
+// column, legend, and the file and its embedding in the HTML note.
+#include <algorithm>
+#include <cmath>
+
+#include "note/utl_02_ecriture_resu.hpp"
+#include "note/utl_04_dessin.hpp"
+#include "note/utl_04_interne.hpp"
+#include "platform/unites.hpp"
+
+namespace {
+
+// Colour cycle of the curves.
+constexpr std::array<utl_04_couleur, utl_04_nb_max_couleurs> loc_cycle = {
+    utl_04_bleu,         utl_04_rouge,        utl_04_bleu_clair,   utl_04_rouge_clair,  utl_04_vert,
+    utl_04_citron_vert,  utl_04_lavande,      utl_04_violet,       utl_04_gris_0_50,    utl_04_noir,
+    utl_04_bleu,         utl_04_bleu_moyen,   utl_04_orange_clair, utl_04_orange_fonce, utl_04_citron_vert,
+    utl_04_marron_clair, utl_04_rose,         utl_04_rose,         utl_04_gris_0_25,    utl_04_gris_0_40,
+    utl_04_ocre,         utl_04_ocre_fonce,   utl_04_vert_clair,   utl_04_vert};
+
+// Legend band height per curve, in pixels; margin of the embedding around the window.
+constexpr int loc_hauteur_par_titre = 30;
+constexpr int loc_marge_inclusion = 20;
+constexpr std::size_t loc_lg_nom_fichier = 500;
+// 0.1 in single precision: the smallest range length of the unit 0.01.
+constexpr double loc_seuil_centieme = 0.10000000149011612;
+
+// Proportional-axes switch of each graph routine, kept from call to call.
+bool loc_proportion_ecrire = false;
+bool loc_proportion_editer = false;
+bool loc_proportion_preparation = false;
+
+// An axis label cut to 5 characters (blank when absent), without trailing blanks.
+std::string loc_label(std::optional<std::string_view> label) {
+  return std::string(chaine<5>(label.value_or("")).trim());
+}
+
+std::string loc_sans_blancs_autour(std::string_view s) {
+  s = sans_blancs_fin(s);
+  s.remove_prefix(std::min(s.find_first_not_of(' '), s.size()));
+  return std::string(s);
+}
+
+// Grid step of a range of length s: about `nb` steps, a round multiple of a unit.
+double loc_pas(double s, int nb) {
+  const double u = s > 1000.0 ? 100.0
+                   : s > 100.0 ? 10.0
+                   : s > 10.0  ? 1.0
+                   : s > 1.0   ? 0.1
+                   : s > loc_seuil_centieme ? 0.01
+                                            : 0.001;
+  const double q = s / u / nb;
+  double e = std::floor(q);
+  if (q > e) e += 1.0;
+  return e * u;
+}
+
+// Smallest and largest of column(s) `debut` to `fin` of a table, and the largest magnitude.
+void loc_bornes(const utl_01_grille<double>& t, int debut, int fin, double& mini, double& maxi, double& amax) {
+  mini = maxi = amax = 0.0;
+  bool premier = true;
+  for (int j = debut; j <= fin; ++j)
+    for (int i = 1; i <= t.lignes(); ++i) {
+      const double v = t(i, j);
+      mini = premier ? v : std::min(mini, v);
+      maxi = premier ? v : std::max(maxi, v);
+      amax = premier ? std::fabs(v) : std::max(amax, std::fabs(v));
+      premier = false;
+    }
+}
+
+}  // namespace
+
+void utl_04_preparation_graphe_svg(const utl_01_grille<double>& tab, std::array<int, 2>& taille_fenetre,
+                                   std::array<double, 2>& x_min_max, std::array<double, 2>& y_min_max,
+                                   double& dx_grille, double& dy_grille, std::string& fmt_valeurs_x,
+                                   std::string& fmt_valeurs_y, std::optional<bool> opt_proportion,
+                                   double* opt_coefficient) {
+  if (opt_proportion) loc_proportion_preparation = *opt_proportion;
+  taille_fenetre = {utl_04_svg_taille_fenetre_x, utl_04_svg_taille_fenetre_y};
+  double xmin = 0, xmax = 0, xabs = 0, ymin = 0, ymax = 0, yabs = 0;
+  loc_bornes(tab, 1, std::min(tab.colonnes(), 1), xmin, xmax, xabs);
+  loc_bornes(tab, 2, tab.colonnes(), ymin, ymax, yabs);
+  const double mx = utl_04_svg_taux_marge_visu * xabs;
+  const double my = utl_04_svg_taux_marge_visu * yabs;
+  x_min_max = {xmin - mx, xmax + mx};
+  y_min_max = {ymin - my, ymax + my};
+  // Data all zero (or not finite) leave a range of no extent: it is widened.
+  loc_elargir_etendue_nulle(x_min_max);
+  loc_elargir_etendue_nulle(y_min_max);
+  const double l = x_min_max[1] - x_min_max[0];
+  const double hy = y_min_max[1] - y_min_max[0];
+  dx_grille = loc_pas(l, utl_04_svg_nb_x_grille);
+  dy_grille = loc_pas(hy, utl_04_svg_nb_y_grille);
+  if (loc_proportion_preparation) {
+    double c = utl_04_svg_taille_fenetre_y / hy;
+    if (l > hy) {
+      c = utl_04_svg_taille_fenetre_x / l;
+      if (c * hy > utl_04_svg_taille_fenetre_y) c = utl_04_svg_taille_fenetre_y / hy;
+    }
+    taille_fenetre = {static_cast<int>(c * l), static_cast<int>(c * hy)};
+    if (opt_coefficient) *opt_coefficient = c;
+  }
+  fmt_valeurs_x = "(G10.3)";
+  fmt_valeurs_y = "(G10.3)";
+}
+
+void utl_04_couleurs_graphe_svg(int nb_couleurs, std::vector<utl_04_couleur>& mat_couleurs) {
+  mat_couleurs.assign(static_cast<std::size_t>(std::max(nb_couleurs, 0)), utl_04_noir);
+  for (std::size_t i = 0; i < mat_couleurs.size(); ++i) mat_couleurs[i] = loc_cycle[i % loc_cycle.size()];
+}
+
+void utl_04_creer_serie_svg(const utl_01_grille<double>& mat_serie, const utl_04_serie_opt& opt) {
+  const int m = std::max(mat_serie.colonnes() - 1, 0);
+  glb_nb_series = std::min(m, utl_04_nb_max_series);
+  for (int i = 1; i <= m; ++i) {
+    std::vector<utl_04_point> points;
+    for (int k = 1; k <= mat_serie.lignes(); ++k) points.push_back({mat_serie(k, 1), mat_serie(k, i + 1)});
+    const auto& couleurs = opt.opt_mat_couleur_trait;
+    const utl_04_couleur trait =
+        couleurs && static_cast<std::size_t>(i) <= couleurs->size() ? (*couleurs)[static_cast<std::size_t>(i - 1)]
+                                                                   : utl_04_noir;
+    utl_04_creer_chemin_svg(points, {.opt_couleur_trait = trait,
+                                     .opt_couleur_remplissage = opt.opt_couleur_remplissage,
+                                     .opt_largeur = opt.opt_largeur});
+    if (opt.opt_tab_noms_legende && i <= utl_04_nb_max_series) {
+      const auto& noms = *opt.opt_tab_noms_legende;
+      glb_tab_legende[static_cast<std::size_t>(i - 1)] =
+          static_cast<std::size_t>(i) <= noms.size() ? std::string_view(noms[static_cast<std::size_t>(i - 1)]) : "";
+      glb_tab_couleur_legende[static_cast<std::size_t>(i - 1)] = trait;
+    }
+  }
+}
+
+void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
+                                 const std::vector<std::string>& tab_titres, int unite_l,
+                                 std::array<int, 2>& taille_fenetre_tot, const utl_04_graphique_opt& opt,
+                                 std::optional<bool> opt_ne_pas_finaliser) {
+  if (opt.opt_proportion) loc_proportion_editer = *opt.opt_proportion;
+  const std::string label_x = loc_label(opt.opt_label_axe_x);
+  const std::string label_y = loc_label(opt.opt_label_axe_y);
+  const int k = static_cast<int>(tab_titres.size());
+  const int bande = loc_hauteur_par_titre * k;
+  std::array<int, 2> fenetre{};
+  std::array<double, 2> x_min_max{};
+  std::array<double, 2> y_min_max{};
+  double dx = 0.0;
+  double dy = 0.0;
+  std::string fmt_x;
+  std::string fmt_y;
+  utl_04_preparation_graphe_svg(tab_xy_graphique, fenetre, x_min_max, y_min_max, dx, dy, fmt_x, fmt_y,
+                                loc_proportion_editer);
+  utl_04_initialiser_fichier_dessin(unite_l);
+  taille_fenetre_tot = {fenetre[0] + loc_marge_inclusion, fenetre[1] + loc_marge_inclusion + bande};
+  utl_04_initialise_svg(fenetre, x_min_max, y_min_max,
+                        {.opt_dx_grille = dx, .opt_dy_grille = dy, .opt_afficher_grille = true,
+                         .opt_afficher_legende = true, .opt_taille_y_legende = bande, .opt_afficher_axex = true,
+                         .opt_afficher_axey = true, .opt_fmt_valeurs_x = fmt_x, .opt_fmt_valeurs_y = fmt_y,
+                         .opt_label_axe_x = label_x, .opt_label_axe_y = label_y});
+  utl_04_entete_svg();
+  // One colour per curve (the titles name the first ones).
+  std::vector<utl_04_couleur> couleurs;
+  utl_04_couleurs_graphe_svg(std::max(k, tab_xy_graphique.colonnes() - 1), couleurs);
+  utl_04_creer_serie_svg(tab_xy_graphique, {.opt_tab_noms_legende = &tab_titres, .opt_mat_couleur_trait = &couleurs});
+  if (!opt_ne_pas_finaliser.value_or(false)) utl_04_finaliser_svg();
+}
+
+void utl_04_ecrire_graphique_svg(std::string_view nom_svg, std::string_view path_svg, int unit_svg,
+                                 std::span<const double> absc, const utl_01_grille<double>& tab_donnees,
+                                 const std::vector<std::string>& tab_legende, const utl_04_graphique_opt& opt) {
+  if (opt.opt_proportion) loc_proportion_ecrire = *opt.opt_proportion;
+  const std::string label_x = loc_label(opt.opt_label_axe_x);
+  const std::string label_y = loc_label(opt.opt_label_axe_y);
+  std::string fichier = loc_sans_blancs_autour(path_svg) + loc_sans_blancs_autour(nom_svg) + ".svg";
+  fichier.resize(std::min(fichier.size(), loc_lg_nom_fichier));
+  if (static_cast<int>(absc.size()) != tab_donnees.lignes())
+    utl_01_erreur_programmation("UTL_04_Ecrire_Graphique_SVG : abscisses et ordonnees de tailles differentes");
+  const bool ouvert_ici = !plt_est_ouverte(unit_svg);
+  if (ouvert_ici && plt_ouvrir(unit_svg, fichier, plt_mode::remplacer) != 0) {
+    plt_ecrire(plt_unite_console, " UTL_04_Ecrire_Graphique_SVG : ouverture impossible du fichier " + fichier);
+    return;
+  }
+  utl_01_grille<double> table(tab_donnees.lignes(), tab_donnees.colonnes() + 1);
+  for (int i = 1; i <= table.lignes(); ++i) {
+    table(i, 1) = absc[static_cast<std::size_t>(i - 1)];
+    for (int j = 1; j <= tab_donnees.colonnes(); ++j) table(i, j + 1) = tab_donnees(i, j);
+  }
+  std::array<int, 2> taille{};
+  utl_04_editer_graphique_svg(table, tab_legende, unit_svg, taille,
+                              {.opt_proportion = loc_proportion_ecrire, .opt_label_axe_x = label_x,
+                               .opt_label_axe_y = label_y});
+  utl_02_ecrire_inclusion_objet_html(fichier, taille);
+  if (ouvert_ici) plt_fermer(unit_svg);
+}

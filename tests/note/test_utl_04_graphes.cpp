@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "outils_dessin.hpp"
+
+namespace {
+
+using Graphes = Dessin;
+
+// A curve table: column 1 the abscissae, then one column per curve.
+utl_01_grille<double> table(const std::vector<std::vector<double>>& colonnes) {
+  utl_01_grille<double> t(static_cast<int>(colonnes[0].size()), static_cast<int>(colonnes.size()));
+  for (int j = 1; j <= t.colonnes(); ++j)
+    for (int i = 1; i <= t.lignes(); ++i) t(i, j) = colonnes[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(i - 1)];
+  return t;
+}
+
+int compter(const std::string& texte, const std::string& motif) {
+  int n = 0;
+  for (std::size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
+  return n;
+}
+
+TEST_F(Graphes, EtenduesEtPas) {
+  struct cas {
+    std::vector<double> x;
+    std::vector<double> y;
+    std::array<double, 2> x_min_max;
+    std::array<double, 2> y_min_max;
+    double dx;
+    double dy;
+  };
+  const cas table_cas[] = {
+      {{0, 10}, {0, 500}, {-1, 11}, {-50, 550}, 1, 40},
+      {{0, 10}, {-20, 500}, {-1, 11}, {-70, 550}, 1, 50},
+      {{0, 0.0035}, {0, 1}, {-0.00035, 0.00385}, {-0.1, 1.1}, 0.001, 0.1},
+      {{1000, 1010}, {0, 10}, {899, 1111}, {-1, 11}, 20, 1},
+      {{0, 0}, {0, 0}, {-1, 1}, {-1, 1}, 0.2, 0.2},  // all zero: widened, never a zero step
+  };
+  for (const cas& c : table_cas) {
+    std::array<int, 2> fenetre{};
+    std::array<double, 2> xr{};
+    std::array<double, 2> yr{};
+    double dx = 0;
+    double dy = 0;
+    std::string fx;
+    std::string fy;
+    utl_04_preparation_graphe_svg(table({c.x, c.y}), fenetre, xr, yr, dx, dy, fx, fy);
+    EXPECT_EQ(fenetre, (std::array<int, 2>{800, 400}));
+    EXPECT_NEAR(xr[0], c.x_min_max[0], 1e-12);
+    EXPECT_NEAR(xr[1], c.x_min_max[1], 1e-12);
+    EXPECT_NEAR(yr[0], c.y_min_max[0], 1e-12);
+    EXPECT_NEAR(yr[1], c.y_min_max[1], 1e-12);
+    EXPECT_NEAR(dx, c.dx, 1e-15) << c.x[1];
+    EXPECT_NEAR(dy, c.dy, 1e-15) << c.y[1];
+    EXPECT_EQ(fx, "(G10.3)");
+    EXPECT_EQ(fy, "(G10.3)");
+  }
+}
+
+TEST_F(Graphes, AxesProportionnels) {
+  // Abscissae -40 and 50 give the range -45 to 55 (L = 100); ordinates -4 and 5
+  // give -4.5 to 5.5 (Hy = 10); ordinates -20 and 50 give -25 to 55 (Hy = 80).
+  struct cas {
+    std::vector<double> y;
+    double c;
+    std::array<int, 2> fenetre;
+  };
+  const cas table_cas[] = {{{-4, 5}, 8, {800, 80}}, {{-20, 50}, 5, {500, 400}}};
+  for (const cas& c : table_cas) {
+    std::array<int, 2> fenetre{};
+    std::array<double, 2> xr{};
+    std::array<double, 2> yr{};
+    double dx = 0;
+    double dy = 0;
+    std::string fx;
+    std::string fy;
+    double coefficient = 0;
+    utl_04_preparation_graphe_svg(table({{-40, 50}, c.y}), fenetre, xr, yr, dx, dy, fx, fy, true, &coefficient);
+    EXPECT_DOUBLE_EQ(coefficient, c.c);
+    EXPECT_EQ(fenetre, c.fenetre);
+  }
+  // The switch is kept: a call without it stays proportional.
+  std::array<int, 2> fenetre{};
+  std::array<double, 2> xr{};
+  std::array<double, 2> yr{};
+  double dx = 0;
+  double dy = 0;
+  std::string fx;
+  std::string fy;
+  utl_04_preparation_graphe_svg(table({{-40, 50}, {-4, 5}}), fenetre, xr, yr, dx, dy, fx, fy);
+  EXPECT_EQ(fenetre, (std::array<int, 2>{800, 80}));
+  utl_04_preparation_graphe_svg(table({{-40, 50}, {-4, 5}}), fenetre, xr, yr, dx, dy, fx, fy, false);
+  EXPECT_EQ(fenetre, (std::array<int, 2>{800, 400}));
+}
+
+TEST_F(Graphes, CycleDeCouleurs) {
+  std::vector<utl_04_couleur> c;
+  utl_04_couleurs_graphe_svg(26, c);
+  ASSERT_EQ(c.size(), 26u);
+  EXPECT_EQ(c[0], utl_04_bleu);
+  EXPECT_EQ(c[2], utl_04_bleu_clair);
+  EXPECT_EQ(c[9], utl_04_noir);
+  EXPECT_EQ(c[23], utl_04_vert);
+  EXPECT_EQ(c[24], utl_04_bleu);
+  EXPECT_EQ(c[25], utl_04_rouge);
+}
+
+TEST_F(Graphes, GraphiqueDeTroisCourbes) {
+  std::array<int, 2> taille{};
+  dessiner([&] {
+    utl_04_editer_graphique_svg(table({{0, 1, 2}, {0, 1, 4}, {0, -1, -4}, {1, 1, 1}}),
+                                {"Courbe 1", "Courbe 2", "Sigma \xB5"}, 11, taille,
+                                {.opt_label_axe_x = "EpsilonX", .opt_label_axe_y = " Sig"});
+  });
+  EXPECT_EQ(taille, (std::array<int, 2>{820, 510}));
+  EXPECT_EQ(svg_.find("<svg height='410' width='810'"), svg_.find("<svg"));
+  EXPECT_EQ(compter(svg_, "<path"), 3);
+  EXPECT_NE(svg_.find("stroke=\"rgb(153,204,255)\""), std::string::npos);  // third curve: light blue
+  EXPECT_NE(svg_.find("> Epsil</text>"), std::string::npos);
+  EXPECT_NE(svg_.find("> Sig</text>"), std::string::npos);
+  EXPECT_NE(svg_.find("> Sigma &#181;</text>"), std::string::npos);
+  // Legend: band of 90 pixels, lines at 36, 54 and 72 pixels below the window.
+  EXPECT_NE(svg_.find("<line x1='25.000' y1='436.000' x2='55.000' y2='436.000'"), std::string::npos);
+  EXPECT_NE(svg_.find("<line x1='25.000' y1='472.000' x2='55.000' y2='472.000'"), std::string::npos);
+  EXPECT_EQ(svg_.substr(svg_.size() - 7), "</svg>\n");
+  EXPECT_TRUE(xml_bien_forme(svg_));
+  // The drawing state left for the next drawing.
+  EXPECT_TRUE(glb_afficher_grille && glb_afficher_axex && glb_afficher_axey && glb_afficher_legende);
+  EXPECT_EQ(glb_taille_y_legende, 90);
+  EXPECT_EQ(glb_nb_series, 0);
+  EXPECT_EQ(glb_fmt_valeurs_x.trim(), "(G10.3)");
+}
+
+TEST_F(Graphes, SansFinaliserPuisElementsDeLAppelant) {
+  std::array<int, 2> taille{};
+  dessiner([&] {
+    utl_04_editer_graphique_svg(table({{0, 1}, {0, 2}}), {"c"}, 11, taille, {}, true);
+    utl_04_creer_ligne_svg({0, 0}, {1, 2});
+    utl_04_finaliser_svg();
+  });
+  EXPECT_EQ(compter(svg_, "</svg>"), 1);
+  EXPECT_LT(svg_.rfind("<line x1='"), svg_.find("> c</text>"));  // the legend comes at the end
+  EXPECT_TRUE(xml_bien_forme(svg_));
+}
+
+TEST_F(Graphes, ValeursToutesNulles) {
+  std::array<int, 2> taille{};
+  testing::internal::CaptureStdout();
+  dessiner([&] { utl_04_editer_graphique_svg(table({{0, 0, 0}, {0, 0, 0}}), {"nul"}, 11, taille); });
+  plt_vider_tout();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(svg_.find("NaN"), std::string::npos);
+  EXPECT_EQ(svg_.find("Inf"), std::string::npos);
+  EXPECT_TRUE(xml_bien_forme(svg_));
+}
+
+TEST_F(Graphes, FichierEtInclusionDansLaNote) {
+  std::filesystem::create_directory("Svg_calcul");
+  ecrire([] {
+    const std::vector<double> absc = {0, 0.001, 0.0035};
+    utl_01_grille<double> sig(3, 1);
+    sig(2, 1) = 20;
+    sig(3, 1) = 20;
+    utl_04_ecrire_graphique_svg(" Loi_1_1010 ", "Svg_calcul/", 12, absc, sig, {"ELU"},
+                                {.opt_label_axe_x = "Eps", .opt_label_axe_y = "Sig"});
+  });
+  EXPECT_FALSE(plt_est_ouverte(12));
+  const std::string svg = lire("Svg_calcul/Loi_1_1010.svg");
+  EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+  EXPECT_TRUE(xml_bien_forme(svg));
+  EXPECT_NE(html_.find("<object data = 'Svg_calcul/Loi_1_1010.svg'\n width  = ' 820'  \n height = ' 450' >\n"),
+            std::string::npos);
+  // A unit already open is written into, neither opened nor closed; the embedded name is still built.
+  ASSERT_EQ(plt_ouvrir(12, "autre.svg", plt_mode::remplacer), 0);
+  ecrire([] {
+    utl_01_grille<double> y(2, 1, 1.0);
+    utl_04_ecrire_graphique_svg("g", "Svg_calcul/", 12, std::vector<double>{0, 1}, y, {"a"});
+  });
+  EXPECT_TRUE(plt_est_ouverte(12));
+  EXPECT_NE(html_.find("<object data = 'Svg_calcul/g.svg'"), std::string::npos);
+  EXPECT_NE(fermer_et_lire(12).find("</svg>"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("Svg_calcul/g.svg"));
+}
+
+}  // namespace
