@@ -7,10 +7,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "commun/capture.hpp"
 #include "platform/unites.hpp"
 
 class RepertoireNote : public ::testing::Test {
@@ -66,15 +68,13 @@ class RepertoireNote : public ::testing::Test {
   std::vector<int> unites_ouvertes_;
 };
 
-// A stop of the run: status 1 and its console message (the console is sent to
-// standard error inside the dying child, where the death test reads it).
-#define EXPECT_ARRET(instruction, message) \
-  EXPECT_EXIT(                             \
-      {                                    \
-        ::dup2(2, 1);                      \
-        instruction;                       \
-      },                                   \
-      ::testing::ExitedWithCode(1), message)
+// Runs `f` in a child process: the console text of the stop when the run
+// stopped with status 1, else a text telling how it ended.
+inline std::string console_arret(const std::function<void()>& f) {
+  const resultat_processus r = executer_dans_processus(f);
+  if (r.statut == 1) return r.sortie;
+  return "statut " + std::to_string(r.statut) + " : " + r.sortie;
+}
 
 #include "note/utl_02_ecriture_resu.hpp"
 

@@ -82,12 +82,12 @@ TEST(Sommaire, TablesNonDonneesRestentAbsentes) {
   EXPECT_TRUE(l.hierarchie(2, 5));
 }
 
-TEST(SommaireDeathTest, TableauMalDimensionne) {
+TEST(SommaireArret, TableauMalDimensionne) {
   utl_01_type_sommaire s;
   utl_01_ini_sommaire(s);
   utl_01_grille<bool> h(2, 2);
-  EXPECT_ARRET(utl_01_get_sommaire(s, {.opt_tab_hierarchie_sommaire = &h}),
-               "UTL_01_Get_Sommaire : tableau mal dimensionne");
+  EXPECT_EQ(console_arret([&] { utl_01_get_sommaire(s, {.opt_tab_hierarchie_sommaire = &h}); }),
+            " UTL_01_Get_Sommaire : tableau mal dimensionne\n");
 }
 
 TEST(Tableau, GrilleRemplaceeEntierement) {
@@ -145,12 +145,13 @@ TEST(Tableau, CopieIndependante) {
   EXPECT_EQ((*t1.tableau)(2, 2).trim(), "a");
 }
 
-TEST(TableauDeathTest, LectureDansUneGrilleDAutreForme) {
+TEST(TableauArret, LectureDansUneGrilleDAutreForme) {
   utl_01_type_tableau t;
   utl_01_grille<std::string> g(2, 2, "a");
   utl_01_set_tableau(t, {.opt_tableau = &g});
   utl_01_grille<chaine<80>> lu(2, 3);
-  EXPECT_ARRET(utl_01_get_tableau(t, {.opt_tableau = &lu}), "UTL_01_Get_Tableau : tableau mal dimensionne");
+  EXPECT_EQ(console_arret([&] { utl_01_get_tableau(t, {.opt_tableau = &lu}); }),
+            " UTL_01_Get_Tableau : tableau mal dimensionne\n");
 }
 
 }  // namespace

@@ -167,15 +167,14 @@ TEST_F(FinNote, PucesFermeesAvantLaFin) {
   EXPECT_EQ(txt_, "    - x\n" + banniere_fr());
 }
 
-using FinNoteDeathTest = FinNote;
+using FinNoteArret = FinNote;
 
-TEST_F(FinNoteDeathTest, PuceResteeOuverte) {
-  EXPECT_ARRET(
-      {
-        utl_02_debut_puce();
-        utl_02_finaliser();
-      },
-      "^ ERREUR PROGRAMMATION : Nombre d'ouverture d'enumeration different du nombre de fermeture\n$");
+TEST_F(FinNoteArret, PuceResteeOuverte) {
+  EXPECT_EQ(console_arret([] {
+              utl_02_debut_puce();
+              utl_02_finaliser();
+            }),
+            " ERREUR PROGRAMMATION : Nombre d'ouverture d'enumeration different du nombre de fermeture\n");
 }
 
 }  // namespace

@@ -108,28 +108,25 @@ TEST_F(Puces, ReinitialisationFermeLesNiveaux) {
   EXPECT_EQ(glb_espace_puce, 0);
 }
 
-using PucesDeathTest = Puces;
+using PucesArret = Puces;
 
-TEST_F(PucesDeathTest, CinquiemeNiveauEtFermetureEnTrop) {
-  EXPECT_ARRET(
-      {
-        for (int i = 0; i < 5; ++i) utl_02_debut_puce();
-      },
-      "^ ERREUR PROGRAMMATION UTL_ECRIRE_02 GLB_Tiret : rang de puce desire = 5 : NON GERE !\n$");
-  EXPECT_ARRET(utl_02_fin_puce(),
-               "^ ERREUR PROGRAMMATION UTL_ECRIRE_02 GLB_Tiret : rang de puce desire = -1 : NON GERE !\n$");
-  EXPECT_ARRET(
-      {
-        glb_tiret = "# ";
-        utl_02_debut_puce();
-      },
-      "^ ERREUR PROGRAMMATION UTL_ECRIRE_02 GLB_Tiret\n$");
-  EXPECT_ARRET(
-      {
-        glb_espace_puce = 3;
-        utl_02_debut_puce();
-      },
-      "^ ERREUR PROGRAMMATION UTL_ECRIRE_02 GLB_Espace_Puce\n$");
+TEST_F(PucesArret, CinquiemeNiveauEtFermetureEnTrop) {
+  EXPECT_EQ(console_arret([] {
+              for (int i = 0; i < 5; ++i) utl_02_debut_puce();
+            }),
+            " ERREUR PROGRAMMATION UTL_ECRIRE_02 GLB_Tiret : rang de puce desire = 5 : NON GERE !\n");
+  EXPECT_EQ(console_arret([] { utl_02_fin_puce(); }),
+            " ERREUR PROGRAMMATION UTL_ECRIRE_02 GLB_Tiret : rang de puce desire = -1 : NON GERE !\n");
+  EXPECT_EQ(console_arret([] {
+              glb_tiret = "# ";
+              utl_02_debut_puce();
+            }),
+            " ERREUR PROGRAMMATION UTL_ECRIRE_02 GLB_Tiret\n");
+  EXPECT_EQ(console_arret([] {
+              glb_espace_puce = 3;
+              utl_02_debut_puce();
+            }),
+            " ERREUR PROGRAMMATION UTL_ECRIRE_02 GLB_Espace_Puce\n");
 }
 
 }  // namespace

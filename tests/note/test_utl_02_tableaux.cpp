@@ -230,11 +230,12 @@ TEST_F(Tableaux, TableauDAncresMalDimensionne) {
   EXPECT_EQ(txt_, "  a   b\n\n");
 }
 
-using TableauxDeathTest = Tableaux;
+using TableauxArret = Tableaux;
 
-TEST_F(TableauxDeathTest, SeparationHorsLimites) {
+TEST_F(TableauxArret, SeparationHorsLimites) {
   utl_02_initialiser({.opt_unit_txt = 9, .opt_lg_separation = 31});
-  EXPECT_ARRET(utl_02_ecrire_tableau_txt(tableau({{"a"}})), "separation des colonnes hors de 1 a 30");
+  EXPECT_EQ(console_arret([] { utl_02_ecrire_tableau_txt(tableau({{"a"}})); }),
+            " UTL_02_Ecrire_Tableau : separation des colonnes hors de 1 a 30\n");
 }
 
 }  // namespace

@@ -49,10 +49,11 @@ TEST(ConversionNombres, Entiers) {
   EXPECT_EQ(t(1, 1).trim(), "*");
 }
 
-TEST(ConversionNombresDeathTest, LargeurTropGrande) {
+TEST(ConversionNombresArret, LargeurTropGrande) {
   utl_01_grille<int> v(1, 1);
   utl_01_grille<chaine<80>> t;
-  EXPECT_ARRET(utl_03_convertir_tableau_i_txt(v, t, 100), "longueur hors de 0 a 99");
+  EXPECT_EQ(console_arret([&] { utl_03_convertir_tableau_i_txt(v, t, 100); }),
+            " UTL_03_Convertir_Tableau_I_Txt : longueur hors de 0 a 99\n");
 }
 
 TEST(Fusions, EmpilerEtJuxtaposer) {
@@ -90,9 +91,10 @@ TEST(Fusions, FusionMultiple) {
   EXPECT_EQ(r.titre_tableau.trim(), "Seul");
 }
 
-TEST(FusionsDeathTest, FormesIncompatibles) {
+TEST(FusionsArret, FormesIncompatibles) {
   utl_01_type_tableau r;
-  EXPECT_ARRET(utl_03_fusion_horizontale_tab(tableau(1, 2, "a"), tableau(1, 3, "b"), r), "nombres de colonnes");
+  EXPECT_EQ(console_arret([&] { utl_03_fusion_horizontale_tab(tableau(1, 2, "a"), tableau(1, 3, "b"), r); }),
+            " UTL_03_Fusion_Horizontale_Tab : nombres de colonnes differents\n");
 }
 
 TEST(Sauts, BlocsDeLignesEtDeColonnes) {

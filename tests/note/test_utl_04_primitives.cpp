@@ -120,27 +120,31 @@ TEST_F(Primitives, GrossissementDeLArcEtDesFleches) {
   EXPECT_NE(svg_.find("  <path d=\"M150.000 150.000 \n  L148.500 151.500 \n  L150.000 151.500 \n"), std::string::npos);
 }
 
-using PrimitivesDeathTest = Primitives;
+using PrimitivesArret = Primitives;
 
-TEST_F(PrimitivesDeathTest, CouleursIncorrectes) {
-  EXPECT_ARRET(utl_04_creer_ligne_svg({0, 0}, {1, 1}, {.opt_couleur = utl_04_couleur{256, 0, 0}}),
-               "^ UTL_04_Creer_Ligne_SVG : couleur incorrecte\n$");
-  EXPECT_ARRET(utl_04_creer_ligne_svg({0, 0}, {1, 1}, {.opt_couleur = utl_04_couleur{0, -1, 0}}),
-               "^ UTL_04_Creer_Ligne_SVG : couleur incorrecte\n$");
+TEST_F(PrimitivesArret, CouleursIncorrectes) {
+  // Nothing of the element is written before the message.
+  glb_unit_html_svg = plt_unite_console;
+  EXPECT_EQ(console_arret([] { utl_04_creer_ligne_svg({0, 0}, {1, 1}, {.opt_couleur = utl_04_couleur{256, 0, 0}}); }),
+            " UTL_04_Creer_Ligne_SVG : couleur incorrecte\n");
+  EXPECT_EQ(console_arret([] { utl_04_creer_ligne_svg({0, 0}, {1, 1}, {.opt_couleur = utl_04_couleur{0, -1, 0}}); }),
+            " UTL_04_Creer_Ligne_SVG : couleur incorrecte\n");
   const std::vector<utl_04_point> p = {{0, 0}, {1, 1}};
-  EXPECT_ARRET(utl_04_creer_chemin_svg(p, {.opt_couleur_remplissage = utl_04_couleur{0, 0, 300}}),
-               "^ UTL_04_Creer_Chemin_SVG : couleur incorrecte\n$");
-  EXPECT_ARRET(utl_04_ecrire_fleche_svg({0, 0}, utl_04_noir, {-5, 0, 0}, 0),
-               "^ UTL_04_Creer_Chemin_SVG : couleur incorrecte\n$");
-  EXPECT_ARRET(utl_04_ecrire_texte_svg("Sigma", {0, 0}, {0, 0}, {.opt_couleur_trait = utl_04_couleur{0, 0, 256}}),
-               "^ UTL_04_Ecrire_Texte_SVG : couleur incorrecteSigma\n$");
+  EXPECT_EQ(console_arret([&] {
+              utl_04_creer_chemin_svg(p, {.opt_couleur_remplissage = utl_04_couleur{0, 0, 300}});
+            }),
+            " UTL_04_Creer_Chemin_SVG : couleur incorrecte\n");
+  EXPECT_EQ(console_arret([] { utl_04_ecrire_fleche_svg({0, 0}, utl_04_noir, {-5, 0, 0}, 0); }),
+            " UTL_04_Creer_Chemin_SVG : couleur incorrecte\n");
+  EXPECT_EQ(console_arret([] {
+              utl_04_ecrire_texte_svg("Sigma", {0, 0}, {0, 0}, {.opt_couleur_trait = utl_04_couleur{0, 0, 256}});
+            }),
+            " UTL_04_Ecrire_Texte_SVG : couleur incorrecteSigma\n");
   // The circle checks its colours after its first line.
-  EXPECT_ARRET(
-      {
-        glb_unit_html_svg = plt_unite_console;
-        utl_04_creer_cercle_svg({0, 0}, 1, {.opt_couleur_remplissage = utl_04_couleur{0, 0, 999}});
-      },
-      "^  <circle cx='150.000' cy='150.000' r='15.000'\n UTL_04_Creer_Cercle_SVG : couleur incorrecte\n$");
+  EXPECT_EQ(console_arret([] {
+              utl_04_creer_cercle_svg({0, 0}, 1, {.opt_couleur_remplissage = utl_04_couleur{0, 0, 999}});
+            }),
+            "  <circle cx='150.000' cy='150.000' r='15.000'\n UTL_04_Creer_Cercle_SVG : couleur incorrecte\n");
 }
 
 }  // namespace
