@@ -12,18 +12,30 @@ namespace {
 // Length of the working texts of the HTML paragraphs, links and objects.
 constexpr std::size_t loc_lg_texte_html = 500;
 
-// Anchor kind and anchor text of an HTML element: a link wins over an anchor.
-int loc_type_ancre(std::optional<std::string_view> ancre, std::optional<std::string_view> lien,
-                   std::string_view& intit) {
+// An element of the HTML note composed from its text and its anchor: the text
+// cut to 500 characters and escaped, the anchor kind (a link wins over an
+// anchor), and the attribute-and-text part with the element name of a link.
+struct loc_element_html {
+  std::string texte;
+  int type = utl_02_sans_ancre;
+  std::string mot_cle;
+  std::string mot_texte;
+};
+
+loc_element_html loc_composer(std::string_view texte, std::optional<std::string_view> ancre,
+                              std::optional<std::string_view> lien, std::optional<std::string_view> fic) {
+  loc_element_html e;
+  e.texte = loc_html(texte, loc_lg_texte_html);
+  std::string_view intit;
   if (lien) {
     intit = sans_blancs_fin(*lien);
-    return utl_02_ancre_lien;
-  }
-  if (ancre) {
+    e.type = utl_02_ancre_lien;
+  } else if (ancre) {
     intit = sans_blancs_fin(*ancre);
-    return utl_02_ancre_id;
+    e.type = utl_02_ancre_id;
   }
-  return utl_02_sans_ancre;
+  utl_02_ecrire_code_mot_html(e.texte, e.type, intit, e.mot_cle, e.mot_texte, fic);
+  return e;
 }
 
 // HTML options of a paragraph: the anchor, else the link (with its file,
@@ -85,19 +97,14 @@ void utl_02_ecrire_texte_txt(std::string_view texte, std::optional<int> opt_unit
 
 void utl_02_ecrire_texte_html(std::string_view texte, const utl_02_texte_html_opt& opt) {
   const int unite = loc_unite_html(opt.opt_unit);
-  const std::string t = loc_html(texte, loc_lg_texte_html);
-  std::string_view intit;
-  const int type = loc_type_ancre(opt.opt_ancre_html, opt.opt_lien_ancre_html, intit);
-  std::string mot_cle;
-  std::string mot_texte;
-  utl_02_ecrire_code_mot_html(t, type, intit, mot_cle, mot_texte, opt.opt_fic_html);
-  if (type == utl_02_sans_ancre && opt.opt_font_av) {
-    plt_ecrire(unite, "<p>" + std::string(sans_blancs_fin(*opt.opt_font_av)) + std::string(sans_blancs_fin(t)) +
+  const loc_element_html e = loc_composer(texte, opt.opt_ancre_html, opt.opt_lien_ancre_html, opt.opt_fic_html);
+  if (e.type == utl_02_sans_ancre && opt.opt_font_av) {
+    plt_ecrire(unite, "<p>" + std::string(sans_blancs_fin(*opt.opt_font_av)) + std::string(sans_blancs_fin(e.texte)) +
                           std::string(opt.opt_font_ap ? sans_blancs_fin(*opt.opt_font_ap) : "") + "</p>");
-  } else if (type == utl_02_ancre_lien) {
-    plt_ecrire(unite, "<" + mot_cle + mot_texte + "</" + mot_cle + "><br>");
+  } else if (e.type == utl_02_ancre_lien) {
+    plt_ecrire(unite, "<" + e.mot_cle + e.mot_texte + "</" + e.mot_cle + "><br>");
   } else {
-    plt_ecrire(unite, "<p" + mot_texte + "</p>");
+    plt_ecrire(unite, "<p" + e.mot_texte + "</p>");
   }
 }
 
@@ -132,16 +139,11 @@ void utl_02_ecrire_avertissement_txt(std::string_view texte, std::optional<int> 
 
 void utl_02_ecrire_avertissement_html(std::string_view texte, const utl_02_ancre_html_opt& opt) {
   const int unite = loc_unite_html(opt.opt_unit);
-  const std::string t = loc_html(texte, loc_lg_texte_html);
-  std::string_view intit;
-  const int type = loc_type_ancre(opt.opt_ancre_html, opt.opt_lien_ancre_html, intit);
-  std::string mot_cle;
-  std::string mot_texte;
-  utl_02_ecrire_code_mot_html(t, type, intit, mot_cle, mot_texte, opt.opt_fic_html);
-  if (type == utl_02_ancre_lien)
-    plt_ecrire(unite, "<p class='avert'><" + mot_cle + mot_texte + "</" + mot_cle + "></p><br>");
+  const loc_element_html e = loc_composer(texte, opt.opt_ancre_html, opt.opt_lien_ancre_html, opt.opt_fic_html);
+  if (e.type == utl_02_ancre_lien)
+    plt_ecrire(unite, "<p class='avert'><" + e.mot_cle + e.mot_texte + "</" + e.mot_cle + "></p><br>");
   else
-    plt_ecrire(unite, "<p class='avert'" + mot_texte + "</p>");
+    plt_ecrire(unite, "<p class='avert'" + e.mot_texte + "</p>");
 }
 
 // ---------------------------------------------------------------------------

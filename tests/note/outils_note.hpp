@@ -80,6 +80,20 @@ inline std::string console_arret(const std::function<void()>& f) {
 
 #include <functional>
 
+// End banner of the French text note: 12 empty lines, the rows, 7 empty lines.
+inline std::string banniere_fr() {
+  return std::string(12, '\n') +
+         "  XXXXXX XX XX   XX    XXXX   XXXXX    XX     XXXX      XX   XX XXXX     XX  \n"
+         "  XX     XX XXX  XX    XX XX  XX       XX    XX  XX     XXX  XX XX XX   X  X \n"
+         "  XX     XX XXX  XX    XX  XX XX       XX    XX  XX     XXX  XX XX  XX XX  XX\n"
+         "  XXXX   XX XX X XX    XX  XX XXXX     XX    XXXXXX     XX X XX XX  XX XX    \n"
+         "  XX     XX XX X XX    XX  XX XX       XX    XX  XX     XX X XX XX  XX XX    \n"
+         "  XX     XX XX  XXX    XX  XX XX       XX    XX  XX     XX  XXX XX  XX XX  XX\n"
+         "  XX     XX XX  XXX    XX XX  XX       XX    XX  XX     XX  XXX XX XX   X  X \n"
+         "  XX     XX XX   XX    XXXX   XXXXX    XXXXX XX  XX     XX   XX XXXX     XX  \n" +
+         std::string(7, '\n');
+}
+
 // The writer initialised as the program does it (text unit 9, HTML unit 10,
 // titles numbered, collapsible table of contents, depth 10, "fr"), in a fresh
 // directory. `ecrire` runs a sequence of calls on two fresh notes and keeps what

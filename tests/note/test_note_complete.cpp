@@ -70,16 +70,7 @@ TEST_F(NoteComplete, EnteteTitresPucesTableauEtFin) {
          "  Zone   Sigma (MPa)\n"
          "     1        -12.50\n"
          "\n" +
-         std::string(12, '\n') +
-         "  XXXXXX XX XX   XX    XXXX   XXXXX    XX     XXXX      XX   XX XXXX     XX  \n"
-         "  XX     XX XXX  XX    XX XX  XX       XX    XX  XX     XXX  XX XX XX   X  X \n"
-         "  XX     XX XXX  XX    XX  XX XX       XX    XX  XX     XXX  XX XX  XX XX  XX\n"
-         "  XXXX   XX XX X XX    XX  XX XXXX     XX    XXXXXX     XX X XX XX  XX XX    \n"
-         "  XX     XX XX X XX    XX  XX XX       XX    XX  XX     XX X XX XX  XX XX    \n"
-         "  XX     XX XX  XXX    XX  XX XX       XX    XX  XX     XX  XXX XX  XX XX  XX\n"
-         "  XX     XX XX  XXX    XX XX  XX       XX    XX  XX     XX  XXX XX XX   X  X \n"
-         "  XX     XX XX   XX    XXXX   XXXXX    XXXXX XX  XX     XX   XX XXXX     XX  \n" +
-         std::string(7, '\n');
+         banniere_fr();
   EXPECT_EQ(txt_, txt);
 
   const std::string html =

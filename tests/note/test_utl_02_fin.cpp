@@ -11,18 +11,6 @@ using FinNote = NoteDouble;
 const std::string pli_debut = "<li><span onClick=\"expandcontent(this, 'sc";
 const std::string pli_fin = "')\" style=\"cursor:hand; cursor:pointer\" class=\"showstate\"></span>";
 
-std::string banniere_fr() {
-  return std::string(12, '\n') +
-         "  XXXXXX XX XX   XX    XXXX   XXXXX    XX     XXXX      XX   XX XXXX     XX  \n"
-         "  XX     XX XXX  XX    XX XX  XX       XX    XX  XX     XXX  XX XX XX   X  X \n"
-         "  XX     XX XXX  XX    XX  XX XX       XX    XX  XX     XXX  XX XX  XX XX  XX\n"
-         "  XXXX   XX XX X XX    XX  XX XXXX     XX    XXXXXX     XX X XX XX  XX XX    \n"
-         "  XX     XX XX X XX    XX  XX XX       XX    XX  XX     XX X XX XX  XX XX    \n"
-         "  XX     XX XX  XXX    XX  XX XX       XX    XX  XX     XX  XXX XX  XX XX  XX\n"
-         "  XX     XX XX  XXX    XX XX  XX       XX    XX  XX     XX  XXX XX XX   X  X \n"
-         "  XX     XX XX   XX    XXXX   XXXXX    XXXXX XX  XX     XX   XX XXXX     XX  \n" +
-         std::string(7, '\n');
-}
 
 std::string menu(const std::string& accueil) {
   return " <!--[if(!IE)|(gte IE 9)]><!--> \n"

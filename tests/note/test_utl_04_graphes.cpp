@@ -14,6 +14,25 @@ utl_01_grille<double> table(const std::vector<std::vector<double>>& colonnes) {
   return t;
 }
 
+// What the preparation of a graph gives.
+struct preparation {
+  std::array<int, 2> fenetre{};
+  std::array<double, 2> x_min_max{};
+  std::array<double, 2> y_min_max{};
+  double dx = 0;
+  double dy = 0;
+  std::string fmt_x;
+  std::string fmt_y;
+  double coefficient = 0;
+};
+
+preparation preparer(const utl_01_grille<double>& t, std::optional<bool> proportion = {}) {
+  preparation p;
+  utl_04_preparation_graphe_svg(t, p.fenetre, p.x_min_max, p.y_min_max, p.dx, p.dy, p.fmt_x, p.fmt_y, proportion,
+                                &p.coefficient);
+  return p;
+}
+
 int compter(const std::string& texte, const std::string& motif) {
   int n = 0;
   for (std::size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
@@ -37,23 +56,17 @@ TEST_F(Graphes, EtenduesEtPas) {
       {{0, 0}, {0, 0}, {-1, 1}, {-1, 1}, 0.2, 0.2},  // all zero: widened, never a zero step
   };
   for (const cas& c : table_cas) {
-    std::array<int, 2> fenetre{};
-    std::array<double, 2> xr{};
-    std::array<double, 2> yr{};
-    double dx = 0;
-    double dy = 0;
-    std::string fx;
-    std::string fy;
-    utl_04_preparation_graphe_svg(table({c.x, c.y}), fenetre, xr, yr, dx, dy, fx, fy);
-    EXPECT_EQ(fenetre, (std::array<int, 2>{800, 400}));
-    EXPECT_NEAR(xr[0], c.x_min_max[0], 1e-12);
-    EXPECT_NEAR(xr[1], c.x_min_max[1], 1e-12);
-    EXPECT_NEAR(yr[0], c.y_min_max[0], 1e-12);
-    EXPECT_NEAR(yr[1], c.y_min_max[1], 1e-12);
-    EXPECT_NEAR(dx, c.dx, 1e-15) << c.x[1];
-    EXPECT_NEAR(dy, c.dy, 1e-15) << c.y[1];
-    EXPECT_EQ(fx, "(G10.3)");
-    EXPECT_EQ(fy, "(G10.3)");
+    const preparation p = preparer(table({c.x, c.y}));
+    EXPECT_EQ(p.fenetre, (std::array<int, 2>{800, 400}));
+    EXPECT_NEAR(p.x_min_max[0], c.x_min_max[0], 1e-12);
+    EXPECT_NEAR(p.x_min_max[1], c.x_min_max[1], 1e-12);
+    EXPECT_NEAR(p.y_min_max[0], c.y_min_max[0], 1e-12);
+    EXPECT_NEAR(p.y_min_max[1], c.y_min_max[1], 1e-12);
+    EXPECT_NEAR(p.dx, c.dx, 1e-15) << c.x[1];
+    EXPECT_NEAR(p.dy, c.dy, 1e-15) << c.y[1];
+    EXPECT_EQ(p.fmt_x, "(G10.3)");
+    EXPECT_EQ(p.fmt_y, "(G10.3)");
+    EXPECT_EQ(p.coefficient, 0.0);  // not proportional: not set
   }
 }
 
@@ -67,30 +80,13 @@ TEST_F(Graphes, AxesProportionnels) {
   };
   const cas table_cas[] = {{{-4, 5}, 8, {800, 80}}, {{-20, 50}, 5, {500, 400}}};
   for (const cas& c : table_cas) {
-    std::array<int, 2> fenetre{};
-    std::array<double, 2> xr{};
-    std::array<double, 2> yr{};
-    double dx = 0;
-    double dy = 0;
-    std::string fx;
-    std::string fy;
-    double coefficient = 0;
-    utl_04_preparation_graphe_svg(table({{-40, 50}, c.y}), fenetre, xr, yr, dx, dy, fx, fy, true, &coefficient);
-    EXPECT_DOUBLE_EQ(coefficient, c.c);
-    EXPECT_EQ(fenetre, c.fenetre);
+    const preparation p = preparer(table({{-40, 50}, c.y}), true);
+    EXPECT_DOUBLE_EQ(p.coefficient, c.c);
+    EXPECT_EQ(p.fenetre, c.fenetre);
   }
   // The switch is kept: a call without it stays proportional.
-  std::array<int, 2> fenetre{};
-  std::array<double, 2> xr{};
-  std::array<double, 2> yr{};
-  double dx = 0;
-  double dy = 0;
-  std::string fx;
-  std::string fy;
-  utl_04_preparation_graphe_svg(table({{-40, 50}, {-4, 5}}), fenetre, xr, yr, dx, dy, fx, fy);
-  EXPECT_EQ(fenetre, (std::array<int, 2>{800, 80}));
-  utl_04_preparation_graphe_svg(table({{-40, 50}, {-4, 5}}), fenetre, xr, yr, dx, dy, fx, fy, false);
-  EXPECT_EQ(fenetre, (std::array<int, 2>{800, 400}));
+  EXPECT_EQ(preparer(table({{-40, 50}, {-4, 5}})).fenetre, (std::array<int, 2>{800, 80}));
+  EXPECT_EQ(preparer(table({{-40, 50}, {-4, 5}}), false).fenetre, (std::array<int, 2>{800, 400}));
 }
 
 TEST_F(Graphes, CycleDeCouleurs) {
