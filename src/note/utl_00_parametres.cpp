@@ -50,8 +50,7 @@ std::optional<int> loc_numero(std::string_view ligne) {
 // Reads the module lines of the first lines of the list, each cut to
 // `longueur` characters. False (after the console message) when the list
 // cannot be opened.
-bool loc_lire_liste(std::size_t longueur, std::vector<std::string>& lignes,
-                    std::vector<loc_ligne_module>& modules) {
+bool loc_lire_liste(std::size_t longueur, std::vector<std::string>& lignes, std::vector<loc_ligne_module>& modules) {
   if (plt_ouvrir(utl_00_u_fic_liste_module, utl_00_liste_module, plt_mode::lecture) != 0) {
     plt_ecrire(plt_unite_console, " ==> Liste des modules introuvable.");
     return false;
@@ -120,16 +119,26 @@ void utl_00_nombre_module(int& nb_module_s) {
 
 chaine<80> utl_00_err_message(int ier) {
   switch (ier) {
-    case 0: return "Aucune erreur detectee";
-    case utl_00_err_alloc: return "Erreur d'Allocation dans le module principal :";
-    case utl_00_err_open: return "Erreur d'Ouverture de fichier dans le module principal :";
-    case utl_00_err_00_alloc: return "Erreur d'Allocation dans le module 00 :";
-    case utl_00_err_00_open: return "Erreur d'Ouverture de fichier dans le module 00 :";
-    case utl_00_err_01_alloc: return "Erreur d'Allocation dans le module 01 :";
-    case utl_00_err_01_open: return "Erreur d'Ouverture de fichier dans le module 01 :";
-    case utl_00_err_02_alloc: return "Erreur d'Allocation dans le module 02 :";
-    case utl_00_err_02_open: return "Erreur d'Ouverture de fichier dans le module 02 :";
-    case utl_00_err_02_batch: return "Erreur dans l execution du batch tex2pdf :";
+    case 0:
+      return "Aucune erreur detectee";
+    case utl_00_err_alloc:
+      return "Erreur d'Allocation dans le module principal :";
+    case utl_00_err_open:
+      return "Erreur d'Ouverture de fichier dans le module principal :";
+    case utl_00_err_00_alloc:
+      return "Erreur d'Allocation dans le module 00 :";
+    case utl_00_err_00_open:
+      return "Erreur d'Ouverture de fichier dans le module 00 :";
+    case utl_00_err_01_alloc:
+      return "Erreur d'Allocation dans le module 01 :";
+    case utl_00_err_01_open:
+      return "Erreur d'Ouverture de fichier dans le module 01 :";
+    case utl_00_err_02_alloc:
+      return "Erreur d'Allocation dans le module 02 :";
+    case utl_00_err_02_open:
+      return "Erreur d'Ouverture de fichier dans le module 02 :";
+    case utl_00_err_02_batch:
+      return "Erreur dans l execution du batch tex2pdf :";
     default: {
       const std::string code = fmt_i(ier, 11);  // then in its minimal width
       return chaine<80>("Erreur non cataloguee : " + code.substr(code.find_first_not_of(' ')));

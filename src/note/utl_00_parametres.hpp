@@ -38,11 +38,10 @@ inline constexpr int utl_00_err_01_sommaire = 1000410;
 // Characters that HTML reserves and the accented Latin-1 characters, in the
 // order the escaping replaces them (codes 145, 146 and 180 are removed).
 inline constexpr std::array<unsigned char, 80> utl_00_html_cara_interdit = {
-    161, 191, 145, 146, 171, 187, 38,  162, 169, 247, 62,  60,  181, 183, 182, 177,
-    163, 174, 167, 165, 225, 224, 226, 229, 227, 228, 230, 231, 233, 232, 234, 235,
-    237, 236, 238, 239, 241, 243, 242, 244, 248, 245, 246, 223, 250, 249, 251, 252,
-    255, 180, 96,  193, 192, 194, 197, 195, 196, 198, 199, 201, 200, 202, 203, 205,
-    204, 206, 207, 209, 211, 210, 212, 216, 213, 214, 218, 217, 219, 220, 34,  39};
+    161, 191, 145, 146, 171, 187, 38,  162, 169, 247, 62,  60,  181, 183, 182, 177, 163, 174, 167, 165,
+    225, 224, 226, 229, 227, 228, 230, 231, 233, 232, 234, 235, 237, 236, 238, 239, 241, 243, 242, 244,
+    248, 245, 246, 223, 250, 249, 251, 252, 255, 180, 96,  193, 192, 194, 197, 195, 196, 198, 199, 201,
+    200, 202, 203, 205, 204, 206, 207, 209, 211, 210, 212, 216, 213, 214, 218, 217, 219, 220, 34,  39};
 
 // Title of the listed module with the smallest number not below `numero_module`
 // (the first in file order among equal numbers). Left unchanged when the list

@@ -39,7 +39,8 @@ void utl_01_get_sommaire(const utl_01_type_sommaire& s, const utl_01_get_sommair
   if (opt.opt_taille_sommaire) *opt.opt_taille_sommaire = s.taille_sommaire;
   if (opt.opt_profondeur_sommaire) *opt.opt_profondeur_sommaire = s.profondeur_sommaire;
   if (auto* h = opt.opt_tab_hierarchie_sommaire)
-    loc_copier_table(s.tab_hierarchie_sommaire, *h, s.tab_hierarchie_sommaire && s.tab_hierarchie_sommaire->meme_forme(*h));
+    loc_copier_table(s.tab_hierarchie_sommaire, *h,
+                     s.tab_hierarchie_sommaire && s.tab_hierarchie_sommaire->meme_forme(*h));
   if (auto* l = opt.opt_tab_lib_sommaire)
     loc_copier_table(s.tab_lib_sommaire, *l, s.tab_lib_sommaire && s.tab_lib_sommaire->size() == l->size());
   if (opt.opt_tab_sommaire_initialise) *opt.opt_tab_sommaire_initialise = s.tab_sommaire_initialise;

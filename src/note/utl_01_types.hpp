@@ -105,7 +105,7 @@ struct utl_01_type_tableau {
 // Fields stored by utl_01_set_tableau; an absent field is left as it is.
 struct utl_01_set_tableau_opt {
   const utl_01_grille<std::string>* opt_tableau = nullptr;  // cells cut or padded to 80
-  std::optional<std::string_view> opt_titre_tableau{};         // cut or padded to 300
+  std::optional<std::string_view> opt_titre_tableau{};      // cut or padded to 300
   std::optional<int> opt_contour_tableau{};
   std::optional<std::array<int, 2>> opt_dim_alloc{};  // overridden by the shape of a grid given
 };

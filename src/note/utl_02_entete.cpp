@@ -35,7 +35,8 @@ void loc_copier_fichier(int unite_lecture, const std::string& nom, int unite) {
   }
   const std::size_t longueur = static_cast<std::size_t>(std::max(glb_lg_ligne, 0));
   std::string ligne;
-  while (plt_lire(unite_lecture, ligne) == 0) plt_ecrire(unite, sans_blancs_fin(ligne.substr(0, std::min(longueur, ligne.size()))));
+  while (plt_lire(unite_lecture, ligne) == 0)
+    plt_ecrire(unite, sans_blancs_fin(ligne.substr(0, std::min(longueur, ligne.size()))));
   plt_fermer(unite_lecture);
 }
 
@@ -120,8 +121,8 @@ void loc_titres(int numero_module, const utl_02_entete_forme_opt& opt, std::stri
 chaine<10> nom_logiciel(int) { return "Vek"; }  // the only product: every number names it
 
 void utl_02_ecrire_entete(int numero_module, const utl_02_entete_opt& opt) {
-  utl_02_entete_forme_opt txt{.opt_unit = loc_unite_txt(opt.opt_unit_txt)};
-  utl_02_entete_forme_opt html{.opt_unit = loc_unite_html(opt.opt_unit_html)};
+  utl_02_entete_forme_opt txt{.opt_unit = utl_02_int_unite_txt(opt.opt_unit_txt)};
+  utl_02_entete_forme_opt html{.opt_unit = utl_02_int_unite_html(opt.opt_unit_html)};
   if (opt.opt_titre) {
     txt.opt_titre = html.opt_titre = opt.opt_titre;
     txt.opt_sous_titre = html.opt_sous_titre = opt.opt_sous_titre;
@@ -131,7 +132,7 @@ void utl_02_ecrire_entete(int numero_module, const utl_02_entete_opt& opt) {
 }
 
 void utl_02_ecrire_entete_txt(int numero_module, const utl_02_entete_forme_opt& opt) {
-  const int unite = loc_unite_txt(opt.opt_unit);
+  const int unite = utl_02_int_unite_txt(opt.opt_unit);
   const std::string langue = glb_langue_entete == "en" ? "_EN" : "";
   chaine<300> titre;
   chaine<300> sous_titre;
@@ -165,19 +166,18 @@ void utl_02_ecrire_entete_txt(int numero_module, const utl_02_entete_forme_opt& 
 }
 
 void utl_02_ecrire_entete_html(int numero_module, const utl_02_entete_forme_opt& opt) {
-  const int u = loc_unite_html(opt.opt_unit);
+  const int u = utl_02_int_unite_html(opt.opt_unit);
   chaine<300> titre_brut;
   chaine<300> sous_titre_brut;
   loc_titres(numero_module, opt, loc_suffixe_html, titre_brut, sous_titre_brut);
-  const std::string titre(sans_blancs_fin(loc_html(titre_brut.vue(), loc_lg_titre)));
-  const std::string sous_titre(sans_blancs_fin(loc_html(sous_titre_brut.vue(), loc_lg_titre)));
+  const std::string titre(sans_blancs_fin(utl_02_int_html(titre_brut.vue(), loc_lg_titre)));
+  const std::string sous_titre(sans_blancs_fin(utl_02_int_html(sous_titre_brut.vue(), loc_lg_titre)));
   const std::string rep(loc_rep_exe);
 
   plt_ecrire(u, "<html>");
   plt_ecrire(u, "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\"/>");
   if (glb_ecrire_sommaire_dynam)
-    loc_bloc_support(u, "<script type='text/javascript'>", "</script>", loc_u_script,
-                     {rep + "NDC.js", "NDC.js"});
+    loc_bloc_support(u, "<script type='text/javascript'>", "</script>", loc_u_script, {rep + "NDC.js", "NDC.js"});
   plt_ecrire(u, "<head>");
   loc_bloc_support(u, "<style type=\"text/css\" media=\"screen\">", "</style>", loc_u_style,
                    loc_places_style("default.css"));
@@ -201,8 +201,10 @@ void utl_02_ecrire_entete_html(int numero_module, const utl_02_entete_forme_opt&
   plt_ecrire(u, "          <span class=\"logo_produit\">" + std::string(nom_logiciel(glb_logiciel).trim()) + "</span>");
   for (const char* l : {"        </TD> ", "      </TR> ", "    </TABLE> ", "  </div> ", "  <a name=\"up\"></a> ",
                         "  <div class='main'> ", "  <div class='content1'> ", "  <!--[if lt IE 9]> ",
-                        " <span class=\"ie\" >Vous utilisez Internet Explorer 8 comme navigateur par d\xE9" "fault. ",
-                        " Il ne respecte pas encore l'ensemble des normes de developpement web,des probl\xE8" "mes"
+                        " <span class=\"ie\" >Vous utilisez Internet Explorer 8 comme navigateur par d\xE9"
+                        "fault. ",
+                        " Il ne respecte pas encore l'ensemble des normes de developpement web,des probl\xE8"
+                        "mes"
                         " d'affichage et de fonctionnalit\xE9s appara\xEEtront. ",
                         " Nous vous conseillons de passer \xE0 un navigateur plus recent respectueux de ces normes",
                         " Vous pouvez retrouver la note de calcul au format texte dans le r\xE9pertoire de sauvegarde "
@@ -212,18 +214,24 @@ void utl_02_ecrire_entete_html(int numero_module, const utl_02_entete_forme_opt&
 }
 
 void utl_02_ecrire_avant_propos_html(std::optional<int> opt_unit) {
-  const int u = loc_unite_html(opt_unit);
+  const int u = utl_02_int_unite_html(opt_unit);
   static const std::array<std::string_view, 4> paragraphes = {
       "La remise \xE0 un entrepreneur de la pr\xE9sente note de calcul n'att\xE9nue en riensa "
       "responsabilit\xE9 et ne le dispense pas notamment des obligations qui lui incombent.",
-      "De m\xEAme, sa remise \xE0 un bureau d'\xE9tudes ne d\xE9" "charge pas celui-ci de sa "
-      "responsabilit\xE9" "de concepteur, notamment en ce qui concerne le choix des donn\xE9" "es et les "
+      "De m\xEAme, sa remise \xE0 un bureau d'\xE9tudes ne d\xE9"
+      "charge pas celui-ci de sa "
+      "responsabilit\xE9"
+      "de concepteur, notamment en ce qui concerne le choix des donn\xE9"
+      "es et les "
       "adaptations\xE9ventuelles \xE0 son projet des r\xE9sultats du calcul.",
       "L'utilisateur reconna\xEEt \xEAtre en possession de toutes les informations concernant "
       "lescaract\xE9ristiques, les performances et les conditions d'utilisation de la note de calcul.",
-      "L'utilisateur est seul responsable du choix du logiciel et de son aptitude \xE0 l'ex\xE9" "cution d'une "
-      "prestation donn\xE9" "e ou \xE0 l'obtention de r\xE9sultats escompt\xE9s ou pour des fins "
-      "sp\xE9" "cifiques."};
+      "L'utilisateur est seul responsable du choix du logiciel et de son aptitude \xE0 l'ex\xE9"
+      "cution d'une "
+      "prestation donn\xE9"
+      "e ou \xE0 l'obtention de r\xE9sultats escompt\xE9s ou pour des fins "
+      "sp\xE9"
+      "cifiques."};
   plt_ecrire(u, "<p class='avant_propos_titre'>Avant-Propos</p>");
   plt_ecrire(u, "<br><div class='avant_propos'>");
   for (std::size_t i = 0; i < paragraphes.size(); ++i) {

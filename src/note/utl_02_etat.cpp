@@ -52,10 +52,9 @@ void utl_02_initialiser(const utl_02_initialiser_opt& opt) {
 
   if (glb_renseigner_sommaire) utl_01_ini_sommaire(utl_str_sommaire);
 
-  glb_profondeur_sommaire_voulue =
-      opt.opt_profondeur_sommaire_voulue
-          ? std::min(*opt.opt_profondeur_sommaire_voulue, glb_profondeur_sommaire_max)
-          : glb_profondeur_sommaire_max;
+  glb_profondeur_sommaire_voulue = opt.opt_profondeur_sommaire_voulue
+                                       ? std::min(*opt.opt_profondeur_sommaire_voulue, glb_profondeur_sommaire_max)
+                                       : glb_profondeur_sommaire_max;
   if (opt.opt_langue_entete) glb_langue_entete = *opt.opt_langue_entete;
 }
 
@@ -103,7 +102,7 @@ void loc_alinea(int unit, int nb_alinea) {
   if (nb_alinea > 0) plt_ecrire_suite(unit, std::string(2 * static_cast<std::size_t>(nb_alinea), ' '));
 }
 
-std::vector<std::string_view> loc_couper_lignes(std::string_view texte, int largeur) {
+std::vector<std::string_view> utl_02_int_couper_lignes(std::string_view texte, int largeur) {
   const std::size_t w = static_cast<std::size_t>(std::max(largeur, 1));
   std::vector<std::string_view> lignes;
   std::size_t p = 0;
@@ -120,7 +119,7 @@ std::vector<std::string_view> loc_couper_lignes(std::string_view texte, int larg
   return lignes;
 }
 
-std::string loc_entier_texte(long long v) {
+std::string utl_02_int_entier_texte(long long v) {
   const std::string s = fmt_i(v, 20);
   return s.substr(s.find_first_not_of(' '));
 }

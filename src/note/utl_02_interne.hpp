@@ -31,8 +31,8 @@ extern chaine<2> glb_langue_entete;
 extern std::string glb_chemin_programme;
 
 // The unit of a call: the one given, else the default of its note.
-inline int loc_unite_txt(std::optional<int> opt_unit) { return opt_unit.value_or(glb_unit_txt); }
-inline int loc_unite_html(std::optional<int> opt_unit) { return opt_unit.value_or(glb_unit_html); }
+inline int utl_02_int_unite_txt(std::optional<int> opt_unit) { return opt_unit.value_or(glb_unit_txt); }
+inline int utl_02_int_unite_html(std::optional<int> opt_unit) { return opt_unit.value_or(glb_unit_html); }
 
 // `nb_ligne` empty lines.
 void loc_saut_ligne(int unit, int nb_ligne);
@@ -43,20 +43,20 @@ void loc_alinea(int unit, int nb_alinea);
 // characters, each broken after its last word that fits and written without
 // trailing blanks; a word longer than the width is cut at the width. A text
 // that fits gives one line (an empty text, one empty line).
-std::vector<std::string_view> loc_couper_lignes(std::string_view texte, int largeur);
+std::vector<std::string_view> utl_02_int_couper_lignes(std::string_view texte, int largeur);
 
 // An integer in decimal, without blanks.
-std::string loc_entier_texte(long long v);
+std::string utl_02_int_entier_texte(long long v);
 
 // `texte` cut or padded to `longueur` characters and escaped for HTML within them.
-std::string loc_html(std::string_view texte, std::size_t longueur);
+std::string utl_02_int_html(std::string_view texte, std::size_t longueur);
 
 // Partition of a table into partial tables: the count of own columns of each.
 std::vector<int> loc_calcul_nb_tableaux_partiels(const utl_01_grille<chaine<80>>& tableau, int colonnes_info);
 // Columns of partial table `tt` (1-based) whose own columns are `deb` to `fin`:
 // the own columns for the first, the information columns then the own columns after.
 template <class T>
-utl_01_grille<T> loc_tableau_partiel(const utl_01_grille<T>& g, int tt, int deb, int fin, int colonnes_info) {
+utl_01_grille<T> utl_02_int_tableau_partiel(const utl_01_grille<T>& g, int tt, int deb, int fin, int colonnes_info) {
   std::vector<int> colonnes;
   if (tt > 1)
     for (int j = 1; j <= colonnes_info; ++j) colonnes.push_back(j);

@@ -38,14 +38,16 @@ void loc_changer_niveau(int pas) {
   glb_espace_puce += 2 * pas;
 }
 
-std::string loc_coupe(std::string_view s, std::size_t n) { return std::string(sans_blancs_fin(s.substr(0, std::min(n, s.size())))); }
+std::string loc_coupe(std::string_view s, std::size_t n) {
+  return std::string(sans_blancs_fin(s.substr(0, std::min(n, s.size()))));
+}
 
 // The line of an HTML item. `dynamique`: a link item carries the fold control.
 void loc_ecrire_puce_html(std::string_view texte, const utl_02_puce_html_opt& opt, bool dynamique) {
-  const int unite = loc_unite_html(opt.opt_unit);
-  const std::string t(sans_blancs_fin(loc_html(texte, loc_lg_texte_html)));
+  const int unite = utl_02_int_unite_html(opt.opt_unit);
+  const std::string t(sans_blancs_fin(utl_02_int_html(texte, loc_lg_texte_html)));
   std::optional<std::string> lien;
-  if (opt.opt_lien_ancre_html_int) lien = loc_entier_texte(*opt.opt_lien_ancre_html_int);
+  if (opt.opt_lien_ancre_html_int) lien = utl_02_int_entier_texte(*opt.opt_lien_ancre_html_int);
   if (opt.opt_lien_ancre_html) lien = loc_coupe(*opt.opt_lien_ancre_html, loc_lg_ancre);
   if (lien) {
     const std::string a = "<a href='" + std::string(opt.opt_fic_html ? sans_blancs_fin(*opt.opt_fic_html) : "") + "#" +
@@ -54,7 +56,7 @@ void loc_ecrire_puce_html(std::string_view texte, const utl_02_puce_html_opt& op
       plt_ecrire(unite, "<li>" + a);
       return;
     }
-    const std::string n = opt.opt_lien_ancre_html_int ? loc_entier_texte(*opt.opt_lien_ancre_html_int) : *lien;
+    const std::string n = opt.opt_lien_ancre_html_int ? utl_02_int_entier_texte(*opt.opt_lien_ancre_html_int) : *lien;
     plt_ecrire(unite, "<li><span onClick=\"expandcontent(this, 'sc" + n +
                           "')\" style=\"cursor:hand; cursor:pointer\" class=\"showstate\"></span>" + a);
   } else if (opt.opt_ancre_html) {
@@ -70,44 +72,45 @@ void loc_ecrire_puce_html(std::string_view texte, const utl_02_puce_html_opt& op
 }  // namespace
 
 void utl_02_debut_puce(const utl_02_unites_opt& opt) {
-  if (glb_edition_txt) utl_02_debut_puce_txt(loc_unite_txt(opt.opt_unit_txt));
-  if (glb_edition_html) utl_02_debut_puce_html(loc_unite_html(opt.opt_unit_html));
+  if (glb_edition_txt) utl_02_debut_puce_txt(utl_02_int_unite_txt(opt.opt_unit_txt));
+  if (glb_edition_html) utl_02_debut_puce_html(utl_02_int_unite_html(opt.opt_unit_html));
 }
 
 void utl_02_fin_puce(const utl_02_unites_opt& opt) {
-  if (glb_edition_txt) utl_02_fin_puce_txt(loc_unite_txt(opt.opt_unit_txt));
-  if (glb_edition_html) utl_02_fin_puce_html(loc_unite_html(opt.opt_unit_html));
+  if (glb_edition_txt) utl_02_fin_puce_txt(utl_02_int_unite_txt(opt.opt_unit_txt));
+  if (glb_edition_html) utl_02_fin_puce_html(utl_02_int_unite_html(opt.opt_unit_html));
 }
 
 void utl_02_ecrire_puce(std::string_view texte, const utl_02_texte_opt& opt) {
-  if (glb_edition_txt) utl_02_ecrire_puce_txt(texte, loc_unite_txt(opt.opt_unit_txt));
+  if (glb_edition_txt) utl_02_ecrire_puce_txt(texte, utl_02_int_unite_txt(opt.opt_unit_txt));
   if (!glb_edition_html) return;
-  const int unite = loc_unite_html(opt.opt_unit_html);
+  const int unite = utl_02_int_unite_html(opt.opt_unit_html);
   if (opt.opt_ancre)
-    utl_02_ecrire_puce_html(texte, {.opt_unit = unite, .opt_ancre_html = opt.opt_ancre,
-                                    .opt_font_av = opt.opt_font_av, .opt_font_ap = opt.opt_font_ap});
-  else if (opt.opt_lien_ancre)
-    utl_02_ecrire_puce_html(texte, {.opt_unit = unite, .opt_lien_ancre_html = opt.opt_lien_ancre,
-                                    .opt_fic_html = opt.opt_fic});
-  else
-    utl_02_ecrire_puce_html(texte, {.opt_unit = unite, .opt_font_av = opt.opt_font_av,
+    utl_02_ecrire_puce_html(texte, {.opt_unit = unite,
+                                    .opt_ancre_html = opt.opt_ancre,
+                                    .opt_font_av = opt.opt_font_av,
                                     .opt_font_ap = opt.opt_font_ap});
+  else if (opt.opt_lien_ancre)
+    utl_02_ecrire_puce_html(
+        texte, {.opt_unit = unite, .opt_lien_ancre_html = opt.opt_lien_ancre, .opt_fic_html = opt.opt_fic});
+  else
+    utl_02_ecrire_puce_html(texte, {.opt_unit = unite, .opt_font_av = opt.opt_font_av, .opt_font_ap = opt.opt_font_ap});
 }
 
 void utl_02_debut_puce_txt(std::optional<int>) { loc_changer_niveau(+1); }
 
 void utl_02_fin_puce_txt(std::optional<int>) { loc_changer_niveau(-1); }
 
-void utl_02_debut_puce_html(std::optional<int> opt_unit) { plt_ecrire(loc_unite_html(opt_unit), "<ul>"); }
+void utl_02_debut_puce_html(std::optional<int> opt_unit) { plt_ecrire(utl_02_int_unite_html(opt_unit), "<ul>"); }
 
-void utl_02_fin_puce_html(std::optional<int> opt_unit) { plt_ecrire(loc_unite_html(opt_unit), "</ul>"); }
+void utl_02_fin_puce_html(std::optional<int> opt_unit) { plt_ecrire(utl_02_int_unite_html(opt_unit), "</ul>"); }
 
 void utl_02_ecrire_puce_txt(std::string_view texte, std::optional<int> opt_unit) {
-  const int unite = loc_unite_txt(opt_unit);
+  const int unite = utl_02_int_unite_txt(opt_unit);
   const std::string alinea(2 + static_cast<std::size_t>(std::max(glb_espace_puce, 0)), ' ');
   std::string_view debut = glb_tiret.vue();
   for (const std::string_view ligne :
-       loc_couper_lignes(sans_blancs_fin(texte), glb_lg_ligne - glb_espace_puce - 2)) {
+       utl_02_int_couper_lignes(sans_blancs_fin(texte), glb_lg_ligne - glb_espace_puce - 2)) {
     plt_ecrire(unite, alinea + std::string(debut) + std::string(ligne));
     debut = "  ";
   }

@@ -58,15 +58,14 @@ void loc_ecrire_listes(int u, const loc_entrees& e, Ouvrir ouvrir, Item item) {
 }  // namespace
 
 void loc_ecrire_sommaire_html(std::optional<int> opt_unit) {
-  const int u = loc_unite_html(opt_unit);
+  const int u = utl_02_int_unite_html(opt_unit);
   const loc_entrees e = loc_lire_entrees();
   const std::string v = fmt_i(20LL * utl_str_sommaire.taille_sommaire + 25, 20);
   for (const std::string& l :
        {std::string("<style type=\"text/css\"  media=\"screen\">"), std::string(" .content{ "),
         std::string(" margin-left : 25px;"), "  top :" + v + "px;", "  margin-bottom :" + v + "px;",
-        std::string("  z-index: 8;"), std::string("  position: relative;"), std::string("} "),
-        std::string("</style> "), std::string("<div class = \"Tab_sommaire\" id= \"tab_sommaire\">"),
-        std::string("<h2>Sommaire</h2>")})
+        std::string("  z-index: 8;"), std::string("  position: relative;"), std::string("} "), std::string("</style> "),
+        std::string("<div class = \"Tab_sommaire\" id= \"tab_sommaire\">"), std::string("<h2>Sommaire</h2>")})
     plt_ecrire(u, l);
   loc_ecrire_listes(
       u, e,
@@ -84,12 +83,12 @@ void loc_ecrire_sommaire_html(std::optional<int> opt_unit) {
 }
 
 void loc_ecrire_sommaire_dynamique_html(std::optional<int> opt_unit, std::optional<std::string_view> opt_nom_fic) {
-  const int u = loc_unite_html(opt_unit);
+  const int u = utl_02_int_unite_html(opt_unit);
   const loc_entrees e = loc_lire_entrees();
   const int n = static_cast<int>(e.niveaux.size());
   // The menu bar and the opening of the table's block.
-  for (const char* l : {" <!--[if(!IE)|(gte IE 9)]><!--> ", "  <div class=\"conteneur\">", "  <div class=\"menu_bar\">",
-                        "<ul>"})
+  for (const char* l :
+       {" <!--[if(!IE)|(gte IE 9)]><!--> ", "  <div class=\"conteneur\">", "  <div class=\"menu_bar\">", "<ul>"})
     plt_ecrire(u, l);
   if (opt_nom_fic)
     plt_ecrire(u, "<li><div class=\"bouton\"> <a href=\"../" + std::string(sans_blancs_fin(*opt_nom_fic)) +
@@ -106,7 +105,7 @@ void loc_ecrire_sommaire_dynamique_html(std::optional<int> opt_unit, std::option
       u, e,
       [u](int i, int) {
         plt_ecrire(u, i == 1 ? std::string("<ol style=\"list-style-type:none;\">")
-                             : "<ol class=\"switchcontent\" id=\"sc" + loc_entier_texte(i - 1) +
+                             : "<ol class=\"switchcontent\" id=\"sc" + utl_02_int_entier_texte(i - 1) +
                                    "\" style=\"list-style-type:none;\">");
         return 1;
       },

@@ -31,14 +31,14 @@ void utl_02_recuperer_tableau_partiel_ancre(int tt, int num_col_deb, int num_col
                                             utl_01_grille<chaine<80>>& tab_intit_ancre_partiel,
                                             const utl_01_grille<chaine<80>>* opt_tab_nom_fic,
                                             utl_01_grille<chaine<80>>* opt_tab_fic_partiel) {
-  tab_type_ancre_partiel = loc_tableau_partiel(tab_type_ancre, tt, num_col_deb, num_col_fin, colonnes_info);
-  tab_intit_ancre_partiel = loc_tableau_partiel(tab_intit_ancre, tt, num_col_deb, num_col_fin, colonnes_info);
+  tab_type_ancre_partiel = utl_02_int_tableau_partiel(tab_type_ancre, tt, num_col_deb, num_col_fin, colonnes_info);
+  tab_intit_ancre_partiel = utl_02_int_tableau_partiel(tab_intit_ancre, tt, num_col_deb, num_col_fin, colonnes_info);
   if (opt_tab_nom_fic && opt_tab_fic_partiel)
-    *opt_tab_fic_partiel = loc_tableau_partiel(*opt_tab_nom_fic, tt, num_col_deb, num_col_fin, colonnes_info);
+    *opt_tab_fic_partiel = utl_02_int_tableau_partiel(*opt_tab_nom_fic, tt, num_col_deb, num_col_fin, colonnes_info);
 }
 
 void utl_02_ecrire_tableau_html(const utl_01_type_tableau& obj_tableau, const utl_02_tableau_html_opt& opt) {
-  const int u = loc_unite_html(opt.opt_unit);
+  const int u = utl_02_int_unite_html(opt.opt_unit);
   utl_01_grille<chaine<80>> cellules = obj_tableau.tableau.value_or(utl_01_grille<chaine<80>>());
   const int r = cellules.lignes();
   const int c = cellules.colonnes();
@@ -54,8 +54,9 @@ void utl_02_ecrire_tableau_html(const utl_01_type_tableau& obj_tableau, const ut
   const bool ancres = opt.opt_tab_type_ancre != nullptr && opt.opt_tab_intit_ancre != nullptr;
 
   for (int i = 1; i <= r; ++i)
-    for (int j = 1; j <= c; ++j) cellules(i, j) = loc_html(cellules(i, j).vue(), loc_lg_cellule_html).substr(0, loc_lg_cellule);
-  const std::string titre(sans_blancs_fin(loc_html(obj_tableau.titre_tableau.vue(), loc_lg_titre)));
+    for (int j = 1; j <= c; ++j)
+      cellules(i, j) = utl_02_int_html(cellules(i, j).vue(), loc_lg_cellule_html).substr(0, loc_lg_cellule);
+  const std::string titre(sans_blancs_fin(utl_02_int_html(obj_tableau.titre_tableau.vue(), loc_lg_titre)));
 
   const std::vector<int> comptes = loc_calcul_nb_tableaux_partiels(cellules, k);
   int fin = 0;
@@ -63,7 +64,7 @@ void utl_02_ecrire_tableau_html(const utl_01_type_tableau& obj_tableau, const ut
     const int tt = static_cast<int>(t) + 1;
     const int deb = fin + 1;
     fin += comptes[t];
-    const utl_01_grille<chaine<80>> partiel = loc_tableau_partiel(cellules, tt, deb, fin, k);
+    const utl_01_grille<chaine<80>> partiel = utl_02_int_tableau_partiel(cellules, tt, deb, fin, k);
     utl_01_grille<int> types;
     utl_01_grille<chaine<80>> intitules;
     utl_01_grille<chaine<80>> fichiers;
@@ -72,11 +73,11 @@ void utl_02_ecrire_tableau_html(const utl_01_type_tableau& obj_tableau, const ut
                                              intitules, opt.opt_tab_fic, &fichiers);
 
     plt_ecrire(u, "<br>");
-    plt_ecrire(u, std::string("<center><TABLE class='table_donnees' BORDER=") +
-                      (style >= 1 && style <= 6 ? "1>" : "0>"));
+    plt_ecrire(u,
+               std::string("<center><TABLE class='table_donnees' BORDER=") + (style >= 1 && style <= 6 ? "1>" : "0>"));
     if (!titre.empty()) {
       loc_alinea(u, 1);
-      plt_ecrire(u, "<CAPTION> " + titre + (comptes.size() > 1 ? ", Partie : " + loc_entier_texte(tt) : "") +
+      plt_ecrire(u, "<CAPTION> " + titre + (comptes.size() > 1 ? ", Partie : " + utl_02_int_entier_texte(tt) : "") +
                         " </CAPTION>");
     }
     for (int i = 1; i <= partiel.lignes(); ++i) {
@@ -90,8 +91,8 @@ void utl_02_ecrire_tableau_html(const utl_01_type_tableau& obj_tableau, const ut
         std::string mot_texte;
         std::optional<std::string_view> fic;
         if (ancres && opt.opt_tab_fic) fic = fichiers(i, j).vue();
-        utl_02_ecrire_code_mot_html(partiel(i, j).vue(), type, ancres ? intitules(i, j).vue() : "", mot_cle,
-                                    mot_texte, fic);
+        utl_02_ecrire_code_mot_html(partiel(i, j).vue(), type, ancres ? intitules(i, j).vue() : "", mot_cle, mot_texte,
+                                    fic);
         loc_alinea(u, 2);
         if (type == utl_02_ancre_lien)
           plt_ecrire(u, "<" + balise + "><" + mot_cle + mot_texte + "</" + mot_cle + "></" + balise + ">");

@@ -59,9 +59,9 @@ std::vector<int> loc_calcul_nb_tableaux_partiels(const utl_01_grille<chaine<80>>
 
 void utl_02_ecrire_tableau(const utl_01_type_tableau& obj_tableau, const utl_02_tableau_opt& opt) {
   if (glb_edition_txt)
-    utl_02_ecrire_tableau_txt(obj_tableau, loc_unite_txt(opt.opt_unit_txt), opt.opt_colonnes_info.value_or(0));
+    utl_02_ecrire_tableau_txt(obj_tableau, utl_02_int_unite_txt(opt.opt_unit_txt), opt.opt_colonnes_info.value_or(0));
   if (!glb_edition_html) return;
-  utl_02_tableau_html_opt html{.opt_unit = loc_unite_html(opt.opt_unit_html),
+  utl_02_tableau_html_opt html{.opt_unit = utl_02_int_unite_html(opt.opt_unit_html),
                                .opt_colonnes_info = opt.opt_colonnes_info.value_or(0)};
   if (opt.opt_tab_type_ancre_html) {
     html.opt_tab_type_ancre = opt.opt_tab_type_ancre_html;
@@ -73,7 +73,7 @@ void utl_02_ecrire_tableau(const utl_01_type_tableau& obj_tableau, const utl_02_
 
 void utl_02_ecrire_tableau_txt(const utl_01_type_tableau& obj_tableau, std::optional<int> opt_unit,
                                std::optional<int> opt_colonnes_info) {
-  const int u = loc_unite_txt(opt_unit);
+  const int u = utl_02_int_unite_txt(opt_unit);
   const int k = opt_colonnes_info.value_or(0);
   const utl_01_grille<chaine<80>> cellules = obj_tableau.tableau.value_or(utl_01_grille<chaine<80>>());
   const int style = obj_tableau.contour_tableau;
@@ -97,7 +97,7 @@ void utl_02_ecrire_tableau_txt(const utl_01_type_tableau& obj_tableau, std::opti
     const int deb = fin + 1;
     fin += comptes[t];
     const utl_01_grille<chaine<80>> partiel =
-        loc_tableau_partiel(cellules, static_cast<int>(t) + 1, deb, fin, std::clamp(k, 0, cellules.colonnes()));
+        utl_02_int_tableau_partiel(cellules, static_cast<int>(t) + 1, deb, fin, std::clamp(k, 0, cellules.colonnes()));
     const std::vector<int> w = loc_largeurs(partiel);
     const int m = partiel.colonnes();
     long long r = 0;

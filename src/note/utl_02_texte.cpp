@@ -25,7 +25,7 @@ struct loc_element_html {
 loc_element_html loc_composer(std::string_view texte, std::optional<std::string_view> ancre,
                               std::optional<std::string_view> lien, std::optional<std::string_view> fic) {
   loc_element_html e;
-  e.texte = loc_html(texte, loc_lg_texte_html);
+  e.texte = utl_02_int_html(texte, loc_lg_texte_html);
   std::string_view intit;
   if (lien) {
     intit = sans_blancs_fin(*lien);
@@ -42,15 +42,15 @@ loc_element_html loc_composer(std::string_view texte, std::optional<std::string_
 // without font texts), else the font texts alone.
 utl_02_texte_html_opt loc_options_html(int unite, const utl_02_texte_opt& o) {
   if (o.opt_ancre)
-    return {.opt_unit = unite, .opt_ancre_html = o.opt_ancre, .opt_font_av = o.opt_font_av,
-            .opt_font_ap = o.opt_font_ap};
+    return {
+        .opt_unit = unite, .opt_ancre_html = o.opt_ancre, .opt_font_av = o.opt_font_av, .opt_font_ap = o.opt_font_ap};
   if (o.opt_lien_ancre) return {.opt_unit = unite, .opt_lien_ancre_html = o.opt_lien_ancre, .opt_fic_html = o.opt_fic};
   return {.opt_unit = unite, .opt_font_av = o.opt_font_av, .opt_font_ap = o.opt_font_ap};
 }
 
 }  // namespace
 
-std::string loc_html(std::string_view texte, std::size_t longueur) {
+std::string utl_02_int_html(std::string_view texte, std::size_t longueur) {
   std::string tampon = ajuster(texte, longueur);
   utl_03_caractere_interdit_html(chaine_vue{tampon.data(), tampon.size()});
   return tampon;
@@ -63,14 +63,19 @@ void utl_02_ecrire_code_mot_html(std::string_view texte_html, int type_ancre, st
   const std::string_view a = sans_blancs_fin(intit_ancre);
   mot_texte.clear();
   switch (type_ancre) {
-    case utl_02_sans_ancre: mot_texte = ">" + std::string(t); break;
-    case utl_02_ancre_id: mot_texte = " id='" + std::string(a) + "'>" + std::string(t); break;
+    case utl_02_sans_ancre:
+      mot_texte = ">" + std::string(t);
+      break;
+    case utl_02_ancre_id:
+      mot_texte = " id='" + std::string(a) + "'>" + std::string(t);
+      break;
     case utl_02_ancre_lien:
       mot_texte = " href='" + std::string(opt_fic ? sans_blancs_fin(*opt_fic) : "") + "#" + std::string(a) + "'>" +
                   std::string(t);
       mot_cle = "a";
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -78,13 +83,13 @@ void utl_02_ecrire_code_mot_html(std::string_view texte_html, int type_ancre, st
 // Paragraphs.
 
 void utl_02_ecrire_texte(std::string_view texte, const utl_02_texte_opt& opt) {
-  if (glb_edition_txt) utl_02_ecrire_texte_txt(texte, loc_unite_txt(opt.opt_unit_txt));
+  if (glb_edition_txt) utl_02_ecrire_texte_txt(texte, utl_02_int_unite_txt(opt.opt_unit_txt));
   if (glb_edition_html)
-    utl_02_ecrire_texte_html(texte, loc_options_html(loc_unite_html(opt.opt_unit_html), opt));
+    utl_02_ecrire_texte_html(texte, loc_options_html(utl_02_int_unite_html(opt.opt_unit_html), opt));
 }
 
 void utl_02_ecrire_texte_txt(std::string_view texte, std::optional<int> opt_unit) {
-  const int unite = loc_unite_txt(opt_unit);
+  const int unite = utl_02_int_unite_txt(opt_unit);
   const int largeur = glb_lg_ligne - 2;
   const std::string_view t = sans_blancs_fin(texte);
   if (static_cast<long long>(t.size()) <= largeur) {
@@ -92,11 +97,11 @@ void utl_02_ecrire_texte_txt(std::string_view texte, std::optional<int> opt_unit
     return;
   }
   loc_alinea(unite, 1);
-  for (const std::string_view ligne : loc_couper_lignes(t, largeur)) plt_ecrire(unite, ligne);
+  for (const std::string_view ligne : utl_02_int_couper_lignes(t, largeur)) plt_ecrire(unite, ligne);
 }
 
 void utl_02_ecrire_texte_html(std::string_view texte, const utl_02_texte_html_opt& opt) {
-  const int unite = loc_unite_html(opt.opt_unit);
+  const int unite = utl_02_int_unite_html(opt.opt_unit);
   const loc_element_html e = loc_composer(texte, opt.opt_ancre_html, opt.opt_lien_ancre_html, opt.opt_fic_html);
   if (e.type == utl_02_sans_ancre && opt.opt_font_av) {
     plt_ecrire(unite, "<p>" + std::string(sans_blancs_fin(*opt.opt_font_av)) + std::string(sans_blancs_fin(e.texte)) +
@@ -112,23 +117,24 @@ void utl_02_ecrire_texte_html(std::string_view texte, const utl_02_texte_html_op
 // Notes and warnings.
 
 void utl_02_ecrire_note(std::string_view texte, const utl_02_unites_opt& opt) {
-  if (glb_edition_txt) utl_02_ecrire_texte_txt(texte, loc_unite_txt(opt.opt_unit_txt));
-  if (glb_edition_html) utl_02_ecrire_note_html(texte, loc_unite_html(opt.opt_unit_html));
+  if (glb_edition_txt) utl_02_ecrire_texte_txt(texte, utl_02_int_unite_txt(opt.opt_unit_txt));
+  if (glb_edition_html) utl_02_ecrire_note_html(texte, utl_02_int_unite_html(opt.opt_unit_html));
 }
 
 void utl_02_ecrire_note_html(std::string_view texte, std::optional<int> opt_unit) {
-  plt_ecrire(loc_unite_html(opt_unit), "<span class=\"surlign\">" + loc_html(texte, loc_lg_texte_html) + "</span>");
+  plt_ecrire(utl_02_int_unite_html(opt_unit),
+             "<span class=\"surlign\">" + utl_02_int_html(texte, loc_lg_texte_html) + "</span>");
 }
 
 void utl_02_ecrire_avertissement(std::string_view texte, const utl_02_ancre_opt& opt) {
-  if (glb_edition_txt) utl_02_ecrire_avertissement_txt(texte, loc_unite_txt(opt.opt_unit_txt));
+  if (glb_edition_txt) utl_02_ecrire_avertissement_txt(texte, utl_02_int_unite_txt(opt.opt_unit_txt));
   if (!glb_edition_html) return;
-  const int unite = loc_unite_html(opt.opt_unit_html);
+  const int unite = utl_02_int_unite_html(opt.opt_unit_html);
   if (opt.opt_ancre)
     utl_02_ecrire_avertissement_html(texte, {.opt_unit = unite, .opt_ancre_html = opt.opt_ancre});
   else if (opt.opt_lien_ancre)
-    utl_02_ecrire_avertissement_html(texte, {.opt_unit = unite, .opt_lien_ancre_html = opt.opt_lien_ancre,
-                                             .opt_fic_html = opt.opt_fic});
+    utl_02_ecrire_avertissement_html(
+        texte, {.opt_unit = unite, .opt_lien_ancre_html = opt.opt_lien_ancre, .opt_fic_html = opt.opt_fic});
   else
     utl_02_ecrire_avertissement_html(texte, {.opt_unit = unite});
 }
@@ -138,7 +144,7 @@ void utl_02_ecrire_avertissement_txt(std::string_view texte, std::optional<int> 
 }
 
 void utl_02_ecrire_avertissement_html(std::string_view texte, const utl_02_ancre_html_opt& opt) {
-  const int unite = loc_unite_html(opt.opt_unit);
+  const int unite = utl_02_int_unite_html(opt.opt_unit);
   const loc_element_html e = loc_composer(texte, opt.opt_ancre_html, opt.opt_lien_ancre_html, opt.opt_fic_html);
   if (e.type == utl_02_ancre_lien)
     plt_ecrire(unite, "<p class='avert'><" + e.mot_cle + e.mot_texte + "</" + e.mot_cle + "></p><br>");
@@ -150,48 +156,49 @@ void utl_02_ecrire_avertissement_html(std::string_view texte, const utl_02_ancre
 // Links, page breaks, small HTML blocks and embedded objects.
 
 void utl_02_ecrire_lien_hypertexte(std::string_view cible, std::string_view texte, const utl_02_unites_opt& opt) {
-  if (glb_edition_txt) utl_02_ecrire_lien_hypertexte_txt(cible, texte, loc_unite_txt(opt.opt_unit_txt));
-  if (glb_edition_html) utl_02_ecrire_lien_hypertexte_html(cible, texte, loc_unite_html(opt.opt_unit_html));
+  if (glb_edition_txt) utl_02_ecrire_lien_hypertexte_txt(cible, texte, utl_02_int_unite_txt(opt.opt_unit_txt));
+  if (glb_edition_html) utl_02_ecrire_lien_hypertexte_html(cible, texte, utl_02_int_unite_html(opt.opt_unit_html));
 }
 
 void utl_02_ecrire_lien_hypertexte_txt(std::string_view, std::string_view texte, std::optional<int> opt_unit) {
-  plt_ecrire(loc_unite_txt(opt_unit), sans_blancs_fin(texte));
+  plt_ecrire(utl_02_int_unite_txt(opt_unit), sans_blancs_fin(texte));
 }
 
-void utl_02_ecrire_lien_hypertexte_html(std::string_view cible, std::string_view texte,
-                                        std::optional<int> opt_unit) {
-  const int unite = loc_unite_html(opt_unit);
-  plt_ecrire(unite, "<a href='" + std::string(sans_blancs_fin(loc_html(cible, loc_lg_texte_html))) + "'>");
-  plt_ecrire(unite, sans_blancs_fin(loc_html(texte, loc_lg_texte_html)));
+void utl_02_ecrire_lien_hypertexte_html(std::string_view cible, std::string_view texte, std::optional<int> opt_unit) {
+  const int unite = utl_02_int_unite_html(opt_unit);
+  plt_ecrire(unite, "<a href='" + std::string(sans_blancs_fin(utl_02_int_html(cible, loc_lg_texte_html))) + "'>");
+  plt_ecrire(unite, sans_blancs_fin(utl_02_int_html(texte, loc_lg_texte_html)));
   plt_ecrire(unite, "</a>");
 }
 
 void utl_02_ecrire_saut_page(const utl_02_unites_opt& opt) {
-  if (glb_edition_txt) utl_02_ecrire_saut_page_txt(loc_unite_txt(opt.opt_unit_txt));
-  if (glb_edition_html) utl_02_ecrire_saut_page_html(loc_unite_html(opt.opt_unit_html));
+  if (glb_edition_txt) utl_02_ecrire_saut_page_txt(utl_02_int_unite_txt(opt.opt_unit_txt));
+  if (glb_edition_html) utl_02_ecrire_saut_page_html(utl_02_int_unite_html(opt.opt_unit_html));
 }
 
-void utl_02_ecrire_saut_page_txt(std::optional<int> opt_unit) { plt_ecrire(loc_unite_txt(opt_unit), "\f"); }
+void utl_02_ecrire_saut_page_txt(std::optional<int> opt_unit) { plt_ecrire(utl_02_int_unite_txt(opt_unit), "\f"); }
 
 void utl_02_ecrire_saut_page_html(std::optional<int> opt_unit) {
-  const int unite = loc_unite_html(opt_unit);
+  const int unite = utl_02_int_unite_html(opt_unit);
   plt_ecrire(unite, "<div class=\"saut\"></div>");
   plt_ecrire(unite, "");
 }
 
 void utl_02_ecrire_cleaner_html(std::optional<int> opt_unit) {
-  plt_ecrire(loc_unite_html(opt_unit), "<div class=\"cleaner\">&nbsp;</div>");
+  plt_ecrire(utl_02_int_unite_html(opt_unit), "<div class=\"cleaner\">&nbsp;</div>");
 }
 
-void utl_02_ecrire_passage_ligne_html(std::optional<int> opt_unit) { plt_ecrire(loc_unite_html(opt_unit), "<br>"); }
+void utl_02_ecrire_passage_ligne_html(std::optional<int> opt_unit) {
+  plt_ecrire(utl_02_int_unite_html(opt_unit), "<br>");
+}
 
 void utl_02_ecrire_inclusion_objet_html(std::string_view cible, std::optional<std::array<int, 2>> opt_taille_fenetre,
                                         std::optional<int> opt_unit) {
-  const int unite = loc_unite_html(opt_unit);
+  const int unite = utl_02_int_unite_html(opt_unit);
   const std::array<int, 2> taille = opt_taille_fenetre.value_or(std::array<int, 2>{10, 10});
   const std::string largeur = fmt_i(taille[0], 4);
   const std::string hauteur = fmt_i(taille[1], 4);
-  const std::string t(sans_blancs_fin(loc_html(cible, loc_lg_texte_html)));
+  const std::string t(sans_blancs_fin(utl_02_int_html(cible, loc_lg_texte_html)));
   const auto objet = [&] {
     plt_ecrire(unite, "<object data = '" + t + "'");
     plt_ecrire(unite, " width  = '" + largeur + "'  ");

@@ -34,8 +34,10 @@ void loc_memoriser_sommaire(std::string_view titre, int niveau) {
   if (s.tab_sommaire_initialise || !s.tab_hierarchie_sommaire || !s.tab_lib_sommaire) {
     const utl_01_grille<bool> hierarchie(1, 1, true);
     const std::vector<chaine<300>> libelles(1, libelle);
-    utl_01_set_sommaire(s, {.opt_taille_sommaire = 1, .opt_tab_hierarchie_sommaire = &hierarchie,
-                            .opt_tab_lib_sommaire = &libelles, .opt_profondeur_sommaire = 1,
+    utl_01_set_sommaire(s, {.opt_taille_sommaire = 1,
+                            .opt_tab_hierarchie_sommaire = &hierarchie,
+                            .opt_tab_lib_sommaire = &libelles,
+                            .opt_profondeur_sommaire = 1,
                             .opt_tab_sommaire_initialise = false});
     return;
   }
@@ -80,30 +82,36 @@ std::string loc_recuperer_numero_titre() {
     u = p;
   }
   std::string numero;
-  for (const int c : composantes) numero += loc_entier_texte(c) + ".";
+  for (const int c : composantes) numero += utl_02_int_entier_texte(c) + ".";
   return numero;
 }
 
 // Frame character of the lines above and below a title of the text note.
 char loc_trait(int niveau) {
   switch (niveau) {
-    case 0: case 3: return '*';
-    case 1: case 4: return '-';
-    case 2: return '.';
-    default: return ' ';
+    case 0:
+    case 3:
+      return '*';
+    case 1:
+    case 4:
+      return '-';
+    case 2:
+      return '.';
+    default:
+      return ' ';
   }
 }
 
 }  // namespace
 
 void utl_02_ecrire_titre(std::string_view titre, int niveau, const utl_02_ancre_opt& opt) {
-  const int unite_txt = loc_unite_txt(opt.opt_unit_txt);
-  const int unite_html = loc_unite_html(opt.opt_unit_html);
+  const int unite_txt = utl_02_int_unite_txt(opt.opt_unit_txt);
+  const int unite_html = utl_02_int_unite_html(opt.opt_unit_html);
   const bool dans_sommaire = niveau <= glb_profondeur_sommaire_voulue;
   std::optional<std::string> ancre_auto;
   if (glb_renseigner_sommaire && dans_sommaire) {
     loc_memoriser_sommaire(titre, niveau);
-    ancre_auto = loc_entier_texte(utl_str_sommaire.taille_sommaire);
+    ancre_auto = utl_02_int_entier_texte(utl_str_sommaire.taille_sommaire);
   }
   std::string texte(titre);
   if (dans_sommaire && glb_numeroter_titres) {
@@ -127,7 +135,7 @@ void utl_02_ecrire_titre(std::string_view titre, int niveau, const utl_02_ancre_
 }
 
 void utl_02_ecrire_titre_txt(std::string_view titre, int niveau, std::optional<int> opt_unit) {
-  const int unite = loc_unite_txt(opt_unit);
+  const int unite = utl_02_int_unite_txt(opt_unit);
   const std::string_view t = sans_blancs_fin(titre.substr(0, std::min(titre.size(), loc_lg_titre)));
   const std::string trait(std::max<std::size_t>(sans_blancs_fin(titre).size(), 1), loc_trait(niveau));
   const auto ligne = [&](std::string_view texte) {
@@ -151,8 +159,8 @@ void utl_02_ecrire_titre_txt(std::string_view titre, int niveau, std::optional<i
 }
 
 void utl_02_ecrire_titre_html(std::string_view titre, int niveau, const utl_02_ancre_html_opt& opt) {
-  const int unite = loc_unite_html(opt.opt_unit);
-  const std::string t(sans_blancs_fin(loc_html(titre, loc_lg_titre)));
+  const int unite = utl_02_int_unite_html(opt.opt_unit);
+  const std::string t(sans_blancs_fin(utl_02_int_html(titre, loc_lg_titre)));
   static const char* const elements[] = {"h1", "h2", "h3", "h4", "h5", "h6"};
   std::string element = niveau >= 0 && niveau <= 5 ? elements[niveau] : "p";
   std::string attribut;

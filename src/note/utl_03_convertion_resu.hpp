@@ -30,8 +30,7 @@ void utl_03_caractere_interdit_html(chaine<N>& texte) {
 // Reals with `opt_fmt` (trimmed, cut to 8 characters) or the format numbered
 // `opt_i_fmt`: 1 "(E10.3)", 2 "(F10.3)", 3 "(F8.2)", 4 "(F6.1)", else "(E10.3)".
 void utl_03_convertir_tableau_dp_txt(const utl_01_grille<double>& tableau_dp, utl_01_grille<chaine<80>>& tableau_txt,
-                                     std::optional<std::string_view> opt_fmt = {},
-                                     std::optional<int> opt_i_fmt = {});
+                                     std::optional<std::string_view> opt_fmt = {}, std::optional<int> opt_i_fmt = {});
 // Integers right-aligned in `opt_longueur` characters (10 by default, at most 99).
 void utl_03_convertir_tableau_i_txt(const utl_01_grille<int>& tableau_i, utl_01_grille<chaine<80>>& tableau_txt,
                                     std::optional<int> opt_longueur = {});

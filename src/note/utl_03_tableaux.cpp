@@ -32,7 +32,8 @@ const utl_01_grille<chaine<80>>& loc_cellules(const utl_01_type_tableau& t) {
 }
 
 // Stores the result of a merge: grid, title, border style and dimensions together.
-void loc_ranger(utl_01_type_tableau& resultat, utl_01_grille<chaine<80>>&& grille, std::string_view titre, int contour) {
+void loc_ranger(utl_01_type_tableau& resultat, utl_01_grille<chaine<80>>&& grille, std::string_view titre,
+                int contour) {
   resultat = utl_01_type_tableau{};
   resultat.dim_alloc = {grille.lignes(), grille.colonnes()};
   resultat.tableau = std::move(grille);
@@ -43,7 +44,8 @@ void loc_ranger(utl_01_type_tableau& resultat, utl_01_grille<chaine<80>>&& grill
 // Title of a merge of two tables.
 std::string loc_titre_fusion(const utl_01_type_tableau& t1, const utl_01_type_tableau& t2,
                              const utl_03_fusion_opt& opt) {
-  if (opt.opt_titre) return std::string(sans_blancs_fin(opt.opt_titre->substr(0, std::min(opt.opt_titre->size(), loc_lg_titre))));
+  if (opt.opt_titre)
+    return std::string(sans_blancs_fin(opt.opt_titre->substr(0, std::min(opt.opt_titre->size(), loc_lg_titre))));
   std::string titre = std::string(t1.titre_tableau.trim()) + std::string(t2.titre_tableau.trim());
   return titre.substr(0, std::min(titre.size(), loc_lg_titre));
 }
@@ -78,10 +80,17 @@ void utl_03_convertir_tableau_dp_txt(const utl_01_grille<double>& tableau_dp, ut
     format = f.substr(0, std::min(f.size(), loc_lg_format));
   } else if (opt_i_fmt) {
     switch (*opt_i_fmt) {
-      case 2: format = "(F10.3)"; break;
-      case 3: format = "(F8.2)"; break;
-      case 4: format = "(F6.1)"; break;
-      default: break;
+      case 2:
+        format = "(F10.3)";
+        break;
+      case 3:
+        format = "(F8.2)";
+        break;
+      case 4:
+        format = "(F6.1)";
+        break;
+      default:
+        break;
     }
   }
   tableau_txt = utl_01_grille<chaine<80>>(tableau_dp.lignes(), tableau_dp.colonnes());
@@ -177,8 +186,9 @@ void utl_03_inserer_sauts(const utl_01_type_tableau& obj_tab_1, const std::vecto
 void utl_03_creation_tab_integer_pour_fusion(const utl_01_grille<std::string>& tab_char, utl_01_grille<int>& tab_int,
                                              std::optional<std::string_view> opt_chaine_test) {
   const std::string_view test =
-      opt_chaine_test ? sans_blancs_fin(opt_chaine_test->substr(0, std::min(opt_chaine_test->size(), loc_lg_chaine_test)))
-                      : std::string_view();
+      opt_chaine_test
+          ? sans_blancs_fin(opt_chaine_test->substr(0, std::min(opt_chaine_test->size(), loc_lg_chaine_test)))
+          : std::string_view();
   const int r = tab_char.lignes();
   const int c = tab_char.colonnes();
   const auto vide = [&](int i, int j) { return sans_blancs_fin(tab_char(i, j)) == test; };
@@ -200,7 +210,6 @@ void utl_03_recherche_fusion(const utl_01_grille<int>& t, std::array<int, 2> pos
                              const utl_03_recherche_fusion_opt& opt) {
   const auto [i, j] = position;
   const bool dedans = i >= 1 && i <= t.lignes() && j >= 1 && j <= t.colonnes();
-  if (opt.opt_fusion_horizontale)
-    *opt.opt_fusion_horizontale = dedans && j < t.colonnes() && t(i, j + 1) == t(i, j);
+  if (opt.opt_fusion_horizontale) *opt.opt_fusion_horizontale = dedans && j < t.colonnes() && t(i, j + 1) == t(i, j);
   if (opt.opt_fusion_verticale) *opt.opt_fusion_verticale = dedans && i < t.lignes() && t(i + 1, j) == t(i, j);
 }

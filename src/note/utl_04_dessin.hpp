@@ -101,8 +101,8 @@ void utl_04_echelle_svg(double& echelle);
 // a component outside 0 to 255 stops the run with a message.
 
 struct utl_04_ligne_opt {
-  std::optional<utl_04_couleur> opt_couleur{};  // black
-  std::optional<double> opt_largeur{};          // 2.0
+  std::optional<utl_04_couleur> opt_couleur{};    // black
+  std::optional<double> opt_largeur{};            // 2.0
   std::optional<bool> opt_coordonnes_globales{};  // true: the points are pixels
 };
 void utl_04_creer_ligne_svg(utl_04_point xa, utl_04_point xb, const utl_04_ligne_opt& opt = {});
@@ -133,7 +133,7 @@ void utl_04_creer_triangle_svg(utl_04_point xa, utl_04_point xb, utl_04_point xc
 void utl_04_creer_contour_rectangle_svg(utl_04_point xa, utl_04_point xb, utl_04_point xc, utl_04_point xd);
 
 struct utl_04_texte_opt {
-  std::optional<bool> opt_coordonnes_globales{};  // true: x and delta are pixels
+  std::optional<bool> opt_coordonnes_globales{};      // true: x and delta are pixels
   std::optional<utl_04_couleur> opt_couleur_trait{};  // black
   std::optional<std::string_view> opt_taille_police{};
   std::optional<std::string_view> opt_epaisseur_police{};
@@ -192,7 +192,7 @@ void utl_04_afficher_grille_svg();
 // ordinates of curve i in column i + 1), drawn with grid, axes and legend.
 
 struct utl_04_graphique_opt {
-  std::optional<bool> opt_proportion{};  // same scale on both axes; kept from call to call
+  std::optional<bool> opt_proportion{};               // same scale on both axes; kept from call to call
   std::optional<std::string_view> opt_label_axe_x{};  // cut to 5 characters
   std::optional<std::string_view> opt_label_axe_y{};
 };

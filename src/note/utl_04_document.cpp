@@ -78,13 +78,13 @@ std::string loc_i6(int v) {
 void utl_04_entete_svg() {
   const std::string w = loc_i6(glb_taille_fenetre[0] + 10);
   const std::string h = loc_i6(glb_taille_fenetre[1] + 10);
-  loc_svg_suite(ajuster("<?xml version='1.0' standalone='no'?>", 54));
-  loc_svg(ajuster("<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.1//EN'", 54));
-  loc_svg_suite(ajuster("'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd'>", 54));
-  loc_svg("<svg height='" + h + "' width='" + w + ajuster("' preserveAspectRatio='xMidYMid meet'", 51));
-  loc_svg_suite(ajuster("xmlns='http://www.w3.org/2000/svg'", 54));
-  loc_svg(ajuster("xmlns:xlink='http://www.w3.org/1999/xlink'", 54));
-  loc_svg_suite(ajuster("version='1.1'>", 54));
+  utl_04_int_svg_suite(ajuster("<?xml version='1.0' standalone='no'?>", 54));
+  utl_04_int_svg(ajuster("<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.1//EN'", 54));
+  utl_04_int_svg_suite(ajuster("'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd'>", 54));
+  utl_04_int_svg("<svg height='" + h + "' width='" + w + ajuster("' preserveAspectRatio='xMidYMid meet'", 51));
+  utl_04_int_svg_suite(ajuster("xmlns='http://www.w3.org/2000/svg'", 54));
+  utl_04_int_svg(ajuster("xmlns:xlink='http://www.w3.org/1999/xlink'", 54));
+  utl_04_int_svg_suite(ajuster("version='1.1'>", 54));
   if (glb_afficher_grille) utl_04_afficher_grille_svg();
   if (glb_afficher_axex) utl_04_afficher_axex_svg();
   if (glb_afficher_axey) utl_04_afficher_axey_svg();
@@ -92,7 +92,7 @@ void utl_04_entete_svg() {
 
 void utl_04_finaliser_svg() {
   if (glb_afficher_legende) loc_legende();
-  loc_svg("</svg>");
+  utl_04_int_svg("</svg>");
 }
 
 void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
@@ -109,13 +109,15 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
   valeur.opt_angle_degree = 90;
   const auto graduation = [&](double x) {
     loc_trait_axe({x, -ty}, {x, ty});
-    utl_04_ecrire_texte_svg(loc_nombre(glb_fmt_valeurs_x.trim(), x), {x, ty}, decalage, valeur);
+    utl_04_ecrire_texte_svg(utl_04_int_nombre(glb_fmt_valeurs_x.trim(), x), {x, ty}, decalage, valeur);
   };
   loc_trait_axe({xmin, 0.0}, {xmax, 0.0});
-  loc_parcourir(dx, false, [&](double x) { return x < loc_fin_graduations * xmax; }, graduation);
+  loc_parcourir(
+      dx, false, [&](double x) { return x < loc_fin_graduations * xmax; }, graduation);
   if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_x))
     utl_04_ecrire_texte_svg(*label, {xmax - dx / 2.0, -dy / 2.0}, decalage, police);
-  loc_parcourir(dx, true, [&](double x) { return x > loc_fin_graduations * xmin; }, graduation);
+  loc_parcourir(
+      dx, true, [&](double x) { return x > loc_fin_graduations * xmin; }, graduation);
 }
 
 void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
@@ -128,15 +130,15 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
                                 .opt_epaisseur_police = opt.opt_epaisseur_police};
   const auto graduation = [&](double y, double decalage_y) {
     loc_trait_axe({-tx, y}, {tx, y});
-    utl_04_ecrire_texte_svg(loc_nombre(glb_fmt_valeurs_y.trim(), y), {tx, y}, {0.0, decalage_y}, police);
+    utl_04_ecrire_texte_svg(utl_04_int_nombre(glb_fmt_valeurs_y.trim(), y), {tx, y}, {0.0, decalage_y}, police);
   };
   loc_trait_axe({0.0, ymin}, {0.0, ymax});
-  loc_parcourir(dy, false, [&](double y) { return y < loc_fin_graduations * ymax; },
-                [&](double y) { graduation(y, -ty); });
+  loc_parcourir(
+      dy, false, [&](double y) { return y < loc_fin_graduations * ymax; }, [&](double y) { graduation(y, -ty); });
   if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_y))
     utl_04_ecrire_texte_svg(*label, {-4.0 * tx, ymax - dy / 2.0}, {0.0, -ty}, police);
-  loc_parcourir(dy, true, [&](double y) { return y > loc_fin_graduations * ymin; },
-                [&](double y) { graduation(y, ty); });
+  loc_parcourir(
+      dy, true, [&](double y) { return y > loc_fin_graduations * ymin; }, [&](double y) { graduation(y, ty); });
 }
 
 void utl_04_afficher_grille_svg() {
@@ -145,8 +147,12 @@ void utl_04_afficher_grille_svg() {
   const utl_04_ligne_opt trait{.opt_couleur = loc_couleur_grille, .opt_largeur = loc_largeur_grille};
   const auto verticale = [&](double x) { utl_04_creer_ligne_svg({x, ymin}, {x, ymax}, trait); };
   const auto horizontale = [&](double y) { utl_04_creer_ligne_svg({xmin, y}, {xmax, y}, trait); };
-  loc_parcourir(glb_dx_grille, false, [&](double x) { return x <= xmax; }, verticale);
-  loc_parcourir(glb_dx_grille, true, [&](double x) { return x >= xmin; }, verticale);
-  loc_parcourir(glb_dy_grille, false, [&](double y) { return y <= ymax; }, horizontale);
-  loc_parcourir(glb_dy_grille, true, [&](double y) { return y >= ymin; }, horizontale);
+  loc_parcourir(
+      glb_dx_grille, false, [&](double x) { return x <= xmax; }, verticale);
+  loc_parcourir(
+      glb_dx_grille, true, [&](double x) { return x >= xmin; }, verticale);
+  loc_parcourir(
+      glb_dy_grille, false, [&](double y) { return y <= ymax; }, horizontale);
+  loc_parcourir(
+      glb_dy_grille, true, [&](double y) { return y >= ymin; }, horizontale);
 }

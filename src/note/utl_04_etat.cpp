@@ -53,8 +53,8 @@ void utl_04_initialise_svg(std::array<int, 2> taille_fenetre, std::array<double,
   glb_label_axe_x = opt.opt_label_axe_x.value_or("");
   glb_label_axe_y = opt.opt_label_axe_y.value_or("");
   // A drawing of no extent would divide by zero in the transform.
-  const bool vide_x = loc_elargir_etendue_nulle(x_min_max);
-  const bool vide_y = loc_elargir_etendue_nulle(y_min_max);
+  const bool vide_x = utl_04_int_elargir_etendue_nulle(x_min_max);
+  const bool vide_y = utl_04_int_elargir_etendue_nulle(y_min_max);
   if (vide_x || vide_y || taille_fenetre[0] <= 0 || taille_fenetre[1] <= 0)
     plt_ecrire(plt_unite_console, " UTL_04_Initialise_SVG : dessin de dimension nulle");
   glb_taille_fenetre = taille_fenetre;
@@ -62,7 +62,7 @@ void utl_04_initialise_svg(std::array<int, 2> taille_fenetre, std::array<double,
   glb_y_min_max = y_min_max;
 }
 
-bool loc_elargir_etendue_nulle(std::array<double, 2>& r) {
+bool utl_04_int_elargir_etendue_nulle(std::array<double, 2>& r) {
   const double etendue = r[1] - r[0];
   if (etendue != 0.0 && std::isfinite(etendue)) return false;
   const double centre = std::isfinite(r[0]) ? r[0] : 0.0;
@@ -84,9 +84,9 @@ double loc_disty_glob(double d) { return d * (glb_taille_fenetre[1] / (glb_y_min
 
 void utl_04_echelle_svg(double& echelle) { echelle = loc_disty_glob(1.0); }
 
-void loc_svg(std::string_view texte) { plt_ecrire(glb_unit_html_svg, texte); }
+void utl_04_int_svg(std::string_view texte) { plt_ecrire(glb_unit_html_svg, texte); }
 
-void loc_svg_suite(std::string_view texte) { plt_ecrire_suite(glb_unit_html_svg, texte); }
+void utl_04_int_svg_suite(std::string_view texte) { plt_ecrire_suite(glb_unit_html_svg, texte); }
 
 namespace {
 
@@ -98,15 +98,15 @@ std::string loc_sans_blancs(std::string s) {
 
 }  // namespace
 
-std::string loc_nombre(std::string_view format, double v) { return loc_sans_blancs(fmt_formater(format, {v})); }
+std::string utl_04_int_nombre(std::string_view format, double v) { return loc_sans_blancs(fmt_formater(format, {v})); }
 
-std::string loc_f(double v, int w, int d) { return loc_sans_blancs(fmt_f(v, w, d)); }
+std::string utl_04_int_f(double v, int w, int d) { return loc_sans_blancs(fmt_f(v, w, d)); }
 
-std::string loc_rgb(const utl_04_couleur& c) {
+std::string utl_04_int_rgb(const utl_04_couleur& c) {
   return fmt_i(c[0], 3) + "," + fmt_i(c[1], 3) + "," + fmt_i(c[2], 3);
 }
 
-void loc_verifier_couleur(const utl_04_couleur& c, std::string_view message) {
+void utl_04_int_verifier_couleur(const utl_04_couleur& c, std::string_view message) {
   if (std::all_of(c.begin(), c.end(), [](int k) { return k >= 0 && k <= 255; })) return;
   plt_ecrire(plt_unite_console, " " + std::string(message));
   plt_arreter(1);

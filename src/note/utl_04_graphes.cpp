@@ -12,11 +12,11 @@ namespace {
 
 // Colour cycle of the curves.
 constexpr std::array<utl_04_couleur, utl_04_nb_max_couleurs> loc_cycle = {
-    utl_04_bleu,         utl_04_rouge,        utl_04_bleu_clair,   utl_04_rouge_clair,  utl_04_vert,
-    utl_04_citron_vert,  utl_04_lavande,      utl_04_violet,       utl_04_gris_0_50,    utl_04_noir,
-    utl_04_bleu,         utl_04_bleu_moyen,   utl_04_orange_clair, utl_04_orange_fonce, utl_04_citron_vert,
-    utl_04_marron_clair, utl_04_rose,         utl_04_rose,         utl_04_gris_0_25,    utl_04_gris_0_40,
-    utl_04_ocre,         utl_04_ocre_fonce,   utl_04_vert_clair,   utl_04_vert};
+    utl_04_bleu,         utl_04_rouge,      utl_04_bleu_clair,   utl_04_rouge_clair,  utl_04_vert,
+    utl_04_citron_vert,  utl_04_lavande,    utl_04_violet,       utl_04_gris_0_50,    utl_04_noir,
+    utl_04_bleu,         utl_04_bleu_moyen, utl_04_orange_clair, utl_04_orange_fonce, utl_04_citron_vert,
+    utl_04_marron_clair, utl_04_rose,       utl_04_rose,         utl_04_gris_0_25,    utl_04_gris_0_40,
+    utl_04_ocre,         utl_04_ocre_fonce, utl_04_vert_clair,   utl_04_vert};
 
 // Legend band height per curve, in pixels; margin of the embedding around the window.
 constexpr int loc_hauteur_par_titre = 30;
@@ -43,10 +43,10 @@ std::string loc_sans_blancs_autour(std::string_view s) {
 
 // Grid step of a range of length s: about `nb` steps, a round multiple of a unit.
 double loc_pas(double s, int nb) {
-  const double u = s > 1000.0 ? 100.0
-                   : s > 100.0 ? 10.0
-                   : s > 10.0  ? 1.0
-                   : s > 1.0   ? 0.1
+  const double u = s > 1000.0               ? 100.0
+                   : s > 100.0              ? 10.0
+                   : s > 10.0               ? 1.0
+                   : s > 1.0                ? 0.1
                    : s > loc_seuil_centieme ? 0.01
                                             : 0.001;
   const double q = s / u / nb;
@@ -86,8 +86,8 @@ void utl_04_preparation_graphe_svg(const utl_01_grille<double>& tab, std::array<
   x_min_max = {xmin - mx, xmax + mx};
   y_min_max = {ymin - my, ymax + my};
   // Data all zero (or not finite) leave a range of no extent: it is widened.
-  loc_elargir_etendue_nulle(x_min_max);
-  loc_elargir_etendue_nulle(y_min_max);
+  utl_04_int_elargir_etendue_nulle(x_min_max);
+  utl_04_int_elargir_etendue_nulle(y_min_max);
   const double l = x_min_max[1] - x_min_max[0];
   const double hy = y_min_max[1] - y_min_max[0];
   dx_grille = loc_pas(l, utl_04_svg_nb_x_grille);
@@ -117,9 +117,9 @@ void utl_04_creer_serie_svg(const utl_01_grille<double>& mat_serie, const utl_04
     std::vector<utl_04_point> points;
     for (int k = 1; k <= mat_serie.lignes(); ++k) points.push_back({mat_serie(k, 1), mat_serie(k, i + 1)});
     const auto& couleurs = opt.opt_mat_couleur_trait;
-    const utl_04_couleur trait =
-        couleurs && static_cast<std::size_t>(i) <= couleurs->size() ? (*couleurs)[static_cast<std::size_t>(i - 1)]
-                                                                   : utl_04_noir;
+    const utl_04_couleur trait = couleurs && static_cast<std::size_t>(i) <= couleurs->size()
+                                     ? (*couleurs)[static_cast<std::size_t>(i - 1)]
+                                     : utl_04_noir;
     utl_04_creer_chemin_svg(points, {.opt_couleur_trait = trait,
                                      .opt_couleur_remplissage = opt.opt_couleur_remplissage,
                                      .opt_largeur = opt.opt_largeur});
@@ -153,10 +153,17 @@ void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
   utl_04_initialiser_fichier_dessin(unite_l);
   taille_fenetre_tot = {fenetre[0] + loc_marge_inclusion, fenetre[1] + loc_marge_inclusion + bande};
   utl_04_initialise_svg(fenetre, x_min_max, y_min_max,
-                        {.opt_dx_grille = dx, .opt_dy_grille = dy, .opt_afficher_grille = true,
-                         .opt_afficher_legende = true, .opt_taille_y_legende = bande, .opt_afficher_axex = true,
-                         .opt_afficher_axey = true, .opt_fmt_valeurs_x = fmt_x, .opt_fmt_valeurs_y = fmt_y,
-                         .opt_label_axe_x = label_x, .opt_label_axe_y = label_y});
+                        {.opt_dx_grille = dx,
+                         .opt_dy_grille = dy,
+                         .opt_afficher_grille = true,
+                         .opt_afficher_legende = true,
+                         .opt_taille_y_legende = bande,
+                         .opt_afficher_axex = true,
+                         .opt_afficher_axey = true,
+                         .opt_fmt_valeurs_x = fmt_x,
+                         .opt_fmt_valeurs_y = fmt_y,
+                         .opt_label_axe_x = label_x,
+                         .opt_label_axe_y = label_y});
   utl_04_entete_svg();
   // One colour per curve (the titles name the first ones).
   std::vector<utl_04_couleur> couleurs;
@@ -186,9 +193,9 @@ void utl_04_ecrire_graphique_svg(std::string_view nom_svg, std::string_view path
     for (int j = 1; j <= tab_donnees.colonnes(); ++j) table(i, j + 1) = tab_donnees(i, j);
   }
   std::array<int, 2> taille{};
-  utl_04_editer_graphique_svg(table, tab_legende, unit_svg, taille,
-                              {.opt_proportion = loc_proportion_ecrire, .opt_label_axe_x = label_x,
-                               .opt_label_axe_y = label_y});
+  utl_04_editer_graphique_svg(
+      table, tab_legende, unit_svg, taille,
+      {.opt_proportion = loc_proportion_ecrire, .opt_label_axe_x = label_x, .opt_label_axe_y = label_y});
   utl_02_ecrire_inclusion_objet_html(fichier, taille);
   if (ouvert_ici) plt_fermer(unit_svg);
 }

@@ -36,16 +36,16 @@ double loc_disty_glob(double d);
 
 // A range of no extent (or not finite) becomes one unit on each side of its
 // value; true when it was so.
-bool loc_elargir_etendue_nulle(std::array<double, 2>& r);
+bool utl_04_int_elargir_etendue_nulle(std::array<double, 2>& r);
 
 // Writes on the drawing unit, ending the line or leaving it open.
-void loc_svg(std::string_view texte);
-void loc_svg_suite(std::string_view texte);
+void utl_04_int_svg(std::string_view texte);
+void utl_04_int_svg_suite(std::string_view texte);
 
 // A number edited by a format text, without its leading and trailing blanks.
-std::string loc_nombre(std::string_view format, double v);
+std::string utl_04_int_nombre(std::string_view format, double v);
 // Fw.d without its blanks; and the three components of a colour in I3, separated by ",".
-std::string loc_f(double v, int w, int d);
-std::string loc_rgb(const utl_04_couleur& c);
+std::string utl_04_int_f(double v, int w, int d);
+std::string utl_04_int_rgb(const utl_04_couleur& c);
 // Stops the run when a component of a colour lies outside 0 to 255.
-void loc_verifier_couleur(const utl_04_couleur& c, std::string_view message);
+void utl_04_int_verifier_couleur(const utl_04_couleur& c, std::string_view message);

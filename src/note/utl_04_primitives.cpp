@@ -16,7 +16,7 @@ constexpr int loc_epaisseur_defaut = 20;
 constexpr std::size_t loc_lg_texte = 500;
 
 // A coordinate in "(F9.3)" without its blanks.
-std::string loc_c(double v) { return loc_f(v, 9, 3); }
+std::string loc_c(double v) { return utl_04_int_f(v, 9, 3); }
 
 // Text of an SVG text element: escaped for HTML within its 500 characters, then
 // every byte above 127 left by the escaping written as a character reference and
@@ -42,17 +42,17 @@ std::string loc_texte_xml(std::string_view texte) {
 // Stroke, width, fill and opacity of a circle or a rectangle, after its first line.
 void loc_attributs_cercle(const utl_04_cercle_opt& opt) {
   const double epaisseur = opt.opt_epaisseur_trait.value_or(loc_epaisseur_defaut);
-  loc_svg(" stroke=\"rgb(");
-  loc_svg_suite(loc_rgb(opt.opt_couleur_trait.value_or(utl_04_noir)) + ")\" ");
-  loc_svg_suite("stroke-width=\"" + fmt_f(epaisseur, 5, 2) + "\" ");
-  loc_svg(" fill=\"");
+  utl_04_int_svg(" stroke=\"rgb(");
+  utl_04_int_svg_suite(utl_04_int_rgb(opt.opt_couleur_trait.value_or(utl_04_noir)) + ")\" ");
+  utl_04_int_svg_suite("stroke-width=\"" + fmt_f(epaisseur, 5, 2) + "\" ");
+  utl_04_int_svg(" fill=\"");
   if (opt.opt_transparent.value_or(false))
-    loc_svg_suite("transparent\" ");
+    utl_04_int_svg_suite("transparent\" ");
   else
-    loc_svg_suite("rgb(" + loc_rgb(opt.opt_couleur_remplissage.value_or(utl_04_noir)) + ")\" ");
+    utl_04_int_svg_suite("rgb(" + utl_04_int_rgb(opt.opt_couleur_remplissage.value_or(utl_04_noir)) + ")\" ");
   if (opt.opt_opacite_remplissage)
-    loc_svg_suite("stroke-opacity=\"" + fmt_f(*opt.opt_opacite_remplissage, 5, 2) + "\" ");
-  loc_svg_suite("/>");
+    utl_04_int_svg_suite("stroke-opacity=\"" + fmt_f(*opt.opt_opacite_remplissage, 5, 2) + "\" ");
+  utl_04_int_svg_suite("/>");
 }
 
 // Magnification of the arc, kept from call to call.
@@ -62,56 +62,57 @@ double loc_grossissement_arc = 1.0;
 
 void utl_04_creer_ligne_svg(utl_04_point xa, utl_04_point xb, const utl_04_ligne_opt& opt) {
   const utl_04_couleur couleur = opt.opt_couleur.value_or(utl_04_noir);
-  loc_verifier_couleur(couleur, "UTL_04_Creer_Ligne_SVG : couleur incorrecte");
+  utl_04_int_verifier_couleur(couleur, "UTL_04_Creer_Ligne_SVG : couleur incorrecte");
   if (!opt.opt_coordonnes_globales.value_or(false)) {
     xa = {loc_x_glob(xa[0]), loc_y_glob(xa[1])};
     xb = {loc_x_glob(xb[0]), loc_y_glob(xb[1])};
   }
-  loc_svg_suite("  <line ");
-  loc_svg_suite("x1='" + loc_c(xa[0]) + "' ");
-  loc_svg_suite("y1='" + loc_c(xa[1]) + "' ");
-  loc_svg_suite("x2='" + loc_c(xb[0]) + "' ");
-  loc_svg_suite("y2='" + loc_c(xb[1]) + "' ");
-  loc_svg_suite("style='stroke:rgb(");
-  loc_svg_suite(loc_rgb(couleur) + ");stroke-width:");
-  loc_svg(fmt_f(opt.opt_largeur.value_or(loc_largeur_defaut), 8, 3) + "' />");
+  utl_04_int_svg_suite("  <line ");
+  utl_04_int_svg_suite("x1='" + loc_c(xa[0]) + "' ");
+  utl_04_int_svg_suite("y1='" + loc_c(xa[1]) + "' ");
+  utl_04_int_svg_suite("x2='" + loc_c(xb[0]) + "' ");
+  utl_04_int_svg_suite("y2='" + loc_c(xb[1]) + "' ");
+  utl_04_int_svg_suite("style='stroke:rgb(");
+  utl_04_int_svg_suite(utl_04_int_rgb(couleur) + ");stroke-width:");
+  utl_04_int_svg(fmt_f(opt.opt_largeur.value_or(loc_largeur_defaut), 8, 3) + "' />");
 }
 
 void utl_04_creer_chemin_svg(std::span<const utl_04_point> tab_xy, const utl_04_chemin_opt& opt) {
   const utl_04_couleur trait = opt.opt_couleur_trait.value_or(utl_04_noir);
-  loc_verifier_couleur(trait, "UTL_04_Creer_Chemin_SVG : couleur incorrecte");
+  utl_04_int_verifier_couleur(trait, "UTL_04_Creer_Chemin_SVG : couleur incorrecte");
   if (opt.opt_couleur_remplissage)
-    loc_verifier_couleur(*opt.opt_couleur_remplissage, "UTL_04_Creer_Chemin_SVG : couleur incorrecte");
+    utl_04_int_verifier_couleur(*opt.opt_couleur_remplissage, "UTL_04_Creer_Chemin_SVG : couleur incorrecte");
   if (tab_xy.empty()) return;  // no point: no path
-  loc_svg_suite("  <path d=\"M");
-  loc_svg(loc_c(loc_x_glob(tab_xy[0][0])) + " " + loc_c(loc_y_glob(tab_xy[0][1])) + " ");
+  utl_04_int_svg_suite("  <path d=\"M");
+  utl_04_int_svg(loc_c(loc_x_glob(tab_xy[0][0])) + " " + loc_c(loc_y_glob(tab_xy[0][1])) + " ");
   for (std::size_t k = 1; k < tab_xy.size(); ++k)
-    loc_svg("  L" + loc_c(loc_x_glob(tab_xy[k][0])) + " " + loc_c(loc_y_glob(tab_xy[k][1])) + " ");
-  loc_svg(opt.opt_couleur_remplissage ? "  Z\"" : "  \"");
+    utl_04_int_svg("  L" + loc_c(loc_x_glob(tab_xy[k][0])) + " " + loc_c(loc_y_glob(tab_xy[k][1])) + " ");
+  utl_04_int_svg(opt.opt_couleur_remplissage ? "  Z\"" : "  \"");
   if (opt.opt_couleur_remplissage)
-    loc_svg_suite("   fill=\"rgb(" + loc_rgb(*opt.opt_couleur_remplissage) + ")\" ");
+    utl_04_int_svg_suite("   fill=\"rgb(" + utl_04_int_rgb(*opt.opt_couleur_remplissage) + ")\" ");
   else
-    loc_svg_suite("  fill=\"none\"");
-  loc_svg_suite("  stroke=\"rgb(" + loc_rgb(trait) + ")\"");
-  if (opt.opt_pointille) loc_svg_suite("  stroke-dasharray=\"" + fmt_i(*opt.opt_pointille, 3) + ",15\"");
+    utl_04_int_svg_suite("  fill=\"none\"");
+  utl_04_int_svg_suite("  stroke=\"rgb(" + utl_04_int_rgb(trait) + ")\"");
+  if (opt.opt_pointille) utl_04_int_svg_suite("  stroke-dasharray=\"" + fmt_i(*opt.opt_pointille, 3) + ",15\"");
   if (opt.opt_opacite_remplissage)
-    loc_svg_suite(" stroke-opacity=\"" + fmt_f(*opt.opt_opacite_remplissage, 5, 2) + "\" ");
-  loc_svg("  stroke-width=\"" + fmt_f(opt.opt_largeur.value_or(loc_largeur_defaut), 6, 3) + "\" />");
+    utl_04_int_svg_suite(" stroke-opacity=\"" + fmt_f(*opt.opt_opacite_remplissage, 5, 2) + "\" ");
+  utl_04_int_svg("  stroke-width=\"" + fmt_f(opt.opt_largeur.value_or(loc_largeur_defaut), 6, 3) + "\" />");
 }
 
 void utl_04_creer_cercle_svg(utl_04_point xa, double r, const utl_04_cercle_opt& opt) {
   const double rayon = std::max(loc_distx_glob(r), loc_disty_glob(r));
-  loc_svg("  <circle cx='" + loc_c(loc_x_glob(xa[0])) + "' cy='" + loc_c(loc_y_glob(xa[1])) + "' r='" +
-          loc_c(rayon) + "'");
-  loc_verifier_couleur(opt.opt_couleur_trait.value_or(utl_04_noir), "UTL_04_Creer_Cercle_SVG : couleur incorrecte");
-  loc_verifier_couleur(opt.opt_couleur_remplissage.value_or(utl_04_noir),
-                       "UTL_04_Creer_Cercle_SVG : couleur incorrecte");
+  utl_04_int_svg("  <circle cx='" + loc_c(loc_x_glob(xa[0])) + "' cy='" + loc_c(loc_y_glob(xa[1])) + "' r='" +
+                 loc_c(rayon) + "'");
+  utl_04_int_verifier_couleur(opt.opt_couleur_trait.value_or(utl_04_noir),
+                              "UTL_04_Creer_Cercle_SVG : couleur incorrecte");
+  utl_04_int_verifier_couleur(opt.opt_couleur_remplissage.value_or(utl_04_noir),
+                              "UTL_04_Creer_Cercle_SVG : couleur incorrecte");
   loc_attributs_cercle(opt);
 }
 
 void utl_04_creer_rectangle_svg(utl_04_point xa, double l, double h, const utl_04_cercle_opt& opt) {
-  loc_svg("  <rect x='" + loc_c(loc_x_glob(xa[0])) + "' y='" + loc_c(loc_y_glob(xa[1])) + "' width='" +
-          loc_c(loc_distx_glob(l)) + "' height='" + loc_c(loc_disty_glob(h)) + "'");
+  utl_04_int_svg("  <rect x='" + loc_c(loc_x_glob(xa[0])) + "' y='" + loc_c(loc_y_glob(xa[1])) + "' width='" +
+                 loc_c(loc_distx_glob(l)) + "' height='" + loc_c(loc_disty_glob(h)) + "'");
   loc_attributs_cercle(opt);
 }
 
@@ -128,10 +129,9 @@ void utl_04_creer_contour_rectangle_svg(utl_04_point xa, utl_04_point xb, utl_04
   utl_04_creer_ligne_svg(xd, xa);
 }
 
-void utl_04_ecrire_texte_svg(std::string_view texte, utl_04_point x, utl_04_point delta,
-                             const utl_04_texte_opt& opt) {
+void utl_04_ecrire_texte_svg(std::string_view texte, utl_04_point x, utl_04_point delta, const utl_04_texte_opt& opt) {
   const utl_04_couleur couleur = opt.opt_couleur_trait.value_or(utl_04_noir);
-  loc_verifier_couleur(couleur, "UTL_04_Ecrire_Texte_SVG : couleur incorrecte" + std::string(texte));
+  utl_04_int_verifier_couleur(couleur, "UTL_04_Ecrire_Texte_SVG : couleur incorrecte" + std::string(texte));
   const std::string t = loc_texte_xml(texte);
   if (!opt.opt_coordonnes_globales.value_or(false)) {
     x = {loc_x_glob(x[0]), loc_y_glob(x[1])};
@@ -145,14 +145,14 @@ void utl_04_ecrire_texte_svg(std::string_view texte, utl_04_point x, utl_04_poin
   if (opt.opt_epaisseur_police) police += " font-weight=\"" + std::string(*opt.opt_epaisseur_police) + "\"";
   if (opt.opt_taille_police) police += " font-size=\"" + std::string(*opt.opt_taille_police) + "\"";
   police += police.empty() ? "stroke=\"rgb(" : " stroke=\"rgb(";
-  loc_svg_suite("  <text ");
-  loc_svg_suite("x='" + px + "' ");
-  loc_svg_suite("y='" + py + "' ");
-  loc_svg_suite("dx='" + loc_c(delta[0]) + "' ");
-  loc_svg_suite("dy='" + loc_c(delta[1]) + "' ");
-  loc_svg_suite("transform='rotate(" + a + " " + px + " " + py + ")' ");
-  loc_svg_suite("  " + police + loc_rgb(couleur) + ")\"");
-  loc_svg("> " + t + "</text>");
+  utl_04_int_svg_suite("  <text ");
+  utl_04_int_svg_suite("x='" + px + "' ");
+  utl_04_int_svg_suite("y='" + py + "' ");
+  utl_04_int_svg_suite("dx='" + loc_c(delta[0]) + "' ");
+  utl_04_int_svg_suite("dy='" + loc_c(delta[1]) + "' ");
+  utl_04_int_svg_suite("transform='rotate(" + a + " " + px + " " + py + ")' ");
+  utl_04_int_svg_suite("  " + police + utl_04_int_rgb(couleur) + ")\"");
+  utl_04_int_svg("> " + t + "</text>");
 }
 
 void utl_04_ecrire_fleche_svg(utl_04_point xa, utl_04_couleur couleur_trait, utl_04_couleur couleur_remplissage,
@@ -164,7 +164,8 @@ void utl_04_ecrire_fleche_svg(utl_04_point xa, utl_04_couleur couleur_trait, utl
   const utl_04_point p3 = {p1[0] - t * std::sin(a), p1[1] + t * std::cos(a)};
   const utl_04_point p2 = {p3[0] + t * std::cos(a), p3[1] + t * std::sin(a)};
   const utl_04_point p4 = {p3[0] - t * std::cos(a), p3[1] - t * std::sin(a)};
-  const utl_04_chemin_opt chemin{.opt_couleur_trait = couleur_trait, .opt_couleur_remplissage = couleur_remplissage,
+  const utl_04_chemin_opt chemin{.opt_couleur_trait = couleur_trait,
+                                 .opt_couleur_remplissage = couleur_remplissage,
                                  .opt_largeur = opt.opt_largeur.value_or(loc_largeur_defaut)};
   const std::vector<utl_04_point> tete = {p1, p2, p3, p4};
   utl_04_creer_chemin_svg(tete, chemin);
@@ -185,32 +186,32 @@ void utl_04_ecrire_arc_svg(utl_04_point xa, double theta, const utl_04_arc_opt& 
   const utl_04_point p2 = {p1[0] - t * std::sin(a), p1[1] + t * std::cos(a)};
   const utl_04_point p3 = {p2[0] + t * std::cos(a), p2[1] + t * std::sin(a)};
   const auto point = [](const utl_04_point& p) {
-    return loc_f(loc_x_glob(p[0]), 7, 2) + ", " + loc_f(loc_y_glob(p[1]), 7, 2) + " ";
+    return utl_04_int_f(loc_x_glob(p[0]), 7, 2) + ", " + utl_04_int_f(loc_y_glob(p[1]), 7, 2) + " ";
   };
-  loc_svg_suite("  <path d=\"M");
-  loc_svg(point(p1));
-  loc_svg_suite("  Q");
-  loc_svg(point(p2));
-  loc_svg(point(p3));
-  loc_svg_suite("  \" fill=\"none\"");
-  loc_svg_suite("  stroke=\"rgb(" + loc_rgb(couleur) + ")\"");
-  loc_svg("  stroke-width=\"" + fmt_f(largeur, 6, 3) + "\" />");
+  utl_04_int_svg_suite("  <path d=\"M");
+  utl_04_int_svg(point(p1));
+  utl_04_int_svg_suite("  Q");
+  utl_04_int_svg(point(p2));
+  utl_04_int_svg(point(p3));
+  utl_04_int_svg_suite("  \" fill=\"none\"");
+  utl_04_int_svg_suite("  stroke=\"rgb(" + utl_04_int_rgb(couleur) + ")\"");
+  utl_04_int_svg("  stroke-width=\"" + fmt_f(largeur, 6, 3) + "\" />");
   const utl_04_fleche_opt fleche{.opt_largeur = largeur, .opt_grossissement = loc_grossissement_arc};
   if (opt.opt_fleche_1.value_or(false)) utl_04_ecrire_fleche_svg(p1, couleur, couleur, -theta - 180.0, fleche);
   if (opt.opt_fleche_2.value_or(false)) utl_04_ecrire_fleche_svg(p3, couleur, couleur, -theta - 90.0, fleche);
 }
 
-void utl_04_liste_definitions_debut() { loc_svg("<defs> "); }
+void utl_04_liste_definitions_debut() { utl_04_int_svg("<defs> "); }
 
-void utl_04_liste_definitions_fin() { loc_svg(" </defs> "); }
+void utl_04_liste_definitions_fin() { utl_04_int_svg(" </defs> "); }
 
 void utl_04_encapsuler_figure_debut(std::string_view nom_figure) {
-  loc_svg(" <g id=\"" + std::string(sans_blancs_fin(nom_figure)) + "\"> ");
+  utl_04_int_svg(" <g id=\"" + std::string(sans_blancs_fin(nom_figure)) + "\"> ");
 }
 
-void utl_04_encapsuler_figure_fin() { loc_svg(" </g> "); }
+void utl_04_encapsuler_figure_fin() { utl_04_int_svg(" </g> "); }
 
 void utl_04_ecrire_groupe(std::string_view nom_groupe, double x, double y) {
-  loc_svg(" <use xlink:href=\"#" + std::string(sans_blancs_fin(nom_groupe)) + "\" x=\"" +
-          fmt_f(loc_distx_glob(x), 7, 2) + "\" y=\"" + fmt_f(loc_disty_glob(y), 7, 2) + "\" />");
+  utl_04_int_svg(" <use xlink:href=\"#" + std::string(sans_blancs_fin(nom_groupe)) + "\" x=\"" +
+                 fmt_f(loc_distx_glob(x), 7, 2) + "\" y=\"" + fmt_f(loc_disty_glob(y), 7, 2) + "\" />");
 }

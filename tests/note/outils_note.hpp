@@ -76,9 +76,9 @@ inline std::string console_arret(const std::function<void()>& f) {
   return "statut " + std::to_string(r.statut) + " : " + r.sortie;
 }
 
-#include "note/utl_02_ecriture_resu.hpp"
-
 #include <functional>
+
+#include "note/utl_02_ecriture_resu.hpp"
 
 // End banner of the French text note: 12 empty lines, the rows, 7 empty lines.
 inline std::string banniere_fr() {
@@ -105,9 +105,14 @@ class NoteDouble : public RepertoireNote {
     initialiser();
   }
   static void initialiser() {
-    utl_02_initialiser({.opt_unit_txt = 9, .opt_unit_html = 10, .opt_logiciel = 5, .opt_numeroter_titres = true,
-                        .opt_ecrire_sommaire = false, .opt_ecrire_sommaire_dynam = true,
-                        .opt_profondeur_sommaire_voulue = 10, .opt_langue_entete = "fr"});
+    utl_02_initialiser({.opt_unit_txt = 9,
+                        .opt_unit_html = 10,
+                        .opt_logiciel = 5,
+                        .opt_numeroter_titres = true,
+                        .opt_ecrire_sommaire = false,
+                        .opt_ecrire_sommaire_dynam = true,
+                        .opt_profondeur_sommaire_voulue = 10,
+                        .opt_langue_entete = "fr"});
   }
   void ecrire(const std::function<void()>& appels) {
     ASSERT_EQ(plt_ouvrir(9, "n.txt", plt_mode::remplacer), 0);

@@ -9,7 +9,8 @@ namespace {
 
 using NoteComplete = NoteDouble;
 
-const std::filesystem::path exe_du_depot = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "exe";
+const std::filesystem::path exe_du_depot =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "exe";
 
 // A support file as the header copies it: each line without trailing blanks,
 // then a line of one blank and a form feed.
@@ -49,38 +50,46 @@ TEST_F(NoteComplete, EnteteTitresPucesTableauEtFin) {
   for (int i = 0; i < 4; ++i) txt += m + "\n";
   txt += m + "Calcul Vek version 7.06\n" + m + "\n" + m + "Note de calcul\n";
   for (int i = 0; i < 4; ++i) txt += m + "\n";
-  txt += "\f\n"
-         "  -----------------------\n"
-         "  1. Vek - Note de calcul   \n"
-         "  -----------------------\n"
-         "\n"
-         "    ..............\n"
-         "    1.1. Mat\xE9riaux   \n"
-         "    ..............\n"
-         "\n"
-         "B\xE9ton C30/37 & aciers B500B\n"
-         "    - fck = 30 MPa\n"
-         "    - fyk = 500 MPa\n"
-         "    ..............\n"
-         "    1.2. R\xE9sultats   \n"
-         "    ..............\n"
-         "\n"
-         "    Contraintes\n"
-         "\n"
-         "  Zone   Sigma (MPa)\n"
-         "     1        -12.50\n"
-         "\n" +
-         banniere_fr();
+  txt +=
+      "\f\n"
+      "  -----------------------\n"
+      "  1. Vek - Note de calcul   \n"
+      "  -----------------------\n"
+      "\n"
+      "    ..............\n"
+      "    1.1. Mat\xE9riaux   \n"
+      "    ..............\n"
+      "\n"
+      "B\xE9ton C30/37 & aciers B500B\n"
+      "    - fck = 30 MPa\n"
+      "    - fyk = 500 MPa\n"
+      "    ..............\n"
+      "    1.2. R\xE9sultats   \n"
+      "    ..............\n"
+      "\n"
+      "    Contraintes\n"
+      "\n"
+      "  Zone   Sigma (MPa)\n"
+      "     1        -12.50\n"
+      "\n" +
+      banniere_fr();
   EXPECT_EQ(txt_, txt);
 
   const std::string html =
       "<html>\n<meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\"/>\n"
-      "<script type='text/javascript'>\n" + copie("NDC.js") + "</script>\n"
+      "<script type='text/javascript'>\n" +
+      copie("NDC.js") +
+      "</script>\n"
       "<head>\n"
-      "<style type=\"text/css\" media=\"screen\">\n" + copie("default.css") + "</style>\n"
-      "<!--[if(!IE)|(gte IE 9)]><!-->\n<style type=\"text/css\" media=\"screen\">\n" + copie("ajout_dyn.css") +
+      "<style type=\"text/css\" media=\"screen\">\n" +
+      copie("default.css") +
+      "</style>\n"
+      "<!--[if(!IE)|(gte IE 9)]><!-->\n<style type=\"text/css\" media=\"screen\">\n" +
+      copie("ajout_dyn.css") +
       "</style>\n<!--<![endif]-->\n"
-      "<style type=\"text/css\" media=\"print\">\n" + copie("print.css") + "</style>\n"
+      "<style type=\"text/css\" media=\"print\">\n" +
+      copie("print.css") +
+      "</style>\n"
       "  <title>Calcul Vek version 7.06</title>\n"
       "</head>\n<body>\n  <div class=\"header\">\n    <TABLE class=\"tableau\" width=\"100%\">\n        <TR>\n"
       "        <TD align=\"left\" >\n          <span class=\"logo\">vek</span>\n        </TD>\n        <TD>\n"
@@ -88,8 +97,10 @@ TEST_F(NoteComplete, EnteteTitresPucesTableauEtFin) {
       "            <h3>Note de calcul</h3>\n          </div>\n        </TD>\n        <TD align=\"right\">\n"
       "          <span class=\"logo_produit\">Vek</span>\n        </TD> \n      </TR> \n    </TABLE> \n  </div> \n"
       "  <a name=\"up\"></a> \n  <div class='main'> \n  <div class='content1'> \n  <!--[if lt IE 9]> \n"
-      " <span class=\"ie\" >Vous utilisez Internet Explorer 8 comme navigateur par d\xE9" "fault. \n"
-      " Il ne respecte pas encore l'ensemble des normes de developpement web,des probl\xE8" "mes d'affichage et de "
+      " <span class=\"ie\" >Vous utilisez Internet Explorer 8 comme navigateur par d\xE9"
+      "fault. \n"
+      " Il ne respecte pas encore l'ensemble des normes de developpement web,des probl\xE8"
+      "mes d'affichage et de "
       "fonctionnalit\xE9s appara\xEEtront. \n"
       " Nous vous conseillons de passer \xE0 un navigateur plus recent respectueux de ces normes\n"
       " Vous pouvez retrouver la note de calcul au format texte dans le r\xE9pertoire de sauvegarde du projet \n"
@@ -106,7 +117,8 @@ TEST_F(NoteComplete, EnteteTitresPucesTableauEtFin) {
       "  </div><!-- close content1 -->\n"
       " <!--[if(!IE)|(gte IE 9)]><!--> \n  <div class=\"conteneur\">\n  <div class=\"menu_bar\">\n<ul>\n"
       "<li><div class=\"bouton\"><a href=\"\"> Retour haut de page</a></div></li>\n"
-      "<li><div class=\"bouton\"  OnClick=\"location.reload() ; \"><a href=\"\" > R&#233;duire le sommaire</a></div></li>\n"
+      "<li><div class=\"bouton\"  OnClick=\"location.reload() ; \"><a href=\"\" > R&#233;duire le "
+      "sommaire</a></div></li>\n"
       "<li><div class=\"bouton\"><a href=\"javascript:window.print()\">Imprimer</a></div></li>\n"
       "</ul>\n</div> \n<div class = \"Tab_sommaire_dynam\" id= \"Tab_sommaire_dynam\">\n<h2>Sommaire</h2>\n"
       "<ol style=\"list-style-type:none;\">\n"

@@ -55,8 +55,8 @@ TEST_F(ListeModules, TitresEtExtensionsParNumero) {
 
 TEST_F(ListeModules, NumeroLuSurQuatreCaracteresEtPremierEnCasDEgalite) {
   poser(racine_ / "EXE" / "UTL_Liste_Module.txt",
-        "123456 \"Long\"\n"   // read as 1234
-        "1 2 \"Blancs\"\n"    // blanks ignored: 12
+        "123456 \"Long\"\n"  // read as 1234
+        "1 2 \"Blancs\"\n"   // blanks ignored: 12
         "12 \"Second\"\n");  // same number, later in the file
   chaine<300> titre;
   utl_00_lire_titre_module(1000, titre);

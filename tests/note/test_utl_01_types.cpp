@@ -16,7 +16,8 @@ struct lecture_sommaire {
 
 lecture_sommaire lire(const utl_01_type_sommaire& s) {
   lecture_sommaire l;
-  utl_01_get_sommaire(s, {.opt_taille_sommaire = &l.taille, .opt_profondeur_sommaire = &l.profondeur,
+  utl_01_get_sommaire(s, {.opt_taille_sommaire = &l.taille,
+                          .opt_profondeur_sommaire = &l.profondeur,
                           .opt_tab_sommaire_initialise = &l.initialise});
   l.hierarchie = utl_01_grille<bool>(l.profondeur, l.taille);
   l.libelles.resize(static_cast<std::size_t>(l.taille));
@@ -45,8 +46,10 @@ TEST(Sommaire, ReinitialisationOublieLesEntrees) {
   utl_01_grille<bool> h(3, 12, false);
   for (int e = 1; e <= 12; ++e) h(1 + e % 3, e) = true;
   std::vector<chaine<300>> lib(12, chaine<300>("titre"));
-  utl_01_set_sommaire(s, {.opt_taille_sommaire = 12, .opt_tab_hierarchie_sommaire = &h,
-                          .opt_tab_lib_sommaire = &lib, .opt_profondeur_sommaire = 3,
+  utl_01_set_sommaire(s, {.opt_taille_sommaire = 12,
+                          .opt_tab_hierarchie_sommaire = &h,
+                          .opt_tab_lib_sommaire = &lib,
+                          .opt_profondeur_sommaire = 3,
                           .opt_tab_sommaire_initialise = false});
   utl_01_ini_sommaire(s);
   utl_01_type_sommaire neuf;
@@ -70,8 +73,10 @@ TEST(Sommaire, TablesNonDonneesRestentAbsentes) {
     h(e == 1 ? 1 : 2, e) = true;
     lib[static_cast<std::size_t>(e - 1)] = "entree " + std::to_string(e);
   }
-  utl_01_set_sommaire(s, {.opt_taille_sommaire = 5, .opt_tab_hierarchie_sommaire = &h,
-                          .opt_tab_lib_sommaire = &lib, .opt_profondeur_sommaire = 2});
+  utl_01_set_sommaire(s, {.opt_taille_sommaire = 5,
+                          .opt_tab_hierarchie_sommaire = &h,
+                          .opt_tab_lib_sommaire = &lib,
+                          .opt_profondeur_sommaire = 2});
   EXPECT_FALSE(s.tab_numero_sommaire.has_value());
   EXPECT_TRUE(s.tab_sommaire_initialise);  // not given: unchanged
   utl_01_set_sommaire(s, {.opt_tab_sommaire_initialise = false});
@@ -121,8 +126,8 @@ TEST(Tableau, TitreEtChampsSeparement) {
   chaine<20> court;
   int contour = -1;
   std::array<int, 2> dim{};
-  utl_01_get_tableau(t, {.opt_titre_tableau = court.mutable_vue(), .opt_contour_tableau = &contour,
-                         .opt_dim_alloc = &dim});
+  utl_01_get_tableau(
+      t, {.opt_titre_tableau = court.mutable_vue(), .opt_contour_tableau = &contour, .opt_dim_alloc = &dim});
   EXPECT_EQ(court.vue(), std::string(20, 'T'));
   EXPECT_EQ(contour, 3);
   EXPECT_EQ(dim, (std::array<int, 2>{1, 2}));

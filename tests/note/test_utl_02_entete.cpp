@@ -13,7 +13,8 @@ const std::string marge(37, ' ');
 // The HTML lines after the head's style blocks: the title, the page header and
 // the blocks that the body goes into.
 std::string corps_entete(const std::string& titre, const std::string& sous_titre) {
-  return "  <title>" + titre + "</title>\n"
+  return "  <title>" + titre +
+         "</title>\n"
          "</head>\n"
          "<body>\n"
          "  <div class=\"header\">\n"
@@ -24,8 +25,12 @@ std::string corps_entete(const std::string& titre, const std::string& sous_titre
          "        </TD>\n"
          "        <TD>\n"
          "          <div class=\"texte\">\n"
-         "            <h1>" + titre + "</h1>\n"
-         "            <h3>" + sous_titre + "</h3>\n"
+         "            <h1>" +
+         titre +
+         "</h1>\n"
+         "            <h3>" +
+         sous_titre +
+         "</h3>\n"
          "          </div>\n"
          "        </TD>\n"
          "        <TD align=\"right\">\n"
@@ -38,8 +43,10 @@ std::string corps_entete(const std::string& titre, const std::string& sous_titre
          "  <div class='main'> \n"
          "  <div class='content1'> \n"
          "  <!--[if lt IE 9]> \n"
-         " <span class=\"ie\" >Vous utilisez Internet Explorer 8 comme navigateur par d\xE9" "fault. \n"
-         " Il ne respecte pas encore l'ensemble des normes de developpement web,des probl\xE8" "mes d'affichage et "
+         " <span class=\"ie\" >Vous utilisez Internet Explorer 8 comme navigateur par d\xE9"
+         "fault. \n"
+         " Il ne respecte pas encore l'ensemble des normes de developpement web,des probl\xE8"
+         "mes d'affichage et "
          "de fonctionnalit\xE9s appara\xEEtront. \n"
          " Nous vous conseillons de passer \xE0 un navigateur plus recent respectueux de ces normes\n"
          " Vous pouvez retrouver la note de calcul au format texte dans le r\xE9pertoire de sauvegarde du projet \n"
@@ -90,10 +97,12 @@ TEST_F(Entete, FichiersSupportCopiesDansLOrdreDesPlaces) {
   EXPECT_EQ(html_,
             "<html>\n<meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\"/>\n"
             "<script type='text/javascript'>\nfunction expandcontent(o, id) {}\n\nvar x;\n \n\f\n</script>\n<head>\n"
-            "<style type=\"text/css\" media=\"screen\">\nbody { }\n" + std::string(300, 'c') + "\n \n\f\n</style>\n"
-            "<!--[if(!IE)|(gte IE 9)]><!-->\n<style type=\"text/css\" media=\"screen\">\n.conteneur { }\n \n\f\n"
-            "</style>\n<!--<![endif]-->\n"
-            "<style type=\"text/css\" media=\"print\">\n@media print {}\n \n\f\n</style>\n" +
+            "<style type=\"text/css\" media=\"screen\">\nbody { }\n" +
+                std::string(300, 'c') +
+                "\n \n\f\n</style>\n"
+                "<!--[if(!IE)|(gte IE 9)]><!-->\n<style type=\"text/css\" media=\"screen\">\n.conteneur { }\n \n\f\n"
+                "</style>\n<!--<![endif]-->\n"
+                "<style type=\"text/css\" media=\"print\">\n@media print {}\n \n\f\n</style>\n" +
                 corps_entete("T", "S"));
 }
 
@@ -110,7 +119,7 @@ TEST_F(Entete, FeuillesDeStyleAuxQuatrePlaces) {
       {"vek", "", "default.css", true},
       {"bin/vek", "'styles/'\n", "styles/default.css", true},
       {"bin/vek", "\"styles/\" , x\n", "styles/default.css", true},
-      {"bin/vek", "styles/\n", "styles/default.css", false},  // unquoted, the slash ends the read
+      {"bin/vek", "styles/\n", "styles/default.css", false},       // unquoted, the slash ends the read
       {"bin/vek", "  ,'styles/'\n", "styles/default.css", false},  // a null first item
       {"bin/vek", "\n\n", "styles/default.css", false},
   };

@@ -9,8 +9,8 @@ namespace {
 using EtatNote = RepertoireNote;
 
 TEST_F(EtatNote, InitialisationSansArgument) {
-  utl_02_initialiser({.opt_unit_txt = 9, .opt_lg_separation = 5, .opt_numeroter_titres = true,
-                      .opt_langue_entete = "en"});
+  utl_02_initialiser(
+      {.opt_unit_txt = 9, .opt_lg_separation = 5, .opt_numeroter_titres = true, .opt_langue_entete = "en"});
   utl_02_initialiser();
   EXPECT_TRUE(glb_edition_txt);
   EXPECT_TRUE(glb_edition_html);
@@ -93,14 +93,14 @@ TEST(CoupureLignes, MotsEtMotsTropLongs) {
   const cas table[] = {
       {"", 5, {""}},
       {"abcde", 5, {"abcde"}},
-      {"ab cd ef", 5, {"ab", "cd ef"}},  // the break is the last blank inside the width
-      {"ab  cd", 3, {"ab", " cd"}},          // only the blank that ends the line goes
-      {"abcdefghij k", 4, {"abcd", "efgh", "ij k"}},  // a word longer than the width is cut
-      {"   abcdefgh", 4, {"   a", "bcde", "fgh"}},     // no word ends in the window
+      {"ab cd ef", 5, {"ab", "cd ef"}},                               // the break is the last blank inside the width
+      {"ab  cd", 3, {"ab", " cd"}},                                   // only the blank that ends the line goes
+      {"abcdefghij k", 4, {"abcd", "efgh", "ij k"}},                  // a word longer than the width is cut
+      {"   abcdefgh", 4, {"   a", "bcde", "fgh"}},                    // no word ends in the window
       {"a b c d e f g h", 3, {"a", "b", "c", "d", "e", "f", "g h"}},  // more than six lines
   };
   for (const cas& c : table) {
-    const auto l = loc_couper_lignes(c.texte, c.largeur);
+    const auto l = utl_02_int_couper_lignes(c.texte, c.largeur);
     EXPECT_EQ(std::vector<std::string>(l.begin(), l.end()), c.attendu) << c.texte;
   }
 }

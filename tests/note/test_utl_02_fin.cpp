@@ -11,14 +11,15 @@ using FinNote = NoteDouble;
 const std::string pli_debut = "<li><span onClick=\"expandcontent(this, 'sc";
 const std::string pli_fin = "')\" style=\"cursor:hand; cursor:pointer\" class=\"showstate\"></span>";
 
-
 std::string menu(const std::string& accueil) {
   return " <!--[if(!IE)|(gte IE 9)]><!--> \n"
          "  <div class=\"conteneur\">\n"
          "  <div class=\"menu_bar\">\n"
-         "<ul>\n" + accueil +
+         "<ul>\n" +
+         accueil +
          "<li><div class=\"bouton\"><a href=\"\"> Retour haut de page</a></div></li>\n"
-         "<li><div class=\"bouton\"  OnClick=\"location.reload() ; \"><a href=\"\" > R&#233;duire le sommaire</a></div></li>\n"
+         "<li><div class=\"bouton\"  OnClick=\"location.reload() ; \"><a href=\"\" > R&#233;duire le "
+         "sommaire</a></div></li>\n"
          "<li><div class=\"bouton\"><a href=\"javascript:window.print()\">Imprimer</a></div></li>\n"
          "</ul>\n"
          "</div> \n"
@@ -39,7 +40,9 @@ std::string pied(const std::string& milieu) {
          "      <TD width=25%> \n"
          "        Note de calcul vek\n"
          "      </TD> \n"
-         "      <TD align='center' width=40%> \n" + milieu + "\n"
+         "      <TD align='center' width=40%> \n" +
+         milieu +
+         "\n"
          "      </TD> \n"
          "      <TD align='right' width=25%> \n"
          "        <a href=\"#up\">Haut de page</a>\n"
@@ -56,14 +59,15 @@ TEST_F(FinNote, ConfigurationDuProgrammeUnTitre) {
     utl_02_finaliser();
   });
   EXPECT_EQ(txt_.substr(txt_.find("\n\n\n")), "\n\n" + banniere_fr());
-  EXPECT_EQ(html_, "<h2 id='1'>1. Vek - Note de calcul</h2>\n"
-                   "</div>  <!-- Fermeture du bloc content-->\n"
-                   "  </div><!-- close content1 -->\n" +
-                       menu("") +
-                       "<ol style=\"list-style-type:none;\">\n"
-                       "<li><a href='#1'>Vek - Note de calcul</a></li>\n"
-                       "</ol>\n" +
-                       fin_sommaire_dynamique() + pied(""));
+  EXPECT_EQ(html_,
+            "<h2 id='1'>1. Vek - Note de calcul</h2>\n"
+            "</div>  <!-- Fermeture du bloc content-->\n"
+            "  </div><!-- close content1 -->\n" +
+                menu("") +
+                "<ol style=\"list-style-type:none;\">\n"
+                "<li><a href='#1'>Vek - Note de calcul</a></li>\n"
+                "</ol>\n" +
+                fin_sommaire_dynamique() + pied(""));
 }
 
 TEST_F(FinNote, SommaireDynamiqueImbrique) {
@@ -74,16 +78,18 @@ TEST_F(FinNote, SommaireDynamiqueImbrique) {
   });
   const std::string attendu =
       menu("<li><div class=\"bouton\"> <a href=\"../calcul_NDC.html\">Retour Accueil</a></div></li>\n") +
-      "<ol style=\"list-style-type:none;\">\n" +
-      pli_debut + "1" + pli_fin + "<a href='#1'>T1</a></li>\n"
+      "<ol style=\"list-style-type:none;\">\n" + pli_debut + "1" + pli_fin +
+      "<a href='#1'>T1</a></li>\n"
       "<ol class=\"switchcontent\" id=\"sc1\" style=\"list-style-type:none;\">\n"
       "<li><a href='#2'>T2</a></li>\n" +
-      pli_debut + "3" + pli_fin + "<a href='#3'>T3</a></li>\n"
+      pli_debut + "3" + pli_fin +
+      "<a href='#3'>T3</a></li>\n"
       "<ol class=\"switchcontent\" id=\"sc3\" style=\"list-style-type:none;\">\n"
       "<li><a href='#4'>T4</a></li>\n"
       "</ol>\n"
       "</ol>\n" +
-      pli_debut + "5" + pli_fin + "<a href='#5'>T5</a></li>\n"
+      pli_debut + "5" + pli_fin +
+      "<a href='#5'>T5</a></li>\n"
       "<ol class=\"switchcontent\" id=\"sc5\" style=\"list-style-type:none;\">\n"
       "<li><a href='#6'>T6</a></li>\n"
       "</ol>\n"
@@ -137,7 +143,8 @@ TEST_F(FinNote, SansSommaireNiTitre) {
   ecrire([] { utl_02_finaliser({.opt_nom_fic = "projet"}); });
   EXPECT_EQ(html_, "</div>  <!-- Fermeture du bloc content-->\n  </div><!-- close content1 -->\n" +
                        pied(" <a href=\"../projet_NDC.html\">Retour Accueil</a> "));
-  EXPECT_EQ(txt_.substr(12, 83), "  XXXXX XX   XX XXXX        XX   XXXXXX    XXXXXXXX XX   XX XXXXX    XXXX     XX  \n");
+  EXPECT_EQ(txt_.substr(12, 83),
+            "  XXXXX XX   XX XXXX        XX   XXXXXX    XXXXXXXX XX   XX XXXXX    XXXX     XX  \n");
   EXPECT_EQ(txt_.size(), 12 + 8 * 83 + 7u);
   // The collapsible table with no title recorded holds no list.
   initialiser();

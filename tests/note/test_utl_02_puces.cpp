@@ -52,10 +52,10 @@ TEST_F(Puces, ItemLongCoupeAuxBlancs) {
     utl_02_fin_puce();
   });
   const std::size_t coupure = texte.substr(0, 296).rfind(' ');
-  EXPECT_EQ(txt_, "    - " + texte.substr(0, coupure) + "\n      " + std::string(sans_blancs_fin(texte.substr(coupure + 1))) + "\n" +
-                      "    - a " + x(200, 'b') + "\n      " + x(150, 'c') + "\n" +
-                      "    - court\n      " + x(296, 'w') + "\n      " + x(296, 'w') + "\n      " + x(8, 'w') + "\n" +
-                      "    - \n");
+  EXPECT_EQ(txt_, "    - " + texte.substr(0, coupure) + "\n      " +
+                      std::string(sans_blancs_fin(texte.substr(coupure + 1))) + "\n" + "    - a " + x(200, 'b') +
+                      "\n      " + x(150, 'c') + "\n" + "    - court\n      " + x(296, 'w') + "\n      " + x(296, 'w') +
+                      "\n      " + x(8, 'w') + "\n" + "    - \n");
 }
 
 TEST_F(Puces, AncresLiensEtPolices) {

@@ -27,7 +27,8 @@ utl_01_type_tableau tableau(const std::vector<std::vector<std::string>>& cellule
                             int contour = 0) {
   utl_01_grille<std::string> g(static_cast<int>(cellules.size()), static_cast<int>(cellules.at(0).size()));
   for (int i = 1; i <= g.lignes(); ++i)
-    for (int j = 1; j <= g.colonnes(); ++j) g(i, j) = cellules[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+    for (int j = 1; j <= g.colonnes(); ++j)
+      g(i, j) = cellules[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
   utl_01_type_tableau t;
   utl_01_set_tableau(t, {.opt_tableau = &g, .opt_titre_tableau = titre, .opt_contour_tableau = contour});
   return t;
@@ -52,8 +53,7 @@ TEST_F(Tableaux, PartitionEnTableauxPartiels) {
   };
   for (const cas& c : table) {
     const utl_01_type_tableau t = tableau_uniforme(2, c.colonnes, c.largeur);
-    EXPECT_EQ(loc_calcul_nb_tableaux_partiels(t.tableau.value_or(utl_01_grille<chaine<80>>(2, 0)), c.infos),
-              c.attendu)
+    EXPECT_EQ(loc_calcul_nb_tableaux_partiels(t.tableau.value_or(utl_01_grille<chaine<80>>(2, 0)), c.infos), c.attendu)
         << c.colonnes << " x " << c.largeur << ", " << c.infos;
   }
 }
@@ -73,8 +73,8 @@ TEST_F(Tableaux, PlusDeDixTableauxPartiels) {
                        "40</TD>\n  </TR>\n</TABLE></center>\n"),
             std::string::npos);
   EXPECT_EQ(std::count(txt_.begin(), txt_.end(), '\n'), 2 + 14 * 2);
-  const std::string fin = "  " + x(78, 'c') + "37   " + x(78, 'c') + "38   " + x(78, 'c') + "39\n\n  " +
-                          x(78, 'c') + "40\n\n";
+  const std::string fin =
+      "  " + x(78, 'c') + "37   " + x(78, 'c') + "38   " + x(78, 'c') + "39\n\n  " + x(78, 'c') + "40\n\n";
   EXPECT_EQ(txt_.substr(txt_.size() - fin.size()), fin);
 }
 
@@ -101,16 +101,20 @@ TEST_F(Tableaux, StylesDeBordureDeLaNoteTexte) {
     std::string attendu;
   };
   const cas table[] = {
-      {1, "  abc | defgh\n  -------------\n    x |     y\n  -------------\n    u |     v\n  -------------\n"
-          "    p |     q\n  -------------\n\n"},
+      {1,
+       "  abc | defgh\n  -------------\n    x |     y\n  -------------\n    u |     v\n  -------------\n"
+       "    p |     q\n  -------------\n\n"},
       {2, "  abc | defgh\n  -------------\n    x |     y\n    u |     v\n    p |     q\n\n"},
-      {3, "  abc | defgh\n  -------------\n    x |     y\n    u |     v\n  -------------\n    p |     q\n"
-          "  -------------\n\n"},
+      {3,
+       "  abc | defgh\n  -------------\n    x |     y\n    u |     v\n  -------------\n    p |     q\n"
+       "  -------------\n\n"},
       {0, "  abc   defgh\n    x       y\n    u       v\n    p       q\n\n"},
       {7, "  abc   defgh\n    x       y\n    u       v\n    p       q\n\n"},  // keeps the previous rule character
   };
   for (const cas& c : table) {
-    ecrire([&] { utl_02_ecrire_tableau_txt(tableau({{"abc", "defgh"}, {"x", "y"}, {"u", "v"}, {"p", "q"}}, "", c.style)); });
+    ecrire([&] {
+      utl_02_ecrire_tableau_txt(tableau({{"abc", "defgh"}, {"x", "y"}, {"u", "v"}, {"p", "q"}}, "", c.style));
+    });
     EXPECT_EQ(txt_, c.attendu) << c.style;
   }
   // Style 2 puts a bar after the first column only.
@@ -199,8 +203,8 @@ TEST_F(Tableaux, AncresDesCellules) {
   utl_01_grille<chaine<80>> intit(2, 3, chaine<80>("ici"));
   utl_01_grille<chaine<80>> fic(2, 3, chaine<80>("f.html"));
   ecrire([&] {
-    utl_02_ecrire_tableau(t, {.opt_tab_type_ancre_html = &types, .opt_tab_intit_ancre_html = &intit,
-                              .opt_tab_fic_html = &fic});
+    utl_02_ecrire_tableau(
+        t, {.opt_tab_type_ancre_html = &types, .opt_tab_intit_ancre_html = &intit, .opt_tab_fic_html = &fic});
     utl_02_ecrire_tableau_html(t, {.opt_tab_type_ancre = &types, .opt_tab_intit_ancre = &intit});
     utl_02_ecrire_tableau_html(t, {.opt_tab_type_ancre = &types});  // no labels: plain cells
   });

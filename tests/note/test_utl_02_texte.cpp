@@ -24,14 +24,14 @@ TEST_F(Paragraphes, SequencesEtLeursDeuxNotes) {
   const cas_note table[] = {
       {"298 caracteres: une ligne", [] { utl_02_ecrire_texte(x(148, 'a') + " " + x(149, 'b') + "   "); },
        x(148, 'a') + " " + x(149, 'b') + "\n", "<p>" + x(148, 'a') + " " + x(149, 'b') + "</p>\n"},
-      {"299 caracteres: premiere ligne en retrait",
-       [] { utl_02_ecrire_texte(x(148, 'a') + " " + x(150, 'b')); },
+      {"299 caracteres: premiere ligne en retrait", [] { utl_02_ecrire_texte(x(148, 'a') + " " + x(150, 'b')); },
        "  " + x(148, 'a') + "\n" + x(150, 'b') + "\n", "<p>" + x(148, 'a') + " " + x(150, 'b') + "</p>\n"},
       {"590 caracteres en trois lignes", [&] { utl_02_ecrire_texte_txt(p590); },
        "  " + x(289, 'x') + "\n" + x(209, 'y') + "\n" + x(90, 'z') + "\n", ""},
       {"mot plus long que la ligne", [] { utl_02_ecrire_texte_txt("debut " + x(700, 'm') + " fin"); },
        "  debut\n" + x(298, 'm') + "\n" + x(298, 'm') + "\n" + x(104, 'm') + " fin\n", ""},
-      {"plus de six lignes", [] {
+      {"plus de six lignes",
+       [] {
          std::string t;
          for (int i = 0; i < 9; ++i) t += x(297, static_cast<char>('a' + i)) + " ";
          utl_02_ecrire_texte_txt(t);
@@ -45,27 +45,23 @@ TEST_F(Paragraphes, SequencesEtLeursDeuxNotes) {
       {"paragraphe blanc", [] { utl_02_ecrire_texte("   "); }, "\n", "<p></p>\n"},
       {"echappement", [] { utl_02_ecrire_texte("a < b \xE9t\xE9"); }, "a < b \xE9t\xE9\n",
        "<p>a &#60; b &#233;t&#233;</p>\n"},
-      {"ancre et polices", [] {
-         utl_02_ecrire_texte("texte", {.opt_ancre = "anc  ", .opt_font_av = "<b>", .opt_font_ap = "</b>"});
-       },
+      {"ancre et polices",
+       [] { utl_02_ecrire_texte("texte", {.opt_ancre = "anc  ", .opt_font_av = "<b>", .opt_font_ap = "</b>"}); },
        "texte\n", "<p id='anc'>texte</p>\n"},
-      {"lien et fichier", [] {
-         utl_02_ecrire_texte("texte", {.opt_lien_ancre = "lien", .opt_fic = "f.html", .opt_font_av = "<b>"});
-       },
+      {"lien et fichier",
+       [] { utl_02_ecrire_texte("texte", {.opt_lien_ancre = "lien", .opt_fic = "f.html", .opt_font_av = "<b>"}); },
        "texte\n", "<a href='f.html#lien'>texte</a><br>\n"},
-      {"lien sans fichier et ancre", [] {
-         utl_02_ecrire_texte("t", {.opt_ancre = "a", .opt_lien_ancre = "l"});
-       },
-       "t\n", "<p id='a'>t</p>\n"},
-      {"polices seules", [] { utl_02_ecrire_texte("texte", {.opt_font_av = "<b>", .opt_font_ap = "</b>"}); },
-       "texte\n", "<p><b>texte</b></p>\n"},
+      {"lien sans fichier et ancre", [] { utl_02_ecrire_texte("t", {.opt_ancre = "a", .opt_lien_ancre = "l"}); }, "t\n",
+       "<p id='a'>t</p>\n"},
+      {"polices seules", [] { utl_02_ecrire_texte("texte", {.opt_font_av = "<b>", .opt_font_ap = "</b>"}); }, "texte\n",
+       "<p><b>texte</b></p>\n"},
       {"police de fin seule", [] { utl_02_ecrire_texte("texte", {.opt_font_ap = "</b>"}); }, "texte\n",
        "<p>texte</p>\n"},
-      {"fichier sans lien", [] { utl_02_ecrire_texte("texte", {.opt_fic = "f.html"}); }, "texte\n",
-       "<p>texte</p>\n"},
+      {"fichier sans lien", [] { utl_02_ecrire_texte("texte", {.opt_fic = "f.html"}); }, "texte\n", "<p>texte</p>\n"},
       {"note", [] { utl_02_ecrire_note("Remarque & fin"); }, "Remarque & fin\n",
        "<span class=\"surlign\">" + ajuster("Remarque &#38; fin", 500) + "</span>\n"},
-      {"avertissements", [] {
+      {"avertissements",
+       [] {
          utl_02_ecrire_avertissement("Attention");
          utl_02_ecrire_avertissement("Voir", {.opt_ancre = "av"});
          utl_02_ecrire_avertissement("Lien", {.opt_lien_ancre = "cible", .opt_fic = "g.html"});
@@ -73,8 +69,8 @@ TEST_F(Paragraphes, SequencesEtLeursDeuxNotes) {
        "Attention\nVoir\nLien\n",
        "<p class='avert'>Attention</p>\n<p class='avert' id='av'>Voir</p>\n"
        "<p class='avert'><a href='g.html#cible'>Lien</a></p><br>\n"},
-      {"lien hypertexte", [] { utl_02_ecrire_lien_hypertexte("Svg_a/b.svg", "Dessin <large>"); },
-       "Dessin <large>\n", "<a href='Svg_a/b.svg'>\nDessin &#60;large&#62;\n</a>\n"},
+      {"lien hypertexte", [] { utl_02_ecrire_lien_hypertexte("Svg_a/b.svg", "Dessin <large>"); }, "Dessin <large>\n",
+       "<a href='Svg_a/b.svg'>\nDessin &#60;large&#62;\n</a>\n"},
       {"saut de page", [] { utl_02_ecrire_saut_page(); }, "\f\n", "<div class=\"saut\"></div>\n\n"},
       {"objet sans taille", [] { utl_02_ecrire_inclusion_objet_html("Svg_x/Loi_1_1010.svg"); }, "",
        "<!--[if lt IE 8]>\n"

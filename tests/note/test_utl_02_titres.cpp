@@ -45,8 +45,8 @@ TEST_F(Titres, NumerotationEtAncresParNiveau) {
   ecrire([] {
     for (const int niveau : {1, 2, 2, 3, 1, 2}) utl_02_ecrire_titre("T", niveau);
   });
-  EXPECT_EQ(txt_, cadre(1, "1. T") + cadre(2, "1.1. T") + cadre(2, "1.2. T") + cadre(3, "1.2.1. T") +
-                      cadre(1, "2. T") + cadre(2, "2.1. T"));
+  EXPECT_EQ(txt_, cadre(1, "1. T") + cadre(2, "1.1. T") + cadre(2, "1.2. T") + cadre(3, "1.2.1. T") + cadre(1, "2. T") +
+                      cadre(2, "2.1. T"));
   EXPECT_EQ(html_,
             "<h2 id='1'>1. T</h2>\n<h3 id='2'>1.1. T</h3>\n<h3 id='3'>1.2. T</h3>\n<h4 id='4'>1.2.1. T</h4>\n"
             "<h2 id='5'>2. T</h2>\n<h3 id='6'>2.1. T</h3>\n");
@@ -61,9 +61,8 @@ TEST_F(Titres, NiveauxCinqSixEtSept) {
     utl_02_ecrire_titre("Sept", 7);
     utl_02_ecrire_texte("suite");
   });
-  EXPECT_EQ(txt_, cadre(1, "1. T") + cadre(2, "1.1. T") + cadre(3, "1.1.1. T") + cadre(4, "1.1.1.1. T") +
-                      x(10, ' ') + "1.1.1.1.1. Cinq : \n\n" + x(12, ' ') + "Six : \nsuite\n" + x(14, ' ') +
-                      "Sept : suite\n");
+  EXPECT_EQ(txt_, cadre(1, "1. T") + cadre(2, "1.1. T") + cadre(3, "1.1.1. T") + cadre(4, "1.1.1.1. T") + x(10, ' ') +
+                      "1.1.1.1.1. Cinq : \n\n" + x(12, ' ') + "Six : \nsuite\n" + x(14, ' ') + "Sept : suite\n");
   EXPECT_EQ(html_,
             "<h2 id='1'>1. T</h2>\n<h3 id='2'>1.1. T</h3>\n<h4 id='3'>1.1.1. T</h4>\n<h5 id='4'>1.1.1.1. T</h5>\n"
             "<h6 id='5'>1.1.1.1.1. Cinq : </h6>\n"
@@ -78,7 +77,9 @@ TEST_F(Titres, NiveauZeroEtTitreVide) {
     utl_02_ecrire_titre("Grand titre", 0);
     utl_02_ecrire_titre("", 3);
   });
-  EXPECT_EQ(txt_, "***********\nGrand titre   \n***********\n\n      " "   \n      *\n\n");
+  EXPECT_EQ(txt_,
+            "***********\nGrand titre   \n***********\n\n      "
+            "   \n      *\n\n");
   EXPECT_EQ(html_, "<h1>Grand titre</h1>\n<h4></h4>\n");
 }
 
@@ -105,8 +106,8 @@ TEST_F(Titres, AncresDonneesEtLiens) {
   ecrire([] { utl_02_ecrire_titre("A", 1, {.opt_ancre = " mon_ancre "}); });
   EXPECT_EQ(html_, "<h2 id='mon_ancre'>1. A</h2>\n");
   // Both tables: the automatic anchor always.
-  utl_02_initialiser({.opt_unit_txt = 9, .opt_unit_html = 10, .opt_ecrire_sommaire = true,
-                      .opt_ecrire_sommaire_dynam = true});
+  utl_02_initialiser(
+      {.opt_unit_txt = 9, .opt_unit_html = 10, .opt_ecrire_sommaire = true, .opt_ecrire_sommaire_dynam = true});
   ecrire([] {
     utl_02_ecrire_titre("A", 1, {.opt_ancre = "mon_ancre"});
     utl_02_ecrire_titre("Profond", 6, {.opt_ancre = "p"});
@@ -120,8 +121,7 @@ TEST_F(Titres, AncresDonneesEtLiens) {
 }
 
 TEST_F(Titres, NoteTexteSeuleEnregistreToujours) {
-  utl_02_initialiser({.opt_unit_txt = 9, .opt_unit_html = 10, .opt_edition_html = false,
-                      .opt_numeroter_titres = true});
+  utl_02_initialiser({.opt_unit_txt = 9, .opt_unit_html = 10, .opt_edition_html = false, .opt_numeroter_titres = true});
   ecrire([] {
     utl_02_ecrire_titre("A", 1);
     utl_02_ecrire_titre("B", 2);

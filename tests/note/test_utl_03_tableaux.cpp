@@ -76,7 +76,7 @@ TEST(Fusions, EmpilerEtJuxtaposer) {
 
 TEST(Fusions, FusionMultiple) {
   const std::vector<utl_01_type_tableau> tables = {tableau(1, 2, "a", "A"), tableau(1, 2, "b", "B"),
-                                                  tableau(2, 2, "c", "C", 2)};
+                                                   tableau(2, 2, "c", "C", 2)};
   utl_01_type_tableau r;
   utl_03_fusion_multiple(tables, 1, r);
   EXPECT_EQ(r.dim_alloc, (std::array<int, 2>{4, 2}));

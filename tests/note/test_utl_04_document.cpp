@@ -99,8 +99,11 @@ TEST_F(Document, GrilleEtOrdreDuDessinDeLEntete) {
 
 TEST_F(Document, PasNulOuMinusculeSansBoucleSansFin) {
   utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10},
-                        {.opt_dx_grille = 0.0, .opt_dy_grille = -1.0, .opt_afficher_grille = true,
-                         .opt_afficher_axex = true, .opt_afficher_axey = true});
+                        {.opt_dx_grille = 0.0,
+                         .opt_dy_grille = -1.0,
+                         .opt_afficher_grille = true,
+                         .opt_afficher_axex = true,
+                         .opt_afficher_axey = true});
   dessiner([] {
     utl_04_entete_svg();
     utl_04_finaliser_svg();
@@ -133,7 +136,8 @@ TEST_F(Document, Legende) {
       const std::string y = std::to_string(c.y[i]) + ".000";
       attendu += "  <line x1='25.000' y1='" + y + "' x2='55.000' y2='" + y +
                  "' style='stroke:rgb(255,  0,  0);stroke-width:   2.000' />\n"
-                 "  <text x='80.000' y='" + y + "' dx='0.000' dy='0.000' transform='rotate(0 80.000 " + y +
+                 "  <text x='80.000' y='" +
+                 y + "' dx='0.000' dy='0.000' transform='rotate(0 80.000 " + y +
                  ")'   stroke=\"rgb(255,  0,  0)\"> Serie " + std::to_string(i + 1) + " &#233;</text>\n";
     }
     EXPECT_EQ(svg_, attendu + "</svg>\n") << c.bande;
@@ -143,17 +147,22 @@ TEST_F(Document, Legende) {
 
 TEST_F(Document, ChaqueGenreDeDessinEstDuXmlValide) {
   utl_04_initialise_svg({400, 300}, {-2, 2}, {-1, 2},
-                        {.opt_dx_grille = 0.5, .opt_dy_grille = 0.5, .opt_afficher_grille = true,
-                         .opt_afficher_legende = true, .opt_afficher_axex = true, .opt_afficher_axey = true,
-                         .opt_label_axe_x = "\xC9p", .opt_label_axe_y = "\"<&>'"});
+                        {.opt_dx_grille = 0.5,
+                         .opt_dy_grille = 0.5,
+                         .opt_afficher_grille = true,
+                         .opt_afficher_legende = true,
+                         .opt_afficher_axex = true,
+                         .opt_afficher_axey = true,
+                         .opt_label_axe_x = "\xC9p",
+                         .opt_label_axe_y = "\"<&>'"});
   glb_nb_series = 1;
   glb_tab_legende[0] = "Acier \xB0 \xB2 \xD7 \x91q\x92";
   dessiner([] {
     utl_04_entete_svg();
     const std::vector<utl_04_point> p = {{0, 0}, {1, 1}, {1, 0}};
     utl_04_creer_chemin_svg(p);
-    utl_04_creer_chemin_svg(p, {.opt_couleur_remplissage = utl_04_ocre, .opt_pointille = 4,
-                                .opt_opacite_remplissage = 0.3});
+    utl_04_creer_chemin_svg(
+        p, {.opt_couleur_remplissage = utl_04_ocre, .opt_pointille = 4, .opt_opacite_remplissage = 0.3});
     utl_04_creer_cercle_svg({0, 0}, 0.1);
     utl_04_creer_cercle_svg({1, 0}, 0.1, {.opt_opacite_remplissage = 0.5, .opt_transparent = true});
     utl_04_creer_rectangle_svg({-1, 1}, 0.5, 0.5);

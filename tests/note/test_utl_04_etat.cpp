@@ -31,10 +31,15 @@ TEST_F(EtatDessin, AxesIndependants) {
 
 TEST_F(EtatDessin, OptionsPersistantesOuRemisesAZero) {
   utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10},
-                        {.opt_dx_grille = 2.0, .opt_afficher_grille = true, .opt_afficher_legende = true,
-                         .opt_taille_y_legende = 90, .opt_afficher_axex = true,
-                         .opt_fmt_valeurs_x = "(F9.3)                   trop long", .opt_fmt_valeurs_y = "(G10.3)",
-                         .opt_label_axe_x = "SigEps", .opt_label_axe_y = "Eps"});
+                        {.opt_dx_grille = 2.0,
+                         .opt_afficher_grille = true,
+                         .opt_afficher_legende = true,
+                         .opt_taille_y_legende = 90,
+                         .opt_afficher_axex = true,
+                         .opt_fmt_valeurs_x = "(F9.3)                   trop long",
+                         .opt_fmt_valeurs_y = "(G10.3)",
+                         .opt_label_axe_x = "SigEps",
+                         .opt_label_axe_y = "Eps"});
   EXPECT_EQ(glb_fmt_valeurs_x.vue(), ajuster("(F9.3)", 20));
   EXPECT_EQ(glb_label_axe_x.vue(), "SigEp");
   EXPECT_EQ(glb_taille_y_legende, 90);

@@ -10,7 +10,8 @@ using Graphes = Dessin;
 utl_01_grille<double> table(const std::vector<std::vector<double>>& colonnes) {
   utl_01_grille<double> t(static_cast<int>(colonnes[0].size()), static_cast<int>(colonnes.size()));
   for (int j = 1; j <= t.colonnes(); ++j)
-    for (int i = 1; i <= t.lignes(); ++i) t(i, j) = colonnes[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(i - 1)];
+    for (int i = 1; i <= t.lignes(); ++i)
+      t(i, j) = colonnes[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(i - 1)];
   return t;
 }
 

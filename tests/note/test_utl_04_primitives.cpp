@@ -15,32 +15,46 @@ struct cas_primitive {
 TEST_F(Primitives, TextesExactsDesElements) {
   const std::string noir = "rgb(  0,  0,  0)";
   const cas_primitive table[] = {
-      {"ligne", [] { utl_04_creer_ligne_svg({-10, 0}, {10, 0}); },
+      {"ligne",
+       [] {
+         utl_04_creer_ligne_svg({-10, 0}, {10, 0});
+       },
        "  <line x1='0.000' y1='150.000' x2='300.000' y2='150.000' style='stroke:rgb(  0,  0,  0);stroke-width:   "
        "2.000' />\n"},
-      {"ligne en pixels, couleur et largeur", [] {
-         utl_04_creer_ligne_svg({1.5, 2}, {3, 4.25}, {.opt_couleur = utl_04_rouge, .opt_largeur = 0.5,
-                                                      .opt_coordonnes_globales = true});
+      {"ligne en pixels, couleur et largeur",
+       [] {
+         utl_04_creer_ligne_svg({1.5, 2}, {3, 4.25},
+                                {.opt_couleur = utl_04_rouge, .opt_largeur = 0.5, .opt_coordonnes_globales = true});
        },
-       "  <line x1='1.500' y1='2.000' x2='3.000' y2='4.250' style='stroke:rgb(255,  0,  0);stroke-width:   0.500' />\n"},
-      {"chemin ouvert", [] {
+       "  <line x1='1.500' y1='2.000' x2='3.000' y2='4.250' style='stroke:rgb(255,  0,  0);stroke-width:   0.500' "
+       "/>\n"},
+      {"chemin ouvert",
+       [] {
          const std::vector<utl_04_point> p = {{-10, 10}, {0, 0}, {10, -10}};
          utl_04_creer_chemin_svg(p);
        },
        "  <path d=\"M0.000 0.000 \n  L150.000 150.000 \n  L300.000 300.000 \n  \"\n"
-       "  fill=\"none\"  stroke=\"" + noir + "\"  stroke-width=\" 2.000\" />\n"},
-      {"chemin rempli, pointille, opacite", [] {
+       "  fill=\"none\"  stroke=\"" +
+           noir + "\"  stroke-width=\" 2.000\" />\n"},
+      {"chemin rempli, pointille, opacite",
+       [] {
          const std::vector<utl_04_point> p = {{0, 0}, {1, 0}, {1, 1}};
-         utl_04_creer_chemin_svg(p, {.opt_couleur_remplissage = utl_04_rouge, .opt_pointille = 5,
-                                     .opt_opacite_remplissage = 0.5});
+         utl_04_creer_chemin_svg(
+             p, {.opt_couleur_remplissage = utl_04_rouge, .opt_pointille = 5, .opt_opacite_remplissage = 0.5});
        },
        "  <path d=\"M150.000 150.000 \n  L165.000 150.000 \n  L165.000 135.000 \n  Z\"\n"
-       "   fill=\"rgb(255,  0,  0)\"   stroke=\"" + noir + "\"  stroke-dasharray=\"  5,15\" stroke-opacity=\" 0.50\""
-       "   stroke-width=\" 2.000\" />\n"},
-      {"deux cercles", [] {
+       "   fill=\"rgb(255,  0,  0)\"   stroke=\"" +
+           noir +
+           "\"  stroke-dasharray=\"  5,15\" stroke-opacity=\" 0.50\""
+           "   stroke-width=\" 2.000\" />\n"},
+      {"deux cercles",
+       [] {
          utl_04_creer_cercle_svg({0, 0}, 1);
-         utl_04_creer_cercle_svg({1, 1}, 0.5, {.opt_couleur_trait = utl_04_bleu, .opt_opacite_remplissage = 0.25,
-                                               .opt_epaisseur_trait = 3, .opt_transparent = true});
+         utl_04_creer_cercle_svg({1, 1}, 0.5,
+                                 {.opt_couleur_trait = utl_04_bleu,
+                                  .opt_opacite_remplissage = 0.25,
+                                  .opt_epaisseur_trait = 3,
+                                  .opt_transparent = true});
          utl_04_creer_ligne_svg({0, 0}, {0, 0});
        },
        "  <circle cx='150.000' cy='150.000' r='15.000'\n"
@@ -51,45 +65,82 @@ TEST_F(Primitives, TextesExactsDesElements) {
        "  0,  0,255)\" stroke-width=\" 3.00\"  fill=\"\n"
        "transparent\" stroke-opacity=\" 0.25\" />  <line x1='150.000' y1='150.000' x2='150.000' y2='150.000' "
        "style='stroke:rgb(  0,  0,  0);stroke-width:   2.000' />\n"},
-      {"rectangle", [] { utl_04_creer_rectangle_svg({-10, 10}, 2, 1, {.opt_couleur_remplissage = utl_04_vert}); },
+      {"rectangle",
+       [] {
+         utl_04_creer_rectangle_svg({-10, 10}, 2, 1, {.opt_couleur_remplissage = utl_04_vert});
+       },
        "  <rect x='0.000' y='0.000' width='30.000' height='15.000'\n"
        " stroke=\"rgb(\n"
        "  0,  0,  0)\" stroke-width=\"20.00\"  fill=\"\n"
        "rgb(  0,255,  0)\" />\n"},
-      {"texte sans police", [] { utl_04_ecrire_texte_svg("A < B", {0, 0}, {1, -1}); },
+      {"texte sans police",
+       [] {
+         utl_04_ecrire_texte_svg("A < B", {0, 0}, {1, -1});
+       },
        "  <text x='150.000' y='150.000' dx='15.000' dy='-15.000' transform='rotate(0 150.000 150.000)'   "
-       "stroke=\"" + noir + "\"> A &#60; B</text>\n"},
-      {"texte taille", [] { utl_04_ecrire_texte_svg("T", {0, 0}, {0, 0}, {.opt_taille_police = "12"}); },
+       "stroke=\"" +
+           noir + "\"> A &#60; B</text>\n"},
+      {"texte taille",
+       [] {
+         utl_04_ecrire_texte_svg("T", {0, 0}, {0, 0}, {.opt_taille_police = "12"});
+       },
        "  <text x='150.000' y='150.000' dx='0.000' dy='0.000' transform='rotate(0 150.000 150.000)'    "
-       "font-size=\"12\" stroke=\"" + noir + "\"> T</text>\n"},
-      {"texte epaisseur", [] { utl_04_ecrire_texte_svg("T", {0, 0}, {0, 0}, {.opt_epaisseur_police = "bold"}); },
+       "font-size=\"12\" stroke=\"" +
+           noir + "\"> T</text>\n"},
+      {"texte epaisseur",
+       [] {
+         utl_04_ecrire_texte_svg("T", {0, 0}, {0, 0}, {.opt_epaisseur_police = "bold"});
+       },
        "  <text x='150.000' y='150.000' dx='0.000' dy='0.000' transform='rotate(0 150.000 150.000)'    "
-       "font-weight=\"bold\" stroke=\"" + noir + "\"> T</text>\n"},
-      {"texte taille, epaisseur, angle, pixels", [] {
+       "font-weight=\"bold\" stroke=\"" +
+           noir + "\"> T</text>\n"},
+      {"texte taille, epaisseur, angle, pixels",
+       [] {
          utl_04_ecrire_texte_svg("T", {20, 30}, {0, 0},
-                                 {.opt_coordonnes_globales = true, .opt_couleur_trait = utl_04_rouge,
-                                  .opt_taille_police = "50%", .opt_epaisseur_police = "100", .opt_angle_degree = -90});
+                                 {.opt_coordonnes_globales = true,
+                                  .opt_couleur_trait = utl_04_rouge,
+                                  .opt_taille_police = "50%",
+                                  .opt_epaisseur_police = "100",
+                                  .opt_angle_degree = -90});
        },
        "  <text x='20.000' y='30.000' dx='0.000' dy='0.000' transform='rotate(-90 20.000 30.000)'    "
        "font-weight=\"100\" font-size=\"50%\" stroke=\"rgb(255,  0,  0)\"> T</text>\n"},
-      {"texte accentue", [] { utl_04_ecrire_texte_svg("\xE9" "p 20\xB0" "C 3\xD7" "2 cm\xB2 & \x0C", {0, 0}, {0, 0}); },
+      {"texte accentue",
+       [] {
+         utl_04_ecrire_texte_svg(
+             "\xE9"
+             "p 20\xB0"
+             "C 3\xD7"
+             "2 cm\xB2 & \x0C",
+             {0, 0}, {0, 0});
+       },
        "  <text x='150.000' y='150.000' dx='0.000' dy='0.000' transform='rotate(0 150.000 150.000)'   "
-       "stroke=\"" + noir + "\"> &#233;p 20&#176;C 3&#215;2 cm&#178; &#38;</text>\n"},
-      {"pointe de fleche", [] { utl_04_ecrire_fleche_svg({0, 0}, utl_04_noir, utl_04_rouge, 90); },
+       "stroke=\"" +
+           noir + "\"> &#233;p 20&#176;C 3&#215;2 cm&#178; &#38;</text>\n"},
+      {"pointe de fleche",
+       [] {
+         utl_04_ecrire_fleche_svg({0, 0}, utl_04_noir, utl_04_rouge, 90);
+       },
        "  <path d=\"M150.000 150.000 \n  L148.500 148.500 \n  L148.500 150.000 \n  L148.500 151.500 \n  Z\"\n"
-       "   fill=\"rgb(255,  0,  0)\"   stroke=\"" + noir + "\"  stroke-width=\" 2.000\" />\n"},
-      {"fleche avec queue", [] {
-         utl_04_ecrire_fleche_svg({0, 0}, utl_04_bleu, utl_04_bleu, 0, {.opt_largeur = 1, .opt_grossissement = 10,
-                                                                        .opt_queue = 0.5});
+       "   fill=\"rgb(255,  0,  0)\"   stroke=\"" +
+           noir + "\"  stroke-width=\" 2.000\" />\n"},
+      {"fleche avec queue",
+       [] {
+         utl_04_ecrire_fleche_svg({0, 0}, utl_04_bleu, utl_04_bleu, 0,
+                                  {.opt_largeur = 1, .opt_grossissement = 10, .opt_queue = 0.5});
        },
        "  <path d=\"M150.000 150.000 \n  L165.000 135.000 \n  L150.000 135.000 \n  L135.000 135.000 \n  Z\"\n"
        "   fill=\"rgb(  0,  0,255)\"   stroke=\"rgb(  0,  0,255)\"  stroke-width=\" 1.000\" />\n"
        "  <path d=\"M150.000 135.000 \n  L150.000 60.000 \n  Z\"\n"
        "   fill=\"rgb(  0,  0,255)\"   stroke=\"rgb(  0,  0,255)\"  stroke-width=\" 1.000\" />\n"},
-      {"arc", [] { utl_04_ecrire_arc_svg({0, 0}, 0); },
+      {"arc",
+       [] {
+         utl_04_ecrire_arc_svg({0, 0}, 0);
+       },
        "  <path d=\"M165.00, 150.00 \n  Q165.00, 165.00 \n150.00, 165.00 \n  \" fill=\"none\"  stroke=\"" + noir +
            "\"  stroke-width=\" 2.000\" />\n"},
-      {"groupes", [] {
+      {"groupes",
+       [] {
          utl_04_liste_definitions_debut();
          utl_04_encapsuler_figure_debut("barre  ");
          utl_04_encapsuler_figure_fin();
@@ -125,16 +176,22 @@ using PrimitivesArret = Primitives;
 TEST_F(PrimitivesArret, CouleursIncorrectes) {
   // Nothing of the element is written before the message.
   glb_unit_html_svg = plt_unite_console;
-  EXPECT_EQ(console_arret([] { utl_04_creer_ligne_svg({0, 0}, {1, 1}, {.opt_couleur = utl_04_couleur{256, 0, 0}}); }),
+  EXPECT_EQ(console_arret([] {
+              utl_04_creer_ligne_svg({0, 0}, {1, 1}, {.opt_couleur = utl_04_couleur{256, 0, 0}});
+            }),
             " UTL_04_Creer_Ligne_SVG : couleur incorrecte\n");
-  EXPECT_EQ(console_arret([] { utl_04_creer_ligne_svg({0, 0}, {1, 1}, {.opt_couleur = utl_04_couleur{0, -1, 0}}); }),
+  EXPECT_EQ(console_arret([] {
+              utl_04_creer_ligne_svg({0, 0}, {1, 1}, {.opt_couleur = utl_04_couleur{0, -1, 0}});
+            }),
             " UTL_04_Creer_Ligne_SVG : couleur incorrecte\n");
   const std::vector<utl_04_point> p = {{0, 0}, {1, 1}};
   EXPECT_EQ(console_arret([&] {
               utl_04_creer_chemin_svg(p, {.opt_couleur_remplissage = utl_04_couleur{0, 0, 300}});
             }),
             " UTL_04_Creer_Chemin_SVG : couleur incorrecte\n");
-  EXPECT_EQ(console_arret([] { utl_04_ecrire_fleche_svg({0, 0}, utl_04_noir, {-5, 0, 0}, 0); }),
+  EXPECT_EQ(console_arret([] {
+              utl_04_ecrire_fleche_svg({0, 0}, utl_04_noir, {-5, 0, 0}, 0);
+            }),
             " UTL_04_Creer_Chemin_SVG : couleur incorrecte\n");
   EXPECT_EQ(console_arret([] {
               utl_04_ecrire_texte_svg("Sigma", {0, 0}, {0, 0}, {.opt_couleur_trait = utl_04_couleur{0, 0, 256}});
