@@ -5,7 +5,7 @@
 utl_01_type_sommaire utl_str_sommaire;
 
 void utl_01_erreur_programmation(std::string_view message) {
-  plt_ecrire(plt_unite_console, " " + std::string(message));
+  plt_ecrire(plt_unite_console, std::string(" ").append(message));
   plt_arreter(1);
 }
 

@@ -64,15 +64,15 @@ void utl_02_ecrire_code_mot_html(std::string_view texte_html, int type_ancre, st
   mot_texte.clear();
   switch (type_ancre) {
     case utl_02_sans_ancre:
-      mot_texte = ">" + std::string(t);
+      mot_texte.append(">").append(t);
       break;
     case utl_02_ancre_id:
-      mot_texte = " id='" + std::string(a) + "'>" + std::string(t);
+      mot_texte.append(" id='").append(a).append("'>").append(t);
       break;
     case utl_02_ancre_lien:
-      mot_texte = " href='" + std::string(opt_fic ? sans_blancs_fin(*opt_fic) : "") + "#" + std::string(a) + "'>" +
-                  std::string(t);
-      mot_cle = "a";
+      mot_texte.append(" href='").append(opt_fic ? sans_blancs_fin(*opt_fic) : "").append("#").append(a);
+      mot_texte.append("'>").append(t);
+      mot_cle.assign(1, 'a');  // the element becomes a link
       break;
     default:
       break;

@@ -80,6 +80,15 @@ inline std::string console_arret(const std::function<void()>& f) {
 
 #include "note/utl_02_ecriture_resu.hpp"
 
+// A grid of texts given row by row.
+inline utl_01_grille<std::string> grille_textes(const std::vector<std::vector<std::string>>& lignes) {
+  utl_01_grille<std::string> g(static_cast<int>(lignes.size()), lignes.empty() ? 0 : static_cast<int>(lignes[0].size()));
+  for (int i = 1; i <= g.lignes(); ++i)
+    for (int j = 1; j <= g.colonnes(); ++j)
+      g(i, j) = lignes[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+  return g;
+}
+
 // End banner of the French text note: 12 empty lines, the rows, 7 empty lines.
 inline std::string banniere_fr() {
   return std::string(12, '\n') +

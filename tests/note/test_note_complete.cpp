@@ -35,11 +35,7 @@ TEST_F(NoteComplete, EnteteTitresPucesTableauEtFin) {
     utl_02_ecrire_puce("fyk = 500 MPa");
     utl_02_fin_puce();
     utl_02_ecrire_titre("R\xE9sultats", 2);
-    utl_01_grille<std::string> g(2, 2);
-    g(1, 1) = "Zone";
-    g(1, 2) = "Sigma (MPa)";
-    g(2, 1) = "1";
-    g(2, 2) = "-12.50";
+    const utl_01_grille<std::string> g = grille_textes({{"Zone", "Sigma (MPa)"}, {"1", "-12.50"}});
     utl_01_type_tableau t;
     utl_01_set_tableau(t, {.opt_tableau = &g, .opt_titre_tableau = "Contraintes"});
     utl_02_ecrire_tableau(t);

@@ -73,7 +73,7 @@ TEST_F(FinNote, ConfigurationDuProgrammeUnTitre) {
 TEST_F(FinNote, SommaireDynamiqueImbrique) {
   ecrire([] {
     int k = 0;
-    for (const int niveau : {1, 2, 2, 3, 1, 2}) utl_02_ecrire_titre("T" + std::to_string(++k), niveau);
+    for (const int niveau : {1, 2, 2, 3, 1, 2}) utl_02_ecrire_titre(std::string("T").append(std::to_string(++k)), niveau);
     utl_02_finaliser({.opt_nom_fic = "calcul "});
   });
   const std::string attendu =
@@ -102,7 +102,7 @@ TEST_F(FinNote, SommaireStatiqueEtLienAccueil) {
   utl_02_initialiser({.opt_unit_txt = 9, .opt_unit_html = 10, .opt_ecrire_sommaire = true});
   ecrire([] {
     int k = 0;
-    for (const int niveau : {1, 2, 2, 3, 1, 2}) utl_02_ecrire_titre("T" + std::to_string(++k) + " <", niveau);
+    for (const int niveau : {1, 2, 2, 3, 1, 2}) utl_02_ecrire_titre(std::string("T").append(std::to_string(++k)).append(" <"), niveau);
     utl_02_finaliser();
   });
   const std::string attendu =

@@ -25,10 +25,7 @@ utl_01_type_tableau tableau_uniforme(int lignes, int colonnes, int largeur, std:
 
 utl_01_type_tableau tableau(const std::vector<std::vector<std::string>>& cellules, std::string_view titre = "",
                             int contour = 0) {
-  utl_01_grille<std::string> g(static_cast<int>(cellules.size()), static_cast<int>(cellules.at(0).size()));
-  for (int i = 1; i <= g.lignes(); ++i)
-    for (int j = 1; j <= g.colonnes(); ++j)
-      g(i, j) = cellules[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+  const utl_01_grille<std::string> g = grille_textes(cellules);
   utl_01_type_tableau t;
   utl_01_set_tableau(t, {.opt_tableau = &g, .opt_titre_tableau = titre, .opt_contour_tableau = contour});
   return t;

@@ -156,10 +156,7 @@ TEST(GroupesDeFusion, Etiquettes) {
       {{{"a", "b"}, {"c", "d"}}, {{1, 2}, {3, 4}}, std::nullopt},
   };
   for (const cas& c : table) {
-    utl_01_grille<std::string> g(static_cast<int>(c.cellules.size()), static_cast<int>(c.cellules[0].size()));
-    for (int i = 1; i <= g.lignes(); ++i)
-      for (int j = 1; j <= g.colonnes(); ++j)
-        g(i, j) = c.cellules[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+    const utl_01_grille<std::string> g = grille_textes(c.cellules);
     utl_01_grille<int> etiquettes;
     utl_03_creation_tab_integer_pour_fusion(g, etiquettes, c.test);
     for (int i = 1; i <= g.lignes(); ++i)
