@@ -75,18 +75,9 @@ int loc_ouvrir_note(int unite, std::string_view chemin, std::optional<std::strin
 
 void utl_02_ouvrir_fichier(std::string_view path_txt, std::optional<std::string_view> opt_path_html,
                            std::optional<std::string_view> opt_status, int& ier) {
-  if (glb_edition_txt) {
-    ier = 0;
-    ier = loc_ouvrir_note(glb_unit_txt, sans_blancs_fin(path_txt), opt_status);
-  }
-  if (glb_edition_html) {
-    if (!opt_path_html) {
-      ier = 1;
-      return;
-    }
-    ier = 0;
-    ier = loc_ouvrir_note(glb_unit_html, sans_blancs_fin(*opt_path_html), opt_status);
-  }
+  if (glb_edition_txt) ier = loc_ouvrir_note(glb_unit_txt, sans_blancs_fin(path_txt), opt_status);
+  if (glb_edition_html)
+    ier = opt_path_html ? loc_ouvrir_note(glb_unit_html, sans_blancs_fin(*opt_path_html), opt_status) : 1;
 }
 
 void utl_02_fermer_fichier() {

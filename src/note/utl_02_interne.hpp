@@ -40,9 +40,10 @@ void loc_saut_ligne(int unit, int nb_ligne);
 void loc_alinea(int unit, int nb_alinea);
 
 // Cuts a text (without trailing blanks) into lines of at most `largeur`
-// characters, each broken after its last word that fits and written without
-// trailing blanks; a word longer than the width is cut at the width. A text
-// that fits gives one line (an empty text, one empty line).
+// characters: each line ends before the last blank within the width (so a word
+// that ends exactly at the width goes to the next line) and is written without
+// trailing blanks; a span without such a blank is cut at the width. A text that
+// fits gives one line (an empty text, one empty line).
 std::vector<std::string_view> utl_02_int_couper_lignes(std::string_view texte, int largeur);
 
 // An integer in decimal, without blanks.

@@ -4,6 +4,7 @@
 
 #include "note/utl_00_parametres.hpp"
 #include "note/utl_03_convertion_resu.hpp"
+#include "platform/format.hpp"
 
 namespace {
 
@@ -13,7 +14,9 @@ constexpr int loc_max_recherches = 500;
 // Reference that replaces a character: "&#" code ";", or nothing for the removed ones.
 std::string loc_reference(unsigned char c) {
   if (c == 145 || c == 146 || c == 180) return {};
-  return "&#" + std::to_string(c) + ";";
+  std::string r = fmt_i(c, 3);  // codes 34 to 255: two or three digits
+  r.erase(0, r.find_first_not_of(' '));
+  return "&#" + r + ";";
 }
 
 }  // namespace
