@@ -1,19 +1,249 @@
 #include "vek_principal.hpp"
 
+#include <algorithm>
+#include <array>
+#include <string>
 #include <string_view>
 
+#include "mechanics/store/sc2_err_erreurs.hpp"
+#include "mechanics/store/sc2_par_parametres.hpp"
+#include "note/utl_02_ecriture_resu.hpp"
+#include "platform/chaine.hpp"
 #include "platform/format.hpp"
 #include "platform/unites.hpp"
+#include "reader/and_anadon.hpp"
+#include "reader/and_global.hpp"
+#include "reader/vek_constantes.hpp"
+#include "reader/vek_erreurs.hpp"
+#include "reader/vek_options.hpp"
+#include "reader/vek_utilit.hpp"
+#include "reader/vek_utilitaires.hpp"
 
-// Until the command reader is wired in, a run only names the program.
-void vek_principal(int argc, char** argv) {
-  std::string_view chemin = argc > 1 ? argv[1] : "";
-  if (chemin == "-v") {
-    plt_ecrire(plt_unite_console, "7.06");
-    chemin = argc > 2 ? argv[2] : "";
-    if (sans_blancs_fin(chemin).empty()) plt_arreter(0);
+namespace {
+
+// Length of the command-line path kept, and the longest path accepted.
+constexpr std::size_t loc_lg_chemin = 266;
+constexpr std::size_t loc_lg_chemin_max = 255;
+
+// Units of the files of a run.
+constexpr int loc_unite_txt = 9;
+constexpr int loc_unite_html = 10;
+constexpr int loc_unite_trace = 99;
+
+// The program's version, a single-precision number written with 2 decimals.
+constexpr float loc_version = 7.06f;
+
+// Handler of a command: reads it from after its keyword and sets the flag on error.
+using loc_traitement = void (*)(bool& erco);
+
+void loc_ecrire_console(std::string_view texte) {
+  plt_ecrire(plt_unite_console, (fmt_libre() << texte).texte());
+}
+
+// The version in 4 characters with 2 decimals (7.06).
+std::string loc_version_texte() { return fmt_f(loc_version, 4, 2); }
+
+// The path of the command file from the command line; handles "-v".
+chaine<loc_lg_chemin> vek_execution(int argc, char** argv) {
+  chaine<loc_lg_chemin> nom_fichier = argc > 1 ? argv[1] : "";
+  if (nom_fichier == "-v") {
+    plt_ecrire(plt_unite_console, loc_version_texte());
+    nom_fichier = argc > 2 ? argv[2] : "";
+    if (nom_fichier.est_blanc()) plt_arreter(0);
   }
-  plt_ecrire(plt_unite_console, (fmt_libre() << "Version de VEK : " << " 7.06").texte());
-  plt_ecrire(plt_unite_console, (fmt_libre() << "FIN DE L EXECUTION").texte());
-  plt_arreter(0);
+  return nom_fichier;
+}
+
+// Derives the names of every file of the run from the path, and makes the
+// drawing directory empty beside the command file.
+void loc_fixer_noms_fichiers(const chaine<loc_lg_chemin>& nom_fichier) {
+  const std::string_view chemin = nom_fichier.trim();
+  const std::string_view racine = chemin.substr(0, chemin.size() >= 4 ? chemin.size() - 4 : 0);
+  const std::size_t barre = racine.find_last_of("/\\");
+  const std::size_t lgpath = barre == std::string_view::npos ? 0 : barre + 1;
+  const std::string_view partie_fichier = racine.substr(lgpath);
+  const std::string_view chemin_fichier = racine.substr(0, lgpath);
+
+  glo_racine_nom_fichier = racine;
+  glo_racine_nette_nom_fichier = partie_fichier;
+  const std::string repertoire = "Svg_" + std::string(sans_blancs_fin(partie_fichier));
+  glo_racine_nom_fichier_svg = std::string(chemin_fichier) + repertoire + "/";
+  glo_repertoire_svg = repertoire + "/";
+
+  // Removed with its content and made again, one level only; a failure is ignored
+  // (the drawings then fail to open one by one).
+  plt_refaire_repertoire(std::string(sans_blancs_fin(chemin_fichier)) + repertoire);
+}
+
+std::string loc_racine() { return std::string(glo_racine_nom_fichier.trim()); }
+
+// Opens the command file, the error file and the two notes; a failure ends the run.
+void loc_ouvrir_fichiers() {
+  const std::string donnees = loc_racine() + ".vek";
+  if (plt_ouvrir(vek_unite_donnees, donnees, plt_mode::lecture) != 0) {
+    loc_ecrire_console(" ERREUR : ouverture du fichier de donn\xE9" "es impossible:" + donnees);
+    plt_arreter(1);
+  }
+  if (plt_ouvrir(vek_unite_erreurs, loc_racine() + ".err", plt_mode::remplacer) != 0) {
+    loc_ecrire_console(" ERREUR : ouverture du fichier des Erreurs impossible");
+    plt_arreter(1);
+  }
+  const struct {
+    int unite;
+    const char* extension;
+    const char* message;
+  } notes[] = {
+      {loc_unite_txt, ".txt", " ERREUR : ouverture du fichier NDC texte impossible"},
+      {loc_unite_html, ".html", " ERREUR : ouverture du fichier NDC html impossible"},
+  };
+  for (const auto& n : notes) {
+    if (plt_ouvrir(n.unite, loc_racine() + n.extension, plt_mode::remplacer) != 0) {
+      loc_ecrire_console(n.message);
+      plt_ecrire(vek_unite_erreurs, (fmt_libre() << n.message).texte());
+      plt_arreter(1);
+    }
+  }
+}
+
+// The console version line, then the note's settings, header and first title.
+void vek_editer_entete_ndc() {
+  const chaine<6> version = loc_version_texte();
+  loc_ecrire_console("Version de VEK : " + version.str());
+  const chaine<20> phrase = " version " + version.str();
+  if (!vek_edition_txt && !vek_edition_html) return;
+  utl_02_initialiser({.opt_unit_txt = loc_unite_txt,
+                      .opt_unit_html = loc_unite_html,
+                      .opt_edition_txt = vek_edition_txt,
+                      .opt_edition_html = vek_edition_html,
+                      .opt_logiciel = 5,
+                      .opt_numeroter_titres = true,
+                      .opt_ecrire_sommaire = false,
+                      .opt_ecrire_sommaire_dynam = true,
+                      .opt_profondeur_sommaire_voulue = 10,
+                      .opt_langue_entete = "fr"});
+  const std::string titre = "Calcul VEK" + std::string(phrase.trim());
+  utl_02_ecrire_entete(1, {.opt_unit_txt = loc_unite_txt,
+                           .opt_unit_html = loc_unite_html,
+                           .opt_titre = titre,
+                           .opt_sous_titre = "Note de calcul"});
+  utl_02_ecrire_titre("VEK - Note de calcul", 1);
+}
+
+// "OPTI": one option per command.
+void vek_decoder_options(bool& erco) {
+  chaine<4> mot;
+  and_lire_deb_nom(mot, 4, erco);
+  if (!erco && mot == "RETO") {
+    vek_option_retour_etat_0 = true;
+    vek_option_loi_ponderee = false;
+    vek_option_ponderation_lois_ct_lt = 0.0;
+    // An optional kind follows; any other term is the next keyword's.
+    vek_type_option_retour_etat_0 = 2;
+    and_lire_terme(erco);
+    if (!erco && and_type_terme == type_nom) {
+      and_relire_donnee();
+      and_lire_deb_nom(mot, 4, erco);
+      if (mot == "INST") {
+        vek_type_option_retour_etat_0 = 1;
+      } else if (!(mot == "IDEN")) {
+        and_relire_donnee();
+      }
+    } else {
+      and_relire_donnee();
+    }
+  } else if (!erco && mot == "POND") {
+    vek_option_retour_etat_0 = false;
+    vek_option_loi_ponderee = true;
+    vek_option_ponderation_lois_ct_lt = 0.25;
+  } else if (!erco) {
+    vek_attribut_incorrect(mot.vue(), erco);
+  }
+}
+
+// "EDIT": the listing of the sections, the materials or the load sets. Their
+// listings come with their commands; until then the word is refused.
+void vek_editer(bool& erco) {
+  chaine<4> mot;
+  and_lire_deb_nom(mot, 4, erco);
+  if (!erco) vek_attribut_incorrect(mot.vue(), erco);
+}
+
+// "TITR": a level-1 title of the note.
+void loc_titre(bool& erco) {
+  chaine<vek_par_lg_titre> titre;
+  vek_decoder_titre(titre, erco);
+  if (!erco) utl_02_ecrire_titre(titre.vue(), 1);
+}
+
+// The commands, in alphabetical order. A command whose handler is absent is
+// refused as a keyword outside the table.
+struct loc_commande {
+  const char* mot;
+  loc_traitement traiter;
+};
+constexpr std::array<loc_commande, 3> loc_commandes = {{
+    {"EDIT", vek_editer},
+    {"OPTI", vek_decoder_options},
+    {"TITR", loc_titre},
+}};
+
+// Reads and runs commands until "FIN_", a command error or a failed read.
+void loc_boucle_commandes(bool& erco) {
+  bool materiau = false;
+  for (;;) {
+    chaine<4> mot;
+    and_lire_deb_nom(mot, 4, erco);
+    if (erco || mot == "FIN_") return;
+    if (mot == "MATE") materiau = true;
+    if (mot == "OPTI" && materiau) vek_attribut_incorrect(mot.vue(), erco);
+    if (!erco) {
+      const auto c = std::find_if(loc_commandes.begin(), loc_commandes.end(),
+                                  [&](const loc_commande& x) { return mot == x.mot; });
+      if (c != loc_commandes.end())
+        c->traiter(erco);
+      else
+        vek_attribut_incorrect(mot.vue(), erco);
+    }
+    if (erco) return;
+  }
+}
+
+// The closing messages, the end of the note and the exit status.
+[[noreturn]] void loc_fin_execution(bool erco) {
+  loc_ecrire_console("FIN DE L EXECUTION");
+  if (!erco) {
+    const std::string blanc = (fmt_libre() << " ").texte();
+    plt_ecrire(vek_unite_erreurs, blanc);
+    plt_ecrire(vek_unite_erreurs, blanc);
+    plt_ecrire(vek_unite_erreurs, (fmt_libre() << "Execution de Vek terminee").texte());
+  }
+  if (vek_edition_txt || vek_edition_html) utl_02_finaliser();
+  plt_arreter(erco ? 1 : 0);
+}
+
+}  // namespace
+
+void vek_principal(int argc, char** argv) {
+  bool erco = false;
+  if (argc > 0) utl_02_fixer_chemin_programme(argv[0]);
+  const chaine<loc_lg_chemin> nom_fichier = vek_execution(argc, argv);
+  if (nom_fichier.trim().size() > loc_lg_chemin_max)
+    vek_assert_commande(false, "Nom de fichier ou de repertoire trop long", erco);
+  loc_fixer_noms_fichiers(nom_fichier);
+  and_preparer_lecture();
+  loc_ouvrir_fichiers();
+  sc2_err_afficher_erreur_et_arreter();
+  vek_editer_entete_ndc();
+  std::array<int, 2> ier_2{};
+  sc2_fixer_trace_dimensionnement(loc_unite_trace, loc_racine() + ".tra", true, true, ier_2);
+
+  chaine<4> mot;
+  and_lire_deb_nom(mot, 4, erco);
+  if (!erco && mot == "VEK") {
+    loc_boucle_commandes(erco);
+  } else if (!erco) {
+    loc_ecrire_console(" ERREUR : Le fichier doit commencer par VEK");
+    erco = true;  // no command ran: the run did not do its job
+  }
+  loc_fin_execution(erco);
 }

@@ -72,6 +72,7 @@ class chaine {
   chaine() { c_.fill(' '); }
   chaine(std::string_view s) { affecter(s); }  // NOLINT: implicit on purpose
   chaine(const char* s) { affecter(s); }       // NOLINT
+  chaine(const std::string& s) { affecter(s); }  // NOLINT
   template <std::size_t M>
   chaine(const chaine<M>& o) { affecter(o.vue()); }  // NOLINT
 
@@ -80,6 +81,10 @@ class chaine {
     return *this;
   }
   chaine& operator=(const char* s) {
+    affecter(s);
+    return *this;
+  }
+  chaine& operator=(const std::string& s) {
     affecter(s);
     return *this;
   }

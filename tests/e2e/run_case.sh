@@ -8,10 +8,13 @@
 #                      (default: the command file's name)
 #   files/             optional: copied into the working directory
 #   exe/               optional: copied to ../exe beside the working directory
+#   avec_exe           optional marker: the program's own exe/ is copied there instead
 #   expected/status    the exit status (default 0)
 #   expected/console   standard output, whole;   expected/console.lines: lines that must appear in order
 #   expected/stderr    standard error, whole;    expected/stderr.lines
-#   expected/<file>    any file the run writes, whole; expected/<file>.lines: lines in order
+#   expected/<file>    any file the run writes, whole; expected/<file>.lines: lines in order;
+#                      expected/<file>.absent: lines that must not appear
+#   expected/absent    names of files the run must not write, one per line
 #
 # The run happens in a fresh temporary directory with standard input from
 # /dev/null. Differences are shown with trailing blanks as "·" and tabs as "→".
@@ -27,6 +30,7 @@ mkdir -p "$work"
 cp "$case_dir"/*.vek "$work"/ 2>/dev/null
 [ -d "$case_dir/files" ] && cp -R "$case_dir/files/." "$work"/
 [ -d "$case_dir/exe" ] && cp -R "$case_dir/exe" "$root/exe"
+[ -f "$case_dir/avec_exe" ] && cp -R "$(dirname "$0")/../../exe" "$root/exe"
 
 args=()
 if [ -f "$case_dir/args" ]; then
@@ -64,6 +68,24 @@ for exp in "$case_dir"/expected/*; do
   [ -f "$exp" ] || continue
   name=$(basename "$exp")
   [ "$name" = status ] && continue
+  if [ "$name" = absent ]; then
+    while IFS= read -r f || [ -n "$f" ]; do
+      [ -e "$work/$f" ] && fail "$f was written"
+    done <"$exp"
+    continue
+  fi
+  if [[ $name == *.absent ]]; then
+    target=${name%.absent}
+    act=$(actual_of "$target")
+    [ -f "$act" ] || continue
+    while IFS= read -r line || [ -n "$line" ]; do
+      if grep -Fxq -- "$line" "$act"; then
+        fail "$target holds a line it must not:"
+        printf '%s\n' "$line" | visible | sed 's/^/    /'
+      fi
+    done <"$exp"
+    continue
+  fi
   if [[ $name == *.lines ]]; then
     target=${name%.lines}
     act=$(actual_of "$target")
