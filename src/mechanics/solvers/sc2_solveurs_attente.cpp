@@ -82,11 +82,6 @@ void rdm_contrainte_point_zone(const gbd_zone&, const gbd_loi&, double, double& 
   loc_non_disponible("RDM_Contrainte_Point_Zone", ier_2);
 }
 
-double rdm_contrainte_materiau(const gbd_loi&, double) {
-  loc_non_disponible("RDM_Contrainte_Materiau");
-  return 0.0;
-}
-
 double rdm_young_materiau(const gbd_loi&, double) {
   loc_non_disponible("RDM_Young_Materiau");
   return 0.0;

@@ -734,7 +734,8 @@ TEST_F(Interface, CalculsEnAttenteDesSolveursSignalentUneErreurInterne) {
   EXPECT_EQ(pile_noms(), (std::vector<std::string>{"DIM_Dimensionner", "SC2_Dimensionner"}));
   double sig = 1;
   sc2_contrainte_materiau(1, 1010, 0.001, sig, ier);
-  EXPECT_EQ(pile_noms(), std::vector<std::string>{"RDM_Contrainte_Materiau"});  // recorded, never silent
+  EXPECT_EQ(ier, (paire{0, 0}));
+  EXPECT_DOUBLE_EQ(sig, 1.001);  // law (1, 1010): 1 + strain
 }
 
 TEST(InterfaceArret, LePremierEchecArreteLeCalcul) {
