@@ -19,10 +19,6 @@ void loc_non_disponible(std::string_view nom) {
 
 }  // namespace
 
-void eff_section_calcul(gbd_section&, int, std::array<int, 2>& ier_2) {
-  loc_non_disponible("EFF_Section_Calcul", ier_2);
-}
-
 void eff_solliciter_section(bool, const std::array<double, 3>&, std::array<double, 3>&, std::array<int, 2>& ier_2) {
   loc_non_disponible("EFF_Solliciter_Section", ier_2);
 }
@@ -33,13 +29,6 @@ void eff_efforts_section(const std::array<double, 3>&, std::array<double, 3>& ef
   if (mat_section != nullptr) mat_section->fill(0.0);
   loc_non_disponible("EFF_Efforts_Section", ier_2);
 }
-
-double eff_surface_zone(int) {
-  loc_non_disponible("EFF_Surface_Zone");
-  return 0.0;
-}
-
-void eff_vider() {}  // nothing was prepared
 
 void eff_g_section_calcul(gbd_section&, int, std::array<int, 2>& ier_2) {
   loc_non_disponible("EFF_G_Section_Calcul", ier_2);

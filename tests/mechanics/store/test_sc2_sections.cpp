@@ -708,24 +708,32 @@ TEST_F(Interface, EtatsSauvesRappelesEtCompletes) {
   EXPECT_EQ(ne, 2);  // 5 and the buffer
 }
 
-TEST_F(Interface, CalculsEnAttenteDesSolveursSignalentUneErreurInterne) {
+TEST_F(Interface, CalculsPreparentLaSectionPourLEtatLimite) {
+  // Zone 30 has a material without a law for 1010: the preparation of every computation fails there,
+  // inactive as the zone is.
   paire ier{};
   vd plan{0, 0, 0};
   sc2_solliciter_section(true, 1, 1010, vd{0, 0, 0}, plan, ier);
-  EXPECT_EQ(ier, (paire{err_interne, 0}));
-  EXPECT_EQ(pile_noms(), (std::vector<std::string>{"EFF_Section_Calcul", "SC2_Solliciter_Section"}));
+  EXPECT_EQ(ier, (paire{err_non_loi, 3}));
+  EXPECT_EQ(pile_noms(), (std::vector<std::string>{"GBD_LOI_LST_Chercher", "LOC_Zone_Calcul", "EFF_Section_Calcul",
+                                                   "SC2_Solliciter_Section"}));
   double yg = 1, zg = 1, al = 1, es = 1, iy = 1, iz = 1;
   sc2_fixer_repere_sollicitation(1, 3.0, 4.0, 0.25, ier);
   sc2_caracteristiques_mecaniques(1, 1010, yg, zg, al, es, iy, iz, std::nullopt, ier);
-  EXPECT_EQ(ier, (paire{err_interne, 0}));
+  EXPECT_EQ(ier, (paire{err_non_loi, 3}));
   EXPECT_EQ((std::array<double, 6>{yg, zg, al, es, iy, iz}), (std::array<double, 6>{}));
   double y = 0, z = 0, a = 0;
   sc2_lire_repere_sollicitation(1, y, z, a, ier);
   EXPECT_EQ((std::array<double, 3>{y, z, a}), (std::array<double, 3>{3.0, 4.0, 0.25}));  // frame put back
+  // The gross section needs no law: the unit square, inactive, then active.
   double s = 1;
   sc2_section_brute_zone(1, 10, s, ier);
-  EXPECT_EQ(ier, (paire{err_interne, 0}));
+  EXPECT_EQ(ier, (paire{0, 0}));
   EXPECT_EQ(s, 0.0);
+  sc2_activer_zone(1, 10, true, false, ier);
+  sc2_section_brute_zone(1, 10, s, ier);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  EXPECT_DOUBLE_EQ(s, 1.0);
   sc2_matrice xy(2, 8, 1.0);
   sc2_diagramme_interaction(true, 1, 1010, sc2_matrice(3, 3), 0.0, xy, ier);
   EXPECT_EQ(ier, (paire{err_interne, 0}));
@@ -750,8 +758,8 @@ TEST(InterfaceArret, LePremierEchecArreteLeCalcul) {
     paire ier{};
     sc2_creer_point(7, 1, 0, 0, ier);
   });
-  // A computation that the solvers cannot yet do stops the run rather than return zeros.
-  ATTENDRE_ARRET_SC2(lignes_arret("EFF_Section_Calcul", "ERR_INTERNE"), {
+  // A computation whose section lacks a law stops the run at the law's look-up.
+  ATTENDRE_ARRET_SC2(lignes_arret("GBD_LOI_LST_Chercher", "ERR_NON_LOI"), {
     construire();
     paire ier{};
     vd plan{0, 0, 0};

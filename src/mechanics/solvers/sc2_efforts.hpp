@@ -1,0 +1,66 @@
+// Integration of a section of the store: the prepared section (working zone
+// table), the closed-form integration of stresses and tangent stiffness over
+// its zones, and the Newton equilibrium under a force triple.
+//
+// A caller prepares a section for one limit state (`eff_section_calcul`),
+// which copies out of the store everything the integration needs: per zone its
+// points in the load frame, its mother and daughters, its activity, its own
+// strain plane and a private copy of its law. Every later integration works on
+// that table until the next preparation or `eff_vider`; nothing reads the
+// store meanwhile.
+//
+// Strain plane (Ex, Ry, Rz): the strain at (y, z) of the load frame is
+// Ex + Ry z - Rz y. Forces (N, My, Mz) = (int s, int s z, -int s y) over the
+// areas. Packed tangent stiffness, six values (K11, K12, K22, K13, K23, K33) =
+// (int Et, int Et z, int Et z^2, -int Et y, -int Et y z, int Et y^2): the
+// symmetric matrix of the derivatives of (N, My, Mz) with respect to
+// (Ex, Ry, Rz). Compression is positive.
+//
+// The entries that the store's public interface calls (eff_section_calcul,
+// eff_vider, eff_surface_zone, eff_efforts_section, eff_solliciter_section)
+// are declared in mechanics/store/sc2_solveurs.hpp; this header adds the
+// working record and what the sizing and the creep-aware solver use.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "mechanics/store/sc2_gbd_loi.hpp"
+#include "mechanics/store/sc2_matrice.hpp"
+#include "mechanics/store/sc2_par_parametres.hpp"
+#include "mechanics/store/sc2_solveurs.hpp"
+
+// Working record of one zone of the prepared section.
+struct Zone_loc_type {
+  int num_zone = sc2_par_sans_numero;      // zone number in the store
+  int type_zone = sc2_par_sans_type;       // 1001 contour, 1002 trame, 1003 profil, 1004 semis
+  int num_zone_mere = sc2_par_sans_mere;   // number of the mother zone
+  int rang_zone_mere = 0;                  // rank (1-based) of the mother in the table; 0: none
+  double p_matiere = 0.0;                  // thickness of a profil, area of one point of a semis
+  double p_encombrement = 0.0;             // the same, as deducted from the mother (footprint)
+  double c_remplissage = 1.0;              // fill coefficient (the sizing variable)
+  sc2_matrice yz_points;                   // 2 x m: the zone's points in the load frame, row 0 y, row 1 z
+  bool active_non_vide = false;            // active with a material: takes part in integrations
+  int type_deform = sc2_par_def_initiale;  // own plane added to the section's (-1328) or used instead (1328)
+  std::array<double, 3> deform_zone{0.0, 0.0, 0.0};  // own strain plane, load frame
+  gbd_loi loi;                             // the zone's law for the limit state (modified for a grouted tendon)
+  double epsilon_z = 0.0;                  // tendon strain: lowers both law bounds in the strain-limit test
+  double epsilon_m = 0.0;                  // tendon strain, kept only
+  double epsilon_a = 0.0;                  // law modification: added to every point strain in the test
+  std::vector<int> tab_rangs_filles;       // ranks (1-based, increasing) of the daughter zones
+};
+
+// ---- Prepared section
+
+// Number of zones of the last prepared section, active or not.
+int eff_nbre_zones();
+// Record of rank `rang_zone` (1-based) of the prepared section; nullptr outside the table.
+const Zone_loc_type* eff_zone_loc(int rang_zone);
+// Area of the zone at that rank: its own area (profil and semis with their
+// material parameter) less what its daughters deduct; 0 when the zone is not
+// active with a material. The zone's own fill coefficient is not applied.
+double eff_surface_rang_zone(int rang_zone);
+// Area of one shape: closed polygon (contour, trame; signed, positive
+// counter-clockwise), open polyline times p (profil), number of points times p
+// (semis); 0 when p is 0, for another type or without points.
+double eff_surface_forme(int type_zone, const sc2_matrice& yz_points, double p);

@@ -1,0 +1,99 @@
+// Helpers shared by the tests of the solvers: sections built through the
+// store's public interface, laws given by their columns.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "mechanics/store/aide_store.hpp"
+#include "mechanics/store/sc2_gbd_sect_lst.hpp"
+#include "mechanics/store/sc2_sections.hpp"
+
+namespace aide {
+
+using vd = std::vector<double>;
+using vi = std::vector<int>;
+using point = std::array<double, 2>;
+
+// A law from its interval starts and its coefficient columns (one per interval, powers 0 upward).
+inline sc2_matrice colonnes(const std::vector<vd>& c) {
+  sc2_matrice m(static_cast<int>(c.front().size()), static_cast<int>(c.size()));
+  for (int i = 0; i < m.colonnes(); ++i)
+    for (int j = 0; j < m.lignes(); ++j) m(j, i) = c[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+  return m;
+}
+
+inline void creer_loi(int materiau, int etat_lim, const vd& starts, const std::vector<vd>& c,
+                      int type_trou = sc2_par_encombrement) {
+  paire ier{};
+  sc2_creer_loi(materiau, etat_lim, starts, colonnes(c), ier);
+  ASSERT_EQ(ier, (paire{0, 0}));
+  sc2_fixer_type_trou(materiau, etat_lim, type_trou, ier);
+  ASSERT_EQ(ier, (paire{0, 0}));
+}
+
+// Builds zones of one section: each zone gets new points numbered from `premier_point`.
+class constructeur {
+ public:
+  explicit constructeur(int num_section) : s_(num_section) {
+    paire ier{};
+    sc2_creer_section(s_, ier);
+    EXPECT_EQ(ier, (paire{0, 0}));
+  }
+  // A zone of that type, material and points; active unless told otherwise.
+  constructeur& zone(int num, int type, int materiau, const std::vector<point>& pts, bool active = true,
+                     int mere = sc2_par_sans_mere) {
+    paire ier{};
+    vi liste;
+    for (const point& p : pts) {
+      sc2_creer_point(s_, point_, p[0], p[1], ier);
+      EXPECT_EQ(ier, (paire{0, 0}));
+      liste.push_back(point_++);
+    }
+    sc2_creer_zone(s_, num, type, materiau, liste, ier);
+    EXPECT_EQ(ier, (paire{0, 0}));
+    if (mere != sc2_par_sans_mere) sc2_fixer_num_zone_mere(s_, num, mere, ier);
+    sc2_activer_zone(s_, num, active, false, ier);
+    EXPECT_EQ(ier, (paire{0, 0}));
+    return *this;
+  }
+  // Material and footprint parameters of a profil or semis.
+  constructeur& param(int num, double p_matiere, double p_encombrement) {
+    paire ier{};
+    sc2_fixer_param_zone(s_, num, p_matiere, p_encombrement, ier);
+    EXPECT_EQ(ier, (paire{0, 0}));
+    return *this;
+  }
+  constructeur& remplissage(int num, double c) {
+    paire ier{};
+    sc2_fixer_c_remplissage(s_, num, c, ier);
+    EXPECT_EQ(ier, (paire{0, 0}));
+    return *this;
+  }
+  gbd_section& section() const {
+    gbd_section* s = nullptr;
+    paire ier{};
+    gbd_sect_lst_chercher(s_, s, ier);
+    return *s;
+  }
+
+ private:
+  int s_;
+  int point_ = 1;
+};
+
+// The four corners of the rectangle [y0, y1] x [z0, z1], counter-clockwise.
+inline std::vector<point> rectangle(double y0, double z0, double y1, double z1) {
+  return {{y0, z0}, {y1, z0}, {y1, z1}, {y0, z1}};
+}
+
+// Empties the library before and after each test.
+struct bibliotheque_vide : ::testing::Test {
+  void SetUp() override { sc2_quitter(); }
+  void TearDown() override { sc2_quitter(); }
+};
+
+}  // namespace aide
