@@ -64,3 +64,34 @@ double eff_surface_rang_zone(int rang_zone);
 // counter-clockwise), open polyline times p (profil), number of points times p
 // (semis); 0 when p is 0, for another type or without points.
 double eff_surface_forme(int type_zone, const sc2_matrice& yz_points, double p);
+
+// ---- Integration
+
+// Forces of the prepared section at the plane and, when `mat_section` is
+// given, its packed tangent stiffness: the sums over the zones active with a
+// material and a fill coefficient other than 0. Without the error pair the
+// zones' strains are not tested against their law bounds.
+void eff_efforts_section(const std::array<double, 3>& deform_section, std::array<double, 3>& efforts_section,
+                         std::array<double, 6>* mat_section = nullptr);
+
+// Stiffness of the zone at that rank under the zero section plane (its own
+// plane still applies), daughters deducted and fill coefficient applied; six
+// zeros when the zone is not active with a material.
+std::array<double, 6> eff_mat_zone(int rang_zone);
+// Forces of the zone at that rank under the section plane as if its fill
+// coefficient were 1, less the hole it makes in its mother; three zeros when
+// the zone is not active with a material.
+std::array<double, 3> eff_mat_acier(int rang_zone, const std::array<double, 3>& deform_section);
+
+// Closed-form integrals of one shape under one law and one strain plane (the
+// zone's total plane), added to eff and, when given, to mat. No trace.
+// Closed polygon (last point joined to the first); clockwise gives the negatives.
+void eff_integrer_contour(const sc2_matrice& yz_points, const gbd_loi& loi, const std::array<double, 3>& deform,
+                          std::array<double, 3>& eff, std::array<double, 6>* mat);
+// Open polyline of thickness p.
+void eff_integrer_profil(const sc2_matrice& yz_points, double p, const gbd_loi& loi,
+                         const std::array<double, 3>& deform, std::array<double, 3>& eff,
+                         std::array<double, 6>* mat);
+// Points of area p each.
+void eff_integrer_semis(const sc2_matrice& yz_points, double p, const gbd_loi& loi,
+                        const std::array<double, 3>& deform, std::array<double, 3>& eff, std::array<double, 6>* mat);

@@ -23,13 +23,6 @@ void eff_solliciter_section(bool, const std::array<double, 3>&, std::array<doubl
   loc_non_disponible("EFF_Solliciter_Section", ier_2);
 }
 
-void eff_efforts_section(const std::array<double, 3>&, std::array<double, 3>& efforts_section,
-                         std::array<double, 6>* mat_section, std::array<int, 2>& ier_2) {
-  efforts_section = {0.0, 0.0, 0.0};
-  if (mat_section != nullptr) mat_section->fill(0.0);
-  loc_non_disponible("EFF_Efforts_Section", ier_2);
-}
-
 void eff_g_section_calcul(gbd_section&, int, std::array<int, 2>& ier_2) {
   loc_non_disponible("EFF_G_Section_Calcul", ier_2);
 }

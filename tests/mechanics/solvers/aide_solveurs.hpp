@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -18,11 +19,13 @@ using vd = std::vector<double>;
 using vi = std::vector<int>;
 using point = std::array<double, 2>;
 
-// A law from its interval starts and its coefficient columns (one per interval, powers 0 upward).
+// Coefficient array of a law from its columns (one per interval, powers 0 upward; missing powers 0).
 inline sc2_matrice colonnes(const std::vector<vd>& c) {
-  sc2_matrice m(static_cast<int>(c.front().size()), static_cast<int>(c.size()));
-  for (int i = 0; i < m.colonnes(); ++i)
-    for (int j = 0; j < m.lignes(); ++j) m(j, i) = c[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+  std::size_t lignes = 0;
+  for (const vd& col : c) lignes = std::max(lignes, col.size());
+  sc2_matrice m(static_cast<int>(lignes), static_cast<int>(c.size()));
+  for (std::size_t i = 0; i < c.size(); ++i)
+    for (std::size_t j = 0; j < c[i].size(); ++j) m(static_cast<int>(j), static_cast<int>(i)) = c[i][j];
   return m;
 }
 

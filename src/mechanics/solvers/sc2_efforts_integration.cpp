@@ -1,0 +1,416 @@
+// Closed-form integration of stresses and tangent stiffness over the prepared
+// section.
+//
+// The strain is linear over the section and every law a polynomial of degree
+// at most 3 per interval, so each zone integrates exactly: a polygon by
+// Green's theorem edge by edge, a plate segment by segment, a scatter point by
+// point; edges and segments are cut where the strain crosses an interval
+// start, so that each piece sees one polynomial. Along a piece of parameter t
+// in [0, 1] the strain is e1 + t de and the stress a polynomial of t, whose
+// moments int sigma t^q dt follow from its coefficients in t.
+#include <cmath>
+
+#include "mechanics/solvers/sc2_efforts_interne.hpp"
+#include "mechanics/solvers/sc2_rdm.hpp"
+#include "mechanics/store/sc2_err_erreurs.hpp"
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
+
+namespace {
+
+using vec3 = std::array<double, 3>;
+using mat6 = std::array<double, 6>;
+
+// Below this magnitude of Rz a polygon is integrated in the section's own axes.
+constexpr double loc_rz_sans_rotation = 1e-9;
+
+// 1/n for n = 0 to 7 (0 for n = 0).
+constexpr double loc_inv[8] = {0.0, 1.0, 1.0 / 2.0, 1.0 / 3.0, 1.0 / 4.0, 1.0 / 5.0, 1.0 / 6.0, 1.0 / 7.0};
+
+// Strain of the plane at (y, z).
+inline double loc_deformation(const vec3& d, double y, double z) { return d[0] + d[1] * z - d[2] * y; }
+
+// The law as the pieces read it: interval starts and coefficient columns padded to four powers.
+struct loc_loi {
+  std::span<const double> epsilons;
+  const sc2_matrice& coeffs;
+  int k;        // number of intervals
+  int lignes;   // coefficient rows (degree + 1), at most 4 read
+
+  explicit loc_loi(const gbd_loi& loi)
+      : epsilons(loi.epsilons),
+        coeffs(loi.coeffs),
+        k(static_cast<int>(loi.epsilons.size())),
+        lignes(loi.coeffs.lignes() < 4 ? loi.coeffs.lignes() : 4) {}
+
+  // Coefficients a0..a3 of interval i (1-based); false when they are all 0.
+  bool polynome(int i, std::array<double, 4>& a) const {
+    a = {0.0, 0.0, 0.0, 0.0};
+    if (i < 1 || i > coeffs.colonnes()) return false;
+    bool non_nul = false;
+    for (int j = 0; j < lignes; ++j) {
+      a[static_cast<std::size_t>(j)] = coeffs(j, i - 1);
+      non_nul = non_nul || a[static_cast<std::size_t>(j)] != 0.0;
+    }
+    return non_nul;
+  }
+};
+
+// Moments of one piece: s[q] = int sigma t^q dt (q = 0..2) and, with the
+// stiffness, m[q] = int Et t^q dt (q = 0..3), along e1 + t de with the
+// polynomial a.
+void loc_moments(const std::array<double, 4>& a, double e1, double de, bool raideur, std::array<double, 3>& s,
+                 std::array<double, 4>& m) {
+  // Taylor coefficients of the polynomial at e1, then its coefficients in t.
+  const double d0 = ((a[3] * e1 + a[2]) * e1 + a[1]) * e1 + a[0];
+  const double d1 = (3.0 * a[3] * e1 + 2.0 * a[2]) * e1 + a[1];
+  const double d2 = 3.0 * a[3] * e1 + a[2];
+  const double d3 = a[3];
+  const double de2 = de * de;
+  const std::array<double, 4> b{d0, d1 * de, d2 * de2, d3 * de2 * de};
+  for (int q = 0; q < 3; ++q)
+    s[q] = b[0] * loc_inv[q + 1] + b[1] * loc_inv[q + 2] + b[2] * loc_inv[q + 3] + b[3] * loc_inv[q + 4];
+  if (raideur) {
+    // Tangent modulus along the piece: d/de of the polynomial.
+    const std::array<double, 3> c{d1, 2.0 * d2 * de, 3.0 * d3 * de2};
+    for (int q = 0; q < 4; ++q) m[q] = c[0] * loc_inv[q + 1] + c[1] * loc_inv[q + 2] + c[2] * loc_inv[q + 3];
+  }
+}
+
+// Product of a polynomial of t (coefficients p, degree n - 1) by (x1 + t dx).
+template <std::size_t N>
+std::array<double, N + 1> loc_fois(const std::array<double, N>& p, double x1, double dx) {
+  std::array<double, N + 1> r{};
+  for (std::size_t j = 0; j < N; ++j) {
+    r[j] += p[j] * x1;
+    r[j + 1] += p[j] * dx;
+  }
+  return r;
+}
+
+// int P(t) Et(t) dt for the polynomial P of t, from the moments m.
+template <std::size_t N>
+double loc_contre(const std::array<double, N>& p, const std::array<double, 4>& m) {
+  double r = 0.0;
+  for (std::size_t j = 0; j < N; ++j) r += p[j] * m[j];
+  return r;
+}
+
+// Walks the segment from (x1, w1) of strain e1 in interval i towards (x2, w2)
+// of strain e2, cutting it where the strain crosses an interval start, and
+// hands each piece (start, increments, start strain, strain increment,
+// interval) to `morceau`. On return the start is the target and i its interval.
+template <class F>
+void loc_parcourir(const loc_loi& loi, double& x1, double& w1, double& e1, int& i, double x2, double w2, double e2,
+                   F&& morceau) {
+  // Each cut moves the interval one step the same way, so there are at most k - 1 of them.
+  for (int coupes = 0; coupes < loi.k; ++coupes) {
+    const double de = e2 - e1;
+    double rupture = 0.0;
+    int suivant = i;
+    if (de > 0.0 && i < loi.k && e2 > loi.epsilons[static_cast<std::size_t>(i)]) {
+      rupture = loi.epsilons[static_cast<std::size_t>(i)];
+      suivant = i + 1;
+    } else if (de < 0.0 && i > 1 && e2 < loi.epsilons[static_cast<std::size_t>(i - 1)]) {
+      rupture = loi.epsilons[static_cast<std::size_t>(i - 1)];
+      suivant = i - 1;
+    } else {
+      break;
+    }
+    const double alpha = (rupture - e1) / de;
+    const double dx = alpha * (x2 - x1), dw = alpha * (w2 - w1);
+    morceau(x1, w1, dx, dw, e1, alpha * de, i);
+    x1 += dx;
+    w1 += dw;
+    e1 = rupture;
+    i = suivant;
+  }
+  morceau(x1, w1, x2 - x1, w2 - w1, e1, e2 - e1, i);
+  x1 = x2;
+  w1 = w2;
+  e1 = e2;
+}
+
+void loc_ajouter(vec3& a, const vec3& b, double f = 1.0) {
+  for (std::size_t k = 0; k < 3; ++k) a[k] += f * b[k];
+}
+
+void loc_ajouter(mat6& a, const mat6& b, double f = 1.0) {
+  for (std::size_t k = 0; k < 6; ++k) a[k] += f * b[k];
+}
+
+// Strain plane of a zone: the section's plus its own (initial kind), or its own alone (final kind).
+vec3 loc_plan_zone(const Zone_loc_type& zone, const vec3& deform_section) {
+  if (zone.type_deform != sc2_par_def_initiale) return zone.deform_zone;
+  return {deform_section[0] + zone.deform_zone[0], deform_section[1] + zone.deform_zone[1],
+          deform_section[2] + zone.deform_zone[2]};
+}
+
+// Integration context of the zone being integrated: its law and its plane; the
+// daughters deducted from it are integrated with the same context.
+struct loc_contexte {
+  const gbd_loi& loi;
+  vec3 plan;
+};
+
+// One stiffness record of the trace per shape integral.
+void loc_tracer_matrice(const Zone_loc_type& zone, const mat6& m) {
+  fmt_libre ligne;
+  switch (zone.type_zone) {
+    case sc2_par_contour:
+    case sc2_par_trame: ligne << "          Matrice contour  : " << m[0] << m[2] << m[5]; break;
+    case sc2_par_profil:
+      ligne << "          Matrice profil   :" << m[0] << m[2] << m[5] << zone.num_zone << zone.type_zone;
+      break;
+    case sc2_par_semis: {
+      const double c = zone.c_remplissage;
+      ligne << "          Matrice semis    :" << m[0] * c << m[2] * c << m[5] * c << zone.num_zone << zone.type_zone;
+      break;
+    }
+    default: return;
+  }
+  plt_ecrire(sc2_par_unite_trace_optimisation, ligne.texte());
+}
+
+// Integral over the record's own shape with the context; profil and semis with
+// their material parameter when `matiere`, else with their footprint.
+void loc_efforts(const Zone_loc_type& zone, const loc_contexte& ctx, vec3& eff, mat6* mat, bool matiere) {
+  eff = {0.0, 0.0, 0.0};
+  if (mat != nullptr) mat->fill(0.0);
+  const double p = eff_int_parametre_surface(zone, matiere);
+  if (p == 0.0) return;
+  switch (zone.type_zone) {
+    case sc2_par_contour:
+    case sc2_par_trame: eff_integrer_contour(zone.yz_points, ctx.loi, ctx.plan, eff, mat); break;
+    case sc2_par_profil: eff_integrer_profil(zone.yz_points, p, ctx.loi, ctx.plan, eff, mat); break;
+    case sc2_par_semis: eff_integrer_semis(zone.yz_points, p, ctx.loi, ctx.plan, eff, mat); break;
+    default: return;
+  }
+  if (mat != nullptr && eff_int_trace_equilibre()) loc_tracer_matrice(zone, *mat);
+}
+
+// Deducts a daughter's footprint, integrated with the mother's context, from the mother's results.
+void loc_oter_fille(const Zone_loc_type& fille, const loc_contexte& ctx, vec3& eff, mat6* mat) {
+  vec3 e_d{};
+  mat6 m_d{};
+  loc_efforts(fille, ctx, e_d, mat != nullptr ? &m_d : nullptr, false);
+  const double c = fille.c_remplissage;
+  switch (fille.type_zone) {
+    case sc2_par_contour:
+      loc_ajouter(eff, e_d, -1.0);
+      if (mat != nullptr) loc_ajouter(*mat, m_d, -1.0);
+      break;
+    case sc2_par_trame: {
+      // The trame's own daughters are holes in it: only its remainder is partly filled.
+      vec3 e_g{};
+      mat6 m_g{};
+      for (const int rang : fille.tab_rangs_filles) {
+        vec3 e{};
+        mat6 m{};
+        loc_efforts(glob_loc_zones[static_cast<std::size_t>(rang - 1)], ctx, e, &m, false);
+        loc_ajouter(e_g, e);
+        loc_ajouter(m_g, m);
+      }
+      for (std::size_t k = 0; k < 3; ++k) eff[k] -= e_g[k] + c * (e_d[k] - e_g[k]);
+      if (mat != nullptr)
+        for (std::size_t k = 0; k < 6; ++k) (*mat)[k] -= m_g[k] + c * (m_d[k] - m_g[k]);
+      break;
+    }
+    case sc2_par_profil:
+    case sc2_par_semis:
+      loc_ajouter(eff, e_d, -c);
+      if (mat != nullptr) loc_ajouter(*mat, m_d, -c);
+      break;
+    default: break;
+  }
+}
+
+// The zone's strain at one of its points leaves its law bounds (tendon strains included).
+bool loc_est_plastifiee(const Zone_loc_type& zone, const vec3& plan) {
+  const int m = zone.yz_points.colonnes();
+  if (m == 0) return false;
+  double e_min = loc_deformation(plan, zone.yz_points(0, 0), zone.yz_points(1, 0));
+  double e_max = e_min;
+  for (int k = 1; k < m; ++k) {
+    const double e = loc_deformation(plan, zone.yz_points(0, k), zone.yz_points(1, k));
+    if (e < e_min) e_min = e;
+    if (e > e_max) e_max = e;
+  }
+  const gbd_loi& loi = zone.loi;
+  return (loi.epsilon_min != sc2_par_sans_limite && e_min + zone.epsilon_a < loi.epsilon_min - zone.epsilon_z) ||
+         (loi.epsilon_max != sc2_par_sans_limite && e_max + zone.epsilon_a > loi.epsilon_max - zone.epsilon_z);
+}
+
+// One zone's contribution: its own shape, its daughters deducted, its fill coefficient applied.
+void loc_efforts_zone(const Zone_loc_type& zone, const vec3& deform_section, vec3& eff, mat6* mat,
+                      std::array<int, 2>* ier_2) {
+  const loc_contexte ctx{zone.loi, loc_plan_zone(zone, deform_section)};
+  loc_efforts(zone, ctx, eff, mat, true);
+  if (ier_2 != nullptr && (*ier_2)[0] == 0 && loc_est_plastifiee(zone, ctx.plan))
+    *ier_2 = {err_epsilon_lim, zone.num_zone};
+  for (const int rang : zone.tab_rangs_filles)
+    loc_oter_fille(glob_loc_zones[static_cast<std::size_t>(rang - 1)], ctx, eff, mat);
+  if (zone.c_remplissage != 1.0) {
+    for (double& x : eff) x *= zone.c_remplissage;
+    if (mat != nullptr)
+      for (double& x : *mat) x *= zone.c_remplissage;
+  }
+}
+
+void loc_efforts_section(const vec3& deform_section, vec3& efforts_section, mat6* mat_section,
+                         std::array<int, 2>* ier_2) {
+  efforts_section = {0.0, 0.0, 0.0};
+  if (mat_section != nullptr) mat_section->fill(0.0);
+  if (ier_2 != nullptr) *ier_2 = {0, 0};
+  vec3 eff{};
+  mat6 mat{};
+  for (const Zone_loc_type& zone : glob_loc_zones) {
+    if (!zone.active_non_vide || zone.c_remplissage == 0.0) continue;
+    loc_efforts_zone(zone, deform_section, eff, mat_section != nullptr ? &mat : nullptr, ier_2);
+    loc_ajouter(efforts_section, eff);
+    if (mat_section != nullptr) loc_ajouter(*mat_section, mat);
+  }
+}
+
+}  // namespace
+
+void eff_integrer_contour(const sc2_matrice& yz_points, const gbd_loi& loi, const vec3& deform, vec3& eff,
+                          mat6* mat) {
+  const int m = yz_points.colonnes();
+  if (m == 0) return;
+  const loc_loi l(loi);
+  const bool raideur = mat != nullptr;
+  // Axes (u, v) turned so that the strain is Ex + w v: it does not vary along u.
+  const bool tourne = std::abs(deform[2]) >= loc_rz_sans_rotation;
+  double co = 1.0, si = 0.0;
+  if (tourne) {
+    const double w = std::sqrt(deform[1] * deform[1] + deform[2] * deform[2]);
+    co = deform[1] / w;
+    si = deform[2] / w;
+  }
+  const auto u_de = [&](int k) { return tourne ? yz_points(0, k) * co + yz_points(1, k) * si : yz_points(0, k); };
+  const auto v_de = [&](int k) { return tourne ? yz_points(1, k) * co - yz_points(0, k) * si : yz_points(1, k); };
+  const auto e_de = [&](int k) { return loc_deformation(deform, yz_points(0, k), yz_points(1, k)); };
+
+  // Green's theorem: int f dA = loop of u f dv, int f v dA = loop of u v f dv, int f u dA = loop of (u^2/2) f dv.
+  double n = 0.0, sv = 0.0, moins_su = 0.0;                           // int s, int s v, -int s u
+  double k1 = 0.0, kv = 0.0, kvv = 0.0, moins_ku = 0.0, moins_kuv = 0.0, kuu = 0.0;  // the same of Et, with v^2, u v, u^2
+  std::array<double, 4> a{};
+  std::array<double, 3> s{};
+  std::array<double, 4> mt{};
+  const auto morceau = [&](double u1, double v1, double du, double dv, double e1, double de, int i) {
+    if (dv == 0.0 || !l.polynome(i, a)) return;
+    loc_moments(a, e1, de, raideur, s, mt);
+    const double w0 = (u1 * s[0] + du * s[1]) * dv;
+    const double w1 = (u1 * s[1] + du * s[2]) * dv;
+    n += w0;
+    sv += w0 * v1 + w1 * dv;
+    moins_su -= (w0 * u1 + w1 * du) * 0.5;
+    if (!raideur) return;
+    const std::array<double, 2> pu{u1, du};
+    const std::array<double, 3> puv = loc_fois(pu, v1, dv);
+    const std::array<double, 3> puu = loc_fois(pu, u1, du);
+    k1 += dv * loc_contre(pu, mt);
+    kv += dv * loc_contre(puv, mt);
+    kvv += dv * loc_contre(loc_fois(puv, v1, dv), mt);
+    moins_ku -= 0.5 * dv * loc_contre(puu, mt);
+    moins_kuv -= 0.5 * dv * loc_contre(loc_fois(puu, v1, dv), mt);
+    kuu += dv * loc_inv[3] * loc_contre(loc_fois(puu, u1, du), mt);
+  };
+  // From the last point round the polygon: edges last -> 1, 1 -> 2, ..., (m-1) -> m.
+  double u1 = u_de(m - 1), v1 = v_de(m - 1), e1 = e_de(m - 1);
+  int i = rdm_intervalle(e1, l.epsilons);
+  for (int k = 0; k < m; ++k) loc_parcourir(l, u1, v1, e1, i, u_de(k), v_de(k), e_de(k), morceau);
+
+  if (!tourne) {
+    loc_ajouter(eff, {n, sv, moins_su});
+    if (raideur) loc_ajouter(*mat, {k1, kv, kvv, moins_ku, moins_kuv, kuu});
+    return;
+  }
+  // Back to (y, z) = (u co - v si, u si + v co).
+  const double su = -moins_su, ku = -moins_ku, kuv = -moins_kuv;
+  loc_ajouter(eff, {n, si * su + co * sv, si * sv - co * su});
+  if (raideur)
+    loc_ajouter(*mat, {k1, si * ku + co * kv, si * si * kuu + 2.0 * si * co * kuv + co * co * kvv, si * kv - co * ku,
+                       -(co * si * kuu + (co * co - si * si) * kuv - si * co * kvv),
+                       co * co * kuu - 2.0 * co * si * kuv + si * si * kvv});
+}
+
+void eff_integrer_profil(const sc2_matrice& yz_points, double p, const gbd_loi& loi, const vec3& deform, vec3& eff,
+                         mat6* mat) {
+  const int m = yz_points.colonnes();
+  if (m < 2 || p == 0.0) return;
+  const loc_loi l(loi);
+  const bool raideur = mat != nullptr;
+  std::array<double, 4> a{};
+  std::array<double, 3> s{};
+  std::array<double, 4> mt{};
+  const auto morceau = [&](double y1, double z1, double dy, double dz, double e1, double de, int i) {
+    if (!l.polynome(i, a)) return;
+    const double pl = p * std::sqrt(dy * dy + dz * dz);
+    if (pl == 0.0) return;
+    loc_moments(a, e1, de, raideur, s, mt);
+    loc_ajouter(eff, {s[0], z1 * s[0] + dz * s[1], -(y1 * s[0] + dy * s[1])}, pl);
+    if (!raideur) return;
+    const std::array<double, 2> py{y1, dy}, pz{z1, dz};
+    loc_ajouter(*mat,
+                {mt[0], loc_contre(pz, mt), loc_contre(loc_fois(pz, z1, dz), mt), -loc_contre(py, mt),
+                 -loc_contre(loc_fois(py, z1, dz), mt), loc_contre(loc_fois(py, y1, dy), mt)},
+                pl);
+  };
+  double y1 = yz_points(0, 0), z1 = yz_points(1, 0), e1 = loc_deformation(deform, y1, z1);
+  int i = rdm_intervalle(e1, l.epsilons);
+  for (int k = 1; k < m; ++k) {
+    const double y2 = yz_points(0, k), z2 = yz_points(1, k);
+    loc_parcourir(l, y1, z1, e1, i, y2, z2, loc_deformation(deform, y2, z2), morceau);
+  }
+}
+
+void eff_integrer_semis(const sc2_matrice& yz_points, double p, const gbd_loi& loi, const vec3& deform, vec3& eff,
+                        mat6* mat) {
+  for (int k = 0; k < yz_points.colonnes(); ++k) {
+    const double y = yz_points(0, k), z = yz_points(1, k);
+    const double e = loc_deformation(deform, y, z);
+    const int i = rdm_intervalle(e, loi.epsilons) - 1;
+    const double n = rdm_valeur_polynome(loi.coeffs, i, e) * p;
+    loc_ajouter(eff, {n, n * z, -n * y});
+    if (mat != nullptr) {
+      const double dn = rdm_pente_polynome(loi.coeffs, i, e) * p;
+      loc_ajouter(*mat, {dn, dn * z, dn * z * z, -dn * y, -dn * y * z, dn * y * y});
+    }
+  }
+}
+
+void eff_efforts_section(const vec3& deform_section, vec3& efforts_section, mat6* mat_section,
+                         std::array<int, 2>& ier_2) {
+  loc_efforts_section(deform_section, efforts_section, mat_section, &ier_2);
+}
+
+void eff_efforts_section(const vec3& deform_section, vec3& efforts_section, mat6* mat_section) {
+  loc_efforts_section(deform_section, efforts_section, mat_section, nullptr);
+}
+
+std::array<double, 6> eff_mat_zone(int rang_zone) {
+  mat6 mat{};
+  const Zone_loc_type* zone = eff_int_zone(rang_zone);
+  if (zone == nullptr || !zone->active_non_vide) return mat;
+  vec3 eff{};
+  loc_efforts_zone(*zone, {0.0, 0.0, 0.0}, eff, &mat, nullptr);
+  return mat;
+}
+
+std::array<double, 3> eff_mat_acier(int rang_zone, const std::array<double, 3>& deform_section) {
+  vec3 eff{};
+  Zone_loc_type* zone = eff_int_zone(rang_zone);
+  if (zone == nullptr) return eff;
+  const double c = zone->c_remplissage;
+  zone->c_remplissage = 1.0;
+  if (zone->active_non_vide) {
+    loc_efforts_zone(*zone, deform_section, eff, nullptr, nullptr);
+    const Zone_loc_type* mere = eff_int_zone(zone->rang_zone_mere);
+    if (zone->p_encombrement != 0.0 && mere != nullptr && mere->active_non_vide)
+      loc_oter_fille(*zone, {mere->loi, loc_plan_zone(*mere, deform_section)}, eff, nullptr);
+  }
+  zone->c_remplissage = c;
+  return eff;
+}
