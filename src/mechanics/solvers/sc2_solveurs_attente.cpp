@@ -19,10 +19,6 @@ void loc_non_disponible(std::string_view nom) {
 
 }  // namespace
 
-void eff_solliciter_section(bool, const std::array<double, 3>&, std::array<double, 3>&, std::array<int, 2>& ier_2) {
-  loc_non_disponible("EFF_Solliciter_Section", ier_2);
-}
-
 void eff_g_section_calcul(gbd_section&, int, std::array<int, 2>& ier_2) {
   loc_non_disponible("EFF_G_Section_Calcul", ier_2);
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "integration_independante.hpp"
 #include "mechanics/store/aide_store.hpp"
 #include "mechanics/store/sc2_gbd_sect_lst.hpp"
 #include "mechanics/store/sc2_sections.hpp"
@@ -36,6 +37,32 @@ inline void creer_loi(int materiau, int etat_lim, const vd& starts, const std::v
   ASSERT_EQ(ier, (paire{0, 0}));
   sc2_fixer_type_trou(materiau, etat_lim, type_trou, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
+}
+
+// The law stored in the library under (materiau, etat_lim), returned for the independent integration.
+inline indep::loi stocker(int materiau, int etat_lim, const indep::loi& l, int type_trou = sc2_par_encombrement) {
+  creer_loi(materiau, etat_lim, l.starts, l.colonnes, type_trou);
+  return l;
+}
+
+// Parabola-rectangle concrete law (EN 1992-1-1 3.1.7, n = 2): fcd (1 - (1 - e/ec2)^2) up to ec2, then fcd;
+// no stress in tension.
+inline indep::loi parabole_rectangle(double fcd, double ec2) {
+  return {{-1.0, 0.0, ec2}, {{0.0}, {0.0, 2.0 * fcd / ec2, -fcd / (ec2 * ec2)}, {fcd}}};
+}
+
+// Elastic-plastic reinforcing steel with a horizontal branch at +-fyd and no strain limit (EN 1992-1-1 3.2.7 b).
+inline indep::loi acier_palier(double es, double fyd) {
+  const double ey = fyd / es;
+  return {{-1.0, -ey, ey}, {{-fyd, 0.0}, {0.0, es}, {fyd, 0.0}}};
+}
+
+// The store's record of a section that exists.
+inline gbd_section& section_de(int num_section) {
+  gbd_section* s = nullptr;
+  paire ier{};
+  gbd_sect_lst_chercher(num_section, s, ier);
+  return *s;
 }
 
 // Builds zones of one section: each zone gets new points numbered from `premier_point`.
@@ -76,12 +103,7 @@ class constructeur {
     EXPECT_EQ(ier, (paire{0, 0}));
     return *this;
   }
-  gbd_section& section() const {
-    gbd_section* s = nullptr;
-    paire ier{};
-    gbd_sect_lst_chercher(s_, s, ier);
-    return *s;
-  }
+  gbd_section& section() const { return section_de(s_); }
 
  private:
   int s_;

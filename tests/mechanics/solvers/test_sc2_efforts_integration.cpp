@@ -36,10 +36,9 @@ sc2_matrice vers_matrice(const std::vector<point>& pts) {
   return m;
 }
 
-// The law stored in the library under (materiau, el) and the same for the independent integration.
+// The law stored under (materiau, el).
 indep::loi stocker(int materiau, const indep::loi& l, int type_trou = sc2_par_encombrement) {
-  creer_loi(materiau, el, l.starts, l.colonnes, type_trou);
-  return l;
+  return aide::stocker(materiau, el, l, type_trou);
 }
 
 // Largest |a - b| relative to the largest |b| of the vector.
@@ -57,17 +56,6 @@ void contour(const std::vector<point>& pts, const indep::loi& l, const vec3& d, 
   eff = {};
   mat = {};
   eff_integrer_contour(vers_matrice(pts), vers_gbd(l), d, eff, &mat);
-}
-
-// Parabola-rectangle concrete law (EN 1992-1-1 3.1.7): fcd (1 - (1 - e/ec2)^2) to ec2, then fcd; nothing in tension.
-indep::loi parabole_rectangle(double fcd, double ec2) {
-  return {{-1.0, 0.0, ec2}, {{0.0}, {0.0, 2.0 * fcd / ec2, -fcd / (ec2 * ec2)}, {fcd}}};
-}
-
-// Elastic-plastic steel with a horizontal branch at +-fyd and no strain limit.
-indep::loi acier(double es, double fyd) {
-  const double ey = fyd / es;
-  return {{-1.0, -ey, ey}, {{-fyd, 0.0}, {0.0, es}, {fyd, 0.0}}};
 }
 
 TEST(Integration, RectangleLoiLineaireFormesFermees) {
@@ -254,7 +242,7 @@ struct RectangleArme : SectionPreparee {
   void SetUp() override {
     SectionPreparee::SetUp();
     stocker(1, parabole_rectangle(fcd, ec2));
-    stocker(2, acier(es, fyd));
+    stocker(2, acier_palier(es, fyd));
     constructeur c(1);
     const double zb = h / 2.0 - d_utile;
     c.zone(1, sc2_par_contour, 1, rectangle(-b / 2, -h / 2, b / 2, h / 2))

@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "aide_solveurs.hpp"
+#include "mechanics/solvers/sc2_efforts.hpp"
+#include "platform/format.hpp"
+
+namespace {
+
+using namespace aide;
+using vec3 = std::array<double, 3>;
+
+constexpr int el = 1010;
+
+struct Equilibre : bibliotheque_vide {
+  static paire resoudre(bool bornes, const vec3& f, vec3& d) {
+    paire ier{-1, -1};
+    eff_solliciter_section(bornes, f, d, ier);
+    return ier;
+  }
+  static void preparer(gbd_section& s) {
+    paire ier{};
+    eff_section_calcul(s, el, ier);
+    ASSERT_EQ(ier, (paire{0, 0}));
+  }
+  // Opens the solver trace with the equilibrium records on a file of the test's temporary directory.
+  static std::string ouvrir_trace(const char* nom) {
+    const std::string chemin = ::testing::TempDir() + nom;
+    paire ier{};
+    sc2_fixer_trace_dimensionnement(99, chemin, true, true, ier);
+    EXPECT_EQ(ier, (paire{0, 0}));
+    return chemin;
+  }
+  static std::vector<std::string> fermer_trace(const std::string& chemin) {
+    sc2_clore_trace_dimensionnement();
+    sc2_par_trace_equilibre = false;
+    std::ifstream f(chemin);
+    std::vector<std::string> r;
+    for (std::string l; std::getline(f, l);) r.push_back(l);
+    return r;
+  }
+};
+
+// A linear elastic rectangle off the origin.
+struct EquilibreLineaire : Equilibre {
+  static constexpr double e_mod = 30000.0;
+  void SetUp() override {
+    Equilibre::SetUp();
+    creer_loi(1, el, {0.0}, {{0.0, e_mod}});
+    constructeur c(1);
+    c.zone(1, sc2_par_contour, 1, rectangle(-0.1, 0.2, 0.3, 0.7));
+    preparer(c.section());
+  }
+  // K^-1 F by Cramer's rule from the closed-form stiffness of the rectangle.
+  static vec3 solution(const vec3& f) {
+    const double y0 = -0.1, y1 = 0.3, z0 = 0.2, z1 = 0.7, b = y1 - y0, h = z1 - z0, a = b * h;
+    const double sy = a * (y0 + y1) / 2.0, sz = a * (z0 + z1) / 2.0;
+    const double iyy = h * (y1 * y1 * y1 - y0 * y0 * y0) / 3.0, izz = b * (z1 * z1 * z1 - z0 * z0 * z0) / 3.0;
+    const double iyz = (y1 * y1 - y0 * y0) / 2.0 * (z1 * z1 - z0 * z0) / 2.0;
+    const double k[3][3] = {{a, sz, -sy}, {sz, izz, -iyz}, {-sy, -iyz, iyy}};
+    const auto det3 = [](const double m[3][3]) {
+      return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+             m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    };
+    vec3 d{};
+    for (int j = 0; j < 3; ++j) {
+      double kj[3][3];
+      for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) kj[r][c] = c == j ? f[static_cast<std::size_t>(r)] / e_mod : k[r][c];
+      d[static_cast<std::size_t>(j)] = det3(kj) / det3(k);
+    }
+    return d;
+  }
+};
+
+TEST_F(EquilibreLineaire, AtteintKMoinsUnF) {
+  for (const vec3 f : {vec3{12.0, 3.0, -1.5}, vec3{-4.0, 0.0, 2.0}, vec3{0.5, -2.0, 0.0}}) {
+    vec3 d{0.0, 0.0, 0.0};
+    EXPECT_EQ(resoudre(true, f, d), (paire{0, 0}));
+    const vec3 attendu = solution(f);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(d[k], attendu[k], 1e-10 * std::abs(attendu[k]) + 1e-15) << k;
+  }
+}
+
+TEST_F(EquilibreLineaire, CibleNulleRevientAuPlanNul) {
+  vec3 d{0.0, 0.0, 0.0};
+  EXPECT_EQ(resoudre(true, {0.0, 0.0, 0.0}, d), (paire{0, 0}));
+  EXPECT_EQ(d, (vec3{0.0, 0.0, 0.0}));
+}
+
+TEST_F(EquilibreLineaire, UnNombreQuiNEnEstPasNeConvergeJamais) {
+  const double nan = std::nan("");
+  vec3 d{0.0, 0.0, 0.0};
+  EXPECT_EQ(resoudre(true, {nan, 1.0, 0.0}, d), (paire{err_equilibre, 0}));
+  d = {nan, 0.0, 0.0};
+  EXPECT_EQ(resoudre(false, {1.0, 0.0, 0.0}, d), (paire{err_equilibre, 0}));
+  d = {0.0, 0.0, 0.0};
+  EXPECT_EQ(resoudre(false, {1e300, 1e300, 0.0}, d), (paire{err_equilibre, 0}));
+}
+
+// The numbers of a trace line after its label: the words that read whole as numbers.
+std::vector<double> nombres(const std::string& ligne, const std::string& libelle) {
+  std::vector<double> v;
+  std::istringstream mots(ligne.substr(libelle.size()));
+  for (std::string mot; mots >> mot;) {
+    char* fin = nullptr;
+    const double x = std::strtod(mot.c_str(), &fin);
+    if (fin == mot.c_str() + mot.size()) v.push_back(x);
+  }
+  return v;
+}
+
+TEST_F(EquilibreLineaire, TraceDUnPlanDejaEnEquilibre) {
+  // Starting at the equilibrium still costs two evaluations: the first iteration never ends the search.
+  const vec3 f{12.0, 3.0, -1.5};
+  vec3 d = solution(f);
+  const std::string chemin = ouvrir_trace("equilibre_trace.tra");
+  EXPECT_EQ(resoudre(true, f, d), (paire{0, 0}));
+  const std::vector<std::string> l = fermer_trace(chemin);
+  const std::vector<std::string> libelles{
+      "",
+      "      Recherche equilibre   : ",
+      "           Deformations ini :",
+      "           Efforts_Section  :",
+      "      Iteration       :           1  - Inc def :  0",
+      "           Deformations Inc : 0 0 0",
+      "           Deformations Cum :",
+      "           Matrice contour  : ",
+      "           Residu_Efforts   :",
+      "           Val spectrale min:",
+      "      Iteration       :           2  - Inc def : ",
+      "           Deformations Inc :",
+      "           Deformations Cum :",
+      "           Matrice contour  : ",
+      "           Residu_Efforts   :",
+      "           Val spectrale min:",
+      "                ==> Equilibre atteint  -  Residu    :",
+      "",
+  };
+  ASSERT_EQ(l.size(), libelles.size());
+  for (std::size_t k = 0; k < l.size(); ++k) EXPECT_EQ(l[k].substr(0, libelles[k].size()), libelles[k]) << k;
+  EXPECT_EQ(nombres(l[2], libelles[2]).size(), 3u);
+  EXPECT_EQ(nombres(l[3], libelles[3]), (std::vector<double>{12.0, 3.0, -1.5}));
+  // The smallest eigenvalue, the residual and the tolerance in single precision.
+  const std::vector<double> v = nombres(l[9], libelles[9]);
+  ASSERT_EQ(v.size(), 3u);
+  std::istringstream mots(l[9].substr(libelles[9].size()));
+  for (std::string mot; mots >> mot;)
+    if (mot.find_first_of("0123456789") == 0) {
+      EXPECT_EQ(fmt_court(std::strtof(mot.c_str(), nullptr)), mot) << l[9];
+    }
+  EXPECT_NE(l[9].find(" - Res cou : "), std::string::npos);
+  EXPECT_NE(l[9].find(" - res max : "), std::string::npos);
+  EXPECT_FLOAT_EQ(v[2], static_cast<float>(1e-5 * std::sqrt(12.0 * 12.0 + 3.0 * 3.0 + 1.5 * 1.5)));
+}
+
+TEST_F(Equilibre, RaideurNulleAuDepartEchoueAussitot) {
+  creer_loi(1, el, {-1.0, 0.0}, {{0.0}, {0.0, 30000.0}});  // nothing in tension
+  constructeur c(1);
+  c.zone(1, sc2_par_contour, 1, rectangle(0, 0, 1, 1));
+  preparer(c.section());
+  vec3 d{-1e-3, 0.0, 0.0};
+  const std::string chemin = ouvrir_trace("equilibre_raideur_nulle.tra");
+  EXPECT_EQ(resoudre(true, {1.0, 0.0, 0.0}, d), (paire{err_equilibre, 0}));
+  const std::vector<std::string> l = fermer_trace(chemin);
+  EXPECT_EQ(d, (vec3{-1e-3, 0.0, 0.0}));
+  ASSERT_FALSE(l.empty());
+  EXPECT_EQ(l.back(),
+            "                ==> Echec_equilibre par valeur spectrale minimale trop faible a la premiere iteration: 0");
+}
+
+// Top strain ec and neutral axis depth x of the rectangle 300 x 500 with three bars of 20 mm at d = 450 mm
+// in equilibrium under N = 0, found from the stress-block closed forms of the parabola-rectangle and the
+// elastic-plastic steel, independently of the section integration.
+struct solution_rc {
+  double x;
+  vec3 plan;
+  double moment;
+};
+
+struct RectangleArmeNewton : Equilibre {
+  static constexpr double b = 0.3, h = 0.5, d_utile = 0.45, fcd = 20.0, ec2 = 0.002, es = 200000.0;
+  static constexpr double fyd = 500.0 / 1.15;
+  static inline const double as = 3.0 * std::acos(-1.0) * 0.01 * 0.01;
+  static constexpr double z_barres = h / 2.0 - d_utile;
+
+  void SetUp() override {
+    Equilibre::SetUp();
+    stocker(1, el, parabole_rectangle(fcd, ec2));
+    stocker(2, el, acier_palier(es, fyd));
+    constructeur c(1);
+    c.zone(1, sc2_par_contour, 1, rectangle(-b / 2, -h / 2, b / 2, h / 2))
+        .zone(2, sc2_par_semis, 2, {{-0.1, z_barres}, {0.0, z_barres}, {0.1, z_barres}}, true, 1)
+        .param(2, as / 3.0, as / 3.0);
+  }
+  static solution_rc compatibilite(double ec) {
+    // Force and moment (about the neutral axis) coefficients of the stress block over the depth x.
+    const double k = ec / ec2;
+    const double alpha = k <= 1.0 ? k - k * k / 3.0 : 1.0 - 1.0 / (3.0 * k);
+    const double mu = k <= 1.0 ? 2.0 * k / 3.0 - k * k / 4.0 : 0.5 - 1.0 / (12.0 * k * k);
+    const auto sigma_s = [](double e) { return std::max(-fyd, std::min(fyd, es * e)); };
+    const auto n_de = [&](double x) { return alpha * b * x * fcd + as * sigma_s(ec * (x - d_utile) / x); };
+    double bas = 1e-4, haut = d_utile;
+    for (int i = 0; i < 200; ++i) {
+      const double x = 0.5 * (bas + haut);
+      (n_de(x) > 0.0 ? haut : bas) = x;
+    }
+    const double x = 0.5 * (bas + haut);
+    const double z_c = h / 2.0 - x + mu / alpha * x;
+    const double moment = alpha * b * x * fcd * z_c + as * sigma_s(ec * (x - d_utile) / x) * z_barres;
+    const double ry = ec / x;
+    return {x, {ec - ry * h / 2.0, ry, 0.0}, moment};
+  }
+};
+
+TEST_F(RectangleArmeNewton, AtteintLePlanDeLaCompatibiliteDesDeformations) {
+  preparer(section_de(1));
+  for (const double ec : {0.0008, 0.0035}) {
+    const solution_rc s = compatibilite(ec);
+    vec3 d{0.0, 0.0, 0.0};
+    EXPECT_EQ(resoudre(true, {0.0, s.moment, 0.0}, d), (paire{0, 0})) << ec;
+    EXPECT_NEAR(d[0], s.plan[0], 1e-4 * s.plan[1] * h) << ec;
+    EXPECT_NEAR(d[1] / s.plan[1], 1.0, 1e-4) << ec;
+    EXPECT_NEAR(d[2], 0.0, 1e-4 * s.plan[1]) << ec;
+  }
+  EXPECT_NEAR(compatibilite(0.0035).moment * 1000.0, 170.0177, 5e-5);  // kN.m, as the stress block gives it
+}
+
+TEST_F(RectangleArmeNewton, LaDerniereEvaluationPermisePeutAtteindreLEquilibre) {
+  preparer(section_de(1));
+  const vec3 f{0.0, compatibilite(0.0035).moment, 0.0};
+  const auto evaluations = [&](paire& ier, vec3& d) {
+    d = {0.0, 0.0, 0.0};
+    const std::string chemin = ouvrir_trace("equilibre_iterations.tra");
+    ier = resoudre(true, f, d);
+    int n = 0;
+    for (const std::string& l : fermer_trace(chemin)) n += l.rfind("      Iteration       :", 0) == 0 ? 1 : 0;
+    return n;
+  };
+  paire ier{};
+  vec3 d{};
+  const int n = evaluations(ier, d);
+  ASSERT_EQ(ier, (paire{0, 0}));
+  ASSERT_GE(n, 6);
+  // Evaluation n is iteration max_iter + 1: still allowed to reach the equilibrium.
+  sc2_par_max_iter = n - 1;
+  EXPECT_EQ(evaluations(ier, d), n);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  sc2_par_max_iter = n - 2;
+  const std::string chemin = ouvrir_trace("equilibre_max_iter.tra");
+  d = {0.0, 0.0, 0.0};
+  EXPECT_EQ(resoudre(true, f, d), (paire{err_equilibre, 0}));
+  const std::vector<std::string> l = fermer_trace(chemin);
+  ASSERT_GE(l.size(), 2u);
+  EXPECT_EQ(l[l.size() - 2], "                ==> Echec_equilibre par nombre max iterations depasse");
+  EXPECT_EQ(l.back(), "");
+}
+
+TEST_F(RectangleArmeNewton, LesTroisVerdicts) {
+  paire ier{};
+  sc2_fixer_bornes_loi(1, el, std::nullopt, 0.0035, ier);  // concrete crushes at ecu2
+  preparer(section_de(1));
+  // Beyond the moment reached at 3.5 per mille the equilibrium needs a larger concrete strain.
+  const double m = compatibilite(0.0045).moment;
+  vec3 d{0.0, 0.0, 0.0};
+  EXPECT_EQ(resoudre(false, {0.0, m, 0.0}, d), (paire{err_epsilon_lim, 1}));
+  const vec3 plan_hors_bornes = d;
+  EXPECT_NEAR(d[0] + d[1] * h / 2.0, 0.0045, 1e-5);
+  d = {0.0, 0.0, 0.0};
+  EXPECT_EQ(resoudre(true, {0.0, m, 0.0}, d), (paire{err_equilibre, 0}));
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(d[k], plan_hors_bornes[k], 1e-9);  // the plane is returned
+  // Within the bounds.
+  d = {0.0, 0.0, 0.0};
+  EXPECT_EQ(resoudre(true, {0.0, compatibilite(0.003).moment, 0.0}, d), (paire{0, 0}));
+}
+
+TEST_F(RectangleArmeNewton, MomentResistantParLInterfacePublique) {
+  // With the concrete bounded at 3.5 per mille, the largest moment held is the ultimate moment.
+  paire ier{};
+  sc2_fixer_bornes_loi(1, el, std::nullopt, 0.0035, ier);
+  double k = 0.0;
+  sc2_effort_resistant_limite(true, 1, el, vd{0, 0, 0}, vd{0, 1.0, 0}, 0.0, 1.0, k, ier);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  EXPECT_NEAR(k, compatibilite(0.0035).moment, 2e-5);
+}
+
+TEST_F(RectangleArmeNewton, SansEquilibreRelancesPuisEchec) {
+  preparer(section_de(1));
+  // More compression than the whole section can carry: fcd A + As fyd < 4 MN.
+  vec3 d{0.0, 0.0, 0.0};
+  const std::string chemin = ouvrir_trace("equilibre_sans_solution.tra");
+  EXPECT_EQ(resoudre(true, {4.0, 0.0, 0.0}, d), (paire{err_equilibre, 0}));
+  const std::vector<std::string> l = fermer_trace(chemin);
+  const std::string relance = "                ==> Nouveau facteur de reduction des increments  :";
+  std::vector<double> facteurs;
+  for (const std::string& x : l)
+    if (x.rfind(relance, 0) == 0) facteurs.push_back(std::stod(x.substr(relance.size())));
+  ASSERT_FALSE(facteurs.empty());
+  ASSERT_LE(facteurs.size(), 4u);
+  for (std::size_t k = 0; k < facteurs.size(); ++k) EXPECT_EQ(facteurs[k], std::pow(2.0, k + 1));
+  ASSERT_GE(l.size(), 2u);
+  EXPECT_EQ(l.back(), "");
+  EXPECT_NE(l[l.size() - 2].find("==> Echec_equilibre par"), std::string::npos);
+}
+
+TEST_F(RectangleArmeNewton, InterfacePubliqueRendLesVerdictsEnModeArret) {
+  // In print-and-stop mode the equilibrium failures come back to the caller.
+  paire ier{};
+  sc2_activer_zone(1, 1, true, true, ier);
+  const double m = compatibilite(0.0035).moment;
+  vd d(3, 0.0);
+  sc2_solliciter_section(true, 1, el, vd{0.0, m, 0.0}, d, ier);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  const solution_rc s = compatibilite(0.0035);
+  EXPECT_NEAR(d[1] / s.plan[1], 1.0, 1e-4);
+  EXPECT_EXIT(
+      {
+        sc2_err_afficher_erreur_et_arreter();
+        paire code{};
+        vd plan(3, 0.0);
+        sc2_solliciter_section(true, 1, el, vd{4.0, 0.0, 0.0}, plan, code);
+        std::exit(code == paire{err_equilibre, 0} && pile_noms() == std::vector<std::string>{"SC2_Solliciter_Section"}
+                      ? 7
+                      : 8);
+      },
+      ::testing::ExitedWithCode(7), "");
+}
+
+}  // namespace
