@@ -402,25 +402,44 @@ fmt_libre& fmt_libre::operator<<(std::string_view t) {
 
 fmt_libre& fmt_libre::entier(long long v) {
   separer_nombre();
-  const std::string c = std::to_string(v);
-  if (c.size() < 11) s_.append(11 - c.size(), ' ');
-  s_ += c;
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  const std::size_t n = static_cast<std::size_t>(r.ptr - buf);
+  if (n < 11) s_.append(11 - n, ' ');
+  s_.append(buf, n);
   apres_nombre_ = true;
   return *this;
 }
 
+namespace {
+
+// The shortest decimal form, written straight into the record.
+template <class T>
+void loc_ajouter_court(std::string& s, T v) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  s.append(buf, r.ptr);
+}
+
+}  // namespace
+
 fmt_libre& fmt_libre::operator<<(float v) {
   separer_nombre();
-  s_ += fmt_court(v);
+  loc_ajouter_court(s_, v);
   apres_nombre_ = true;
   return *this;
 }
 
 fmt_libre& fmt_libre::operator<<(double v) {
   separer_nombre();
-  s_ += fmt_court(v);
+  loc_ajouter_court(s_, v);
   apres_nombre_ = true;
   return *this;
+}
+
+void fmt_libre::effacer() {
+  s_.clear();
+  apres_nombre_ = false;
 }
 
 fmt_libre& fmt_libre::operator<<(bool v) {

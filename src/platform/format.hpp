@@ -85,6 +85,8 @@ class fmt_libre {
   fmt_libre& operator<<(bool v);
 
   const std::string& texte() const { return s_; }
+  // Empties the record for the next one, keeping its storage.
+  void effacer();
 
  private:
   fmt_libre& entier(long long v);
