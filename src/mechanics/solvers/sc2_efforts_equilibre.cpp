@@ -39,7 +39,7 @@ float loc_reel(double x) {
 
 fmt_libre& operator<<(fmt_libre& l, const vec3& v) { return l << v[0] << v[1] << v[2]; }
 
-void loc_tracer(const fmt_libre& ligne) { plt_ecrire(sc2_par_unite_trace_optimisation, ligne.texte()); }
+void loc_tracer(const fmt_libre& ligne) { eff_int_tracer(ligne); }
 void loc_tracer_vide() { plt_ecrire(sc2_par_unite_trace_optimisation, ""); }
 
 }  // namespace
@@ -65,9 +65,9 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
   int nbre_iter = 1;
   if (trace) {
     loc_tracer_vide();
-    loc_tracer(fmt_libre() << "     Recherche equilibre   : ");
-    loc_tracer(fmt_libre() << "          Deformations ini :" << deform_section);
-    loc_tracer(fmt_libre() << "          Efforts_Section  :" << efforts_section);
+    loc_tracer(eff_int_ligne_trace() << "     Recherche equilibre   : ");
+    loc_tracer(eff_int_ligne_trace() << "          Deformations ini :" << deform_section);
+    loc_tracer(eff_int_ligne_trace() << "          Efforts_Section  :" << efforts_section);
   }
 
   vec3 efforts{};
@@ -75,9 +75,9 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
   std::array<double, 6> mat{};
   for (;;) {
     if (trace) {
-      loc_tracer(fmt_libre() << "     Iteration       :" << nbre_iter << " - Inc def : " << std::sqrt(delta_deform_2));
-      loc_tracer(fmt_libre() << "          Deformations Inc :" << delta_deform);
-      loc_tracer(fmt_libre() << "          Deformations Cum :" << deform_section);
+      loc_tracer(eff_int_ligne_trace() << "     Iteration       :" << nbre_iter << " - Inc def : " << std::sqrt(delta_deform_2));
+      loc_tracer(eff_int_ligne_trace() << "          Deformations Inc :" << delta_deform);
+      loc_tracer(eff_int_ligne_trace() << "          Deformations Cum :" << deform_section);
     }
     eff_efforts_section(deform_section, efforts, &mat, ier_2);
     for (std::size_t k = 0; k < 3; ++k) residu_efforts[k] = efforts_section[k] - efforts[k];
@@ -89,8 +89,8 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
     const std::array<double, 9> s_mat{mat[0], mat[1], mat[3], mat[1], mat[2], mat[4], mat[3], mat[4], mat[5]};
     const double rp_min = eff_valeur_propre_minimale_rigidite(s_mat, precis, sc2_par_max_iter, 3);
     if (trace) {
-      loc_tracer(fmt_libre() << "          Residu_Efforts   :" << residu_efforts);
-      loc_tracer(fmt_libre() << "          Val spectrale min:" << loc_reel(rp_min) << " - Res cou : "
+      loc_tracer(eff_int_ligne_trace() << "          Residu_Efforts   :" << residu_efforts);
+      loc_tracer(eff_int_ligne_trace() << "          Val spectrale min:" << loc_reel(rp_min) << " - Res cou : "
                              << loc_reel(std::sqrt(residu_efforts_2)) << " - res max : "
                              << loc_reel(std::sqrt(epsilon_efforts_2)));
     }
@@ -103,7 +103,7 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
       }
     } else if (residu_efforts_2 <= epsilon_efforts_2 && cible_finie) {
       if (trace) {
-        fmt_libre ligne;
+        fmt_libre& ligne = eff_int_ligne_trace();
         ligne << "               ==> Equilibre atteint  -  Residu    :" << residu_efforts_2;
         if (ier_2[0] == err_epsilon_lim)
           ligne << (bornes ? " mais Bornes de deformations depassees et non acceptees (non equilibre)"
@@ -117,7 +117,7 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
 
     if (nbre_iter > sc2_par_max_iter) {
       if (trace) {
-        loc_tracer(fmt_libre() << "               ==> Echec_equilibre par nombre max iterations depasse");
+        loc_tracer(eff_int_ligne_trace() << "               ==> Echec_equilibre par nombre max iterations depasse");
         loc_tracer_vide();
       }
       break;
@@ -127,7 +127,7 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
     // A plane that is not a number is as lost as one too large.
     if (!(deform_section_2 <= sc2_par_deform_max * sc2_par_deform_max)) {
       if (trace) {
-        loc_tracer(fmt_libre() << "               ==> Echec_equilibre par deformee absolue depassee : "
+        loc_tracer(eff_int_ligne_trace() << "               ==> Echec_equilibre par deformee absolue depassee : "
                                << std::sqrt(deform_section_2));
         loc_tracer_vide();
       }
@@ -136,7 +136,7 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
       // Not clearly positive definite, a failed eigenvalue search or a value that is not a number.
       if (nbre_iter == 1) {
         if (trace)
-          loc_tracer(fmt_libre()
+          loc_tracer(eff_int_ligne_trace()
                      << "               ==> Echec_equilibre par valeur spectrale minimale trop faible a la premiere "
                         "iteration:"
                      << rp_min);
@@ -144,12 +144,12 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
       }
       ++nb_ite_negatives_successives;
       if (trace)
-        loc_tracer(fmt_libre() << "          ==> " << nb_ite_negatives_successives
+        loc_tracer(eff_int_ligne_trace() << "          ==> " << nb_ite_negatives_successives
                                << "eme iteration sans changement de raideur");
       if (nb_ite_negatives_successives > loc_max_sans_raideur) {
         if (facteur_reduction >= loc_facteur_reduction_max) {
           if (trace) {
-            loc_tracer(fmt_libre()
+            loc_tracer(eff_int_ligne_trace()
                        << "               ==> Echec_equilibre par Iterations negatives successives max depassees : "
                        << nb_ite_negatives_successives);
             loc_tracer_vide();
@@ -167,7 +167,7 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
       det = a1 * r_mat[0] + a2 * r_mat[3] + a3 * r_mat[6];
       if (det == 0.0 || !std::isfinite(det)) {
         if (trace) {
-          loc_tracer(fmt_libre() << "               ==> Echec_equilibre par determinant nul");
+          loc_tracer(eff_int_ligne_trace() << "               ==> Echec_equilibre par determinant nul");
           loc_tracer_vide();
         }
         break;
@@ -182,7 +182,7 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
       deform_section = deform_section_optimale;
       deform_section_2 = loc_norme2(deform_section);
       if (trace)
-        loc_tracer(fmt_libre() << "               ==> Nouveau facteur de reduction des increments  :"
+        loc_tracer(eff_int_ligne_trace() << "               ==> Nouveau facteur de reduction des increments  :"
                                << facteur_reduction);
       ++nbre_iter;
       continue;

@@ -155,7 +155,7 @@ struct loc_contexte {
 
 // One stiffness record of the trace per shape integral.
 void loc_tracer_matrice(const Zone_loc_type& zone, const mat6& m) {
-  fmt_libre ligne;
+  fmt_libre& ligne = eff_int_ligne_trace();
   switch (zone.type_zone) {
     case sc2_par_contour:
     case sc2_par_trame: ligne << "          Matrice contour  : " << m[0] << m[2] << m[5]; break;
@@ -169,7 +169,7 @@ void loc_tracer_matrice(const Zone_loc_type& zone, const mat6& m) {
     }
     default: return;
   }
-  plt_ecrire(sc2_par_unite_trace_optimisation, ligne.texte());
+  eff_int_tracer(ligne);
 }
 
 // Integral over the record's own shape with the context; profil and semis with
@@ -273,6 +273,14 @@ void loc_efforts_section(const vec3& deform_section, vec3& efforts_section, mat6
 }
 
 }  // namespace
+
+fmt_libre& eff_int_ligne_trace() {
+  static fmt_libre ligne;
+  ligne.effacer();
+  return ligne;
+}
+
+void eff_int_tracer(const fmt_libre& ligne) { plt_ecrire(sc2_par_unite_trace_optimisation, ligne.texte()); }
 
 void eff_integrer_contour(const sc2_matrice& yz_points, const gbd_loi& loi, const vec3& deform, vec3& eff,
                           mat6* mat) {

@@ -6,6 +6,7 @@
 
 #include "mechanics/solvers/sc2_efforts.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
+#include "platform/format.hpp"
 
 // The prepared section: one record per zone of the section, in the order of
 // the store's zone list (rank k is glob_loc_zones[k - 1]); empty before the
@@ -29,3 +30,9 @@ inline double eff_int_parametre_surface(const Zone_loc_type& zone, bool matiere)
 
 // The equilibrium records of the solver trace are asked for.
 inline bool eff_int_trace_equilibre() { return sc2_par_unite_trace_optimisation > 0 && sc2_par_trace_equilibre; }
+
+// The record of the solver trace being built: emptied at each call, its storage kept from one record to
+// the next. Written with eff_int_tracer.
+fmt_libre& eff_int_ligne_trace();
+// Writes the record on the trace unit.
+void eff_int_tracer(const fmt_libre& ligne);
