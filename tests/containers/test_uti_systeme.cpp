@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "commun/fichiers_test.hpp"
+
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -118,25 +120,13 @@ TEST(UtiArret, DeuxLignesEtStatut1) {
 
 class UtiUnites : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("vek_uti_unites_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
   void TearDown() override {
     for (int u = 1; u <= 150; ++u)
       if (u != plt_unite_console) plt_fermer(u);
-    fs::remove_all(dir_);
   }
-  std::string chemin(const char* nom) const { return (dir_ / nom).string(); }
-  static std::string contenu(const std::string& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-  }
-  fs::path dir_;
+  std::string chemin(const char* nom) const { return rep_.chemin(nom); }
+  static std::string contenu(const std::string& p) { return lire_fichier(p); }
+  repertoire_temporaire rep_{"vek_uti_unites"};
 };
 
 // The ten console lines of a failed open, as the routine lays them out.

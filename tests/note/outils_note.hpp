@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "commun/capture.hpp"
+#include "commun/fichiers_test.hpp"
 #include "platform/unites.hpp"
 
 class RepertoireNote : public ::testing::Test {
@@ -45,17 +46,8 @@ class RepertoireNote : public ::testing::Test {
     plt_fermer(unite);
     return lire(nom);
   }
-  static std::string lire(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-  }
-  static void poser(const std::filesystem::path& p, const std::string& texte) {
-    if (!p.parent_path().empty()) std::filesystem::create_directories(p.parent_path());
-    std::ofstream f(p, std::ios::binary);
-    f << texte;
-  }
+  static std::string lire(const std::filesystem::path& p) { return lire_fichier(p); }
+  static void poser(const std::filesystem::path& p, const std::string& texte) { ecrire_fichier(p, texte); }
   // Lines joined with LF, the last one ended too.
   static std::string lignes(const std::vector<std::string>& l) {
     std::string s;

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "commun/fichiers_test.hpp"
 #include "platform/chaine.hpp"
 #include "platform/unites.hpp"
 
@@ -13,28 +12,14 @@ namespace {
 
 class Unites : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("vek_unites_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
   void TearDown() override {
     for (int u : {1, 2, 50, 99, 1500}) plt_fermer(u);
-    fs::remove_all(dir_);
   }
-  std::string chemin(const char* nom) const { return (dir_ / nom).string(); }
-  static std::string contenu(const std::string& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-  }
-  static void poser(const std::string& p, const std::string& texte) {
-    std::ofstream f(p, std::ios::binary);
-    f << texte;
-  }
-  fs::path dir_;
+  std::string chemin(const char* nom) const { return rep_.chemin(nom); }
+  static std::string contenu(const std::string& p) { return lire_fichier(p); }
+  static void poser(const std::string& p, const std::string& texte) { ecrire_fichier(p, texte); }
+  repertoire_temporaire rep_{"vek_unites"};
+  const fs::path& dir_ = rep_.racine();
 };
 
 TEST_F(Unites, EcritureLignesOuvertesEtBlancsFinaux) {

@@ -11,25 +11,18 @@
 #include <sstream>
 #include <string>
 
+#include "commun/fichiers_test.hpp"
 #include "platform/unites.hpp"
 
 class LecteurTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("vek_lecteur_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
   void TearDown() override {
     if (capture_) console();
     plt_fermer(50);
     plt_fermer(8);
-    std::filesystem::remove_all(dir_);
   }
 
-  std::string chemin(const std::string& nom) const { return (dir_ / nom).string(); }
+  std::string chemin(const std::string& nom) const { return rep_.chemin(nom); }
 
   // Writes the command text and connects it to unit 50.
   void donnees(const std::string& texte) {
@@ -65,13 +58,8 @@ class LecteurTest : public ::testing::Test {
     return ::testing::internal::GetCapturedStdout();
   }
 
-  static std::string contenu(const std::string& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-  }
+  static std::string contenu(const std::string& p) { return lire_fichier(p); }
 
-  std::filesystem::path dir_;
+  repertoire_temporaire rep_{"vek_lecteur"};
   bool capture_ = false;
 };

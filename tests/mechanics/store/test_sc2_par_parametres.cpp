@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "commun/fichiers_test.hpp"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -51,25 +53,11 @@ TEST(Parametres, ReinitialisationRemetLesValeursDeDepart) {
 
 class Trace : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("vek_trace_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    sc2_err_effacer();
-  }
-  void TearDown() override {
-    sc2_clore_trace_dimensionnement();
-    fs::remove_all(dir_);
-  }
-  std::string chemin(const std::string& nom) const { return (dir_ / nom).string(); }
-  static std::string contenu(const std::string& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-  }
-  fs::path dir_;
+  void SetUp() override { sc2_err_effacer(); }
+  void TearDown() override { sc2_clore_trace_dimensionnement(); }
+  std::string chemin(const std::string& nom) const { return rep_.chemin(nom); }
+  static std::string contenu(const std::string& p) { return lire_fichier(p); }
+  repertoire_temporaire rep_{"vek_trace"};
 };
 
 TEST_F(Trace, OuvertureEffaceeAuPremierEnregistrement) {
