@@ -5,9 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <string>
 #include <vector>
 
 #include "mechanics/solvers/sc2_diagramme.hpp"
@@ -21,8 +20,9 @@ namespace {
 constexpr int etat_lim = 1010;
 using vec3 = std::array<double, 3>;
 
-// Section 1 in metres and MPa: concrete zone 1, bars zone 2 (a daughter of zone 1).
-gbd_section& section_rc() {
+// Section 1 in metres and MPa, prepared: concrete zone 1, bars zone 2 (a daughter of zone 1); nullptr
+// when the preparation fails.
+gbd_section* section_rc() {
   sc2_quitter();
   sc2_ier ier{};
   sc2_loi_parabole_rectangle(1, etat_lim, 20.0, 0.002, 0.0035, ier);
@@ -35,13 +35,12 @@ gbd_section& section_rc() {
   sc2_creer_zone(1, 1, sc2_par_contour, 1, std::vector<int>{1, 2, 3, 4}, ier);
   sc2_creer_zone(1, 2, sc2_par_semis, 2, std::vector<int>{11, 12, 13, 14, 15, 16}, ier);
   sc2_fixer_num_zone_mere(1, 2, 1, ier);
-  sc2_fixer_param_zone(1, 2, 3.14159e-4, std::nullopt, ier);
+  sc2_fixer_param_zone(1, 2, std::acos(-1.0) * 1e-4, std::nullopt, ier);
   sc2_activer_zone(1, 1, true, true, ier);
   gbd_section* s = nullptr;
   gbd_sect_lst_chercher(1, s, ier);
-  eff_section_calcul(*s, etat_lim, ier);
-  if (ier[0] != 0) std::fprintf(stderr, "preparation: %d\n", ier[0]);
-  return *s;
+  if (s != nullptr) eff_section_calcul(*s, etat_lim, ier);
+  return ier[0] == 0 ? s : nullptr;
 }
 
 // The solver trace with its equilibrium records: 0 none, 1 on a file as a run writes it (from its start),
@@ -57,7 +56,7 @@ void trace(std::int64_t mode) {
 }
 
 void BM_evaluation(benchmark::State& state) {
-  section_rc();
+  if (section_rc() == nullptr) return state.SkipWithError("no section");
   trace(state.range(0));
   const vec3 d{0.0008, 0.006, 0.001};  // a biaxial plane cutting the section through all law intervals
   vec3 f{};
@@ -73,7 +72,7 @@ void BM_evaluation(benchmark::State& state) {
 BENCHMARK(BM_evaluation)->ArgName("trace")->Arg(0)->Arg(1)->Arg(2);
 
 void BM_equilibre(benchmark::State& state) {
-  section_rc();
+  if (section_rc() == nullptr) return state.SkipWithError("no section");
   trace(state.range(0));
   const vec3 efforts{0.8, 0.25, 0.05};  // MN, MN.m
   sc2_ier ier{};
@@ -88,14 +87,15 @@ void BM_equilibre(benchmark::State& state) {
 BENCHMARK(BM_equilibre)->ArgName("trace")->Arg(0)->Arg(1)->Arg(2);
 
 void BM_contour(benchmark::State& state) {
-  gbd_section& s = section_rc();
+  gbd_section* s = section_rc();
+  if (s == nullptr) return state.SkipWithError("no section");
   trace(state.range(0));
   sc2_matrice plan(3, 3);  // (N, My) at Mz = 0
   for (int k = 0; k < 3; ++k) plan(k, k) = 1.0;
   sc2_matrice xy(2, 100);
   sc2_ier ier{};
   for (auto _ : state) {
-    dgi_interaction(true, s, etat_lim, plan, 0.0, xy, ier);
+    dgi_interaction(true, *s, etat_lim, plan, 0.0, xy, ier);
     benchmark::DoNotOptimize(xy.valeurs().data());
   }
   if (ier[0] != 0) state.SkipWithError("no contour");

@@ -21,6 +21,15 @@ sc2_matrice identite() {
   return p;
 }
 
+// The plane (My, Mz) at a given N.
+sc2_matrice plan_moments() {
+  sc2_matrice p(3, 3);
+  p(0, 1) = 1.0;
+  p(1, 2) = 1.0;
+  p(2, 0) = 1.0;
+  return p;
+}
+
 struct Diagramme : bibliotheque_vide {
   static paire tracer(sc2_matrice& xy, const sc2_matrice& plan = identite(), double c = 0.0, bool bornes = true) {
     paire ier{-1, -1};
@@ -149,12 +158,8 @@ TEST_F(DiagrammeRectangleArme, QuatrePointsSurLesAxes) {
 
 TEST_F(DiagrammeRectangleArme, PlanEnMzAEffortNormalFixe) {
   // Plane (My, Mz) at N = 1 MN: by symmetry of the section, My and Mz limits are reached at Mz = 0, My = 0.
-  sc2_matrice plan(3, 3);
-  plan(0, 1) = 1.0;
-  plan(1, 2) = 1.0;
-  plan(2, 0) = 1.0;
   sc2_matrice xy(2, 24);
-  ASSERT_EQ(tracer(xy, plan, 1.0), (paire{0, 0}));
+  ASSERT_EQ(tracer(xy, plan_moments(), 1.0), (paire{0, 0}));
   double my_max = 0.0;
   for (int k = 0; k < 24; ++k) my_max = std::max(my_max, xy(0, k));
   EXPECT_GT(my_max, 0.0);
@@ -186,10 +191,7 @@ TEST_F(DiagrammeRectangleArme, TableauxRefuses) {
 
 TEST_F(DiagrammeRectangleArme, AucunPointInterieur) {
   // N held at 100 MN: nothing balances it.
-  sc2_matrice plan(3, 3);
-  plan(0, 1) = 1.0;
-  plan(1, 2) = 1.0;
-  plan(2, 0) = 1.0;
+  const sc2_matrice plan = plan_moments();
   sc2_matrice xy(2, 10);
   EXPECT_EQ(tracer(xy, plan, 100.0), (paire{err_non_point_int, 0}));
   EXPECT_EQ(pile_noms(), (std::vector<std::string>{"LOC_Chercher_Pt_Interieur", "DGI_Interaction"}));
