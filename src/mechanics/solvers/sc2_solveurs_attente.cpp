@@ -1,7 +1,7 @@
 // Placeholders of the solver entries still to be built (the creep-aware
-// solver, the interaction contour and the sizing): each one reports an
-// internal error (40000, 0) under its own name, so that a run that reaches one
-// stops there instead of going on with zeros.
+// solver and the sizing): each one reports an internal error (40000, 0) under
+// its own name, so that a run that reaches one stops there instead of going
+// on with zeros.
 #include "mechanics/store/sc2_err_erreurs.hpp"
 #include "mechanics/store/sc2_solveurs.hpp"
 
@@ -29,12 +29,6 @@ void eff_solliciter_permanent_section(bool, const std::array<double, 3>&, std::a
 void eff_solliciter_final_section(bool, const sc2_tab_deform&, int, const std::array<double, 3>&,
                                   std::array<double, 3>&, std::array<int, 2>& ier_2) {
   loc_non_disponible("EFF_Solliciter_Final_Section", ier_2);
-}
-
-void dgi_interaction(bool, gbd_section&, int, const sc2_matrice&, double, sc2_matrice& xy_points,
-                     std::array<int, 2>& ier_2) {
-  xy_points.remplir(0.0);
-  loc_non_disponible("DGI_Interaction", ier_2);
 }
 
 void dim_dimensionner(gbd_section&, std::span<const int>, std::span<const int>, const sc2_matrice&, std::optional<int>,

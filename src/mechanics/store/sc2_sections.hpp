@@ -187,6 +187,29 @@ void sc2_effort_resistant_limite(bool bornes, int num_section, int num_etat_lim,
 void sc2_dimensionner(int num_section, std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                       const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, sc2_ier& ier_2);
 
+// ---- Tendons (a scatter zone of one point inside the zone of its duct)
+
+// Tensions each listed tendon to its stress: activates the zone, finds the
+// strain e of its law (num_etat_lim) giving the stress, and sets the law
+// modification (0, e, e or 0 with prec_iso_incluse false, e) and the tendon
+// strains (e, 0). The tendons before a failing one keep their new state.
+void sc2_tendre_cable(int num_section, int num_etat_lim, bool prec_iso_incluse, std::span<const int> num_zones_cables,
+                      std::span<const double> tab_sigma, sc2_ier& ier_2);
+// Resets each listed tendon: law modification (0, 0, 0, 0), tendon strains (0, 0).
+void sc2_reinitialiser_cable(int num_section, std::span<const int> num_zones_cables, sc2_ier& ier_2);
+// Grouts an active tendon at the section plane by the return to state 0:
+// rho 1, epsilon_a = epsilon_p = epsilon_m - (strain of the plane at the tendon), epsilon_z 0.
+void sc2_injecter_cable_methode_retour_etat_zero(int num_section, int num_zone_cable,
+                                                 std::span<const double> deform_section, sc2_ier& ier_2);
+// Grouts an active tendon at the section plane with the factor rho_cable:
+// rho = rho_cable, epsilon_a = epsilon_m - (strain of the plane at the tendon).
+void sc2_injecter_cable_methode_bp_ec(int num_section, int num_zone_cable, double rho_cable,
+                                      std::span<const double> deform_section, sc2_ier& ier_2);
+// Permanent state of every active tendon of the material, from its permanent
+// and final laws and the modular ratio n.
+void sc2_etat_permanent(int num_section, int num_materiau, int num_el_perm, int num_el_final, double n,
+                        double rho_non_injecte, double rho_injecte, sc2_ier& ier_2);
+
 // ---- Point and material queries
 
 // Strains at the point (y, z) of the section's axes in the zone, for the plane.

@@ -11,6 +11,7 @@
 
 #include "integration_independante.hpp"
 #include "mechanics/store/aide_store.hpp"
+#include "mechanics/store/sc2_gbd_loi.hpp"
 #include "mechanics/store/sc2_gbd_sect_lst.hpp"
 #include "mechanics/store/sc2_sections.hpp"
 
@@ -28,6 +29,14 @@ inline sc2_matrice colonnes(const std::vector<vd>& c) {
   for (std::size_t i = 0; i < c.size(); ++i)
     for (std::size_t j = 0; j < c[i].size(); ++j) m(static_cast<int>(j), static_cast<int>(i)) = c[i][j];
   return m;
+}
+
+// The law as a record of the store, outside any registry.
+inline gbd_loi vers_gbd(const indep::loi& l) {
+  gbd_loi g;
+  g.epsilons = l.starts;
+  g.coeffs = colonnes(l.colonnes);
+  return g;
 }
 
 inline void creer_loi(int materiau, int etat_lim, const vd& starts, const std::vector<vd>& c,

@@ -20,13 +20,6 @@ using mat6 = std::array<double, 6>;
 
 constexpr int el = 1010;
 
-gbd_loi vers_gbd(const indep::loi& l) {
-  gbd_loi g;
-  g.epsilons = l.starts;
-  g.coeffs = colonnes(l.colonnes);
-  return g;
-}
-
 sc2_matrice vers_matrice(const std::vector<point>& pts) {
   sc2_matrice m(2, static_cast<int>(pts.size()));
   for (std::size_t k = 0; k < pts.size(); ++k) {

@@ -4,19 +4,13 @@
 #include <limits>
 #include <vector>
 
+#include "aide_solveurs.hpp"
 #include "mechanics/solvers/sc2_rdm.hpp"
 
 namespace {
 
-// A law from its interval starts and its coefficient columns (one per interval, powers 0 upward).
 gbd_loi loi_de(std::vector<double> epsilons, const std::vector<std::vector<double>>& colonnes) {
-  gbd_loi loi;
-  loi.epsilons = std::move(epsilons);
-  const int lignes = static_cast<int>(colonnes.front().size());
-  loi.coeffs = sc2_matrice(lignes, static_cast<int>(colonnes.size()));
-  for (int i = 0; i < loi.coeffs.colonnes(); ++i)
-    for (int j = 0; j < lignes; ++j) loi.coeffs(j, i) = colonnes[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-  return loi;
+  return aide::vers_gbd({std::move(epsilons), colonnes});
 }
 
 // Three cubics: interval 1 from -inf, 2 from 0, 3 from 0.002.

@@ -13,13 +13,6 @@ using namespace aide;
 
 constexpr int el = 1010;
 
-gbd_loi loi_de(const indep::loi& l) {
-  gbd_loi g;
-  g.epsilons = l.starts;
-  g.coeffs = colonnes(l.colonnes);
-  return g;
-}
-
 struct cas_inverse {
   const char* nom;
   indep::loi loi;
@@ -47,7 +40,7 @@ TEST(RdmInverse, DeformationDonnantUneContrainte) {
   for (const cas_inverse& c : table) {
     double e = 99.0;
     paire ier{-1, -1};
-    rdm_deformation_materiau(loi_de(c.loi), c.sigma, e, ier);
+    rdm_deformation_materiau(vers_gbd(c.loi), c.sigma, e, ier);
     EXPECT_EQ(ier, (paire{0, 0})) << c.nom;
     EXPECT_NEAR(e, c.epsilon, 1e-12 * (std::abs(c.epsilon) + 1e-3)) << c.nom;
   }
@@ -57,7 +50,7 @@ TEST(RdmInverse, ContrainteJamaisAtteinte) {
   sc2_err_effacer();
   double e = 99.0;
   paire ier{};
-  rdm_deformation_materiau(loi_de(parabole_rectangle(20.0, 0.002)), 25.0, e, ier);
+  rdm_deformation_materiau(vers_gbd(parabole_rectangle(20.0, 0.002)), 25.0, e, ier);
   EXPECT_EQ(ier, (paire{err_non_epsilon, 0}));
   EXPECT_EQ(e, 0.0);
   EXPECT_EQ(pile_noms(), std::vector<std::string>{"RDM_Deformation_Materiau"});
@@ -65,11 +58,11 @@ TEST(RdmInverse, ContrainteJamaisAtteinte) {
 
 TEST(RdmInverse, ModuleDuPremierDegre) {
   // The first-degree coefficient of the interval, whatever the strain within it; 0 for degree 0.
-  const gbd_loi l = loi_de(parabole_rectangle(20.0, 0.002));
+  const gbd_loi l = vers_gbd(parabole_rectangle(20.0, 0.002));
   EXPECT_EQ(rdm_young_materiau(l, 0.0005), 20000.0);
   EXPECT_EQ(rdm_young_materiau(l, 0.0019), 20000.0);
   EXPECT_EQ(rdm_young_materiau(l, 0.003), 0.0);
-  EXPECT_EQ(rdm_young_materiau(loi_de({{0.0}, {{5.0}}}), 1.0), 0.0);
+  EXPECT_EQ(rdm_young_materiau(vers_gbd({{0.0}, {{5.0}}}), 1.0), 0.0);
 }
 
 struct Point : bibliotheque_vide {};

@@ -734,10 +734,13 @@ TEST_F(Interface, CalculsPreparentLaSectionPourLEtatLimite) {
   sc2_section_brute_zone(1, 10, s, ier);
   EXPECT_EQ(ier, (paire{0, 0}));
   EXPECT_DOUBLE_EQ(s, 1.0);
+  // A plane matrix of zeros cannot be inverted; the points are zeroed first.
   sc2_matrice xy(2, 8, 1.0);
   sc2_diagramme_interaction(true, 1, 1010, sc2_matrice(3, 3), 0.0, xy, ier);
-  EXPECT_EQ(ier, (paire{err_interne, 0}));
-  EXPECT_EQ(pile_noms(), (std::vector<std::string>{"DGI_Interaction", "SC2_Diagramme_Interaction"}));
+  EXPECT_EQ(ier, (paire{err_mat_plan, 0}));
+  EXPECT_EQ(pile_noms(), (std::vector<std::string>{"LOC_Inverser_Mat_Plan", "DGI_Interaction",
+                                                   "SC2_Diagramme_Interaction"}));
+  EXPECT_EQ(xy, sc2_matrice(2, 8));
   sc2_dimensionner(1, vi{1010}, vi{5}, sc2_matrice(3, 1), std::nullopt, ier);
   EXPECT_EQ(pile_noms(), (std::vector<std::string>{"DIM_Dimensionner", "SC2_Dimensionner"}));
   double sig = 1;

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "aide_solveurs.hpp"
+#include "mechanics/solvers/sc2_diagramme.hpp"
+
+namespace {
+
+using namespace aide;
+using vec3 = std::array<double, 3>;
+
+constexpr int el = 1010;
+
+sc2_matrice identite() {
+  sc2_matrice p(3, 3);
+  for (int k = 0; k < 3; ++k) p(k, k) = 1.0;
+  return p;
+}
+
+// The plane (My, Mz) at a given N.
+sc2_matrice plan_moments() {
+  sc2_matrice p(3, 3);
+  p(0, 1) = 1.0;
+  p(1, 2) = 1.0;
+  p(2, 0) = 1.0;
+  return p;
+}
+
+struct Diagramme : bibliotheque_vide {
+  static paire tracer(sc2_matrice& xy, const sc2_matrice& plan = identite(), double c = 0.0, bool bornes = true) {
+    paire ier{-1, -1};
+    sc2_err_effacer();
+    dgi_interaction(bornes, section_de(1), el, plan, c, xy, ier);
+    return ier;
+  }
+};
+
+// 300 x 600 mm with three bars of 20 mm at 50 mm from each face; parabola-rectangle concrete fcd = 20 MPa
+// crushing at 3.5 per mille, elastic-plastic steel fyd = 500 / 1.15 MPa failing at -10 per mille.
+struct DiagrammeRectangleArme : Diagramme {
+  static constexpr double b = 0.3, h = 0.6, zs = 0.25, ecu = 0.0035, eud = 0.01;
+  static inline const double a_barre = std::acos(-1.0) * 0.01 * 0.01;
+  static inline const std::vector<point> barres{{-0.1, -zs}, {0.0, -zs}, {0.1, -zs},
+                                                {-0.1, zs},  {0.0, zs},  {0.1, zs}};
+  indep::loi beton, acier;
+
+  void SetUp() override {
+    Diagramme::SetUp();
+    beton = stocker(1, el, parabole_rectangle(20.0, 0.002));
+    acier = stocker(2, el, acier_palier(200000.0, 500.0 / 1.15), sc2_par_sans_trou);
+    paire ier{};
+    sc2_fixer_bornes_loi(1, el, std::nullopt, ecu, ier);
+    sc2_fixer_bornes_loi(2, el, -eud, std::nullopt, ier);
+    constructeur c(1);
+    c.zone(1, sc2_par_contour, 1, rectangle(-b / 2, -h / 2, b / 2, h / 2))
+        .zone(2, sc2_par_semis, 2, barres, true, 1)
+        .param(2, a_barre, a_barre);
+  }
+
+  // (N, My) of the plane (Ex, Ry, 0), integrated independently of the solvers.
+  std::array<double, 2> efforts(double ex, double ry) const {
+    vec3 e_b{}, e_a{};
+    std::array<double, 6> m{};
+    indep::polygone(rectangle(-b / 2, -h / 2, b / 2, h / 2), beton, {ex, ry, 0.0}, e_b, m);
+    indep::semis(barres, a_barre, acier, {ex, ry, 0.0}, e_a, m);
+    return {e_b[0] + e_a[0], e_b[1] + e_a[1]};
+  }
+
+  // The boundary of the diagram: the image of the edges of the admissible planes, the quadrilateral of
+  // (Ex, Ry) where the concrete reaches 3.5 per mille at a face or the steel -10 per mille at a layer.
+  std::vector<std::array<double, 2>> frontiere() const {
+    const double ry_a = (ecu + eud) / (h / 2 + zs);
+    const std::array<std::array<double, 2>, 4> sommets{
+        {{ecu - ry_a * h / 2, ry_a}, {ecu, 0.0}, {ecu - ry_a * h / 2, -ry_a}, {-eud, 0.0}}};
+    std::vector<std::array<double, 2>> f;
+    for (std::size_t s = 0; s < 4; ++s) {
+      const auto& p = sommets[s];
+      const auto& q = sommets[(s + 1) % 4];
+      for (int k = 0; k < 4000; ++k) {
+        const double t = k / 4000.0;
+        f.push_back(efforts(p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1])));
+      }
+    }
+    return f;
+  }
+};
+
+// Distance of p to the closed polyline, coordinates divided by the polyline's extents.
+double distance_relative(const std::array<double, 2>& p, const std::vector<std::array<double, 2>>& ligne) {
+  std::array<double, 2> mn = ligne[0], mx = ligne[0];
+  for (const auto& q : ligne)
+    for (std::size_t k = 0; k < 2; ++k) {
+      mn[k] = std::min(mn[k], q[k]);
+      mx[k] = std::max(mx[k], q[k]);
+    }
+  const double ex = mx[0] - mn[0], ey = mx[1] - mn[1];
+  double d = 1e300;
+  for (std::size_t i = 0; i < ligne.size(); ++i) {
+    const auto& a = ligne[i];
+    const auto& c = ligne[(i + 1) % ligne.size()];
+    const double ax = a[0] / ex, ay = a[1] / ey, cx = c[0] / ex, cy = c[1] / ey, px = p[0] / ex, py = p[1] / ey;
+    const double l2 = (cx - ax) * (cx - ax) + (cy - ay) * (cy - ay);
+    double t = l2 > 0.0 ? ((px - ax) * (cx - ax) + (py - ay) * (cy - ay)) / l2 : 0.0;
+    t = std::max(0.0, std::min(1.0, t));
+    d = std::min(d, std::hypot(px - ax - t * (cx - ax), py - ay - t * (cy - ay)));
+  }
+  return d;
+}
+
+TEST_F(DiagrammeRectangleArme, ContourSurLaFrontiereAnalytiqueDansLOrdre) {
+  sc2_matrice xy(2, 100);
+  ASSERT_EQ(tracer(xy), (paire{0, 0}));
+  const std::vector<std::array<double, 2>> f = frontiere();
+  double pire = 0.0;
+  for (int k = 0; k < 100; ++k) {
+    const double d = distance_relative({xy(0, k), xy(1, k)}, f);
+    pire = std::max(pire, d);
+    EXPECT_LT(d, 0.005) << "point " << k << ": " << xy(0, k) << " " << xy(1, k);
+  }
+  RecordProperty("ecart_relatif_max", std::to_string(pire));
+  // Counter-clockwise about the mean point: each turn of angle positive and one full turn in all.
+  double ym = 0.0, zm = 0.0;
+  for (int k = 0; k < 100; ++k) {
+    ym += xy(0, k) / 100.0;
+    zm += xy(1, k) / 100.0;
+  }
+  double tour = 0.0;
+  for (int k = 0; k < 100; ++k) {
+    const int j = (k + 1) % 100;
+    const double a = std::atan2((xy(0, k) - ym) * (xy(1, j) - zm) - (xy(1, k) - zm) * (xy(0, j) - ym),
+                                (xy(0, k) - ym) * (xy(0, j) - ym) + (xy(1, k) - zm) * (xy(1, j) - zm));
+    EXPECT_GT(a, 0.0) << k;
+    tour += a;
+  }
+  EXPECT_NEAR(tour, 2.0 * std::acos(-1.0), 1e-9);
+  // The first point lies in the +x direction from the start; the -x point shares its ordinate.
+  int oppose = -1;
+  for (int k = 1; k < 100; ++k)
+    if (xy(1, k) == xy(1, 0)) oppose = k;
+  ASSERT_GT(oppose, 0);
+  EXPECT_LT(xy(0, oppose), xy(0, 0));
+}
+
+TEST_F(DiagrammeRectangleArme, QuatrePointsSurLesAxes) {
+  sc2_matrice xy(2, 4);
+  ASSERT_EQ(tracer(xy), (paire{0, 0}));
+  EXPECT_EQ(xy(1, 0), xy(1, 2));  // +x and -x on the same ordinate
+  EXPECT_EQ(xy(0, 1), xy(0, 3));  // +y and -y on the same abscissa
+  EXPECT_GT(xy(0, 0), xy(0, 2));
+  EXPECT_GT(xy(1, 1), xy(1, 3));
+  const std::vector<std::array<double, 2>> f = frontiere();
+  for (int k = 0; k < 4; ++k) EXPECT_LT(distance_relative({xy(0, k), xy(1, k)}, f), 0.005) << k;
+}
+
+TEST_F(DiagrammeRectangleArme, PlanEnMzAEffortNormalFixe) {
+  // Plane (My, Mz) at N = 1 MN: by symmetry of the section, My and Mz limits are reached at Mz = 0, My = 0.
+  sc2_matrice xy(2, 24);
+  ASSERT_EQ(tracer(xy, plan_moments(), 1.0), (paire{0, 0}));
+  double my_max = 0.0;
+  for (int k = 0; k < 24; ++k) my_max = std::max(my_max, xy(0, k));
+  EXPECT_GT(my_max, 0.0);
+  EXPECT_NEAR(xy(1, 0), 0.0, 1e-3 * my_max);
+}
+
+struct cas_echec {
+  const char* nom;
+  int lignes_plan, colonnes_plan, lignes_xy, colonnes_xy;
+  paire attendu;
+  std::vector<std::string> pile;
+};
+
+TEST_F(DiagrammeRectangleArme, TableauxRefuses) {
+  for (const cas_echec& c :
+       {cas_echec{"plan 2 x 3", 2, 3, 2, 10, {err_dim_tab, 0}, {"DGI_Interaction"}},
+        cas_echec{"points sur 3 lignes", 3, 3, 3, 10, {err_dim_tab, 0}, {"DGI_Interaction"}},
+        cas_echec{"trois points", 3, 3, 2, 3, {err_nbre_pts_dgi, 0}, {"DGI_Interaction"}},
+        cas_echec{"plan nul", 3, 3, 2, 10, {err_mat_plan, 0}, {"LOC_Inverser_Mat_Plan", "DGI_Interaction"}}}) {
+    sc2_matrice plan(c.lignes_plan, c.colonnes_plan);
+    if (std::string(c.nom) != "plan nul")
+      for (int k = 0; k < std::min(c.lignes_plan, c.colonnes_plan); ++k) plan(k, k) = 1.0;
+    sc2_matrice xy(c.lignes_xy, c.colonnes_xy, 5.0);
+    EXPECT_EQ(tracer(xy, plan), c.attendu) << c.nom;
+    EXPECT_EQ(pile_noms(), c.pile) << c.nom;
+    EXPECT_EQ(xy, sc2_matrice(c.lignes_xy, c.colonnes_xy)) << c.nom;  // zeroed
+  }
+}
+
+TEST_F(DiagrammeRectangleArme, AucunPointInterieur) {
+  // N held at 100 MN: nothing balances it.
+  const sc2_matrice plan = plan_moments();
+  sc2_matrice xy(2, 10);
+  EXPECT_EQ(tracer(xy, plan, 100.0), (paire{err_non_point_int, 0}));
+  EXPECT_EQ(pile_noms(), (std::vector<std::string>{"LOC_Chercher_Pt_Interieur", "DGI_Interaction"}));
+  // Returned to the caller in print-and-stop mode.
+  EXPECT_EXIT(
+      {
+        sc2_err_afficher_erreur_et_arreter();
+        paire ier{};
+        sc2_diagramme_interaction(true, 1, el, plan, 100.0, xy, ier);
+        std::exit(ier == paire{err_non_point_int, 0} ? 7 : 8);
+      },
+      ::testing::ExitedWithCode(7), "");
+}
+
+TEST_F(Diagramme, RayonToujoursInterieur) {
+  // A linear section without bounds balances anything: the first ray never leaves the region.
+  creer_loi(1, el, {0.0}, {{0.0, 30000.0}});
+  constructeur c(1);
+  c.zone(1, sc2_par_contour, 1, rectangle(-0.1, -0.2, 0.1, 0.2));
+  sc2_matrice xy(2, 10);
+  EXPECT_EQ(tracer(xy), (paire{err_non_point_ext, 0}));
+  EXPECT_EQ(pile_noms(),
+            (std::vector<std::string>{"LOC_Chercher_Point", "LOC_Ameliorer_Pt_Et_Cadre", "DGI_Interaction"}));
+  EXPECT_EQ(xy, sc2_matrice(2, 10));
+}
+
+}  // namespace

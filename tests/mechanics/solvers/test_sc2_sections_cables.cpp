@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "aide_solveurs.hpp"
+
+namespace {
+
+using namespace aide;
+
+constexpr int el = 1010, el_perm = 1004, el_final = 1005;
+constexpr double ep = 195000.0, ef = 190000.0, ec = 30000.0;
+
+// Concrete zone 1 (material 1, active) 0.4 x 0.6 centred on the origin; tendons 5 and 6 (material 3,
+// inactive) at (0, -0.2) and (0.1, -0.2) inside it; zone 7 a tendon of two points.
+struct Cables : bibliotheque_vide {
+  void SetUp() override {
+    bibliotheque_vide::SetUp();
+    for (const int etat : {el, el_perm}) creer_loi(1, etat, {0.0}, {{0.0, ec}});
+    creer_loi(3, el, {0.0}, {{0.0, ep}});
+    creer_loi(3, el_perm, {0.0}, {{0.0, ep}});
+    creer_loi(3, el_final, {0.0}, {{0.0, ef}});
+    constructeur c(1);
+    c.zone(1, sc2_par_contour, 1, rectangle(-0.2, -0.3, 0.2, 0.3))
+        .zone(5, sc2_par_semis, 3, {{0.0, -0.2}}, false, 1)
+        .param(5, 1e-3, 2e-3)
+        .zone(6, sc2_par_semis, 3, {{0.1, -0.2}}, false, 1)
+        .param(6, 1e-3, 2e-3)
+        .zone(7, sc2_par_semis, 3, {{0.0, 0.1}, {0.0, 0.2}}, false, 1);
+    sc2_err_effacer();
+  }
+  static std::array<double, 6> etat(int zone) {
+    std::array<double, 6> e{};
+    paire ier{};
+    sc2_lire_modif_lois_zone(1, zone, e[0], e[1], e[2], e[3], e[4], e[5], ier);
+    return e;
+  }
+  static bool active(int zone) {
+    bool a = false;
+    paire ier{};
+    sc2_activite_zone(1, zone, a, ier);
+    return a;
+  }
+};
+
+TEST_F(Cables, TensionAvecEtSansPrecontrainteIsostatique) {
+  paire ier{};
+  sc2_tendre_cable(1, el, false, vi{5}, vd{1200.0}, ier);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  const double e = 1200.0 / ep;
+  EXPECT_TRUE(active(5));  // an inactive tendon is made active
+  std::array<double, 6> s = etat(5);
+  EXPECT_EQ(s[0], 0.0);
+  EXPECT_DOUBLE_EQ(s[1], e);
+  EXPECT_EQ(s[2], 0.0);
+  EXPECT_DOUBLE_EQ(s[3], e);
+  EXPECT_DOUBLE_EQ(s[4], e);
+  EXPECT_EQ(s[5], 0.0);
+  sc2_tendre_cable(1, el, true, vi{5, 6}, vd{1200.0, 600.0}, ier);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  s = etat(6);
+  for (int k = 1; k <= 4; ++k) EXPECT_DOUBLE_EQ(s[static_cast<std::size_t>(k)], 600.0 / ep) << k;
+}
+
+TEST_F(Cables, TensionRefusee) {
+  struct cas {
+    const char* nom;
+    vi zones;
+    vd sigmas;
+    paire attendu;
+    std::vector<std::string> pile;
+  };
+  creer_loi(3, 1020, {0.0}, {{0.0}});  // a law of zero stress everywhere
+  for (const cas& c : {
+           cas{"tailles", {5, 6}, {1.0}, {err_dim_tab, 2}, {"SC2_Tendre_Cable"}},
+           cas{"zone absente", {5, 9}, {1.0, 1.0}, {err_non_zone, 9},
+               {"GBD_ZONE_Chercher", "GBD_SECT_Chercher_Zone", "SC2_Tendre_Cable"}},
+           cas{"deux points", {7}, {1.0}, {err_pts_cable, 7}, {"SC2_Tendre_Cable"}},
+       }) {
+    paire ier{};
+    sc2_tendre_cable(1, el, false, c.zones, c.sigmas, ier);
+    EXPECT_EQ(ier, c.attendu) << c.nom;
+    EXPECT_EQ(pile_noms(), c.pile) << c.nom;
+  }
+  paire ier{};
+  sc2_tendre_cable(1, 1030, false, vi{5}, vd{1.0}, ier);
+  EXPECT_EQ(ier, (paire{err_non_loi_cable, 3}));
+  EXPECT_EQ(pile_noms(), (std::vector<std::string>{"GBD_LOI_LST_Chercher", "SC2_Tendre_Cable"}));
+  sc2_tendre_cable(1, 1020, false, vi{5}, vd{1.0}, ier);
+  EXPECT_EQ(ier, (paire{err_non_epsilon, 5}));
+  EXPECT_EQ(pile_noms(), (std::vector<std::string>{"RDM_Deformation_Materiau", "SC2_Tendre_Cable"}));
+}
+
+TEST_F(Cables, ReinitialisationJusquAuPremierAbsent) {
+  paire ier{};
+  sc2_tendre_cable(1, el, true, vi{5, 6}, vd{1200.0, 600.0}, ier);
+  sc2_reinitialiser_cable(1, vi{5, 6, 9, 7}, ier);
+  EXPECT_EQ(ier, (paire{err_non_zone, 9}));
+  EXPECT_EQ(etat(5), (std::array<double, 6>{}));
+  EXPECT_EQ(etat(6), (std::array<double, 6>{}));
+}
+
+TEST_F(Cables, InjectionsParLesDeuxMethodes) {
+  paire ier{};
+  sc2_tendre_cable(1, el, true, vi{5}, vd{1200.0}, ier);
+  const double em = 1200.0 / ep;
+  // Strain of the plane at the tendon (0, -0.2) of the load frame: 1e-4 + 2e-4 x -0.2.
+  const vd plan{1e-4, 2e-4, 0.0};
+  const double e0 = 1e-4 - 0.2 * 2e-4;
+  sc2_injecter_cable_methode_bp_ec(1, 5, 0.8, plan, ier);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  std::array<double, 6> s = etat(5);
+  EXPECT_EQ(s[0], 0.8);
+  EXPECT_DOUBLE_EQ(s[1], em - e0);
+  EXPECT_DOUBLE_EQ(s[2], em);  // unchanged
+  EXPECT_DOUBLE_EQ(s[3], em);
+  EXPECT_DOUBLE_EQ(s[4], em);
+  sc2_fixer_modif_lois_zone(1, 5, s[0], s[1], s[2], s[3], s[4], 3e-4, ier);
+  sc2_injecter_cable_methode_bp_ec(1, 5, 0.8, plan, ier);
+  s = etat(5);
+  EXPECT_DOUBLE_EQ(s[1], em - e0);  // the same again
+  EXPECT_EQ(s[5], 3e-4);            // epsilon_z left as it was
+  sc2_injecter_cable_methode_retour_etat_zero(1, 5, plan, ier);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  s = etat(5);
+  EXPECT_EQ(s[0], 1.0);
+  EXPECT_DOUBLE_EQ(s[1], em - e0);
+  EXPECT_DOUBLE_EQ(s[2], em);
+  EXPECT_DOUBLE_EQ(s[3], em - e0);
+  EXPECT_DOUBLE_EQ(s[4], em);
+  EXPECT_EQ(s[5], 0.0);
+}
+
+TEST_F(Cables, InjectionRefusee) {
+  paire ier{};
+  // Inactive tendon.
+  sc2_injecter_cable_methode_retour_etat_zero(1, 5, vd{0, 0, 0}, ier);
+  EXPECT_EQ(ier, (paire{err_cable_inactif, 0}));
+  EXPECT_EQ(pile_noms(), std::vector<std::string>{"SC2_Injecter_Cable"});
+  // Active tendon in an inactive mother.
+  sc2_activer_zone(1, 1, false, false, ier);
+  sc2_tendre_cable(1, el, false, vi{5}, vd{1200.0}, ier);
+  sc2_injecter_cable_methode_bp_ec(1, 5, 0.5, vd{0, 0, 0}, ier);
+  EXPECT_EQ(ier, (paire{err_mere_inactive, 1}));
+  EXPECT_EQ(pile_noms(), (std::vector<std::string>{"GBD_SECT_Pt_Zone_Mere", "SC2_Injecter_Cable"}));
+  sc2_activer_zone(1, 1, true, false, ier);
+  sc2_injecter_cable_methode_bp_ec(1, 5, 0.5, vd{0, 0}, ier);
+  EXPECT_EQ(ier, (paire{err_dim_deform, 2}));
+  sc2_activer_zone(1, 7, true, false, ier);
+  sc2_injecter_cable_methode_bp_ec(1, 7, 0.5, vd{0, 0, 0}, ier);
+  EXPECT_EQ(ier, (paire{err_pts_cable, 0}));
+  sc2_injecter_cable_methode_bp_ec(1, 9, 0.5, vd{0, 0, 0}, ier);
+  EXPECT_EQ(ier, (paire{err_non_zone, 9}));
+  EXPECT_EQ(pile_noms(), (std::vector<std::string>{"GBD_ZONE_Chercher", "GBD_SECT_Chercher_Zone", "LOC_Chercher_Zone",
+                                                   "SC2_Injecter_Cable"}));
+}
+
+TEST_F(Cables, EtatPermanent) {
+  paire ier{};
+  sc2_tendre_cable(1, el, true, vi{5, 6}, vd{1200.0, 900.0}, ier);
+  sc2_injecter_cable_methode_retour_etat_zero(1, 6, vd{1e-4, 0.0, 0.0}, ier);  // 6 grouted, 5 not
+  const std::array<double, 6> avant5 = etat(5), avant6 = etat(6);
+  const double n = 6.5;
+  sc2_etat_permanent(1, 3, el_perm, el_final, n, 0.3, 0.9, ier);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  for (const auto& [zone, avant, rho] :
+       {std::tuple{5, avant5, 0.3}, std::tuple{6, avant6, 0.9}}) {
+    const std::array<double, 6> s = etat(zone);
+    // (Lp(em) - n Lc(em - ea)) / Ef, and Lf^-1(Lp(eb)).
+    const double ea = (ep * avant[4] - n * ec * (avant[4] - avant[1])) / ef;
+    EXPECT_EQ(s[0], rho) << zone;
+    EXPECT_DOUBLE_EQ(s[1], ea) << zone;
+    EXPECT_DOUBLE_EQ(s[2], ep * avant[2] / ef) << zone;
+    EXPECT_DOUBLE_EQ(s[3], ea) << zone;
+    EXPECT_EQ(s[4], avant[4]) << zone;
+    EXPECT_EQ(s[5], 0.0) << zone;
+  }
+}
+
+TEST_F(Cables, EtatPermanentRefuse) {
+  paire ier{};
+  sc2_etat_permanent(1, 3, el_perm, el_final, 6.0, 0.3, 0.9, ier);
+  EXPECT_EQ(ier, (paire{err_non_cable, 3}));  // no active tendon of material 3
+  sc2_etat_permanent(1, 3, el_perm, 1099, 6.0, 0.3, 0.9, ier);
+  EXPECT_EQ(ier, (paire{err_non_loi_cable, 3}));
+  creer_loi(3, 1006, {0.0}, {{5.0}});  // no modulus at zero strain
+  sc2_etat_permanent(1, 3, el_perm, 1006, 6.0, 0.3, 0.9, ier);
+  EXPECT_EQ(ier, (paire{err_module_cable, 3}));
+  EXPECT_EQ(pile_noms(), std::vector<std::string>{"SC2_Etat_Permanent"});
+}
+
+}  // namespace
