@@ -1,11 +1,15 @@
 #include "platform/format.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -413,28 +417,148 @@ fmt_libre& fmt_libre::entier(long long v) {
 
 namespace {
 
-// The shortest decimal form, written straight into the record.
-template <class T>
-void loc_ajouter_court(std::string& s, T v) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  s.append(buf, r.ptr);
+// Powers of ten as the nearest doubles: 10**k and 10**-k for k from 0 to 340.
+struct loc_table_puissances {
+  std::array<double, 341> positives{};
+  std::array<double, 341> negatives{};
+};
+const loc_table_puissances loc_puissances = [] {
+  loc_table_puissances t;
+  for (int k = 0; k < 341; ++k) {
+    const std::size_t i = static_cast<std::size_t>(k);
+    t.positives[i] = std::strtod(("1e" + std::to_string(k)).c_str(), nullptr);  // infinite above 308
+    t.negatives[i] = std::strtod(("1e-" + std::to_string(k)).c_str(), nullptr);
+  }
+  return t;
+}();
+
+// a * 10**k for |k| <= 340 + 17.
+double loc_fois_puissance_10(double a, int k) {
+  if (k > 308) return a * loc_puissances.positives[308] * loc_puissances.positives[static_cast<std::size_t>(k - 308)];
+  if (k >= 0) return a * loc_puissances.positives[static_cast<std::size_t>(k)];
+  if (k >= -300) return a * loc_puissances.negatives[static_cast<std::size_t>(-k)];
+  return a * loc_puissances.negatives[300] * loc_puissances.negatives[static_cast<std::size_t>(-k - 300)];
+}
+
+// The two digits of each number from 0 to 99.
+constexpr char loc_paires[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the 8 decimal digits of m < 10**8 (leading zeros included) at `d`.
+void loc_huit_chiffres(char* d, std::uint32_t m) {
+  for (int i = 6; i >= 0; i -= 2) {
+    std::memcpy(d + i, loc_paires + 2 * (m % 100), 2);
+    m /= 100;
+  }
+}
+
+// Decimal exponent of a > 0 (a = d.ddd * 10**x), estimated from its binary exponent.
+int loc_exposant_decimal(double a) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+  int e2 = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+  if (e2 == -1023) std::frexp(a, &e2), --e2;  // subnormal
+  const int p = e2 * 78913;                   // log10(2) * 2**18
+  return p >= 0 ? p >> 18 : -((-p + (1 << 18) - 1) >> 18);
+}
+
+// Appends the free-format text of a real: `n` significant digits (at most 16),
+// trailing zeros dropped, in fixed notation for decimal exponents from -4 to
+// n - 1 and in exponent form (1.5E-05) otherwise.
+void loc_ajouter_reel(std::string& s, double v, int n) {
+  if (v == 0.0) {
+    s.push_back('0');
+    return;
+  }
+  if (!std::isfinite(v)) {
+    s.append(std::isnan(v) ? "NaN" : (v < 0 ? "-Infinity" : "Infinity"));
+    return;
+  }
+  const double a = std::fabs(v);
+  int x = loc_exposant_decimal(a);  // corrected below when off by one
+  const double haut = loc_puissances.positives[static_cast<std::size_t>(n)];
+  const double bas = loc_puissances.positives[static_cast<std::size_t>(n - 1)];
+  double m = 0;
+  for (int essai = 0; essai < 4; ++essai) {
+    m = static_cast<double>(static_cast<std::int64_t>(loc_fois_puissance_10(a, n - 1 - x) + 0.5));
+    if (m >= haut) {
+      ++x;
+    } else if (m < bas) {
+      --x;
+    } else {
+      break;
+    }
+  }
+  // The 16 digits of m, of which the last n are its significant digits.
+  char tous[16];
+  const auto mi = static_cast<std::uint64_t>(m);
+  loc_huit_chiffres(tous, static_cast<std::uint32_t>(mi / 100000000u));
+  loc_huit_chiffres(tous + 8, static_cast<std::uint32_t>(mi % 100000000u));
+  const char* chiffres = tous + 16 - n;
+  int nc = n;
+  while (nc > 1 && chiffres[nc - 1] == '0') --nc;
+
+  // Written in place at the end of the record, then cut to its length.
+  const std::size_t debut = s.size();
+  s.resize(debut + 32);
+  char* o = s.data() + debut;
+  if (v < 0) *o++ = '-';
+  if (x >= -4 && x < n) {
+    if (x < 0) {
+      *o++ = '0';
+      *o++ = '.';
+      for (int z = 0; z < -x - 1; ++z) *o++ = '0';
+      for (int i = 0; i < nc; ++i) *o++ = chiffres[i];
+    } else {
+      for (int i = 0; i <= x; ++i) *o++ = i < nc ? chiffres[i] : '0';
+      if (nc > x + 1) {
+        *o++ = '.';
+        for (int i = x + 1; i < nc; ++i) *o++ = chiffres[i];
+      }
+    }
+  } else {
+    *o++ = chiffres[0];
+    if (nc > 1) {
+      *o++ = '.';
+      for (int i = 1; i < nc; ++i) *o++ = chiffres[i];
+    }
+    *o++ = 'E';
+    *o++ = x < 0 ? '-' : '+';
+    const int ax = x < 0 ? -x : x;
+    if (ax >= 100) *o++ = static_cast<char>('0' + ax / 100);
+    *o++ = loc_paires[2 * (ax % 100)];
+    *o++ = loc_paires[2 * (ax % 100) + 1];
+  }
+  s.resize(static_cast<std::size_t>(o - s.data()));
 }
 
 }  // namespace
 
 fmt_libre& fmt_libre::operator<<(float v) {
   separer_nombre();
-  loc_ajouter_court(s_, v);
+  loc_ajouter_reel(s_, v, fmt_chiffres_simple);
   apres_nombre_ = true;
   return *this;
 }
 
 fmt_libre& fmt_libre::operator<<(double v) {
   separer_nombre();
-  loc_ajouter_court(s_, v);
+  loc_ajouter_reel(s_, v, fmt_chiffres_double);
   apres_nombre_ = true;
   return *this;
+}
+
+std::string fmt_reel_libre(double v) {
+  std::string s;
+  loc_ajouter_reel(s, v, fmt_chiffres_double);
+  return s;
+}
+
+std::string fmt_reel_libre(float v) {
+  std::string s;
+  loc_ajouter_reel(s, v, fmt_chiffres_simple);
+  return s;
 }
 
 void fmt_libre::effacer() {

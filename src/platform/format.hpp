@@ -69,7 +69,7 @@ std::string fmt_formater(std::string_view format, std::initializer_list<fmt_vale
 // Free-format record: one blank, then the items. A text follows a text with
 // nothing between; a number comes after one separating blank (the record's
 // first blank serves for a first item), an integer right-aligned in 11
-// characters, a real in its shortest exact decimal form; a text after a number
+// characters, a real as `fmt_reel_libre` writes it; a text after a number
 // comes after one blank. A record without items is an empty line.
 class fmt_libre {
  public:
@@ -94,6 +94,18 @@ class fmt_libre {
   std::string s_;
   bool apres_nombre_ = false;
 };
+
+// Significant digits of the reals of a free-format record: the decimal
+// precision of each type.
+inline constexpr int fmt_chiffres_double = 15;
+inline constexpr int fmt_chiffres_simple = 7;
+
+// Text of a real in a free-format record: its significant digits rounded to
+// nearest, trailing zeros dropped, in fixed notation for decimal exponents from
+// -4 to the number of digits less 1 (0.1, 1.5, 12345), in exponent form
+// otherwise (1.5E-05, 2.5E+20). Fast: the solver trace writes millions of them.
+std::string fmt_reel_libre(double v);
+std::string fmt_reel_libre(float v);
 
 // Shortest decimal texts that read back as the same value.
 std::string fmt_court(double v);

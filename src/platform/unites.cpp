@@ -35,10 +35,24 @@ std::map<int, loc_unite>& loc_unites() {
   return unites;
 }
 
+// The unit found last: the trace and the notes write line after line to one unit.
+int loc_dernier_numero = -1;
+loc_unite* loc_derniere_unite = nullptr;
+
 loc_unite* loc_trouver(int unite) {
+  if (unite == loc_dernier_numero && loc_derniere_unite != nullptr) return loc_derniere_unite;
   auto& m = loc_unites();
   auto it = m.find(unite);
-  return it == m.end() ? nullptr : &it->second;
+  if (it == m.end()) return nullptr;
+  loc_dernier_numero = unite;
+  loc_derniere_unite = &it->second;
+  return loc_derniere_unite;
+}
+
+// Forgets the unit found last (before a unit is disconnected).
+void loc_oublier_derniere() {
+  loc_dernier_numero = -1;
+  loc_derniere_unite = nullptr;
 }
 
 bool loc_en_arret = false;
@@ -67,8 +81,8 @@ void loc_ecrire(int unite, std::string_view texte, bool fin_ligne) {
       loc_echec_ecriture(*u);
     u->tronquer = false;
   }
-  bool ok = texte.empty() || std::fwrite(texte.data(), 1, texte.size(), u->f) == texte.size();
-  if (fin_ligne) ok = ok && std::fputc('\n', u->f) != EOF;
+  bool ok = texte.empty() || fwrite_unlocked(texte.data(), 1, texte.size(), u->f) == texte.size();
+  if (fin_ligne) ok = ok && fputc_unlocked('\n', u->f) != EOF;
   if (!ok && !u->systeme) loc_echec_ecriture(*u);
   u->ligne_ouverte = !fin_ligne;
   if (unite == plt_unite_erreur_standard) std::fflush(stderr);
@@ -126,6 +140,7 @@ int plt_fermer(int unite) {
   if (u->systeme) return loc_vider(*u) ? 0 : plt_err_systeme;
   const bool ok = loc_vider(*u);
   const bool ferme = std::fclose(u->f) == 0;
+  loc_oublier_derniere();
   loc_unites().erase(unite);
   return ok && ferme ? 0 : plt_err_systeme;
 }
@@ -247,6 +262,7 @@ void plt_arreter(int statut) {
       ok = vide && ok;
       ok = std::fclose(u.f) == 0 && ok;
     }
+    loc_oublier_derniere();
     loc_unites().clear();
     if (!ok && statut == 0) statut = 1;
   }

@@ -140,4 +140,41 @@ TEST(Format, EnregistrementLibre) {
   EXPECT_EQ((fmt_libre() << "n" << -2147483647 - 1).texte(), " n -2147483648");
 }
 
+TEST(Format, ReelsDesEnregistrementsLibres) {
+  const struct {
+    double v;
+    const char* attendu;
+  } doubles[] = {
+      {1.5, "1.5"},
+      {0.1, "0.1"},
+      {-2.0, "-2"},
+      {12345.0, "12345"},
+      {100.0, "100"},
+      {1e14, "100000000000000"},
+      {1e15, "1E+15"},
+      {0.0001, "0.0001"},
+      {0.00001234, "1.234E-05"},
+      {1.0 / 3.0, "0.333333333333333"},
+      {2.0 / 3.0, "0.666666666666667"},
+      {9.9999999999999999e22, "1E+23"},
+      {-1.7976931348623157e308, "-1.79769313486232E+308"},
+      {5e-324, "4.94065645841247E-324"},
+      {0.0, "0"},
+      {-0.0, "0"},
+      {std::numeric_limits<double>::infinity(), "Infinity"},
+      {std::nan(""), "NaN"},
+  };
+  for (const auto& c : doubles) EXPECT_EQ(fmt_reel_libre(c.v), c.attendu) << c.v;
+  EXPECT_EQ(fmt_reel_libre(0.1f), "0.1");
+  EXPECT_EQ(fmt_reel_libre(1.0f / 3.0f), "0.3333333");
+  EXPECT_EQ(fmt_reel_libre(3.0e38f), "3E+38");
+  EXPECT_EQ(fmt_reel_libre(16777216.0f), "1.677722E+07");
+  // Round-trip of the digits kept, over many magnitudes.
+  for (int k = -300; k <= 300; k += 7) {
+    const double v = 1.2345678901234567 * std::pow(10.0, k);
+    const double relu = std::strtod(fmt_reel_libre(v).c_str(), nullptr);
+    EXPECT_NEAR(relu / v, 1.0, 1e-14) << v;
+  }
+}
+
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(EquilibreLineaire, TraceDUnPlanDejaEnEquilibre) {
   std::istringstream mots(l[9].substr(libelles[9].size()));
   for (std::string mot; mots >> mot;)
     if (mot.find_first_of("0123456789") == 0) {
-      EXPECT_EQ(fmt_court(std::strtof(mot.c_str(), nullptr)), mot) << l[9];
+      EXPECT_EQ(fmt_reel_libre(std::strtof(mot.c_str(), nullptr)), mot) << l[9];
     }
   EXPECT_NE(l[9].find(" - Res cou : "), std::string::npos);
   EXPECT_NE(l[9].find(" - res max : "), std::string::npos);
