@@ -1,0 +1,291 @@
+// Reinforcement sizing: the fill coefficients of the sizeable zones of one
+// section that keep every load case in equilibrium within its strain limits
+// with the least weighted steel.
+//
+// A load case s is a limit-state number, the number of a section state to
+// restore before working on it, and a force triple (N, My, Mz), column s of a
+// 3-row array. The driver `dim_dimensionner` (declared with the other solver
+// entries in mechanics/store/sc2_solveurs.hpp) measures the sizeable zones,
+// gives them a common steel area that brings every case into equilibrium,
+// turns them into sizing variables (one per zone plus one per pair of zones
+// found symmetric), and improves the areas by sequential linear programming:
+// at each step the equilibrium of every case and the strain limits at the
+// critical points are linearised around the current point and a simplex
+// gives the change of areas and strain planes of least cost.
+//
+// The linear programme has n = nv + 3 ns free columns: the change of steel
+// area of each variable, then the change of the strain plane of each case.
+// Its m = nv + sum nb(s) + 6 ns rows read a.x <= b: one bound row per
+// variable (-1 in its column), then per case its nb(s) strain-limit rows and
+// two triples of rows "pos" and "neg" that make the linearised equilibrium an
+// equality. The programme is stored once; each case reaches its blocks
+// through views.
+//
+// Everything below is the module's working state and its operations, shared
+// by the files of the module and open to its tests; the state exists only
+// during one sizing and is released at its end.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <new>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "mechanics/store/sc2_gbd_sect.hpp"
+#include "mechanics/store/sc2_gbd_zone.hpp"
+#include "mechanics/store/sc2_matrice.hpp"
+#include "mechanics/store/sc2_par_parametres.hpp"
+#include "mechanics/store/sc2_solveurs.hpp"
+#include "platform/format.hpp"
+
+using dim_vec3 = std::array<double, 3>;
+using dim_paire = std::array<int, 2>;
+
+// Kinds of sizing variable.
+inline constexpr int glob_simple = 1;  // one zone
+inline constexpr int glob_sym_oy = 2;  // a pair of zones symmetric about the Oy axis
+inline constexpr int glob_sym_oz = 3;  // a pair of zones symmetric about the Oz axis
+
+// A zone of the section being sized (not owned).
+struct pointeur_zone {
+  gbd_zone* pt_zone = nullptr;
+};
+
+// A block of a matrix stored by columns, addressed from (1, 1); unset when `debut` is null.
+struct dim_vue_matrice {
+  double* debut = nullptr;
+  std::size_t pas = 0;  // distance between two columns
+  int lignes = 0;
+  int colonnes = 0;
+
+  bool associee() const { return debut != nullptr; }
+  double& operator()(int i, int j) const {
+    return debut[static_cast<std::size_t>(j - 1) * pas + static_cast<std::size_t>(i - 1)];
+  }
+};
+
+// A piece of a vector, addressed from 1; unset when `debut` is null.
+struct dim_vue_vecteur {
+  double* debut = nullptr;
+  int taille = 0;
+
+  bool associee() const { return debut != nullptr; }
+  double& operator()(int i) const { return debut[static_cast<std::size_t>(i - 1)]; }
+};
+
+// Views of one load case into the linear programme (none owns its storage).
+struct pointeur_soll {
+  dim_vue_vecteur x_deforms;  // change of the case's strain plane in the solution (3)
+  dim_vue_matrice a_pts;      // strain-limit rows, case columns (nb x 3); unset when nb = 0
+  dim_vue_vecteur b_d_eps;    // their right-hand sides: margins at the current plane (nb)
+  dim_vue_vecteur b_eps_lim;  // their constant parts (nb)
+  dim_vue_matrice a_var_pos;  // forces per unit area of each variable (3 x nv)
+  dim_vue_matrice a_mat_pos;  // tangent stiffness of the section (3 x 3)
+  dim_vue_vecteur b_mat_pos;  // applied minus resisting forces (3)
+  dim_vue_matrice a_var_neg;  // the negatives of the three "pos" rows
+  dim_vue_matrice a_mat_neg;
+  dim_vue_vecteur b_mat_neg;
+};
+
+// The sizing problem: one at a time (ranks and numbers of zones, variables and
+// cases are 1-based; the arrays hold them from index 0).
+struct sc2_dim {
+  static inline gbd_section* glob_pt_section = nullptr;  // the section being sized
+  static inline int glob_nbre_zones = 0;                 // nz: zones of the section, active or not
+  static inline int glob_nbre_sollicitations = 0;        // ns: load cases
+  static inline int glob_nbre_vars = 0;                  // nv: sizing variables
+  static inline std::vector<pointeur_zone> glob_pt_zones;  // the zones in list order (rank = position)
+  // Area (m2) of each zone that takes part, 0 for the others (-1: still to measure, surface step only).
+  static inline std::vector<double> glob_surfaces;
+  static inline std::vector<double> glob_sauve_c_rempl;  // fill coefficients at the end of the initial fill
+  // Steel area (m2) of the current or last step of the initial fill.
+  static inline double glob_sect_acier_max = 0.0;
+  static inline std::vector<int> glob_sym_vars;                      // kind of each variable
+  static inline std::vector<dim_paire> glob_rangs_zones_vars;        // (j, 0) or (j, k < j) per variable
+  static inline std::vector<double> glob_sect_min_vars;              // area taken off each bound row
+  static inline sc2_matrice glob_a;                                  // m x n constraint matrix
+  static inline std::vector<double> glob_b;                          // m right-hand sides
+  static inline std::vector<double> glob_b_eps_lim;                  // constant parts of the strain rows
+  static inline std::vector<double> glob_x;                          // n: solution of the programme
+  static inline std::vector<double> glob_c;                          // nv: cost of each variable
+  static inline std::vector<pointeur_soll> glob_pointeurs;           // per case: views into the programme
+};
+
+// ---- Problem state and programme layout
+
+// Zone of rank r.
+inline gbd_zone& dim_int_zone(int r) { return *sc2_dim::glob_pt_zones[static_cast<std::size_t>(r - 1)].pt_zone; }
+// Area of the zone of rank r.
+inline double& dim_int_surface(int r) { return sc2_dim::glob_surfaces[static_cast<std::size_t>(r - 1)]; }
+// Force triple of case s (1-based column of tab_efforts).
+inline dim_vec3 dim_int_efforts(const sc2_matrice& tab_efforts, int s) {
+  return {tab_efforts(0, s - 1), tab_efforts(1, s - 1), tab_efforts(2, s - 1)};
+}
+
+// Sets the vector to n values v; false when it already holds values, n is
+// negative or above the int range, or the storage cannot be obtained.
+template <class T>
+bool dim_int_allouer(std::vector<T>& tableau, long long n, const T& v = T{}) {
+  if (!tableau.empty() || n < 0 || n > std::numeric_limits<int>::max()) return false;
+  try {
+    tableau.assign(static_cast<std::size_t>(n), v);
+  } catch (const std::bad_alloc&) {
+    return false;
+  } catch (const std::length_error&) {
+    return false;
+  }
+  return true;
+}
+// The section's zone arrays (nz entries, zones in list order); false and
+// (40010, 0) when one is already allocated or cannot be obtained.
+bool dim_int_allouer_zones(gbd_section& section, dim_paire& ier_2);
+// The linear programme for nb(s) strain rows per case: glob_a (zero but the
+// -1 of the bound rows), glob_b, glob_b_eps_lim, glob_x, glob_c by kind and
+// the views of every case; false and (40010, 0) when an array is already
+// allocated, cannot be obtained, or its size overflows.
+bool dim_int_allouer_programme(std::span<const int> tab_nbre_ineg, dim_paire& ier_2);
+// Releases every array of the problem; the counts and the section go back to their defaults.
+void dim_int_liberer();
+
+// ---- Initial fill and sizing operations
+
+// Surface step: marks the sizeable zones and measures those active in some
+// case (their fill coefficient set to 0, a profil or semis of material
+// parameter 0 given 1e-4); (53000, zone) for a zone that has no area.
+void loc_surface_zones(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat, dim_paire& ier_2);
+// Initial fill: one common steel area for every zone taking part, climbed on a
+// ladder of 47 areas until each case finds its equilibrium within the law
+// bounds; (53010, 0) when the ladder is exhausted.
+void loc_init_c_remplissage(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                            const sc2_matrice& tab_efforts, dim_paire& ier_2);
+// Sizing variables: one per zone taking part, plus one per earlier zone whose
+// stiffness mirrors it about Oy (kind 2) or Oz (kind 3). Activates every zone.
+void loc_init_vars(int num_etat_lim, int& nbre_vars, std::vector<int>& sym_vars, std::vector<dim_paire>& rangs_zones,
+                   dim_paire& ier_2);
+// Marks with 1 the rows of a preferred starting base: choice 1 the bound rows
+// and rows m - 6 ns + 1 to m - 3 ns, choice 2 the bound rows and the last 6 ns rows.
+void loc_choisir_une_base_preferencielle(int choix_base_predefini, std::span<int> i_ligne);
+// Change of the forces of the prepared section per m2 of the variable's steel
+// at the plane (the mean over its zones).
+void loc_mat_acier(int num_var, const dim_vec3& deform_section, dim_vec3& mat_acier);
+// Shares an area change (m2) equally among the variable's zones; no fill coefficient goes below 0.
+void loc_modif_c_remplissage(int num_var, double ds_var);
+// Equilibrium of every case within its law bounds at the current fill
+// coefficients, from the zero plane; the planes found go to deforms_depart.
+// ier_2: 0, or the pair of the first case that fails.
+void loc_controle_resultat_dimensionnement(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                                           const sc2_matrice& tab_efforts, std::vector<dim_vec3>& deforms_depart,
+                                           dim_paire& ier_2);
+
+// ---- Optimisers
+
+// Sequential linear programming with moderated steps and a force test; 0 once
+// converged and confirmed, (53020, 0) on failure, (40010, 0) / (40020, 0) for
+// the simplex's storage and shape errors, else the failing callee's pair.
+void loc_optimiser_1(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                     const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, dim_paire& ier);
+// The cautious fallback: from the fill of the initial fill again, each step
+// searched by halving until every case holds within its law bounds.
+void loc_optimiser_2(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                     const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, dim_paire& ier);
+
+// ---- Solver trace of the sizing
+
+// The reused record of the trace, emptied.
+fmt_libre& dim_int_ligne();
+// Writes the record on the trace unit, whatever its value.
+void dim_int_ecrire(const fmt_libre& ligne);
+inline fmt_libre& operator<<(fmt_libre& ligne, const dim_vec3& v) { return ligne << v[0] << v[1] << v[2]; }
+// One record of these items (none: an empty line), only when the trace is open.
+template <class... T>
+void dim_int_tracer(const T&... items) {
+  if (sc2_par_unite_trace_optimisation <= 0) return;
+  fmt_libre& ligne = dim_int_ligne();
+  ((void)(ligne << items), ...);
+  dim_int_ecrire(ligne);
+}
+// A title record between two empty lines, only when the trace is open.
+inline void dim_int_tracer_titre(std::string_view titre) {
+  dim_int_tracer();
+  dim_int_tracer(titre);
+  dim_int_tracer();
+}
+// One record on the trace unit whatever its value.
+template <class... T>
+void dim_int_tracer_toujours(const T&... items) {
+  fmt_libre& ligne = dim_int_ligne();
+  ((void)(ligne << items), ...);
+  dim_int_ecrire(ligne);
+}
+
+// ---- Steps shared by the optimisers
+
+// Restores the state of case s and prepares the section for its limit state.
+void dim_int_preparer_cas(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat, int s,
+                          dim_paire& ier_2);
+
+// Bound rows: a simple variable may lose at most the steel of its zone less
+// glob_sect_min_vars; a pair, what it has gained (nothing at the start).
+void dim_int_bornes_variables();
+// Equilibrium of every case from the zero plane, the law bounds enforced or
+// not: the planes go to deforms_depart and set the margins of the strain
+// rows. Ends at the first failure with its pair.
+void dim_int_deformations_initiales(bool bornes, std::span<const int> tab_num_etat_lim,
+                                    std::span<const int> tab_num_etat, const sc2_matrice& tab_efforts,
+                                    std::vector<dim_vec3>& deforms_depart, dim_paire& ier);
+
+// Working data of an optimiser, sized for the programme.
+struct dim_travail {
+  std::vector<double> c;                // costs: those of the variables, then zeros for the strain columns
+  std::vector<dim_vec3> deforms_depart;  // current plane of each case
+  std::vector<int> ilign;               // rows preferred in the next starting base
+  // Costs set and the rows of the preferred base marked when a choice is given.
+  explicit dim_travail(std::optional<int> opt_choix_base_pref);
+};
+
+// The linearisation of one case at its current plane.
+struct dim_linearisation {
+  dim_vec3 efforts_section{};           // resisting forces
+  std::array<double, 6> mat_section{};  // tangent stiffness K11, K12, K22, K13, K23, K33
+  double rp_min = 0.0;                  // its smallest eigenvalue
+  dim_vec3 delta_efforts{};             // applied minus resisting forces
+};
+// The stiffness is clearly positive definite.
+inline bool dim_int_raideur_positive(double rp_min) { return rp_min >= sc2_par_precis_efforts; }
+// Restores case s, prepares the section for it and writes its rows
+// linearised at its plane: forces per unit area of each variable, the
+// stiffness (kept from an earlier writing when it is not clearly positive
+// definite) and the force residual as right-hand side. A failing restoration
+// or preparation leaves its pair in ier and writes nothing.
+dim_linearisation dim_int_lineariser_cas(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                                         const sc2_matrice& tab_efforts, int s, const dim_vec3& deform_section,
+                                         dim_paire& ier);
+// Margins of the strain rows of case s at the plane: b_d_eps = b_eps_lim - a_pts d.
+void dim_int_marges(int s, const dim_vec3& deform_section);
+// With sc2_par_sym_auto, the pairs of the kind holding more than ten times the
+// steel of the other cost 0.9 of their price.
+void dim_int_ajuster_couts_symetriques(std::vector<double>& c);
+// Solves the programme into glob_x; the simplex's code.
+int dim_int_resoudre(std::span<const double> c, std::span<int> ilign);
+// Steel (m2) of the first zone of variable i less glob_sect_min_vars of the variable.
+double dim_int_aire_zone(int i);
+// Sum of the squares of the steel columns of the solution.
+double dim_int_pas_acier_2();
+// The pair an optimiser returns for a simplex code: 0 stays 0, 3110010 gives
+// (40020, 0), 3110020 (40010, 0), any other code (53020, 0).
+dim_paire dim_int_code_simplex(int ier_simplex);
+
+// The problem as the optimisers take it (steps of the driver): zones measured
+// and filled, variables chosen, strain-limit rows of every case written into
+// the programme, whose total row count is returned in nbre_ineg. A failing
+// step reports under its own name and its pair is returned (an allocation
+// failure, (40010, 0), is left to the caller to report); the state then stays
+// allocated for the caller to release.
+void dim_int_construire_probleme(gbd_section& section, std::span<const int> tab_num_etat_lim,
+                                 std::span<const int> tab_num_etat, const sc2_matrice& tab_efforts, int& nbre_ineg,
+                                 dim_paire& ier_2);

@@ -1,0 +1,135 @@
+// The sizing problem: its arrays, the layout of the linear programme and the
+// views of each load case into it, their release, and the trace records.
+#include <algorithm>
+#include <limits>
+
+#include "mechanics/solvers/sc2_dim.hpp"
+#include "mechanics/store/sc2_err_erreurs.hpp"
+#include "platform/unites.hpp"
+
+namespace {
+
+// A vector of values gives its storage back.
+template <class T>
+void loc_liberer(std::vector<T>& tableau) {
+  std::vector<T>().swap(tableau);
+}
+
+// The matrix of m rows and n columns, zero; false when it already holds values or cannot be obtained.
+bool loc_allouer_matrice(sc2_matrice& a, long long m, long long n) {
+  const long long limite = std::numeric_limits<int>::max();
+  if (!a.vide() || m < 0 || n < 0 || m > limite || n > limite) return false;
+  if (n > 0 && m > static_cast<long long>(std::vector<double>().max_size()) / n) return false;
+  try {
+    a = sc2_matrice(static_cast<int>(m), static_cast<int>(n));
+  } catch (const std::bad_alloc&) {
+    return false;
+  } catch (const std::length_error&) {
+    return false;
+  }
+  return true;
+}
+
+// Views of every case: k strain columns after the nv steel columns, its nb(s)
+// strain rows, then its three "pos" and three "neg" rows.
+void loc_poser_vues(std::span<const int> tab_nbre_ineg) {
+  const int nv = sc2_dim::glob_nbre_vars;
+  const std::size_t m = static_cast<std::size_t>(sc2_dim::glob_a.lignes());
+  double* a = sc2_dim::glob_a.valeurs().data();
+  double* b = sc2_dim::glob_b.data();
+  const auto bloc = [&](std::size_t ligne, std::size_t colonne, int lignes, int colonnes) {
+    return dim_vue_matrice{a + colonne * m + ligne, m, lignes, colonnes};
+  };
+  std::size_t r = static_cast<std::size_t>(nv);
+  for (std::size_t s = 0; s < sc2_dim::glob_pointeurs.size(); ++s) {
+    pointeur_soll& p = sc2_dim::glob_pointeurs[s];
+    const std::size_t k = static_cast<std::size_t>(nv) + 3 * s;
+    const int nb = tab_nbre_ineg[s];
+    p.x_deforms = {sc2_dim::glob_x.data() + k, 3};
+    if (nb > 0) {
+      p.a_pts = bloc(r, k, nb, 3);
+      p.b_eps_lim = {sc2_dim::glob_b_eps_lim.data() + r, nb};
+      p.b_d_eps = {b + r, nb};
+    }
+    r += static_cast<std::size_t>(nb);
+    p.a_var_pos = bloc(r, 0, 3, nv);
+    p.a_mat_pos = bloc(r, k, 3, 3);
+    p.b_mat_pos = {b + r, 3};
+    p.a_var_neg = bloc(r + 3, 0, 3, nv);
+    p.a_mat_neg = bloc(r + 3, k, 3, 3);
+    p.b_mat_neg = {b + r + 3, 3};
+    r += 6;
+  }
+}
+
+// Cost of a variable of that kind: a symmetric pair costs less than its two zones.
+double loc_cout(int sym) {
+  if (sym == glob_sym_oy) return sc2_par_cout_oy;
+  if (sym == glob_sym_oz) return sc2_par_cout_oz;
+  return 1.0;
+}
+
+}  // namespace
+
+bool dim_int_allouer_zones(gbd_section& section, dim_paire& ier_2) {
+  const int nz = sc2_dim::glob_nbre_zones;
+  if (!dim_int_allouer(sc2_dim::glob_pt_zones, nz) || !dim_int_allouer(sc2_dim::glob_surfaces, nz) ||
+      !dim_int_allouer(sc2_dim::glob_sauve_c_rempl, nz)) {
+    ier_2 = {err_alloc, 0};
+    return false;
+  }
+  // The zone cursor stays on the last zone after it: the walk goes by the count.
+  gbd_zone* zone = nullptr;
+  gbd_sect_premiere_zone(section, &zone);
+  for (pointeur_zone& p : sc2_dim::glob_pt_zones) {
+    p.pt_zone = zone;
+    gbd_sect_zone_suivante(section, &zone);
+  }
+  return true;
+}
+
+bool dim_int_allouer_programme(std::span<const int> tab_nbre_ineg, dim_paire& ier_2) {
+  const long long nv = sc2_dim::glob_nbre_vars;
+  const long long ns = sc2_dim::glob_nbre_sollicitations;
+  long long m = nv + 6 * ns;
+  for (const int nb : tab_nbre_ineg) m += nb;
+  const long long n = nv + 3 * ns;
+  if (!loc_allouer_matrice(sc2_dim::glob_a, m, n) || !dim_int_allouer(sc2_dim::glob_b, m) ||
+      !dim_int_allouer(sc2_dim::glob_b_eps_lim, m) || !dim_int_allouer(sc2_dim::glob_x, n) ||
+      !dim_int_allouer(sc2_dim::glob_c, nv) || !dim_int_allouer(sc2_dim::glob_pointeurs, ns)) {
+    ier_2 = {err_alloc, 0};
+    return false;
+  }
+  for (int i = 0; i < nv; ++i) sc2_dim::glob_a(i, i) = -1.0;
+  loc_poser_vues(tab_nbre_ineg);
+  std::transform(sc2_dim::glob_sym_vars.begin(), sc2_dim::glob_sym_vars.end(), sc2_dim::glob_c.begin(), loc_cout);
+  return true;
+}
+
+void dim_int_liberer() {
+  loc_liberer(sc2_dim::glob_pt_zones);
+  loc_liberer(sc2_dim::glob_surfaces);
+  loc_liberer(sc2_dim::glob_sauve_c_rempl);
+  loc_liberer(sc2_dim::glob_sym_vars);
+  loc_liberer(sc2_dim::glob_rangs_zones_vars);
+  loc_liberer(sc2_dim::glob_sect_min_vars);
+  sc2_dim::glob_a.liberer();
+  loc_liberer(sc2_dim::glob_b);
+  loc_liberer(sc2_dim::glob_b_eps_lim);
+  loc_liberer(sc2_dim::glob_c);
+  loc_liberer(sc2_dim::glob_x);
+  loc_liberer(sc2_dim::glob_pointeurs);
+  sc2_dim::glob_pt_section = nullptr;
+  sc2_dim::glob_nbre_zones = 0;
+  sc2_dim::glob_nbre_sollicitations = 0;
+  sc2_dim::glob_nbre_vars = 0;
+  sc2_dim::glob_sect_acier_max = 0.0;
+}
+
+fmt_libre& dim_int_ligne() {
+  static fmt_libre ligne;
+  ligne.effacer();
+  return ligne;
+}
+
+void dim_int_ecrire(const fmt_libre& ligne) { plt_ecrire(sc2_par_unite_trace_optimisation, ligne.texte()); }
