@@ -11,6 +11,11 @@
 
 namespace {
 
+// A fill coefficient below this magnitude is taken as no steel at all.
+constexpr double residu = 1e-9;
+// Fill coefficient of every zone when no case has any strain limit.
+constexpr double c_remplissage_sans_limite = 0.01;
+
 // Strain-limit rows of the cases before they go into the programme: per case,
 // its rows (coefficients on the case's plane and right-hand sides) and their number.
 struct loc_lignes_limites {
@@ -118,6 +123,24 @@ void loc_copier_inegalites(loc_lignes_limites& ineg) {
   }
 }
 
+// The first optimiser, then the second when the first fails: (0, 1), (0, 2)
+// or 53020; after any of these the fill coefficients of no real steel are set to 0.
+void loc_optimiser(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                   const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, dim_paire& ier_2) {
+  loc_optimiser_1(tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref, ier_2);
+  if (ier_2[0] == 0) {
+    ier_2 = {0, 1};
+  } else if (ier_2[0] == err_echec_optim) {
+    loc_optimiser_2(tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref, ier_2);
+    if (ier_2[0] == 0) ier_2 = {0, 2};
+  }
+  if (ier_2[0] != 0 && ier_2[0] != err_echec_optim) return;
+  for (int j = 1; j <= sc2_dim::glob_nbre_zones; ++j) {
+    gbd_zone& zone = dim_int_zone(j);
+    if (std::abs(gbd_zone_c_remplissage(zone)) < residu) gbd_zone_fixer_c_remplissage(zone, 0.0);
+  }
+}
+
 }  // namespace
 
 void dim_int_construire_probleme(gbd_section& section, std::span<const int> tab_num_etat_lim,
@@ -157,4 +180,32 @@ void dim_int_construire_probleme(gbd_section& section, std::span<const int> tab_
   if (!dim_int_allouer_programme(ineg.tab_nbre_ineg, ier_2)) return;
   loc_copier_inegalites(ineg);
   for (const int nb : ineg.tab_nbre_ineg) nbre_ineg += nb;
+}
+
+void dim_dimensionner(gbd_section& pt_section, std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                      const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, dim_paire& ier_2) {
+  dim_int_tracer_titre("                              DEBUT OPTIMISATION ");
+  ier_2 = {0, 0};
+  // Without any load case there is nothing to size: the section is left as it is.
+  if (!tab_num_etat_lim.empty()) {
+    gbd_sect_creer_etat(pt_section, sc2_par_etat_tampon, nullptr, ier_2);
+    int nbre_ineg = 0;
+    if (ier_2[0] == 0)
+      dim_int_construire_probleme(pt_section, tab_num_etat_lim, tab_num_etat, tab_efforts, nbre_ineg, ier_2);
+    if (ier_2[0] == 0 && nbre_ineg == 0) {
+      // No strain limit anywhere: every zone gets a token fill.
+      for (int j = 1; j <= sc2_dim::glob_nbre_zones; ++j)
+        gbd_zone_fixer_c_remplissage(dim_int_zone(j), c_remplissage_sans_limite);
+    } else if (ier_2[0] == 0) {
+      loc_optimiser(tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref, ier_2);
+    }
+    // A sizing that ran to its end, optimal or not, gives the zones their states back.
+    if (ier_2[0] == 0 || ier_2[0] == err_echec_optim) {
+      dim_paire ier_2_nul{0, 0};
+      gbd_sect_rappeller_etat(pt_section, sc2_par_etat_tampon, nullptr, ier_2_nul);
+    }
+    if (ier_2[0] != 0) err_traiter("DIM_Dimensionner", ier_2);
+  }
+  dim_int_liberer();
+  dim_int_tracer_titre("                               FIN OPTIMISATION ");
 }

@@ -30,8 +30,3 @@ void eff_solliciter_final_section(bool, const sc2_tab_deform&, int, const std::a
                                   std::array<double, 3>&, std::array<int, 2>& ier_2) {
   loc_non_disponible("EFF_Solliciter_Final_Section", ier_2);
 }
-
-void dim_dimensionner(gbd_section&, std::span<const int>, std::span<const int>, const sc2_matrice&, std::optional<int>,
-                      std::array<int, 2>& ier_2) {
-  loc_non_disponible("DIM_Dimensionner", ier_2);
-}

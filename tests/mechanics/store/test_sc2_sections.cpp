@@ -742,7 +742,9 @@ TEST_F(Interface, CalculsPreparentLaSectionPourLEtatLimite) {
                                                    "SC2_Diagramme_Interaction"}));
   EXPECT_EQ(xy, sc2_matrice(2, 8));
   sc2_dimensionner(1, vi{1010}, vi{5}, sc2_matrice(3, 1), std::nullopt, ier);
-  EXPECT_EQ(pile_noms(), (std::vector<std::string>{"DIM_Dimensionner", "SC2_Dimensionner"}));
+  EXPECT_EQ(ier, (paire{err_non_loi, 3}));
+  EXPECT_EQ(pile_noms(), (std::vector<std::string>{"GBD_LOI_LST_Chercher", "LOC_Zone_Calcul", "EFF_Section_Calcul",
+                                                   "LOC_Surface_Zones", "DIM_Dimensionner", "SC2_Dimensionner"}));
   double sig = 1;
   sc2_contrainte_materiau(1, 1010, 0.001, sig, ier);
   EXPECT_EQ(ier, (paire{0, 0}));
