@@ -34,6 +34,7 @@ inline std::string lignes_arret(std::string_view procedure, std::string_view err
       {                                       \
         ::dup2(2, 1);                         \
         sc2_err_afficher_erreur_et_arreter(); \
+        sc2_err_effacer();                    \
         ([&] { __VA_ARGS__; })();             \
       },                                      \
       ::testing::ExitedWithCode(1), regex_exacte(sortie))
