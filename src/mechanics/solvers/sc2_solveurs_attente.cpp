@@ -14,12 +14,6 @@ void loc_non_disponible(std::string_view nom, std::array<int, 2>& ier_2) {
 
 }  // namespace
 
-void eff_g_section_calcul(gbd_section&, int, std::array<int, 2>& ier_2) {
-  loc_non_disponible("EFF_G_Section_Calcul", ier_2);
-}
-
-void eff_g_vider() {}  // nothing was prepared
-
 void eff_solliciter_permanent_section(bool, const std::array<double, 3>&, std::array<double, 3>&, sc2_tab_deform&,
                                       int& nb_tab_deform_section, std::array<int, 2>& ier_2) {
   nb_tab_deform_section = 0;

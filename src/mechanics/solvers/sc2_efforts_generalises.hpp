@@ -1,0 +1,77 @@
+// Creep-aware integration and equilibrium of a section of the store: the
+// permanent state under the permanent forces once the creep they cause has
+// developed, and the final (long-term) state under the total forces.
+//
+// The solver keeps its own prepared section, separate from the plain
+// solver's: `eff_g_section_calcul` copies out of the store, for one limit
+// state, per zone its points in the load frame, its mother and daughters, its
+// activity, its own strain plane, a private copy of its law and, for a zone
+// that creeps, its creep coefficient and a piecewise-affine approximation of
+// its law. Everything later works on that table until the next preparation or
+// `eff_g_vider`.
+//
+// Creep: a section is followed through a history of strain planes (columns 1
+// to nb, the last one the current plane). In a zone that creeps with a
+// coefficient c > 0, the stress at column G is the law's stress at the
+// mechanical strain: the total strain less c times a weighted mean of the
+// stresses of the earlier columns, each taken from the approximation law at
+// that column's own mechanical strain. The weights halve from the newest
+// column back, the two oldest weighing the same: (1), (1/2, 1/2),
+// (1/4, 1/4, 1/2), ... The creep strain is thus c times a stress: c is a
+// compliance (strain per unit stress).
+//
+// Strain plane (Ex, Ry, Rz): the strain at (y, z) is Ex + Ry z - Rz y. Forces
+// (N, My, Mz) = (int s, int s z, -int s y); packed tangent stiffness (K11,
+// K12, K22, K13, K23, K33) as in the plain solver. Compression is positive.
+//
+// The entries that the store's public interface calls (eff_g_section_calcul,
+// eff_g_vider, eff_solliciter_permanent_section,
+// eff_solliciter_final_section) are declared in
+// mechanics/store/sc2_solveurs.hpp; this header adds the working record, the
+// integration and the Newton search on which they are built.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "mechanics/store/sc2_gbd_loi.hpp"
+#include "mechanics/store/sc2_matrice.hpp"
+#include "mechanics/store/sc2_par_parametres.hpp"
+#include "mechanics/store/sc2_solveurs.hpp"
+
+// Most columns of a strain history in one integration: the recorded
+// permanent planes and the plane sought.
+inline constexpr int eff_g_nb_max_deform = sc2_par_nb_max_iterations_fluage + 1;
+
+// Working record of one zone of the creep solver's prepared section.
+struct Zone_g_loc_type {
+  int num_zone = sc2_par_sans_numero;      // zone number in the store
+  int type_zone = sc2_par_sans_type;       // 1001 contour, 1002 trame, 1003 profil, 1004 semis
+  int num_zone_mere = sc2_par_sans_mere;   // number of the mother zone
+  int rang_zone_mere = 0;                  // rank (1-based) of the mother in the table; 0: none
+  double p_matiere = 0.0;                  // thickness of a profil, area of one point of a semis
+  double p_encombrement = 0.0;             // the same, as deducted from the mother (footprint)
+  double c_remplissage = 1.0;              // fill coefficient
+  sc2_matrice yz_points;                   // 2 x m: the zone's points in the load frame, row 0 y, row 1 z
+  bool active_non_vide = false;            // active with a material: takes part in integrations
+  int type_deform = sc2_par_def_initiale;  // own plane added to the section's (-1328) or used instead (1328)
+  std::array<double, 3> deform_zone{0.0, 0.0, 0.0};  // own strain plane, load frame
+  gbd_loi loi;                             // the zone's law for the limit state (modified for a grouted tendon)
+  bool fluante = false;                    // the zone creeps
+  double c_fluage = 0.0;                   // creep coefficient (compliance), read when the zone creeps
+  gbd_loi loi_aff_par_mor;                 // piecewise-affine approximation of the law, for a zone that creeps
+  double epsilon_z = 0.0;                  // tendon strain: lowers both law bounds in the strain-limit test
+  std::vector<int> tab_rangs_filles;       // ranks (1-based, increasing) of the daughter zones
+};
+
+// ---- Prepared section
+
+// Number of zones of the last prepared section, active or not.
+int eff_g_nbre_zones();
+// Record of rank `rang_zone` (1-based) of the prepared section; nullptr outside the table.
+const Zone_g_loc_type* eff_g_zone_loc(int rang_zone);
+// Area of the zone at that rank: its own area (profil and semis with their
+// material parameter) less what its daughters deduct; 0 when the zone is not
+// active with a material. The zone's own fill coefficient is not applied.
+double eff_g_surface_rang_zone(int rang_zone);
