@@ -2,6 +2,8 @@
 // zone table, shared by its preparation, integration and equilibrium.
 #pragma once
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "mechanics/solvers/sc2_efforts_generalises.hpp"
@@ -25,3 +27,62 @@ inline double eff_g_int_parametre_surface(const Zone_g_loc_type& zone, bool mati
   if (zone.type_zone == sc2_par_contour || zone.type_zone == sc2_par_trame) return 1.0;
   return matiere ? zone.p_matiere : zone.p_encombrement;
 }
+
+// ---- Integration context
+
+using eff_g_vec3 = std::array<double, 3>;
+using eff_g_mat6 = std::array<double, 6>;
+
+// What the integration of one mother zone reads, and the integration of its
+// daughters' shapes with it: the mother's law and strains.
+struct eff_g_contexte {
+  const gbd_loi* loi = nullptr;              // the mother's law
+  const gbd_loi* loi_aff_par_mor = nullptr;  // its piecewise-affine approximation (creep computed only)
+  bool calcul_fluage = false;                // the zone creeps with a coefficient above 0
+  double coefficient_fluage = 0.0;           // that coefficient (creep computed only)
+  eff_g_vec3 deform_zone{0.0, 0.0, 0.0};     // the zone's current plane
+  std::array<eff_g_vec3, eff_g_nb_max_deform> tab_deform_zone{};  // the zone's history (creep computed only)
+  int nb_deform_zone = 0;                    // columns of that history
+};
+
+// The record's strain at one of the points under the plane leaves the bounds
+// of the record's own law, both lowered by its tendon strain epsilon_z
+// (strict comparisons; false without points, and on the side of a missing bound).
+bool eff_g_int_est_plastifiee(const Zone_g_loc_type& zone, const sc2_matrice& yz_points, const eff_g_vec3& plan);
+
+// Closed-form integral over explicit points under one law and one plane,
+// added to eff and, when given, to mat: a closed polygon (contour, trame), an
+// open polyline of thickness p (profil), points of area p each (semis); any
+// other type adds nothing.
+void eff_g_int_integrer(int type_zone, const sc2_matrice& yz_points, double p, const gbd_loi& loi,
+                        const eff_g_vec3& plan, eff_g_vec3& eff, eff_g_mat6* mat);
+
+// ---- History integration of a creeping zone
+
+// A piece of a point list in which the strain under one plane stays within one interval of a law.
+struct zone_iso_expression_fluage {
+  int intervalle_epsilon = 1;  // interval (1-based) of the law
+  sc2_matrice pt_yz_points;    // 2 x m: the piece's points
+};
+
+// Splits points into pieces by the intervals of `epsilons` (interval starts)
+// holding their strains under the plane. Closed polygon (contour, trame): one
+// piece per interval met, the polygon cut along the breakpoint lines, the
+// points on a line shared by both pieces. Open polyline (profil): runs of
+// consecutive segments in one interval, neighbouring runs sharing their end
+// point. Points (semis): each point in the piece of its own interval. Empty
+// pieces are left out.
+std::vector<zone_iso_expression_fluage> eff_g_partitionner(int type_zone, const sc2_matrice& yz_points,
+                                                           const eff_g_vec3& plan, std::span<const double> epsilons);
+
+// Adds to eff and mat the integral over the points (the record's shape or
+// part of it) of the creeping zone of the context, with its history of
+// nb >= 2 columns: column G's mechanical plane is its total plane less the
+// creep plane of the earlier columns, piece by piece; each final piece is
+// integrated with the true law at the last column's mechanical plane and its
+// points tested against the record's bounds: the first piece beyond them sets
+// (49010, the record's zone number) when the code is 0. A history outside 2
+// to eff_g_nb_max_deform columns sets (42000, columns), a context without an
+// approximation law (40000, 0); nothing is added then.
+void int_efforts_fluage(const Zone_g_loc_type& zone_loc, const eff_g_contexte& ctx, const sc2_matrice& yz_points,
+                        double param_surface, eff_g_vec3& eff, eff_g_mat6* mat, std::array<int, 2>& ier_2);
