@@ -75,3 +75,32 @@ const Zone_g_loc_type* eff_g_zone_loc(int rang_zone);
 // material parameter) less what its daughters deduct; 0 when the zone is not
 // active with a material. The zone's own fill coefficient is not applied.
 double eff_g_surface_rang_zone(int rang_zone);
+
+// ---- Integration
+
+// Forces of the prepared section at the plane `deform_section` with the
+// section's history `tab_deform_section` (1 to eff_g_nb_max_deform columns,
+// the last one the current plane, equal to deform_section) and, when
+// `mat_section` is given, its packed tangent stiffness: the sums over the
+// zones active with a material and a fill coefficient other than 0, each
+// zone's daughters deducted with the zone's law and strains. A creeping zone
+// with a coefficient above 0 integrates with the history (with a single
+// column, at that column's plane); any other zone at the current plane.
+// ier_2 is (0, 0), or (49010, the first zone in table order whose strains
+// leave its law's bounds, a deducted daughter's shape being tested with its
+// own bounds), or (42000, columns) for a history outside 1 to
+// eff_g_nb_max_deform columns (nothing integrated). Nothing is reported.
+void eff_g_efforts_section(const std::array<double, 3>& deform_section,
+                           std::span<const std::array<double, 3>> tab_deform_section,
+                           std::array<double, 3>& efforts_section, std::array<double, 6>* mat_section,
+                           std::array<int, 2>& ier_2);
+
+// Stiffness of the zone at that rank under the zero section plane (its own
+// plane still applies) with a one-column history holding that plane,
+// daughters deducted and fill coefficient applied; six zeros when the zone
+// is not active with a material.
+std::array<double, 6> eff_g_mat_zone(int rang_zone);
+// Forces of the zone at that rank under the section plane, with a one-column
+// history holding that plane, as if its fill coefficient were 1, less the
+// hole it makes in its mother; three zeros when the zone is not active with a material.
+std::array<double, 3> eff_g_mat_acier(int rang_zone, const std::array<double, 3>& deform_section);
