@@ -104,3 +104,23 @@ std::array<double, 6> eff_g_mat_zone(int rang_zone);
 // history holding that plane, as if its fill coefficient were 1, less the
 // hole it makes in its mother; three zeros when the zone is not active with a material.
 std::array<double, 3> eff_g_mat_acier(int rang_zone, const std::array<double, 3>& deform_section);
+
+// ---- Equilibrium
+
+// Newton search of the plane balancing `efforts_section` over the prepared
+// section with the history `tab_deform_section` (1 to eff_g_nb_max_deform
+// columns), whose last column is the plane sought: it receives every
+// iterate. `deform_section` is the start plane on entry and the plane found
+// on return (the last integrated plane after a failure). The first step is
+// taken on a residual brought down to the tolerance, and the first iteration
+// never ends the search. ier_2: (0, 0); (49010, zone) equilibrium with a
+// strain beyond a law's bound when `bornes` is true (the bound is accepted
+// silently when it is false); (49020, 0) no equilibrium: iteration limit,
+// plane beyond sc2_par_deform_max, stiffness not clearly positive definite at
+// the first iteration or more than 5 times in a row, zero determinant;
+// (42000, columns) for a history outside 1 to eff_g_nb_max_deform columns.
+// Nothing is reported. Traces its iterations, its convergence and its
+// failures on the trace unit.
+void eff_g_solliciter_section(bool bornes, const std::array<double, 3>& efforts_section,
+                              std::array<double, 3>& deform_section,
+                              std::span<std::array<double, 3>> tab_deform_section, std::array<int, 2>& ier_2);

@@ -59,7 +59,7 @@ void loc_ajouter(mat6& a, const mat6& b, double f = 1.0) {
 eff_g_contexte loc_g_prepare_global_mere(const Zone_g_loc_type& r, const vec3& d, std::span<const vec3> tab) {
   eff_g_contexte ctx;
   ctx.loi = &r.loi;
-  ctx.calcul_fluage = r.fluante && r.c_fluage > 0.0 && !r.loi_aff_par_mor.epsilons.empty();
+  ctx.calcul_fluage = eff_g_int_calcul_fluage(r);
   if (ctx.calcul_fluage) {
     ctx.loi_aff_par_mor = &r.loi_aff_par_mor;
     ctx.coefficient_fluage = r.c_fluage;

@@ -28,6 +28,12 @@ inline double eff_g_int_parametre_surface(const Zone_g_loc_type& zone, bool mati
   return matiere ? zone.p_matiere : zone.p_encombrement;
 }
 
+// The zone creeps with a coefficient above 0 (and has its approximation law):
+// its stresses follow the history of strain planes.
+inline bool eff_g_int_calcul_fluage(const Zone_g_loc_type& zone) {
+  return zone.fluante && zone.c_fluage > 0.0 && !zone.loi_aff_par_mor.epsilons.empty();
+}
+
 // ---- Integration context
 
 using eff_g_vec3 = std::array<double, 3>;

@@ -23,16 +23,6 @@ gbd_loi loi_de(const indep::loi& l) {
   return r;
 }
 
-// The same law for the independent integration.
-indep::loi indep_de(const gbd_loi& l) {
-  indep::loi r{l.epsilons, {}};
-  for (int i = 0; i < l.coeffs.colonnes(); ++i) {
-    const std::span<const double> c = l.coeffs.colonne(i);
-    r.colonnes.emplace_back(c.begin(), c.end());
-  }
-  return r;
-}
-
 sc2_matrice points_de(const std::vector<point>& pts) {
   sc2_matrice m(2, static_cast<int>(pts.size()));
   for (std::size_t k = 0; k < pts.size(); ++k) {
@@ -42,7 +32,6 @@ sc2_matrice points_de(const std::vector<point>& pts) {
   return m;
 }
 
-double deformation(const vec3& d, double y, double z) { return d[0] + d[1] * z - d[2] * y; }
 
 void expect_proches(const vec3& a, const vec3& b, double tol, const char* quoi) {
   for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(a[k], b[k], tol) << quoi << " " << k;
@@ -182,110 +171,6 @@ TEST_F(Decoupage, UnPointDeSemisSurUnPointDeRuptureNEstCompteQuUneFois) {
 }
 
 // ---- History integration
-
-// The pointwise creep recursion: the stress and modulus of the true law at
-// the last column's mechanical strain at (y, z), the earlier stresses read on
-// the approximation law at their own mechanical strains.
-struct reference_ponctuelle {
-  indep::loi vraie, approx;
-  double c;
-  std::vector<vec3> tab;
-
-  double meca(double y, double z) const {
-    std::vector<double> s;
-    double m = deformation(tab[0], y, z);
-    for (std::size_t g = 2; g <= tab.size(); ++g) {
-      s.push_back(approx.sigma(m));
-      double moyenne = 0.0;
-      for (std::size_t j = 1; j <= g - 1; ++j)
-        moyenne += std::ldexp(1.0, j == 1 ? 2 - static_cast<int>(g) : static_cast<int>(j) - static_cast<int>(g)) *
-                   s[j - 1];
-      m = deformation(tab[g - 1], y, z) - c * moyenne;
-    }
-    return m;
-  }
-
-  // Gauss over fine pieces of the segment from a to b, each piece cut where the
-  // true law changes interval (its modulus may jump there); f(y, z, sigma, modulus, weight).
-  template <class F>
-  void segment(const point& a, const point& b, int pieces, F&& f) const {
-    const auto en = [&](double t) { return point{a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])}; };
-    const auto intervalle = [&](double t) {
-      const point q = en(t);
-      return vraie.intervalle(meca(q[0], q[1]));
-    };
-    const auto gauss = [&](double t0, double t1) {
-      for (std::size_t g = 0; g < 5; ++g) {
-        const double t = 0.5 * (t0 + t1) + 0.5 * (t1 - t0) * indep::gauss_x[g];
-        const point q = en(t);
-        const double e = meca(q[0], q[1]);
-        f(q[0], q[1], vraie.sigma(e), vraie.module(e), 0.5 * (t1 - t0) * indep::gauss_w[g]);
-      }
-    };
-    for (int k = 0; k < pieces; ++k) {
-      double t0 = static_cast<double>(k) / pieces, t1 = static_cast<double>(k + 1) / pieces;
-      if (intervalle(t0) == intervalle(t1)) {
-        gauss(t0, t1);
-        continue;
-      }
-      double lo = t0, hi = t1;
-      for (int i = 0; i < 60; ++i) (intervalle(0.5 * (lo + hi)) == intervalle(t0) ? lo : hi) = 0.5 * (lo + hi);
-      gauss(t0, lo);
-      gauss(lo, t1);
-    }
-  }
-
-  // Forces and stiffness of the rectangle [y0, y1] x [z0, z1] for planes without Rz.
-  void rectangle(double y0, double y1, double z0, double z1, vec3& eff, mat6& mat) const {
-    eff = {};
-    mat = {};
-    const double b = y1 - y0, sy = (y1 * y1 - y0 * y0) / 2.0, syy = (y1 * y1 * y1 - y0 * y0 * y0) / 3.0;
-    segment({0.0, z0}, {0.0, z1}, 2000, [&](double, double z, double sigma, double module, double w) {
-      const double s = sigma * w * (z1 - z0), e = module * w * (z1 - z0);
-      eff[0] += b * s;
-      eff[1] += b * s * z;
-      eff[2] -= sy * s;
-      mat[0] += b * e;
-      mat[1] += b * e * z;
-      mat[2] += b * e * z * z;
-      mat[3] -= sy * e;
-      mat[4] -= sy * e * z;
-      mat[5] += syy * e;
-    });
-  }
-
-  // Forces and stiffness of an open polyline of thickness p.
-  void polyligne(const std::vector<point>& pts, double p, vec3& eff, mat6& mat) const {
-    eff = {};
-    mat = {};
-    for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
-      const double l = std::hypot(pts[i + 1][0] - pts[i][0], pts[i + 1][1] - pts[i][1]) * p;
-      segment(pts[i], pts[i + 1], 2000, [&](double y, double z, double sigma, double module, double w) {
-        const double s = sigma * w * l, e = module * w * l;
-        eff[0] += s;
-        eff[1] += s * z;
-        eff[2] -= s * y;
-        const mat6 k{e, e * z, e * z * z, -e * y, -e * y * z, e * y * y};
-        for (std::size_t j = 0; j < 6; ++j) mat[j] += k[j];
-      });
-    }
-  }
-
-  // Forces and stiffness of points of area p each.
-  void semis(const std::vector<point>& pts, double p, vec3& eff, mat6& mat) const {
-    eff = {};
-    mat = {};
-    for (const point& q : pts) {
-      const double m = meca(q[0], q[1]);
-      const double s = vraie.sigma(m) * p, e = vraie.module(m) * p;
-      eff[0] += s;
-      eff[1] += s * q[1];
-      eff[2] -= s * q[0];
-      const mat6 k{e, e * q[1], e * q[1] * q[1], -e * q[0], -e * q[0] * q[1], e * q[0] * q[0]};
-      for (std::size_t j = 0; j < 6; ++j) mat[j] += k[j];
-    }
-  }
-};
 
 struct Historique : Decoupage {
   // The context of a creeping zone with that history.

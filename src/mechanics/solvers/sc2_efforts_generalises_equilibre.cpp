@@ -1,0 +1,215 @@
+// Creep-aware equilibrium: the Newton search over a history of strain
+// planes, the permanent state (the planes of successive searches, each with
+// the creep of the planes before it, until the plane stops moving) and the
+// final state (the total forces on the recorded permanent history).
+#include <cmath>
+
+#include "mechanics/solvers/sc2_efforts_generalises_interne.hpp"
+#include "mechanics/solvers/sc2_efforts_interne.hpp"
+#include "mechanics/solvers/sc2_jacobie.hpp"
+#include "mechanics/store/sc2_err_erreurs.hpp"
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
+
+namespace {
+
+using vec3 = eff_g_vec3;
+
+// Successive iterations without a clearly positive stiffness before a failure.
+constexpr int loc_max_sans_raideur = 5;
+// Squared force scale of a zero target.
+constexpr double loc_echelle_effort_nul = 1e-6;
+// Relative change of the permanent plane from one step to the next at which the search stops (0.001 in
+// single precision).
+constexpr double loc_changement_stable = 0.0010000000474974513;
+
+double loc_norme2(const vec3& v) { return v[0] * v[0] + v[1] * v[1] + v[2] * v[2]; }
+
+fmt_libre& operator<<(fmt_libre& l, const vec3& v) { return l << v[0] << v[1] << v[2]; }
+
+// Writes a record of the trace unit, the record left empty when none is given.
+void loc_tracer(const fmt_libre& ligne) { eff_int_tracer(ligne); }
+void loc_tracer_vide() { plt_ecrire(sc2_par_unite_trace_optimisation, ""); }
+
+// Some zone of the prepared section integrates with its history.
+bool loc_fluage_calcule() {
+  for (const Zone_g_loc_type& zone : glob_g_loc_zones)
+    if (zone.active_non_vide && zone.c_remplissage != 0.0 && eff_g_int_calcul_fluage(zone)) return true;
+  return false;
+}
+
+// Ways the Newton search fails, with their trace texts.
+enum class loc_echec { iterations, deformee, determinant, negatives };
+
+void loc_tracer_echec(loc_echec echec, int nbre_iter, int nb_negatives) {
+  if (sc2_par_unite_trace_optimisation == 0) return;
+  fmt_libre& ligne = eff_int_ligne_trace();
+  switch (echec) {
+    case loc_echec::iterations: ligne << "               ==> Echec_equilibre par nombre iterations max depasses"; break;
+    case loc_echec::deformee: ligne << "               ==> Echec_equilibre par deformee max depassee"; break;
+    case loc_echec::determinant: ligne << "               ==> Echec_equilibre par determinant nul"; break;
+    case loc_echec::negatives:
+      ligne << "               ==> Echec_equilibre par Iterations negatives successives max depassees : "
+            << nb_negatives;
+      break;
+  }
+  loc_tracer(ligne);
+  if (echec != loc_echec::determinant || nbre_iter > 1) loc_tracer_vide();
+}
+
+}  // namespace
+
+void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& deform_section,
+                              std::span<vec3> tab_deform_section, std::array<int, 2>& ier_2) {
+  const int nb = static_cast<int>(tab_deform_section.size());
+  if (nb < 1 || nb > eff_g_nb_max_deform) {
+    ier_2 = {err_dim_tab, nb};
+    return;
+  }
+  const double p = sc2_par_precis_efforts;
+  const double norme_f = std::sqrt(loc_norme2(efforts_section));
+  double epsilon_2 = (norme_f * p) * (norme_f * p);
+  if (epsilon_2 == 0.0) epsilon_2 = p * p * loc_echelle_effort_nul;
+  // A target too large for its squared norm, or not a number, can never be reached.
+  const bool cible_finie = std::isfinite(epsilon_2);
+  int nbre_iter = 1, nb_negatives = 0;
+  double inc_2 = 1.0, deform_2 = 0.0;
+  std::array<double, 9> adjointe{};  // of the last stiffness with a large enough eigenvalue, by rows
+  double det = 0.0;
+  vec3 efforts{}, residu{};
+  std::array<double, 6> k{};
+  loc_echec echec;
+  for (;;) {
+    tab_deform_section[static_cast<std::size_t>(nb - 1)] = deform_section;
+    eff_g_efforts_section(deform_section, tab_deform_section, efforts, &k, ier_2);
+    for (std::size_t j = 0; j < 3; ++j) residu[j] = efforts_section[j] - efforts[j];
+    const double residu_2 = loc_norme2(residu);
+    const std::array<double, 9> s_mat{k[0], k[1], k[3], k[1], k[2], k[4], k[3], k[4], k[5]};
+    const double vp_min = eff_valeur_propre_minimale_rigidite(s_mat, p, sc2_par_max_iter, 3);
+    if (eff_int_trace_equilibre()) {
+      loc_tracer(eff_int_ligne_trace() << "     Iteration       :" << nbre_iter << " - vp min :" << vp_min
+                                       << " - ite neg/nul :" << nb_negatives << " - Residu : " << residu_2
+                                       << " - Inc def : " << inc_2);
+      loc_tracer(eff_int_ligne_trace() << "          Deformations     :" << deform_section);
+      loc_tracer(eff_int_ligne_trace() << "          Delta_Efforts    :" << residu);
+    }
+
+    if (nbre_iter == 1) {
+      // The first step is taken on a residual brought down to the tolerance.
+      if (residu_2 > epsilon_2)
+        for (double& r : residu) r *= epsilon_2 / residu_2;
+    } else if (residu_2 <= epsilon_2 && cible_finie) {
+      if (sc2_par_unite_trace_optimisation > 0) {
+        fmt_libre& ligne = eff_int_ligne_trace();
+        ligne << "               ==> Equilibre atteint  -  Residu    :" << residu_2;
+        if (ier_2[0] == err_epsilon_lim)
+          ligne << (bornes ? " mais Bornes de deformations depassees et non acceptees"
+                           : " mais Bornes de deformations depassees et  acceptees");
+        loc_tracer(ligne);
+        loc_tracer_vide();
+      }
+      if (ier_2[0] == err_epsilon_lim && !bornes) ier_2 = {0, 0};
+      return;
+    }
+
+    if (nbre_iter > sc2_par_max_iter) {
+      echec = loc_echec::iterations;
+      break;
+    }
+    // A plane that is not a number is as lost as one too large.
+    if (!(deform_2 <= sc2_par_deform_max)) {
+      echec = loc_echec::deformee;
+      break;
+    }
+    if (!(vp_min >= p)) {
+      // Not clearly positive definite, a failed eigenvalue search or a value that is not a number: the step
+      // is taken with the last stiffness that was.
+      if (nbre_iter == 1) {
+        echec = loc_echec::determinant;
+        break;
+      }
+      if (++nb_negatives > loc_max_sans_raideur) {
+        echec = loc_echec::negatives;
+        break;
+      }
+    } else {
+      nb_negatives = 0;
+      const double k1 = k[0], k2 = k[1], k3 = k[2], k4 = k[3], k5 = k[4], k6 = k[5];
+      adjointe = {k3 * k6 - k5 * k5, k4 * k5 - k2 * k6, k2 * k5 - k3 * k4,   // row 1
+                  k4 * k5 - k2 * k6, k1 * k6 - k4 * k4, k2 * k4 - k1 * k5,   // row 2
+                  k2 * k5 - k3 * k4, k2 * k4 - k1 * k5, k1 * k3 - k2 * k2};  // row 3
+      det = k1 * adjointe[0] + k2 * adjointe[3] + k4 * adjointe[6];
+      if (det == 0.0 || !std::isfinite(det)) {
+        echec = loc_echec::determinant;
+        break;
+      }
+    }
+    vec3 delta{};
+    for (std::size_t i = 0; i < 3; ++i)
+      delta[i] = (adjointe[3 * i] * residu[0] + adjointe[3 * i + 1] * residu[1] + adjointe[3 * i + 2] * residu[2]) /
+                 det;
+    inc_2 = loc_norme2(delta);
+    for (std::size_t i = 0; i < 3; ++i) deform_section[i] += delta[i];
+    deform_2 = loc_norme2(deform_section);
+    ++nbre_iter;
+  }
+  // deform_section is the last plane integrated.
+  loc_tracer_echec(echec, nbre_iter, nb_negatives);
+  ier_2 = {err_equilibre, 0};
+}
+
+void eff_solliciter_permanent_section(bool bornes, const vec3& efforts_section, vec3& deform_section,
+                                      sc2_tab_deform& tab_deform_section, int& nb_tab_deform_section,
+                                      std::array<int, 2>& ier_2) {
+  // Measured against the caller's start plane, the first step only tells that
+  // the plane stays put when no zone creeps: with creep it is the instantaneous
+  // state, from which the creep has still to develop.
+  const bool fluage = loc_fluage_calcule();
+  vec3 depart = deform_section;
+  for (int n = 1;; ++n) {
+    tab_deform_section[static_cast<std::size_t>(n - 1)] = depart;
+    const std::span<vec3> historique{tab_deform_section.data(), static_cast<std::size_t>(n)};
+    // Start planes depart, 1.25 depart, 1.25^2 depart, ... until a search succeeds.
+    double facteur = 1.0;
+    for (int k = 0;; ++k) {
+      for (std::size_t i = 0; i < 3; ++i) deform_section[i] = facteur * depart[i];
+      eff_g_solliciter_section(bornes, efforts_section, deform_section, historique, ier_2);
+      if (ier_2[0] == 0 || k >= sc2_par_max_nb_homothetie) break;
+      facteur *= sc2_par_coeff_homothetie;
+    }
+    if (ier_2[0] != 0) {
+      nb_tab_deform_section = n;
+      return;
+    }
+    const vec3 ecart{deform_section[0] - depart[0], deform_section[1] - depart[1], deform_section[2] - depart[2]};
+    const double ecart_2 = loc_norme2(ecart);
+    // A change that is not a number never counts as settled.
+    const bool stable =
+        (n > 1 || !fluage) &&
+        (ecart_2 == 0.0 || std::sqrt(ecart_2 / loc_norme2(deform_section)) <= loc_changement_stable);
+    if (n == sc2_par_nb_max_iterations_fluage) {
+      if (!stable) ier_2[0] = err_equilibre_fluage;
+      nb_tab_deform_section = n;
+      return;
+    }
+    if (stable) {
+      nb_tab_deform_section = n;
+      return;
+    }
+    depart = deform_section;
+  }
+}
+
+void eff_solliciter_final_section(bool bornes, const sc2_tab_deform& tab_deform_section, int nb_tab_deform_section,
+                                  const vec3& efforts_section, vec3& deform_section, std::array<int, 2>& ier_2) {
+  const int nb = nb_tab_deform_section;
+  if (nb < 0 || nb > sc2_par_nb_max_iterations_fluage) {
+    ier_2 = {err_dim_tab, nb};
+    return;
+  }
+  // The permanent planes, then the plane sought.
+  std::array<vec3, eff_g_nb_max_deform> historique{};
+  for (std::size_t j = 0; j < static_cast<std::size_t>(nb); ++j) historique[j] = tab_deform_section[j];
+  eff_g_solliciter_section(bornes, efforts_section, deform_section,
+                           {historique.data(), static_cast<std::size_t>(nb + 1)}, ier_2);
+}
