@@ -260,9 +260,9 @@ TEST_F(Homothetie, UnDepartAgranditEstEssaye) {
   sc2_tab_deform tab{};
   int nb = 0;
   vec3 d{0.00095, 0.0, 0.0};
-  const std::string chemin = ouvrir_trace("fluage_homothetie.tra", false);
+  trace_test trace(false);
   ASSERT_EQ(permanent(true, {3.0, 0.0, 0.0}, d, tab, nb), (paire{0, 0}));
-  const std::vector<std::string> l = fermer_trace(chemin);
+  const std::vector<std::string> l = trace.fermer();
   EXPECT_EQ(nb, 2);
   EXPECT_NEAR(d[0], 0.001 + 3.0 / e_mod, 1e-15);
   EXPECT_NEAR(tab[0][0], 0.0011, 1e-15);  // the plane found at the first step
@@ -277,9 +277,9 @@ TEST_F(Homothetie, SeptEssaisPuisEchec) {
   sc2_tab_deform tab{};
   int nb = 0;
   vec3 d{0.0, 0.0, 0.0};
-  const std::string chemin = ouvrir_trace("fluage_homothetie_echec.tra", false);
+  trace_test trace(false);
   EXPECT_EQ(permanent(true, {3.0, 0.0, 0.0}, d, tab, nb), (paire{err_equilibre, 0}));
-  const std::vector<std::string> l = fermer_trace(chemin);
+  const std::vector<std::string> l = trace.fermer();
   EXPECT_EQ(nb, 1);
   EXPECT_EQ(d, (vec3{0.0, 0.0, 0.0}));
   EXPECT_EQ(l, std::vector<std::string>(7, "                ==> Echec_equilibre par determinant nul"));
@@ -338,9 +338,9 @@ TEST_F(Newton, EffortsNulsTraceDeDeuxIterations) {
   rectangle_seul(-0.5, -0.5, 0.5, 0.5);
   std::vector<vec3> tab(2, vec3{0.0, 0.0, 0.0});
   vec3 d{0.0, 0.0, 0.0};
-  const std::string chemin = ouvrir_trace("fluage_newton_nul.tra");
+  trace_test trace;
   EXPECT_EQ(newton(true, {0.0, 0.0, 0.0}, d, tab), (paire{0, 0}));
-  const std::vector<std::string> l = fermer_trace(chemin);
+  const std::vector<std::string> l = trace.fermer();
   EXPECT_EQ(d, (vec3{0.0, 0.0, 0.0}));
   // Stiffness diag(30000, 2500, 2500): smallest eigenvalue 2500.
   const std::vector<std::string> attendu{
@@ -363,9 +363,9 @@ TEST_F(Newton, DejaEnEquilibreDeuxEvaluations) {
   rectangle_seul(-0.5, -0.5, 0.5, 0.5);
   std::vector<vec3> tab(1);
   vec3 d{1.0 / e_mod, 0.0, 0.0};
-  const std::string chemin = ouvrir_trace("fluage_newton_deja.tra");
+  trace_test trace;
   EXPECT_EQ(newton(true, {1.0, 0.0, 0.0}, d, tab), (paire{0, 0}));
-  const std::vector<std::string> l = fermer_trace(chemin);
+  const std::vector<std::string> l = trace.fermer();
   EXPECT_EQ(l.size(), 8u);
   EXPECT_NEAR(d[0], 1.0 / e_mod, 1e-18);
 }
@@ -405,9 +405,9 @@ TEST_F(Newton, Echecs) {
     sc2_par_max_iter = k.max_iter;
     std::vector<vec3> tab(1);
     vec3 d = k.depart;
-    const std::string chemin = ouvrir_trace("fluage_newton_echec.tra", false);
+    trace_test trace(false);
     EXPECT_EQ(newton(true, k.f, d, tab), (paire{err_equilibre, 0})) << k.nom;
-    const std::vector<std::string> l = fermer_trace(chemin);
+    const std::vector<std::string> l = trace.fermer();
     EXPECT_EQ(l, k.fin_trace) << k.nom;
     EXPECT_EQ(d, tab[0]) << k.nom;  // the last plane integrated
     if (k.fin_trace.size() == 1) {
@@ -424,10 +424,10 @@ TEST_F(Newton, BornesAccepteesOuNon) {
   for (const bool bornes : {true, false}) {
     std::vector<vec3> tab(1);
     vec3 d{0.0, 0.0, 0.0};
-    const std::string chemin = ouvrir_trace("fluage_newton_bornes.tra", false);
+    trace_test trace(false);
     const paire attendu = bornes ? paire{err_epsilon_lim, 1} : paire{0, 0};
     EXPECT_EQ(newton(bornes, {90.0, 0.0, 0.0}, d, tab), attendu);
-    const std::vector<std::string> l = fermer_trace(chemin);
+    const std::vector<std::string> l = trace.fermer();
     EXPECT_NEAR(d[0], 0.003, 1e-15);
     ASSERT_EQ(l.size(), 2u);
     const std::string fin = bornes ? " mais Bornes de deformations depassees et non acceptees"

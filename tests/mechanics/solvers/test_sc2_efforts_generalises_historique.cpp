@@ -14,15 +14,6 @@ using namespace aide;
 using vec3 = std::array<double, 3>;
 using mat6 = std::array<double, 6>;
 
-// A law record of the store built from its intervals.
-gbd_loi loi_de(const indep::loi& l) {
-  gbd_loi r;
-  paire ier{};
-  gbd_loi_creer(1, el, l.starts, colonnes(l.colonnes), r, ier);
-  EXPECT_EQ(ier, (paire{0, 0}));
-  return r;
-}
-
 sc2_matrice points_de(const std::vector<point>& pts) {
   sc2_matrice m(2, static_cast<int>(pts.size()));
   for (std::size_t k = 0; k < pts.size(); ++k) {
@@ -45,7 +36,7 @@ void expect_proches(const mat6& a, const mat6& b, double tol, const char* quoi) 
 
 // Parabola-rectangle concrete and its chords: the breakpoints the pieces follow.
 struct Decoupage : bibliotheque_vide {
-  gbd_loi vraie = loi_de(parabole_rectangle(20.0, 0.002));
+  gbd_loi vraie = vers_gbd(parabole_rectangle(20.0, 0.002));
   gbd_loi approx;
   void SetUp() override {
     bibliotheque_vide::SetUp();
@@ -245,7 +236,7 @@ TEST_F(Historique, ProfilEtSemisContreLaRecurrencePonctuelle) {
 TEST_F(Historique, LoiLineaireUnSeulMorceauAuPlanMecanique) {
   // sigma = E e everywhere: every column one piece; the creep planes are closed forms.
   const double e_mod = 30000.0, c = 2e-5;
-  vraie = loi_de({{0.0}, {{0.0, e_mod}}});
+  vraie = vers_gbd({{0.0}, {{0.0, e_mod}}});
   approx = vraie;
   const vec3 d1{0.001, 0.002, -0.001}, d2{0.0012, 0.0021, -0.0011}, d3{0.0013, 0.0025, -0.0008};
   const Zone_g_loc_type z = zone(sc2_par_contour, {{0, 0}, {0.4, 0.1}, {0.3, 0.7}, {-0.1, 0.5}});
@@ -273,7 +264,7 @@ TEST_F(Historique, BornesTesteesSurLesPointsDeChaqueMorceau) {
   // 0.001 off the upper half. The mechanical strain then stays within [0, 0.001],
   // above the lower bound -0.0005, although the upper half's plane extended to
   // the foot of the zone would give -0.001 there.
-  vraie = loi_de({{0.0, 0.001}, {{0.0, 1000.0}, {1.0}}});
+  vraie = vers_gbd({{0.0, 0.001}, {{0.0, 1000.0}, {1.0}}});
   paire ier{};
   gbd_loi_fixer_bornes(vraie, -0.0005, 0.0035, ier);
   approx = vraie;
