@@ -27,8 +27,7 @@ double loc_norme2(const vec3& v) { return v[0] * v[0] + v[1] * v[1] + v[2] * v[2
 
 fmt_libre& operator<<(fmt_libre& l, const vec3& v) { return l << v[0] << v[1] << v[2]; }
 
-// Writes a record of the trace unit, the record left empty when none is given.
-void loc_tracer(const fmt_libre& ligne) { eff_int_tracer(ligne); }
+// An empty record on the trace unit.
 void loc_tracer_vide() { plt_ecrire(sc2_par_unite_trace_optimisation, ""); }
 
 // Some zone of the prepared section integrates with its history.
@@ -53,7 +52,7 @@ void loc_tracer_echec(loc_echec echec, int nbre_iter, int nb_negatives) {
             << nb_negatives;
       break;
   }
-  loc_tracer(ligne);
+  eff_int_tracer(ligne);
   if (echec != loc_echec::determinant || nbre_iter > 1) loc_tracer_vide();
 }
 
@@ -87,11 +86,11 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
     const std::array<double, 9> s_mat{k[0], k[1], k[3], k[1], k[2], k[4], k[3], k[4], k[5]};
     const double vp_min = eff_valeur_propre_minimale_rigidite(s_mat, p, sc2_par_max_iter, 3);
     if (eff_int_trace_equilibre()) {
-      loc_tracer(eff_int_ligne_trace() << "     Iteration       :" << nbre_iter << " - vp min :" << vp_min
-                                       << " - ite neg/nul :" << nb_negatives << " - Residu : " << residu_2
-                                       << " - Inc def : " << inc_2);
-      loc_tracer(eff_int_ligne_trace() << "          Deformations     :" << deform_section);
-      loc_tracer(eff_int_ligne_trace() << "          Delta_Efforts    :" << residu);
+      eff_int_tracer(eff_int_ligne_trace() << "     Iteration       :" << nbre_iter << " - vp min :" << vp_min
+                                           << " - ite neg/nul :" << nb_negatives << " - Residu : " << residu_2
+                                           << " - Inc def : " << inc_2);
+      eff_int_tracer(eff_int_ligne_trace() << "          Deformations     :" << deform_section);
+      eff_int_tracer(eff_int_ligne_trace() << "          Delta_Efforts    :" << residu);
     }
 
     if (nbre_iter == 1) {
@@ -105,7 +104,7 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
         if (ier_2[0] == err_epsilon_lim)
           ligne << (bornes ? " mais Bornes de deformations depassees et non acceptees"
                            : " mais Bornes de deformations depassees et  acceptees");
-        loc_tracer(ligne);
+        eff_int_tracer(ligne);
         loc_tracer_vide();
       }
       if (ier_2[0] == err_epsilon_lim && !bornes) ier_2 = {0, 0};
@@ -187,12 +186,8 @@ void eff_solliciter_permanent_section(bool bornes, const vec3& efforts_section, 
     const bool stable =
         (n > 1 || !fluage) &&
         (ecart_2 == 0.0 || std::sqrt(ecart_2 / loc_norme2(deform_section)) <= loc_changement_stable);
-    if (n == sc2_par_nb_max_iterations_fluage) {
-      if (!stable) ier_2[0] = err_equilibre_fluage;
-      nb_tab_deform_section = n;
-      return;
-    }
-    if (stable) {
+    if (stable || n == sc2_par_nb_max_iterations_fluage) {
+      if (!stable) ier_2[0] = err_equilibre_fluage;  // the detail left by the last search
       nb_tab_deform_section = n;
       return;
     }

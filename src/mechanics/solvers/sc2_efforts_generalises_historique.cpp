@@ -22,9 +22,6 @@ namespace {
 using vec3 = eff_g_vec3;
 using mat6 = eff_g_mat6;
 
-// Strain of the plane at (y, z).
-inline double loc_deformation(const vec3& d, double y, double z) { return d[0] + d[1] * z - d[2] * y; }
-
 // A point of an extended point list: a vertex, or the point where an edge
 // crosses a breakpoint. Its strain lies in the intervals bas to haut: one
 // interval, or the two that meet at the breakpoint it lies on.
@@ -36,7 +33,6 @@ struct loc_point {
 // Interval starts of the law as the pieces read them.
 struct loc_intervalles {
   std::span<const double> b;  // b[k - 1] is the start of interval k
-  int k() const { return static_cast<int>(b.size()); }
   double debut(int i) const { return b[static_cast<std::size_t>(i - 1)]; }
   int de(double e) const { return rdm_intervalle(e, b); }
 };
@@ -74,12 +70,12 @@ std::vector<loc_point> loc_liste_etendue(const loc_intervalles& l, const sc2_mat
   std::vector<loc_point> liste;
   liste.reserve(static_cast<std::size_t>(n) * 2);
   for (int i = 0; i < n; ++i) {
-    const double y1 = yz(0, i), z1 = yz(1, i), e1 = loc_deformation(plan, y1, z1);
+    const double y1 = yz(0, i), z1 = yz(1, i), e1 = eff_g_int_deformation(plan, y1, z1);
     liste.push_back(loc_sommet(l, y1, z1, e1));
     const int j = i + 1 < n ? i + 1 : 0;
     if (j == 0 && !ferme) break;
     const double y2 = yz(0, j), z2 = yz(1, j);
-    loc_coupures(l, y1, z1, e1, y2, z2, loc_deformation(plan, y2, z2), liste);
+    loc_coupures(l, y1, z1, e1, y2, z2, eff_g_int_deformation(plan, y2, z2), liste);
   }
   return liste;
 }
@@ -101,9 +97,9 @@ zone_iso_expression_fluage loc_morceau(int i, const std::vector<loc_point>& list
   return morceau;
 }
 
-// One piece per interval from the lowest to the highest interval of the
-// listed vertices (haut), each holding the listed points of its interval;
-// empty pieces left out.
+// One piece per interval from the lowest to the highest interval (haut) of
+// the listed points, each holding the listed points that belong to it; empty
+// pieces left out.
 std::vector<zone_iso_expression_fluage> loc_par_intervalle(const std::vector<loc_point>& liste) {
   std::vector<zone_iso_expression_fluage> morceaux;
   if (liste.empty()) return morceaux;
@@ -197,7 +193,7 @@ std::vector<zone_iso_expression_fluage> eff_g_partitionner(int type_zone, const 
       std::vector<loc_point> liste;
       for (int i = 0; i < yz_points.colonnes(); ++i) {
         const double y = yz_points(0, i), z = yz_points(1, i);
-        const int k = l.de(loc_deformation(plan, y, z));
+        const int k = l.de(eff_g_int_deformation(plan, y, z));
         liste.push_back({y, z, k, k});
       }
       return loc_par_intervalle(liste);

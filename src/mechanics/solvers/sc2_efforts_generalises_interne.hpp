@@ -39,6 +39,9 @@ inline bool eff_g_int_calcul_fluage(const Zone_g_loc_type& zone) {
 using eff_g_vec3 = std::array<double, 3>;
 using eff_g_mat6 = std::array<double, 6>;
 
+// Strain of the plane (Ex, Ry, Rz) at (y, z).
+inline double eff_g_int_deformation(const eff_g_vec3& d, double y, double z) { return d[0] + d[1] * z - d[2] * y; }
+
 // What the integration of one mother zone reads, and the integration of its
 // daughters' shapes with it: the mother's law and strains.
 struct eff_g_contexte {
