@@ -155,14 +155,18 @@ struct reference_ponctuelle {
     for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
       const double l = std::hypot(pts[i + 1][0] - pts[i][0], pts[i + 1][1] - pts[i][1]) * p;
       segment(pts[i], pts[i + 1], 2000, [&](double y, double z, double sigma, double module, double w) {
-        const double s = sigma * w * l, e = module * w * l;
-        eff[0] += s;
-        eff[1] += s * z;
-        eff[2] -= s * y;
-        const mat6 k{e, e * z, e * z * z, -e * y, -e * y * z, e * y * y};
-        for (std::size_t j = 0; j < 6; ++j) mat[j] += k[j];
+        ajouter_point(y, z, sigma * w * l, module * w * l, eff, mat);
       });
     }
+  }
+
+  // Adds the force s and the stiffness e carried at (y, z).
+  static void ajouter_point(double y, double z, double s, double e, vec3& eff, mat6& mat) {
+    eff[0] += s;
+    eff[1] += s * z;
+    eff[2] -= s * y;
+    const mat6 k{e, e * z, e * z * z, -e * y, -e * y * z, e * y * y};
+    for (std::size_t j = 0; j < 6; ++j) mat[j] += k[j];
   }
 
   // Forces and stiffness of points of area p each.
@@ -171,12 +175,7 @@ struct reference_ponctuelle {
     mat = {};
     for (const point& q : pts) {
       const double m = meca(q[0], q[1]);
-      const double s = vraie.sigma(m) * p, e = vraie.module(m) * p;
-      eff[0] += s;
-      eff[1] += s * q[1];
-      eff[2] -= s * q[0];
-      const mat6 k{e, e * q[1], e * q[1] * q[1], -e * q[0], -e * q[0] * q[1], e * q[0] * q[0]};
-      for (std::size_t j = 0; j < 6; ++j) mat[j] += k[j];
+      ajouter_point(q[0], q[1], vraie.sigma(m) * p, vraie.module(m) * p, eff, mat);
     }
   }
 };

@@ -48,67 +48,51 @@ void expect_plan(const vec3& d, const vec3& attendu, double rel, const char* quo
   for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(d[k], attendu[k], rel * echelle) << quoi << " " << k;
 }
 
-// Plane of a linear elastic rectangle [y0, y1] x [z0, z1] of modulus E under f: K^-1 f, K by Cramer's rule.
-vec3 plan_elastique(double e_mod, double y0, double z0, double y1, double z1, const vec3& f) {
-  const double b = y1 - y0, h = z1 - z0, a = b * h;
-  const double sy = a * (y0 + y1) / 2.0, sz = a * (z0 + z1) / 2.0;
-  const double iyy = h * (y1 * y1 * y1 - y0 * y0 * y0) / 3.0, izz = b * (z1 * z1 * z1 - z0 * z0 * z0) / 3.0;
-  const double iyz = (y1 * y1 - y0 * y0) / 2.0 * (z1 * z1 - z0 * z0) / 2.0;
-  const double k[3][3] = {{a, sz, -sy}, {sz, izz, -iyz}, {-sy, -iyz, iyy}};
-  const auto det3 = [](const double m[3][3]) {
-    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-  };
-  vec3 d{};
-  for (int j = 0; j < 3; ++j) {
-    double kj[3][3];
-    for (int r = 0; r < 3; ++r)
-      for (int c = 0; c < 3; ++c) kj[r][c] = c == j ? f[static_cast<std::size_t>(r)] / e_mod : k[r][c];
-    d[static_cast<std::size_t>(j)] = det3(kj) / det3(k);
-  }
-  return d;
-}
-
 // ---- Permanent and final states with closed forms
 
 TEST_F(EquilibreFluage, ZoneLineaireParLInterfaceDuMagasin) {
   // sigma = E e, creep c: the permanent mechanical plane is the elastic one, the total plane (1 + c E)
   // times it; under a centred axial load the strain is N/A (1/E + c). The final plane adds the elastic
-  // plane of the total forces to the creep c E times the permanent elastic plane.
+  // plane of the total forces to the creep c E times the permanent elastic plane. The elastic planes
+  // are the plain solver's.
   const double e_mod = 30000.0, c = 2e-5;
   struct cas {
-    double y0, z0, y1, z1;
+    std::vector<point> rect;
     vec3 f_perm, f_tot;
   };
-  for (const cas& k : {cas{-0.25, -0.5, 0.25, 0.5, {1.2, 0.0, 0.0}, {2.0, 0.0, 0.0}},
-                      cas{-0.1, 0.2, 0.3, 0.7, {1.2, 0.1, -0.05}, {2.0, 0.2, 0.1}}}) {
+  for (const cas& k : {cas{rectangle(-0.25, -0.5, 0.25, 0.5), {1.2, 0.0, 0.0}, {2.0, 0.0, 0.0}},
+                       cas{rectangle(-0.1, 0.2, 0.3, 0.7), {1.2, 0.1, -0.05}, {2.0, 0.2, 0.1}}}) {
     sc2_quitter();
     creer_loi(1, el, {0.0}, {{0.0, e_mod}});
     constructeur s(1);
-    s.zone(1, sc2_par_contour, 1, rectangle(k.y0, k.z0, k.y1, k.z1));
+    s.zone(1, sc2_par_contour, 1, k.rect);
     fluer(1, 1, c);
-    const vec3 d_perm = plan_elastique(e_mod, k.y0, k.z0, k.y1, k.z1, k.f_perm);
-    const vec3 d_tot = plan_elastique(e_mod, k.y0, k.z0, k.y1, k.z1, k.f_tot);
+    paire ier{-1, -1};
+    vec3 d_perm{}, d_tot{};
+    eff_section_calcul(s.section(), el, ier);
+    eff_solliciter_section(true, k.f_perm, d_perm, ier);
+    eff_solliciter_section(true, k.f_tot, d_tot, ier);
+    ASSERT_EQ(ier, (paire{0, 0}));
     sc2_tab_deform tab{};
     int nb = -1;
     vd d{0.0, 0.0, 0.0};
-    paire ier{-1, -1};
     sc2_solliciter_permanent_section(true, 1, el, {k.f_perm.data(), 3}, d, tab, nb, ier);
     ASSERT_EQ(ier, (paire{0, 0}));
     // Step 1 instantaneous, step 2 with the creep of step 1, step 3 the same plane again.
     EXPECT_EQ(nb, 3);
     expect_plan(tab[0], d_perm, 1e-10, "instantane");
-    for (std::size_t j = 0; j < 3; ++j)
-      EXPECT_NEAR(d[j], (1.0 + c * e_mod) * d_perm[j], 1e-10 * (std::abs(d_perm[0]) + std::abs(d_perm[1]))) << j;
+    expect_plan({d[0], d[1], d[2]}, {(1.0 + c * e_mod) * d_perm[0], (1.0 + c * e_mod) * d_perm[1],
+                                     (1.0 + c * e_mod) * d_perm[2]},
+                1e-10, "permanent");
     if (k.f_perm[1] == 0.0) {
       EXPECT_NEAR(d[0], k.f_perm[0] / 0.5 * (1.0 / e_mod + c), 1e-15);
     }
     vd d_fin{0.0, 0.0, 0.0};
     sc2_solliciter_final_section(true, 1, el, tab, nb, {k.f_tot.data(), 3}, d_fin, ier);
     ASSERT_EQ(ier, (paire{0, 0}));
-    for (std::size_t j = 0; j < 3; ++j)
-      EXPECT_NEAR(d_fin[j], d_tot[j] + c * e_mod * d_perm[j], 1e-10 * (std::abs(d_tot[0]) + std::abs(d_tot[1])))
-          << j;
+    expect_plan({d_fin[0], d_fin[1], d_fin[2]},
+                {d_tot[0] + c * e_mod * d_perm[0], d_tot[1] + c * e_mod * d_perm[1], d_tot[2] + c * e_mod * d_perm[2]},
+                1e-10, "final");
   }
   // The final entry released the creep solver's preparation.
   EXPECT_EQ(eff_g_zone_loc(1), nullptr);
