@@ -55,12 +55,12 @@ void eff_g_section_calcul(gbd_section& pt_section, int num_etat_lim, std::array<
 // Releases the preparation of the creep solver.
 void eff_g_vider();
 // Permanent equilibrium under the forces; the plane and the successive planes
-// (at most sc2_par_nb_max_iterations_fluage) with their number; 49010, 49020, 49030, 40010.
+// (at most sc2_par_nb_max_iterations_fluage) with their number; 49010, 49020, 49030.
 void eff_solliciter_permanent_section(bool bornes, const std::array<double, 3>& efforts_section,
                                       std::array<double, 3>& deform_section, sc2_tab_deform& tab_deform_section,
                                       int& nb_tab_deform_section, std::array<int, 2>& ier_2);
 // Final equilibrium under the total forces from the planes of the permanent
-// computation; 49010, 49020, 40010.
+// computation; 49010, 49020; (42000, n) for a history of n planes beyond its capacity.
 void eff_solliciter_final_section(bool bornes, const sc2_tab_deform& tab_deform_section, int nb_tab_deform_section,
                                   const std::array<double, 3>& efforts_section, std::array<double, 3>& deform_section,
                                   std::array<int, 2>& ier_2);
