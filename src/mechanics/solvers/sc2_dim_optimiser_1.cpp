@@ -99,8 +99,7 @@ dim_linearisation dim_int_lineariser_cas(std::span<const int> tab_num_etat_lim, 
       p.a_var_neg(k, i) = -mat_acier[static_cast<std::size_t>(k - 1)];
     }
   }
-  const std::array<double, 6>& m = l.mat_section;
-  const std::array<double, 9> r_mat{m[0], m[1], m[3], m[1], m[2], m[4], m[3], m[4], m[5]};
+  const std::array<double, 9> r_mat = eff_raideur_pleine(l.mat_section);
   l.rp_min = eff_valeur_propre_minimale_rigidite(r_mat, sc2_par_precis_efforts, sc2_par_max_iter, nb_ddl);
   if (dim_int_raideur_positive(l.rp_min))
     for (int i = 1; i <= 3; ++i)

@@ -50,6 +50,12 @@ struct Zone_loc_type {
   std::vector<int> tab_rangs_filles;       // ranks (1-based, increasing) of the daughter zones
 };
 
+// The symmetric 3 x 3 matrix of a packed tangent stiffness, by rows (the
+// same by columns).
+inline std::array<double, 9> eff_raideur_pleine(const std::array<double, 6>& k) {
+  return {k[0], k[1], k[3], k[1], k[2], k[4], k[3], k[4], k[5]};
+}
+
 // ---- Prepared section
 
 // Number of zones of the last prepared section, active or not.

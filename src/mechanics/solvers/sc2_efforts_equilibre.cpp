@@ -9,25 +9,17 @@
 #include <limits>
 
 #include "mechanics/solvers/sc2_efforts_interne.hpp"
-#include "mechanics/solvers/sc2_jacobie.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
 #include "platform/format.hpp"
-#include "platform/unites.hpp"
 
 namespace {
 
-using vec3 = std::array<double, 3>;
+using vec3 = eff_vec3;
 
-// Successive iterations without a clearly positive stiffness before a restart.
-constexpr int loc_max_sans_raideur = 5;
 // Restarts are allowed while the step divisor is below this value (1, 2, 4, 8: four of them).
 constexpr double loc_facteur_reduction_max = 10.0;
 // Entries of the inverse before any stiffness has been accepted.
 constexpr double loc_adjointe_initiale = 1e40;
-// Squared force scale of a zero target.
-constexpr double loc_echelle_effort_nul = 1e-6;
-
-double loc_norme2(const vec3& v) { return v[0] * v[0] + v[1] * v[1] + v[2] * v[2]; }
 
 // A value written in single precision (beyond its range: an infinity of the same sign).
 float loc_reel(double x) {
@@ -36,11 +28,6 @@ float loc_reel(double x) {
                                                                      : -std::numeric_limits<float>::infinity();
   return static_cast<float>(x);
 }
-
-fmt_libre& operator<<(fmt_libre& l, const vec3& v) { return l << v[0] << v[1] << v[2]; }
-
-void loc_tracer(const fmt_libre& ligne) { eff_int_tracer(ligne); }
-void loc_tracer_vide() { plt_ecrire(sc2_par_unite_trace_optimisation, ""); }
 
 }  // namespace
 
@@ -52,9 +39,9 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
   std::array<double, 9> r_mat;  // adjugate of the last accepted stiffness, by rows
   r_mat.fill(loc_adjointe_initiale);
   double det = 1.0;  // set with r_mat before any use: a first iteration without stiffness fails
-  const double efforts_2 = loc_norme2(efforts_section);
+  const double efforts_2 = eff_int_norme2(efforts_section);
   double epsilon_efforts_2 = precis * precis * efforts_2;
-  if (epsilon_efforts_2 == 0.0) epsilon_efforts_2 = precis * precis * loc_echelle_effort_nul;
+  if (epsilon_efforts_2 == 0.0) epsilon_efforts_2 = precis * precis * eff_int_echelle_effort_nul;
   // A target too large for its squared norm, or not a number, can never be reached.
   const bool cible_finie = std::isfinite(epsilon_efforts_2);
   double residu_efforts_2_minimal = 10000.0 * efforts_2;
@@ -64,10 +51,10 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
   double facteur_reduction = 1.0;
   int nbre_iter = 1;
   if (trace) {
-    loc_tracer_vide();
-    loc_tracer(eff_int_ligne_trace() << "     Recherche equilibre   : ");
-    loc_tracer(eff_int_ligne_trace() << "          Deformations ini :" << deform_section);
-    loc_tracer(eff_int_ligne_trace() << "          Efforts_Section  :" << efforts_section);
+    eff_int_tracer_vide();
+    eff_int_tracer(eff_int_ligne_trace() << "     Recherche equilibre   : ");
+    eff_int_tracer(eff_int_ligne_trace() << "          Deformations ini :" << deform_section);
+    eff_int_tracer(eff_int_ligne_trace() << "          Efforts_Section  :" << efforts_section);
   }
 
   vec3 efforts{};
@@ -75,32 +62,27 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
   std::array<double, 6> mat{};
   for (;;) {
     if (trace) {
-      loc_tracer(eff_int_ligne_trace() << "     Iteration       :" << nbre_iter << " - Inc def : " << std::sqrt(delta_deform_2));
-      loc_tracer(eff_int_ligne_trace() << "          Deformations Inc :" << delta_deform);
-      loc_tracer(eff_int_ligne_trace() << "          Deformations Cum :" << deform_section);
+      eff_int_tracer(eff_int_ligne_trace() << "     Iteration       :" << nbre_iter << " - Inc def : " << std::sqrt(delta_deform_2));
+      eff_int_tracer(eff_int_ligne_trace() << "          Deformations Inc :" << delta_deform);
+      eff_int_tracer(eff_int_ligne_trace() << "          Deformations Cum :" << deform_section);
     }
     eff_efforts_section(deform_section, efforts, &mat, ier_2);
     for (std::size_t k = 0; k < 3; ++k) residu_efforts[k] = efforts_section[k] - efforts[k];
-    double residu_efforts_2 = loc_norme2(residu_efforts);
+    const double residu_efforts_2 = eff_int_norme2(residu_efforts);
     if (nbre_iter > 1 && residu_efforts_2 < residu_efforts_2_minimal) {
       deform_section_optimale = deform_section;
       residu_efforts_2_minimal = residu_efforts_2;
     }
-    const std::array<double, 9> s_mat{mat[0], mat[1], mat[3], mat[1], mat[2], mat[4], mat[3], mat[4], mat[5]};
-    const double rp_min = eff_valeur_propre_minimale_rigidite(s_mat, precis, sc2_par_max_iter, 3);
+    const double rp_min = eff_int_valeur_propre_minimale(mat);
     if (trace) {
-      loc_tracer(eff_int_ligne_trace() << "          Residu_Efforts   :" << residu_efforts);
-      loc_tracer(eff_int_ligne_trace() << "          Val spectrale min:" << loc_reel(rp_min) << " - Res cou : "
+      eff_int_tracer(eff_int_ligne_trace() << "          Residu_Efforts   :" << residu_efforts);
+      eff_int_tracer(eff_int_ligne_trace() << "          Val spectrale min:" << loc_reel(rp_min) << " - Res cou : "
                              << loc_reel(std::sqrt(residu_efforts_2)) << " - res max : "
                              << loc_reel(std::sqrt(epsilon_efforts_2)));
     }
 
     if (nbre_iter == 1) {
-      // The first step is taken on a residual brought down to the tolerance.
-      if (residu_efforts_2 > epsilon_efforts_2) {
-        for (double& r : residu_efforts) r *= epsilon_efforts_2 / residu_efforts_2;
-        residu_efforts_2 = loc_norme2(residu_efforts);
-      }
+      eff_int_ramener_residu(residu_efforts, residu_efforts_2, epsilon_efforts_2);
     } else if (residu_efforts_2 <= epsilon_efforts_2 && cible_finie) {
       if (trace) {
         fmt_libre& ligne = eff_int_ligne_trace();
@@ -108,8 +90,8 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
         if (ier_2[0] == err_epsilon_lim)
           ligne << (bornes ? " mais Bornes de deformations depassees et non acceptees (non equilibre)"
                            : " mais Bornes de deformations depassees et  acceptees");
-        loc_tracer(ligne);
-        loc_tracer_vide();
+        eff_int_tracer(ligne);
+        eff_int_tracer_vide();
       }
       if (ier_2[0] == err_epsilon_lim && bornes) ier_2 = {err_equilibre, 0};
       return;
@@ -117,8 +99,8 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
 
     if (nbre_iter > sc2_par_max_iter) {
       if (trace) {
-        loc_tracer(eff_int_ligne_trace() << "               ==> Echec_equilibre par nombre max iterations depasse");
-        loc_tracer_vide();
+        eff_int_tracer(eff_int_ligne_trace() << "               ==> Echec_equilibre par nombre max iterations depasse");
+        eff_int_tracer_vide();
       }
       break;
     }
@@ -127,16 +109,16 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
     // A plane that is not a number is as lost as one too large.
     if (!(deform_section_2 <= sc2_par_deform_max * sc2_par_deform_max)) {
       if (trace) {
-        loc_tracer(eff_int_ligne_trace() << "               ==> Echec_equilibre par deformee absolue depassee : "
+        eff_int_tracer(eff_int_ligne_trace() << "               ==> Echec_equilibre par deformee absolue depassee : "
                                << std::sqrt(deform_section_2));
-        loc_tracer_vide();
+        eff_int_tracer_vide();
       }
       relancer = true;
     } else if (!(rp_min >= precis)) {
       // Not clearly positive definite, a failed eigenvalue search or a value that is not a number.
       if (nbre_iter == 1) {
         if (trace)
-          loc_tracer(eff_int_ligne_trace()
+          eff_int_tracer(eff_int_ligne_trace()
                      << "               ==> Echec_equilibre par valeur spectrale minimale trop faible a la premiere "
                         "iteration:"
                      << rp_min);
@@ -144,15 +126,15 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
       }
       ++nb_ite_negatives_successives;
       if (trace)
-        loc_tracer(eff_int_ligne_trace() << "          ==> " << nb_ite_negatives_successives
+        eff_int_tracer(eff_int_ligne_trace() << "          ==> " << nb_ite_negatives_successives
                                << "eme iteration sans changement de raideur");
-      if (nb_ite_negatives_successives > loc_max_sans_raideur) {
+      if (nb_ite_negatives_successives > eff_int_max_sans_raideur) {
         if (facteur_reduction >= loc_facteur_reduction_max) {
           if (trace) {
-            loc_tracer(eff_int_ligne_trace()
+            eff_int_tracer(eff_int_ligne_trace()
                        << "               ==> Echec_equilibre par Iterations negatives successives max depassees : "
                        << nb_ite_negatives_successives);
-            loc_tracer_vide();
+            eff_int_tracer_vide();
           }
           break;
         }
@@ -160,15 +142,11 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
       }
     } else {
       nb_ite_negatives_successives = 0;
-      const double a1 = mat[0], a2 = mat[1], a3 = mat[3], b2 = mat[2], b3 = mat[4], c3 = mat[5];
-      r_mat = {b2 * c3 - b3 * b3, a3 * b3 - a2 * c3, a2 * b3 - a3 * b2,   // row 1
-               a3 * b3 - a2 * c3, a1 * c3 - a3 * a3, a2 * a3 - b3 * a1,   // row 2
-               a2 * b3 - a3 * b2, a2 * a3 - b3 * a1, a1 * b2 - a2 * a2};  // row 3
-      det = a1 * r_mat[0] + a2 * r_mat[3] + a3 * r_mat[6];
+      det = eff_int_adjointe(mat, r_mat);
       if (det == 0.0 || !std::isfinite(det)) {
         if (trace) {
-          loc_tracer(eff_int_ligne_trace() << "               ==> Echec_equilibre par determinant nul");
-          loc_tracer_vide();
+          eff_int_tracer(eff_int_ligne_trace() << "               ==> Echec_equilibre par determinant nul");
+          eff_int_tracer_vide();
         }
         break;
       }
@@ -180,21 +158,18 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
       delta_deform = {0.0, 0.0, 0.0};
       delta_deform_2 = 0.0;
       deform_section = deform_section_optimale;
-      deform_section_2 = loc_norme2(deform_section);
+      deform_section_2 = eff_int_norme2(deform_section);
       if (trace)
-        loc_tracer(eff_int_ligne_trace() << "               ==> Nouveau facteur de reduction des increments  :"
+        eff_int_tracer(eff_int_ligne_trace() << "               ==> Nouveau facteur de reduction des increments  :"
                                << facteur_reduction);
       ++nbre_iter;
       continue;
     }
 
-    for (std::size_t i = 0; i < 3; ++i)
-      delta_deform[i] = (r_mat[3 * i] * residu_efforts[0] + r_mat[3 * i + 1] * residu_efforts[1] +
-                         r_mat[3 * i + 2] * residu_efforts[2]) /
-                        det / facteur_reduction;
-    delta_deform_2 = loc_norme2(delta_deform);
+    delta_deform = eff_int_pas_newton(r_mat, det, residu_efforts, facteur_reduction);
+    delta_deform_2 = eff_int_norme2(delta_deform);
     for (std::size_t i = 0; i < 3; ++i) deform_section[i] += delta_deform[i];
-    deform_section_2 = loc_norme2(deform_section);
+    deform_section_2 = eff_int_norme2(deform_section);
     ++nbre_iter;
   }
   ier_2 = {err_equilibre, 0};

@@ -6,29 +6,16 @@
 
 #include "mechanics/solvers/sc2_efforts_generalises_interne.hpp"
 #include "mechanics/solvers/sc2_efforts_interne.hpp"
-#include "mechanics/solvers/sc2_jacobie.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
 #include "platform/format.hpp"
-#include "platform/unites.hpp"
 
 namespace {
 
 using vec3 = eff_g_vec3;
 
-// Successive iterations without a clearly positive stiffness before a failure.
-constexpr int loc_max_sans_raideur = 5;
-// Squared force scale of a zero target.
-constexpr double loc_echelle_effort_nul = 1e-6;
 // Relative change of the permanent plane from one step to the next at which the search stops (0.001 in
 // single precision).
 constexpr double loc_changement_stable = 0.0010000000474974513;
-
-double loc_norme2(const vec3& v) { return v[0] * v[0] + v[1] * v[1] + v[2] * v[2]; }
-
-fmt_libre& operator<<(fmt_libre& l, const vec3& v) { return l << v[0] << v[1] << v[2]; }
-
-// An empty record on the trace unit.
-void loc_tracer_vide() { plt_ecrire(sc2_par_unite_trace_optimisation, ""); }
 
 // Some zone of the prepared section integrates with its history.
 bool loc_fluage_calcule() {
@@ -53,7 +40,7 @@ void loc_tracer_echec(loc_echec echec, int nbre_iter, int nb_negatives) {
       break;
   }
   eff_int_tracer(ligne);
-  if (echec != loc_echec::determinant || nbre_iter > 1) loc_tracer_vide();
+  if (echec != loc_echec::determinant || nbre_iter > 1) eff_int_tracer_vide();
 }
 
 }  // namespace
@@ -66,9 +53,9 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
     return;
   }
   const double p = sc2_par_precis_efforts;
-  const double norme_f = std::sqrt(loc_norme2(efforts_section));
+  const double norme_f = std::sqrt(eff_int_norme2(efforts_section));
   double epsilon_2 = (norme_f * p) * (norme_f * p);
-  if (epsilon_2 == 0.0) epsilon_2 = p * p * loc_echelle_effort_nul;
+  if (epsilon_2 == 0.0) epsilon_2 = p * p * eff_int_echelle_effort_nul;
   // A target too large for its squared norm, or not a number, can never be reached.
   const bool cible_finie = std::isfinite(epsilon_2);
   int nbre_iter = 1, nb_negatives = 0;
@@ -82,9 +69,8 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
     tab_deform_section[static_cast<std::size_t>(nb - 1)] = deform_section;
     eff_g_efforts_section(deform_section, tab_deform_section, efforts, &k, ier_2);
     for (std::size_t j = 0; j < 3; ++j) residu[j] = efforts_section[j] - efforts[j];
-    const double residu_2 = loc_norme2(residu);
-    const std::array<double, 9> s_mat{k[0], k[1], k[3], k[1], k[2], k[4], k[3], k[4], k[5]};
-    const double vp_min = eff_valeur_propre_minimale_rigidite(s_mat, p, sc2_par_max_iter, 3);
+    const double residu_2 = eff_int_norme2(residu);
+    const double vp_min = eff_int_valeur_propre_minimale(k);
     if (eff_int_trace_equilibre()) {
       eff_int_tracer(eff_int_ligne_trace() << "     Iteration       :" << nbre_iter << " - vp min :" << vp_min
                                            << " - ite neg/nul :" << nb_negatives << " - Residu : " << residu_2
@@ -94,9 +80,7 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
     }
 
     if (nbre_iter == 1) {
-      // The first step is taken on a residual brought down to the tolerance.
-      if (residu_2 > epsilon_2)
-        for (double& r : residu) r *= epsilon_2 / residu_2;
+      eff_int_ramener_residu(residu, residu_2, epsilon_2);
     } else if (residu_2 <= epsilon_2 && cible_finie) {
       if (sc2_par_unite_trace_optimisation > 0) {
         fmt_libre& ligne = eff_int_ligne_trace();
@@ -105,7 +89,7 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
           ligne << (bornes ? " mais Bornes de deformations depassees et non acceptees"
                            : " mais Bornes de deformations depassees et  acceptees");
         eff_int_tracer(ligne);
-        loc_tracer_vide();
+        eff_int_tracer_vide();
       }
       if (ier_2[0] == err_epsilon_lim && !bornes) ier_2 = {0, 0};
       return;
@@ -127,29 +111,22 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
         echec = loc_echec::determinant;
         break;
       }
-      if (++nb_negatives > loc_max_sans_raideur) {
+      if (++nb_negatives > eff_int_max_sans_raideur) {
         echec = loc_echec::negatives;
         break;
       }
     } else {
       nb_negatives = 0;
-      const double k1 = k[0], k2 = k[1], k3 = k[2], k4 = k[3], k5 = k[4], k6 = k[5];
-      adjointe = {k3 * k6 - k5 * k5, k4 * k5 - k2 * k6, k2 * k5 - k3 * k4,   // row 1
-                  k4 * k5 - k2 * k6, k1 * k6 - k4 * k4, k2 * k4 - k1 * k5,   // row 2
-                  k2 * k5 - k3 * k4, k2 * k4 - k1 * k5, k1 * k3 - k2 * k2};  // row 3
-      det = k1 * adjointe[0] + k2 * adjointe[3] + k4 * adjointe[6];
+      det = eff_int_adjointe(k, adjointe);
       if (det == 0.0 || !std::isfinite(det)) {
         echec = loc_echec::determinant;
         break;
       }
     }
-    vec3 delta{};
-    for (std::size_t i = 0; i < 3; ++i)
-      delta[i] = (adjointe[3 * i] * residu[0] + adjointe[3 * i + 1] * residu[1] + adjointe[3 * i + 2] * residu[2]) /
-                 det;
-    inc_2 = loc_norme2(delta);
+    const vec3 delta = eff_int_pas_newton(adjointe, det, residu, 1.0);
+    inc_2 = eff_int_norme2(delta);
     for (std::size_t i = 0; i < 3; ++i) deform_section[i] += delta[i];
-    deform_2 = loc_norme2(deform_section);
+    deform_2 = eff_int_norme2(deform_section);
     ++nbre_iter;
   }
   // deform_section is the last plane integrated.
@@ -181,11 +158,11 @@ void eff_solliciter_permanent_section(bool bornes, const vec3& efforts_section, 
       return;
     }
     const vec3 ecart{deform_section[0] - depart[0], deform_section[1] - depart[1], deform_section[2] - depart[2]};
-    const double ecart_2 = loc_norme2(ecart);
+    const double ecart_2 = eff_int_norme2(ecart);
     // A change that is not a number never counts as settled.
     const bool stable =
         (n > 1 || !fluage) &&
-        (ecart_2 == 0.0 || std::sqrt(ecart_2 / loc_norme2(deform_section)) <= loc_changement_stable);
+        (ecart_2 == 0.0 || std::sqrt(ecart_2 / eff_int_norme2(deform_section)) <= loc_changement_stable);
     if (stable || n == sc2_par_nb_max_iterations_fluage) {
       if (!stable) ier_2[0] = err_equilibre_fluage;  // the detail left by the last search
       nb_tab_deform_section = n;

@@ -282,6 +282,8 @@ fmt_libre& eff_int_ligne_trace() {
 
 void eff_int_tracer(const fmt_libre& ligne) { plt_ecrire(sc2_par_unite_trace_optimisation, ligne.texte()); }
 
+void eff_int_tracer_vide() { plt_ecrire(sc2_par_unite_trace_optimisation, ""); }
+
 void eff_integrer_contour(const sc2_matrice& yz_points, const gbd_loi& loi, const vec3& deform, vec3& eff,
                           mat6* mat) {
   const int m = yz_points.colonnes();
