@@ -53,7 +53,7 @@ void int_g_efforts(const Zone_g_loc_type& r, const eff_g_contexte& ctx, vec3& ef
   eff = {0.0, 0.0, 0.0};
   if (mat != nullptr) mat->fill(0.0);
   if (r.type_zone < sc2_par_contour || r.type_zone > sc2_par_semis) return;
-  const double p = eff_g_int_parametre_surface(r, matiere);
+  const double p = eff_int_parametre_surface(r, matiere);
   if (p == 0.0) return;
   if (ctx.calcul_fluage && ctx.nb_deform_zone != 1) {
     int_efforts_fluage(r, ctx, r.yz_points, p, eff, mat, ier_2);

@@ -17,18 +17,27 @@ extern std::vector<Zone_loc_type> glob_loc_zones;
 // Number of zones of the last prepared section (eff_vider keeps it).
 extern int glob_nbre_zones;
 
-// Record of a 1-based rank, nullptr outside the table.
-inline Zone_loc_type* eff_int_zone(int rang_zone) {
-  if (rang_zone < 1 || rang_zone > static_cast<int>(glob_loc_zones.size())) return nullptr;
-  return &glob_loc_zones[static_cast<std::size_t>(rang_zone - 1)];
+// ---- Either solver's zone table (Zone_loc_type or Zone_g_loc_type records)
+
+// Record of a 1-based rank of a table, nullptr outside it.
+template <class Table>
+auto eff_int_rang(Table& table, int rang_zone) -> decltype(&table[0]) {
+  if (rang_zone < 1 || rang_zone > static_cast<int>(table.size())) return nullptr;
+  return &table[static_cast<std::size_t>(rang_zone - 1)];
 }
 
 // Area parameter of a record's own shape: 1 for contour and trame; for profil
 // and semis the material parameter with `matiere`, else the footprint.
-inline double eff_int_parametre_surface(const Zone_loc_type& zone, bool matiere) {
+template <class Z>
+double eff_int_parametre_surface(const Z& zone, bool matiere) {
   if (zone.type_zone == sc2_par_contour || zone.type_zone == sc2_par_trame) return 1.0;
   return matiere ? zone.p_matiere : zone.p_encombrement;
 }
+
+// ---- The plain solver's table
+
+// Record of a 1-based rank, nullptr outside the table.
+inline Zone_loc_type* eff_int_zone(int rang_zone) { return eff_int_rang(glob_loc_zones, rang_zone); }
 
 // ---- Newton search of a plane (either solver)
 
