@@ -70,12 +70,12 @@ std::vector<loc_point> loc_liste_etendue(const loc_intervalles& l, const sc2_mat
   std::vector<loc_point> liste;
   liste.reserve(static_cast<std::size_t>(n) * 2);
   for (int i = 0; i < n; ++i) {
-    const double y1 = yz(0, i), z1 = yz(1, i), e1 = eff_g_int_deformation(plan, y1, z1);
+    const double y1 = yz(0, i), z1 = yz(1, i), e1 = eff_int_deformation(plan, y1, z1);
     liste.push_back(loc_sommet(l, y1, z1, e1));
     const int j = i + 1 < n ? i + 1 : 0;
     if (j == 0 && !ferme) break;
     const double y2 = yz(0, j), z2 = yz(1, j);
-    loc_coupures(l, y1, z1, e1, y2, z2, eff_g_int_deformation(plan, y2, z2), liste);
+    loc_coupures(l, y1, z1, e1, y2, z2, eff_int_deformation(plan, y2, z2), liste);
   }
   return liste;
 }
@@ -173,7 +173,7 @@ struct loc_histoire {
         niveau(g + 1, morceau.pt_yz_points);
         continue;
       }
-      eff_g_int_integrer(zone.type_zone, morceau.pt_yz_points, p, *ctx.loi, meca[col], eff, mat);
+      eff_int_integrer(zone.type_zone, morceau.pt_yz_points, p, *ctx.loi, meca[col], eff, mat);
       if (ier_2[0] == 0 && eff_g_int_est_plastifiee(zone, morceau.pt_yz_points, meca[col]))
         ier_2 = {err_epsilon_lim, zone.num_zone};
     }
@@ -193,7 +193,7 @@ std::vector<zone_iso_expression_fluage> eff_g_partitionner(int type_zone, const 
       std::vector<loc_point> liste;
       for (int i = 0; i < yz_points.colonnes(); ++i) {
         const double y = yz_points(0, i), z = yz_points(1, i);
-        const int k = l.de(eff_g_int_deformation(plan, y, z));
+        const int k = l.de(eff_int_deformation(plan, y, z));
         liste.push_back({y, z, k, k});
       }
       return loc_par_intervalle(liste);

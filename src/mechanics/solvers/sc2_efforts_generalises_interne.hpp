@@ -27,11 +27,8 @@ inline bool eff_g_int_calcul_fluage(const Zone_g_loc_type& zone) {
 
 // ---- Integration context
 
-using eff_g_vec3 = std::array<double, 3>;
-using eff_g_mat6 = std::array<double, 6>;
-
-// Strain of the plane (Ex, Ry, Rz) at (y, z).
-inline double eff_g_int_deformation(const eff_g_vec3& d, double y, double z) { return d[0] + d[1] * z - d[2] * y; }
+using eff_g_vec3 = eff_vec3;
+using eff_g_mat6 = eff_mat6;
 
 // What the integration of one mother zone reads, and the integration of its
 // daughters' shapes with it: the mother's law and strains.
@@ -47,15 +44,12 @@ struct eff_g_contexte {
 
 // The record's strain at one of the points under the plane leaves the bounds
 // of the record's own law, both lowered by its tendon strain epsilon_z
-// (strict comparisons; false without points, and on the side of a missing bound).
-bool eff_g_int_est_plastifiee(const Zone_g_loc_type& zone, const sc2_matrice& yz_points, const eff_g_vec3& plan);
-
-// Closed-form integral over explicit points under one law and one plane,
-// added to eff and, when given, to mat: a closed polygon (contour, trame), an
-// open polyline of thickness p (profil), points of area p each (semis); any
-// other type adds nothing.
-void eff_g_int_integrer(int type_zone, const sc2_matrice& yz_points, double p, const gbd_loi& loi,
-                        const eff_g_vec3& plan, eff_g_vec3& eff, eff_g_mat6* mat);
+// (strict comparisons; false without points, and on the side of a missing
+// bound). The creep solver's laws are not shifted: no strain is added.
+inline bool eff_g_int_est_plastifiee(const Zone_g_loc_type& zone, const sc2_matrice& yz_points,
+                                     const eff_g_vec3& plan) {
+  return eff_int_hors_bornes(yz_points, plan, zone.loi, zone.epsilon_z, 0.0);
+}
 
 // ---- History integration of a creeping zone
 

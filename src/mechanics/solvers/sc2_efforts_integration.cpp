@@ -18,17 +18,14 @@
 
 namespace {
 
-using vec3 = std::array<double, 3>;
-using mat6 = std::array<double, 6>;
+using vec3 = eff_vec3;
+using mat6 = eff_mat6;
 
 // Below this magnitude of Rz a polygon is integrated in the section's own axes.
 constexpr double loc_rz_sans_rotation = 1e-9;
 
 // 1/n for n = 0 to 7 (0 for n = 0).
 constexpr double loc_inv[8] = {0.0, 1.0, 1.0 / 2.0, 1.0 / 3.0, 1.0 / 4.0, 1.0 / 5.0, 1.0 / 6.0, 1.0 / 7.0};
-
-// Strain of the plane at (y, z).
-inline double loc_deformation(const vec3& d, double y, double z) { return d[0] + d[1] * z - d[2] * y; }
 
 // The law as the pieces read it: interval starts and coefficient columns padded to four powers.
 struct loc_loi {
@@ -131,21 +128,6 @@ void loc_parcourir(const loc_loi& loi, double& x1, double& w1, double& e1, int& 
   e1 = e2;
 }
 
-void loc_ajouter(vec3& a, const vec3& b, double f = 1.0) {
-  for (std::size_t k = 0; k < 3; ++k) a[k] += f * b[k];
-}
-
-void loc_ajouter(mat6& a, const mat6& b, double f = 1.0) {
-  for (std::size_t k = 0; k < 6; ++k) a[k] += f * b[k];
-}
-
-// Strain plane of a zone: the section's plus its own (initial kind), or its own alone (final kind).
-vec3 loc_plan_zone(const Zone_loc_type& zone, const vec3& deform_section) {
-  if (zone.type_deform != sc2_par_def_initiale) return zone.deform_zone;
-  return {deform_section[0] + zone.deform_zone[0], deform_section[1] + zone.deform_zone[1],
-          deform_section[2] + zone.deform_zone[2]};
-}
-
 // Integration context of the zone being integrated: its law and its plane; the
 // daughters deducted from it are integrated with the same context.
 struct loc_contexte {
@@ -179,97 +161,36 @@ void loc_efforts(const Zone_loc_type& zone, const loc_contexte& ctx, vec3& eff, 
   if (mat != nullptr) mat->fill(0.0);
   const double p = eff_int_parametre_surface(zone, matiere);
   if (p == 0.0) return;
-  switch (zone.type_zone) {
-    case sc2_par_contour:
-    case sc2_par_trame: eff_integrer_contour(zone.yz_points, ctx.loi, ctx.plan, eff, mat); break;
-    case sc2_par_profil: eff_integrer_profil(zone.yz_points, p, ctx.loi, ctx.plan, eff, mat); break;
-    case sc2_par_semis: eff_integrer_semis(zone.yz_points, p, ctx.loi, ctx.plan, eff, mat); break;
-    default: return;
-  }
+  eff_int_integrer(zone.type_zone, zone.yz_points, p, ctx.loi, ctx.plan, eff, mat);
   if (mat != nullptr && eff_int_trace_equilibre()) loc_tracer_matrice(zone, *mat);
 }
 
-// Deducts a daughter's footprint, integrated with the mother's context, from the mother's results.
-void loc_oter_fille(const Zone_loc_type& fille, const loc_contexte& ctx, vec3& eff, mat6* mat) {
-  vec3 e_d{};
-  mat6 m_d{};
-  loc_efforts(fille, ctx, e_d, mat != nullptr ? &m_d : nullptr, false);
-  const double c = fille.c_remplissage;
-  switch (fille.type_zone) {
-    case sc2_par_contour:
-      loc_ajouter(eff, e_d, -1.0);
-      if (mat != nullptr) loc_ajouter(*mat, m_d, -1.0);
-      break;
-    case sc2_par_trame: {
-      // The trame's own daughters are holes in it: only its remainder is partly filled.
-      vec3 e_g{};
-      mat6 m_g{};
-      for (const int rang : fille.tab_rangs_filles) {
-        vec3 e{};
-        mat6 m{};
-        loc_efforts(glob_loc_zones[static_cast<std::size_t>(rang - 1)], ctx, e, &m, false);
-        loc_ajouter(e_g, e);
-        loc_ajouter(m_g, m);
-      }
-      for (std::size_t k = 0; k < 3; ++k) eff[k] -= e_g[k] + c * (e_d[k] - e_g[k]);
-      if (mat != nullptr)
-        for (std::size_t k = 0; k < 6; ++k) (*mat)[k] -= m_g[k] + c * (m_d[k] - m_g[k]);
-      break;
-    }
-    case sc2_par_profil:
-    case sc2_par_semis:
-      loc_ajouter(eff, e_d, -c);
-      if (mat != nullptr) loc_ajouter(*mat, m_d, -c);
-      break;
-    default: break;
-  }
-}
+// The plain solver for the integration of its table under the section plane;
+// with the error pair, the strain-limit test of each zone's own shape.
+struct loc_solveur {
+  vec3 deform_section;
+  std::array<int, 2>* ier_2;
 
-// The zone's strain at one of its points leaves its law bounds (tendon strains included).
-bool loc_est_plastifiee(const Zone_loc_type& zone, const vec3& plan) {
-  const int m = zone.yz_points.colonnes();
-  if (m == 0) return false;
-  double e_min = loc_deformation(plan, zone.yz_points(0, 0), zone.yz_points(1, 0));
-  double e_max = e_min;
-  for (int k = 1; k < m; ++k) {
-    const double e = loc_deformation(plan, zone.yz_points(0, k), zone.yz_points(1, k));
-    if (e < e_min) e_min = e;
-    if (e > e_max) e_max = e;
+  loc_contexte contexte(const Zone_loc_type& zone) const {
+    return {zone.loi, eff_int_plan_zone(zone, deform_section)};
   }
-  const gbd_loi& loi = zone.loi;
-  return (loi.epsilon_min != sc2_par_sans_limite && e_min + zone.epsilon_a < loi.epsilon_min - zone.epsilon_z) ||
-         (loi.epsilon_max != sc2_par_sans_limite && e_max + zone.epsilon_a > loi.epsilon_max - zone.epsilon_z);
-}
-
-// One zone's contribution: its own shape, its daughters deducted, its fill coefficient applied.
-void loc_efforts_zone(const Zone_loc_type& zone, const vec3& deform_section, vec3& eff, mat6* mat,
-                      std::array<int, 2>* ier_2) {
-  const loc_contexte ctx{zone.loi, loc_plan_zone(zone, deform_section)};
-  loc_efforts(zone, ctx, eff, mat, true);
-  if (ier_2 != nullptr && (*ier_2)[0] == 0 && loc_est_plastifiee(zone, ctx.plan))
-    *ier_2 = {err_epsilon_lim, zone.num_zone};
-  for (const int rang : zone.tab_rangs_filles)
-    loc_oter_fille(glob_loc_zones[static_cast<std::size_t>(rang - 1)], ctx, eff, mat);
-  if (zone.c_remplissage != 1.0) {
-    for (double& x : eff) x *= zone.c_remplissage;
-    if (mat != nullptr)
-      for (double& x : *mat) x *= zone.c_remplissage;
+  void propre(const Zone_loc_type& zone, const loc_contexte& ctx, vec3& eff, mat6* mat) const {
+    loc_efforts(zone, ctx, eff, mat, true);
+    if (ier_2 != nullptr && (*ier_2)[0] == 0 &&
+        eff_int_hors_bornes(zone.yz_points, ctx.plan, zone.loi, zone.epsilon_z, zone.epsilon_a))
+      *ier_2 = {err_epsilon_lim, zone.num_zone};
   }
-}
+  void empreinte(const Zone_loc_type& zone, const loc_contexte& ctx, vec3& eff, mat6* mat) const {
+    loc_efforts(zone, ctx, eff, mat, false);
+  }
+};
 
 void loc_efforts_section(const vec3& deform_section, vec3& efforts_section, mat6* mat_section,
                          std::array<int, 2>* ier_2) {
   efforts_section = {0.0, 0.0, 0.0};
   if (mat_section != nullptr) mat_section->fill(0.0);
   if (ier_2 != nullptr) *ier_2 = {0, 0};
-  vec3 eff{};
-  mat6 mat{};
-  for (const Zone_loc_type& zone : glob_loc_zones) {
-    if (!zone.active_non_vide || zone.c_remplissage == 0.0) continue;
-    loc_efforts_zone(zone, deform_section, eff, mat_section != nullptr ? &mat : nullptr, ier_2);
-    loc_ajouter(efforts_section, eff);
-    if (mat_section != nullptr) loc_ajouter(*mat_section, mat);
-  }
+  eff_int_sommer_zones(glob_loc_zones, loc_solveur{deform_section, ier_2}, efforts_section, mat_section);
 }
 
 }  // namespace
@@ -300,7 +221,7 @@ void eff_integrer_contour(const sc2_matrice& yz_points, const gbd_loi& loi, cons
   }
   const auto u_de = [&](int k) { return tourne ? yz_points(0, k) * co + yz_points(1, k) * si : yz_points(0, k); };
   const auto v_de = [&](int k) { return tourne ? yz_points(1, k) * co - yz_points(0, k) * si : yz_points(1, k); };
-  const auto e_de = [&](int k) { return loc_deformation(deform, yz_points(0, k), yz_points(1, k)); };
+  const auto e_de = [&](int k) { return eff_int_deformation(deform, yz_points(0, k), yz_points(1, k)); };
 
   // Green's theorem: int f dA = loop of u f dv, int f v dA = loop of u v f dv, int f u dA = loop of (u^2/2) f dv.
   double n = 0.0, sv = 0.0, moins_su = 0.0;                           // int s, int s v, -int s u
@@ -333,15 +254,15 @@ void eff_integrer_contour(const sc2_matrice& yz_points, const gbd_loi& loi, cons
   for (int k = 0; k < m; ++k) loc_parcourir(l, u1, v1, e1, i, u_de(k), v_de(k), e_de(k), morceau);
 
   if (!tourne) {
-    loc_ajouter(eff, {n, sv, moins_su});
-    if (raideur) loc_ajouter(*mat, {k1, kv, kvv, moins_ku, moins_kuv, kuu});
+    eff_int_ajouter(eff, {n, sv, moins_su});
+    if (raideur) eff_int_ajouter(*mat, {k1, kv, kvv, moins_ku, moins_kuv, kuu});
     return;
   }
   // Back to (y, z) = (u co - v si, u si + v co).
   const double su = -moins_su, ku = -moins_ku, kuv = -moins_kuv;
-  loc_ajouter(eff, {n, si * su + co * sv, si * sv - co * su});
+  eff_int_ajouter(eff, {n, si * su + co * sv, si * sv - co * su});
   if (raideur)
-    loc_ajouter(*mat, {k1, si * ku + co * kv, si * si * kuu + 2.0 * si * co * kuv + co * co * kvv, si * kv - co * ku,
+    eff_int_ajouter(*mat, {k1, si * ku + co * kv, si * si * kuu + 2.0 * si * co * kuv + co * co * kvv, si * kv - co * ku,
                        -(co * si * kuu + (co * co - si * si) * kuv - si * co * kvv),
                        co * co * kuu - 2.0 * co * si * kuv + si * si * kvv});
 }
@@ -360,19 +281,19 @@ void eff_integrer_profil(const sc2_matrice& yz_points, double p, const gbd_loi& 
     const double pl = p * std::sqrt(dy * dy + dz * dz);
     if (pl == 0.0) return;
     loc_moments(a, e1, de, raideur, s, mt);
-    loc_ajouter(eff, {s[0], z1 * s[0] + dz * s[1], -(y1 * s[0] + dy * s[1])}, pl);
+    eff_int_ajouter(eff, {s[0], z1 * s[0] + dz * s[1], -(y1 * s[0] + dy * s[1])}, pl);
     if (!raideur) return;
     const std::array<double, 2> py{y1, dy}, pz{z1, dz};
-    loc_ajouter(*mat,
+    eff_int_ajouter(*mat,
                 {mt[0], loc_contre(pz, mt), loc_contre(loc_fois(pz, z1, dz), mt), -loc_contre(py, mt),
                  -loc_contre(loc_fois(py, z1, dz), mt), loc_contre(loc_fois(py, y1, dy), mt)},
                 pl);
   };
-  double y1 = yz_points(0, 0), z1 = yz_points(1, 0), e1 = loc_deformation(deform, y1, z1);
+  double y1 = yz_points(0, 0), z1 = yz_points(1, 0), e1 = eff_int_deformation(deform, y1, z1);
   int i = rdm_intervalle(e1, l.epsilons);
   for (int k = 1; k < m; ++k) {
     const double y2 = yz_points(0, k), z2 = yz_points(1, k);
-    loc_parcourir(l, y1, z1, e1, i, y2, z2, loc_deformation(deform, y2, z2), morceau);
+    loc_parcourir(l, y1, z1, e1, i, y2, z2, eff_int_deformation(deform, y2, z2), morceau);
   }
 }
 
@@ -380,13 +301,13 @@ void eff_integrer_semis(const sc2_matrice& yz_points, double p, const gbd_loi& l
                         mat6* mat) {
   for (int k = 0; k < yz_points.colonnes(); ++k) {
     const double y = yz_points(0, k), z = yz_points(1, k);
-    const double e = loc_deformation(deform, y, z);
+    const double e = eff_int_deformation(deform, y, z);
     const int i = rdm_intervalle(e, loi.epsilons) - 1;
     const double n = rdm_valeur_polynome(loi.coeffs, i, e) * p;
-    loc_ajouter(eff, {n, n * z, -n * y});
+    eff_int_ajouter(eff, {n, n * z, -n * y});
     if (mat != nullptr) {
       const double dn = rdm_pente_polynome(loi.coeffs, i, e) * p;
-      loc_ajouter(*mat, {dn, dn * z, dn * z * z, -dn * y, -dn * y * z, dn * y * y});
+      eff_int_ajouter(*mat, {dn, dn * z, dn * z * z, -dn * y, -dn * y * z, dn * y * y});
     }
   }
 }
@@ -401,26 +322,35 @@ void eff_efforts_section(const vec3& deform_section, vec3& efforts_section, mat6
 }
 
 std::array<double, 6> eff_mat_zone(int rang_zone) {
-  mat6 mat{};
-  const Zone_loc_type* zone = eff_int_zone(rang_zone);
-  if (zone == nullptr || !zone->active_non_vide) return mat;
-  vec3 eff{};
-  loc_efforts_zone(*zone, {0.0, 0.0, 0.0}, eff, &mat, nullptr);
-  return mat;
+  return eff_int_raideur_zone(glob_loc_zones, rang_zone, loc_solveur{{0.0, 0.0, 0.0}, nullptr});
 }
 
 std::array<double, 3> eff_mat_acier(int rang_zone, const std::array<double, 3>& deform_section) {
-  vec3 eff{};
-  Zone_loc_type* zone = eff_int_zone(rang_zone);
-  if (zone == nullptr) return eff;
-  const double c = zone->c_remplissage;
-  zone->c_remplissage = 1.0;
-  if (zone->active_non_vide) {
-    loc_efforts_zone(*zone, deform_section, eff, nullptr, nullptr);
-    const Zone_loc_type* mere = eff_int_zone(zone->rang_zone_mere);
-    if (zone->p_encombrement != 0.0 && mere != nullptr && mere->active_non_vide)
-      loc_oter_fille(*zone, {mere->loi, loc_plan_zone(*mere, deform_section)}, eff, nullptr);
+  return eff_int_efforts_acier(glob_loc_zones, rang_zone, loc_solveur{deform_section, nullptr});
+}
+
+void eff_int_integrer(int type_zone, const sc2_matrice& yz_points, double p, const gbd_loi& loi, const vec3& plan,
+                      vec3& eff, mat6* mat) {
+  switch (type_zone) {
+    case sc2_par_contour:
+    case sc2_par_trame: eff_integrer_contour(yz_points, loi, plan, eff, mat); break;
+    case sc2_par_profil: eff_integrer_profil(yz_points, p, loi, plan, eff, mat); break;
+    case sc2_par_semis: eff_integrer_semis(yz_points, p, loi, plan, eff, mat); break;
+    default: break;
   }
-  zone->c_remplissage = c;
-  return eff;
+}
+
+bool eff_int_hors_bornes(const sc2_matrice& yz_points, const vec3& plan, const gbd_loi& loi, double epsilon_z,
+                         double epsilon_a) {
+  const int m = yz_points.colonnes();
+  if (m == 0) return false;
+  double e_min = eff_int_deformation(plan, yz_points(0, 0), yz_points(1, 0));
+  double e_max = e_min;
+  for (int k = 1; k < m; ++k) {
+    const double e = eff_int_deformation(plan, yz_points(0, k), yz_points(1, k));
+    if (e < e_min) e_min = e;
+    if (e > e_max) e_max = e;
+  }
+  return (loi.epsilon_min != sc2_par_sans_limite && e_min + epsilon_a < loi.epsilon_min - epsilon_z) ||
+         (loi.epsilon_max != sc2_par_sans_limite && e_max + epsilon_a > loi.epsilon_max - epsilon_z);
 }

@@ -39,9 +39,155 @@ double eff_int_parametre_surface(const Z& zone, bool matiere) {
 // Record of a 1-based rank, nullptr outside the table.
 inline Zone_loc_type* eff_int_zone(int rang_zone) { return eff_int_rang(glob_loc_zones, rang_zone); }
 
-// ---- Newton search of a plane (either solver)
+// ---- Integration of a zone table (either solver)
 
 using eff_vec3 = std::array<double, 3>;
+using eff_mat6 = std::array<double, 6>;
+
+// a += f b.
+inline void eff_int_ajouter(eff_vec3& a, const eff_vec3& b, double f = 1.0) {
+  for (std::size_t k = 0; k < 3; ++k) a[k] += f * b[k];
+}
+inline void eff_int_ajouter(eff_mat6& a, const eff_mat6& b, double f = 1.0) {
+  for (std::size_t k = 0; k < 6; ++k) a[k] += f * b[k];
+}
+
+// Strain of the plane (Ex, Ry, Rz) at (y, z).
+inline double eff_int_deformation(const eff_vec3& d, double y, double z) { return d[0] + d[1] * z - d[2] * y; }
+
+// Strain plane of a zone under a section plane: the section's plus its own
+// (initial kind), or its own alone (final kind).
+template <class Z>
+eff_vec3 eff_int_plan_zone(const Z& zone, const eff_vec3& plan_section) {
+  if (zone.type_deform != sc2_par_def_initiale) return zone.deform_zone;
+  return {plan_section[0] + zone.deform_zone[0], plan_section[1] + zone.deform_zone[1],
+          plan_section[2] + zone.deform_zone[2]};
+}
+
+// Closed-form integral over explicit points under one law and one plane,
+// added to eff and, when given, to mat: a closed polygon (contour, trame), an
+// open polyline of thickness p (profil), points of area p each (semis); any
+// other type adds nothing.
+void eff_int_integrer(int type_zone, const sc2_matrice& yz_points, double p, const gbd_loi& loi, const eff_vec3& plan,
+                      eff_vec3& eff, eff_mat6* mat);
+
+// The strain under the plane at one of the points, raised by epsilon_a,
+// leaves the bounds of the law, both lowered by epsilon_z (strict
+// comparisons; false without points, and on the side of a missing bound).
+bool eff_int_hors_bornes(const sc2_matrice& yz_points, const eff_vec3& plan, const gbd_loi& loi, double epsilon_z,
+                         double epsilon_a);
+
+// The integration of a table's zones works through the solver `s`, which
+// gives:
+// - s.contexte(zone): what the integration of a mother zone reads, and the
+//   integration of its daughters' footprints with it (its law and strains);
+// - s.propre(zone, ctx, eff, mat): the integral over the zone's own shape
+//   with its material parameter, with the solver's strain-limit test;
+// - s.empreinte(zone, ctx, eff, mat): the integral over a zone's footprint
+//   (its shape with its footprint parameter) with a mother's context.
+// Each sets eff and, when given, mat (nullptr: forces only).
+
+// Deducts daughter `fille` from the results of the mother of context ctx: a
+// contour wholly; a trame's own daughters are holes in it, only its remainder
+// partly filled; a profil or semis by its fill coefficient.
+template <class Z, class Ctx, class S>
+void eff_int_oter_fille(const std::vector<Z>& table, const Z& fille, const Ctx& ctx, const S& s, eff_vec3& eff,
+                        eff_mat6* mat) {
+  eff_vec3 e_d{};
+  eff_mat6 m_d{};
+  s.empreinte(fille, ctx, e_d, mat != nullptr ? &m_d : nullptr);
+  const double c = fille.c_remplissage;
+  switch (fille.type_zone) {
+    case sc2_par_contour:
+      eff_int_ajouter(eff, e_d, -1.0);
+      if (mat != nullptr) eff_int_ajouter(*mat, m_d, -1.0);
+      break;
+    case sc2_par_trame: {
+      eff_vec3 e_g{};
+      eff_mat6 m_g{};
+      for (const int rang : fille.tab_rangs_filles) {
+        eff_vec3 e{};
+        eff_mat6 m{};
+        s.empreinte(*eff_int_rang(table, rang), ctx, e, &m);
+        eff_int_ajouter(e_g, e);
+        eff_int_ajouter(m_g, m);
+      }
+      for (std::size_t k = 0; k < 3; ++k) eff[k] -= e_g[k] + c * (e_d[k] - e_g[k]);
+      if (mat != nullptr)
+        for (std::size_t k = 0; k < 6; ++k) (*mat)[k] -= m_g[k] + c * (m_d[k] - m_g[k]);
+      break;
+    }
+    case sc2_par_profil:
+    case sc2_par_semis:
+      eff_int_ajouter(eff, e_d, -c);
+      if (mat != nullptr) eff_int_ajouter(*mat, m_d, -c);
+      break;
+    default: break;
+  }
+}
+
+// One zone's contribution: its own shape, its daughters deducted, its fill coefficient applied.
+template <class Z, class S>
+void eff_int_efforts_zone(const std::vector<Z>& table, const Z& zone, const S& s, eff_vec3& eff, eff_mat6* mat) {
+  const auto ctx = s.contexte(zone);
+  s.propre(zone, ctx, eff, mat);
+  for (const int rang : zone.tab_rangs_filles) eff_int_oter_fille(table, *eff_int_rang(table, rang), ctx, s, eff, mat);
+  if (zone.c_remplissage != 1.0) {
+    for (double& x : eff) x *= zone.c_remplissage;
+    if (mat != nullptr)
+      for (double& x : *mat) x *= zone.c_remplissage;
+  }
+}
+
+// Adds to the section's forces and, when given, stiffness the contributions
+// of the zones active with a material and a fill coefficient other than 0,
+// in table order.
+template <class Z, class S>
+void eff_int_sommer_zones(const std::vector<Z>& table, const S& s, eff_vec3& efforts_section, eff_mat6* mat_section) {
+  eff_vec3 eff{};
+  eff_mat6 mat{};
+  for (const Z& zone : table) {
+    if (!zone.active_non_vide || zone.c_remplissage == 0.0) continue;
+    eff_int_efforts_zone(table, zone, s, eff, mat_section != nullptr ? &mat : nullptr);
+    eff_int_ajouter(efforts_section, eff);
+    if (mat_section != nullptr) eff_int_ajouter(*mat_section, mat);
+  }
+}
+
+// Stiffness of the zone at that rank, daughters deducted and fill
+// coefficient applied; six zeros outside the table or when the zone is not
+// active with a material.
+template <class Z, class S>
+eff_mat6 eff_int_raideur_zone(const std::vector<Z>& table, int rang_zone, const S& s) {
+  eff_mat6 mat{};
+  const Z* zone = eff_int_rang(table, rang_zone);
+  if (zone == nullptr || !zone->active_non_vide) return mat;
+  eff_vec3 eff{};
+  eff_int_efforts_zone(table, *zone, s, eff, &mat);
+  return mat;
+}
+
+// Forces of the zone at that rank as if its fill coefficient were 1, less the
+// hole its footprint makes in its mother (active with a material); three
+// zeros outside the table or when the zone is not active with a material.
+template <class Z, class S>
+eff_vec3 eff_int_efforts_acier(std::vector<Z>& table, int rang_zone, const S& s) {
+  eff_vec3 eff{};
+  Z* zone = eff_int_rang(table, rang_zone);
+  if (zone == nullptr) return eff;
+  const double c = zone->c_remplissage;
+  zone->c_remplissage = 1.0;
+  if (zone->active_non_vide) {
+    eff_int_efforts_zone(table, *zone, s, eff, nullptr);
+    const Z* mere = eff_int_rang(table, zone->rang_zone_mere);
+    if (zone->p_encombrement != 0.0 && mere != nullptr && mere->active_non_vide)
+      eff_int_oter_fille(table, *zone, s.contexte(*mere), s, eff, nullptr);
+  }
+  zone->c_remplissage = c;
+  return eff;
+}
+
+// ---- Newton search of a plane (either solver)
 
 // Successive iterations without a clearly positive stiffness that a search goes through.
 inline constexpr int eff_int_max_sans_raideur = 5;

@@ -50,10 +50,10 @@ struct Decoupage : bibliotheque_vide {
     const sc2_matrice yz = points_de(pts);
     vec3 eff_tout{}, eff_morceaux{};
     mat6 mat_tout{}, mat_morceaux{};
-    eff_g_int_integrer(type, yz, p, vraie, plan, eff_tout, &mat_tout);
+    eff_int_integrer(type, yz, p, vraie, plan, eff_tout, &mat_tout);
     const auto morceaux = eff_g_partitionner(type, yz, plan, approx.epsilons);
     for (const zone_iso_expression_fluage& m : morceaux) {
-      eff_g_int_integrer(type, m.pt_yz_points, p, vraie, plan, eff_morceaux, &mat_morceaux);
+      eff_int_integrer(type, m.pt_yz_points, p, vraie, plan, eff_morceaux, &mat_morceaux);
       // Every point of a piece lies in the piece's interval (its ends included).
       const int i = m.intervalle_epsilon;
       const double bas = i == 1 ? -1e300 : approx.epsilons[static_cast<std::size_t>(i - 1)];
@@ -210,7 +210,7 @@ TEST_F(Historique, RectangleContreLaRecurrencePonctuelle) {
     // Creep takes some stress off: the section carries less than without it at the last plane.
     vec3 sans{};
     mat6 m_sans{};
-    eff_g_int_integrer(sc2_par_contour, z.yz_points, 1.0, vraie, h.back(), sans, &m_sans);
+    eff_int_integrer(sc2_par_contour, z.yz_points, 1.0, vraie, h.back(), sans, &m_sans);
     EXPECT_LT(eff[0], sans[0] - 0.5) << nb;
   }
 }
