@@ -1,5 +1,8 @@
-// Internal to the module sc2_efforts: the working zone table shared by the
-// preparation, the integration and the equilibrium.
+// Internal to the section solvers: the plain solver's working zone table,
+// shared by its preparation, integration and equilibrium, and the steps that
+// the plain and the creep-aware solvers share, written over the record type
+// (Zone_loc_type or Zone_g_loc_type: both have the fields read here) or on
+// the common fields.
 #pragma once
 
 #include <array>
@@ -10,14 +13,7 @@
 #include "mechanics/store/sc2_par_parametres.hpp"
 #include "platform/format.hpp"
 
-// The prepared section: one record per zone of the section, in the order of
-// the store's zone list (rank k is glob_loc_zones[k - 1]); empty before the
-// first preparation and after eff_vider.
-extern std::vector<Zone_loc_type> glob_loc_zones;
-// Number of zones of the last prepared section (eff_vider keeps it).
-extern int glob_nbre_zones;
-
-// ---- Either solver's zone table (Zone_loc_type or Zone_g_loc_type records)
+// ---- Either solver's zone table
 
 // Record of a 1-based rank of a table, nullptr outside it.
 template <class Table>
@@ -36,10 +32,17 @@ double eff_int_parametre_surface(const Z& zone, bool matiere) {
 
 // ---- The plain solver's table
 
+// The prepared section: one record per zone of the section, in the order of
+// the store's zone list (rank k is glob_loc_zones[k - 1]); empty before the
+// first preparation and after eff_vider.
+extern std::vector<Zone_loc_type> glob_loc_zones;
+// Number of zones of the last prepared section (eff_vider keeps it).
+extern int glob_nbre_zones;
+
 // Record of a 1-based rank, nullptr outside the table.
 inline Zone_loc_type* eff_int_zone(int rang_zone) { return eff_int_rang(glob_loc_zones, rang_zone); }
 
-// ---- Integration of a zone table (either solver)
+// ---- Integration of either solver's zone table
 
 using eff_vec3 = std::array<double, 3>;
 using eff_mat6 = std::array<double, 6>;
@@ -187,23 +190,26 @@ eff_vec3 eff_int_efforts_acier(std::vector<Z>& table, int rang_zone, const S& s)
   return eff;
 }
 
-// ---- Newton search of a plane (either solver)
+// ---- Newton search of either solver
 
-// Successive iterations without a clearly positive stiffness that a search goes through.
+// Most successive iterations a search takes with the last clearly positive
+// definite stiffness instead of the current one (beyond: a restart or a failure).
 inline constexpr int eff_int_max_sans_raideur = 5;
 // Squared force scale of a zero target.
 inline constexpr double eff_int_echelle_effort_nul = 1e-6;
 
+// Squared norm.
 inline double eff_int_norme2(const eff_vec3& v) { return v[0] * v[0] + v[1] * v[1] + v[2] * v[2]; }
 
-// Smallest eigenvalue of a packed tangent stiffness with the force tolerance: below that tolerance, and
-// for a failed search or a value that is not a number, the stiffness is not clearly positive definite.
-inline double eff_int_valeur_propre_minimale(const std::array<double, 6>& k) {
+// Smallest eigenvalue of a packed tangent stiffness, searched with the force
+// tolerance: below that tolerance, and for a failed search or a value that is
+// not a number, the stiffness is not clearly positive definite.
+inline double eff_int_valeur_propre_minimale(const eff_mat6& k) {
   return eff_valeur_propre_minimale_rigidite(eff_raideur_pleine(k), sc2_par_precis_efforts, sc2_par_max_iter, 3);
 }
 
 // Adjugate of a packed tangent stiffness, by rows; returns its determinant.
-inline double eff_int_adjointe(const std::array<double, 6>& k, std::array<double, 9>& adjointe) {
+inline double eff_int_adjointe(const eff_mat6& k, std::array<double, 9>& adjointe) {
   const double a1 = k[0], a2 = k[1], a3 = k[3], b2 = k[2], b3 = k[4], c3 = k[5];
   adjointe = {b2 * c3 - b3 * b3, a3 * b3 - a2 * c3, a2 * b3 - a3 * b2,   // row 1
               a3 * b3 - a2 * c3, a1 * c3 - a3 * a3, a2 * a3 - b3 * a1,   // row 2
@@ -211,7 +217,8 @@ inline double eff_int_adjointe(const std::array<double, 6>& k, std::array<double
   return a1 * adjointe[0] + a2 * adjointe[3] + a3 * adjointe[6];
 }
 
-// Newton step: the adjugate times the force residual, divided by the determinant, then by `reduction`.
+// Newton step: the adjugate times the force residual, divided by the
+// determinant, then by `reduction`.
 inline eff_vec3 eff_int_pas_newton(const std::array<double, 9>& adjointe, double det, const eff_vec3& residu,
                                    double reduction) {
   eff_vec3 delta{};
@@ -221,7 +228,8 @@ inline eff_vec3 eff_int_pas_newton(const std::array<double, 9>& adjointe, double
   return delta;
 }
 
-// The first step of a search is taken on a residual of squared norm residu_2 brought down to the tolerance.
+// The first step of a search is taken on a residual (of squared norm
+// residu_2) brought down to the tolerance epsilon_2.
 inline void eff_int_ramener_residu(eff_vec3& residu, double residu_2, double epsilon_2) {
   if (residu_2 > epsilon_2)
     for (double& r : residu) r *= epsilon_2 / residu_2;
