@@ -229,15 +229,19 @@ void dim_int_tracer_toujours(const T&... items) {
 void dim_int_preparer_cas(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat, int s,
                           dim_paire& ier_2);
 
-// Bound rows: a simple variable may lose at most the steel of its zone less
-// glob_sect_min_vars; a pair, what it has gained (nothing at the start).
-void dim_int_bornes_variables();
-// Equilibrium of every case from the zero plane, the law bounds enforced or
-// not: the planes go to deforms_depart and set the margins of the strain
-// rows. Ends at the first failure with its pair.
-void dim_int_deformations_initiales(bool bornes, std::span<const int> tab_num_etat_lim,
-                                    std::span<const int> tab_num_etat, const sc2_matrice& tab_efforts,
-                                    std::vector<dim_vec3>& deforms_depart, dim_paire& ier);
+// Start of an optimiser at the current fill. Bound rows: a simple variable
+// may lose at most the steel of its zone less glob_sect_min_vars; a pair,
+// what it has gained (nothing at the start). Then, after an empty record and
+// the title "  ==> Initialisation Deformations", the equilibrium of every
+// case from the zero plane, the law bounds enforced or not: the planes go to
+// deforms_depart and set the margins of the strain rows. Ends at the first
+// failure with its pair.
+void dim_int_initialiser(bool bornes, std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                         const sc2_matrice& tab_efforts, std::vector<dim_vec3>& deforms_depart, dim_paire& ier);
+// The trace record of an optimiser's failure at that iteration, for that reason.
+inline void dim_int_tracer_echec(int nbre_iter, std::string_view raison) {
+  dim_int_tracer(" ==> Echec optimisation iteration ", nbre_iter, raison);
+}
 
 // Working data of an optimiser, sized for the programme.
 struct dim_travail {
@@ -279,6 +283,10 @@ double dim_int_pas_acier_2();
 // The pair an optimiser returns for a simplex code: 0 stays 0, 3110010 gives
 // (40020, 0), 3110020 (40010, 0), any other code (53020, 0).
 dim_paire dim_int_code_simplex(int ier_simplex);
+// Solves the programme with the optimiser's costs and preferred rows: (0, 0)
+// and the records of a solution found, else the pair of the simplex's code,
+// traced as the failure of iteration nbre_iter for `raison` when it is (53020, 0).
+dim_paire dim_int_solution(dim_travail& travail, int nbre_iter, std::string_view raison);
 
 // The problem as the optimisers take it (steps of the driver): zones measured
 // and filled, variables chosen, strain-limit rows of every case written into

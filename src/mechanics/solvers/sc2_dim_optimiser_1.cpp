@@ -41,26 +41,20 @@ double loc_coeff_moderateur() {
   return ds > 0.25 * acier_max ? acier_max / (4.0 * ds) : 1.0;
 }
 
-void loc_tracer_echec(int nbre_iter, std::string_view raison) {
-  dim_int_tracer(" ==> Echec optimisation iteration ", nbre_iter, raison);
-}
-
 void loc_tracer_fin() { dim_int_tracer_titre("  Fin   LOC_Optimiser_1 "); }
 
 }  // namespace
 
 // ---- Steps shared with the second optimiser
 
-void dim_int_bornes_variables() {
+void dim_int_initialiser(bool bornes, std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                         const sc2_matrice& tab_efforts, std::vector<dim_vec3>& deforms_depart, dim_paire& ier) {
   for (int i = 1; i <= sc2_dim::glob_nbre_vars; ++i) {
     double& b = sc2_dim::glob_b[static_cast<std::size_t>(i - 1)];
     b = sc2_dim::glob_sym_vars[static_cast<std::size_t>(i - 1)] == glob_simple ? dim_int_aire_zone(i) : 0.0;
   }
-}
-
-void dim_int_deformations_initiales(bool bornes, std::span<const int> tab_num_etat_lim,
-                                    std::span<const int> tab_num_etat, const sc2_matrice& tab_efforts,
-                                    std::vector<dim_vec3>& deforms_depart, dim_paire& ier) {
+  dim_int_tracer();
+  dim_int_tracer("  ==> Initialisation Deformations");
   for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s) {
     dim_int_preparer_cas(tab_num_etat_lim, tab_num_etat, s, ier);
     if (ier[0] != 0) return;
@@ -159,6 +153,18 @@ dim_paire dim_int_code_simplex(int ier_simplex) {
   return {err_echec_optim, 0};
 }
 
+dim_paire dim_int_solution(dim_travail& travail, int nbre_iter, std::string_view raison) {
+  const int ier_simplex = dim_int_resoudre(travail.c, travail.ilign);
+  if (ier_simplex != 0) {
+    const dim_paire code = dim_int_code_simplex(ier_simplex);
+    if (code[0] == err_echec_optim) dim_int_tracer_echec(nbre_iter, raison);
+    return code;
+  }
+  dim_int_tracer("           ==> Solution optimale courante trouvee");
+  dim_int_tracer();
+  return {0, 0};
+}
+
 double dim_int_aire_zone(int i) {
   const int r = sc2_dim::glob_rangs_zones_vars[static_cast<std::size_t>(i - 1)][0];
   return dim_int_surface(r) * gbd_zone_c_remplissage(dim_int_zone(r)) -
@@ -191,11 +197,7 @@ void loc_optimiser_1(std::span<const int> tab_num_etat_lim, std::span<const int>
     loc_tracer_fin();
   };
 
-  dim_int_bornes_variables();
-  dim_int_tracer();
-  dim_int_tracer("  ==> Initialisation Deformations");
-  dim_int_deformations_initiales(sc2_par_sans_bornes, tab_num_etat_lim, tab_num_etat, tab_efforts, deforms_depart,
-                                 ier);
+  dim_int_initialiser(sc2_par_sans_bornes, tab_num_etat_lim, tab_num_etat, tab_efforts, deforms_depart, ier);
   if (ier[0] != 0) return echec(ier);
   dim_int_tracer();
   dim_int_tracer("  ==> Fin Initialisation Deformations");
@@ -212,7 +214,7 @@ void loc_optimiser_1(std::span<const int> tab_num_etat_lim, std::span<const int>
       if (ier[0] != 0) return echec(ier);
       const dim_vec3 efforts = dim_int_efforts(tab_efforts, s);
       if (!dim_int_raideur_positive(l.rp_min) && nbre_iter == 1) {
-        loc_tracer_echec(nbre_iter, " Echec initial ");
+        dim_int_tracer_echec(nbre_iter, " Echec initial ");
         return echec({err_echec_optim, 0});
       }
       if (!(loc_norme2(l.delta_efforts) <= precis_efforts_2 * loc_norme2(efforts))) fini = false;
@@ -226,14 +228,8 @@ void loc_optimiser_1(std::span<const int> tab_num_etat_lim, std::span<const int>
                      l.rp_min);
     }
 
-    const int ier_simplex = dim_int_resoudre(travail.c, travail.ilign);
-    if (ier_simplex != 0) {
-      const dim_paire code = dim_int_code_simplex(ier_simplex);
-      if (code[0] == err_echec_optim) loc_tracer_echec(nbre_iter, " : Echec simplex");
-      return echec(code);
-    }
-    dim_int_tracer("           ==> Solution optimale courante trouvee");
-    dim_int_tracer();
+    const dim_paire code = dim_int_solution(travail, nbre_iter, " : Echec simplex");
+    if (code[0] != 0) return echec(code);
 
     const double coeff_moderateur = loc_coeff_moderateur();
     for (int i = 1; i <= nv; ++i) {
@@ -256,7 +252,7 @@ void loc_optimiser_1(std::span<const int> tab_num_etat_lim, std::span<const int>
       dim_int_marges(s, deform_section);
       const double deform_2 = loc_norme2(deform_section);
       if (!(deform_2 <= sc2_par_deform_max)) {
-        loc_tracer_echec(nbre_iter, " : deformation max depassee");
+        dim_int_tracer_echec(nbre_iter, " : deformation max depassee");
         return echec({err_echec_optim, 0});
       }
       const double precis_deforms = sc2_par_precis_deforms;
@@ -265,7 +261,7 @@ void loc_optimiser_1(std::span<const int> tab_num_etat_lim, std::span<const int>
 
     if (fini) break;
     if (nbre_iter > sc2_par_max_iter) {
-      loc_tracer_echec(nbre_iter, " : Nombre d iterations maximal depasse");
+      dim_int_tracer_echec(nbre_iter, " : Nombre d iterations maximal depasse");
       return echec({err_echec_optim, 0});
     }
     dim_int_ajuster_couts_symetriques(travail.c);

@@ -40,11 +40,7 @@ void loc_optimiser_2(std::span<const int> tab_num_etat_lim, std::span<const int>
 
   for (int z = 1; z <= sc2_dim::glob_nbre_zones; ++z)
     gbd_zone_fixer_c_remplissage(dim_int_zone(z), sc2_dim::glob_sauve_c_rempl[static_cast<std::size_t>(z - 1)]);
-  dim_int_bornes_variables();
-  dim_int_tracer();
-  dim_int_tracer("  ==> Initialisation Deformations");
-  dim_int_deformations_initiales(sc2_par_avec_bornes, tab_num_etat_lim, tab_num_etat, tab_efforts, deforms_depart,
-                                 ier);
+  dim_int_initialiser(sc2_par_avec_bornes, tab_num_etat_lim, tab_num_etat, tab_efforts, deforms_depart, ier);
   if (ier[0] != 0) return echec(ier);
   dim_int_tracer("  ==> Fin Initialisation Deformations");
   dim_int_tracer();
@@ -59,7 +55,7 @@ void loc_optimiser_2(std::span<const int> tab_num_etat_lim, std::span<const int>
       if (ier[0] != 0) return echec(ier);
       if (!dim_int_raideur_positive(l.rp_min) && nbre_iter == 1) {
         dim_int_tracer();
-        dim_int_tracer(" ==> Echec optimisation iteration ", nbre_iter, ": Echec initial");
+        dim_int_tracer_echec(nbre_iter, ": Echec initial");
         return echec({err_echec_optim, 0});
       }
       dim_int_tracer(dim_int_raideur_positive(l.rp_min) ? "          Vp rigidite pos  :"
@@ -70,15 +66,8 @@ void loc_optimiser_2(std::span<const int> tab_num_etat_lim, std::span<const int>
       dim_int_tracer("          Delta_Efforts    :", l.delta_efforts);
     }
 
-    const int ier_simplex = dim_int_resoudre(travail.c, travail.ilign);
-    if (ier_simplex != 0) {
-      const dim_paire code = dim_int_code_simplex(ier_simplex);
-      if (code[0] == err_echec_optim)
-        dim_int_tracer(" ==> Echec optimisation iteration ", nbre_iter, " : simplex en echec");
-      return echec(code);
-    }
-    dim_int_tracer("           ==> Solution optimale courante trouvee");
-    dim_int_tracer();
+    const dim_paire code = dim_int_solution(travail, nbre_iter, " : simplex en echec");
+    if (code[0] != 0) return echec(code);
 
     // Step search: the whole step, then half of it, a quarter... until every case holds.
     coeff_moderateur = 1.0;
@@ -95,8 +84,7 @@ void loc_optimiser_2(std::span<const int> tab_num_etat_lim, std::span<const int>
       coeff_moderateur *= 0.5;
       if (ite_recherche_reduction > sc2_par_max_iter) {
         dim_int_tracer();
-        dim_int_tracer(" ==> Echec optimisation iteration ", ite_recherche_reduction,
-                       " : Nombre d iterations maximal depasse pour moderateur");
+        dim_int_tracer_echec(ite_recherche_reduction, " : Nombre d iterations maximal depasse pour moderateur");
         dim_int_tracer();
         return echec({err_echec_optim, 0});
       }
@@ -107,8 +95,7 @@ void loc_optimiser_2(std::span<const int> tab_num_etat_lim, std::span<const int>
 
     if (sc2_par_precis_acier > coeff_moderateur * std::sqrt(dim_int_pas_acier_2())) break;
     if (nbre_iter > sc2_par_max_iter) {
-      dim_int_tracer(" ==> Echec optimisation iteration ", nbre_iter,
-                     " : Nombre d iterations maximal depasse pour optimiseur");
+      dim_int_tracer_echec(nbre_iter, " : Nombre d iterations maximal depasse pour optimiseur");
       return echec({err_echec_optim, 0});
     }
     for (int s = 1; s <= ns; ++s) dim_int_marges(s, deforms_depart[static_cast<std::size_t>(s - 1)]);
