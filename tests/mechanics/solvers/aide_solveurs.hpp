@@ -124,6 +124,18 @@ inline std::vector<point> rectangle(double y0, double z0, double y1, double z1) 
   return {{y0, z0}, {y1, z0}, {y1, z1}, {y0, z1}};
 }
 
+// A unit square of material 1 (zone 1) holding, as its daughters, two points
+// of material 2 (zone 2, area 3e-4, footprint 5e-4) and a plate of material 2
+// 0.8 long (zone 3, thickness 1e-2, footprint 2e-2, filled 0.5).
+inline constructeur& carre_arme(constructeur& c) {
+  return c.zone(1, sc2_par_contour, 1, rectangle(0, 0, 1, 1))
+      .zone(2, sc2_par_semis, 2, {{0.1, 0.1}, {0.9, 0.1}}, true, 1)
+      .param(2, 3e-4, 5e-4)
+      .zone(3, sc2_par_profil, 2, {{0.1, 0.5}, {0.9, 0.5}}, true, 1)
+      .param(3, 1e-2, 2e-2)
+      .remplissage(3, 0.5);
+}
+
 // Empties the library before and after each test.
 struct bibliotheque_vide : ::testing::Test {
   void SetUp() override { sc2_quitter(); }

@@ -145,6 +145,12 @@ inline void rectangle_une_nappe() {
   sauver_etat();
 }
 
+// The one-layer rectangle built, and its case of pure bending by a moment of 0.15 MN.m about Oy.
+inline cas flexion_une_nappe() {
+  rectangle_une_nappe();
+  return cas({{0.0, 0.15, 0.0}});
+}
+
 // Forces of the rectangle with `as` m2 of steel at z_barres under the plane, by the independent integration.
 inline vec3 efforts_independants(double as, const vec3& d) {
   vec3 e_b{}, e_a{};
@@ -184,10 +190,11 @@ inline double aire_minimale(double m) {
 
 // A tie that yields: the rectangle with four bars (not sizeable) of a steel whose elastic branch stiffens
 // up to yield at 440 MPa, so that the equilibrium search oversteps onto the plateau and stops there, under
-// the yield force. The concrete is cracked and the steel has no stiffness left at that plane.
+// the yield force. The concrete is cracked and the steel has no stiffness left at that plane. Returns the
+// case of pure tension by that force.
 constexpr int acier_tirant = 3;
 constexpr double effort_tirant = -440.0 * 4e-4;
-inline void tirant_plastifie() {
+inline cas tirant_plastifie() {
   stocker(acier_tirant, el, {{-1.0, -0.002}, {{-440.0}, {0.0, 200000.0, -1e7}}});
   paire ier{};
   sc2_fixer_bornes_loi(acier_tirant, el, -eud, eud, ier);
@@ -195,6 +202,7 @@ inline void tirant_plastifie() {
   c.zone(1, sc2_par_contour, beton, rectangle(-b / 2, -h / 2, b / 2, h / 2));
   c.zone(2, sc2_par_semis, acier_tirant, {{-0.1, -0.2}, {0.1, -0.2}, {0.1, 0.2}, {-0.1, 0.2}}).param(2, 1e-4, 1e-4);
   sauver_etat();
+  return cas({{effort_tirant, 0.0, 0.0}});
 }
 
 // Number of lines holding `texte`.

@@ -182,8 +182,7 @@ TEST_F(Dimensionner, EchelleEpuisee) {
 }
 
 TEST_F(Dimensionner, LesDeuxMethodesEchouent) {
-  tirant_plastifie();
-  const cas k({{effort_tirant, 0.0, 0.0}});
+  const cas k = tirant_plastifie();
   EXPECT_EQ(dimensionner(k), (paire{err_echec_optim, 0}));
   EXPECT_EQ(pile_noms(), (std::vector<std::string>{"LOC_Optimiser_1", "LOC_Optimiser_2", "DIM_Dimensionner",
                                                    "SC2_Dimensionner"}));
@@ -193,9 +192,8 @@ TEST_F(Dimensionner, LesDeuxMethodesEchouent) {
 // A plane-size bound that stops the first method at its first step (it compares the squared norm of a plane
 // with the bound itself) leaves the equilibrium search and the second method free.
 TEST_F(Dimensionner, LaSecondeMethodePrendLeRelais) {
-  rectangle_une_nappe();
+  const cas flexion = flexion_une_nappe();
   sc2_par_deform_max = -0.5;
-  const cas flexion({{0.0, 0.15, 0.0}});
   EXPECT_EQ(dimensionner(flexion), (paire{0, 2}));
   const double attendu = aire_minimale(0.15);
   EXPECT_NEAR(remplissage(2) * 1e-4, attendu, 0.005 * attendu);
@@ -204,9 +202,9 @@ TEST_F(Dimensionner, LaSecondeMethodePrendLeRelais) {
 
 // A value that is not finite in the programme is refused by the simplex: both methods fail.
 TEST_F(Dimensionner, ProgrammeNonFiniRefuse) {
-  rectangle_une_nappe();
+  const cas flexion = flexion_une_nappe();
   sc2_par_precis_deforms = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_EQ(dimensionner(cas({{0.0, 0.15, 0.0}})), (paire{err_echec_optim, 0}));
+  EXPECT_EQ(dimensionner(flexion), (paire{err_echec_optim, 0}));
 }
 
 TEST_F(Dimensionner, UneZoneJamaisActiveNePrendPasPart) {

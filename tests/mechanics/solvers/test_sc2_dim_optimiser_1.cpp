@@ -32,8 +32,7 @@ double nombre_apres(const std::vector<std::string>& lignes, const std::string& l
 }
 
 TEST_F(Optimiseur1, ConvergeVersLAireMinimaleEtLaConfirme) {
-  rectangle_une_nappe();
-  const cas flexion({{0.0, 0.15, 0.0}});
+  const cas flexion = flexion_une_nappe();
   for (const std::optional<int> choix : {std::optional<int>{}, std::optional<int>{sc2_par_base_preferentielle_reduite},
                                          std::optional<int>{sc2_par_base_preferentielle_complete}}) {
     dim_int_liberer();
@@ -56,8 +55,7 @@ TEST_F(Optimiseur1, ConvergeVersLAireMinimaleEtLaConfirme) {
 // The initial fill leaves more steel than needed; the programme asks to shed it at once, and the step is
 // scaled so that the bar loses a quarter of the initial-fill area.
 TEST_F(Optimiseur1, UnPasQuiRetireTropDAcierEstRamene) {
-  rectangle_une_nappe();
-  const cas flexion({{0.0, 0.15, 0.0}});
+  const cas flexion = flexion_une_nappe();
   construire(flexion);
   const double acier_max = sc2_dim::glob_sect_acier_max;
   ASSERT_EQ(optimiser(flexion), (paire{0, 0}));
@@ -70,8 +68,7 @@ TEST_F(Optimiseur1, UnPasQuiRetireTropDAcierEstRamene) {
 }
 
 TEST_F(Optimiseur1, RaideurNonPositiveALaPremiereIteration) {
-  tirant_plastifie();
-  const cas traction({{effort_tirant, 0.0, 0.0}});
+  const cas traction = tirant_plastifie();
   construire(traction);
   EXPECT_EQ(sc2_dim::glob_nbre_vars, 0);
   sc2_err_effacer();
@@ -86,8 +83,7 @@ TEST_F(Optimiseur1, RaideurNonPositiveALaPremiereIteration) {
 // A strain tolerance that is not a number puts a value that is not finite in the strain rows: the
 // simplex refuses them, which the optimiser takes as a failure of the method.
 TEST_F(Optimiseur1, UnProgrammeRefuseParLeSimplexeEstUnEchec) {
-  rectangle_une_nappe();
-  const cas flexion({{0.0, 0.15, 0.0}});
+  const cas flexion = flexion_une_nappe();
   sc2_par_precis_deforms = nan;
   construire(flexion);
   sc2_err_effacer();
@@ -100,8 +96,7 @@ TEST_F(Optimiseur1, UnProgrammeRefuseParLeSimplexeEstUnEchec) {
 // The first method compares the squared norm of a plane with the bound itself; the equilibrium search
 // compares it with the square of the bound, which a negative bound leaves free.
 TEST_F(Optimiseur1, PlanTropGrand) {
-  rectangle_une_nappe();
-  const cas flexion({{0.0, 0.15, 0.0}});
+  const cas flexion = flexion_une_nappe();
   sc2_par_deform_max = -0.5;
   construire(flexion);
   EXPECT_EQ(optimiser(flexion), (paire{err_echec_optim, 0}));
@@ -110,8 +105,7 @@ TEST_F(Optimiseur1, PlanTropGrand) {
 
 // A steel tolerance that is not a number never lets the steel settle: the method stops after the 201st solve.
 TEST_F(Optimiseur1, NombreDIterationsBorne) {
-  rectangle_une_nappe();
-  const cas flexion({{0.0, 0.15, 0.0}});
+  const cas flexion = flexion_une_nappe();
   construire(flexion);
   sc2_par_precis_acier = nan;
   EXPECT_EQ(optimiser(flexion), (paire{err_echec_optim, 0}));

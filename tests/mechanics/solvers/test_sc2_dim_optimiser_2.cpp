@@ -23,8 +23,7 @@ struct Optimiseur2 : Dimensionnement {
 // From the fill of the initial fill again (whatever the fill in between), every step checked by the
 // exact equilibria: the least area within the tolerance on steel changes.
 TEST_F(Optimiseur2, RepartDuRemplissageInitialEtConverge) {
-  rectangle_une_nappe();
-  const cas flexion({{0.0, 0.15, 0.0}});
+  const cas flexion = flexion_une_nappe();
   construire(flexion);
   paire ier{};
   sc2_fixer_c_remplissage(num_section, 2, 123.0, ier);
@@ -58,8 +57,7 @@ TEST_F(Optimiseur2, RepartDuRemplissageInitialEtConverge) {
 }
 
 TEST_F(Optimiseur2, RaideurNonPositiveALaPremiereIteration) {
-  tirant_plastifie();
-  const cas traction({{effort_tirant, 0.0, 0.0}});
+  const cas traction = tirant_plastifie();
   construire(traction);
   sc2_err_effacer();
   EXPECT_EQ(optimiser(traction), (paire{err_echec_optim, 0}));
@@ -70,8 +68,7 @@ TEST_F(Optimiseur2, RaideurNonPositiveALaPremiereIteration) {
 }
 
 TEST_F(Optimiseur2, UnProgrammeRefuseParLeSimplexeEstUnEchec) {
-  rectangle_une_nappe();
-  const cas flexion({{0.0, 0.15, 0.0}});
+  const cas flexion = flexion_une_nappe();
   sc2_par_precis_deforms = nan;
   construire(flexion);
   EXPECT_EQ(optimiser(flexion), (paire{err_echec_optim, 0}));
@@ -80,8 +77,7 @@ TEST_F(Optimiseur2, UnProgrammeRefuseParLeSimplexeEstUnEchec) {
 
 // There is no force test and no bound on the plane size; only the steel decides, here never.
 TEST_F(Optimiseur2, NombreDIterationsBorne) {
-  rectangle_une_nappe();
-  const cas flexion({{0.0, 0.15, 0.0}});
+  const cas flexion = flexion_une_nappe();
   construire(flexion);
   sc2_par_precis_acier = nan;
   sc2_par_deform_max = -0.5;

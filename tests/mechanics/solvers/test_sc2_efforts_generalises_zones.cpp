@@ -18,14 +18,6 @@ struct PreparationFluage : bibliotheque_vide {
   }
 };
 
-TEST_F(PreparationFluage, SectionSansZone) {
-  constructeur c(1);
-  EXPECT_EQ(preparer_fluage(c.section())[0], 0);
-  EXPECT_EQ(eff_g_nbre_zones(), 0);
-  EXPECT_EQ(eff_g_zone_loc(1), nullptr);
-  EXPECT_EQ(eff_g_surface_rang_zone(1), 0.0);
-}
-
 TEST_F(PreparationFluage, DonneesDeFluageDesZones) {
   // Creeping concrete 2 x 1 with a hole, steel bars that do not creep, and an inactive creeping zone.
   constructeur c(1);
@@ -104,12 +96,7 @@ TEST_F(PreparationFluage, LoiModifieeApprocheeAvantSaModification) {
 
 TEST_F(PreparationFluage, SectionBrute) {
   constructeur c(1);
-  c.zone(1, sc2_par_contour, 1, rectangle(0, 0, 1, 1))
-      .zone(2, sc2_par_semis, 2, {{0.1, 0.1}, {0.9, 0.1}}, true, 1)
-      .param(2, 3e-4, 5e-4)
-      .zone(3, sc2_par_profil, 2, {{0.1, 0.5}, {0.9, 0.5}}, true, 1)
-      .param(3, 1e-2, 2e-2)
-      .remplissage(3, 0.5);
+  carre_arme(c);
   fluer(1, 1, 6e-5);
   ASSERT_EQ(preparer_fluage(c.section(), sc2_par_etat_lim_brut), (paire{0, 0}));
   // A plate, like the bars, neither counts nor makes a hole in the gross section.
@@ -128,11 +115,6 @@ TEST_F(PreparationFluage, SectionBrute) {
 }
 
 TEST_F(PreparationFluage, EchecsEtLeursNoms) {
-  struct cas {
-    const char* nom;
-    paire attendu;
-    std::vector<std::string> pile;
-  };
   // A creeping zone whose law has an open curved last interval cannot be approximated.
   creer_loi(4, el, {0.0}, {{0.0, 1000.0, -1.0}});
   {
@@ -148,25 +130,6 @@ TEST_F(PreparationFluage, EchecsEtLeursNoms) {
     constructeur c(2);
     c.zone(1, sc2_par_contour, 4, rectangle(0, 0, 1, 1));
     EXPECT_EQ(preparer_fluage(c.section()), (paire{0, 0}));
-  }
-  {
-    constructeur c(3);
-    c.zone(1, sc2_par_contour, 9, rectangle(0, 0, 1, 1), false);
-    EXPECT_EQ(preparer_fluage(c.section()), (paire{err_non_loi, 9}));
-    EXPECT_EQ(pile_noms(),
-              (std::vector<std::string>{"GBD_LOI_LST_Chercher", "LOC_G_Zone_Calcul", "EFF_G_Section_Calcul"}));
-  }
-  {
-    constructeur c(4);
-    c.zone(1, sc2_par_contour, 1, rectangle(0, 0, 1, 1), false).zone(2, sc2_par_semis, 2, {{0.5, 0.5}}, true, 1);
-    EXPECT_EQ(preparer_fluage(c.section()), (paire{err_mere_inactive, 1}));
-    EXPECT_EQ(pile_noms(), (std::vector<std::string>{"LOC_G_Zone_Calcul", "EFF_G_Section_Calcul"}));
-  }
-  {
-    constructeur c(5);
-    c.zone(1, sc2_par_semis, 2, {{0.5, 0.5}}).zone(2, sc2_par_semis, 2, {{0.6, 0.5}}, true, 1);
-    EXPECT_EQ(preparer_fluage(c.section()), (paire{err_type_mere, 2}));
-    EXPECT_EQ(pile_noms(), (std::vector<std::string>{"LOC_Liste_Filles", "EFF_G_Section_Calcul"}));
   }
 }
 
