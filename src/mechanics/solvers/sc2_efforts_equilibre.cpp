@@ -62,7 +62,8 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
   std::array<double, 6> mat{};
   for (;;) {
     if (trace) {
-      eff_int_tracer(eff_int_ligne_trace() << "     Iteration       :" << nbre_iter << " - Inc def : " << std::sqrt(delta_deform_2));
+      eff_int_tracer(eff_int_ligne_trace() << "     Iteration       :" << nbre_iter << " - Inc def : "
+                                           << std::sqrt(delta_deform_2));
       eff_int_tracer(eff_int_ligne_trace() << "          Deformations Inc :" << delta_deform);
       eff_int_tracer(eff_int_ligne_trace() << "          Deformations Cum :" << deform_section);
     }
@@ -77,8 +78,8 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
     if (trace) {
       eff_int_tracer(eff_int_ligne_trace() << "          Residu_Efforts   :" << residu_efforts);
       eff_int_tracer(eff_int_ligne_trace() << "          Val spectrale min:" << loc_reel(rp_min) << " - Res cou : "
-                             << loc_reel(std::sqrt(residu_efforts_2)) << " - res max : "
-                             << loc_reel(std::sqrt(epsilon_efforts_2)));
+                                           << loc_reel(std::sqrt(residu_efforts_2)) << " - res max : "
+                                           << loc_reel(std::sqrt(epsilon_efforts_2)));
     }
 
     if (nbre_iter == 1) {
@@ -110,7 +111,7 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
     if (!(deform_section_2 <= sc2_par_deform_max * sc2_par_deform_max)) {
       if (trace) {
         eff_int_tracer(eff_int_ligne_trace() << "               ==> Echec_equilibre par deformee absolue depassee : "
-                               << std::sqrt(deform_section_2));
+                                             << std::sqrt(deform_section_2));
         eff_int_tracer_vide();
       }
       relancer = true;
@@ -119,21 +120,21 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
       if (nbre_iter == 1) {
         if (trace)
           eff_int_tracer(eff_int_ligne_trace()
-                     << "               ==> Echec_equilibre par valeur spectrale minimale trop faible a la premiere "
-                        "iteration:"
-                     << rp_min);
+                         << "               ==> Echec_equilibre par valeur spectrale minimale trop faible a la "
+                            "premiere iteration:"
+                         << rp_min);
         break;
       }
       ++nb_ite_negatives_successives;
       if (trace)
         eff_int_tracer(eff_int_ligne_trace() << "          ==> " << nb_ite_negatives_successives
-                               << "eme iteration sans changement de raideur");
+                                             << "eme iteration sans changement de raideur");
       if (nb_ite_negatives_successives > eff_int_max_sans_raideur) {
         if (facteur_reduction >= loc_facteur_reduction_max) {
           if (trace) {
             eff_int_tracer(eff_int_ligne_trace()
-                       << "               ==> Echec_equilibre par Iterations negatives successives max depassees : "
-                       << nb_ite_negatives_successives);
+                           << "               ==> Echec_equilibre par Iterations negatives successives max depassees : "
+                           << nb_ite_negatives_successives);
             eff_int_tracer_vide();
           }
           break;
@@ -161,7 +162,7 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
       deform_section_2 = eff_int_norme2(deform_section);
       if (trace)
         eff_int_tracer(eff_int_ligne_trace() << "               ==> Nouveau facteur de reduction des increments  :"
-                               << facteur_reduction);
+                                             << facteur_reduction);
       ++nbre_iter;
       continue;
     }

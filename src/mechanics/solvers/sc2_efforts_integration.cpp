@@ -262,9 +262,9 @@ void eff_integrer_contour(const sc2_matrice& yz_points, const gbd_loi& loi, cons
   const double su = -moins_su, ku = -moins_ku, kuv = -moins_kuv;
   eff_int_ajouter(eff, {n, si * su + co * sv, si * sv - co * su});
   if (raideur)
-    eff_int_ajouter(*mat, {k1, si * ku + co * kv, si * si * kuu + 2.0 * si * co * kuv + co * co * kvv, si * kv - co * ku,
-                       -(co * si * kuu + (co * co - si * si) * kuv - si * co * kvv),
-                       co * co * kuu - 2.0 * co * si * kuv + si * si * kvv});
+    eff_int_ajouter(*mat, {k1, si * ku + co * kv, si * si * kuu + 2.0 * si * co * kuv + co * co * kvv,
+                           si * kv - co * ku, -(co * si * kuu + (co * co - si * si) * kuv - si * co * kvv),
+                           co * co * kuu - 2.0 * co * si * kuv + si * si * kvv});
 }
 
 void eff_integrer_profil(const sc2_matrice& yz_points, double p, const gbd_loi& loi, const vec3& deform, vec3& eff,
@@ -285,9 +285,9 @@ void eff_integrer_profil(const sc2_matrice& yz_points, double p, const gbd_loi& 
     if (!raideur) return;
     const std::array<double, 2> py{y1, dy}, pz{z1, dz};
     eff_int_ajouter(*mat,
-                {mt[0], loc_contre(pz, mt), loc_contre(loc_fois(pz, z1, dz), mt), -loc_contre(py, mt),
-                 -loc_contre(loc_fois(py, z1, dz), mt), loc_contre(loc_fois(py, y1, dy), mt)},
-                pl);
+                    {mt[0], loc_contre(pz, mt), loc_contre(loc_fois(pz, z1, dz), mt), -loc_contre(py, mt),
+                     -loc_contre(loc_fois(py, z1, dz), mt), loc_contre(loc_fois(py, y1, dy), mt)},
+                    pl);
   };
   double y1 = yz_points(0, 0), z1 = yz_points(1, 0), e1 = eff_int_deformation(deform, y1, z1);
   int i = rdm_intervalle(e1, l.epsilons);

@@ -136,7 +136,8 @@ void eff_int_preparer_table(std::vector<Z>& table, int& nbre_zones, gbd_section&
     }
   }
   for (std::size_t k = 0; k < table.size(); ++k)
-    for (const int rang : table[k].tab_rangs_filles) eff_int_rang(table, rang)->rang_zone_mere = static_cast<int>(k) + 1;
+    for (const int rang : table[k].tab_rangs_filles)
+      eff_int_rang(table, rang)->rang_zone_mere = static_cast<int>(k) + 1;
 }
 
 // ---- Areas
