@@ -80,8 +80,9 @@ void loc_g_zone_calcul(gbd_section& section, gbd_zone& z, int num_etat_lim, Zone
 void eff_g_vider() { eff_int_vider(glob_g_loc_zones); }
 
 void eff_g_section_calcul(gbd_section& pt_section, int num_etat_lim, std::array<int, 2>& ier_2) {
-  eff_int_preparer_table(glob_g_loc_zones, glob_g_nbre_zones, pt_section, num_etat_lim, loc_g_zone_calcul,
-                         "LOC_G_Zone_Calcul", "EFF_G_Section_Calcul", ier_2);
+  eff_int_preparer_table<Zone_g_loc_type, loc_g_zone_calcul>(glob_g_loc_zones, glob_g_nbre_zones, pt_section,
+                                                             num_etat_lim, "LOC_G_Zone_Calcul", "EFF_G_Section_Calcul",
+                                                             ier_2);
 }
 
 int eff_g_nbre_zones() { return glob_g_nbre_zones; }

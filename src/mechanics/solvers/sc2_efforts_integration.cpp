@@ -339,18 +339,3 @@ void eff_int_integrer(int type_zone, const sc2_matrice& yz_points, double p, con
     default: break;
   }
 }
-
-bool eff_int_hors_bornes(const sc2_matrice& yz_points, const vec3& plan, const gbd_loi& loi, double epsilon_z,
-                         double epsilon_a) {
-  const int m = yz_points.colonnes();
-  if (m == 0) return false;
-  double e_min = eff_int_deformation(plan, yz_points(0, 0), yz_points(1, 0));
-  double e_max = e_min;
-  for (int k = 1; k < m; ++k) {
-    const double e = eff_int_deformation(plan, yz_points(0, k), yz_points(1, k));
-    if (e < e_min) e_min = e;
-    if (e > e_max) e_max = e;
-  }
-  return (loi.epsilon_min != sc2_par_sans_limite && e_min + epsilon_a < loi.epsilon_min - epsilon_z) ||
-         (loi.epsilon_max != sc2_par_sans_limite && e_max + epsilon_a > loi.epsilon_max - epsilon_z);
-}

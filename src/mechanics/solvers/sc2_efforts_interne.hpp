@@ -17,7 +17,7 @@
 
 // Record of a 1-based rank of a table, nullptr outside it.
 template <class Table>
-auto eff_int_rang(Table& table, int rang_zone) -> decltype(&table[0]) {
+inline auto eff_int_rang(Table& table, int rang_zone) -> decltype(&table[0]) {
   if (rang_zone < 1 || rang_zone > static_cast<int>(table.size())) return nullptr;
   return &table[static_cast<std::size_t>(rang_zone - 1)];
 }
@@ -25,7 +25,7 @@ auto eff_int_rang(Table& table, int rang_zone) -> decltype(&table[0]) {
 // Area parameter of a record's own shape: 1 for contour and trame; for profil
 // and semis the material parameter with `matiere`, else the footprint.
 template <class Z>
-double eff_int_parametre_surface(const Z& zone, bool matiere) {
+inline double eff_int_parametre_surface(const Z& zone, bool matiere) {
   if (zone.type_zone == sc2_par_contour || zone.type_zone == sc2_par_trame) return 1.0;
   return matiere ? zone.p_matiere : zone.p_encombrement;
 }
@@ -61,7 +61,7 @@ inline double eff_int_deformation(const eff_vec3& d, double y, double z) { retur
 // Strain plane of a zone under a section plane: the section's plus its own
 // (initial kind), or its own alone (final kind).
 template <class Z>
-eff_vec3 eff_int_plan_zone(const Z& zone, const eff_vec3& plan_section) {
+inline eff_vec3 eff_int_plan_zone(const Z& zone, const eff_vec3& plan_section) {
   if (zone.type_deform != sc2_par_def_initiale) return zone.deform_zone;
   return {plan_section[0] + zone.deform_zone[0], plan_section[1] + zone.deform_zone[1],
           plan_section[2] + zone.deform_zone[2]};
@@ -77,8 +77,20 @@ void eff_int_integrer(int type_zone, const sc2_matrice& yz_points, double p, con
 // The strain under the plane at one of the points, raised by epsilon_a,
 // leaves the bounds of the law, both lowered by epsilon_z (strict
 // comparisons; false without points, and on the side of a missing bound).
-bool eff_int_hors_bornes(const sc2_matrice& yz_points, const eff_vec3& plan, const gbd_loi& loi, double epsilon_z,
-                         double epsilon_a);
+inline bool eff_int_hors_bornes(const sc2_matrice& yz_points, const eff_vec3& plan, const gbd_loi& loi,
+                                double epsilon_z, double epsilon_a) {
+  const int m = yz_points.colonnes();
+  if (m == 0) return false;
+  double e_min = eff_int_deformation(plan, yz_points(0, 0), yz_points(1, 0));
+  double e_max = e_min;
+  for (int k = 1; k < m; ++k) {
+    const double e = eff_int_deformation(plan, yz_points(0, k), yz_points(1, k));
+    if (e < e_min) e_min = e;
+    if (e > e_max) e_max = e;
+  }
+  return (loi.epsilon_min != sc2_par_sans_limite && e_min + epsilon_a < loi.epsilon_min - epsilon_z) ||
+         (loi.epsilon_max != sc2_par_sans_limite && e_max + epsilon_a > loi.epsilon_max - epsilon_z);
+}
 
 // The integration of a table's zones works through the solver `s`, which
 // gives:
@@ -94,8 +106,8 @@ bool eff_int_hors_bornes(const sc2_matrice& yz_points, const eff_vec3& plan, con
 // contour wholly; a trame's own daughters are holes in it, only its remainder
 // partly filled; a profil or semis by its fill coefficient.
 template <class Z, class Ctx, class S>
-void eff_int_oter_fille(const std::vector<Z>& table, const Z& fille, const Ctx& ctx, const S& s, eff_vec3& eff,
-                        eff_mat6* mat) {
+inline void eff_int_oter_fille(const std::vector<Z>& table, const Z& fille, const Ctx& ctx, const S& s, eff_vec3& eff,
+                               eff_mat6* mat) {
   eff_vec3 e_d{};
   eff_mat6 m_d{};
   s.empreinte(fille, ctx, e_d, mat != nullptr ? &m_d : nullptr);
@@ -131,7 +143,7 @@ void eff_int_oter_fille(const std::vector<Z>& table, const Z& fille, const Ctx& 
 
 // One zone's contribution: its own shape, its daughters deducted, its fill coefficient applied.
 template <class Z, class S>
-void eff_int_efforts_zone(const std::vector<Z>& table, const Z& zone, const S& s, eff_vec3& eff, eff_mat6* mat) {
+inline void eff_int_efforts_zone(const std::vector<Z>& table, const Z& zone, const S& s, eff_vec3& eff, eff_mat6* mat) {
   const auto ctx = s.contexte(zone);
   s.propre(zone, ctx, eff, mat);
   for (const int rang : zone.tab_rangs_filles) eff_int_oter_fille(table, *eff_int_rang(table, rang), ctx, s, eff, mat);
@@ -146,7 +158,8 @@ void eff_int_efforts_zone(const std::vector<Z>& table, const Z& zone, const S& s
 // of the zones active with a material and a fill coefficient other than 0,
 // in table order.
 template <class Z, class S>
-void eff_int_sommer_zones(const std::vector<Z>& table, const S& s, eff_vec3& efforts_section, eff_mat6* mat_section) {
+inline void eff_int_sommer_zones(const std::vector<Z>& table, const S& s, eff_vec3& efforts_section,
+                                 eff_mat6* mat_section) {
   eff_vec3 eff{};
   eff_mat6 mat{};
   for (const Z& zone : table) {
@@ -161,7 +174,7 @@ void eff_int_sommer_zones(const std::vector<Z>& table, const S& s, eff_vec3& eff
 // coefficient applied; six zeros outside the table or when the zone is not
 // active with a material.
 template <class Z, class S>
-eff_mat6 eff_int_raideur_zone(const std::vector<Z>& table, int rang_zone, const S& s) {
+inline eff_mat6 eff_int_raideur_zone(const std::vector<Z>& table, int rang_zone, const S& s) {
   eff_mat6 mat{};
   const Z* zone = eff_int_rang(table, rang_zone);
   if (zone == nullptr || !zone->active_non_vide) return mat;
@@ -174,7 +187,7 @@ eff_mat6 eff_int_raideur_zone(const std::vector<Z>& table, int rang_zone, const 
 // hole its footprint makes in its mother (active with a material); three
 // zeros outside the table or when the zone is not active with a material.
 template <class Z, class S>
-eff_vec3 eff_int_efforts_acier(std::vector<Z>& table, int rang_zone, const S& s) {
+inline eff_vec3 eff_int_efforts_acier(std::vector<Z>& table, int rang_zone, const S& s) {
   eff_vec3 eff{};
   Z* zone = eff_int_rang(table, rang_zone);
   if (zone == nullptr) return eff;

@@ -16,7 +16,7 @@
 
 // Releases a table: every record's points, law arrays and daughter list.
 template <class Z>
-void eff_int_vider(std::vector<Z>& table) {
+inline void eff_int_vider(std::vector<Z>& table) {
   std::vector<Z>().swap(table);
 }
 
@@ -30,8 +30,8 @@ void eff_int_vider(std::vector<Z>& table) {
 // when the record is to be completed with its law; false when it is complete
 // or ier_2 holds a failure.
 template <class Z>
-bool eff_int_preparer_forme(gbd_section& section, gbd_zone& z, bool brut, Z& r, gbd_zone*& mere,
-                            std::array<int, 2>& ier_2) {
+inline bool eff_int_preparer_forme(gbd_section& section, gbd_zone& z, bool brut, Z& r, gbd_zone*& mere,
+                                   std::array<int, 2>& ier_2) {
   r.num_zone = gbd_zone_num_zone(z);
   r.type_zone = gbd_zone_type(z);
   r.num_zone_mere = gbd_zone_num_mere(z);
@@ -56,8 +56,8 @@ bool eff_int_preparer_forme(gbd_section& section, gbd_zone& z, bool brut, Z& r, 
 // needs an active mother ((47010, mother), false). Returns true when the
 // active record is to receive its law.
 template <class Z>
-bool eff_int_preparer_activite(gbd_section& section, gbd_zone& z, const gbd_zone* mere, Z& r,
-                               std::array<int, 2>& ier_2) {
+inline bool eff_int_preparer_activite(gbd_section& section, gbd_zone& z, const gbd_zone* mere, Z& r,
+                                      std::array<int, 2>& ier_2) {
   if (!gbd_zone_est_active(z)) return false;
   r.active_non_vide = true;
   if (mere != nullptr && !gbd_zone_est_active(*mere)) {
@@ -75,7 +75,7 @@ bool eff_int_preparer_activite(gbd_section& section, gbd_zone& z, const gbd_zone
 // of the daughters' types: a trame holds no trame, nor a partly filled profil
 // or semis unless the trame is empty; a profil or a semis holds nothing.
 template <class Z>
-void eff_int_liste_filles(std::vector<Z>& table, std::size_t k, std::array<int, 2>& ier_2) {
+inline void eff_int_liste_filles(std::vector<Z>& table, std::size_t k, std::array<int, 2>& ier_2) {
   Z& r = table[k];
   r.tab_rangs_filles.clear();
   for (std::size_t j = 0; j < table.size(); ++j)
@@ -103,14 +103,14 @@ void eff_int_liste_filles(std::vector<Z>& table, std::size_t k, std::array<int, 
 
 // Builds a solver's table for the section and the limit state, the previous
 // one released: one record per zone of the store's list, in its order, filled
-// by `calculer(section, zone, num_etat_lim, record, ier_2)`; then the
+// by `Calculer(section, zone, num_etat_lim, record, ier_2)`; then the
 // daughter lists and the mothers' ranks. A failure of a record is reported
 // under `nom_calcul`, one of a daughter list under "LOC_Liste_Filles", each
 // then under `nom_section`; the table then stays as far as it got.
-template <class Z, class Calculer>
-void eff_int_preparer_table(std::vector<Z>& table, int& nbre_zones, gbd_section& section, int num_etat_lim,
-                            Calculer&& calculer, std::string_view nom_calcul, std::string_view nom_section,
-                            std::array<int, 2>& ier_2) {
+template <class Z, void (*Calculer)(gbd_section&, gbd_zone&, int, Z&, std::array<int, 2>&)>
+inline void eff_int_preparer_table(std::vector<Z>& table, int& nbre_zones, gbd_section& section, int num_etat_lim,
+                                   std::string_view nom_calcul, std::string_view nom_section,
+                                   std::array<int, 2>& ier_2) {
   eff_int_vider(table);
   nbre_zones = gbd_sect_nbre_zones(section);
   table.assign(static_cast<std::size_t>(nbre_zones), Z{});
@@ -119,7 +119,7 @@ void eff_int_preparer_table(std::vector<Z>& table, int& nbre_zones, gbd_section&
   gbd_zone* zone = nullptr;
   gbd_sect_premiere_zone(section, &zone);
   for (Z& r : table) {
-    calculer(section, *zone, num_etat_lim, r, ier_2);
+    Calculer(section, *zone, num_etat_lim, r, ier_2);
     if (ier_2[0] != 0) {
       err_traiter(nom_calcul, ier_2);
       err_traiter(nom_section, ier_2);
@@ -145,7 +145,7 @@ void eff_int_preparer_table(std::vector<Z>& table, int& nbre_zones, gbd_section&
 // Area of one record's own shape, profil and semis with their material
 // parameter when `matiere`, else with their footprint.
 template <class Z>
-double eff_int_surface_forme(const Z& zone, bool matiere = false) {
+inline double eff_int_surface_forme(const Z& zone, bool matiere = false) {
   return eff_surface_forme(zone.type_zone, zone.yz_points, eff_int_parametre_surface(zone, matiere));
 }
 
@@ -154,7 +154,7 @@ double eff_int_surface_forme(const Z& zone, bool matiere = false) {
 // fill coefficient, a profil or semis its footprint by its fill coefficient);
 // 0 outside the table or when the zone is not active with a material.
 template <class Z>
-double eff_int_surface_rang(const std::vector<Z>& table, int rang_zone) {
+inline double eff_int_surface_rang(const std::vector<Z>& table, int rang_zone) {
   const Z* r = eff_int_rang(table, rang_zone);
   if (r == nullptr || !r->active_non_vide) return 0.0;
   double s = eff_int_surface_forme(*r, true);

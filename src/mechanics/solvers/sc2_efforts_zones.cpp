@@ -98,8 +98,8 @@ double loc_longueur_polyligne(const sc2_matrice& yz) {
 void eff_vider() { eff_int_vider(glob_loc_zones); }
 
 void eff_section_calcul(gbd_section& pt_section, int num_etat_lim, std::array<int, 2>& ier_2) {
-  eff_int_preparer_table(glob_loc_zones, glob_nbre_zones, pt_section, num_etat_lim, loc_zone_calcul, "LOC_Zone_Calcul",
-                         "EFF_Section_Calcul", ier_2);
+  eff_int_preparer_table<Zone_loc_type, loc_zone_calcul>(glob_loc_zones, glob_nbre_zones, pt_section, num_etat_lim,
+                                                         "LOC_Zone_Calcul", "EFF_Section_Calcul", ier_2);
 }
 
 int eff_nbre_zones() { return glob_nbre_zones; }
