@@ -22,6 +22,13 @@ inline auto eff_int_rang(Table& table, int rang_zone) -> decltype(&table[0]) {
   return &table[static_cast<std::size_t>(rang_zone - 1)];
 }
 
+// Record of a rank that a prepared table holds (a daughter's, from a record's
+// daughter list).
+template <class Z>
+inline const Z& eff_int_fille(const std::vector<Z>& table, int rang_zone) {
+  return table[static_cast<std::size_t>(rang_zone - 1)];
+}
+
 // Area parameter of a record's own shape: 1 for contour and trame; for profil
 // and semis the material parameter with `matiere`, else the footprint.
 template <class Z>
@@ -123,7 +130,7 @@ inline void eff_int_oter_fille(const std::vector<Z>& table, const Z& fille, cons
       for (const int rang : fille.tab_rangs_filles) {
         eff_vec3 e{};
         eff_mat6 m{};
-        s.empreinte(*eff_int_rang(table, rang), ctx, e, &m);
+        s.empreinte(eff_int_fille(table, rang), ctx, e, &m);
         eff_int_ajouter(e_g, e);
         eff_int_ajouter(m_g, m);
       }
@@ -146,7 +153,7 @@ template <class Z, class S>
 inline void eff_int_efforts_zone(const std::vector<Z>& table, const Z& zone, const S& s, eff_vec3& eff, eff_mat6* mat) {
   const auto ctx = s.contexte(zone);
   s.propre(zone, ctx, eff, mat);
-  for (const int rang : zone.tab_rangs_filles) eff_int_oter_fille(table, *eff_int_rang(table, rang), ctx, s, eff, mat);
+  for (const int rang : zone.tab_rangs_filles) eff_int_oter_fille(table, eff_int_fille(table, rang), ctx, s, eff, mat);
   if (zone.c_remplissage != 1.0) {
     for (double& x : eff) x *= zone.c_remplissage;
     if (mat != nullptr)

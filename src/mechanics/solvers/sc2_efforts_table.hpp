@@ -86,7 +86,7 @@ inline void eff_int_liste_filles(std::vector<Z>& table, std::size_t k, std::arra
     case sc2_par_contour: return;
     case sc2_par_trame:
       for (const int rang : r.tab_rangs_filles) {
-        const Z& fille = *eff_int_rang(table, rang);
+        const Z& fille = eff_int_fille(table, rang);
         const bool partielle = (fille.type_zone == sc2_par_profil || fille.type_zone == sc2_par_semis) &&
                                fille.c_remplissage != 1.0 && r.c_remplissage != 0.0;
         if (fille.type_zone == sc2_par_trame || partielle) {
@@ -96,7 +96,7 @@ inline void eff_int_liste_filles(std::vector<Z>& table, std::size_t k, std::arra
       }
       return;
     case sc2_par_profil:
-    case sc2_par_semis: ier_2 = {err_type_mere, eff_int_rang(table, r.tab_rangs_filles.front())->num_zone}; return;
+    case sc2_par_semis: ier_2 = {err_type_mere, eff_int_fille(table, r.tab_rangs_filles.front()).num_zone}; return;
     default: ier_2 = {err_interne, 0}; return;
   }
 }
@@ -137,7 +137,7 @@ inline void eff_int_preparer_table(std::vector<Z>& table, int& nbre_zones, gbd_s
   }
   for (std::size_t k = 0; k < table.size(); ++k)
     for (const int rang : table[k].tab_rangs_filles)
-      eff_int_rang(table, rang)->rang_zone_mere = static_cast<int>(k) + 1;
+      table[static_cast<std::size_t>(rang - 1)].rang_zone_mere = static_cast<int>(k) + 1;
 }
 
 // ---- Areas
@@ -159,12 +159,12 @@ inline double eff_int_surface_rang(const std::vector<Z>& table, int rang_zone) {
   if (r == nullptr || !r->active_non_vide) return 0.0;
   double s = eff_int_surface_forme(*r, true);
   for (const int rang : r->tab_rangs_filles) {
-    const Z& fille = *eff_int_rang(table, rang);
+    const Z& fille = eff_int_fille(table, rang);
     switch (fille.type_zone) {
       case sc2_par_contour: s -= eff_int_surface_forme(fille); break;
       case sc2_par_trame: {
         double s_filles = 0.0;
-        for (const int g : fille.tab_rangs_filles) s_filles += eff_int_surface_forme(*eff_int_rang(table, g));
+        for (const int g : fille.tab_rangs_filles) s_filles += eff_int_surface_forme(eff_int_fille(table, g));
         s -= s_filles + fille.c_remplissage * (eff_int_surface_forme(fille) - s_filles);
         break;
       }
