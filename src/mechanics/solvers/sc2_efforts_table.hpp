@@ -26,7 +26,7 @@ inline void eff_int_vider(std::vector<Z>& table) {
 // mother's number, points in the load frame, and the mother in the store
 // (`mere`, nullptr without one). A zone without material is a hole: only its
 // shape counts, as a deduction from its mother, and its record is complete
-// here (its footprint for a semis outside the gross section). Returns true
+// here (a semis with its footprint, except in the gross section). Returns true
 // when the record is to be completed with its law; false when it is complete
 // or ier_2 holds a failure.
 template <class Z>
