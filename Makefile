@@ -1,5 +1,6 @@
 # Two entry points: `make run` builds vek and runs it on the example,
-# `make test` builds everything with the sanitizers and runs every test.
+# `make test` builds everything with the sanitizers and runs every test with a
+# fresh temporary directory (TMPDIR) that the tests must leave empty.
 JOBS ?= $(shell nproc)
 EXAMPLE ?= exemple.vek
 
@@ -15,7 +16,11 @@ run: build
 test:
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DVEK_SANITIZE=ON -DVEK_TESTS=ON
 	cmake --build build/test -j $(JOBS)
-	ctest --test-dir build/test --output-on-failure -j $(JOBS)
+	@tmp=$$(mktemp -d); \
+	TMPDIR=$$tmp ctest --test-dir build/test --output-on-failure -j $(JOBS); status=$$?; \
+	left=$$(cd "$$tmp" && find . -mindepth 1 | sort); rm -rf "$$tmp"; \
+	if [ -n "$$left" ]; then echo "Files the tests left in their temporary directory:"; echo "$$left"; exit 1; fi; \
+	exit $$status
 
 bench:
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVEK_TESTS=OFF -DVEK_BENCH=ON

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -33,10 +34,11 @@ inline std::string lire_tout(int fd) {
 inline resultat_processus executer_dans_processus(const std::function<void()>& f) {
   std::fflush(stdout);
   std::fflush(stderr);
-  char modele_out[] = "/tmp/vek_capture_out_XXXXXX";
-  char modele_err[] = "/tmp/vek_capture_err_XXXXXX";
-  const int fd_out = ::mkstemp(modele_out);
-  const int fd_err = ::mkstemp(modele_err);
+  const std::string dir = std::filesystem::temp_directory_path().string();
+  std::string modele_out = dir + "/vek_capture_out_XXXXXX";
+  std::string modele_err = dir + "/vek_capture_err_XXXXXX";
+  const int fd_out = ::mkstemp(modele_out.data());
+  const int fd_err = ::mkstemp(modele_err.data());
   resultat_processus r;
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -54,7 +56,7 @@ inline resultat_processus executer_dans_processus(const std::function<void()>& f
   r.erreurs = capture_detail::lire_tout(fd_err);
   ::close(fd_out);
   ::close(fd_err);
-  ::unlink(modele_out);
-  ::unlink(modele_err);
+  ::unlink(modele_out.c_str());
+  ::unlink(modele_err.c_str());
   return r;
 }

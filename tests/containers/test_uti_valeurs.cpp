@@ -2,17 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "commun/capture.hpp"
+#include "commun/fichiers_test.hpp"
 #include "containers/uti_divers.hpp"
 #include "platform/unites.hpp"
 #include "uti_console.hpp"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -88,18 +85,13 @@ TEST(UtiValeurs, SerieDeFourier) {
 
 class UtiCommunication : public ::testing::Test {
  protected:
-  void SetUp() override {
-    chemin_ = (fs::temp_directory_path() / ("vek_uti_comm_" + std::to_string(::getpid()) + ".txt")).string();
-  }
-  void TearDown() override {
-    plt_fermer(unite_);
-    fs::remove(chemin_);
-  }
+  void TearDown() override { plt_fermer(unite_); }
   void ouvrir(const std::string& contenu) {
-    std::ofstream(chemin_, std::ios::binary) << contenu;
+    ecrire_fichier(chemin_, contenu);
     ASSERT_EQ(plt_ouvrir(unite_, chemin_, plt_mode::lecture), 0);
   }
-  std::string chemin_;
+  repertoire_temporaire rep_{"vek_uti_comm"};
+  const std::string chemin_ = rep_.chemin("communication.txt");
   const int unite_ = 44;
 };
 

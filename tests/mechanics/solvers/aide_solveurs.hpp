@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <array>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "commun/fichiers_test.hpp"
 #include "integration_independante.hpp"
 #include "mechanics/store/aide_store.hpp"
 #include "mechanics/store/sc2_gbd_loi.hpp"
+#include "mechanics/store/sc2_par_parametres.hpp"
 #include "mechanics/store/sc2_gbd_sect_lst.hpp"
 #include "mechanics/store/sc2_sections.hpp"
 
@@ -140,6 +144,33 @@ inline constructeur& carre_arme(constructeur& c) {
 struct bibliotheque_vide : ::testing::Test {
   void SetUp() override { sc2_quitter(); }
   void TearDown() override { sc2_quitter(); }
+};
+
+// The solver trace on a file of a fresh temporary directory, with the
+// equilibrium records when asked; closed at the latest when it goes.
+class trace_test {
+ public:
+  explicit trace_test(bool equilibre = true) {
+    paire ier{};
+    sc2_fixer_trace_dimensionnement(99, rep_.chemin("trace.tra"), true, equilibre, ier);
+    EXPECT_EQ(ier, (paire{0, 0}));
+  }
+  ~trace_test() { fermer(); }
+  trace_test(const trace_test&) = delete;
+  trace_test& operator=(const trace_test&) = delete;
+
+  // Closes the trace and returns its lines.
+  std::vector<std::string> fermer() {
+    sc2_clore_trace_dimensionnement();
+    sc2_par_trace_equilibre = false;
+    std::istringstream f(lire_fichier(rep_.chemin("trace.tra")));
+    std::vector<std::string> r;
+    for (std::string l; std::getline(f, l);) r.push_back(l);
+    return r;
+  }
+
+ private:
+  repertoire_temporaire rep_{"vek_trace"};
 };
 
 }  // namespace aide

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,22 +27,6 @@ struct Equilibre : bibliotheque_vide {
     paire ier{};
     eff_section_calcul(s, el, ier);
     ASSERT_EQ(ier, (paire{0, 0}));
-  }
-  // Opens the solver trace with the equilibrium records on a file of the test's temporary directory.
-  static std::string ouvrir_trace(const char* nom) {
-    const std::string chemin = ::testing::TempDir() + nom;
-    paire ier{};
-    sc2_fixer_trace_dimensionnement(99, chemin, true, true, ier);
-    EXPECT_EQ(ier, (paire{0, 0}));
-    return chemin;
-  }
-  static std::vector<std::string> fermer_trace(const std::string& chemin) {
-    sc2_clore_trace_dimensionnement();
-    sc2_par_trace_equilibre = false;
-    std::ifstream f(chemin);
-    std::vector<std::string> r;
-    for (std::string l; std::getline(f, l);) r.push_back(l);
-    return r;
   }
 };
 
@@ -120,9 +103,9 @@ TEST_F(EquilibreLineaire, TraceDUnPlanDejaEnEquilibre) {
   // Starting at the equilibrium still costs two evaluations: the first iteration never ends the search.
   const vec3 f{12.0, 3.0, -1.5};
   vec3 d = solution(f);
-  const std::string chemin = ouvrir_trace("equilibre_trace.tra");
+  trace_test trace;
   EXPECT_EQ(resoudre(true, f, d), (paire{0, 0}));
-  const std::vector<std::string> l = fermer_trace(chemin);
+  const std::vector<std::string> l = trace.fermer();
   const std::vector<std::string> libelles{
       "",
       "      Recherche equilibre   : ",
@@ -166,9 +149,9 @@ TEST_F(Equilibre, RaideurNulleAuDepartEchoueAussitot) {
   c.zone(1, sc2_par_contour, 1, rectangle(0, 0, 1, 1));
   preparer(c.section());
   vec3 d{-1e-3, 0.0, 0.0};
-  const std::string chemin = ouvrir_trace("equilibre_raideur_nulle.tra");
+  trace_test trace;
   EXPECT_EQ(resoudre(true, {1.0, 0.0, 0.0}, d), (paire{err_equilibre, 0}));
-  const std::vector<std::string> l = fermer_trace(chemin);
+  const std::vector<std::string> l = trace.fermer();
   EXPECT_EQ(d, (vec3{-1e-3, 0.0, 0.0}));
   ASSERT_FALSE(l.empty());
   EXPECT_EQ(l.back(),
@@ -237,10 +220,10 @@ TEST_F(RectangleArmeNewton, LaDerniereEvaluationPermisePeutAtteindreLEquilibre) 
   const vec3 f{0.0, compatibilite(0.0035).moment, 0.0};
   const auto evaluations = [&](paire& ier, vec3& d) {
     d = {0.0, 0.0, 0.0};
-    const std::string chemin = ouvrir_trace("equilibre_iterations.tra");
+    trace_test trace;
     ier = resoudre(true, f, d);
     int n = 0;
-    for (const std::string& l : fermer_trace(chemin)) n += l.rfind("      Iteration       :", 0) == 0 ? 1 : 0;
+    for (const std::string& l : trace.fermer()) n += l.rfind("      Iteration       :", 0) == 0 ? 1 : 0;
     return n;
   };
   paire ier{};
@@ -253,10 +236,10 @@ TEST_F(RectangleArmeNewton, LaDerniereEvaluationPermisePeutAtteindreLEquilibre) 
   EXPECT_EQ(evaluations(ier, d), n);
   EXPECT_EQ(ier, (paire{0, 0}));
   sc2_par_max_iter = n - 2;
-  const std::string chemin = ouvrir_trace("equilibre_max_iter.tra");
+  trace_test trace;
   d = {0.0, 0.0, 0.0};
   EXPECT_EQ(resoudre(true, f, d), (paire{err_equilibre, 0}));
-  const std::vector<std::string> l = fermer_trace(chemin);
+  const std::vector<std::string> l = trace.fermer();
   ASSERT_GE(l.size(), 2u);
   EXPECT_EQ(l[l.size() - 2], "                ==> Echec_equilibre par nombre max iterations depasse");
   EXPECT_EQ(l.back(), "");
@@ -294,9 +277,9 @@ TEST_F(RectangleArmeNewton, SansEquilibreRelancesPuisEchec) {
   preparer(section_de(1));
   // More compression than the whole section can carry: fcd A + As fyd < 4 MN.
   vec3 d{0.0, 0.0, 0.0};
-  const std::string chemin = ouvrir_trace("equilibre_sans_solution.tra");
+  trace_test trace;
   EXPECT_EQ(resoudre(true, {4.0, 0.0, 0.0}, d), (paire{err_equilibre, 0}));
-  const std::vector<std::string> l = fermer_trace(chemin);
+  const std::vector<std::string> l = trace.fermer();
   const std::string relance = "                ==> Nouveau facteur de reduction des increments  :";
   std::vector<double> facteurs;
   for (const std::string& x : l)

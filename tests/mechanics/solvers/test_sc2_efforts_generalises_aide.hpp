@@ -34,33 +34,6 @@ inline paire preparer_fluage(gbd_section& s, int etat = el) {
   return ier;
 }
 
-// The solver trace on a file of a fresh temporary directory, with the
-// equilibrium records when asked; closed at the latest when it goes.
-class trace_test {
- public:
-  explicit trace_test(bool equilibre = true) {
-    paire ier{};
-    sc2_fixer_trace_dimensionnement(99, rep_.chemin("trace.tra"), true, equilibre, ier);
-    EXPECT_EQ(ier, (paire{0, 0}));
-  }
-  ~trace_test() { fermer(); }
-  trace_test(const trace_test&) = delete;
-  trace_test& operator=(const trace_test&) = delete;
-
-  // Closes the trace and returns its lines.
-  std::vector<std::string> fermer() {
-    sc2_clore_trace_dimensionnement();
-    sc2_par_trace_equilibre = false;
-    std::istringstream f(lire_fichier(rep_.chemin("trace.tra")));
-    std::vector<std::string> r;
-    for (std::string l; std::getline(f, l);) r.push_back(l);
-    return r;
-  }
-
- private:
-  repertoire_temporaire rep_{"vek_fluage"};
-};
-
 // Strain of the plane (Ex, Ry, Rz) at (y, z).
 inline double deformation(const std::array<double, 3>& d, double y, double z) { return d[0] + d[1] * z - d[2] * y; }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -408,14 +407,6 @@ TEST_F(SectionPreparee, BornesDepasseesPremiereZoneSignalee) {
   EXPECT_EQ(ier, (paire{err_epsilon_lim, 7}));  // 6e-4 > 2e-3 - 1.5e-3
 }
 
-// Contents of a file as lines.
-std::vector<std::string> lignes(const std::string& chemin) {
-  std::ifstream f(chemin);
-  std::vector<std::string> r;
-  for (std::string l; std::getline(f, l);) r.push_back(l);
-  return r;
-}
-
 // The numbers after the label of a trace line.
 std::vector<double> nombres(const std::string& ligne, std::size_t debut) {
   std::istringstream is(ligne.substr(debut));
@@ -435,16 +426,11 @@ TEST_F(SectionPreparee, TraceUneLigneDeRaideurParIntegrale) {
       .zone(3, sc2_par_profil, 2, {{0.0, 3.0}, {2.0, 3.0}})
       .param(3, 0.1, 0.1);
   preparer(c.section());
-  const std::string chemin = ::testing::TempDir() + "trace_integration.tra";
-  paire ier{};
-  sc2_fixer_trace_dimensionnement(99, chemin, true, true, ier);
-  ASSERT_EQ(ier, (paire{0, 0}));
+  trace_test trace;
   mat6 mat{};
   efforts({0, 0, 0});  // without the stiffness: no line
   efforts({1e-3, 0, 0}, &mat);
-  sc2_clore_trace_dimensionnement();
-  sc2_par_trace_equilibre = false;
-  const std::vector<std::string> l = lignes(chemin);
+  const std::vector<std::string> l = trace.fermer();
   ASSERT_EQ(l.size(), 4u);
   const std::string contour = std::string(" ") + "          Matrice contour  : ";
   const std::string semis = std::string(" ") + "          Matrice semis    :";
