@@ -259,3 +259,32 @@ void uef_vector::transferer(const uef_vector& vector_source) {
   for (int i = 1; i <= vector_source.m_position_fin; ++i)
     if (vector_source.slot(i)) ajouter(*vector_source.slot(i));
 }
+
+void uef_garde_pointage::prendre(uef_vector& le_vector, int position_element, bool dernier) {
+  // The state before the borrow decides whether this guard releases it.
+  const bool deja = position_element >= 1 && position_element <= le_vector.m_position_fin &&
+                    le_vector.slot(position_element) && le_vector.slot(position_element)->m_element_pointe;
+  m_element = dernier ? &le_vector.pointer_dernier() : &le_vector.pointer(position_element);
+  m_tenu = le_vector.slot(position_element);
+  m_pose = !deja;
+}
+
+uef_garde_pointage::uef_garde_pointage(uef_vector& le_vector, int position_element) {
+  prendre(le_vector, position_element, false);
+}
+
+uef_garde_pointage::uef_garde_pointage(uef_vector& le_vector) {
+  prendre(le_vector, le_vector.nombre(), true);
+}
+
+uef_garde_pointage::~uef_garde_pointage() {
+  if (!m_pose) return;
+  if (const std::shared_ptr<uef_vector_element> e = m_tenu.lock(); e && e->m_element_pointe)
+    e->m_element_pointe = false;
+}
+
+std::unique_ptr<uef_vector_element> uef_garde_pointage::copier_sans_pointage() const {
+  std::unique_ptr<uef_vector_element> copie = m_element->cloner();
+  copie->m_element_pointe = false;
+  return copie;
+}

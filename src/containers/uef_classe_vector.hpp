@@ -8,6 +8,9 @@
 // operations that force it. Every misuse is fatal: its message goes to the
 // console and the run ends through `uef_assert` (status 1).
 //
+// A borrow that lasts longer than one statement is best taken through the guard
+// `uef_garde_pointage` (below), which releases on scope exit the mark it set.
+//
 // Copying a `uef_vector` itself (as a member of a copied element, or by
 // assignment) copies it as a record: the copy has its own slots, label and
 // mould, and shares the elements with the original. Shared elements live as
@@ -55,6 +58,8 @@ struct uef_pointeur_element {
 
 inline constexpr int uef_par_vector_taille_initiale = 10;
 inline constexpr float uef_par_vector_progression_ratio = 2.0f;
+
+class uef_garde_pointage;
 
 class uef_vector {
  public:
@@ -110,6 +115,7 @@ class uef_vector {
   bool polymorphe() const { return m_polymorphe; }
 
  private:
+  friend class uef_garde_pointage;
   void augmenter_taille(int taille_demandee);
   void nouveau_tableau(std::optional<int> opt_taille);
   bool meme_classe_que_moule(const uef_vector_element& e) const;
@@ -124,4 +130,39 @@ class uef_vector {
   std::string m_label;
   std::unique_ptr<uef_vector_element> m_type_element;
   bool m_polymorphe = false;
+};
+
+// Borrows one stored element for the guard's scope. The element is marked as
+// `pointer` marks it; when the guard ends it clears the mark, but only a mark it
+// set itself: the mark is a flag, not a count, so an element already borrowed
+// when the guard took it (an outer guard, a borrow that is never released)
+// stays borrowed. Nothing is released for an element that is no longer marked
+// or no longer exists (removed by force).
+//
+// A copy of a borrowed element carries the mark (the flag is part of the
+// element's value): `copier_sans_pointage` gives a copy without it, to be
+// stored elsewhere, since a list holding a marked copy cannot be shortened
+// without forcing.
+class uef_garde_pointage {
+ public:
+  // Borrows the element at position_element (fatal outside 1 to the count).
+  uef_garde_pointage(uef_vector& le_vector, int position_element);
+  // Borrows the last element (fatal on an empty container).
+  explicit uef_garde_pointage(uef_vector& le_vector);
+  ~uef_garde_pointage();
+  uef_garde_pointage(const uef_garde_pointage&) = delete;
+  uef_garde_pointage& operator=(const uef_garde_pointage&) = delete;
+
+  // The stored element itself: changes made through it change the stored element.
+  uef_vector_element& element() const { return *m_element; }
+  // True when this guard set the mark (the element was not borrowed before).
+  bool pose() const { return m_pose; }
+  // A copy of the element, owned by the caller, without the borrow mark.
+  std::unique_ptr<uef_vector_element> copier_sans_pointage() const;
+
+ private:
+  void prendre(uef_vector& le_vector, int position_element, bool dernier);
+  uef_vector_element* m_element = nullptr;
+  std::weak_ptr<uef_vector_element> m_tenu;
+  bool m_pose = false;
 };

@@ -102,7 +102,13 @@ bool loc_vider(loc_unite& u) {
 }  // namespace
 
 int plt_ouvrir(int unite, std::string_view chemin, plt_mode mode) {
-  if (loc_trouver(unite) != nullptr) return plt_err_deja_ouverte;
+  // A unit connected to a file is disconnected first (its open line ended, its
+  // buffer written out); the console units stay connected.
+  if (loc_unite* u = loc_trouver(unite); u != nullptr) {
+    if (u->systeme) return plt_err_deja_ouverte;
+    const loc_unite ancienne = *u;
+    if (plt_fermer(unite) != 0) loc_echec_ecriture(ancienne);
+  }
   const std::string nom(chemin);
   std::error_code ec;
   const bool existe = std::filesystem::exists(nom, ec);

@@ -32,13 +32,16 @@ enum class plt_mode {
 
 // Codes returned by the unit operations besides 0 (success).
 inline constexpr int plt_fin_fichier = -1;          // read past the last record
-inline constexpr int plt_err_deja_ouverte = 20;     // the unit is already connected
+inline constexpr int plt_err_deja_ouverte = 20;     // the unit is a console unit (0 or 6)
 inline constexpr int plt_err_non_ouverte = 21;      // the unit is not connected (or not for this use)
 inline constexpr int plt_err_fichier_absent = 22;   // an existing file was required
 inline constexpr int plt_err_fichier_present = 23;  // a new file was required
 inline constexpr int plt_err_systeme = 24;          // the file system refused
 
-// Connects `unite` to the file `chemin`. Returns 0 or one of the codes above.
+// Connects `unite` to the file `chemin`. A unit already connected to a file is
+// closed first (its open line ended and its buffer written), even when the new
+// file cannot be opened; the console units 0 and 6 answer plt_err_deja_ouverte.
+// Returns 0 or one of the codes above.
 int plt_ouvrir(int unite, std::string_view chemin, plt_mode mode);
 // Ends the connection (an open line is ended first) and keeps the file. Returns 0, or
 // plt_err_non_ouverte for a unit that is not open, or plt_err_systeme when the last

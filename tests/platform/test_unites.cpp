@@ -70,7 +70,6 @@ TEST_F(Unites, ModesOuverture) {
   const std::string p = chemin("m.txt");
   EXPECT_EQ(plt_ouvrir(1, p, plt_mode::lecture), plt_err_fichier_absent);
   EXPECT_EQ(plt_ouvrir(1, p, plt_mode::nouveau), 0);
-  EXPECT_EQ(plt_ouvrir(1, p, plt_mode::nouveau), plt_err_deja_ouverte);
   plt_ecrire(1, "un");
   plt_fermer(1);
   EXPECT_EQ(plt_ouvrir(1, p, plt_mode::nouveau), plt_err_fichier_present);
@@ -97,6 +96,40 @@ TEST_F(Unites, ModesOuverture) {
   EXPECT_NE(plt_ouvrir(2, dir_.string(), plt_mode::lecture), 0);
   EXPECT_FALSE(plt_fichier_existe(dir_.string()));
   EXPECT_TRUE(plt_fichier_existe(p));
+}
+
+// Opening a unit that is connected to a file closes that file first: what was
+// written stays in it, an open line ended, and the unit then writes the new file.
+TEST_F(Unites, OuvrirUneUniteConnecteeFermeSonFichier) {
+  const std::string a = chemin("a.svg");
+  const std::string b = chemin("b.svg");
+  ASSERT_EQ(plt_ouvrir(1, a, plt_mode::remplacer), 0);
+  plt_ecrire(1, "<svg>");
+  plt_ecrire_suite(1, "</svg>");  // left open
+  ASSERT_EQ(plt_ouvrir(1, b, plt_mode::remplacer), 0);
+  EXPECT_EQ(plt_nom_fichier(1), b);
+  plt_ecrire(1, "second");
+  EXPECT_EQ(contenu(a), "<svg>\n</svg>\n");
+  EXPECT_EQ(plt_fermer(1), 0);
+  EXPECT_EQ(contenu(b), "second\n");
+  // A read unit is reconnected too, and the same file may be opened again.
+  ASSERT_EQ(plt_ouvrir(2, a, plt_mode::lecture), 0);
+  std::string s;
+  EXPECT_EQ(plt_lire(2, s), 0);
+  ASSERT_EQ(plt_ouvrir(2, a, plt_mode::lecture), 0);
+  EXPECT_EQ(plt_lire(2, s), 0);
+  EXPECT_EQ(s, "<svg>");  // from the start again
+  // The new file cannot be opened: the old one is closed all the same.
+  ASSERT_EQ(plt_ouvrir(2, chemin("absent"), plt_mode::lecture), plt_err_fichier_absent);
+  EXPECT_FALSE(plt_est_ouverte(2));
+  ASSERT_EQ(plt_ouvrir(1, a, plt_mode::ajout), 0);
+  EXPECT_EQ(plt_ouvrir(1, a, plt_mode::nouveau), plt_err_fichier_present);
+  EXPECT_FALSE(plt_est_ouverte(1));
+  // Only the console units refuse.
+  EXPECT_EQ(plt_ouvrir(plt_unite_console, a, plt_mode::remplacer), plt_err_deja_ouverte);
+  EXPECT_EQ(plt_ouvrir(plt_unite_erreur_standard, a, plt_mode::remplacer), plt_err_deja_ouverte);
+  EXPECT_TRUE(plt_est_ouverte(plt_unite_console));
+  EXPECT_EQ(contenu(a), "<svg>\n</svg>\n");
 }
 
 TEST_F(Unites, GrandsNumerosEtUniteConsole) {
