@@ -13,11 +13,13 @@
 #   expected/console   standard output, whole;   expected/console.lines: lines that must appear in order
 #   expected/stderr    standard error, whole;    expected/stderr.lines
 #   expected/<file>    any file the run writes, whole; expected/<file>.lines: lines in order;
-#                      expected/<file>.absent: lines that must not appear
+#                      expected/<file>.absent: lines that must not appear; <file> may
+#                      lie in a sub-folder, as the run writes it (Svg_cas/Loi_11006.svg)
 #   expected/absent    names of files the run must not write, one per line
 #
 # The run happens in a fresh temporary directory with standard input from
 # /dev/null. Differences are shown with trailing blanks as "·" and tabs as "→".
+# When xmllint is installed, every .svg file the run writes must parse as XML.
 set -u
 export LC_ALL=C
 vek=$1
@@ -64,9 +66,8 @@ actual_of() {
   esac
 }
 
-for exp in "$case_dir"/expected/*; do
-  [ -f "$exp" ] || continue
-  name=$(basename "$exp")
+[ -d "$case_dir/expected" ] && while IFS= read -r -d '' exp; do
+  name=${exp#"$case_dir"/expected/}
   [ "$name" = status ] && continue
   if [ "$name" = absent ]; then
     while IFS= read -r f || [ -n "$f" ]; do
@@ -108,7 +109,16 @@ for exp in "$case_dir"/expected/*; do
       diff -u <(visible "$exp") <(visible "$act") | tail -n +3
     fi
   fi
-done
+done < <(find "$case_dir/expected" -type f -print0 | sort -z)
+
+if command -v xmllint >/dev/null; then
+  while IFS= read -r -d '' svg; do
+    if ! out=$(xmllint --noout "$svg" 2>&1); then
+      fail "${svg#"$work"/} is not well-formed XML:"
+      printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
+    fi
+  done < <(find "$work" -type f -name '*.svg' -print0 | sort -z)
+fi
 
 if [ $failed -ne 0 ]; then
   echo "--- console:"; visible "$root/console"
