@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "materials/vek_gestion_materiau.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
@@ -160,12 +161,28 @@ void vek_decoder_options(bool& erco) {
   }
 }
 
-// "EDIT": the listing of the sections, the materials or the load sets. Their
-// listings come with their commands; until then the word is refused.
+// The listings of "EDIT", by the word that follows it. The listings of the
+// sections and of the load sets come with their commands; until then their
+// words are refused like any other.
+struct loc_edition {
+  const char* mot;
+  loc_traitement editer;
+};
+constexpr std::array<loc_edition, 1> loc_editions = {{
+    {"MATE", vek_editer_materiaux},
+}};
+
+// "EDIT": the listing of the sections, the materials or the load sets.
 void vek_editer(bool& erco) {
   chaine<4> mot;
   and_lire_deb_nom(mot, 4, erco);
-  if (!erco) vek_attribut_incorrect(mot.vue(), erco);
+  if (erco) return;
+  const auto e = std::find_if(loc_editions.begin(), loc_editions.end(),
+                              [&](const loc_edition& x) { return mot == x.mot; });
+  if (e != loc_editions.end())
+    e->editer(erco);
+  else
+    vek_attribut_incorrect(mot.vue(), erco);
 }
 
 // "TITR": a level-1 title of the note.
@@ -181,8 +198,9 @@ struct loc_commande {
   const char* mot;
   loc_traitement traiter;
 };
-constexpr std::array<loc_commande, 3> loc_commandes = {{
+constexpr std::array<loc_commande, 4> loc_commandes = {{
     {"EDIT", vek_editer},
+    {"MATE", vek_decoder_creer_materiau},
     {"OPTI", vek_decoder_options},
     {"TITR", loc_titre},
 }};

@@ -2,6 +2,7 @@
 // of the number texts of the note's tables.
 #pragma once
 
+#include <array>
 #include <limits>
 #include <string_view>
 
@@ -33,3 +34,23 @@ inline constexpr int vek_par_lg_format_geometrique = 15;
 inline constexpr int vek_par_lg_format_entier = 15;
 inline constexpr int vek_par_lg_format_deformation = 15;
 inline constexpr int vek_par_lg_format_flux = 14;
+
+// Exposure classes of the concrete and of the reinforcing steel (EN 1992-1-1
+// Table 4.1), and their keywords, as read after "EXPO" and listed (index code - 1).
+inline constexpr int vek_par_classe_exposition_x0 = 1;
+inline constexpr int vek_par_classe_exposition_xd1 = 2;
+inline constexpr int vek_par_classe_exposition_xd2 = 3;
+inline constexpr int vek_par_classe_exposition_xd3 = 4;
+inline constexpr int vek_par_classe_exposition_xc1 = 5;
+inline constexpr int vek_par_classe_exposition_xc2 = 6;
+inline constexpr int vek_par_classe_exposition_xc3 = 7;
+inline constexpr int vek_par_classe_exposition_xc4 = 8;
+inline constexpr int vek_par_classe_exposition_xs1 = 9;
+inline constexpr int vek_par_classe_exposition_xs2 = 10;
+inline constexpr int vek_par_classe_exposition_xs3 = 11;
+inline constexpr int vek_par_classe_exposition_xf1 = 12;
+inline constexpr int vek_par_classe_exposition_xf2 = 13;
+inline constexpr int vek_par_classe_exposition_xf3 = 14;
+inline constexpr int vek_par_classe_exposition_xf4 = 15;
+inline constexpr std::array<std::string_view, 15> vek_par_mots_classe_exposition = {
+    "X0", "XD1", "XD2", "XD3", "XC1", "XC2", "XC3", "XC4", "XS1", "XS2", "XS3", "XF1", "XF2", "XF3", "XF4"};

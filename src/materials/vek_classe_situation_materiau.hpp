@@ -1,0 +1,96 @@
+// The design situation of a material (abstract): copies of its material's
+// name, title and store number, its type and label, and the limit states
+// under which its laws are stored; the situation types and their labels.
+// Calls the limit-state class, the containers and the reader's stops only.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "containers/uef_classe_vector.hpp"
+#include "materials/vek_classe_etat_limite.hpp"
+#include "platform/chaine.hpp"
+#include "reader/vek_constantes.hpp"
+
+// Design-situation types.
+inline constexpr int vek_par_situation_exploitation_service = 1;
+inline constexpr int vek_par_situation_exploitation_infinie = 2;
+inline constexpr int vek_par_situation_construction = 3;
+inline constexpr int vek_par_situation_accident = 4;
+inline constexpr int vek_par_situation_seisme = 5;
+inline constexpr int vek_par_nb_situations = 5;
+
+// The labels of the situation types 1 to 5 (index type - 1).
+inline constexpr std::array<std::string_view, vek_par_nb_situations> vek_par_labels_situations = {
+    "EXPLOITATION_SERVICE", "EXPLOITATION_INFINIE", "CONSTRUCTION", "ACCIDENT", "SEISME"};
+
+// A design situation. Each material kind derives its own situation class,
+// which reads a "SITU" block (`decoder_situation`) and lists the situation
+// with its laws (`editer_situation`). Copies are deep: the copy owns copies of
+// the limit states.
+class vek_situation_materiau : public uef_vector_element {
+ public:
+  chaine<vek_par_lg_titre> m_titre_materiau = vek_par_chaine_non_renseigne;
+  chaine<vek_par_lg_nom> m_nom_materiau = vek_par_chaine_non_renseigne;
+  int m_numero_materiau_sc2 = vek_par_integer_non_renseigne;
+  chaine<vek_par_lg_titre> m_titre_situation = vek_par_chaine_non_renseigne;
+  chaine<vek_par_lg_nom> m_label_situation = vek_par_chaine_non_renseigne;
+  int m_type_situation_projet = vek_par_integer_non_renseigne;
+  int m_numero_ordre_situation = vek_par_integer_non_renseigne;
+  // The limit states (vek_etat_limite), in creation order; created by the first append.
+  uef_vector m_les_etats_limites;
+
+  // Adds the limit state of that label (type from the label, number
+  // type + 1000 x situation type) and returns its number, under which the
+  // caller then creates the law in the store.
+  void ajouter_etat_limite(int& no_etat_limite_sc2, std::string_view label_etat_limite);
+  // True when the situation has a limit state of that label.
+  bool existe_etat_limite(std::string_view label) const;
+  // The store number of the limit state of that label; a missing one stops the
+  // run ("Get_Numero_etat_limite_SC2 : Cas impossible").
+  int get_numero_etat_limite_sc2(std::string_view label) const;
+  int nb_etat_limite_situation() const { return m_les_etats_limites.nombre(); }
+  // A copy of the numero-th limit state (1-based; outside the list the container stops the run).
+  vek_etat_limite get_etat_limite_situation(int numero) const;
+
+  // Writes the situation and the listing of each of its laws to the note.
+  virtual void editer_situation() = 0;
+  // Reads one "SITU" block, from the word after "SITU" to its closing word.
+  virtual void decoder_situation(bool& erco) = 0;
+
+  const chaine<vek_par_lg_nom>& get_label_situation() const { return m_label_situation; }
+  const chaine<vek_par_lg_nom>& get_nom_materiau() const { return m_nom_materiau; }
+  int get_numero_materiau_sc2() const { return m_numero_materiau_sc2; }
+  const chaine<vek_par_lg_titre>& get_titre_materiau() const { return m_titre_materiau; }
+  int get_type_situation_projet() const { return m_type_situation_projet; }
+  const chaine<vek_par_lg_titre>& get_titre_situation() const { return m_titre_situation; }
+  int get_numero_ordre_situation() const { return m_numero_ordre_situation; }
+  void set_label_situation(std::string_view v) { m_label_situation = v; }
+  void set_titre_materiau(std::string_view v) { m_titre_materiau = v; }
+  void set_numero_ordre_situation(int v) { m_numero_ordre_situation = v; }
+  void set_numero_materiau_sc2(int v) { m_numero_materiau_sc2 = v; }
+  void set_nom_materiau(std::string_view v) { m_nom_materiau = v; }
+  void set_type_situation_projet(int v) { m_type_situation_projet = v; }
+  void set_titre_situation(std::string_view v) { m_titre_situation = v; }
+
+ protected:
+  vek_situation_materiau() = default;
+  vek_situation_materiau(const vek_situation_materiau& o);
+  vek_situation_materiau& operator=(const vek_situation_materiau& o);
+};
+
+// The element as a situation; any other class stops the run
+// ("Vek_Pt_Situation_materiau : Cas impossible").
+vek_situation_materiau& vek_pt_situation_materiau(uef_vector_element& vector_element);
+// The first situation of the list with that label (32 characters), null when
+// none. The situation stays in its list for the run: no borrow mark is left.
+vek_situation_materiau* vek_pt_situation_materiau_label(uef_vector& vecteur_situations,
+                                                        std::string_view label_situation);
+
+// Type 1 to 5 of a situation label; any other label writes
+// "label_situation: " and the label on the console, then stops the run
+// (" Vek_Conversion_en_type_situation : Cas impossible").
+int vek_conversion_en_type_situation(std::string_view label_situation);
+// The label of a type 1 to 5, blank-padded to 32; any other type stops the run
+// ("Vek_Conversion_en_label_situation : Cas impossible").
+chaine<vek_par_lg_nom> vek_conversion_en_label_situation(int type_situation);

@@ -1,0 +1,50 @@
+// Helpers of the material tests: a material and a situation class of the
+// tests' own (no kind reader involved), a command text run through one
+// handler, and the console of a stop.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "commun/capture.hpp"
+#include "materials/vek_classe_materiau.hpp"
+#include "materials/vek_classe_situation_materiau.hpp"
+#include "reader/analyseur_test.hpp"
+
+// A situation that reads nothing and counts its listings.
+class sit_test : public uef_element_copiable<sit_test, vek_situation_materiau> {
+ public:
+  void editer_situation() override { ++editions; }
+  void decoder_situation(bool& /*erco*/) override {}
+  int editions = 0;
+};
+
+// A material that reads nothing and records its listings by name.
+inline std::vector<std::string> materiaux_edites;
+class mat_test : public uef_element_copiable<mat_test, vek_materiau> {
+ public:
+  void editer_materiau() override { materiaux_edites.emplace_back(get_nom_materiau().trim()); }
+  void decoder_materiau(bool& /*erco*/) override {}
+};
+
+// A situation of that type and label, with the material's copies set.
+inline sit_test situation_de_type(int type) {
+  sit_test s;
+  s.set_type_situation_projet(type);
+  s.set_label_situation(vek_conversion_en_label_situation(type).vue());
+  return s;
+}
+
+// The text blank-padded to n characters.
+inline std::string pad(std::string_view s, std::size_t n) {
+  std::string r(s);
+  r.resize(n, ' ');
+  return r;
+}
+
+// The console of a child process that runs f; "statut N : ..." when it did not stop with status 1.
+inline std::string arret(const std::function<void()>& f) {
+  const resultat_processus r = executer_dans_processus(f);
+  if (r.statut == 1) return r.sortie;
+  return "statut " + std::to_string(r.statut) + " : " + r.sortie;
+}
