@@ -4,16 +4,8 @@
 #pragma once
 
 #include "materials/vek_classe_beton.hpp"
+#include "materials/vek_classe_beton_ec.hpp"
 #include "materials/vek_classe_situation_materiau.hpp"
-
-// Cement classes (EN 1992-1-1 3.1.2 (6)).
-inline constexpr int vek_par_type_ciment_ec_n = 1;
-inline constexpr int vek_par_type_ciment_ec_r = 2;
-inline constexpr int vek_par_type_ciment_ec_s = 3;
-// Kinds of concrete: normal, high-performance without or with silica fume.
-inline constexpr int vek_par_type_beton_ec_normal = 1;
-inline constexpr int vek_par_type_beton_ec_bhp_sans_fumee_silice = 2;
-inline constexpr int vek_par_type_beton_ec_bhp_avec_fumee_silice = 3;
 
 // A design situation of a Eurocode concrete.
 class vek_situation_beton_ec : public uef_element_copiable<vek_situation_beton_ec, vek_situation_materiau> {
