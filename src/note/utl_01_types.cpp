@@ -12,6 +12,63 @@ void utl_01_erreur_programmation(std::string_view message) {
 // ---------------------------------------------------------------------------
 // Table of contents.
 
+utl_01_hierarchie_sommaire::utl_01_hierarchie_sommaire(const utl_01_grille<bool>& table) : lignes_(table.lignes()) {
+  niveaux_.reserve(static_cast<std::size_t>(table.colonnes()));
+  for (int e = 1; e <= table.colonnes(); ++e) {
+    int niveau = 0;
+    for (int l = 1; l <= table.lignes(); ++l) {
+      if (!table(l, e)) continue;
+      if (niveau != 0) utl_01_erreur_programmation("UTL_01_Set_Sommaire : entree a plusieurs niveaux");
+      niveau = l;
+    }
+    niveaux_.push_back(niveau);
+    numeroter(niveau);
+  }
+}
+
+int utl_01_hierarchie_sommaire::niveau(int entree) const {
+  if (entree < 1 || entree > colonnes()) utl_01_erreur_programmation("UTL_01_Grille : indice hors bornes");
+  return niveaux_[static_cast<std::size_t>(entree - 1)];
+}
+
+bool utl_01_hierarchie_sommaire::operator()(int l, int entree) const {
+  if (l < 1 || l > lignes_) utl_01_erreur_programmation("UTL_01_Grille : indice hors bornes");
+  return niveau(entree) == l;
+}
+
+void utl_01_hierarchie_sommaire::ajouter(int niveau) {
+  if (niveau > lignes_) lignes_ = niveau;
+  niveaux_.push_back(niveau);
+  numeroter(niveau);
+}
+
+void utl_01_hierarchie_sommaire::numeroter(int niveau) {
+  if (niveau < 1) {
+    numero_.clear();
+    return;
+  }
+  const auto l = static_cast<std::size_t>(niveau);
+  if (comptes_.size() <= l) {
+    comptes_.resize(l + 1, 0);
+    derniers_.resize(l + 1);
+  }
+  ++comptes_[l - 1];
+  if (l >= 2 && !derniers_[l - 2].empty())
+    numero_ = derniers_[l - 2];
+  else
+    numero_.assign(l - 1, 0);
+  numero_.push_back(comptes_[l - 1]);
+  derniers_[l - 1] = numero_;
+  comptes_[l] = 0;
+}
+
+utl_01_grille<bool> utl_01_hierarchie_sommaire::grille() const {
+  utl_01_grille<bool> g(lignes_, colonnes(), false);
+  for (int e = 1; e <= colonnes(); ++e)
+    if (const int l = niveau(e); l >= 1 && l <= lignes_) g(l, e) = true;
+  return g;
+}
+
 void utl_01_ini_sommaire(utl_01_type_sommaire& sommaire) {
   const utl_01_grille<bool> hierarchie(1, 1, false);
   const std::vector<chaine<300>> libelles(1);
@@ -38,9 +95,12 @@ void loc_copier_table(const std::optional<T>& stockee, T& sortie, bool meme_form
 void utl_01_get_sommaire(const utl_01_type_sommaire& s, const utl_01_get_sommaire_opt& opt) {
   if (opt.opt_taille_sommaire) *opt.opt_taille_sommaire = s.taille_sommaire;
   if (opt.opt_profondeur_sommaire) *opt.opt_profondeur_sommaire = s.profondeur_sommaire;
-  if (auto* h = opt.opt_tab_hierarchie_sommaire)
-    loc_copier_table(s.tab_hierarchie_sommaire, *h,
-                     s.tab_hierarchie_sommaire && s.tab_hierarchie_sommaire->meme_forme(*h));
+  if (auto* h = opt.opt_tab_hierarchie_sommaire) {
+    const auto& t = s.tab_hierarchie_sommaire;
+    if (!t || t->lignes() != h->lignes() || t->colonnes() != h->colonnes())
+      utl_01_erreur_programmation("UTL_01_Get_Sommaire : tableau mal dimensionne");
+    *h = t->grille();
+  }
   if (auto* l = opt.opt_tab_lib_sommaire)
     loc_copier_table(s.tab_lib_sommaire, *l, s.tab_lib_sommaire && s.tab_lib_sommaire->size() == l->size());
   if (opt.opt_tab_sommaire_initialise) *opt.opt_tab_sommaire_initialise = s.tab_sommaire_initialise;
@@ -61,7 +121,8 @@ void utl_01_set_sommaire(utl_01_type_sommaire& s, const utl_01_set_sommaire_opt&
     s.tab_lib_sommaire.reset();
     s.tab_numero_sommaire.reset();
   }
-  if (opt.opt_tab_hierarchie_sommaire) s.tab_hierarchie_sommaire = *opt.opt_tab_hierarchie_sommaire;
+  if (opt.opt_tab_hierarchie_sommaire)
+    s.tab_hierarchie_sommaire = utl_01_hierarchie_sommaire(*opt.opt_tab_hierarchie_sommaire);
   if (opt.opt_tab_lib_sommaire) s.tab_lib_sommaire = *opt.opt_tab_lib_sommaire;
   if (opt.opt_tab_numero_sommaire) s.tab_numero_sommaire = *opt.opt_tab_numero_sommaire;
 }

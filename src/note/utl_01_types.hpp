@@ -51,11 +51,48 @@ class utl_01_grille {
 // ---------------------------------------------------------------------------
 // Table of contents: one entry per recorded title, its label and its level.
 
+// The (level, entry) table of logicals of the table of contents, cell (l, e)
+// true when entry e is at level l, held as the level of each entry (0 when none
+// is set) so that an entry is added in constant time, however long the table.
+// It also follows, entry by entry, the number of the last entry: its rank among
+// the entries of its level since its parent (the nearest earlier entry one
+// level up; without one, since the first entry and after zeros for the levels
+// above), after its parent's number.
+class utl_01_hierarchie_sommaire {
+ public:
+  utl_01_hierarchie_sommaire() = default;
+  // The table given cell by cell; a column with more than one true cell is a
+  // programming error of the caller.
+  explicit utl_01_hierarchie_sommaire(const utl_01_grille<bool>& table);
+
+  int lignes() const { return lignes_; }  // levels
+  int colonnes() const { return static_cast<int>(niveaux_.size()); }  // entries
+  bool operator()(int l, int entree) const;
+  // Level of an entry, 0 when none is set.
+  int niveau(int entree) const;
+  // Adds an entry at `niveau`; a deeper level than the table holds adds that level.
+  void ajouter(int niveau);
+  // Components of the number of the last entry, one per level down to its own
+  // (none when it has no level).
+  const std::vector<int>& numero_dernier() const { return numero_; }
+  // The table cell by cell.
+  utl_01_grille<bool> grille() const;
+
+ private:
+  void numeroter(int niveau);
+
+  int lignes_ = 0;
+  std::vector<int> niveaux_;
+  std::vector<int> comptes_;                // per level: its entries since the last entry one level up
+  std::vector<std::vector<int>> derniers_;  // per level: number of its last entry (empty: none yet)
+  std::vector<int> numero_;
+};
+
 struct utl_01_type_sommaire {
   int taille_sommaire = 0;      // number of entries
   int profondeur_sommaire = 0;  // number of levels: the deepest level recorded
   // (level, entry): true when the entry is at that level.
-  std::optional<utl_01_grille<bool>> tab_hierarchie_sommaire;
+  std::optional<utl_01_hierarchie_sommaire> tab_hierarchie_sommaire;
   // Label of each entry: the title without its number.
   std::optional<std::vector<chaine<300>>> tab_lib_sommaire;
   // (level, entry) cells of a former numbering, never read.

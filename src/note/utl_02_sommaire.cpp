@@ -21,13 +21,10 @@ loc_entrees loc_lire_entrees() {
   const utl_01_type_sommaire& s = utl_str_sommaire;
   loc_entrees e;
   if (s.tab_sommaire_initialise || !s.tab_hierarchie_sommaire || !s.tab_lib_sommaire) return e;
-  const utl_01_grille<bool>& h = *s.tab_hierarchie_sommaire;
+  const utl_01_hierarchie_sommaire& h = *s.tab_hierarchie_sommaire;
   e.profondeur = std::min(glb_profondeur_sommaire_voulue, s.profondeur_sommaire);
   for (int i = 1; i <= s.taille_sommaire && i <= h.colonnes(); ++i) {
-    int niveau = 0;
-    for (int l = 1; l <= h.lignes(); ++l)
-      if (h(l, i)) niveau = l;
-    e.niveaux.push_back(niveau);
+    e.niveaux.push_back(h.niveau(i));
     e.libelles.push_back((*s.tab_lib_sommaire)[static_cast<std::size_t>(i - 1)].vue());
   }
   return e;

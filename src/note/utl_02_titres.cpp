@@ -12,22 +12,11 @@ namespace {
 constexpr std::size_t loc_lg_titre_numerote = 500;
 constexpr std::size_t loc_lg_titre = 300;
 
-// Level of each entry of the table of contents (0 for the placeholder entry).
-std::vector<int> loc_niveaux_sommaire() {
-  const utl_01_type_sommaire& s = utl_str_sommaire;
-  std::vector<int> niveaux(static_cast<std::size_t>(std::max(s.taille_sommaire, 0)), 0);
-  if (!s.tab_hierarchie_sommaire) return niveaux;
-  const utl_01_grille<bool>& h = *s.tab_hierarchie_sommaire;
-  for (int e = 1; e <= h.colonnes() && e <= s.taille_sommaire; ++e)
-    for (int l = 1; l <= h.lignes(); ++l)
-      if (h(l, e)) niveaux[static_cast<std::size_t>(e - 1)] = l;
-  return niveaux;
-}
-
 // Records a title in the table of contents. The first title of the run is
 // recorded at level 1; a later one at its own level, brought within 1 and one
 // level below the title recorded before it, so that every entry has a parent
-// and its number is sound.
+// and its number is sound. Constant work a title: the entry is added to the
+// table as it stands.
 void loc_memoriser_sommaire(std::string_view titre, int niveau) {
   utl_01_type_sommaire& s = utl_str_sommaire;
   const chaine<300> libelle(titre);
@@ -41,48 +30,24 @@ void loc_memoriser_sommaire(std::string_view titre, int niveau) {
                             .opt_tab_sommaire_initialise = false});
     return;
   }
-  const int n = s.taille_sommaire;
-  const int precedent = loc_niveaux_sommaire().back();
+  utl_01_hierarchie_sommaire& h = *s.tab_hierarchie_sommaire;
+  const int precedent = h.colonnes() > 0 ? h.niveau(h.colonnes()) : 0;
   const int l = std::clamp(niveau, 1, precedent + 1);
-  const int profondeur = std::max(s.profondeur_sommaire, l);
-  const utl_01_grille<bool>& ancienne = *s.tab_hierarchie_sommaire;
-  utl_01_grille<bool> hierarchie(profondeur, n + 1, false);
-  for (int i = 1; i <= ancienne.lignes(); ++i)
-    for (int e = 1; e <= ancienne.colonnes(); ++e) hierarchie(i, e) = ancienne(i, e);
-  hierarchie(l, n + 1) = true;
-  s.tab_hierarchie_sommaire = std::move(hierarchie);
+  h.ajouter(l);
   s.tab_lib_sommaire->push_back(libelle);
   s.tab_numero_sommaire.reset();
-  s.taille_sommaire = n + 1;
-  s.profondeur_sommaire = profondeur;
+  s.taille_sommaire += 1;
+  s.profondeur_sommaire = std::max(s.profondeur_sommaire, l);
   s.tab_sommaire_initialise = false;
 }
 
-// Number of the last entry, from the levels alone: its rank among the entries
-// of its level since its parent, after its parent's number ("1.2.1.").
+// Number of the last entry ("1.2.1."): its rank among the entries of its level
+// since its parent, after its parent's number.
 std::string loc_recuperer_numero_titre() {
-  const std::vector<int> niveaux = loc_niveaux_sommaire();
-  const int n = static_cast<int>(niveaux.size());
-  if (n == 0) return {};
-  const auto niveau = [&](int e) { return niveaux[static_cast<std::size_t>(e - 1)]; };
-  const int derniers = niveau(n);
-  std::vector<int> composantes(static_cast<std::size_t>(std::max(derniers, 0)), 0);
-  int u = n;
-  for (int l = derniers; l >= 1; --l) {
-    // The parent: the nearest entry before u one level up.
-    int p = 0;
-    if (l >= 2) {
-      p = u - 1;
-      while (p >= 1 && niveau(p) != l - 1) --p;
-    }
-    int c = 0;
-    for (int e = p + 1; e <= u; ++e)
-      if (niveau(e) == l) ++c;
-    composantes[static_cast<std::size_t>(l - 1)] = c;
-    u = p;
-  }
   std::string numero;
-  for (const int c : composantes) numero += utl_02_int_entier_texte(c) + ".";
+  if (!utl_str_sommaire.tab_hierarchie_sommaire) return numero;
+  for (const int c : utl_str_sommaire.tab_hierarchie_sommaire->numero_dernier())
+    numero += utl_02_int_entier_texte(c) + ".";
   return numero;
 }
 

@@ -9,10 +9,7 @@ namespace {
 
 using NoteComplete = NoteDouble;
 
-// Made absolute before any test moves the working directory: a compiler cache
-// may give this file's name relative to the build directory.
-const std::filesystem::path exe_du_depot =
-    std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "exe");
+const std::filesystem::path exe_du_depot = VEK_REPERTOIRE_EXE;
 
 // A support file as the header copies it: each line without trailing blanks,
 // then a line of one blank and a form feed.

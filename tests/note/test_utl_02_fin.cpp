@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "note/utl_02_ecriture_resu.hpp"
 #include "note/utl_02_interne.hpp"
 #include "outils_note.hpp"
@@ -136,6 +140,152 @@ TEST_F(FinNote, SommaireStatiqueEtLienAccueil) {
       "  </div><!-- close content1 -->\n" +
       pied(" <a href=\"../_NDC.html\">Retour Accueil</a> ");
   EXPECT_EQ(html_.substr(html_.find("</div>  <!--")), attendu);
+}
+
+// A whole note of titles whose levels jump (up by two, back to 0, beyond the
+// table-of-contents depth), against a model written from the rules of the
+// titles and tables of contents: each recorded title within one level below the
+// one before it, numbered by its rank among the titles of its level since its
+// parent (the nearest earlier title one level up), the nested lists of the tables.
+struct modele_titres {
+  std::vector<int> demandes;  // level asked for, title by title
+  std::string txt;
+  std::string html_titres;
+  std::vector<int> niveaux;  // recorded level of each entry of the table of contents
+  std::vector<std::string> libelles;
+
+  explicit modele_titres(const std::vector<int>& d) : demandes(d) {
+    for (std::size_t k = 0; k < d.size(); ++k) {
+      const int a = d[k];
+      const std::string libelle = "Titre " + std::to_string(k + 1) + (k % 7 == 3 ? " & <suite>" : "");
+      const std::string libelle_html = "Titre " + std::to_string(k + 1) + (k % 7 == 3 ? " &#38; &#60;suite&#62;" : "");
+      std::string numero;
+      std::string id;
+      if (a <= 5) {
+        const int r = niveaux.empty() ? 1 : std::clamp(a, 1, niveaux.back() + 1);
+        niveaux.push_back(r);
+        libelles.push_back(libelle_html);
+        numero = numero_du_dernier() + " ";
+        id = " id='" + std::to_string(niveaux.size()) + "'";
+      }
+      const std::string alinea(2 * static_cast<std::size_t>(std::max(a, 0)), ' ');
+      const std::string t = numero + libelle;
+      const std::string th = numero + libelle_html;
+      if (a <= 4) {
+        const char traits[] = {'*', '-', '.', '*', '-'};
+        const std::string trait = alinea + std::string(t.size(), traits[a]) + "\n";
+        txt += (a <= 2 ? trait : "") + alinea + t + "   \n" + trait + "\n";
+        const std::string h = "h" + std::to_string(a + 1);
+        html_titres += "<" + h + id + ">" + th + "</" + h + ">\n";
+      } else if (a == 5) {
+        txt += alinea + t + " : \n\n";
+        html_titres += "<h6" + id + ">" + th + " : </h6>\n";
+      } else {
+        txt += alinea + t + " : \n";
+        html_titres += "<br>\n<p>" + th + " : </p>";  // the next output continues the line
+      }
+    }
+  }
+
+  // Number of the last entry, searched back through the levels.
+  std::string numero_du_dernier() const {
+    const auto niveau = [&](int e) { return niveaux[static_cast<std::size_t>(e - 1)]; };
+    const int n = static_cast<int>(niveaux.size());
+    std::vector<int> c(static_cast<std::size_t>(niveau(n)));
+    int u = n;
+    for (int l = niveau(n); l >= 1; --l) {
+      int p = u - 1;
+      while (l >= 2 && p >= 1 && niveau(p) != l - 1) --p;
+      if (l == 1) p = 0;
+      for (int e = p + 1; e <= u; ++e) c[static_cast<std::size_t>(l - 1)] += niveau(e) == l ? 1 : 0;
+      u = p;
+    }
+    std::string s;
+    for (const int x : c) s += std::to_string(x) + ".";
+    return s;
+  }
+
+  // The nested lists of a table: `ouvrir(i)` is the line of a sub-list opened before entry i.
+  template <class Ouvrir, class Item>
+  std::string listes(const std::string& haut, Ouvrir ouvrir, Item item) const {
+    std::string r;
+    int ouvertes = 0;
+    for (std::size_t i = 0; i < niveaux.size(); ++i) {
+      const int l = niveaux[i];
+      const int q = i == 0 ? 1 : niveaux[i - 1];
+      if (i == 0) {
+        r += haut + "\n";
+        ++ouvertes;
+      }
+      for (int k = q; k < l; ++k, ++ouvertes) r += ouvrir(static_cast<int>(i) + 1) + "\n";
+      for (int k = l; k < q; ++k, --ouvertes) r += "</ol>\n";
+      r += item(static_cast<int>(i) + 1);
+    }
+    for (; ouvertes > 0; --ouvertes) r += "</ol>\n";
+    return r;
+  }
+
+  std::string lien(int i) const {
+    return "<a href='#" + std::to_string(i) + "'>" + libelles[static_cast<std::size_t>(i - 1)] + "</a></li>\n";
+  }
+
+  std::string sommaire_statique() const {
+    const std::string v = std::string(20 - std::to_string(20 * niveaux.size() + 25).size(), ' ') +
+                          std::to_string(20 * niveaux.size() + 25);
+    return "<style type=\"text/css\"  media=\"screen\">\n .content{ \n margin-left : 25px;\n  top :" + v +
+           "px;\n  margin-bottom :" + v + "px;\n  z-index: 8;\n  position: relative;\n} \n</style> \n" +
+           "<div class = \"Tab_sommaire\" id= \"tab_sommaire\">\n<h2>Sommaire</h2>\n" +
+           listes(
+               "<ol style=\"list-style-type:upper-roman;\">",
+               [](int) { return std::string("<ol style=\"list-style-type:arabic-numbers;\">"); },
+               [&](int i) { return "<li>" + lien(i); }) +
+           "</div> <!-- fin du sommaire-->\n";
+  }
+
+  std::string sommaire_dynamique() const {
+    const int p = *std::max_element(niveaux.begin(), niveaux.end());
+    const int n = static_cast<int>(niveaux.size());
+    const auto niveau = [&](int e) { return niveaux[static_cast<std::size_t>(e - 1)]; };
+    return menu("") +
+           listes(
+               "<ol style=\"list-style-type:none;\">",
+               [](int i) {
+                 return "<ol class=\"switchcontent\" id=\"sc" + std::to_string(i - 1) +
+                        "\" style=\"list-style-type:none;\">";
+               },
+               [&](int i) {
+                 const bool pliable = i < n && niveau(i) < p && niveau(i + 1) == niveau(i) + 1;
+                 return (pliable ? pli_debut + std::to_string(i) + pli_fin : std::string("<li>")) + lien(i);
+               }) +
+           fin_sommaire_dynamique();
+  }
+};
+
+TEST_F(FinNote, NoteEntiereAuxNiveauxQuiSautent) {
+  std::vector<int> niveaux{1, 2, 1, 3, 3, 2, 4, 5, 6, 5, 4, 1, 0, 2, 3, 4, 5, 5, 3, 1};
+  std::minstd_rand alea(33);
+  for (int k = 0; k < 400; ++k) niveaux.push_back(static_cast<int>(alea() % 7));
+  niveaux.push_back(1);
+  const modele_titres m(niveaux);
+  for (const bool statique : {false, true}) {
+    utl_02_initialiser({.opt_unit_txt = 9,
+                        .opt_unit_html = 10,
+                        .opt_numeroter_titres = true,
+                        .opt_ecrire_sommaire = statique,
+                        .opt_ecrire_sommaire_dynam = true,
+                        .opt_profondeur_sommaire_voulue = 10,
+                        .opt_langue_entete = "fr"});
+    ecrire([&] {
+      for (std::size_t k = 0; k < niveaux.size(); ++k)
+        utl_02_ecrire_titre("Titre " + std::to_string(k + 1) + (k % 7 == 3 ? " & <suite>" : ""), niveaux[k]);
+      utl_02_finaliser();
+    });
+    EXPECT_EQ(txt_, m.txt + banniere_fr()) << statique;
+    EXPECT_EQ(html_, m.html_titres + "</div>  <!-- Fermeture du bloc content-->\n" +
+                         (statique ? m.sommaire_statique() : "") + "  </div><!-- close content1 -->\n" +
+                         m.sommaire_dynamique() + pied(""))
+        << statique;
+  }
 }
 
 TEST_F(FinNote, SansSommaireNiTitre) {

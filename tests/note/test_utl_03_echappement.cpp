@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
+#include "note/utl_00_parametres.hpp"
 #include "note/utl_03_convertion_resu.hpp"
 
 namespace {
@@ -57,6 +60,50 @@ TEST(EchappementHtml, CinqCentsOccurrencesAuPlus) {
   std::string texte(600, '\xB4');
   const std::string r = echapper(texte, 600);
   EXPECT_EQ(r, std::string(100, '\xB4') + std::string(500, ' '));
+}
+
+// The escaping as its rule reads: for each listed character in list order, its
+// occurrences in the text passed in replaced one by one over the whole buffer
+// (what passes the end lost, a reference that cannot fit blanking the tail).
+std::string echapper_modele(const std::string& texte, std::size_t n) {
+  std::string t = ajuster(texte, n);
+  std::vector<bool> insere(n, false);
+  for (const unsigned char c : utl_00_html_cara_interdit) {
+    const std::string r = c == 145 || c == 146 || c == 180 ? "" : "&#" + std::to_string(c) + ";";
+    std::size_t i = 0;
+    for (int recherches = 0; recherches < 500; ++recherches) {
+      while (i < n && !(static_cast<unsigned char>(t[i]) == c && !insere[i])) ++i;
+      if (i >= n) break;
+      if (i + r.size() > n) {
+        for (std::size_t k = i; k < n; ++k) t[k] = ' ';
+        break;
+      }
+      t.replace(i, 1, r);
+      insere.erase(insere.begin() + static_cast<std::ptrdiff_t>(i));
+      insere.insert(insere.begin() + static_cast<std::ptrdiff_t>(i), r.size(), true);
+      t.resize(n, ' ');
+      insere.resize(n, false);
+      i += r.size();
+    }
+  }
+  return t;
+}
+
+TEST(EchappementHtml, TextesAuHasardCommeLaRegle) {
+  // Short buffers make the texts overflow often; long ones let them fit.
+  const std::string alphabet = std::string("ab <>&\"'`") + "\xE9\xC9\x91\x92\xB4\xB0\xAB";
+  std::minstd_rand alea(5105);
+  for (int cas = 0; cas < 4000; ++cas) {
+    std::string texte(alea() % 40, ' ');
+    for (char& c : texte) c = alphabet[alea() % alphabet.size()];
+    const std::size_t n = 1 + alea() % 120;
+    ASSERT_EQ(echapper(texte, n), echapper_modele(texte, n)) << texte << " / " << n;
+  }
+  // Many occurrences of one character: the search limit.
+  for (const std::size_t k : {499u, 500u, 501u, 700u}) {
+    const std::string texte = std::string(k, '\x92') + "<";
+    EXPECT_EQ(echapper(texte, 800), echapper_modele(texte, 800)) << k;
+  }
 }
 
 }  // namespace
