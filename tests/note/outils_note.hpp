@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -71,6 +72,25 @@ inline std::string console_arret(const std::function<void()>& f) {
 #include <functional>
 
 #include "note/utl_02_ecriture_resu.hpp"
+
+// Number of the last entry as the numbering rule reads it: at each level from
+// the entry's own up, the entries of that level since the nearest earlier entry
+// one level up (since the first entry when there is none), then that entry.
+inline std::vector<int> numero_par_la_regle(const std::vector<int>& niveaux) {
+  const auto niveau = [&](int e) { return niveaux[static_cast<std::size_t>(e - 1)]; };
+  const int n = static_cast<int>(niveaux.size());
+  std::vector<int> c(static_cast<std::size_t>(std::max(niveau(n), 0)), 0);
+  int u = n;
+  for (int l = niveau(n); l >= 1; --l) {
+    int p = 0;  // the nearest earlier entry one level up, 0 when none
+    if (l >= 2)
+      for (p = u - 1; p >= 1 && niveau(p) != l - 1;) --p;
+    p = std::max(p, 0);
+    for (int e = p + 1; e <= u; ++e) c[static_cast<std::size_t>(l - 1)] += niveau(e) == l ? 1 : 0;
+    u = p;
+  }
+  return c;
+}
 
 // A grid of texts given row by row.
 inline utl_01_grille<std::string> grille_textes(const std::vector<std::vector<std::string>>& lignes) {

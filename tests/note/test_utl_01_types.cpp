@@ -87,12 +87,53 @@ TEST(Sommaire, TablesNonDonneesRestentAbsentes) {
   EXPECT_TRUE(l.hierarchie(2, 5));
 }
 
+TEST(Sommaire, NumeroDuDernierSuiviEntreeParEntree) {
+  // Levels as titles record them (one deeper at most), and tables given by hand
+  // with jumps, levels 0 and climbs back of several levels.
+  const std::vector<std::vector<int>> suites = {
+      {1, 2, 2, 3, 1, 2}, {1, 2, 3, 4, 5, 5, 4, 3, 3, 2, 1, 2, 3}, {1, 3, 2}, {2, 2, 1, 3}, {0, 1, 0, 2, 1}, {1, 4, 1, 4},
+  };
+  for (const std::vector<int>& suite : suites) {
+    utl_01_hierarchie_sommaire h;
+    for (std::size_t k = 0; k < suite.size(); ++k) {
+      h.ajouter(suite[k]);
+      const std::vector<int> debut(suite.begin(), suite.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+      ASSERT_EQ(h.numero_dernier(), numero_par_la_regle(debut)) << k;
+      // The same table given cell by cell follows the same number.
+      utl_01_grille<bool> g(5, static_cast<int>(k) + 1, false);
+      for (std::size_t e = 0; e <= k; ++e)
+        if (suite[e] >= 1) g(suite[e], static_cast<int>(e) + 1) = true;
+      const utl_01_hierarchie_sommaire donnee(g);
+      ASSERT_EQ(donnee.numero_dernier(), h.numero_dernier()) << k;
+      ASSERT_EQ(donnee.grille()(suite[k] >= 1 ? suite[k] : 1, static_cast<int>(k) + 1), suite[k] >= 1);
+    }
+  }
+  utl_01_hierarchie_sommaire h;
+  for (const int l : {1, 2, 2, 3, 1, 2}) h.ajouter(l);
+  EXPECT_EQ(h.numero_dernier(), (std::vector<int>{2, 1}));
+  EXPECT_EQ(h.lignes(), 3);
+  EXPECT_EQ(h.colonnes(), 6);
+}
+
 TEST(SommaireArret, TableauMalDimensionne) {
   utl_01_type_sommaire s;
   utl_01_ini_sommaire(s);
   utl_01_grille<bool> h(2, 2);
   EXPECT_EQ(console_arret([&] { utl_01_get_sommaire(s, {.opt_tab_hierarchie_sommaire = &h}); }),
             " UTL_01_Get_Sommaire : tableau mal dimensionne\n");
+}
+
+TEST(SommaireArret, EntreeAPlusieursNiveaux) {
+  utl_01_type_sommaire s;
+  utl_01_grille<bool> h(2, 1, true);
+  const std::vector<chaine<300>> lib(1);
+  EXPECT_EQ(console_arret([&] {
+              utl_01_set_sommaire(s, {.opt_taille_sommaire = 1,
+                                      .opt_tab_hierarchie_sommaire = &h,
+                                      .opt_tab_lib_sommaire = &lib,
+                                      .opt_profondeur_sommaire = 2});
+            }),
+            " UTL_01_Set_Sommaire : entree a plusieurs niveaux\n");
 }
 
 TEST(Tableau, GrilleRemplaceeEntierement) {

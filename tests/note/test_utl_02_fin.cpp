@@ -187,21 +187,9 @@ struct modele_titres {
     }
   }
 
-  // Number of the last entry, searched back through the levels.
   std::string numero_du_dernier() const {
-    const auto niveau = [&](int e) { return niveaux[static_cast<std::size_t>(e - 1)]; };
-    const int n = static_cast<int>(niveaux.size());
-    std::vector<int> c(static_cast<std::size_t>(niveau(n)));
-    int u = n;
-    for (int l = niveau(n); l >= 1; --l) {
-      int p = u - 1;
-      while (l >= 2 && p >= 1 && niveau(p) != l - 1) --p;
-      if (l == 1) p = 0;
-      for (int e = p + 1; e <= u; ++e) c[static_cast<std::size_t>(l - 1)] += niveau(e) == l ? 1 : 0;
-      u = p;
-    }
     std::string s;
-    for (const int x : c) s += std::to_string(x) + ".";
+    for (const int x : numero_par_la_regle(niveaux)) s += std::to_string(x) + ".";
     return s;
   }
 
