@@ -1,0 +1,60 @@
+// The point class and its list operations: lookups, distance, deletion and
+// console listing. Calls the containers, the formatter and the command
+// reader's fatal stop.
+#include "section/vek_classe_point.hpp"
+
+#include <cmath>
+
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
+#include "reader/vek_erreurs.hpp"
+#include "reader/vek_utilit.hpp"
+#include "section/vek_element_liste.hpp"
+#include "section/vek_parametres_section.hpp"
+
+bool existe_point_geometrique(const uef_vector& vecteur_points, const vek_point& point) {
+  for (int i = 1; i <= vecteur_points.nombre(); ++i) {
+    if (vek_distance_points(vek_element<vek_point>(vecteur_points, i), point) < vek_par_precision_geometrique_point)
+      return true;
+  }
+  return false;
+}
+
+int get_position_point(const uef_vector& vecteur_points, int numero_point) {
+  for (int i = 1; i <= vecteur_points.nombre(); ++i) {
+    if (vek_element<vek_point>(vecteur_points, i).m_numero_point == numero_point) return i;
+  }
+  return 0;
+}
+
+vek_point get_point(const uef_vector& vecteur_points, int numero_point) {
+  const int i = get_position_point(vecteur_points, numero_point);
+  return i > 0 ? vek_element<vek_point>(vecteur_points, i) : vek_point{};
+}
+
+double vek_distance_points(const vek_point& point_1, const vek_point& point_2) {
+  const double dz = point_2.m_z - point_1.m_z;
+  const double dy = point_2.m_y - point_1.m_y;
+  return std::sqrt(dz * dz + dy * dy);
+}
+
+void vek_supprimer_point(uef_vector& vecteur_points, int numero_point) {
+  const int i = get_position_point(vecteur_points, numero_point);
+  if (i > 0) {
+    vecteur_points.supprimer(i, 1);
+    return;
+  }
+  vek_assert(false, " Vek_Supprimer_point : point incorrect :" + vek_chaine_numerique_entier(numero_point).str());
+}
+
+void vek_editer_point(std::string_view label, const vek_point& point) {
+  plt_ecrire(plt_unite_console, (fmt_libre() << "point: " << label << " y:" << point.m_y << " z:" << point.m_z
+                                             << " no:" << point.m_numero_point << " no_Sc2:" << point.m_numero_point_sc2)
+                                    .texte());
+}
+
+vek_point& vek_pt_point(uef_vector_element& element) {
+  return vek_pt_element<vek_point>(element, "Vek_Pt_Point : Cas impossible");
+}
+
+vek_point vek_cp_point(const uef_vector_element& element) { return vek_cp_element<vek_point>(element); }

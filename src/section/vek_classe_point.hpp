@@ -1,0 +1,43 @@
+// The numbered point of a zone, with the corner data that the contour sides
+// write into it, and the operations on lists of points. Calls the containers
+// and the command reader.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "containers/uef_classe_vector.hpp"
+#include "reader/vek_constantes.hpp"
+
+class vek_point : public uef_element_copiable<vek_point> {
+ public:
+  double m_y = vek_par_double_non_renseigne;  // m
+  double m_z = vek_par_double_non_renseigne;  // m
+  int m_numero_point_sc2 = vek_par_integer_non_renseigne;
+  int m_numero_point = vek_par_integer_non_renseigne;
+  // Corner data of the end point of a contour side: unit bisector into the
+  // contour, unit normal of the side, half the signed corner angle (rad).
+  std::array<double, 2> m_vec_bissectrice = {vek_par_double_non_renseigne, vek_par_double_non_renseigne};
+  std::array<double, 2> m_vec_orthogonal = {vek_par_double_non_renseigne, vek_par_double_non_renseigne};
+  double m_angle_bissectrice = vek_par_double_non_renseigne;
+  // Number and position in the zone's list of the point's mirror image.
+  int m_numero_point_sym_cible = vek_par_integer_non_renseigne;
+  int m_ix_point_sym_cible = vek_par_integer_non_renseigne;
+  bool m_est_entrant = false;
+};
+
+// A point of the list lies closer than the geometric precision to `point`.
+bool existe_point_geometrique(const uef_vector& vecteur_points, const vek_point& point);
+// Position (from 1) of the first point of that number; 0 when none.
+int get_position_point(const uef_vector& vecteur_points, int numero_point);
+// A copy of the first point of that number; a default point when none.
+vek_point get_point(const uef_vector& vecteur_points, int numero_point);
+// Euclidean distance (m).
+double vek_distance_points(const vek_point& point_1, const vek_point& point_2);
+// Deletes the first point of that number; none is an internal impossibility.
+void vek_supprimer_point(uef_vector& vecteur_points, int numero_point);
+// One free-format console record.
+void vek_editer_point(std::string_view label, const vek_point& point);
+
+vek_point& vek_pt_point(uef_vector_element& element);
+vek_point vek_cp_point(const uef_vector_element& element);

@@ -1,0 +1,33 @@
+// The pointer cast and the value copy of a list element, shared by every
+// element class of the section model: an element is taken as a class only when
+// its dynamic type is exactly that class. Calls the containers and the
+// command reader's fatal stop.
+#pragma once
+
+#include <string_view>
+#include <typeinfo>
+
+#include "containers/uef_classe_vector.hpp"
+#include "reader/vek_erreurs.hpp"
+
+// The element itself when it is exactly a T; otherwise the internal
+// impossibility `message` stops the run.
+template <class T>
+T& vek_pt_element(uef_vector_element& element, std::string_view message) {
+  vek_assert(typeid(element) == typeid(T), message);
+  return static_cast<T&>(element);
+}
+
+// A copy of the element when it is exactly a T; otherwise a default T.
+template <class T>
+T vek_cp_element(const uef_vector_element& element) {
+  if (typeid(element) == typeid(T)) return static_cast<const T&>(element);
+  return T{};
+}
+
+// A copy of the element at `position` (1-based) of a list, as a T (a default
+// T for an element of another class).
+template <class T>
+T vek_element(const uef_vector& liste, int position) {
+  return vek_cp_element<T>(*liste.copier(position));
+}

@@ -1,0 +1,190 @@
+// The "SECT" command and the section registry: the section body, its zones
+// declared at section level, the work at "FIN_SECT" (flat zone list, material
+// list, points against their mother zones) and the lookups by name. Calls the
+// command reader, the containers, the mechanics store, the materials and the
+// zone classes.
+#include "section/vek_gestion_section.hpp"
+
+#include <string>
+
+#include "materials/vek_gestion_materiau.hpp"
+#include "mechanics/store/sc2_sections.hpp"
+#include "reader/and_anadon.hpp"
+#include "reader/vek_erreurs.hpp"
+#include "reader/vek_utilit.hpp"
+#include "reader/vek_utilitaires.hpp"
+#include "section/vek_element_liste.hpp"
+
+uef_vector vek_mod_les_sections;
+int vek_mod_numero_courant_section_sc2 = 0;
+
+void vek_decoder_creer_section(bool& erco) {
+  vek_nom_32 nom;
+  and_lire_nom(nom, vek_par_lg_nom, erco);
+  if (erco) return;
+  if (vek_get_pt_section(nom) != nullptr) {
+    vek_erreur_commande(" La section " + std::string(nom.trim()) + " existe deja", erco);
+    return;
+  }
+  vek_section& section = vek_allouer_zone<vek_section>();
+  vek_zone_generalisee_pointeur h;
+  h.pt_zone = &section;
+  vek_mod_les_sections.ajouter(h);
+  section.initialiser_section(nom);
+  sc2_ier ier{};
+  sc2_creer_section(section.get_numero_section_sc2(), ier);
+  section.decoder_zone(erco);
+  if (!erco) section.controle_section(erco);
+}
+
+void vek_section::initialiser_section(const vek_nom_32& nom_section) {
+  set_zone_deja_creee(true);
+  set_nom_zone(nom_section);
+  ++vek_mod_numero_courant_section_sc2;
+  set_numero_section_sc2(vek_mod_numero_courant_section_sc2);
+  m_tous_les_materiaux_de_la_section.creer("Tous_Les_Materiaux_de_la_section", vek_nom{});
+}
+
+void vek_section::decoder_zone(bool& erco) {
+  m_nom_materiau_principal.m_nom = vek_par_chaine_non_renseigne;
+  chaine<vek_par_lg_titre> titre = vek_par_chaine_non_renseigne;
+  bool consistante = false;
+  for (;;) {
+    vek_mot mot;
+    and_lire_deb_nom(mot, vek_par_lg_mot, erco);
+    if (erco) return;
+    if (mot == "TITR") {
+      vek_non_repetition_chaine("TITR", titre.vue(), erco);
+      if (!erco) vek_decoder_titre(titre, erco);
+      set_titre_zone(titre);
+    } else if (mot == "SYME") {
+      vek_non_repetition_integer("SYME", get_symetrie(), erco);
+      if (!erco) {
+        vek_mot valeur;
+        and_lire_deb_nom(valeur, vek_par_lg_mot, erco);
+        if (!erco) {
+          if (valeur == "Y")
+            set_symetrie(vek_par_symetrie_y);
+          else if (valeur == "Z")
+            set_symetrie(vek_par_symetrie_z);
+          else if (valeur == "YZ")
+            set_symetrie(vek_par_symetrie_yz);
+          else
+            vek_attribut_incorrect(valeur.vue(), erco);
+        }
+      }
+      if (m_les_zones.nombre() > 0) vek_erreur_commande("Cette option doit preceder la definition des zones", erco);
+    } else if (mot == "CHAR" || mot == "CONT" || mot == "PREC") {
+      decoder_sous_section(mot, erco);
+      consistante = true;
+    } else if (mot == "FIN_") {
+      break;
+    } else {
+      // "MORP" included: the shear morphology is not read yet.
+      vek_attribut_incorrect(mot.vue(), erco);
+    }
+    if (erco) return;
+  }
+  vek_controle_mot_fin("FIN_SECT");
+  vek_assert_renseigne_chaine(titre.vue(), "Titre", erco);
+  if (!consistante) vek_erreur_commande("Aucune entite definie dans section", erco);
+  lister_zones(erco);
+  lister_materiaux();
+}
+
+void vek_section::decoder_sous_section(const vek_mot& type_zone, bool& erco) {
+  vek_nom_32 nom;
+  and_lire_nom(nom, vek_par_lg_nom, erco);
+  if (!erco && vek_pointeur_zone(m_les_zones, nom).pt_zone != nullptr) {
+    vek_erreur_commande(" Cette zone existe deja ", erco);
+    return;
+  }
+  vek_zone* zone = vek_allouer_zone_type(type_zone);
+  zone->m_est_sous_section = true;
+  if (erco) return;
+  vek_zone_generalisee_pointeur h;
+  h.pt_zone = zone;
+  m_les_zones.ajouter(h);
+  vek_initialiser_zone_gene(*zone, nom, *this, *this);
+  zone->decoder_zone(erco);
+  if (erco) return;
+  // Main material: the first outline's or steel zone's, replaced by every
+  // later outline of concrete.
+  const vek_nom_32 materiau = zone->m_nom_materiau_zone;
+  const bool principal_donne = est_renseigne_chaine(m_nom_materiau_principal.m_nom.vue());
+  if (type_zone == "CONT") {
+    if (!principal_donne) {
+      m_nom_materiau_principal.m_nom = materiau;
+    } else {
+      const int t = vek_get_pt_materiau(materiau.vue())->get_type_materiau();
+      if (t == vek_par_materiau_type_beton_arme || t == vek_par_materiau_type_beton_precontraint)
+        m_nom_materiau_principal.m_nom = materiau;
+    }
+  } else if (type_zone == "CHAR" && !principal_donne) {
+    m_nom_materiau_principal.m_nom = materiau;
+  }
+}
+
+void vek_section::lister_zones(bool& erco) {
+  for (int i = 1; i <= m_les_zones.nombre(); ++i) {
+    vek_zone* z = vek_zone_de(vek_zone_liste(m_les_zones, i));
+    if (z == nullptr) continue;
+    z->ajout_zone_recursif(m_toutes_les_zones_de_la_section, erco);
+    vek_zone_generalisee_pointeur h;
+    h.pt_zone = z;
+    m_toutes_les_zones_de_la_section.ajouter(h);
+  }
+}
+
+void vek_section::lister_materiaux() {
+  uef_vector& noms = m_tous_les_materiaux_de_la_section;
+  auto ajouter = [&noms](const vek_nom_32& nom) {
+    if (vek_existe_nom(noms, nom)) return;
+    vek_nom n;
+    n.m_nom = nom;
+    noms.ajouter(n);
+  };
+  for (int i = 1; i <= m_toutes_les_zones_de_la_section.nombre(); ++i) {
+    vek_zone* z = vek_zone_de(vek_zone_liste(m_toutes_les_zones_de_la_section, i));
+    if (z == nullptr) continue;
+    if (z->genre() == vek_genre_zone::charpente) {
+      // A steel zone has no material of its own: its plates have.
+      const uef_vector& profils = static_cast<vek_charpente&>(*z).m_les_profils_charpente;
+      for (int j = 1; j <= profils.nombre(); ++j) ajouter(vek_element<vek_profil>(profils, j).m_nom_materiau_profil);
+      z->m_nom_materiau_zone = vek_par_chaine_non_renseigne;
+      z->m_numero_materiau_sc2 = vek_par_integer_non_renseigne;
+    } else if (est_renseigne_chaine(z->m_nom_materiau_zone.vue())) {
+      ajouter(z->m_nom_materiau_zone);
+    }
+  }
+}
+
+void vek_section::controle_section(bool& erco) {
+  for (int i = 1; i <= m_les_zones.nombre(); ++i) {
+    const vek_zone* z = vek_zone_de(vek_zone_liste(m_les_zones, i));
+    if (z != nullptr) z->controle_points_interieurs_zone(erco);
+  }
+}
+
+void vek_section::emprise_section() {
+  m_y_min_max = {1000.0, -1000.0};
+  m_z_min_max = {1000.0, -1000.0};
+  for (int i = 1; i <= m_les_zones.nombre(); ++i) {
+    const vek_zone* z = vek_zone_de(vek_zone_liste(m_les_zones, i));
+    if (z != nullptr) z->emprise_recursive(m_y_min_max, m_z_min_max);
+  }
+}
+
+bool vek_existe_section(const vek_nom_32& nom_section) {
+  return vek_pointeur_zone(vek_mod_les_sections, nom_section).pt_zone != nullptr;
+}
+
+vek_section* vek_get_pt_section(const vek_nom_32& nom_section) {
+  vek_zone_generalisee* z = vek_pointeur_zone(vek_mod_les_sections, nom_section).pt_zone;
+  return z != nullptr && z->est_section() ? static_cast<vek_section*>(z) : nullptr;
+}
+
+int vek_get_numero_sc2_section(const vek_nom_32& nom_section) {
+  const vek_section* s = vek_get_pt_section(nom_section);
+  return s != nullptr ? s->get_numero_section_sc2() : vek_par_integer_non_renseigne;
+}

@@ -1,0 +1,239 @@
+// The zones of a section: the abstract zone and its six kinds (concrete
+// outline, hollow, ducts, structural steel, tendon group, reinforcement), with
+// the reading of a zone block, its points, lines and arcs, its entry into the
+// mechanics store at its closing word, the mirroring of partial zones, and the
+// queries and consistency checks on the zone tree.
+//
+// Sources: vek_gestion_zone_decodage.cpp (zone blocks), _points.cpp (points,
+// lines, arcs, spreading), _finalisation.cpp (treatments and store entry),
+// _symetrie.cpp (mirroring, collection of names), _requetes.cpp (geometry,
+// checks, queries), _ferraillage.cpp and _formes.cpp (the operations that the
+// reinforcement layouts, steel plates and predefined shapes provide).
+// Calls the containers, the command reader, the mechanics store and the
+// materials.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "containers/uef_classe_vector.hpp"
+#include "mechanics/store/sc2_par_parametres.hpp"
+#include "platform/chaine.hpp"
+#include "reader/vek_constantes.hpp"
+#include "section/vek_classe_cable.hpp"
+#include "section/vek_classe_point.hpp"
+#include "section/vek_classe_profil.hpp"
+#include "section/vek_classe_selection_acier.hpp"
+#include "section/vek_classe_zone_generalisee.hpp"
+#include "section/vek_pointeur_zone_generalisee.hpp"
+
+using vek_mot = chaine<vek_par_lg_mot>;
+using vek_nom_32 = chaine<vek_par_lg_nom>;
+
+class vek_zone : public vek_zone_generalisee {
+ public:
+  vek_zone_generalisee* m_p_section_mere = nullptr;  // the section whose tree holds the zone
+  vek_zone_generalisee* m_p_zone_mere = nullptr;     // the enclosing zone, or the section
+  double m_diametre_zone = vek_par_double_non_renseigne;  // m: hollow, ducts, bars, round outline
+  vek_nom_32 m_nom_materiau_zone = vek_par_chaine_non_renseigne;
+  uef_vector m_les_points_zone;  // vek_point, input order
+  bool m_zone_partielle = false;  // "PART": completed by the section's symmetry
+  int m_type_zone_sc2 = 0;        // 1001, 1003 or 1004 once treated
+  int m_numero_mere_zone_sc2 = sc2_par_sans_mere;
+  int m_numero_materiau_sc2 = sc2_par_sans_materiau;
+  double m_matiere_zone_sc2 = 0;       // material parameter: steel area of one bar or tendon (m2)
+  double m_encombrement_zone_sc2 = 0;  // footprint parameter: area one duct or hollow takes (m2)
+
+  // ---- Zone block (vek_gestion_zone_decodage.cpp)
+
+  // Reads the block after the zone's name up to and including its closing
+  // word, then ends the zone (decoder_fin_zone).
+  void decoder_zone(bool& erco) override;
+  // Reads the name of a nested zone of that kind, makes it and reads its block.
+  void decoder_sous_zone(const vek_mot& type_sous_zone, bool& erco);
+  // Makes, attaches and initialises a nested zone of that kind and name; null
+  // after an error.
+  vek_zone* creer_sous_zone(const vek_mot& type_sous_zone, const vek_nom_32& nom_sous_zone, bool& erco);
+  // Checks that the zone has points, then treats it.
+  void decoder_fin_zone(bool& erco);
+  void decoder_materiau(bool& erco);        // "MATE"
+  void decoder_aire(bool& erco);            // "AIRE"
+  void decoder_diametre(bool& erco);        // "DIAM"
+  void decoder_dimensionnable(bool& erco);  // "DIME"
+
+  // Enters the zone in the store at its closing word (overrides:
+  // vek_gestion_zone_finalisation.cpp; reinforcement: _ferraillage.cpp).
+  virtual void traiter_zone(bool& erco) = 0;
+
+  // ---- Points, lines and arcs (vek_gestion_zone_points.cpp)
+
+  void decoder_points(bool& erco);            // a "POIN" block
+  void decoder_point(bool& erco, bool point);  // "NUME" n "Y" y "Z" z, or "POIN" ... "FIN_"
+  void decoder_droite(bool& erco);            // a "DROI" block
+  void decoder_arc(bool cercle, bool& erco);  // an "ARC" or "CERC" block
+  // nombre_points_intermediaires + 2 points evenly from origin to end,
+  // numbered from numero_debut_point; a left-out end keeps its number.
+  void creer_nombre_points_sur_segment(const vek_point& point_origine, const vek_point& point_extremite,
+                                       int nombre_points_intermediaires, int numero_debut_point,
+                                       bool origine_incluse, bool extremite_incluse, bool& erco);
+  // `nombre` points of an arc (teta1, teta2 in degrees, both ends carried) or
+  // of a circle from angle 0 (teta1 unset), numbered from `numero`.
+  void creer_points_arc(double diametre, double centre_y, double centre_z, double teta1, double teta2, int nombre,
+                        int numero, bool& erco);
+  // The same with generated numbers; an arc's end angle carries no point.
+  void creer_points_non_numerotes_arc(double diametre, double centre_y, double centre_z, double teta1, double teta2,
+                                      int nombre, bool& erco);
+  // Points spread from origin to end with gaps between the two spacings (m),
+  // generated numbers; for the automatic reinforcement.
+  void creer_points_sur_segment(const vek_point& point_origine, const vek_point& point_extremite,
+                                double distance_minimale, double distance_maximale, bool origine_incluse,
+                                bool extremite_incluse);
+  // Gives a new point the section's next store number, checks it against the
+  // section's points and appends it (also when the check reports it).
+  void ajouter_point_zone(vek_point point, bool& erco);
+
+  // ---- Entry into the store (vek_gestion_zone_finalisation.cpp)
+
+  void finaliser_zone(bool& erco);                // one store zone on the zone's points
+  void finaliser_zone_charpente(bool& erco);      // one store zone per plate
+  void finaliser_zone_precontrainte(bool& erco);  // one store zone per tendon
+
+  // ---- Mirroring and collection (vek_gestion_zone_symetrie.cpp)
+
+  // Appends the mirror images of the points (and plates) of a partial zone
+  // and returns the store numbers of the completed outline.
+  std::vector<int> symetriser_zone_partielle(int symetrie, bool& erco);
+  // Appends handles of every zone below this one to liste_zones, each before
+  // its own sub-zones, reporting a name already listed.
+  void ajout_zone_recursif(uef_vector& liste_zones, bool& erco);
+
+  // ---- Geometry, checks and queries (vek_gestion_zone_requetes.cpp)
+
+  double aire_zone() const;  // signed area of the polygon (m2), positive counter-clockwise
+  void emprise_recursive(std::array<double, 2>& y_min_max, std::array<double, 2>& z_min_max) const;
+  bool point_interieur_zone(double y, double z) const;
+  void controle_duplication_point(const vek_point& point, bool& erco) const;
+  void controle_non_recursif_duplication_point(const vek_point& point, bool& erco) const;
+  void controle_recursif_duplication_point(const vek_point& point, bool& erco) const;
+  void controle_duplication_profil(const vek_profil& profil, bool& erco) const;
+  void controle_recursif_duplication_profil(const vek_profil& profil, bool& erco) const;
+  void controle_points_interieurs_zone(bool& erco) const;
+  void controle_recursif_points_interieurs_zone(bool& erco) const;
+  int nb_type_zone(int type_zone_sc2, int nb) const;
+  bool existe_zone(const vek_nom_32& nom_zone, int type_zone_sc2) const;
+  bool existe_precontrainte(const vek_nom_32& nom_precontrainte) const;
+  bool existe_cable(const vek_nom_32& nom_precontrainte, int numero_cable) const;
+  int numero_cable_sc2(const vek_nom_32& nom_precontrainte, int numero_cable) const;
+  bool contient_cable() const;
+  bool contient_ferraillage() const;
+  void desactiver_precontrainte() const;
+  void declarer_aciers_passifs_dimensionnables() const;
+  int numero_point_max_recursif(int numero_courant) const;
+  int numero_point_max_section() const;
+  void assert_est_contour_ou_evidement(std::string_view mot, bool& erco) const;
+  // The zone declared at section level that holds this one (itself included,
+  // at most 10 levels up); null when none.
+  const vek_zone* zone_sous_section() const;
+
+  // ---- Steel plates, reinforcement options and layers (vek_gestion_zone_ferraillage.cpp)
+
+  void decoder_profils(bool& erco);              // "PROF" block of a steel zone
+  void decoder_options_ferraillage(bool& erco);  // "OPTI" block of a reinforcement zone
+  void decoder_lits(bool& erco);                 // "LITS" block of a reinforcement zone
+
+  // ---- Predefined shapes (vek_gestion_zone_formes.cpp)
+
+  void decoder_zone_rectangle(bool& erco);          // "RECT"
+  void decoder_zone_rectangle_evide(bool& erco);    // "REC_"
+  void decoder_zone_circulaire(bool& erco);         // "CIRC"
+  void decoder_zone_tube(bool& erco);               // "TUBE"
+  void decoder_zone_en_te(bool& erco);              // "TE"
+  void decoder_zone_te_encorbellement(bool& erco);  // "TE_E"
+  void decoder_zone_en_i(bool& erco);               // "I_SY"
+  void decoder_zone_en_i_non_symetrique(bool& erco);  // "I_NO"
+  void decoder_zone_caisson(bool& erco);            // "CAIS"
+
+ protected:
+  vek_zone() = default;
+};
+
+class vek_contour final : public vek_zone {
+ public:
+  vek_genre_zone genre() const override { return vek_genre_zone::contour; }
+  void traiter_zone(bool& erco) override;
+  // Lays and enters the bars of the automatic and layer reinforcement zones of
+  // the outline (vek_gestion_zone_ferraillage.cpp).
+  void traiter_ferraillages_automatiques_ou_en_lits(bool& erco);
+};
+
+class vek_evidement final : public vek_zone {
+ public:
+  vek_genre_zone genre() const override { return vek_genre_zone::evidement; }
+  void traiter_zone(bool& erco) override;
+};
+
+class vek_gaines final : public vek_zone {
+ public:
+  vek_genre_zone genre() const override { return vek_genre_zone::gaines; }
+  void traiter_zone(bool& erco) override;
+};
+
+class vek_charpente final : public vek_zone {
+ public:
+  vek_genre_zone genre() const override { return vek_genre_zone::charpente; }
+  void traiter_zone(bool& erco) override;
+  uef_vector m_les_profils_charpente;  // vek_profil
+};
+
+class vek_precontrainte final : public vek_zone {
+ public:
+  vek_genre_zone genre() const override { return vek_genre_zone::precontrainte; }
+  void traiter_zone(bool& erco) override;
+  double m_aire_precontrainte = vek_par_double_non_renseigne;  // area of one tendon (m2)
+  uef_vector m_les_cables;                                     // vek_cable, one per point
+};
+
+class vek_ferraillage final : public vek_zone {
+ public:
+  vek_genre_zone genre() const override { return vek_genre_zone::ferraillage; }
+  // Explicit bars through finaliser_zone; automatic layouts are laid by the
+  // outline (vek_gestion_zone_ferraillage.cpp).
+  void traiter_zone(bool& erco) override;
+  int m_type_ferraillage = vek_par_ferraillage_explicite;
+  double m_enrobage = vek_par_double_non_renseigne;
+  double m_distance_lits = vek_par_double_non_renseigne;
+  int m_nb_points_par_lit = vek_par_integer_non_renseigne;
+  int m_nb_lits = vek_par_integer_non_renseigne;
+  int m_cardinalite_groupe = 1;
+  double m_ecartement_aciers_max = vek_par_double_non_renseigne;
+  double m_ecartement_aciers_min = vek_par_double_non_renseigne;
+  double m_angle_horizontal_max = vek_par_double_non_renseigne;
+  double m_longueur_ferraillage = vek_par_double_non_renseigne;
+  double m_espacement_max_effectif = vek_par_double_non_renseigne;
+  double m_espacement_min_effectif = vek_par_double_non_renseigne;
+  double m_espacement_moyen_effectif = vek_par_double_non_renseigne;
+  bool m_dimensionnable = true;
+  uef_vector m_liste_selection_aciers;  // vek_selection_acier
+};
+
+// The zone designated by a root pointer (null for a section or null).
+vek_zone* vek_zone_de(vek_zone_generalisee* z);
+const vek_zone* vek_zone_de(const vek_zone_generalisee* z);
+
+// A new zone of the kind of the 4-letter keyword ("CHAR", "CONT", "EVID",
+// "FERR", "GAIN", "PREC"), kept to the end of the run; null for another word.
+vek_zone* vek_allouer_zone_type(const vek_mot& type_zone);
+
+// One-time initialisation of a zone: mothers, name, next store zone number of
+// the section, store mother, empty point list. An object that is not a zone,
+// or a zone initialised twice, is an internal impossibility.
+void vek_initialiser_zone_gene(vek_zone_generalisee& zone, const vek_nom_32& nom_zone,
+                               vek_zone_generalisee& section_mere, vek_zone_generalisee& zone_mere);
+void vek_initialiser_zone(vek_zone& zone, const vek_nom_32& nom_zone, vek_zone_generalisee& section_mere,
+                          vek_zone_generalisee& zone_mere);
+
+// Material parameter of a reinforcement zone: the steel area of one position
+// of c bars of diameter d (m2), 2c times pi/2 in single precision, widened,
+// times d2/4.
+double vek_aire_position_ferraillage(int cardinalite_groupe, double diametre);

@@ -1,0 +1,396 @@
+// Points of a zone: the "POIN" block (single points, lines "DROI", arcs "ARC"
+// and circles "CERC", bars grouped with "GROU"), points evenly on a segment or
+// an arc, and the spreading of bars on a segment between two spacings. Every
+// point made takes the section's next store number, is checked against the
+// section's points and is appended to the zone. Calls the command reader, the
+// containers and the segment geometry.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "reader/and_anadon.hpp"
+#include "reader/vek_erreurs.hpp"
+#include "reader/vek_utilit.hpp"
+#include "reader/vek_utilitaires.hpp"
+#include "section/vek_classe_segment.hpp"
+#include "section/vek_gestion_zone.hpp"
+
+namespace {
+
+// Degrees to radians, as the input is converted: angle * (pi/2) / 90.
+double loc_radians(double degres) { return 1.5707963267948966 * degres / 90; }
+
+std::string loc_texte_entier(int v) { return std::string(vek_chaine_numerique_entier(v).trim()); }
+
+// Reads a real once ("Repetition interdite" for a second one).
+void loc_lire_reel_unique(const vek_mot& mot, double& valeur, bool& erco) {
+  vek_non_repetition_double(mot.trim(), valeur, erco);
+  if (!erco) and_lire_reel_d(valeur, erco);
+}
+
+// Reads a positive integer once; `message` when it is not positive.
+void loc_lire_entier_positif(const vek_mot& mot, int& valeur, std::string_view message, bool& erco) {
+  vek_non_repetition_integer(mot.trim(), valeur, erco);
+  if (erco) return;
+  and_lire_entier(valeur, erco);
+  if (!erco) vek_assert_commande(valeur > 0, message, erco);
+}
+
+// "GROU": bars per group, only in a reinforcement zone.
+void loc_lire_groupe(const vek_zone& z, const vek_mot& mot, int& groupe, bool& erco) {
+  if (z.genre() != vek_genre_zone::ferraillage) {
+    vek_attribut_incorrect(mot.vue(), erco);
+    return;
+  }
+  loc_lire_entier_positif(mot, groupe, "cardinalit\xE9 groupe negatif ou nul", erco);
+}
+
+// The number limit of a line or an arc and, with groups, the bar diameter given first.
+void loc_controler_numeros(const vek_zone& z, int nume, int nomb, int groupe, bool& erco) {
+  const std::string trop_grand = "numero genere trop grand > " + loc_texte_entier(vek_par_numero_point_max_saisi);
+  const long long dernier = static_cast<long long>(nume) + nomb;
+  vek_assert_commande(dernier <= vek_par_numero_point_max_saisi + 1, trop_grand, erco);
+  if (est_renseigne_integer(groupe)) {
+    const long long dernier_groupe = static_cast<long long>(nume) + static_cast<long long>(groupe) * nomb;
+    vek_assert_commande(dernier_groupe <= vek_par_numero_point_max_saisi + 1, trop_grand, erco);
+    vek_assert_commande(est_renseigne_double(z.m_diametre_zone),
+                        " Le diametre des aciers doit prec\xE9" "der la d\xE9" "finition des points", erco);
+  }
+}
+
+vek_point loc_point(double y, double z, int numero) {
+  vek_point p;
+  p.m_y = y;
+  p.m_z = z;
+  p.m_numero_point = numero;
+  return p;
+}
+
+// `nombre` points on the circle of radius r about (cy, cz), from angle alpha
+// (rad) by steps delta, numbered from `numero`, or generated when `numero` is unset.
+void loc_points_circulaires(vek_zone& z, double r, double cy, double cz, double alpha, double delta, int nombre,
+                            int numero, bool& erco) {
+  for (int i = 1; i <= nombre; ++i) {
+    int n = numero;
+    if (est_renseigne_integer(numero))
+      n = numero + i - 1;
+    else
+      z.m_p_section_mere->inc_numero_courant_point_zone_type(n);
+    z.ajouter_point_zone(loc_point(cy + r * std::cos(alpha), cz + r * std::sin(alpha), n), erco);
+    alpha += delta;
+  }
+}
+
+}  // namespace
+
+void vek_zone::ajouter_point_zone(vek_point point, bool& erco) {
+  m_p_section_mere->inc_numero_courant_point_section_sc2();
+  point.m_numero_point_sc2 = m_p_section_mere->get_numero_courant_point_section_sc2();
+  controle_duplication_point(point, erco);
+  point.m_element_pointe = false;
+  m_les_points_zone.ajouter(point);
+}
+
+void vek_zone::decoder_points(bool& erco) {
+  int compteur_points = 0;
+  for (;;) {
+    vek_mot mot;
+    and_lire_deb_nom(mot, vek_par_lg_mot, erco);
+    if (erco) return;
+    if (mot == "NUME") {
+      ++compteur_points;
+      decoder_point(erco, false);
+    } else if (mot == "POIN") {
+      ++compteur_points;
+      decoder_point(erco, true);
+    } else if (mot == "DROI") {
+      ++compteur_points;
+      decoder_droite(erco);
+    } else if (mot == "ARC") {
+      ++compteur_points;
+      decoder_arc(false, erco);
+    } else if (mot == "CERC") {
+      ++compteur_points;
+      decoder_arc(true, erco);
+    } else if (mot == "FIN_") {
+      vek_controle_mot_fin("FIN_POIN");
+      vek_assert_commande(compteur_points > 0, " Aucun point n est defini", erco);
+      return;
+    } else {
+      vek_attribut_incorrect(mot.vue(), erco);
+    }
+    if (erco) return;
+  }
+}
+
+void vek_zone::decoder_point(bool& erco, bool point) {
+  vek_mot mot;
+  if (point) {
+    and_lire_deb_nom(mot, vek_par_lg_mot, erco);
+    if (erco) return;
+    if (!(mot == "NUME")) {
+      vek_attribut_incorrect(mot.vue(), erco);
+      return;
+    }
+  }
+  int n = vek_par_integer_non_renseigne;
+  double y = vek_par_double_non_renseigne;
+  double z = vek_par_double_non_renseigne;
+  and_lire_entier(n, erco);
+  if (erco) return;
+  // "Y" y "Z" z: another word in either place is refused (the coordinate would stay unset).
+  for (const auto& [nom, valeur] : {std::pair<std::string_view, double*>{"Y", &y}, {"Z", &z}}) {
+    and_lire_deb_nom(mot, vek_par_lg_mot, erco);
+    if (erco) return;
+    if (!(mot == nom)) {
+      vek_attribut_incorrect(mot.vue(), erco);
+      return;
+    }
+    and_lire_reel_d(*valeur, erco);
+    if (erco) return;
+  }
+  if (point) {
+    and_lire_deb_nom(mot, vek_par_lg_mot, erco);
+    if (erco) return;
+    if (!(mot == "FIN_")) {
+      vek_attribut_incorrect(mot.vue(), erco);
+      return;
+    }
+  }
+  if (n < 1 || n > vek_par_numero_point_max_saisi) {
+    vek_erreur_commande(" Numero de point incorrect : < 1 ou >" + loc_texte_entier(vek_par_numero_point_max_saisi),
+                        erco);
+    return;
+  }
+  ajouter_point_zone(loc_point(y, z, n), erco);
+}
+
+void vek_zone::decoder_droite(bool& erco) {
+  vek_point origine;
+  vek_point extremite;
+  int nomb = vek_par_integer_non_renseigne;
+  int nume = vek_par_integer_non_renseigne;
+  int groupe = vek_par_integer_non_renseigne;
+  bool sans_origine = false;
+  bool sans_extremite = false;
+  for (;;) {
+    vek_mot mot;
+    and_lire_deb_nom(mot, vek_par_lg_mot, erco);
+    if (erco) return;
+    if (mot == "Y_OR") {
+      loc_lire_reel_unique(mot, origine.m_y, erco);
+    } else if (mot == "Z_OR") {
+      loc_lire_reel_unique(mot, origine.m_z, erco);
+    } else if (mot == "Y_EX") {
+      loc_lire_reel_unique(mot, extremite.m_y, erco);
+    } else if (mot == "Z_EX") {
+      loc_lire_reel_unique(mot, extremite.m_z, erco);
+    } else if (mot == "NOMB") {
+      loc_lire_entier_positif(mot, nomb, "nombre points negatif ou nul", erco);
+    } else if (mot == "NUME") {
+      loc_lire_entier_positif(mot, nume, "numero negatif ou nul", erco);
+    } else if (mot == "GROU") {
+      loc_lire_groupe(*this, mot, groupe, erco);
+    } else if (mot == "ORIG" || mot == "EXTR") {
+      bool& deja = mot == "ORIG" ? sans_origine : sans_extremite;
+      vek_assert_commande(!deja, "r\xE9p\xE9tition option origine", erco);
+      deja = true;
+    } else if (mot == "FIN_") {
+      break;
+    } else {
+      vek_attribut_incorrect(mot.vue(), erco);
+    }
+    if (erco) return;
+  }
+  vek_controle_mot_fin("FIN_DROI");
+  vek_assert_renseigne_double(origine.m_y, "Y_OR", erco);
+  vek_assert_renseigne_double(origine.m_z, "Z_OR", erco);
+  vek_assert_renseigne_double(extremite.m_y, "Y_EX", erco);
+  vek_assert_renseigne_double(extremite.m_z, "Z_EX", erco);
+  vek_assert_renseigne_integer(nomb, "NOMB", erco);
+  vek_assert_renseigne_integer(nume, "NUME", erco);
+  if (erco) return;
+  loc_controler_numeros(*this, nume, nomb, groupe, erco);
+  if (erco) return;
+  // A line of several points needs two distinct ends for its direction.
+  const double longueur = vek_distance_points(origine, extremite);
+  if (nomb > 1 || est_renseigne_integer(groupe))
+    vek_assert_commande(longueur > 0, " Origine et extremites de la droite confondus", erco);
+  if (erco) return;
+  if (!est_renseigne_integer(groupe)) {
+    creer_nombre_points_sur_segment(origine, extremite, nomb - 2, nume, !sans_origine, !sans_extremite, erco);
+    return;
+  }
+  // Each position becomes a group of bars touching along the line.
+  const vek_vecteur u = vek_vecteur_points_normalise(origine, extremite);
+  const double d = m_diametre_zone;
+  double s = (1 - groupe) * d / 2;
+  for (int i = 1; i <= groupe; ++i) {
+    vek_point o = origine;
+    vek_point e = extremite;
+    o.m_y += s * u[0];
+    o.m_z += s * u[1];
+    e.m_y += s * u[0];
+    e.m_z += s * u[1];
+    creer_nombre_points_sur_segment(o, e, nomb - 2, nume + (i - 1) * nomb, !sans_origine, !sans_extremite, erco);
+    s += d;
+  }
+}
+
+void vek_zone::creer_nombre_points_sur_segment(const vek_point& point_origine, const vek_point& point_extremite,
+                                               int nombre_points_intermediaires, int numero_debut_point,
+                                               bool origine_incluse, bool extremite_incluse, bool& erco) {
+  const int n = nombre_points_intermediaires;
+  // A single point (n = -1) lies at the origin: no step, no direction.
+  vek_vecteur u = {0, 0};
+  double delta = 0;
+  if (n + 1 > 0) {
+    u = vek_vecteur_points_normalise(point_origine, point_extremite);
+    delta = vek_distance_points(point_origine, point_extremite) / (n + 1);
+  }
+  for (int i = 0; i <= n + 1; ++i) {
+    const bool fait = (i > 0 && i < n + 1) || (i == 0 && origine_incluse) || (i == n + 1 && extremite_incluse);
+    if (!fait) continue;
+    ajouter_point_zone(loc_point(point_origine.m_y + i * delta * u[0], point_origine.m_z + i * delta * u[1],
+                                 numero_debut_point + i),
+                       erco);
+  }
+}
+
+void vek_zone::decoder_arc(bool cercle, bool& erco) {
+  double yc = vek_par_double_non_renseigne;
+  double zc = vek_par_double_non_renseigne;
+  double diametre = vek_par_double_non_renseigne;
+  double teta1 = vek_par_double_non_renseigne;
+  double teta2 = vek_par_double_non_renseigne;
+  int nomb = vek_par_integer_non_renseigne;
+  int nume = vek_par_integer_non_renseigne;
+  int groupe = vek_par_integer_non_renseigne;
+  for (;;) {
+    vek_mot mot;
+    and_lire_deb_nom(mot, vek_par_lg_mot, erco);
+    if (erco) return;
+    if (mot == "Y_CE") {
+      loc_lire_reel_unique(mot, yc, erco);
+    } else if (mot == "Z_CE") {
+      loc_lire_reel_unique(mot, zc, erco);
+    } else if (mot == "DIAM") {
+      loc_lire_reel_unique(mot, diametre, erco);
+      if (!erco) vek_assert_commande(diametre > 0, "diametre negatif ou nul", erco);
+    } else if (!cercle && mot == "ORIG") {
+      loc_lire_reel_unique(mot, teta1, erco);
+    } else if (!cercle && mot == "EXTR") {
+      loc_lire_reel_unique(mot, teta2, erco);
+    } else if (mot == "NOMB") {
+      loc_lire_entier_positif(mot, nomb, "nombre negatif ou nul", erco);
+    } else if (mot == "NUME") {
+      loc_lire_entier_positif(mot, nume, "numero de point negatif ou nul", erco);
+    } else if (mot == "GROU") {
+      loc_lire_groupe(*this, mot, groupe, erco);
+    } else if (mot == "FIN_") {
+      break;
+    } else {
+      vek_attribut_incorrect(mot.vue(), erco);
+    }
+    if (erco) return;
+  }
+  vek_controle_mot_fin(cercle ? "FIN_CERC" : "FIN_ARC");
+  vek_assert_renseigne_double(yc, "Y_CE", erco);
+  vek_assert_renseigne_double(zc, "Z_CE", erco);
+  vek_assert_renseigne_double(diametre, "DIAM", erco);
+  if (!cercle) {
+    vek_assert_renseigne_double(teta1, "ORIG", erco);
+    vek_assert_renseigne_double(teta2, "EXTR", erco);
+  }
+  vek_assert_renseigne_integer(nomb, "NOMB", erco);
+  vek_assert_renseigne_integer(nume, "NUME", erco);
+  if (erco) return;
+  loc_controler_numeros(*this, nume, nomb, groupe, erco);
+  if (erco) return;
+  if (!est_renseigne_integer(groupe)) {
+    creer_points_arc(diametre, yc, zc, teta1, teta2, nomb, nume, erco);
+    if (cercle && genre() == vek_genre_zone::contour) m_diametre_zone = diametre;
+    return;
+  }
+  // Groups of bars touching along the arc: phi (degrees) is the angle one bar takes.
+  const double phi = (m_diametre_zone / (diametre / 2)) * 90 / 1.5707963267948966;
+  const double delta = (1 - groupe) * phi / 2;
+  for (int i = 1; i <= groupe; ++i) {
+    const double decalage = delta + (i - 1) * phi;
+    const int numero = nume + (i - 1) * nomb;
+    if (cercle)
+      loc_points_circulaires(*this, diametre / 2, yc, zc, loc_radians(decalage), 6.283185307179586 / nomb, nomb,
+                             numero, erco);
+    else
+      creer_points_arc(diametre, yc, zc, teta1 + decalage, teta2 + decalage, nomb, numero, erco);
+  }
+}
+
+void vek_zone::creer_points_arc(double diametre, double centre_y, double centre_z, double teta1, double teta2,
+                                int nombre, int numero, bool& erco) {
+  const double r = diametre / 2;
+  double alpha = 0;
+  double delta = nombre > 0 ? 6.283185307179586 / nombre : 0;
+  if (est_renseigne_double(teta1)) {
+    alpha = loc_radians(teta1);
+    // Both end angles carry a point; a single point lies at the start angle.
+    delta = nombre > 1 ? 1.5707963267948966 * (teta2 - teta1) / 90 / (nombre - 1) : 0;
+  }
+  loc_points_circulaires(*this, r, centre_y, centre_z, alpha, delta, nombre, numero, erco);
+}
+
+void vek_zone::creer_points_non_numerotes_arc(double diametre, double centre_y, double centre_z, double teta1,
+                                              double teta2, int nombre, bool& erco) {
+  const double r = diametre / 2;
+  double alpha = 0;
+  double delta = nombre > 0 ? 6.283185307179586 / nombre : 0;
+  if (est_renseigne_double(teta1)) {
+    alpha = loc_radians(teta1);
+    delta = nombre > 0 ? 1.5707963267948966 * (teta2 - teta1) / 90 / nombre : 0;
+  }
+  loc_points_circulaires(*this, r, centre_y, centre_z, alpha, delta, nombre, vek_par_integer_non_renseigne, erco);
+}
+
+void vek_zone::creer_points_sur_segment(const vek_point& point_origine, const vek_point& point_extremite,
+                                        double distance_minimale, double distance_maximale, bool origine_incluse,
+                                        bool extremite_incluse) {
+  const double dmin = distance_minimale;
+  const double dmax = distance_maximale;
+  const vek_vecteur u = vek_vecteur_points_normalise(point_origine, point_extremite);
+  const double longueur = vek_distance_points(point_origine, point_extremite);
+  const double quotient = std::floor(longueur / dmax);
+  int n = quotient >= 1 ? static_cast<int>(std::min(quotient - 1, 2.0e9)) : 0;
+  bool extremite = extremite_incluse;
+  double delta = longueur / (n + 1);
+  if (delta > dmax) {
+    ++n;
+    delta = longueur / (n + 1);
+    vek_assert(delta <= dmax, "VEK_Creer_points_sur_segment : Distance maximale non verifiee cas 1");
+  } else if (n > 0 && delta < dmin) {
+    const int n_avant = n;
+    const double delta_avant = delta;
+    --n;
+    delta = longueur / (n + 1);
+    if (delta > dmax) {
+      n = n_avant;
+      delta = delta_avant;
+    }
+    vek_assert(delta <= dmax, "VEK_Creer_points_sur_segment : Distance maximale non verifiee cas 2");
+  } else if (delta < dmin) {
+    extremite = false;
+    delta = dmin;
+    vek_assert(delta <= dmax, "VEK_Creer_points_sur_segment :  Distance maximale non verifiee cas 3");
+  } else {
+    vek_assert(delta <= dmax, "VEK_Creer_points_sur_segment :  Distance maximale non verifiee cas 4");
+  }
+  bool doublon = false;
+  const int dernier = extremite ? n + 1 : n;
+  for (int i = origine_incluse ? 0 : 1; i <= dernier; ++i) {
+    vek_point p = point_origine;
+    p.m_y = point_origine.m_y + i * delta * u[0];
+    p.m_z = point_origine.m_z + i * delta * u[1];
+    m_p_section_mere->inc_numero_courant_point_zone_type(p.m_numero_point);
+    ajouter_point_zone(p, doublon);
+    vek_assert(!doublon, " Duplication de point : prevenir le gestionnaire");
+  }
+}

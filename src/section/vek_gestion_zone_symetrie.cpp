@@ -1,0 +1,102 @@
+// Completion of a partial zone by the section's symmetry (mirror images of its
+// points, and of its plates for a steel zone) and the collection of every zone
+// below a zone into a flat list of handles. Calls the containers, the
+// formatter and the command reader.
+#include <string>
+#include <vector>
+
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
+#include "reader/vek_erreurs.hpp"
+#include "section/vek_element_liste.hpp"
+#include "section/vek_gestion_zone.hpp"
+
+namespace {
+
+// One mirroring pass: about the y axis (z negated) or about the z axis (y negated).
+void loc_passe(vek_zone& zone, bool autour_axe_y, int decalage_point, int decalage_profil, std::vector<int>& liste,
+               bool& erco) {
+  uef_vector& points = zone.m_les_points_zone;
+  const int n = points.nombre();
+  for (int k = n; k >= 1; --k) {
+    vek_point stocke = vek_element<vek_point>(points, k);
+    vek_point copie = stocke;
+    double& coordonnee = autour_axe_y ? copie.m_z : copie.m_y;
+    if (coordonnee < -vek_par_precision_geometrique_point || coordonnee > vek_par_precision_geometrique_point) {
+      coordonnee = -coordonnee;
+      copie.m_numero_point = stocke.m_numero_point + decalage_point;
+      zone.m_p_section_mere->inc_numero_courant_point_section_sc2();
+      copie.m_numero_point_sc2 = zone.m_p_section_mere->get_numero_courant_point_section_sc2();
+      zone.controle_duplication_point(copie, erco);
+      copie.m_element_pointe = false;
+      points.ajouter(copie);
+      liste.push_back(copie.m_numero_point_sc2);
+      stocke.m_numero_point_sym_cible = copie.m_numero_point;
+      stocke.m_ix_point_sym_cible = points.nombre();
+    } else {
+      double& sur_axe = autour_axe_y ? stocke.m_z : stocke.m_y;
+      if (sur_axe != 0) {
+        // Written in UTF-8, on the console only.
+        plt_ecrire(plt_unite_console, std::string(" ATTENTION  - Coordonnee ") + (autour_axe_y ? "z" : "y") +
+                                          " du point " + fmt_i(stocke.m_numero_point, 5) +
+                                          " mise \xC3\xA0 z\xC3\xA9ro");
+      }
+      sur_axe = 0;
+      stocke.m_numero_point_sym_cible = stocke.m_numero_point;
+      stocke.m_ix_point_sym_cible = k;
+    }
+    stocke.m_element_pointe = false;
+    points.remplacer(k, stocke);
+  }
+  if (zone.genre() != vek_genre_zone::charpente) return;
+  uef_vector& profils = static_cast<vek_charpente&>(zone).m_les_profils_charpente;
+  const int nb_profils = profils.nombre();
+  const int decalage = decalage_profil < 0 ? nb_profils + vek_par_numero_point_debut_symetrie : decalage_profil;
+  for (int j = 1; j <= nb_profils; ++j) {
+    vek_profil profil = vek_element<vek_profil>(profils, j);
+    const vek_point origine = vek_element<vek_point>(points, profil.m_ix_point_origine);
+    const vek_point extremite = vek_element<vek_point>(points, profil.m_ix_point_extremite);
+    profil.m_numero_profil += decalage;
+    profil.m_ix_point_origine = origine.m_ix_point_sym_cible;
+    profil.m_no_point_origine = origine.m_numero_point_sym_cible;
+    profil.m_ix_point_extremite = extremite.m_ix_point_sym_cible;
+    profil.m_no_point_extremite = extremite.m_numero_point_sym_cible;
+    zone.controle_duplication_profil(profil, erco);
+    profil.m_element_pointe = false;
+    profils.ajouter(profil);
+  }
+}
+
+}  // namespace
+
+std::vector<int> vek_zone::symetriser_zone_partielle(int symetrie, bool& erco) {
+  std::vector<int> liste;
+  const int n = m_les_points_zone.nombre();
+  for (int i = 1; i <= n; ++i) liste.push_back(vek_element<vek_point>(m_les_points_zone, i).m_numero_point_sc2);
+  const int d = vek_par_numero_point_debut_symetrie;
+  if (symetrie == vek_par_symetrie_y) {
+    loc_passe(*this, true, d, d, liste, erco);
+  } else if (symetrie == vek_par_symetrie_z) {
+    loc_passe(*this, false, d, d, liste, erco);
+  } else if (symetrie == vek_par_symetrie_yz) {
+    loc_passe(*this, false, d, d, liste, erco);
+    // The second pass offsets its plates by the plate count at its start (-1 says so).
+    loc_passe(*this, true, n + d, -1, liste, erco);
+  }
+  return liste;
+}
+
+void vek_zone::ajout_zone_recursif(uef_vector& liste_zones, bool& erco) {
+  const int n = m_les_zones.nombre();
+  for (int i = 1; i <= n; ++i) {
+    vek_zone* sous_zone = vek_zone_de(vek_zone_liste(m_les_zones, i));
+    if (sous_zone == nullptr) continue;
+    const vek_nom_32 nom = sous_zone->get_nom_zone();
+    vek_assert_commande(vek_pointeur_zone(liste_zones, nom).pt_zone == nullptr, "Nom de zone repete : " + nom.str(),
+                        erco);
+    vek_zone_generalisee_pointeur h;
+    h.pt_zone = sous_zone;
+    liste_zones.ajouter(h);
+    sous_zone->ajout_zone_recursif(liste_zones, erco);
+  }
+}

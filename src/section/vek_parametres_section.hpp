@@ -1,0 +1,61 @@
+// Constants of the section model: point numbering, geometric tolerance,
+// symmetry, predefined shapes, reinforcement layouts, material kinds and the
+// faces of a contour side. Data only.
+#pragma once
+
+// Two points closer than this coincide (m): 0.001 held in single precision.
+inline constexpr double vek_par_precision_geometrique_point = double(0.001f);
+
+// Point numbers: given by the user from 1 to 9999; generated from 40001 on
+// (the counter starts at 40000 and is advanced before use); every number
+// entered in the store is below 100000; a mirrored point takes its number
+// plus 9999.
+inline constexpr int vek_par_numero_point_max_saisi = 9999;
+inline constexpr int vek_par_numero_point_debut_automatique = 40000;
+inline constexpr int vek_par_numero_point_max = 100000;
+inline constexpr int vek_par_numero_point_debut_symetrie = 9999;
+
+// Symmetry of a section ("SYME").
+inline constexpr int vek_par_symetrie_y = 1;
+inline constexpr int vek_par_symetrie_z = 2;
+inline constexpr int vek_par_symetrie_yz = 3;
+
+// Predefined shapes of a zone.
+inline constexpr int vek_par_forme_zone_rectangulaire = 1;
+inline constexpr int vek_par_forme_zone_rectangulaire_evidee = 2;
+inline constexpr int vek_par_forme_zone_circulaire = 3;
+inline constexpr int vek_par_forme_zone_tube = 4;
+inline constexpr int vek_par_forme_zone_te = 5;
+inline constexpr int vek_par_forme_zone_te_encorbellement = 6;
+inline constexpr int vek_par_forme_zone_i_symetrique = 7;
+inline constexpr int vek_par_forme_zone_i_non_symetrique = 8;
+inline constexpr int vek_par_forme_zone_caisson = 9;
+
+// Layouts of a reinforcement zone: explicit bars, or laid along faces.
+inline constexpr int vek_par_ferraillage_explicite = 1;
+inline constexpr int vek_par_ferraillage_superieur_strict = 2;
+inline constexpr int vek_par_ferraillage_superieur_parois = 3;
+inline constexpr int vek_par_ferraillage_inferieur_strict = 4;
+inline constexpr int vek_par_ferraillage_inferieur_parois = 5;
+inline constexpr int vek_par_ferraillage_lateral_strict = 6;
+inline constexpr int vek_par_ferraillage_lateral_parois = 7;
+inline constexpr int vek_par_ferraillage_peripherique_strict = 8;
+inline constexpr int vek_par_ferraillage_peripherique_parois = 9;
+
+// Kinds of material, as the materials answer them.
+inline constexpr int vek_par_materiau_type_beton_arme = 1;
+inline constexpr int vek_par_materiau_type_beton_precontraint = 2;
+inline constexpr int vek_par_materiau_type_acier = 3;
+inline constexpr int vek_par_materiau_type_precontrainte = 4;
+inline constexpr int vek_par_materiau_type_specifique = 5;
+inline constexpr int vek_par_materiau_type_acier_charpente = 6;
+
+// Face of a section that a contour side belongs to.
+inline constexpr int vek_par_position_segment_indefinie = 0;
+inline constexpr int vek_par_position_segment_superieur = 1;
+inline constexpr int vek_par_position_segment_inferieur = 2;
+inline constexpr int vek_par_position_segment_droit = 3;
+inline constexpr int vek_par_position_segment_gauche = 4;
+
+// Length of a bar selection label (P_16).
+inline constexpr int vek_par_lg_label_selection = 4;
