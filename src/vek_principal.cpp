@@ -19,6 +19,7 @@
 #include "reader/vek_options.hpp"
 #include "reader/vek_utilit.hpp"
 #include "reader/vek_utilitaires.hpp"
+#include "section/vek_gestion_section.hpp"
 
 namespace {
 
@@ -202,6 +203,7 @@ constexpr std::array<loc_commande, 4> loc_commandes = {{
     {"EDIT", vek_editer},
     {"MATE", vek_decoder_creer_materiau},
     {"OPTI", vek_decoder_options},
+    {"SECT", vek_decoder_creer_section},
     {"TITR", loc_titre},
 }};
 
