@@ -1,6 +1,6 @@
 // Constants of the section model: point numbering, geometric tolerance,
-// symmetry, predefined shapes, reinforcement layouts, material kinds and the
-// faces of a contour side. Data only.
+// symmetry, predefined shapes, reinforcement layouts and the faces of a
+// contour side. Data only (the material kinds are the materials').
 #pragma once
 
 // Two points closer than this coincide (m): 0.001 held in single precision.
@@ -41,14 +41,6 @@ inline constexpr int vek_par_ferraillage_lateral_strict = 6;
 inline constexpr int vek_par_ferraillage_lateral_parois = 7;
 inline constexpr int vek_par_ferraillage_peripherique_strict = 8;
 inline constexpr int vek_par_ferraillage_peripherique_parois = 9;
-
-// Kinds of material, as the materials answer them.
-inline constexpr int vek_par_materiau_type_beton_arme = 1;
-inline constexpr int vek_par_materiau_type_beton_precontraint = 2;
-inline constexpr int vek_par_materiau_type_acier = 3;
-inline constexpr int vek_par_materiau_type_precontrainte = 4;
-inline constexpr int vek_par_materiau_type_specifique = 5;
-inline constexpr int vek_par_materiau_type_acier_charpente = 6;
 
 // Face of a section that a contour side belongs to.
 inline constexpr int vek_par_position_segment_indefinie = 0;
