@@ -1,0 +1,191 @@
+// Fixture of the section tests: command texts ("MATE" and "SECT" commands up
+// to "FIN_") run through the real handlers, with the error file on unit 8 and
+// the console captured; materials of every kind for the zones; readers of the
+// mechanics store.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commun/fichiers_test.hpp"
+#include "materials/vek_gestion_materiau.hpp"
+#include "materials/vek_gestion_materiau_generique.hpp"
+#include "mechanics/store/sc2_sections.hpp"
+#include "platform/chaine.hpp"
+#include "platform/unites.hpp"
+#include "reader/and_anadon.hpp"
+#include "reader/vek_utilit.hpp"
+#include "section/vek_element_liste.hpp"
+#include "section/vek_gestion_section.hpp"
+
+// A user-law material "LOI" (kind 5) read by "MATE", and materials of the
+// other kinds made in the registry: "BA" 1, "BP" 2, "HA" 3, "TORON" 4, "S355" 6.
+inline const char* const texte_materiau_loi =
+    "MATE SPEC LOI TITR 'loi' SITU EXPL SERV TITR 's' ELU INTE EPSI 0 A1 30000 FIN_INTE FIN_ELU FIN_SITU "
+    "FIN_MATE\n";
+
+class SectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(plt_ouvrir(8, rep_.chemin("donnees.err"), plt_mode::remplacer), 0);
+    if (!est_renseigne_integer(vek_get_materiau_numero_sc2("LOI"))) {
+      ASSERT_FALSE(executer(std::string(texte_materiau_loi) + "FIN_\n")) << console_;
+      const std::pair<const char*, int> autres[] = {{"BA", 1}, {"BP", 2}, {"HA", 3}, {"TORON", 4}, {"S355", 6}};
+      for (const auto& [nom, type] : autres) {
+        vek_materiau_generique m;
+        m.set_nom_materiau(nom);
+        m.set_type_materiau(type);
+        m.set_numero_materiau_sc2(vek_mod_les_materiaux.nombre() + 1);
+        vek_mod_les_materiaux.ajouter(m);
+      }
+    }
+  }
+  void TearDown() override {
+    plt_fermer(50);
+    plt_fermer(8);
+  }
+
+  // Runs the commands of `texte` up to "FIN_" or the first command error;
+  // true when a command reported an error. The console is kept in console_.
+  bool executer(const std::string& texte) {
+    plt_fermer(50);
+    const std::string p = rep_.chemin("donnees.vek");
+    ecrire_fichier(p, texte);
+    EXPECT_EQ(plt_ouvrir(50, p, plt_mode::lecture), 0);
+    and_preparer_lecture();
+    plt_vider_tout();
+    ::testing::internal::CaptureStdout();
+    bool erco = false;
+    for (;;) {
+      chaine<4> mot;
+      and_lire_deb_nom(mot, 4, erco);
+      if (erco || mot == "FIN_") break;
+      if (mot == "SECT")
+        vek_decoder_creer_section(erco);
+      else if (mot == "MATE")
+        vek_decoder_creer_materiau(erco);
+      else
+        ADD_FAILURE() << "commande " << mot.str();
+      if (erco) break;
+    }
+    plt_vider_tout();
+    console_ = ::testing::internal::GetCapturedStdout();
+    return erco;
+  }
+
+  // Reads `texte` through one reader (a zone's block after its keyword); true
+  // when it reported an error. The console is kept in console_.
+  bool lire(const std::string& texte, const std::function<void(bool&)>& lecteur) {
+    plt_fermer(50);
+    const std::string p = rep_.chemin("bloc.vek");
+    ecrire_fichier(p, texte);
+    EXPECT_EQ(plt_ouvrir(50, p, plt_mode::lecture), 0);
+    and_preparer_lecture();
+    plt_vider_tout();
+    ::testing::internal::CaptureStdout();
+    bool erco = false;
+    lecteur(erco);
+    plt_vider_tout();
+    console_ = ::testing::internal::GetCapturedStdout();
+    return erco;
+  }
+
+  // The console holds this line.
+  bool ligne_console(const std::string& ligne) const {
+    std::istringstream in(console_);
+    for (std::string l; std::getline(in, l);)
+      if (l == ligne) return true;
+    return false;
+  }
+
+  std::string erreurs() {
+    plt_vider_tout();
+    return lire_fichier(rep_.chemin("donnees.err"));
+  }
+
+  repertoire_temporaire rep_{"vek_section"};
+  std::string console_;
+};
+
+// A square outline of side c from (y0, z0), counter-clockwise, points n to n+3.
+inline std::string carre(double y0, double z0, double c, int n) {
+  std::ostringstream s;
+  s << "POIN NUME " << n << " Y " << y0 << " Z " << z0 << " NUME " << n + 1 << " Y " << y0 + c << " Z " << z0
+    << " NUME " << n + 2 << " Y " << y0 + c << " Z " << z0 + c << " NUME " << n + 3 << " Y " << y0 << " Z "
+    << z0 + c << " FIN_POIN ";
+  return s.str();
+}
+
+// Readers of the store.
+inline std::vector<int> zones_store(int sec) {
+  sc2_ier ier{};
+  int nz = 0, np = 0, ne = 0;
+  sc2_lire_section(sec, nz, np, ne, ier);
+  std::vector<int> v(static_cast<std::size_t>(nz));
+  sc2_lire_liste_zones(sec, v, ier);
+  return v;
+}
+inline std::vector<int> points_zone_store(int sec, int zone) {
+  sc2_ier ier{};
+  int n = 0;
+  sc2_lire_nbre_pts_zone(sec, zone, n, ier);
+  std::vector<int> v(static_cast<std::size_t>(n));
+  sc2_lire_liste_pts_zone(sec, zone, v, ier);
+  return v;
+}
+inline int mere_store(int sec, int zone) {
+  sc2_ier ier{};
+  int m = 0;
+  sc2_lire_num_zone_mere(sec, zone, m, ier);
+  return m;
+}
+inline int type_store(int sec, int zone) {
+  sc2_ier ier{};
+  int t = 0;
+  sc2_lire_type_zone(sec, zone, t, ier);
+  return t;
+}
+inline std::pair<double, double> params_store(int sec, int zone) {
+  sc2_ier ier{};
+  double pm = -1, pe = -1;
+  sc2_lire_param_zone(sec, zone, &pm, &pe, ier);
+  return {pm, pe};
+}
+inline std::pair<double, double> point_store(int sec, int point) {
+  sc2_ier ier{};
+  double y = 0, z = 0;
+  sc2_lire_point(sec, point, y, z, ier);
+  return {y, z};
+}
+
+// The names of a list of handles, trimmed.
+inline std::vector<std::string> noms_zones(const uef_vector& liste) {
+  std::vector<std::string> r;
+  for (int i = 1; i <= liste.nombre(); ++i) r.emplace_back(vek_zone_liste(liste, i)->get_nom_zone().trim());
+  return r;
+}
+
+// The zone of that name at any depth of a section.
+inline vek_zone* zone_nommee(const char* section, const char* nom) {
+  vek_section* s = vek_get_pt_section(section);
+  if (s == nullptr) return nullptr;
+  return vek_zone_de(vek_pointeur_zone(s->m_toutes_les_zones_de_la_section, nom).pt_zone);
+}
+
+// The points of a zone as (number, y, z).
+struct point_lu {
+  int numero;
+  double y, z;
+};
+inline std::vector<point_lu> points_zone(const vek_zone& z) {
+  std::vector<point_lu> r;
+  for (int i = 1; i <= z.m_les_points_zone.nombre(); ++i) {
+    const vek_point p = vek_element<vek_point>(z.m_les_points_zone, i);
+    r.push_back({p.m_numero_point, p.m_y, p.m_z});
+  }
+  return r;
+}

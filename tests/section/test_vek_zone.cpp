@@ -1,0 +1,489 @@
+// Operations of the zone classes on zones built in the test: defaults and
+// initialisation, handles, mirroring of partial zones, spreading of bars,
+// groups of bars, the bar parameter, geometry, queries and the gross
+// properties that the store computes for registered outlines.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "commun/capture.hpp"
+#include "section_test.hpp"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+// A section made in the test and created in the store (not in the registry).
+vek_section& nouvelle_section(const char* nom, int symetrie = vek_par_integer_non_renseigne) {
+  vek_section& s = vek_allouer_zone<vek_section>();
+  s.initialiser_section(nom);
+  s.set_symetrie(symetrie);
+  sc2_ier ier{};
+  sc2_creer_section(s.get_numero_section_sc2(), ier);
+  return s;
+}
+
+// A zone of that kind attached under `mere` and initialised.
+vek_zone& nouvelle_zone(vek_zone_generalisee& mere, vek_section& s, const char* type, const char* nom) {
+  vek_zone* z = vek_allouer_zone_type(type);
+  z->m_est_sous_section = mere.est_section();
+  vek_zone_generalisee_pointeur h;
+  h.pt_zone = z;
+  mere.m_les_zones.ajouter(h);
+  vek_initialiser_zone_gene(*z, nom, s, mere);
+  return *z;
+}
+
+void ajouter(vek_zone& z, std::initializer_list<point_lu> l) {
+  bool erco = false;
+  for (const auto& p : l) {
+    vek_point q;
+    q.m_numero_point = p.numero;
+    q.m_y = p.y;
+    q.m_z = p.z;
+    z.ajouter_point_zone(q, erco);
+  }
+  EXPECT_FALSE(erco);
+}
+
+// Shoelace area of a polygon.
+double aire(const std::vector<point_lu>& p) {
+  double s = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const auto& a = p[i];
+    const auto& b = p[(i + 1) % p.size()];
+    s += a.y * b.z - b.y * a.z;
+  }
+  return s / 2;
+}
+
+TEST_F(SectionTest, ValeursParDefautEtInitialisation) {
+  vek_section& s = nouvelle_section("DEF");
+  EXPECT_EQ(vek_allouer_zone<vek_section>().get_nom_zone().trim(), "Non R");
+  EXPECT_EQ(vek_allouer_zone<vek_contour>().get_titre_zone().trim(), "Non Renseignee");
+  EXPECT_FALSE(est_renseigne_integer(vek_allouer_zone<vek_contour>().get_symetrie()));
+  EXPECT_FALSE(est_renseigne_integer(vek_allouer_zone<vek_contour>().get_forme_zone()));
+  const vek_ferraillage& f = vek_allouer_zone<vek_ferraillage>();
+  EXPECT_EQ(f.m_type_ferraillage, 1);
+  EXPECT_TRUE(f.m_dimensionnable);
+  EXPECT_EQ(f.m_cardinalite_groupe, 1);
+  EXPECT_FALSE(est_renseigne_integer(s.get_numero_zone_sc2(true)));
+  const resultat_processus r = executer_dans_processus([&] { s.get_numero_zone_sc2(); });
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(r.sortie, "  Get_Numero_zone_SC2 : Cas impossible\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
+  vek_zone& a = nouvelle_zone(s, s, "CONT", "A");
+  vek_zone& b = nouvelle_zone(a, s, "EVID", "B");
+  EXPECT_EQ(a.get_numero_zone_sc2(), 1);
+  EXPECT_EQ(b.get_numero_zone_sc2(), 2);
+  EXPECT_EQ(a.m_numero_mere_zone_sc2, sc2_par_sans_mere);
+  EXPECT_EQ(b.m_numero_mere_zone_sc2, 1);
+  EXPECT_EQ(b.get_numero_section_sc2(), s.get_numero_section_sc2());
+  EXPECT_EQ(b.m_les_points_zone.label(), chaine<32>("B").str() + "m_les_points");
+  std::string sortie = executer_dans_processus([&] { vek_initialiser_zone(a, "A", s, s); }).sortie;
+  EXPECT_NE(sortie.find("Zone deja initialisee"), std::string::npos);
+  sortie = executer_dans_processus([&] { vek_initialiser_zone_gene(s, "S", s, s); }).sortie;
+  EXPECT_NE(sortie.find("VEK_Initialiser_zone_gene : Cas impossible"), std::string::npos);
+}
+
+TEST_F(SectionTest, PoigneesDeZones) {
+  vek_section& s = nouvelle_section("POIG");
+  vek_zone& a = nouvelle_zone(s, s, "CONT", "A");
+  nouvelle_zone(s, s, "CONT", "a");
+  vek_zone& a2 = vek_allouer_zone<vek_contour>();
+  a2.set_nom_zone("A");
+  vek_zone_generalisee_pointeur h;
+  h.pt_zone = &a2;
+  s.m_les_zones.ajouter(h);
+  EXPECT_EQ(vek_pointeur_zone(s.m_les_zones, "A").pt_zone, &a);  // the first of two
+  EXPECT_EQ(vek_pointeur_zone(uef_vector{}, "A").pt_zone, nullptr);
+  EXPECT_EQ(vek_pointeur_zone(s.m_les_zones, chaine<40>("A").str()).pt_zone, &a);  // blanks beyond 32
+  // A copy of a list designates the same zones.
+  uef_vector copie = s.m_les_zones;
+  vek_zone_de(vek_zone_liste(copie, 1))->m_diametre_zone = 7;
+  EXPECT_EQ(a.m_diametre_zone, 7);
+  vek_supprimer_zone(s.m_les_zones, "A");
+  EXPECT_EQ(vek_pointeur_zone(s.m_les_zones, "A").pt_zone, &a2);
+  EXPECT_EQ(a.get_nom_zone().trim(), "A");  // unlinked, not destroyed
+  const std::string sortie = executer_dans_processus([] {
+                               uef_vector vide;
+                               vek_supprimer_zone(vide, "ZZ");
+                             }).sortie;
+  EXPECT_EQ(sortie, "  Vek_Supprimer_zone : nom zone incorrect :" + chaine<32>("ZZ").str() +
+                        "\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
+  EXPECT_EQ(vek_cp_pointeur_zone(vek_point{}).pt_zone, nullptr);
+}
+
+TEST_F(SectionTest, SymetrieYDUnDemiContour) {
+  vek_section& s = nouvelle_section("SYMY", vek_par_symetrie_y);
+  vek_zone& z = nouvelle_zone(s, s, "CONT", "C");
+  ajouter(z, {{1, 0.2, 0}, {2, 0.2, 0.4}, {3, -0.2, 0.4}, {4, -0.2, 0}});
+  bool erco = false;
+  const std::vector<int> liste = z.symetriser_zone_partielle(vek_par_symetrie_y, erco);
+  EXPECT_FALSE(erco);
+  EXPECT_THAT(liste, ElementsAre(1, 2, 3, 4, 5, 6));
+  const auto p = points_zone(z);
+  ASSERT_EQ(p.size(), 6u);
+  EXPECT_EQ(p[4].numero, 10002);
+  EXPECT_EQ(p[4].y, -0.2);
+  EXPECT_EQ(p[4].z, -0.4);
+  EXPECT_EQ(p[5].numero, 10001);
+  const vek_point p3 = vek_element<vek_point>(z.m_les_points_zone, 3);
+  EXPECT_EQ(p3.m_numero_point_sym_cible, 10002);
+  EXPECT_EQ(p3.m_ix_point_sym_cible, 5);
+  EXPECT_FALSE(p3.m_element_pointe);
+  const vek_point p1 = vek_element<vek_point>(z.m_les_points_zone, 1);
+  EXPECT_EQ(p1.m_numero_point_sym_cible, 1);
+  EXPECT_EQ(p1.m_ix_point_sym_cible, 1);
+}
+
+TEST_F(SectionTest, SymetrieDoubleLAireEtQuadrupleLAire) {
+  // A half outline from the axis to the axis: the whole has twice its area.
+  vek_section& sy = nouvelle_section("AIRY", vek_par_symetrie_y);
+  vek_zone& y = nouvelle_zone(sy, sy, "CONT", "C");
+  ajouter(y, {{1, 0.3, 0}, {2, 0.3, 0.2}, {3, 0.1, 0.5}, {4, -0.2, 0.4}, {5, -0.25, 0}});
+  const double demi = aire(points_zone(y));
+  bool erco = false;
+  y.symetriser_zone_partielle(vek_par_symetrie_y, erco);
+  EXPECT_NEAR(aire(points_zone(y)), 2 * demi, 1e-15);
+  EXPECT_NEAR(y.aire_zone(), 2 * demi, 1e-15);
+  // A quarter from the y axis to the z axis: four times the area it bounds with the axes.
+  vek_section& syz = nouvelle_section("AIRYZ", vek_par_symetrie_yz);
+  vek_zone& q = nouvelle_zone(syz, syz, "CONT", "C");
+  ajouter(q, {{1, 0.3, 0}, {2, 0.3, 0.2}, {3, 0.1, 0.5}, {4, 0, 0.55}});
+  std::vector<point_lu> quart = points_zone(q);
+  quart.push_back({0, 0, 0});
+  q.symetriser_zone_partielle(vek_par_symetrie_yz, erco);
+  EXPECT_FALSE(erco);
+  EXPECT_NEAR(aire(points_zone(q)), 4 * aire(quart), 1e-15);
+}
+
+TEST_F(SectionTest, SymetrieYZDUnQuart) {
+  vek_section& s = nouvelle_section("SYMYZ", vek_par_symetrie_yz);
+  vek_zone& z = nouvelle_zone(s, s, "CONT", "C");
+  ajouter(z, {{1, 0.3, 0}, {2, 0.3, 0.5}, {3, 0, 0.5}});
+  bool erco = false;
+  const std::vector<int> liste = z.symetriser_zone_partielle(vek_par_symetrie_yz, erco);
+  EXPECT_THAT(liste, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+  const auto p = points_zone(z);
+  const point_lu attendus[] = {{1, 0.3, 0},        {2, 0.3, 0.5},     {3, 0, 0.5},
+                               {10001, -0.3, 0.5}, {10000, -0.3, 0},  {20003, -0.3, -0.5},
+                               {10005, 0, -0.5},   {10004, 0.3, -0.5}};
+  ASSERT_EQ(p.size(), 8u);
+  for (std::size_t i = 0; i < 8; ++i) {
+    EXPECT_EQ(p[i].numero, attendus[i].numero) << i;
+    EXPECT_EQ(p[i].y, attendus[i].y) << i;
+    EXPECT_EQ(p[i].z, attendus[i].z) << i;
+  }
+}
+
+TEST_F(SectionTest, PointProcheDeLAxeRameneSurLAxe) {
+  vek_section& s = nouvelle_section("SNAP", vek_par_symetrie_y);
+  vek_zone& z = nouvelle_zone(s, s, "CONT", "C");
+  ajouter(z, {{1, 0.2, 0.0005}, {2, 0.2, 0.4}, {3, -0.2, 0.4}, {4, -0.2, 0.002}});
+  plt_vider_tout();
+  ::testing::internal::CaptureStdout();
+  bool erco = false;
+  z.symetriser_zone_partielle(vek_par_symetrie_y, erco);
+  plt_vider_tout();
+  const std::string sortie = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(sortie, " ATTENTION  - Coordonnee z du point     1 mise \xC3\xA0 z\xC3\xA9ro\n");
+  const auto p = points_zone(z);
+  EXPECT_EQ(p[0].z, 0);
+  ASSERT_EQ(p.size(), 7u);  // 4 is mirrored, 1 is not
+  EXPECT_EQ(p[4].numero, 10003);
+  EXPECT_EQ(p[4].z, -0.002);
+  EXPECT_EQ(erreurs(), "");  // console only
+}
+
+TEST_F(SectionTest, SymetrieDesProfilsDeCharpente) {
+  vek_section& s = nouvelle_section("SYMCH", vek_par_symetrie_y);
+  auto& c = static_cast<vek_charpente&>(nouvelle_zone(s, s, "CHAR", "K"));
+  ajouter(c, {{1, 0.1, 0.2}, {2, 0.3, 0.4}, {3, 0.1, 0}});
+  vek_profil p;
+  p.m_numero_profil = 1;
+  p.m_ix_point_origine = 1;
+  p.m_ix_point_extremite = 2;
+  p.m_no_point_origine = 1;
+  p.m_no_point_extremite = 2;
+  p.m_epaisseur_profil = 0.01;
+  c.m_les_profils_charpente.ajouter(p);
+  bool erco = false;
+  c.symetriser_zone_partielle(vek_par_symetrie_y, erco);
+  EXPECT_FALSE(erco);
+  ASSERT_EQ(c.m_les_profils_charpente.nombre(), 2);
+  const vek_profil image = vek_element<vek_profil>(c.m_les_profils_charpente, 2);
+  EXPECT_EQ(image.m_numero_profil, 10000);
+  EXPECT_EQ(image.m_no_point_origine, 10000);
+  EXPECT_EQ(image.m_no_point_extremite, 10001);
+  EXPECT_EQ(image.m_ix_point_origine, 5);
+  EXPECT_EQ(image.m_ix_point_extremite, 4);
+  EXPECT_EQ(image.m_epaisseur_profil, 0.01);
+}
+
+TEST_F(SectionTest, EtalementDePointsEntreDeuxEcartements) {
+  vek_section& s = nouvelle_section("ETAL");
+  vek_point o;
+  o.m_y = 0;
+  o.m_z = 0;
+  vek_point e = o;
+  e.m_y = 1;
+  const struct {
+    double longueur, dmin, dmax;
+    bool origine, extremite;
+    std::vector<double> y;
+  } cas[] = {
+      {1, 0.05, 0.2, true, true, {0, 0.2, 0.4, 0.6, 0.8, 1}},
+      {1, 0.05, 0.3, true, true, {0, 0.25, 0.5, 0.75, 1}},
+      {1, 0.05, 0.3, false, false, {0.25, 0.5, 0.75}},
+      {1, 0.3, 0.45, true, true, {0, 1.0 / 3, 2.0 / 3, 1}},  // 0.5 is above the maximum: one point more
+      {1, 0.3, 0.25, true, true, {0, 0.25, 0.5, 0.75, 1}},   // one point less would pass the maximum
+      {0.04, 0.05, 0.2, true, true, {0}},
+  };
+  int premier = 40001;
+  double z0 = 0;
+  for (const auto& c : cas) {
+    vek_zone& z = nouvelle_zone(s, s, "CONT", ("E" + std::to_string(premier)).c_str());
+    vek_point a = o;
+    a.m_z = z0;
+    vek_point b = e;
+    b.m_y = c.longueur;
+    b.m_z = z0;
+    z.creer_points_sur_segment(a, b, c.dmin, c.dmax, c.origine, c.extremite);
+    const auto p = points_zone(z);
+    ASSERT_EQ(p.size(), c.y.size()) << c.dmax;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      EXPECT_NEAR(p[i].y, c.y[i], 1e-15);
+      EXPECT_EQ(p[i].z, z0);
+      EXPECT_EQ(p[i].numero, premier + static_cast<int>(i));  // generated across the zones
+    }
+    premier += static_cast<int>(p.size());
+    z0 += 1;
+  }
+  // Another section starts again at 40001.
+  vek_section& t = nouvelle_section("ETAL2");
+  vek_zone& z = nouvelle_zone(t, t, "CONT", "A");
+  z.creer_points_sur_segment(o, e, 0.05, 0.5, true, true);
+  EXPECT_EQ(points_zone(z)[0].numero, 40001);
+  // A point spread onto one already there is an internal impossibility.
+  const resultat_processus r = executer_dans_processus([&] { z.creer_points_sur_segment(o, e, 0.05, 0.5, true, false); });
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_NE(r.sortie.find(" Duplication de point : prevenir le gestionnaire"), std::string::npos);
+  // A minimum above the maximum on a segment shorter than both: the maximum is not met.
+  const resultat_processus r3 = executer_dans_processus([&] {
+    vek_point b = o;
+    b.m_y = 0.1;
+    b.m_z = 5;
+    vek_point a = o;
+    a.m_z = 5;
+    z.creer_points_sur_segment(a, b, 0.3, 0.2, true, true);
+  });
+  EXPECT_NE(r3.sortie.find("VEK_Creer_points_sur_segment :  Distance maximale non verifiee cas 3"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SectionTest, GroupesDeBarresSurUneDroiteEtUnCercle) {
+  vek_section& s = nouvelle_section("GROU");
+  vek_zone& c = nouvelle_zone(s, s, "CONT", "C");
+  vek_zone& f = nouvelle_zone(c, s, "FERR", "F");
+  // Before the bar diameter: refused.
+  EXPECT_TRUE(lire("Y_OR 0 Z_OR 0 Y_EX 1 Z_EX 0 NOMB 2 NUME 1 GROU 2 FIN_DROI", [&](bool& e) { f.decoder_droite(e); }));
+  EXPECT_TRUE(ligne_console("      -  Le diametre des aciers doit prec\xE9" "der la d\xE9" "finition des points"));
+  f.m_diametre_zone = 0.02;
+  EXPECT_TRUE(lire("Y_OR 0 Z_OR 0 Y_EX 0 Z_EX 0 NOMB 2 NUME 1 GROU 2 FIN_DROI", [&](bool& e) { f.decoder_droite(e); }));
+  EXPECT_TRUE(ligne_console("      - Origine et extremites de la droite confondus"));
+  EXPECT_TRUE(lire("Y_OR 0 Z_OR 0 Y_EX 1 Z_EX 0 NOMB 2 NUME 9995 GROU 3 FIN_DROI", [&](bool& e) { f.decoder_droite(e); }));
+  EXPECT_TRUE(ligne_console("      - numero genere trop grand > 9999"));
+  ASSERT_FALSE(lire("Y_OR 0 Z_OR 0 Y_EX 1 Z_EX 0 NOMB 2 NUME 1 GROU 2 FIN_DROI", [&](bool& e) { f.decoder_droite(e); }))
+      << console_;
+  auto p = points_zone(f);
+  ASSERT_EQ(p.size(), 4u);
+  const double y[] = {-0.01, 0.99, 0.01, 1.01};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(p[i].numero, i + 1);
+    EXPECT_NEAR(p[i].y, y[i], 1e-15);
+  }
+  // A circle of groups of two: two passes of four points, 90 degrees apart,
+  // from -phi/2 and +phi/2, phi the angle one bar takes.
+  ASSERT_FALSE(lire("Y_CE 5 Z_CE 0 DIAM 1 NOMB 4 NUME 11 GROU 2 FIN_CERC", [&](bool& e) { f.decoder_arc(true, e); }))
+      << console_;
+  p = points_zone(f);
+  ASSERT_EQ(p.size(), 12u);
+  const double phi = 0.02 / 0.5;  // rad
+  for (int passe = 0; passe < 2; ++passe) {
+    for (int k = 0; k < 4; ++k) {
+      const auto& q = p[4 + passe * 4 + k];
+      const double a = (passe == 0 ? -phi / 2 : phi / 2) + k * 3.141592653589793 / 2;
+      EXPECT_EQ(q.numero, 11 + passe * 4 + k);
+      EXPECT_NEAR(q.y, 5 + 0.5 * std::cos(a), 1e-14);
+      EXPECT_NEAR(q.z, 0.5 * std::sin(a), 1e-14);
+    }
+  }
+}
+
+TEST_F(SectionTest, ParametreDesBarresBitABit) {
+  for (int c = 1; c <= 3; ++c) {
+    vek_section& s = nouvelle_section(("BARRES" + std::to_string(c)).c_str());
+    vek_zone& z = nouvelle_zone(s, s, "FERR", "F");
+    auto& f = static_cast<vek_ferraillage&>(z);
+    f.m_cardinalite_groupe = c;
+    f.m_diametre_zone = 0.02;
+    f.m_type_zone_sc2 = sc2_par_semis;
+    ajouter(f, {{1, 0, 0}, {2, 0.5, 0}});
+    bool erco = false;
+    f.finaliser_zone(erco);
+    ASSERT_FALSE(erco);
+    const float produit = static_cast<float>(2 * c) * static_cast<float>(3.141592653589793 / 2);
+    const double attendu = static_cast<double>(produit) * (0.02 * 0.02) / 4;
+    EXPECT_EQ(params_store(s.get_numero_section_sc2(), 1), std::make_pair(attendu, 0.0)) << c;
+    EXPECT_EQ(f.m_matiere_zone_sc2, attendu);
+    if (c == 1) EXPECT_EQ(attendu, 3.1415927410125732 * (0.02 * 0.02) / 4);
+    sc2_ier ier{};
+    double remplissage = 0;
+    sc2_lire_c_remplissage(s.get_numero_section_sc2(), 1, remplissage, ier);
+    EXPECT_EQ(remplissage, 1.0);
+  }
+}
+
+TEST_F(SectionTest, AiresSigneesEtPointsInterieurs) {
+  vek_section& s = nouvelle_section("GEOM");
+  vek_zone& carre_direct = nouvelle_zone(s, s, "CONT", "D");
+  ajouter(carre_direct, {{1, 0, 0}, {2, 1, 0}, {3, 1, 1}, {4, 0, 1}});
+  vek_zone& carre_indirect = nouvelle_zone(s, s, "EVID", "I");
+  ajouter(carre_indirect, {{5, 2, 0}, {6, 2, 1}, {7, 3, 1}, {8, 3, 0}});
+  vek_zone& deux = nouvelle_zone(s, s, "CONT", "P");
+  ajouter(deux, {{9, 5, 0}, {10, 6, 0}});
+  EXPECT_EQ(carre_direct.aire_zone(), 1);
+  EXPECT_EQ(carre_indirect.aire_zone(), -1);
+  EXPECT_EQ(deux.aire_zone(), 0);
+  const struct {
+    double y, z;
+    bool dedans;
+  } cas[] = {{0.5, 0.5, true}, {0, 0.5, true}, {1, 0.5, false}, {0.5, 1, false}, {0.5, 0, true}, {2, 2, false}};
+  for (const auto& c : cas) EXPECT_EQ(carre_direct.point_interieur_zone(c.y, c.z), c.dedans) << c.y << " " << c.z;
+  vek_zone& gaine = nouvelle_zone(s, s, "GAIN", "G");
+  gaine.m_diametre_zone = 0.1;
+  ajouter(gaine, {{11, 10, 0}});
+  EXPECT_TRUE(gaine.point_interieur_zone(10.049, 0));
+  EXPECT_FALSE(gaine.point_interieur_zone(10.05, 0));
+  EXPECT_TRUE(nouvelle_zone(s, s, "PREC", "T").point_interieur_zone(100, 100));
+  EXPECT_FALSE(nouvelle_zone(s, s, "CONT", "V").point_interieur_zone(0, 0));
+  // Extents: points widened by half the zone's margin.
+  s.emprise_section();
+  EXPECT_EQ(s.m_y_min_max[0], 0);
+  EXPECT_EQ(s.m_y_min_max[1], 10.05);
+  EXPECT_EQ(s.m_z_min_max[0], -0.05);
+  EXPECT_EQ(s.m_z_min_max[1], 1);
+}
+
+// Gross area, centroid and inertias of registered outlines, from the store.
+struct caracteristiques {
+  double yg, zg, alpha, a, iy, iz;
+};
+caracteristiques brutes(const char* nom_section) {
+  const int sec = vek_get_numero_sc2_section(nom_section);
+  sc2_ier ier{};
+  for (const int z : zones_store(sec)) sc2_activer_zone(sec, z, true, false, ier);
+  caracteristiques c{};
+  sc2_caracteristiques_mecaniques(sec, sc2_par_etat_lim_brut, c.yg, c.zg, c.alpha, c.a, c.iy, c.iz, std::nullopt, ier);
+  EXPECT_EQ(ier[0], 0);
+  return c;
+}
+
+TEST_F(SectionTest, CaracteristiquesBrutesDeContoursEnregistres) {
+  // Rectangle 0.3 wide (y) and 0.5 high (z) from (1, 2).
+  ASSERT_FALSE(executer("SECT RECTANGLE TITR 's' CONT A TITR 'a' MATE LOI POIN NUME 1 Y 1 Z 2 NUME 2 Y 1.3 Z 2 "
+                        "NUME 3 Y 1.3 Z 2.5 NUME 4 Y 1 Z 2.5 FIN_POIN FIN_CONT FIN_SECT FIN_\n"))
+      << console_;
+  caracteristiques c = brutes("RECTANGLE");
+  EXPECT_NEAR(c.a, 0.15, 1e-14);
+  EXPECT_NEAR(c.yg, 1.15, 1e-14);
+  EXPECT_NEAR(c.zg, 2.25, 1e-14);
+  EXPECT_NEAR(c.alpha, 0, 1e-14);
+  EXPECT_NEAR(c.iy, 0.3 * 0.5 * 0.5 * 0.5 / 12, 1e-14);
+  EXPECT_NEAR(c.iz, 0.5 * 0.3 * 0.3 * 0.3 / 12, 1e-14);
+  // Tee: web 0.3 x 0.6 under a flange 1.0 x 0.2.
+  ASSERT_FALSE(executer("SECT TE TITR 's' CONT A TITR 'a' MATE LOI POIN NUME 1 Y -0.15 Z 0 NUME 2 Y 0.15 Z 0 "
+                        "NUME 3 Y 0.15 Z 0.6 NUME 4 Y 0.5 Z 0.6 NUME 5 Y 0.5 Z 0.8 NUME 6 Y -0.5 Z 0.8 "
+                        "NUME 7 Y -0.5 Z 0.6 NUME 8 Y -0.15 Z 0.6 FIN_POIN FIN_CONT FIN_SECT FIN_\n"))
+      << console_;
+  c = brutes("TE");
+  const double a1 = 0.3 * 0.6, a2 = 1.0 * 0.2, zg = (a1 * 0.3 + a2 * 0.7) / (a1 + a2);
+  EXPECT_NEAR(c.a, a1 + a2, 1e-14);
+  EXPECT_NEAR(c.yg, 0, 1e-14);
+  EXPECT_NEAR(c.zg, zg, 1e-14);
+  EXPECT_NEAR(c.iy, 0.3 * 0.216 / 12 + a1 * (0.3 - zg) * (0.3 - zg) + 1.0 * 0.008 / 12 + a2 * (0.7 - zg) * (0.7 - zg),
+              1e-14);
+  EXPECT_NEAR(c.iz, 0.6 * 0.027 / 12 + 0.2 * 1.0 / 12, 1e-14);
+  // Square 1 x 1 with a square hollow 0.4 x 0.4 given with a diameter too.
+  ASSERT_FALSE(executer("SECT CREUX TITR 's' CONT A TITR 'a' MATE LOI " + carre(0, 0, 1, 1) +
+                        "EVID H TITR 'h' DIAM 0.45 " + carre(0.3, 0.3, 0.4, 5) + "FIN_EVID FIN_CONT FIN_SECT FIN_\n"))
+      << console_;
+  c = brutes("CREUX");
+  EXPECT_NEAR(c.a, 1 - 0.16, 1e-14);
+  EXPECT_NEAR(c.yg, 0.5, 1e-14);
+  EXPECT_NEAR(c.zg, 0.5, 1e-14);
+  EXPECT_NEAR(c.iy, (1 - 0.4 * 0.4 * 0.4 * 0.4) / 12, 1e-14);
+  EXPECT_NEAR(c.iz, (1 - 0.4 * 0.4 * 0.4 * 0.4) / 12, 1e-14);
+  // The hollow keeps its footprint; the store got none for it.
+  const vek_zone* h = zone_nommee("CREUX", "H");
+  EXPECT_EQ(h->m_encombrement_zone_sc2, 3.141592653589793 * (0.45 * 0.45) / 4);
+  EXPECT_EQ(params_store(vek_get_numero_sc2_section("CREUX"), 2), std::make_pair(-1.0, -1.0));
+}
+
+TEST_F(SectionTest, RequetesSurLArbreDesZones) {
+  ASSERT_FALSE(executer(
+      "SECT REQ TITR 's' CONT A TITR 'a' MATE LOI " + carre(0, 0, 2, 1) +
+      "EVID H TITR 'h' " + carre(0.2, 0.2, 0.5, 5) +
+      "PREC P TITR 'p' MATE LOI AIRE 150 POIN NUME 9 Y 0.3 Z 0.3 NUME 10 Y 0.4 Z 0.4 FIN_POIN FIN_PREC FIN_EVID "
+      "GAIN G TITR 'g' DIAM 60 POIN NUME 11 Y 1.5 Z 1.5 FIN_POIN "
+      "PREC Q TITR 'q' MATE LOI AIRE 150 POIN NUME 12 Y 1.5 Z 1.5 FIN_POIN FIN_PREC FIN_GAIN "
+      "FIN_CONT FIN_SECT FIN_\n"))
+      << console_;
+  const vek_zone& a = *zone_nommee("REQ", "A");
+  EXPECT_EQ(a.nb_type_zone(1004, 0), 3);  // P, G, Q
+  EXPECT_EQ(a.nb_type_zone(1001, 0), 1);  // H
+  EXPECT_TRUE(a.existe_zone("H", 1001));
+  EXPECT_FALSE(a.existe_zone("H", 1004));
+  EXPECT_FALSE(a.existe_zone("A", 1001));  // only below
+  EXPECT_TRUE(a.existe_precontrainte("Q"));
+  EXPECT_FALSE(a.existe_precontrainte("q"));
+  EXPECT_TRUE(a.existe_cable("P", 10));
+  EXPECT_FALSE(a.existe_cable("P", 11));
+  EXPECT_EQ(a.numero_cable_sc2("P", 10), 4);
+  EXPECT_EQ(a.numero_cable_sc2("Q", 12), 7);
+  EXPECT_EQ(a.numero_cable_sc2("P", 12), 2147483647);
+  EXPECT_TRUE(a.contient_cable());
+  EXPECT_FALSE(a.contient_ferraillage());
+  EXPECT_EQ(a.numero_point_max_section(), 12);
+  const vek_zone& p = *zone_nommee("REQ", "P");
+  std::string sortie = executer_dans_processus([&] { p.numero_cable_sc2("Q", 12); }).sortie;
+  EXPECT_NE(sortie.find(" VEK_Numero_cable_SC2 : Cas 2"), std::string::npos);
+  sortie = executer_dans_processus([&] { p.numero_cable_sc2("P", 12); }).sortie;
+  EXPECT_NE(sortie.find(" VEK_Numero_cable_SC2 : Cas impossible 1"), std::string::npos);
+  bool erco = false;
+  a.assert_est_contour_ou_evidement("RECT", erco);
+  EXPECT_FALSE(erco);
+  plt_vider_tout();
+  ::testing::internal::CaptureStdout();
+  p.assert_est_contour_ou_evidement("RECT", erco);
+  plt_vider_tout();
+  EXPECT_NE(::testing::internal::GetCapturedStdout().find("      - Attribut incorrect dans ce contexte :RECT"),
+            std::string::npos);
+  EXPECT_TRUE(erco);
+  // Every tendon below the outline switched off in the store.
+  const int sec = vek_get_numero_sc2_section("REQ");
+  sc2_ier ier{};
+  for (const int z : {3, 4, 7}) sc2_activer_zone(sec, z, true, false, ier);
+  a.desactiver_precontrainte();
+  for (const int z : {3, 4, 7}) {
+    bool active = true;
+    sc2_activite_zone(sec, z, active, ier);
+    EXPECT_FALSE(active) << z;
+  }
+}
+
+}  // namespace
