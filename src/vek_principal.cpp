@@ -199,7 +199,7 @@ struct loc_commande {
   const char* mot;
   loc_traitement traiter;
 };
-constexpr std::array<loc_commande, 4> loc_commandes = {{
+constexpr std::array<loc_commande, 5> loc_commandes = {{
     {"EDIT", vek_editer},
     {"MATE", vek_decoder_creer_materiau},
     {"OPTI", vek_decoder_options},

@@ -22,20 +22,34 @@
 #include "section/vek_element_liste.hpp"
 #include "section/vek_gestion_section.hpp"
 
-// A user-law material "LOI" (kind 5) read by "MATE", and materials of the
-// other kinds made in the registry: "BA" 1, "BP" 2, "HA" 3, "TORON" 4, "S355" 6.
-inline const char* const texte_materiau_loi =
-    "MATE SPEC LOI TITR 'loi' SITU EXPL SERV TITR 's' ELU INTE EPSI 0 A1 30000 FIN_INTE FIN_ELU FIN_SITU "
-    "FIN_MATE\n";
+// A command text cut into lines of at most 100 characters between terms (the
+// reader reads 200 characters of a line).
+inline std::string en_lignes(const std::string& texte) {
+  std::string r;
+  std::size_t debut_ligne = 0;
+  bool chaine = false;
+  for (const char c : texte) {
+    if (c == '\'') chaine = !chaine;
+    if (c == ' ' && !chaine && r.size() - debut_ligne > 100) {
+      r += '\n';
+      debut_ligne = r.size();
+      continue;
+    }
+    r += c;
+  }
+  return r;
+}
 
 class SectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(plt_ouvrir(8, rep_.chemin("donnees.err"), plt_mode::remplacer), 0);
+    // Materials of every kind in the registry: "LOI" a user law (5), "BA" 1,
+    // "BP" 2, "HA" 3, "TORON" 4, "S355" 6 (zones only ask their name and kind).
     if (!est_renseigne_integer(vek_get_materiau_numero_sc2("LOI"))) {
-      ASSERT_FALSE(executer(std::string(texte_materiau_loi) + "FIN_\n")) << console_;
-      const std::pair<const char*, int> autres[] = {{"BA", 1}, {"BP", 2}, {"HA", 3}, {"TORON", 4}, {"S355", 6}};
-      for (const auto& [nom, type] : autres) {
+      const std::pair<const char*, int> materiaux[] = {{"LOI", 5}, {"BA", 1},    {"BP", 2},
+                                                       {"HA", 3},  {"TORON", 4}, {"S355", 6}};
+      for (const auto& [nom, type] : materiaux) {
         vek_materiau_generique m;
         m.set_nom_materiau(nom);
         m.set_type_materiau(type);
@@ -54,7 +68,7 @@ class SectionTest : public ::testing::Test {
   bool executer(const std::string& texte) {
     plt_fermer(50);
     const std::string p = rep_.chemin("donnees.vek");
-    ecrire_fichier(p, texte);
+    ecrire_fichier(p, en_lignes(texte));
     EXPECT_EQ(plt_ouvrir(50, p, plt_mode::lecture), 0);
     and_preparer_lecture();
     plt_vider_tout();
@@ -82,7 +96,7 @@ class SectionTest : public ::testing::Test {
   bool lire(const std::string& texte, const std::function<void(bool&)>& lecteur) {
     plt_fermer(50);
     const std::string p = rep_.chemin("bloc.vek");
-    ecrire_fichier(p, texte);
+    ecrire_fichier(p, en_lignes(texte));
     EXPECT_EQ(plt_ouvrir(50, p, plt_mode::lecture), 0);
     and_preparer_lecture();
     plt_vider_tout();

@@ -9,15 +9,13 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-
 TEST_F(SectionTest, SectionsZonesEtPointsNumerotesDansLOrdreDeLecture) {
   const int base = vek_mod_numero_courant_section_sc2;
-  ASSERT_FALSE(executer("SECT NUM1 TITR 's' CONT A TITR 'a' MATE LOI " + carre(0, 0, 1, 1) +
+  ASSERT_FALSE(executer("SECT NUM1 TITR 's' CONT ZA TITR 'a' MATE LOI " + carre(0, 0, 1, 1) +
                         "FIN_CONT CONT B TITR 'b' MATE LOI POIN NUME 5 Y 2 Z 0 NUME 6 Y 3 Z 0 NUME 7 Y 3 Z 1 "
                         "FIN_POIN FIN_CONT FIN_SECT "
-                        "SECT NUM2 TITR 's' CONT A TITR 'a' MATE LOI " +
-                        carre(0, 0, 1, 1) + "FIN_CONT FIN_SECT FIN_\n"))
+                        "SECT NUM2 TITR 's' CONT ZA TITR 'a' MATE LOI " +
+                        carre(0, 0, 1, 1) + "FIN_CONT FIN_SECT FIN_VEK\n"))
       << console_;
   EXPECT_EQ(vek_get_numero_sc2_section("NUM1"), base + 1);
   EXPECT_EQ(vek_get_numero_sc2_section("NUM2"), base + 2);
@@ -26,16 +24,16 @@ TEST_F(SectionTest, SectionsZonesEtPointsNumerotesDansLOrdreDeLecture) {
   EXPECT_EQ(vek_get_numero_sc2_section("INCONNUE"), 2147483647);
   EXPECT_EQ(vek_get_pt_section("INCONNUE"), nullptr);
   const int s = base + 1;
-  EXPECT_THAT(zones_store(s), ElementsAre(1, 2));
-  EXPECT_THAT(points_zone_store(s, 1), ElementsAre(1, 2, 3, 4));
-  EXPECT_THAT(points_zone_store(s, 2), ElementsAre(5, 6, 7));
+  EXPECT_EQ(zones_store(s), (std::vector<int>{1, 2}));
+  EXPECT_EQ(points_zone_store(s, 1), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(points_zone_store(s, 2), (std::vector<int>{5, 6, 7}));
   EXPECT_EQ(point_store(s, 6), std::make_pair(3.0, 0.0));
   EXPECT_EQ(type_store(s, 1), 1001);
   EXPECT_EQ(mere_store(s, 2), sc2_par_sans_mere);
   EXPECT_EQ(vek_get_pt_section("NUM1")->m_nom_materiau_principal.m_nom.trim(), "LOI");
   // The second section numbers its zones and points from 1 again.
-  EXPECT_THAT(zones_store(base + 2), ElementsAre(1));
-  EXPECT_THAT(points_zone_store(base + 2, 1), ElementsAre(1, 2, 3, 4));
+  EXPECT_EQ(zones_store(base + 2), (std::vector<int>{1}));
+  EXPECT_EQ(points_zone_store(base + 2, 1), (std::vector<int>{1, 2, 3, 4}));
 }
 
 // An outline holding a hollow with a tendon group of two, and a set of ducts
@@ -43,7 +41,7 @@ TEST_F(SectionTest, SectionsZonesEtPointsNumerotesDansLOrdreDeLecture) {
 TEST_F(SectionTest, ZonesImbriqueesEtCablesDansLeMagasin) {
   const int s = vek_mod_numero_courant_section_sc2 + 1;
   ASSERT_FALSE(executer(
-      "SECT NID TITR 's' CONT A TITR 'a' MATE LOI " + carre(0, 0, 1, 1) +
+      "SECT NID TITR 's' CONT ZA TITR 'a' MATE LOI " + carre(0, 0, 1, 1) +
       "  EVID B TITR 'b' POIN NUME 5 Y 0.2 Z 0.2 NUME 6 Y 0.4 Z 0.2 NUME 7 Y 0.4 Z 0.4 FIN_POIN "
       "    PREC C TITR 'c' MATE LOI AIRE 150 POIN NUME 8 Y 0.3 Z 0.25 NUME 9 Y 0.35 Z 0.3 FIN_POIN FIN_PREC "
       "  FIN_EVID "
@@ -51,14 +49,14 @@ TEST_F(SectionTest, ZonesImbriqueesEtCablesDansLeMagasin) {
       "    PREC P TITR 'p' MATE LOI AIRE 150 POIN NUME 11 Y 0.7 Z 0.7 FIN_POIN FIN_PREC "
       "  FIN_GAIN "
       "FIN_CONT CONT D TITR 'd' MATE LOI " +
-      carre(2, 0, 1, 12) + "FIN_CONT FIN_SECT FIN_\n"))
+      carre(2, 0, 1, 12) + "FIN_CONT FIN_SECT FIN_VEK\n"))
       << console_;
   // A 1, B 2, C 3 (tendons 3 and 4, 5 unused), G 6, P 7 (tendon 7, 8 unused), D 9.
-  EXPECT_THAT(zones_store(s), ElementsAre(1, 2, 3, 4, 6, 7, 9));
-  EXPECT_THAT(points_zone_store(s, 3), ElementsAre(8));
-  EXPECT_THAT(points_zone_store(s, 4), ElementsAre(9));
-  EXPECT_THAT(points_zone_store(s, 7), ElementsAre(11));
-  EXPECT_THAT(points_zone_store(s, 9), ElementsAre(12, 13, 14, 15));
+  EXPECT_EQ(zones_store(s), (std::vector<int>{1, 2, 3, 4, 6, 7, 9}));
+  EXPECT_EQ(points_zone_store(s, 3), (std::vector<int>{8}));
+  EXPECT_EQ(points_zone_store(s, 4), (std::vector<int>{9}));
+  EXPECT_EQ(points_zone_store(s, 7), (std::vector<int>{11}));
+  EXPECT_EQ(points_zone_store(s, 9), (std::vector<int>{12, 13, 14, 15}));
   EXPECT_EQ(mere_store(s, 2), 1);
   EXPECT_EQ(mere_store(s, 3), 2);  // tendons in a hollow: daughters of the hollow, no footprint
   EXPECT_EQ(params_store(s, 3), std::make_pair(0.00015, 0.0));
@@ -71,7 +69,7 @@ TEST_F(SectionTest, ZonesImbriqueesEtCablesDansLeMagasin) {
   EXPECT_EQ(mere_store(s, 9), sc2_par_sans_mere);
   // The flat list: each section-level zone's descendants, each before its own sub-zones, then the zone.
   vek_section* sec = vek_get_pt_section("NID");
-  EXPECT_THAT(noms_zones(sec->m_toutes_les_zones_de_la_section), ElementsAre("B", "C", "G", "P", "A", "D"));
+  EXPECT_EQ(noms_zones(sec->m_toutes_les_zones_de_la_section), (std::vector<std::string>{"B", "C", "G", "P", "ZA", "D"}));
   EXPECT_TRUE(sec->is_section_precontrainte());
   const auto* c = static_cast<const vek_precontrainte*>(zone_nommee("NID", "C"));
   EXPECT_FALSE(est_renseigne_integer(c->get_numero_zone_sc2(true)));
@@ -103,7 +101,7 @@ TEST_F(SectionTest, MateriauPrincipal) {
       texte += "CONT Z" + std::to_string(n) + " TITR 'z' MATE " + m + " " + carre(n * 2.0, 0, 1, n * 10) + "FIN_CONT ";
       ++n;
     }
-    ASSERT_FALSE(executer(texte + "FIN_SECT FIN_\n")) << console_;
+    ASSERT_FALSE(executer(texte + "FIN_SECT FIN_VEK\n")) << console_;
     EXPECT_EQ(vek_get_pt_section(c.section)->m_nom_materiau_principal.m_nom.trim(), c.principal) << c.section;
     EXPECT_EQ(vek_get_pt_section(c.section)->m_tous_les_materiaux_de_la_section.nombre(),
               static_cast<int>(c.materiaux.size()));
@@ -111,19 +109,18 @@ TEST_F(SectionTest, MateriauPrincipal) {
 }
 
 TEST_F(SectionTest, NomDeZoneRepeteDansLaListeAPlat) {
-  ASSERT_TRUE(executer("SECT REP TITR 's' CONT A TITR 'a' MATE LOI " + carre(0, 0, 4, 1) +
+  ASSERT_TRUE(executer("SECT REPETE TITR 's' CONT ZA TITR 'a' MATE LOI " + carre(0, 0, 4, 1) +
                        "EVID A1 TITR 'x' " + carre(0.5, 0.5, 1, 5) + "FIN_EVID EVID A2 TITR 'x' " +
                        carre(2, 2, 1, 9) + "FIN_EVID FIN_CONT CONT B TITR 'b' MATE LOI " + carre(10, 0, 4, 13) +
-                       "EVID A1 TITR 'x' " + carre(10.5, 0.5, 1, 17) + "FIN_EVID FIN_CONT FIN_SECT FIN_\n"));
+                       "EVID A1 TITR 'x' " + carre(10.5, 0.5, 1, 17) + "FIN_EVID FIN_CONT FIN_SECT FIN_VEK\n"));
   EXPECT_TRUE(ligne_console("      - Nom de zone repete : " + chaine<32>("A1").str())) << console_;
-  EXPECT_THAT(noms_zones(vek_get_pt_section("REP")->m_toutes_les_zones_de_la_section),
-              ElementsAre("A1", "A2", "A", "A1", "B"));
+  EXPECT_EQ(noms_zones(vek_get_pt_section("REPETE")->m_toutes_les_zones_de_la_section), (std::vector<std::string>{"A1", "A2", "ZA", "A1", "B"}));
 }
 
 TEST_F(SectionTest, PointHorsDeSaZoneMereAvertitSeulement) {
-  ASSERT_FALSE(executer("SECT HORS TITR 's' CONT A TITR 'a' MATE LOI " + carre(0, 0, 1, 1) +
+  ASSERT_FALSE(executer("SECT HORS TITR 's' CONT ZA TITR 'a' MATE LOI " + carre(0, 0, 1, 1) +
                         "EVID H TITR 'h' POIN NUME 12 Y 0.5 Z 0.5 NUME 13 Y 2 Z 0.5 NUME 14 Y 0.5 Z 0.8 FIN_POIN "
-                        "FIN_EVID FIN_CONT FIN_SECT FIN_\n"))
+                        "FIN_EVID FIN_CONT FIN_SECT FIN_VEK\n"))
       << console_;
   EXPECT_TRUE(ligne_console("      - ATTENTION : Point No: 13 hors de la zone mere")) << console_;
   EXPECT_FALSE(ligne_console("      - ATTENTION : Point No: 12 hors de la zone mere"));
@@ -135,13 +132,11 @@ struct cas_erreur {
   std::string ligne;
 };
 
-std::string cont(const std::string& suite) { return "TITR 's' CONT C TITR 'c' MATE LOI " + suite; }
-
 TEST_F(SectionTest, ErreursDeCommande) {
   const std::string sq = carre(0, 0, 1, 1);
   const cas_erreur cas[] = {
       {"TITR 'a' TITR 'b'", "        - Repetition interdite du mot clef:TITR"},
-      {"TITR 'a' SYME YY", "      -  Mot clef  YY incorrect dans ce contexte"},
+      {"TITR 'a' SYME YY", "      -  Mot clef  YY   incorrect dans ce contexte"},
       {"TITR 'a' SYME Y SYME Z", "      - Repetition interdite du mot clef:SYME"},
       {"TITR 'a' TRUC", "      -  Mot clef  TRUC incorrect dans ce contexte"},
       {"TITR 'a' MORP", "      -  Mot clef  MORP incorrect dans ce contexte"},
@@ -153,7 +148,8 @@ TEST_F(SectionTest, ErreursDeCommande) {
       {"TITR 'a' CONT C TITR 'c' MATE LOI RECT", "      -  Mot clef  RECT incorrect dans ce contexte"},
       {"TITR 'a' CONT C TITR 'c' MATE LOI PROF", "      -  Mot clef  PROF incorrect dans ce contexte"},
       {"TITR 'a' CHAR K TITR 'k' OPTI", "      -  Mot clef  OPTI incorrect dans ce contexte"},
-      {"TITR 'a' CONT C TITR 'c' MATE LOI EVID E TITR 'e' FIN_EVID EVID E",
+      {"TITR 'a' CONT C TITR 'c' MATE LOI EVID E TITR 'e' POIN NUME 5 Y 0.1 Z 0.1 NUME 6 Y 0.2 Z 0.1 NUME 7 Y 0.2 Z 0.2 "
+       "FIN_POIN FIN_EVID EVID E",
        "      -  Cette zone existe deja"},
       {"TITR 'a' CONT C TITR 'c' MATE LOI MATE LOI", "        - Repetition interdite du mot clef:MATE"},
       {"TITR 'a' CONT C TITR 'c' MATE INCONNU", "      -  Materiau non d\xE9" "fini :INCONNU"},
@@ -192,8 +188,8 @@ TEST_F(SectionTest, ErreursDeCommande) {
        "      -  Cable : un materiau doit etre defini"},
       {"TITR 'a' CONT C TITR 'c' POIN NUME 10000 Y 0 Z 0", "      -  Numero de point incorrect : < 1 ou >9999"},
       {"TITR 'a' CONT C TITR 'c' POIN NUME 0 Y 0 Z 0", "      -  Numero de point incorrect : < 1 ou >9999"},
-      {"TITR 'a' CONT C TITR 'c' POIN NUME 3 X 0 Z 0", "      -  Mot clef  X incorrect dans ce contexte"},
-      {"TITR 'a' CONT C TITR 'c' POIN NUME 3 Y 0 W 0", "      -  Mot clef  W incorrect dans ce contexte"},
+      {"TITR 'a' CONT C TITR 'c' POIN NUME 3 X 0 Z 0", "      -  Mot clef  X    incorrect dans ce contexte"},
+      {"TITR 'a' CONT C TITR 'c' POIN NUME 3 Y 0 W 0", "      -  Mot clef  W    incorrect dans ce contexte"},
       {"TITR 'a' CONT C TITR 'c' POIN POIN NUME 3 Y 0.1 Z 0.2 NUME", "      -  Mot clef  NUME incorrect dans ce contexte"},
       {"TITR 'a' CONT C TITR 'c' POIN FIN_POIN", "      -  Aucun point n est defini"},
       {"TITR 'a' CONT C TITR 'c' POIN NUME 3 Y 0 Z 0 NUME 3 Y 1 Z 0", "      - le point : 3 Existe deja dans la zone : C"},
@@ -209,7 +205,7 @@ TEST_F(SectionTest, ErreursDeCommande) {
       {"TITR 'a' CONT C TITR 'c' POIN DROI Y_OR 0 Z_OR 0 Y_EX 1 Z_EX 0 NOMB 5 NUME 9996 FIN_DROI",
        "      - numero genere trop grand > 9999"},
       {"TITR 'a' CONT C TITR 'c' POIN DROI Y_OR 0 Z_OR 0 Y_EX 0 Z_EX 0 NOMB 3 NUME 1 FIN_DROI",
-       "      - Origine et extremites de la droite confondus"},
+       "      -  Origine et extremites de la droite confondus"},
       {"TITR 'a' CONT C TITR 'c' POIN CERC ORIG 0", "      -  Mot clef  ORIG incorrect dans ce contexte"},
       {"TITR 'a' CONT C TITR 'c' POIN CERC DIAM -1", "      - diametre negatif ou nul"},
       {"TITR 'a' CONT C TITR 'c' POIN ARC Y_CE 0 Z_CE 0 DIAM 1 NOMB 3 NUME 1 ORIG 0 FIN_ARC", "      - EXTR: non renseigne(e)"},
@@ -217,46 +213,46 @@ TEST_F(SectionTest, ErreursDeCommande) {
   int n = 0;
   for (const auto& c : cas) {
     const std::string nom = "ERR" + std::to_string(++n);
-    EXPECT_TRUE(executer("SECT " + nom + " " + c.corps + " FIN_\n")) << c.corps;
+    EXPECT_TRUE(executer("SECT " + nom + " " + c.corps + " FIN_VEK\n")) << c.corps;
     EXPECT_TRUE(ligne_console(c.ligne)) << c.corps << "\n" << console_;
     EXPECT_NE(erreurs().find(c.ligne), std::string::npos) << c.corps;
   }
   // Two sections of one name: the second is refused.
-  EXPECT_TRUE(executer("SECT ERR1 TITR 'x' FIN_\n"));
+  EXPECT_TRUE(executer("SECT ERR1 TITR 'x' FIN_VEK\n"));
   EXPECT_TRUE(ligne_console("      -  La section ERR1 existe deja"));
 }
 
 TEST_F(SectionTest, ErreursMultiplesDUnMemeBloc) {
   // "PART" after a nested zone in a section without symmetry: both lines.
   EXPECT_TRUE(executer("SECT MULT1 TITR 'a' CONT C TITR 'c' MATE LOI EVID E TITR 'e' " + carre(0.1, 0.1, 0.1, 5) +
-                       "FIN_EVID PART FIN_\n"));
+                       "FIN_EVID PART FIN_VEK\n"));
   EXPECT_TRUE(ligne_console("      -  l option PARTIELLE ne doit etre d\xE9" "finie que si l option SYMETRIE est activee"));
   EXPECT_TRUE(ligne_console("      -  l option PARTIELLE doit preceder les sous zones"));
   // No title and no zone: both errors of "FIN_SECT".
-  EXPECT_TRUE(executer("SECT MULT2 FIN_SECT FIN_\n"));
+  EXPECT_TRUE(executer("SECT MULT2 FIN_SECT FIN_VEK\n"));
   EXPECT_TRUE(ligne_console("      - Titre: non renseigne(e)"));
   EXPECT_TRUE(ligne_console("      - Aucune entite definie dans section"));
   // "SYME" after a zone: the symmetry is kept and the error reported.
   EXPECT_TRUE(executer("SECT MULT3 TITR 'a' CONT C TITR 'c' MATE LOI " + carre(0, 0, 1, 1) +
-                       "FIN_CONT SYME YZ FIN_\n"));
+                       "FIN_CONT SYME YZ FIN_VEK\n"));
   EXPECT_TRUE(ligne_console("      - Cette option doit preceder la definition des zones"));
   EXPECT_EQ(vek_get_pt_section("MULT3")->get_symetrie(), 3);
   // A number and a position already in the zone: two errors.
-  EXPECT_TRUE(executer("SECT MULT4 TITR 'a' CONT C TITR 'c' POIN NUME 3 Y 0 Z 0 NUME 3 Y 0 Z 0 FIN_\n"));
+  EXPECT_TRUE(executer("SECT MULT4 TITR 'a' CONT C TITR 'c' POIN NUME 3 Y 0 Z 0 NUME 3 Y 0 Z 0 FIN_VEK\n"));
   EXPECT_TRUE(ligne_console("      - le point : 3 Existe deja dans la zone : C"));
   EXPECT_TRUE(ligne_console(
       "      - le point 3 Existe deja geometriquement dans la zone : C sous le numero : 3 (Distance:0.0000)"));
 }
 
 TEST_F(SectionTest, CoincidenceAvecUneAutreZoneAvertitSaufDansUneGaine) {
-  ASSERT_FALSE(executer("SECT COIN TITR 's' CONT A TITR 'a' MATE LOI " + carre(0, 0, 1, 1) +
+  ASSERT_FALSE(executer("SECT COIN TITR 's' CONT ZA TITR 'a' MATE LOI " + carre(0, 0, 1, 1) +
                         "EVID E TITR 'e' POIN NUME 5 Y 0.2 Z 0.2 NUME 6 Y 0.6 Z 0.2 NUME 7 Y 0.6 Z 0.6 FIN_POIN "
                         "FIN_EVID GAIN G TITR 'g' DIAM 50 POIN NUME 8 Y 0.8 Z 0.4 FIN_POIN "
                         "PREC P TITR 'p' MATE LOI AIRE 150 POIN NUME 9 Y 0.8 Z 0.4 FIN_POIN FIN_PREC FIN_GAIN "
                         "FIN_CONT CONT B TITR 'b' MATE LOI POIN NUME 10 Y 1.0009 Z 0 NUME 11 Y 2 Z 0 NUME 12 Y 2 Z 1 "
-                        "FIN_POIN FIN_CONT FIN_SECT FIN_\n"))
+                        "FIN_POIN FIN_CONT FIN_SECT FIN_VEK\n"))
       << console_;
-  EXPECT_TRUE(ligne_console("      - ATTENTION :le point 10 Existe deja geometriquement dans la zone : A sous le "
+  EXPECT_TRUE(ligne_console("      - ATTENTION :le point 10 Existe deja geometriquement dans la zone : ZA sous le "
                             "numero : 2 (Distance:0.0009)"))
       << console_;
   EXPECT_EQ(console_.find("Existe deja geometriquement dans la zone : G"), std::string::npos);
@@ -264,7 +260,7 @@ TEST_F(SectionTest, CoincidenceAvecUneAutreZoneAvertitSaufDansUneGaine) {
 
 TEST_F(SectionTest, LignesArcsEtCercles) {
   ASSERT_FALSE(executer(
-      "SECT LIG TITR 's' CONT A TITR 'a' MATE LOI POIN "
+      "SECT LIG TITR 's' CONT ZA TITR 'a' MATE LOI POIN "
       "DROI Y_OR 0 Z_OR 0 Y_EX 1 Z_EX 0 NOMB 5 NUME 11 FIN_DROI "
       "DROI Y_OR 0 Z_OR 1 Y_EX 1 Z_EX 1 NOMB 5 NUME 21 ORIG FIN_DROI "
       "DROI Y_OR 0 Z_OR 2 Y_EX 1 Z_EX 2 NOMB 5 NUME 31 EXTR FIN_DROI "
@@ -272,13 +268,13 @@ TEST_F(SectionTest, LignesArcsEtCercles) {
       "DROI Y_OR 0 Z_OR 3 Y_EX 1 Z_EX 3 NOMB 4 NUME 9996 FIN_DROI "
       "CERC Y_CE 10 Z_CE 10 DIAM 2 NOMB 4 NUME 51 FIN_CERC "
       "ARC Y_CE 20 Z_CE 20 DIAM 2 ORIG 0 EXTR 90 NOMB 3 NUME 61 FIN_ARC "
-      "FIN_POIN FIN_CONT FIN_SECT FIN_\n"))
+      "FIN_POIN FIN_CONT FIN_SECT FIN_VEK\n"))
       << console_;
-  const std::vector<point_lu> p = points_zone(*zone_nommee("LIG", "A"));
+  const std::vector<point_lu> p = points_zone(*zone_nommee("LIG", "ZA"));
   std::vector<int> numeros;
   for (const auto& x : p) numeros.push_back(x.numero);
-  EXPECT_THAT(numeros, ElementsAre(11, 12, 13, 14, 15, 22, 23, 24, 25, 31, 32, 33, 34, 41, 9996, 9997, 9998, 9999,
-                                   51, 52, 53, 54, 61, 62, 63));
+  EXPECT_EQ(numeros, (std::vector<int>{11, 12, 13, 14, 15, 22, 23, 24, 25, 31, 32, 33, 34, 41, 9996, 9997, 9998, 9999,
+                                   51, 52, 53, 54, 61, 62, 63}));
   const double y_ligne[] = {0, 0.25, 0.5, 0.75, 1};
   for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(p[i].y, y_ligne[i]);
   EXPECT_DOUBLE_EQ(p[5].y, 0.25);  // 21 left out, the others keep their numbers
@@ -295,14 +291,14 @@ TEST_F(SectionTest, LignesArcsEtCercles) {
   EXPECT_NEAR(p[24].y, 20, 1e-15);
   EXPECT_NEAR(p[24].z, 21, 1e-15);
   // Store numbers follow the order in which the points were made.
-  EXPECT_EQ(vek_element<vek_point>(zone_nommee("LIG", "A")->m_les_points_zone, 25).m_numero_point_sc2, 25);
+  EXPECT_EQ(vek_element<vek_point>(zone_nommee("LIG", "ZA")->m_les_points_zone, 25).m_numero_point_sc2, 25);
 }
 
 TEST_F(SectionTest, CercleDUnContourFixeSonDiametre) {
-  ASSERT_FALSE(executer("SECT ROND TITR 's' CONT A TITR 'a' MATE LOI POIN CERC Y_CE 0 Z_CE 0 DIAM 0.5 NOMB 16 "
-                        "NUME 1 FIN_CERC FIN_POIN FIN_CONT FIN_SECT FIN_\n"))
+  ASSERT_FALSE(executer("SECT ROND TITR 's' CONT ZA TITR 'a' MATE LOI POIN CERC Y_CE 0 Z_CE 0 DIAM 0.5 NOMB 16 "
+                        "NUME 1 FIN_CERC FIN_POIN FIN_CONT FIN_SECT FIN_VEK\n"))
       << console_;
-  EXPECT_EQ(zone_nommee("ROND", "A")->m_diametre_zone, 0.5);
+  EXPECT_EQ(zone_nommee("ROND", "ZA")->m_diametre_zone, 0.5);
 }
 
 }  // namespace

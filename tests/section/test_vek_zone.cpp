@@ -12,8 +12,6 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-
 // A section made in the test and created in the store (not in the registry).
 vek_section& nouvelle_section(const char* nom, int symetrie = vek_par_integer_non_renseigne) {
   vek_section& s = vek_allouer_zone<vek_section>();
@@ -121,7 +119,7 @@ TEST_F(SectionTest, SymetrieYDUnDemiContour) {
   bool erco = false;
   const std::vector<int> liste = z.symetriser_zone_partielle(vek_par_symetrie_y, erco);
   EXPECT_FALSE(erco);
-  EXPECT_THAT(liste, ElementsAre(1, 2, 3, 4, 5, 6));
+  EXPECT_EQ(liste, (std::vector<int>{1, 2, 3, 4, 5, 6}));
   const auto p = points_zone(z);
   ASSERT_EQ(p.size(), 6u);
   EXPECT_EQ(p[4].numero, 10002);
@@ -164,7 +162,7 @@ TEST_F(SectionTest, SymetrieYZDUnQuart) {
   ajouter(z, {{1, 0.3, 0}, {2, 0.3, 0.5}, {3, 0, 0.5}});
   bool erco = false;
   const std::vector<int> liste = z.symetriser_zone_partielle(vek_par_symetrie_yz, erco);
-  EXPECT_THAT(liste, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+  EXPECT_EQ(liste, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
   const auto p = points_zone(z);
   const point_lu attendus[] = {{1, 0.3, 0},        {2, 0.3, 0.5},     {3, 0, 0.5},
                                {10001, -0.3, 0.5}, {10000, -0.3, 0},  {20003, -0.3, -0.5},
@@ -294,7 +292,7 @@ TEST_F(SectionTest, GroupesDeBarresSurUneDroiteEtUnCercle) {
   EXPECT_TRUE(ligne_console("      -  Le diametre des aciers doit prec\xE9" "der la d\xE9" "finition des points"));
   f.m_diametre_zone = 0.02;
   EXPECT_TRUE(lire("Y_OR 0 Z_OR 0 Y_EX 0 Z_EX 0 NOMB 2 NUME 1 GROU 2 FIN_DROI", [&](bool& e) { f.decoder_droite(e); }));
-  EXPECT_TRUE(ligne_console("      - Origine et extremites de la droite confondus"));
+  EXPECT_TRUE(ligne_console("      -  Origine et extremites de la droite confondus"));
   EXPECT_TRUE(lire("Y_OR 0 Z_OR 0 Y_EX 1 Z_EX 0 NOMB 2 NUME 9995 GROU 3 FIN_DROI", [&](bool& e) { f.decoder_droite(e); }));
   EXPECT_TRUE(ligne_console("      - numero genere trop grand > 9999"));
   ASSERT_FALSE(lire("Y_OR 0 Z_OR 0 Y_EX 1 Z_EX 0 NOMB 2 NUME 1 GROU 2 FIN_DROI", [&](bool& e) { f.decoder_droite(e); }))
@@ -340,7 +338,9 @@ TEST_F(SectionTest, ParametreDesBarresBitABit) {
     const double attendu = static_cast<double>(produit) * (0.02 * 0.02) / 4;
     EXPECT_EQ(params_store(s.get_numero_section_sc2(), 1), std::make_pair(attendu, 0.0)) << c;
     EXPECT_EQ(f.m_matiere_zone_sc2, attendu);
-    if (c == 1) EXPECT_EQ(attendu, 3.1415927410125732 * (0.02 * 0.02) / 4);
+    if (c == 1) {
+      EXPECT_EQ(attendu, 3.1415927410125732 * (0.02 * 0.02) / 4);
+    }
     sc2_ier ier{};
     double remplissage = 0;
     sc2_lire_c_remplissage(s.get_numero_section_sc2(), 1, remplissage, ier);
@@ -379,7 +379,8 @@ TEST_F(SectionTest, AiresSigneesEtPointsInterieurs) {
   EXPECT_EQ(s.m_z_min_max[1], 1);
 }
 
-// Gross area, centroid and inertias of registered outlines, from the store.
+// Gross area, centroid and inertias of registered outlines, from the store
+// (which keeps coordinates in single precision: compared to 1e-7).
 struct caracteristiques {
   double yg, zg, alpha, a, iy, iz;
 };
@@ -395,60 +396,63 @@ caracteristiques brutes(const char* nom_section) {
 
 TEST_F(SectionTest, CaracteristiquesBrutesDeContoursEnregistres) {
   // Rectangle 0.3 wide (y) and 0.5 high (z) from (1, 2).
-  ASSERT_FALSE(executer("SECT RECTANGLE TITR 's' CONT A TITR 'a' MATE LOI POIN NUME 1 Y 1 Z 2 NUME 2 Y 1.3 Z 2 "
-                        "NUME 3 Y 1.3 Z 2.5 NUME 4 Y 1 Z 2.5 FIN_POIN FIN_CONT FIN_SECT FIN_\n"))
+  ASSERT_FALSE(executer("SECT RECTANGLE TITR 's' CONT ZA TITR 'a' MATE LOI POIN NUME 1 Y 1 Z 2 NUME 2 Y 1.3 Z 2 "
+                        "NUME 3 Y 1.3 Z 2.5 NUME 4 Y 1 Z 2.5 FIN_POIN FIN_CONT FIN_SECT FIN_VEK\n"))
       << console_;
   caracteristiques c = brutes("RECTANGLE");
-  EXPECT_NEAR(c.a, 0.15, 1e-14);
-  EXPECT_NEAR(c.yg, 1.15, 1e-14);
-  EXPECT_NEAR(c.zg, 2.25, 1e-14);
-  EXPECT_NEAR(c.alpha, 0, 1e-14);
-  EXPECT_NEAR(c.iy, 0.3 * 0.5 * 0.5 * 0.5 / 12, 1e-14);
-  EXPECT_NEAR(c.iz, 0.5 * 0.3 * 0.3 * 0.3 / 12, 1e-14);
+  EXPECT_NEAR(c.a, 0.15, 1e-7);
+  EXPECT_NEAR(c.yg, 1.15, 1e-7);
+  EXPECT_NEAR(c.zg, 2.25, 1e-7);
+  EXPECT_NEAR(c.alpha, 0, 1e-7);
+  EXPECT_NEAR(c.iy, 0.3 * 0.5 * 0.5 * 0.5 / 12, 1e-7);
+  EXPECT_NEAR(c.iz, 0.5 * 0.3 * 0.3 * 0.3 / 12, 1e-7);
   // Tee: web 0.3 x 0.6 under a flange 1.0 x 0.2.
-  ASSERT_FALSE(executer("SECT TE TITR 's' CONT A TITR 'a' MATE LOI POIN NUME 1 Y -0.15 Z 0 NUME 2 Y 0.15 Z 0 "
+  ASSERT_FALSE(executer("SECT TE TITR 's' CONT ZA TITR 'a' MATE LOI POIN NUME 1 Y -0.15 Z 0 NUME 2 Y 0.15 Z 0 "
                         "NUME 3 Y 0.15 Z 0.6 NUME 4 Y 0.5 Z 0.6 NUME 5 Y 0.5 Z 0.8 NUME 6 Y -0.5 Z 0.8 "
-                        "NUME 7 Y -0.5 Z 0.6 NUME 8 Y -0.15 Z 0.6 FIN_POIN FIN_CONT FIN_SECT FIN_\n"))
+                        "NUME 7 Y -0.5 Z 0.6 NUME 8 Y -0.15 Z 0.6 FIN_POIN FIN_CONT FIN_SECT FIN_VEK\n"))
       << console_;
   c = brutes("TE");
   const double a1 = 0.3 * 0.6, a2 = 1.0 * 0.2, zg = (a1 * 0.3 + a2 * 0.7) / (a1 + a2);
-  EXPECT_NEAR(c.a, a1 + a2, 1e-14);
-  EXPECT_NEAR(c.yg, 0, 1e-14);
-  EXPECT_NEAR(c.zg, zg, 1e-14);
+  EXPECT_NEAR(c.a, a1 + a2, 1e-7);
+  EXPECT_NEAR(c.yg, 0, 1e-7);
+  EXPECT_NEAR(c.zg, zg, 1e-7);
   EXPECT_NEAR(c.iy, 0.3 * 0.216 / 12 + a1 * (0.3 - zg) * (0.3 - zg) + 1.0 * 0.008 / 12 + a2 * (0.7 - zg) * (0.7 - zg),
-              1e-14);
-  EXPECT_NEAR(c.iz, 0.6 * 0.027 / 12 + 0.2 * 1.0 / 12, 1e-14);
+              1e-7);
+  EXPECT_NEAR(c.iz, 0.6 * 0.027 / 12 + 0.2 * 1.0 / 12, 1e-7);
   // Square 1 x 1 with a square hollow 0.4 x 0.4 given with a diameter too.
-  ASSERT_FALSE(executer("SECT CREUX TITR 's' CONT A TITR 'a' MATE LOI " + carre(0, 0, 1, 1) +
-                        "EVID H TITR 'h' DIAM 0.45 " + carre(0.3, 0.3, 0.4, 5) + "FIN_EVID FIN_CONT FIN_SECT FIN_\n"))
+  ASSERT_FALSE(executer("SECT CREUX TITR 's' CONT ZA TITR 'a' MATE LOI " + carre(0, 0, 1, 1) +
+                        "EVID H TITR 'h' DIAM 0.45 " + carre(0.3, 0.3, 0.4, 5) + "FIN_EVID FIN_CONT FIN_SECT FIN_VEK\n"))
       << console_;
   c = brutes("CREUX");
-  EXPECT_NEAR(c.a, 1 - 0.16, 1e-14);
-  EXPECT_NEAR(c.yg, 0.5, 1e-14);
-  EXPECT_NEAR(c.zg, 0.5, 1e-14);
-  EXPECT_NEAR(c.iy, (1 - 0.4 * 0.4 * 0.4 * 0.4) / 12, 1e-14);
-  EXPECT_NEAR(c.iz, (1 - 0.4 * 0.4 * 0.4 * 0.4) / 12, 1e-14);
-  // The hollow keeps its footprint; the store got none for it.
+  EXPECT_NEAR(c.a, 1 - 0.16, 1e-7);
+  EXPECT_NEAR(c.yg, 0.5, 1e-7);
+  EXPECT_NEAR(c.zg, 0.5, 1e-7);
+  EXPECT_NEAR(c.iy, (1 - 0.4 * 0.4 * 0.4 * 0.4) / 12, 1e-7);
+  EXPECT_NEAR(c.iz, (1 - 0.4 * 0.4 * 0.4 * 0.4) / 12, 1e-7);
+  // The hollow keeps its footprint; the store, which refuses parameters for
+  // an outline or a hollow, got none.
   const vek_zone* h = zone_nommee("CREUX", "H");
-  EXPECT_EQ(h->m_encombrement_zone_sc2, 3.141592653589793 * (0.45 * 0.45) / 4);
-  EXPECT_EQ(params_store(vek_get_numero_sc2_section("CREUX"), 2), std::make_pair(-1.0, -1.0));
+  const double d = double(0.45f);  // a real term of the input, widened
+  EXPECT_EQ(h->m_diametre_zone, d);
+  EXPECT_EQ(h->m_encombrement_zone_sc2, 3.141592653589793 * (d * d) / 4);
+  EXPECT_EQ(params_store(vek_get_numero_sc2_section("CREUX"), 2), std::make_pair(0.0, 0.0));
 }
 
 TEST_F(SectionTest, RequetesSurLArbreDesZones) {
   ASSERT_FALSE(executer(
-      "SECT REQ TITR 's' CONT A TITR 'a' MATE LOI " + carre(0, 0, 2, 1) +
+      "SECT REQ TITR 's' CONT ZA TITR 'a' MATE LOI " + carre(0, 0, 2, 1) +
       "EVID H TITR 'h' " + carre(0.2, 0.2, 0.5, 5) +
       "PREC P TITR 'p' MATE LOI AIRE 150 POIN NUME 9 Y 0.3 Z 0.3 NUME 10 Y 0.4 Z 0.4 FIN_POIN FIN_PREC FIN_EVID "
       "GAIN G TITR 'g' DIAM 60 POIN NUME 11 Y 1.5 Z 1.5 FIN_POIN "
       "PREC Q TITR 'q' MATE LOI AIRE 150 POIN NUME 12 Y 1.5 Z 1.5 FIN_POIN FIN_PREC FIN_GAIN "
-      "FIN_CONT FIN_SECT FIN_\n"))
+      "FIN_CONT FIN_SECT FIN_VEK\n"))
       << console_;
-  const vek_zone& a = *zone_nommee("REQ", "A");
+  const vek_zone& a = *zone_nommee("REQ", "ZA");
   EXPECT_EQ(a.nb_type_zone(1004, 0), 3);  // P, G, Q
   EXPECT_EQ(a.nb_type_zone(1001, 0), 1);  // H
   EXPECT_TRUE(a.existe_zone("H", 1001));
   EXPECT_FALSE(a.existe_zone("H", 1004));
-  EXPECT_FALSE(a.existe_zone("A", 1001));  // only below
+  EXPECT_FALSE(a.existe_zone("ZA", 1001));  // only below
   EXPECT_TRUE(a.existe_precontrainte("Q"));
   EXPECT_FALSE(a.existe_precontrainte("q"));
   EXPECT_TRUE(a.existe_cable("P", 10));
