@@ -14,19 +14,6 @@
 
 #include "reader/vek_constantes.hpp"
 
-// ---------------------------------------------------------------------------
-// Codes of the steels' data
-// ---------------------------------------------------------------------------
-
-// Ductility classes of a reinforcing steel (EN 1992-1-1 Annex C).
-inline constexpr int vek_par_type_acier_ec_a = 1;
-inline constexpr int vek_par_type_acier_ec_b = 2;
-inline constexpr int vek_par_type_acier_ec_c = 3;
-// Tendon types of a prestressing steel.
-inline constexpr int vek_par_type_cable_toron = 1;
-inline constexpr int vek_par_type_cable_fil = 2;
-inline constexpr int vek_par_type_cable_barre = 3;
-
 // Modular ratio of the homogenised section of reinforcing and prestressing steel.
 inline constexpr double vek_par_coefficient_equivalence_acier = 15.0;
 
@@ -72,7 +59,7 @@ struct vek_coefficients_classe_acier {
   double c;
   double epsilon_uk;
 };
-// Class 1, 2 or 3 ("T_A", "T_B", "T_C"); any other stops the run.
+// Class 1, 2 or 3 ("T_A", "T_B", "T_C", `vek_par_type_acier_ec_a` ...); any other stops the run.
 vek_coefficients_classe_acier vek_coefficients_classe_acier_ec(int type_acier);
 
 // ---------------------------------------------------------------------------
@@ -84,8 +71,9 @@ vek_coefficients_classe_acier vek_coefficients_classe_acier_ec(int type_acier);
 // min(0.87 fp0,1k, 0.77 fpk).
 double vek_sigma_lim_traction_precontrainte(int type_situation, double fp0_1k, double fpk);
 
-// Elastic modulus Ep by tendon type (EN 1992-1-1 3.3.6(2), (3)), MPa: 195000
-// for strand, 205000 for wire and bar; any other type stops the run.
+// Elastic modulus Ep by tendon type (`vek_par_type_cable_toron` ...; EN 1992-1-1
+// 3.3.6(2), (3)), MPa: 195000 for strand, 205000 for wire and bar; any other
+// type stops the run.
 double vek_module_elasticite_precontrainte(int type_precontrainte);
 
 // Ratio of the ultimate to the proof stress of the bilinear ultimate law (1.1).

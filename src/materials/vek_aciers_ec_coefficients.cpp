@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "materials/vek_aciers_ec.hpp"
+#include "materials/vek_gestion_acier_ec.hpp"
+#include "materials/vek_gestion_precontrainte_ec.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
 

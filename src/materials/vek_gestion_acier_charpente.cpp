@@ -1,20 +1,245 @@
-// The structural steel: reader of its "MATE" block, its design situations,
-// its listing. Calls the material and situation classes, the reader and the
-// note writer.
+// The structural steel: its design situations (default coefficients, laws),
+// the reader of its "MATE" block and its listing. Calls the steels' shared
+// module and engineering, the material and situation classes, the store's law
+// builders, the reader and the note writer.
 #include "materials/vek_gestion_acier_charpente.hpp"
 
+#include "materials/vek_aciers_ec.hpp"
+#include "mechanics/store/sc2_lois.hpp"
+#include "mechanics/store/sc2_par_parametres.hpp"
+#include "note/utl_02_ecriture_resu.hpp"
 #include "reader/vek_erreurs.hpp"
+#include "reader/vek_utilit.hpp"
+#include "reader/vek_utilitaires.hpp"
+
+namespace {
+
+using loc_situation = vek_situation_acier_charpente;
+
+// No uncracked laws; the serviceability law is always linear.
+constexpr vek_famille_lois_acier loc_famille = {
+    false,
+    false,
+    " Vek_Creer_Lois_acier_charpente_ELS_EC:  Cas impossible",
+    " Vek_Creer_Lois_acier_charpente_lineaires_EC_ELS:  Cas impossible",
+    "",
+    " Vek_Creer_Lois_acier_charpente_bilineaires_EC_ELS:  Cas impossible",
+    " Vek_Creer_Lois_acier_charpente_ELU_EC:  Cas impossible",
+    " Vek_Creer_Lois_acier_charpente_bilineaires_EC_ELU:  Cas impossible",
+    " Vek_Creer_Lois_acier_charpente_plastique_parfait_EC_ELU:  Cas impossible",
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Situations: defaults and laws
+// ---------------------------------------------------------------------------
+
+void vek_situation_acier_charpente::affectation_coefficients_charpente_ec() {
+  const double fy = m_pt_materiau->m_fy;
+  m_sigma_lim_traction_els_car = fy;
+  m_sigma_lim_compression_els_car = fy;
+  m_sigma_lim_traction_els_qp = fy;
+  m_sigma_lim_compression_els_qp = fy;
+  m_sigma_lim_traction_els_fre = fy;
+  m_sigma_lim_compression_els_fre = fy;
+  m_coefficient_partiel_elu = 1.0;
+  m_module_elasticite = vek_module_elasticite_acier_charpente;
+  m_coefficient_contrainte_ult_bil_elu = m_pt_materiau->m_fu / fy;
+  m_coefficient_deformation_adm_bil_elu = 1.0;
+  m_epsilon_rupture_bil_elu = vek_epsilon_rupture_acier_charpente(fy, m_module_elasticite);
+  m_epsilon_rupture_pp_elu = m_epsilon_rupture_bil_elu;
+}
+
+void vek_situation_acier_charpente::fixer_coefficients_defaut() { affectation_coefficients_charpente_ec(); }
+
+void vek_situation_acier_charpente::set_pt_materiau(vek_materiau& materiau) {
+  m_pt_materiau = dynamic_cast<vek_materiau_acier_charpente*>(&materiau);
+  vek_assert(m_pt_materiau != nullptr, "Vek_Situation_acier_charpente : Cas impossible");
+}
+vek_materiau& vek_situation_acier_charpente::get_materiau() const { return *m_pt_materiau; }
+double vek_situation_acier_charpente::limite_elasticite_garantie() const { return m_pt_materiau->m_fy; }
+bool vek_situation_acier_charpente::travail_en_compression() const { return true; }
+int vek_situation_acier_charpente::type_trou_lois() const { return sc2_par_materiau; }
+const vek_famille_lois_acier& vek_situation_acier_charpente::famille_lois() const { return loc_famille; }
+
+void vek_situation_acier_charpente::creer_lois_meca(int no_materiau_zone, std::span<const int> numeros) {
+  vek_ier ier{};
+  sc2_loi_charpente_meca(no_materiau_zone, numeros, ier);
+}
+
+void vek_situation_acier_charpente::creer_lois_acier_plastique_parfait_ec_elu(int no_materiau_zone) {
+  const std::string_view label = label_loi_elu(loc_famille.arret_plastique_parfait_elu);
+  creer_loi_acier_charpente_plastique_parfaite_ec_elu(no_materiau_zone, m_pt_materiau->m_fy, m_module_elasticite,
+                                                      m_epsilon_rupture_pp_elu, m_coefficient_partiel_elu,
+                                                      travail_en_compression(), label);
+}
+
+void vek_situation_acier_charpente::creer_loi_acier_charpente_plastique_parfaite_ec_elu(
+    int no_materiau_zone, double limite_elasticite_garantie, double module_elasticite, double epsilon_rupture,
+    double coefficient_partiel, bool travail_en_compression, std::string_view label_loi) {
+  int numero = 0;
+  ajouter_etat_limite(numero, label_loi);
+  const vek_loi_bilineaire points = vek_points_loi_plastique_acier_charpente(
+      limite_elasticite_garantie, module_elasticite, epsilon_rupture, coefficient_partiel);
+  vek_ier ier{};
+  vek_loi_acier_bilineaire(no_materiau_zone, numero, points, travail_en_compression, type_trou_lois(), ier);
+}
+
+void vek_materiau_acier_charpente::creer_situation_acier(int type_situation) {
+  vek_creer_situation_acier_charpente(*this, type_situation);
+}
+
+void vek_creer_situation_acier_charpente(vek_materiau_acier_charpente& materiau, int type_situation) {
+  vek_creer_situation_acier_type(materiau, vek_situation_acier_charpente{}, type_situation);
+}
+
+// ---------------------------------------------------------------------------
+// "SITU" block
+// ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr int loc_sans = vek_par_parametre_sans_groupe;
+constexpr int loc_pp = vek_par_parametre_plastique_parfait;
+constexpr int loc_bili = vek_par_parametre_bilineaire;
+
+constexpr std::array<vek_parametre_acier, 11> loc_parametres = {{
+    {"COEF_ELS _CARA_TRAC", "COEF_ELS_CARA_TRAC", loc_sans,
+     vek_fixer_coefficient<&loc_situation::m_sigma_lim_traction_els_car>},
+    {"COEF_ELS _CARA_COMP", "COEF_ELS_CARA_COMP", loc_sans,
+     vek_fixer_coefficient<&loc_situation::m_sigma_lim_compression_els_car>},
+    {"COEF_ELS _FREQ_TRAC", "COEF_ELS _FREQ_TRAC", loc_sans,
+     vek_fixer_coefficient<&loc_situation::m_sigma_lim_traction_els_fre>},
+    {"COEF_ELS _FREQ_COMP", "COEF_ELS _FREQ_COMP", loc_sans,
+     vek_fixer_coefficient<&loc_situation::m_sigma_lim_compression_els_fre>},
+    {"COEF_ELS _QUAS_TRAC", "COEF_ELS _QUAS_TRAC", loc_sans,
+     vek_fixer_coefficient<&loc_situation::m_sigma_lim_traction_els_qp>},
+    {"COEF_ELS _QUAS_COMP", "COEF_ELS _QUAS_COMP", loc_sans,
+     vek_fixer_coefficient<&loc_situation::m_sigma_lim_compression_els_qp>},
+    {"COEF_ELU _BILI_PART", "COEF_ELU _BILI_PART", loc_bili,
+     vek_fixer_valeur<&loc_situation::m_coefficient_partiel_elu>},
+    {"COEF_ELU _PARF_PART", "COEF_ELU _PARF_PART", loc_pp,
+     vek_fixer_valeur<&loc_situation::m_coefficient_partiel_elu>},
+    {"DEFO_ELU _BILI_RUPT", "DEFO_ELU _BILI_RUPT", loc_bili,
+     vek_fixer_valeur<&loc_situation::m_epsilon_rupture_bil_elu>},
+    {"DEFO_ELU _PARF_RUPT", "DEFO_ELU _PARF_RUPT", loc_pp, vek_fixer_valeur<&loc_situation::m_epsilon_rupture_pp_elu>},
+    {"MODU", "MODU", loc_sans, vek_fixer_valeur<&loc_situation::m_module_elasticite>},
+}};
+
+constexpr vek_grammaire_situation_acier loc_grammaire = {false, false, loc_parametres};
+
+// No "ELS" (the serviceability law stays linear) and no "FISS".
+constexpr std::array<vek_mot_situation_acier, 8> loc_mots_situation = {{
+    {"ACCI", vek_lire_type_situation_acier},
+    {"CONS", vek_lire_type_situation_acier},
+    {"ELU", vek_lire_loi_elu_acier},
+    {"EXPL", vek_lire_type_situation_acier},
+    {"FIN_", vek_lire_fin_situation_acier},
+    {"PARA", vek_lire_parametres_acier},
+    {"SEIS", vek_lire_type_situation_acier},
+    {"TITR", vek_lire_titre_situation_acier},
+}};
+
+}  // namespace
+
+void vek_situation_acier_charpente::decoder_situation(bool& erco) {
+  vek_decoder_situation_acier_charpente(*this, erco);
+}
+
+void vek_decoder_situation_acier_charpente(vek_situation_acier_charpente& situation, bool& erco) {
+  vek_decoder_situation_acier(situation, loc_grammaire, loc_mots_situation, erco);
+}
+
+// ---------------------------------------------------------------------------
+// "MATE" "CHAR" block
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The material block: the title held for the situations.
+struct loc_bloc_materiau : vek_bloc_lecture {
+  explicit loc_bloc_materiau(vek_materiau_acier_charpente& m) : materiau(m) {}
+  vek_materiau_acier_charpente& materiau;
+  chaine<vek_par_lg_titre> titre = vek_par_chaine_non_renseigne;
+};
+
+// fu >= fy once both are given, checked as each one is read.
+void loc_controler_fy_fu(const vek_materiau_acier_charpente& m, bool& erco) {
+  if (est_renseigne_double(m.m_fy) && est_renseigne_double(m.m_fu))
+    vek_assert_commande(m.m_fu >= m.m_fy, " Fy > Fu ", erco);
+}
+
+void loc_fu(loc_bloc_materiau& b, bool& erco) {
+  if (vek_lire_resistance_acier(b.mot, b.materiau.m_fu, " Attribut FU incorrect : <=0", erco))
+    loc_controler_fy_fu(b.materiau, erco);
+}
+
+void loc_fy(loc_bloc_materiau& b, bool& erco) {
+  if (vek_lire_resistance_acier(b.mot, b.materiau.m_fy, " Attribut FY incorrect : <=0", erco))
+    loc_controler_fy_fu(b.materiau, erco);
+}
+
+void loc_situ(loc_bloc_materiau& b, bool& erco) {
+  vek_assert_commande(est_renseigne_double(b.materiau.m_fy), "FY doit etre renseigne avant l option Situation",
+                      erco);
+  vek_assert_commande(est_renseigne_double(b.materiau.m_fu), "FU doit etre renseigne avant l option Situation",
+                      erco);
+  if (erco) return;
+  vek_lire_situation_materiau_acier(b.materiau, vek_situation_acier_charpente{}, b.titre, erco);
+}
+
+void loc_titr(loc_bloc_materiau& b, bool& erco) { vek_lire_titre_materiau_acier(b.mot, b.materiau, b.titre, erco); }
+
+void loc_fin(loc_bloc_materiau& b, bool& erco) {
+  vek_controle_mot_fin("FIN_MATE");
+  b.fini = true;
+  vek_assert_renseigne_chaine(b.titre.vue(), "Titre", erco);
+  vek_assert_renseigne_double(b.materiau.m_fy, "Fy", erco);
+  vek_assert_renseigne_double(b.materiau.m_fu, "Fu", erco);
+  if (!erco) vek_completer_situations_acier(b.materiau, &vek_materiau_acier_charpente::creer_situation_acier);
+}
+
+constexpr std::array<vek_mot_clef_bloc<loc_bloc_materiau>, 5> loc_mots_materiau = {{
+    {"FIN_", loc_fin},
+    {"FU", loc_fu},
+    {"FY", loc_fy},
+    {"SITU", loc_situ},
+    {"TITR", loc_titr},
+}};
+
+}  // namespace
 
 void vek_materiau_acier_charpente::editer_materiau() { vek_editer_materiau_acier_charpente(*this); }
 void vek_materiau_acier_charpente::decoder_materiau(bool& erco) {
   vek_decoder_materiau_acier_charpente(*this, erco);
 }
 
-// Until the steel's reader is built, "CHAR" is refused as a kind keyword
-// outside the table; no steel situation or listing can then be reached.
-void vek_decoder_materiau_acier_charpente(vek_materiau_acier_charpente& /*materiau*/, bool& erco) {
-  vek_attribut_incorrect("CHAR", erco);
+void vek_decoder_materiau_acier_charpente(vek_materiau_acier_charpente& materiau, bool& erco) {
+  loc_bloc_materiau bloc(materiau);
+  vek_lire_bloc(bloc, loc_mots_materiau, erco);
 }
-void vek_editer_materiau_acier_charpente(vek_materiau_acier_charpente& /*materiau*/) {}
-void vek_situation_acier_charpente::editer_situation() {}
-void vek_situation_acier_charpente::decoder_situation(bool& /*erco*/) {}
+
+// ---------------------------------------------------------------------------
+// Listing
+// ---------------------------------------------------------------------------
+
+void vek_editer_materiau_acier_charpente(vek_materiau_acier_charpente& materiau) {
+  vek_editer_titre_materiau_acier(materiau);
+  utl_02_debut_puce();
+  vek_ecrire_puce_valeur("Fy                   : ", materiau.m_fy);
+  vek_ecrire_puce_valeur("Fu                   : ", materiau.m_fu);
+  utl_02_fin_puce();
+  vek_editer_situations_acier(materiau);
+}
+
+void vek_situation_acier_charpente::editer_situation() { vek_editer_situation_acier_charpente(*this); }
+
+void vek_editer_situation_acier_charpente(vek_situation_acier_charpente& situation) {
+  vek_editer_debut_situation_acier(situation);
+  vek_editer_types_lois_acier(situation);
+  vek_editer_limites_els_acier(situation);
+  vek_editer_coefficients_elu_acier(situation);
+  vek_ecrire_puce_valeur("Epsilon_rupture_PP_ELU              : ", situation.m_epsilon_rupture_pp_elu);
+  vek_editer_fin_situation_acier(situation);
+}

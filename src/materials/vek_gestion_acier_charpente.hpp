@@ -5,13 +5,43 @@
 
 #include "materials/vek_classe_materiau.hpp"
 #include "materials/vek_classe_situation_materiau.hpp"
+#include "materials/vek_gestion_aciers.hpp"
 
-// A design situation of a structural steel.
+class vek_materiau_acier_charpente;
+
+// A design situation of a structural steel: the coefficients of every steel
+// (vek_situation_acier; its ultimate law bilinear by default, its
+// serviceability law always linear) and the ultimate strain of the perfectly
+// plastic law.
 class vek_situation_acier_charpente
-    : public uef_element_copiable<vek_situation_acier_charpente, vek_situation_materiau> {
+    : public uef_element_copiable<vek_situation_acier_charpente, vek_situation_acier> {
  public:
+  vek_situation_acier_charpente() { m_type_loi_elu = vek_par_type_loi_bilineaire; }
+
+  vek_materiau_acier_charpente* m_pt_materiau = nullptr;  // the owning material (not owned)
+  double m_epsilon_rupture_pp_elu = vek_par_double_non_renseigne;
+
   void editer_situation() override;
   void decoder_situation(bool& erco) override;
+
+  // Default stress limits, partial factor, modulus and ultimate-law parameters, from fy and fu.
+  void affectation_coefficients_charpente_ec();
+  // The nearly perfectly plastic ultimate law: the bilinear law with
+  // f_r = 1.01 f / gamma and c = 1, bounded at +-eps_u.
+  void creer_loi_acier_charpente_plastique_parfaite_ec_elu(int no_materiau_zone, double limite_elasticite_garantie,
+                                                           double module_elasticite, double epsilon_rupture,
+                                                           double coefficient_partiel, bool travail_en_compression,
+                                                           std::string_view label_loi);
+
+  void set_pt_materiau(vek_materiau& materiau) override;
+  vek_materiau& get_materiau() const override;
+  double limite_elasticite_garantie() const override;
+  bool travail_en_compression() const override;
+  int type_trou_lois() const override;
+  const vek_famille_lois_acier& famille_lois() const override;
+  void fixer_coefficients_defaut() override;
+  void creer_lois_meca(int no_materiau_zone, std::span<const int> numeros) override;
+  void creer_lois_acier_plastique_parfait_ec_elu(int no_materiau_zone) override;
 };
 
 // A structural steel (kind 6).
@@ -22,9 +52,17 @@ class vek_materiau_acier_charpente : public uef_element_copiable<vek_materiau_ac
 
   void editer_materiau() override;
   void decoder_materiau(bool& erco) override;
+  // Appends a default situation of that type, with its coefficients and laws.
+  void creer_situation_acier(int type_situation);
 };
+
+// The factory of `creer_situation_acier`.
+void vek_creer_situation_acier_charpente(vek_materiau_acier_charpente& materiau, int type_situation);
 
 // Reads the rest of a "MATE" "CHAR" block.
 void vek_decoder_materiau_acier_charpente(vek_materiau_acier_charpente& materiau, bool& erco);
 // Lists the steel, its situations and their laws.
 void vek_editer_materiau_acier_charpente(vek_materiau_acier_charpente& materiau);
+// Reads one "SITU" block of the steel; lists one situation.
+void vek_decoder_situation_acier_charpente(vek_situation_acier_charpente& situation, bool& erco);
+void vek_editer_situation_acier_charpente(vek_situation_acier_charpente& situation);

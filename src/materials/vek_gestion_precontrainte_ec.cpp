@@ -1,25 +1,273 @@
-// The Eurocode prestressing steel: reader of its "MATE" block, its design
-// situations, its listing and its strengths. Calls the material and situation
-// classes, the reader and the note writer.
+// The Eurocode prestressing steel: its design situations (default
+// coefficients, laws), the reader of its "MATE" block, its listing and its
+// strengths. Calls the steels' shared module and engineering, the material
+// and situation classes, the store's law builders, the reader and the note
+// writer.
 #include "materials/vek_gestion_precontrainte_ec.hpp"
 
+#include "materials/vek_aciers_ec.hpp"
+#include "mechanics/store/sc2_lois.hpp"
+#include "mechanics/store/sc2_par_parametres.hpp"
+#include "note/utl_02_ecriture_resu.hpp"
 #include "reader/vek_erreurs.hpp"
+#include "reader/vek_utilit.hpp"
+#include "reader/vek_utilitaires.hpp"
 
-void vek_materiau_precontrainte_ec::editer_materiau() { vek_editer_materiau_precontrainte_ec(*this); }
-void vek_materiau_precontrainte_ec::decoder_materiau(bool& erco) {
-  vek_decoder_materiau_precontrainte_ec(*this, erco);
-}
+namespace {
+
+using loc_situation = vek_situation_precontrainte_ec;
+
+constexpr vek_famille_lois_acier loc_famille = {
+    true,
+    true,
+    " Vek_Creer_Lois_precontrainte_ELS_EC:  Cas impossible",
+    " Vek_Creer_Lois_precontrainte_lineaires_EC_ELS:  Cas impossible",
+    " Creer_Lois_precontrainte_lineaires_EC_ELS_non_fissuree:  Cas impossible",
+    " Vek_Creer_Lois_precontrainte_bilineaires_EC_ELS:  Cas impossible",
+    " Vek_Creer_Lois_precontrainte_ELU_EC:  Cas impossible",
+    " Vek_Creer_Lois_precontrainte_bilineaires_EC_ELU:  Cas impossible",
+    " Vek_Creer_Lois_precontrainte_plastique_parfait_EC_ELU:  Cas impossible",
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Strengths
+// ---------------------------------------------------------------------------
+
 double vek_materiau_precontrainte_ec::get_fp0_1k() const { return vek_get_fp0_1k(*this); }
 double vek_materiau_precontrainte_ec::get_fpk() const { return vek_get_fpk(*this); }
 
 double vek_get_fp0_1k(const vek_materiau_precontrainte_ec& materiau) { return materiau.m_fp0_1k; }
 double vek_get_fpk(const vek_materiau_precontrainte_ec& materiau) { return materiau.m_fpk; }
 
-// Until the steel's reader is built, "PREC" is refused as a kind keyword
-// outside the table; no steel situation or listing can then be reached.
-void vek_decoder_materiau_precontrainte_ec(vek_materiau_precontrainte_ec& /*materiau*/, bool& erco) {
-  vek_attribut_incorrect("PREC", erco);
+// ---------------------------------------------------------------------------
+// Situations: defaults and laws
+// ---------------------------------------------------------------------------
+
+void vek_situation_precontrainte_ec::affectation_coefficents_ec() {
+  const vek_materiau_precontrainte_ec& m = *m_pt_materiau;
+  const int t = get_type_situation_projet();
+  const double sigma = vek_sigma_lim_traction_precontrainte(t, m.m_fp0_1k, m.m_fpk);
+  m_sigma_lim_traction_els_car = sigma;
+  m_sigma_lim_traction_els_fre = sigma;
+  m_sigma_lim_traction_els_qp = sigma;
+  m_coefficient_partiel_elu = vek_coefficient_partiel_acier_ec(t);
+  m_coefficient_contrainte_ult_bil_elu = vek_par_coefficient_contrainte_ult_precontrainte;
+  m_coefficient_deformation_adm_bil_elu = vek_par_coefficient_deformation_adm_acier;
+  m_epsilon_rupture_bil_elu = vek_par_epsilon_rupture_precontrainte;
+  m_sigma_lim_traction_pp_elu = m.m_fp0_1k;
+  m_sigma_lim_compression_pp_elu = -m.m_fp0_1k;
+  m_module_elasticite = vek_module_elasticite_precontrainte(m.m_type_precontrainte);
 }
-void vek_editer_materiau_precontrainte_ec(vek_materiau_precontrainte_ec& /*materiau*/) {}
-void vek_situation_precontrainte_ec::editer_situation() {}
-void vek_situation_precontrainte_ec::decoder_situation(bool& /*erco*/) {}
+
+void vek_situation_precontrainte_ec::fixer_coefficients_defaut() { affectation_coefficents_ec(); }
+
+void vek_situation_precontrainte_ec::set_pt_materiau(vek_materiau& materiau) {
+  m_pt_materiau = dynamic_cast<vek_materiau_precontrainte_ec*>(&materiau);
+  vek_assert(m_pt_materiau != nullptr, "Vek_Situation_precontrainte_EC : Cas impossible");
+}
+vek_materiau& vek_situation_precontrainte_ec::get_materiau() const { return *m_pt_materiau; }
+double vek_situation_precontrainte_ec::limite_elasticite_garantie() const { return m_pt_materiau->m_fp0_1k; }
+bool vek_situation_precontrainte_ec::travail_en_compression() const { return true; }
+int vek_situation_precontrainte_ec::type_trou_lois() const { return sc2_par_encombrement; }
+const vek_famille_lois_acier& vek_situation_precontrainte_ec::famille_lois() const { return loc_famille; }
+
+void vek_situation_precontrainte_ec::creer_lois_meca(int no_materiau_zone, std::span<const int> numeros) {
+  vek_ier ier{};
+  sc2_loi_actif_meca(no_materiau_zone, numeros, vek_par_coefficient_equivalence_acier, ier);
+}
+
+void vek_situation_precontrainte_ec::creer_lois_acier_plastique_parfait_ec_elu(int no_materiau_zone) {
+  const std::string_view label = label_loi_elu(loc_famille.arret_plastique_parfait_elu);
+  creer_loi_precontrainte_plastique_parfaite_ec_elu(no_materiau_zone, m_pt_materiau->m_fp0_1k, m_module_elasticite,
+                                                    m_sigma_lim_traction_pp_elu, m_sigma_lim_compression_pp_elu,
+                                                    m_coefficient_partiel_elu, travail_en_compression(), label);
+}
+
+void vek_situation_precontrainte_ec::creer_loi_precontrainte_plastique_parfaite_ec_elu(
+    int no_materiau_zone, double limite_elasticite_garantie, double module_elasticite, double sigma_lim_traction,
+    double sigma_lim_compression, double coefficient_partiel, bool travail_en_compression,
+    std::string_view label_loi) {
+  int numero = 0;
+  ajouter_etat_limite(numero, label_loi);
+  vek_ier ier{};
+  vek_loi_acier_plateau(no_materiau_zone, numero, limite_elasticite_garantie, module_elasticite, coefficient_partiel,
+                        false, sigma_lim_traction, sigma_lim_compression, travail_en_compression,
+                        type_trou_lois(), ier);
+}
+
+void vek_materiau_precontrainte_ec::creer_situation_precontrainte(int type_situation) {
+  vek_creer_situation_precontrainte(*this, type_situation);
+}
+
+void vek_creer_situation_precontrainte(vek_materiau_precontrainte_ec& materiau, int type_situation) {
+  vek_creer_situation_acier_type(materiau, vek_situation_precontrainte_ec{}, type_situation);
+}
+
+// ---------------------------------------------------------------------------
+// "SITU" block
+// ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr int loc_sans = vek_par_parametre_sans_groupe;
+constexpr int loc_pp = vek_par_parametre_plastique_parfait;
+constexpr int loc_bili = vek_par_parametre_bilineaire;
+
+constexpr std::array<vek_parametre_acier, 14> loc_parametres = {{
+    {"COEF_ELS _CARA_TRAC", "COEF_ELS_CARA_TRAC", loc_sans,
+     vek_fixer_coefficient<&loc_situation::m_sigma_lim_traction_els_car>},
+    {"COEF_ELS _CARA_COMP", "COEF_ELS_CARA_COMP", loc_sans,
+     vek_fixer_coefficient<&loc_situation::m_sigma_lim_compression_els_car>},
+    {"COEF_ELS _FREQ_TRAC", "COEF_ELS _FREQ_TRAC", loc_sans,
+     vek_fixer_coefficient<&loc_situation::m_sigma_lim_traction_els_fre>},
+    {"COEF_ELS _FREQ_COMP", "COEF_ELS _FREQ_COMP", loc_sans,
+     vek_fixer_coefficient<&loc_situation::m_sigma_lim_compression_els_fre>},
+    {"COEF_ELS _QUAS_TRAC", "COEF_ELS _QUAS_TRAC", loc_sans,
+     vek_fixer_coefficient<&loc_situation::m_sigma_lim_traction_els_qp>},
+    {"COEF_ELS _QUAS_COMP", "COEF_ELS _QUAS_COMP", loc_sans,
+     vek_fixer_coefficient<&loc_situation::m_sigma_lim_compression_els_qp>},
+    {"COEF_ELU _BILI_PART", "COEF_ELU _BILI_PART", loc_bili,
+     vek_fixer_valeur<&loc_situation::m_coefficient_partiel_elu>},
+    {"COEF_ELU _PARF_PART", "COEF_ELU _PARF_PART", loc_pp,
+     vek_fixer_valeur<&loc_situation::m_coefficient_partiel_elu>},
+    {"COEF_ELU _BILI_CONT", "COEF_ELU _BILI_CONT", loc_bili,
+     vek_fixer_valeur<&loc_situation::m_coefficient_contrainte_ult_bil_elu>},
+    {"COEF_ELU _BILI_DEFO", "COEF_ELU _BILI_DEFO", loc_bili,
+     vek_fixer_valeur<&loc_situation::m_coefficient_deformation_adm_bil_elu>},
+    {"DEFO_ELU _BILI_RUPT", "DEFO_ELU _BILI_RUPT", loc_bili,
+     vek_fixer_valeur<&loc_situation::m_epsilon_rupture_bil_elu>},
+    {"CONT_ELU _PARF_TRAC", "CONT_ELU _PARF_TRAC", loc_pp,
+     vek_fixer_valeur<&loc_situation::m_sigma_lim_traction_pp_elu>},
+    {"CONT_ELU _PARF_COMP", "CONT_ELU _PARF_COMP", loc_pp,
+     vek_fixer_valeur<&loc_situation::m_sigma_lim_compression_pp_elu>},
+    {"MODU", "MODU", loc_sans, vek_fixer_valeur<&loc_situation::m_module_elasticite>},
+}};
+
+constexpr vek_grammaire_situation_acier loc_grammaire = {true, true, loc_parametres};
+
+constexpr std::array<vek_mot_situation_acier, 9> loc_mots_situation = {{
+    {"ACCI", vek_lire_type_situation_acier},
+    {"CONS", vek_lire_type_situation_acier},
+    {"ELS", vek_lire_loi_els_acier},
+    {"ELU", vek_lire_loi_elu_acier},
+    {"EXPL", vek_lire_type_situation_acier},
+    {"FIN_", vek_lire_fin_situation_acier},
+    {"PARA", vek_lire_parametres_acier},
+    {"SEIS", vek_lire_type_situation_acier},
+    {"TITR", vek_lire_titre_situation_acier},
+}};
+
+}  // namespace
+
+void vek_situation_precontrainte_ec::decoder_situation(bool& erco) {
+  vek_decoder_situation_precontrainte_ec(*this, erco);
+}
+
+void vek_decoder_situation_precontrainte_ec(vek_situation_precontrainte_ec& situation, bool& erco) {
+  vek_decoder_situation_acier(situation, loc_grammaire, loc_mots_situation, erco);
+}
+
+// ---------------------------------------------------------------------------
+// "MATE" "PREC" block
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The material block: the title held for the situations, the given marker of "TYPE".
+struct loc_bloc_materiau : vek_bloc_lecture {
+  explicit loc_bloc_materiau(vek_materiau_precontrainte_ec& m) : materiau(m) {}
+  vek_materiau_precontrainte_ec& materiau;
+  chaine<vek_par_lg_titre> titre = vek_par_chaine_non_renseigne;
+  int marqueur_type = vek_par_integer_non_renseigne;
+};
+
+void loc_fp01(loc_bloc_materiau& b, bool& erco) {
+  vek_lire_resistance_acier(b.mot, b.materiau.m_fp0_1k, " Attribut Fp0_1K incorrect : <=0", erco);
+}
+
+void loc_fpk(loc_bloc_materiau& b, bool& erco) {
+  vek_lire_resistance_acier(b.mot, b.materiau.m_fpk, " Attribut FpK incorrect : <=0", erco);
+}
+
+void loc_situ(loc_bloc_materiau& b, bool& erco) {
+  vek_assert_commande(est_renseigne_double(b.materiau.m_fp0_1k),
+                      "FP0.1K doit etre renseigne avant l option Situation", erco);
+  vek_assert_commande(est_renseigne_double(b.materiau.m_fpk), "FPK doit etre renseigne avant l option Situation",
+                      erco);
+  b.marqueur_type = 1;
+  if (erco) return;
+  vek_lire_situation_materiau_acier(b.materiau, vek_situation_precontrainte_ec{}, b.titre, erco);
+}
+
+void loc_titr(loc_bloc_materiau& b, bool& erco) { vek_lire_titre_materiau_acier(b.mot, b.materiau, b.titre, erco); }
+
+// "TYPE": "TORO", "FIL" or "BARR".
+void loc_type(loc_bloc_materiau& b, bool& erco) {
+  vek_marquer_attribut(b.mot.vue(), b.marqueur_type, erco);
+  if (erco) return;
+  const int type = vek_lire_valeur_mot({"TORO", "FIL", "BARR"}, erco);
+  if (!erco) b.materiau.m_type_precontrainte = type;
+}
+
+void loc_fin(loc_bloc_materiau& b, bool& erco) {
+  vek_controle_mot_fin("FIN_MATE");
+  b.fini = true;
+  vek_assert_renseigne_chaine(b.titre.vue(), "Titre", erco);
+  vek_assert_renseigne_double(b.materiau.m_fp0_1k, "FP0_", erco);
+  vek_assert_renseigne_double(b.materiau.m_fpk, "FPK", erco);
+  if (erco) return;
+  vek_assert_commande(b.materiau.m_fpk > b.materiau.m_fp0_1k, "fp0_1k >= Fpk", erco);
+  if (!erco)
+    vek_completer_situations_acier(b.materiau, &vek_materiau_precontrainte_ec::creer_situation_precontrainte);
+}
+
+constexpr std::array<vek_mot_clef_bloc<loc_bloc_materiau>, 6> loc_mots_materiau = {{
+    {"FIN_", loc_fin},
+    {"FP01", loc_fp01},
+    {"FPK", loc_fpk},
+    {"SITU", loc_situ},
+    {"TITR", loc_titr},
+    {"TYPE", loc_type},
+}};
+
+}  // namespace
+
+void vek_materiau_precontrainte_ec::editer_materiau() { vek_editer_materiau_precontrainte_ec(*this); }
+void vek_materiau_precontrainte_ec::decoder_materiau(bool& erco) {
+  vek_decoder_materiau_precontrainte_ec(*this, erco);
+}
+
+void vek_decoder_materiau_precontrainte_ec(vek_materiau_precontrainte_ec& materiau, bool& erco) {
+  loc_bloc_materiau bloc(materiau);
+  vek_lire_bloc(bloc, loc_mots_materiau, erco);
+}
+
+// ---------------------------------------------------------------------------
+// Listing
+// ---------------------------------------------------------------------------
+
+void vek_editer_materiau_precontrainte_ec(vek_materiau_precontrainte_ec& materiau) {
+  vek_editer_titre_materiau_acier(materiau);
+  utl_02_debut_puce();
+  vek_ecrire_puce_valeur("Fp0.1k       : ", materiau.m_fp0_1k);
+  vek_ecrire_puce_valeur("Fpk          : ", materiau.m_fpk);
+  utl_02_ecrire_puce(
+      "Type         : " +
+      ajuster(vek_par_type_cable[static_cast<std::size_t>(materiau.m_type_precontrainte - 1)], vek_par_lg_type_cable));
+  utl_02_fin_puce();
+  vek_editer_situations_acier(materiau);
+}
+
+void vek_situation_precontrainte_ec::editer_situation() { vek_editer_situation_precontrainte_ec(*this); }
+
+void vek_editer_situation_precontrainte_ec(vek_situation_precontrainte_ec& situation) {
+  vek_editer_debut_situation_acier(situation);
+  vek_editer_types_lois_acier(situation);
+  vek_editer_limites_els_acier(situation);
+  vek_editer_coefficients_elu_acier(situation);
+  vek_ecrire_puce_valeur("Sigma_lim_traction_PP_ELU           : ", situation.m_sigma_lim_traction_pp_elu);
+  vek_ecrire_puce_valeur("Sigma_lim_compression_PP_ELU        : ", situation.m_sigma_lim_compression_pp_elu);
+  vek_editer_fin_situation_acier(situation);
+}

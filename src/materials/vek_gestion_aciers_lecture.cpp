@@ -1,0 +1,199 @@
+// The reading scheme the three steels share: the handlers of a situation
+// block, its "PARA" block, the situation read from a material block, and the
+// strengths and title of a material block. Calls the material and situation
+// classes and the reader.
+#include <string>
+
+#include "materials/vek_gestion_aciers.hpp"
+#include "reader/vek_erreurs.hpp"
+#include "reader/vek_utilit.hpp"
+#include "reader/vek_utilitaires.hpp"
+
+vek_bloc_situation_acier::vek_bloc_situation_acier(vek_situation_acier& s, const vek_grammaire_situation_acier& g)
+    : situation(s), grammaire(g) {
+  parametres.fill(vek_par_double_non_renseigne);
+}
+
+namespace {
+
+bool loc_accident_ou_seisme(int type_situation) {
+  return type_situation == vek_par_situation_accident || type_situation == vek_par_situation_seisme;
+}
+
+// True when a parameter of that group was given in the block.
+bool loc_groupe_donne(const vek_bloc_situation_acier& bloc, int groupe) {
+  const auto& table = bloc.grammaire.parametres;
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (table[i].groupe == groupe && est_renseigne_double(bloc.parametres[i])) return true;
+  return false;
+}
+
+void loc_controler_lois_parametres(const vek_bloc_situation_acier& bloc, bool& erco) {
+  const vek_situation_acier& s = bloc.situation;
+  if (loc_groupe_donne(bloc, vek_par_parametre_plastique_parfait))
+    vek_assert_commande(s.m_type_loi_elu == vek_par_type_loi_plastique_parfaite,
+                        " incompatibilite avec le type de loi ELU  :  BILINEAIRE", erco);
+  if (loc_groupe_donne(bloc, vek_par_parametre_bilineaire))
+    vek_assert_commande(s.m_type_loi_elu == vek_par_type_loi_bilineaire,
+                        "incompatibilite avec le type de loi ELU  : PARFAITE", erco);
+}
+
+void loc_controler_type_et_titre(const vek_bloc_situation_acier& bloc, bool& erco) {
+  vek_assert_commande(est_renseigne_integer(bloc.situation.get_type_situation_projet()),
+                      "La Situation de projet doit etre renseignee", erco);
+  vek_assert_renseigne_chaine(bloc.titre.vue(), "Titre", erco);
+}
+
+// One parameter of a "PARA" block: its words, its value and its entry. Returns
+// false when the block ends (a closing word or an error).
+bool loc_lire_parametre(vek_bloc_situation_acier& bloc, bool& erco) {
+  std::array<chaine<vek_par_lg_mot>, 4> mots;
+  and_lire_deb_nom(mots[0], vek_par_lg_mot, erco);
+  if (erco || vek_est_mot_fin(mots[0])) return false;
+  const bool modu = mots[0] == "MODU";
+  if (!modu) {
+    for (int k = 1; k < 4; ++k) {
+      and_lire_deb_nom(mots[k], vek_par_lg_mot, erco);
+      if (erco) return false;
+    }
+  }
+  double valeur = 0.0;
+  and_lire_reel_d(valeur, erco);
+  if (erco) return false;
+  vek_assert_commande(valeur >= 0.0, "Valeur attribut " + std::string(mots[0].vue()) + " incorrecte:  <0", erco);
+  if (erco) return false;
+  const std::string cle = modu ? std::string("MODU")
+                               : std::string(mots[0].vue()) + "_" + std::string(mots[1].vue()) + "_" +
+                                     std::string(mots[2].vue()) + "_" + std::string(mots[3].vue());
+  const auto& table = bloc.grammaire.parametres;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (table[i].cle != cle) continue;
+    vek_non_repetition_double(table[i].nom, bloc.parametres[i], erco);
+    if (erco) return false;
+    bloc.parametres[i] = valeur;
+    table[i].fixer(bloc.situation, valeur);
+    return true;
+  }
+  vek_attribut_incorrect(cle, erco);
+  return false;
+}
+
+}  // namespace
+
+void vek_lire_type_situation_acier(vek_bloc_situation_acier& bloc, bool& erco) {
+  vek_situation_acier& s = bloc.situation;
+  const auto position = [&] { vek_assert_commande(bloc.nb_mots == 1, "situation incorrectement definie", erco); };
+  const auto repetition = [&] { vek_non_repetition_integer(bloc.mot.vue(), s.get_type_situation_projet(), erco); };
+  if (bloc.grammaire.repetition_avant_position) {
+    repetition();
+    position();
+  } else {
+    position();
+    repetition();
+  }
+  int type = vek_par_integer_non_renseigne;
+  if (bloc.mot == "ACCI") {
+    type = vek_par_situation_accident;
+  } else if (bloc.mot == "CONS") {
+    type = vek_par_situation_construction;
+  } else if (bloc.mot == "SEIS") {
+    type = vek_par_situation_seisme;
+  } else {
+    if (erco) return;
+    const int rang = vek_lire_valeur_mot({"SERV", "INFI"}, erco);
+    if (erco) return;
+    type = rang == 1 ? vek_par_situation_exploitation_service : vek_par_situation_exploitation_infinie;
+  }
+  const chaine<vek_par_lg_nom> label = vek_conversion_en_label_situation(type);
+  vek_assert_commande(!s.get_materiau().existe_label_situation_materiau(label.vue()), "Situation deja definie", erco);
+  if (erco) return;
+  s.set_type_situation_projet(type);
+  s.fixer_coefficients_defaut();
+  s.set_label_situation(label.vue());
+}
+
+void vek_lire_loi_els_acier(vek_bloc_situation_acier& bloc, bool& erco) {
+  vek_marquer_attribut(bloc.mot.vue(), bloc.marqueur_els, erco);
+  if (erco) return;
+  const int rang = vek_lire_valeur_mot({"LINE", "BILI"}, erco);
+  if (erco) return;
+  bloc.situation.m_type_loi_els = rang == 1 ? vek_par_type_loi_lineaire : vek_par_type_loi_bilineaire;
+}
+
+void vek_lire_loi_elu_acier(vek_bloc_situation_acier& bloc, bool& erco) {
+  vek_marquer_attribut(bloc.mot.vue(), bloc.marqueur_elu, erco);
+  if (erco) return;
+  const int rang = vek_lire_valeur_mot({"BILI", "PARF"}, erco);
+  if (erco) return;
+  bloc.situation.m_type_loi_elu = rang == 1 ? vek_par_type_loi_bilineaire : vek_par_type_loi_plastique_parfaite;
+}
+
+void vek_lire_parametres_acier(vek_bloc_situation_acier& bloc, bool& erco) {
+  vek_assert_commande(est_renseigne_integer(bloc.situation.get_type_situation_projet()),
+                      "La Situation de projet doit etre renseignee avant de d\xE9"
+                      "finir les parametres avances",
+                      erco);
+  if (erco) return;
+  while (loc_lire_parametre(bloc, erco)) {
+  }
+}
+
+void vek_lire_titre_situation_acier(vek_bloc_situation_acier& bloc, bool& erco) {
+  vek_non_repetition_chaine(bloc.mot.vue(), bloc.titre.vue(), erco);
+  if (erco) return;
+  vek_decoder_titre(bloc.titre, erco);
+  if (erco) return;
+  bloc.situation.set_titre_situation(bloc.titre.vue());
+}
+
+void vek_lire_fin_situation_acier(vek_bloc_situation_acier& bloc, bool& erco) {
+  vek_controle_mot_fin("FIN_SITU");
+  bloc.fini = true;
+  if (bloc.grammaire.type_et_titre_avant_lois) {
+    loc_controler_type_et_titre(bloc, erco);
+    loc_controler_lois_parametres(bloc, erco);
+  } else {
+    loc_controler_lois_parametres(bloc, erco);
+    loc_controler_type_et_titre(bloc, erco);
+  }
+  if (erco) return;
+  vek_situation_acier& s = bloc.situation;
+  if (!loc_accident_ou_seisme(s.get_type_situation_projet())) s.creer_lois_acier_els_ec();
+  s.creer_lois_acier_elu_ec();
+}
+
+void vek_lire_situation_materiau_acier(vek_materiau& materiau, const vek_situation_acier& modele,
+                                       const chaine<vek_par_lg_titre>& titre_materiau, bool& erco) {
+  materiau.ajouter_situation_materiau(modele);
+  vek_situation_acier& s = vek_pt_situation_acier(materiau.pointer_situation_materiau_dernier());
+  s.set_pt_materiau(materiau);
+  s.set_titre_materiau(titre_materiau.vue());
+  s.set_nom_materiau(materiau.get_nom_materiau().vue());
+  s.set_numero_materiau_sc2(materiau.get_numero_materiau_sc2());
+  s.set_numero_ordre_situation(materiau.m_les_situations.nombre());
+  s.decoder_situation(erco);
+  if (!erco) materiau.controle_situations_materiau(erco);
+}
+
+bool vek_lire_resistance_acier(const chaine<vek_par_lg_mot>& mot, double& valeur, std::string_view message,
+                               bool& erco) {
+  vek_non_repetition_double(mot.vue(), valeur, erco);
+  if (erco) return false;
+  double v = 0.0;
+  and_lire_reel_d(v, erco);
+  if (erco) return false;
+  if (v <= 0.0) {
+    vek_erreur_commande(message, erco);
+    return false;
+  }
+  valeur = v;
+  return true;
+}
+
+void vek_lire_titre_materiau_acier(const chaine<vek_par_lg_mot>& mot, vek_materiau& materiau,
+                                   chaine<vek_par_lg_titre>& titre, bool& erco) {
+  vek_non_repetition_chaine(mot.vue(), titre.vue(), erco);
+  if (erco) return;
+  vek_decoder_titre(titre, erco);
+  if (!erco) materiau.set_titre_materiau(titre.vue());
+}

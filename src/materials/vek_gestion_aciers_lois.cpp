@@ -1,0 +1,174 @@
+// The laws of a steel's design situation, one per limit state, and the
+// factory of a default situation. Calls the situation classes, the steels'
+// engineering (vek_aciers_ec) and the reader's stop.
+#include <string>
+
+#include "materials/vek_aciers_ec.hpp"
+#include "materials/vek_gestion_aciers.hpp"
+#include "reader/vek_erreurs.hpp"
+#include "reader/vek_utilit.hpp"
+
+namespace {
+
+// One serviceability combination: its label and the situation's limits.
+struct loc_combinaison {
+  std::string_view label;
+  std::string_view label_non_fissure;
+  double vek_situation_acier::* traction;
+  double vek_situation_acier::* compression;
+};
+
+constexpr loc_combinaison loc_qp = {"ELS_QP", "ELS_QP_NF", &vek_situation_acier::m_sigma_lim_traction_els_qp,
+                                    &vek_situation_acier::m_sigma_lim_compression_els_qp};
+constexpr loc_combinaison loc_fre = {"ELS_FRE", "ELS_FRE_NF", &vek_situation_acier::m_sigma_lim_traction_els_fre,
+                                     &vek_situation_acier::m_sigma_lim_compression_els_fre};
+constexpr loc_combinaison loc_car = {"ELS_CAR", "ELS_CAR_NF", &vek_situation_acier::m_sigma_lim_traction_els_car,
+                                     &vek_situation_acier::m_sigma_lim_compression_els_car};
+constexpr std::array<loc_combinaison, 3> loc_combinaisons_exploitation = {loc_qp, loc_fre, loc_car};
+constexpr std::array<loc_combinaison, 2> loc_combinaisons_construction = {loc_qp, loc_car};
+
+// The combinations of a situation type: quasi-permanent, frequent and
+// characteristic in service, no frequent one in construction; any other type
+// stops the run with `message`.
+std::span<const loc_combinaison> loc_combinaisons(int type_situation, std::string_view message) {
+  if (type_situation == vek_par_situation_exploitation_service ||
+      type_situation == vek_par_situation_exploitation_infinie)
+    return loc_combinaisons_exploitation;
+  if (type_situation == vek_par_situation_construction) return loc_combinaisons_construction;
+  vek_assert(false, message);
+  return {};
+}
+
+}  // namespace
+
+std::string_view vek_situation_acier::label_loi_elu(std::string_view message) const {
+  switch (get_type_situation_projet()) {
+    case vek_par_situation_exploitation_service:
+    case vek_par_situation_exploitation_infinie:
+    case vek_par_situation_construction:
+      return "ELU_DURABLE";
+    case vek_par_situation_accident:
+    case vek_par_situation_seisme:
+      return "ELU_ACCIDENT";
+    default:
+      vek_assert(false, message);
+      return {};
+  }
+}
+
+void vek_situation_acier::creer_lois_acier_els_ec() {
+  const int no_materiau = get_numero_materiau_sc2();
+  std::array<int, 3> numeros{};
+  ajouter_etat_limite(numeros[0], "MECA_BRUT");
+  ajouter_etat_limite(numeros[1], "MECA_NET");
+  ajouter_etat_limite(numeros[2], "MECA_HOMOGENEISE");
+  creer_lois_meca(no_materiau, numeros);
+  const vek_famille_lois_acier& famille = famille_lois();
+  if (m_type_loi_els == vek_par_type_loi_lineaire) {
+    creer_lois_acier_lineaires_ec_els(no_materiau);
+    if (famille.lois_non_fissurees) creer_lois_acier_lineaires_ec_els_non_fissuree(no_materiau);
+  } else if (m_type_loi_els == vek_par_type_loi_bilineaire && famille.lois_plateau_els) {
+    creer_lois_acier_bilineaires_ec_els(no_materiau);
+  } else {
+    vek_assert(false, famille.arret_dispatcher_els);
+  }
+}
+
+void vek_situation_acier::creer_lois_acier_lineaires_ec_els(int no_materiau_zone) {
+  for (const loc_combinaison& c : loc_combinaisons(get_type_situation_projet(), famille_lois().arret_lineaires_els))
+    creer_loi_acier_lineaire_ec_els(no_materiau_zone, m_module_elasticite, this->*c.traction, this->*c.compression,
+                                    travail_en_compression(), c.label);
+}
+
+void vek_situation_acier::creer_lois_acier_lineaires_ec_els_non_fissuree(int no_materiau_zone) {
+  for (const loc_combinaison& c : loc_combinaisons(get_type_situation_projet(), famille_lois().arret_non_fissurees_els))
+    creer_loi_acier_lineaire_ec_els(no_materiau_zone, m_module_elasticite, this->*c.traction, this->*c.compression,
+                                    travail_en_compression(), c.label_non_fissure);
+}
+
+void vek_situation_acier::creer_lois_acier_bilineaires_ec_els(int no_materiau_zone) {
+  for (const loc_combinaison& c : loc_combinaisons(get_type_situation_projet(), famille_lois().arret_plateau_els))
+    creer_loi_acier_plastique_parfaite_ec_els(no_materiau_zone, limite_elasticite_garantie(), m_module_elasticite,
+                                              this->*c.traction, this->*c.compression, 1.0,
+                                              travail_en_compression(), c.label);
+}
+
+void vek_situation_acier::creer_lois_acier_elu_ec() {
+  const int no_materiau = get_numero_materiau_sc2();
+  if (m_type_loi_elu == vek_par_type_loi_bilineaire)
+    creer_lois_acier_bilineaires_ec_elu(no_materiau);
+  else if (m_type_loi_elu == vek_par_type_loi_plastique_parfaite)
+    creer_lois_acier_plastique_parfait_ec_elu(no_materiau);
+  else
+    vek_assert(false, famille_lois().arret_dispatcher_elu);
+}
+
+void vek_situation_acier::creer_lois_acier_bilineaires_ec_elu(int no_materiau_zone) {
+  const std::string_view label = label_loi_elu(famille_lois().arret_bilineaires_elu);
+  creer_loi_acier_bilineaire_ec_elu(no_materiau_zone, limite_elasticite_garantie(), m_module_elasticite,
+                                    m_epsilon_rupture_bil_elu, m_coefficient_contrainte_ult_bil_elu,
+                                    m_coefficient_deformation_adm_bil_elu, m_coefficient_partiel_elu,
+                                    travail_en_compression(), label);
+}
+
+void vek_situation_acier::creer_loi_acier_lineaire_ec_els(int no_materiau_zone, double module_elasticite,
+                                                          double sigma_lim_traction, double sigma_lim_compression,
+                                                          bool travail_en_compression, std::string_view label_loi) {
+  int numero = 0;
+  ajouter_etat_limite(numero, label_loi);
+  vek_ier ier{};
+  vek_loi_acier_lineaire_els(no_materiau_zone, numero, module_elasticite, sigma_lim_traction, sigma_lim_compression,
+                             travail_en_compression, type_trou_lois(), ier);
+}
+
+void vek_situation_acier::creer_loi_acier_plastique_parfaite_ec_els(
+    int no_materiau_zone, double limite_elasticite_garantie, double module_elasticite, double sigma_lim_traction,
+    double sigma_lim_compression, double coefficient_partiel, bool travail_en_compression,
+    std::string_view label_loi) {
+  int numero = 0;
+  ajouter_etat_limite(numero, label_loi);
+  const bool limites = est_renseigne_double(sigma_lim_traction) || est_renseigne_double(sigma_lim_compression);
+  vek_ier ier{};
+  vek_loi_acier_plateau(no_materiau_zone, numero, limite_elasticite_garantie, module_elasticite,
+                        coefficient_partiel, limites, sigma_lim_traction, sigma_lim_compression,
+                        travail_en_compression, type_trou_lois(), ier);
+}
+
+void vek_situation_acier::creer_loi_acier_bilineaire_ec_elu(int no_materiau_zone, double limite_elasticite_garantie,
+                                                            double module_elasticite, double epsilon_rupture,
+                                                            double coefficient_contrainte_ultime,
+                                                            double coefficient_deformation_admissible,
+                                                            double coefficient_partiel, bool travail_en_compression,
+                                                            std::string_view label_loi) {
+  int numero = 0;
+  ajouter_etat_limite(numero, label_loi);
+  const vek_loi_bilineaire points =
+      vek_points_loi_bilineaire(limite_elasticite_garantie, module_elasticite, epsilon_rupture,
+                                coefficient_contrainte_ultime, coefficient_deformation_admissible, coefficient_partiel);
+  vek_ier ier{};
+  vek_loi_acier_bilineaire(no_materiau_zone, numero, points, travail_en_compression, type_trou_lois(), ier);
+}
+
+vek_situation_acier& vek_pt_situation_acier(uef_vector_element& vector_element) {
+  auto* s = dynamic_cast<vek_situation_acier*>(&vector_element);
+  vek_assert(s != nullptr, "Vek_Pt_Situation_acier : Cas impossible");
+  return *s;
+}
+
+void vek_creer_situation_acier_type(vek_materiau& materiau, const vek_situation_acier& modele, int type_situation) {
+  materiau.ajouter_situation_materiau(modele);
+  vek_situation_acier& s = vek_pt_situation_acier(materiau.pointer_situation_materiau_dernier());
+  const chaine<vek_par_lg_nom> label = vek_conversion_en_label_situation(type_situation);
+  s.set_pt_materiau(materiau);
+  s.set_type_situation_projet(type_situation);
+  s.fixer_coefficients_defaut();
+  s.set_titre_materiau(materiau.get_titre_materiau().vue());
+  s.set_nom_materiau(materiau.get_nom_materiau().vue());
+  s.set_numero_materiau_sc2(materiau.get_numero_materiau_sc2());
+  s.set_numero_ordre_situation(materiau.m_les_situations.nombre());
+  s.set_titre_situation(label.vue());
+  s.set_label_situation(label.vue());
+  if (type_situation != vek_par_situation_accident && type_situation != vek_par_situation_seisme)
+    s.creer_lois_acier_els_ec();
+  s.creer_lois_acier_elu_ec();
+}

@@ -1,0 +1,86 @@
+// Helpers of the steel tests: materials of the three kinds built in the test
+// (outside the registry), their situations and limit states.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "materials/vek_gestion_acier_charpente.hpp"
+#include "materials/vek_gestion_acier_ec.hpp"
+#include "materials/vek_gestion_precontrainte_ec.hpp"
+#include "mechanics/store/sc2_err_erreurs.hpp"
+#include "mechanics/store/sc2_sections.hpp"
+
+// The store emptied before and after each test.
+struct MagasinVide : ::testing::Test {
+  void SetUp() override {
+    sc2_quitter();
+    sc2_err_effacer();
+  }
+  void TearDown() override { sc2_quitter(); }
+};
+
+// A material of the kind named and numbered as the registry would do it.
+template <class Materiau, class Situation>
+Materiau materiau_acier(const char* nom, int numero) {
+  Materiau m;
+  m.set_nom_materiau(nom);
+  m.set_titre_materiau(std::string("Titre ") + nom);
+  m.set_numero_materiau_sc2(numero);
+  m.m_les_situations.creer(m.get_nom_materiau() + "_m_les_situations", Situation{});
+  return m;
+}
+
+inline vek_materiau_acier_ec acier_ec(const char* nom, int numero, double fyk) {
+  auto m = materiau_acier<vek_materiau_acier_ec, vek_situation_acier_ec>(nom, numero);
+  m.set_type_materiau(3);
+  m.m_fyk = fyk;
+  return m;
+}
+inline vek_materiau_precontrainte_ec precontrainte_ec(const char* nom, int numero, double fp01k, double fpk) {
+  auto m = materiau_acier<vek_materiau_precontrainte_ec, vek_situation_precontrainte_ec>(nom, numero);
+  m.set_type_materiau(4);
+  m.m_fp0_1k = fp01k;
+  m.m_fpk = fpk;
+  return m;
+}
+inline vek_materiau_acier_charpente acier_charpente(const char* nom, int numero, double fy, double fu) {
+  auto m = materiau_acier<vek_materiau_acier_charpente, vek_situation_acier_charpente>(nom, numero);
+  m.set_type_materiau(6);
+  m.m_fy = fy;
+  m.m_fu = fu;
+  return m;
+}
+
+// The situation at a position of the material (1-based), of the kind's class.
+template <class Situation>
+Situation& situation_no(vek_materiau& m, int position) {
+  return dynamic_cast<Situation&>(m.m_les_situations.pointer(position));
+}
+
+// The labels of a situation's limit states, in order, and their numbers.
+inline std::vector<std::string> labels_etats(const vek_situation_materiau& s) {
+  std::vector<std::string> r;
+  for (int i = 1; i <= s.nb_etat_limite_situation(); ++i)
+    r.emplace_back(s.get_etat_limite_situation(i).m_label_etat_limite.trim());
+  return r;
+}
+inline std::vector<int> numeros_etats(const vek_situation_materiau& s) {
+  std::vector<int> r;
+  for (int i = 1; i <= s.nb_etat_limite_situation(); ++i)
+    r.push_back(s.get_etat_limite_situation(i).m_numero_etat_limite_sc2);
+  return r;
+}
+
+using etats = std::vector<std::string>;
+inline const etats etats_service_lineaire = {"MECA_BRUT", "MECA_NET",   "MECA_HOMOGENEISE", "ELS_QP",     "ELS_FRE",
+                                             "ELS_CAR",   "ELS_QP_NF", "ELS_FRE_NF",       "ELS_CAR_NF", "ELU_DURABLE"};
+inline const etats etats_construction_lineaire = {"MECA_BRUT", "MECA_NET",  "MECA_HOMOGENEISE", "ELS_QP",
+                                                  "ELS_CAR",   "ELS_QP_NF", "ELS_CAR_NF",       "ELU_DURABLE"};
+inline const etats etats_service_sans_nf = {"MECA_BRUT", "MECA_NET", "MECA_HOMOGENEISE", "ELS_QP",
+                                            "ELS_FRE",   "ELS_CAR",  "ELU_DURABLE"};
+inline const etats etats_construction_sans_nf = {"MECA_BRUT", "MECA_NET", "MECA_HOMOGENEISE", "ELS_QP", "ELS_CAR",
+                                                 "ELU_DURABLE"};
+inline const etats etats_accident = {"ELU_ACCIDENT"};
