@@ -1,0 +1,201 @@
+// "MATE" "SPEC": grammar, messages, the laws created in the store, the listing.
+#include <filesystem>
+
+#include "materials/vek_gestion_materiau.hpp"
+#include "materials/vek_gestion_materiau_generique.hpp"
+#include "mechanics/store/sc2_par_parametres.hpp"
+#include "mechanics/store/sc2_sections.hpp"
+#include "materiaux_test.hpp"
+#include "note/outils_note.hpp"
+#include "reader/vek_utilit.hpp"
+
+namespace {
+
+// The registry and the store live for the process: each case names its own material.
+class Spec : public Analyseur {
+ protected:
+  // Runs "MATE" on the text after the keyword; returns the console.
+  std::string mate(const std::string& texte, bool& erco) {
+    preparer(texte);
+    capturer();
+    erco = false;
+    vek_decoder_creer_materiau(erco);
+    return console();
+  }
+  // A law read back from the store.
+  struct loi_lue {
+    int trou = 0;
+    std::vector<double> epsilons;
+    sc2_matrice coeffs;
+    double eps_min = 0;
+    double eps_max = 0;
+  };
+  static loi_lue lire_loi(const std::string& nom, const char* situation, const char* etat) {
+    loi_lue l;
+    const int m = vek_get_materiau_numero_sc2(nom);
+    const int e = vek_get_no_etat_limite_sc2_materiau(nom, situation, etat);
+    sc2_ier ier{};
+    int n = 0;
+    int degre = 0;
+    sc2_lire_dims_loi(m, e, n, degre, ier);
+    l.epsilons.resize(static_cast<std::size_t>(n));
+    l.coeffs = sc2_matrice(degre + 1, n);
+    sc2_lire_tabs_loi(m, e, l.epsilons, l.coeffs, ier);
+    sc2_lire_type_trou(m, e, l.trou, ier);
+    sc2_lire_bornes_loi(m, e, l.eps_min, l.eps_max, ier);
+    EXPECT_EQ(ier[0], 0);
+    return l;
+  }
+};
+
+const std::string entete = " Erreur de commande : \n";
+
+TEST_F(Spec, Messages) {
+  ouvrir_erreurs();
+  const std::string loi = " CARA INTE EPSI 0 A1 1000 FIN_INTE FIN_CARA";
+  const struct {
+    std::string texte;
+    std::string ligne;
+  } cas[] = {
+      {"E01 TITR 't' FIN_MATE", "      -  Situation non renseignee"},
+      {"E02 TITR 't' SITU EXPL SERV TITR 's' FIN_SITU FIN_MATE", "      - Aucune loi n est definie"},
+      {"E03 TITR 't' SITU CARA INTE EPSI 0 FIN_INTE FIN_CARA FIN_SITU FIN_MATE",
+       "      - La Situation de projet doit etre choisie avant la definition des lois"},
+      {"E04 TITR 't' SITU CONS QUAS MIN -0.001 FIN_QUAS FIN_SITU FIN_MATE", "      - Aucun intervalle n est defini"},
+      {"E05 TITR 't' SITU CONS QUAS INTE A0 1 FIN_INTE FIN_QUAS FIN_SITU FIN_MATE", "      - EPSI: non renseigne(e)"},
+      {"E06 TITR 't' SITU CONS QUAS MIN 0.001 FIN_QUAS", "      - Valeur attribut MIN  incorrecte >0"},
+      {"E07 TITR 't' SITU CONS QUAS MAX -1E-3 FIN_QUAS", "      - Valeur attribut MAX  incorrecte <0"},
+      {"E08 TITR 't' SITU CONS" + loi + loi, "      - Repetition interdite du mot clef:CARA"},
+      {"E09 TITR 't' SITU SEIS" + loi + " TITR 's' FIN_SITU SITU SEIS", "      - Situation deja definie"},
+      {"E10 TITR 't' SITU TITR 's' CONS", "      - situation incorrectement definie"},
+      {"E11 TITR 't' SITU EXPL AUTRE", "      -  Mot clef  AUTR incorrect dans ce contexte"},
+      {"E12 TRUC", "      -  Mot clef  TRUC incorrect dans ce contexte"},
+      {"E13 SITU CONS" + loi + " TITR 's' FIN_SITU FIN_MATE", "      - Titre: non renseigne(e)"},
+      {"E14 TITR 't' TITR 'u'", "        - Repetition interdite du mot clef:TITR"},
+      {"E15 TITR 't' SITU CONS QUAS INTE EPSI 0 EPSI 1", "      - Repetition interdite du mot clef:EPSI"},
+      {"E16 TITR 't' SITU CONS QUAS MIN -1 MIN -2", "      - Repetition interdite du mot clef:MIN "},
+      {"E17 TITR 't' SITU CONS QUAS INTE EPSI 0 A4 1", "      -  Mot clef  A4   incorrect dans ce contexte"},
+      {"E18 TITR 't' SITU CONS QUAS PAS", "      -  Mot clef  PAS  incorrect dans ce contexte"},
+      {"E19 TITR 't' SITU CONS" + loi + " FIN_SITU FIN_MATE", "      - Titre: non renseigne(e)"},
+      {"E20 TITR 't' SITU FIN_SITU FIN_MATE",
+       "      - La Situation de projet doit etre definie\n      - Aucune loi n est definie\n"
+       "      - Titre: non renseigne(e)"},
+      {"E21 SITU CONS" + loi + " TITR 's' FIN_SITU SITU CONS",
+       "      - Situation deja definie"},
+  };
+  for (const auto& c : cas) {
+    bool erco = false;
+    EXPECT_EQ(mate("SPEC " + c.texte + "\nSUITE\n", erco), entete + c.ligne + "\n") << c.texte;
+    EXPECT_TRUE(erco) << c.texte;
+  }
+  EXPECT_NE(erreurs().find("     - Situation deja definie\n"), std::string::npos);
+}
+
+// An error followed by more input in the block: the command ends at once and
+// its flag stays set; nothing after the error is read.
+TEST_F(Spec, ErreurPuisSuite) {
+  bool erco = false;
+  const std::string c =
+      mate("SPEC S_SUITE TITR 't' SITU CONS QUAS MIN 1 FIN_QUAS ELU INTE EPSI 0 FIN_INTE FIN_ELU "
+           "FIN_SITU FIN_MATE\n",
+           erco);
+  EXPECT_TRUE(erco);
+  EXPECT_EQ(c, entete + "      - Valeur attribut MIN  incorrecte >0\n");
+  EXPECT_FALSE(vek_existe_etat_limite_materiau("S_SUITE", "CONSTRUCTION", "ELU_DURABLE"));
+  EXPECT_FALSE(vek_existe_etat_limite_materiau("S_SUITE", "CONSTRUCTION", "ELS_QP"));
+}
+
+// "ELU" is ELU_ACCIDENT in ACCIDENT and SEISME, ELU_DURABLE elsewhere; the
+// same keyword in two situations; situations and limit states in input order.
+TEST_F(Spec, LoisCreeesDansLeStore) {
+  bool erco = false;
+  const std::string texte =
+      "SPEC S_LOIS TITR 'Loi'\n"
+      "SITU SEIS TITR 's' ELU INTE EPSI 0 A1 2 FIN_INTE FIN_ELU FIN_SITU\n"
+      "SITU EXPL INFI TITR 'i' QUAS INTE EPSI -1 A0 -5 FIN_INTE INTE EPSI 0 A0 1 A1 2 A2 3 A3 4 FIN_INTE\n"
+      "  MIN -0.002 FIN_QUAS ELU INTE EPSI 0 FIN_INTE MAX 0.0035 FIN_ELU FIN_SITU\n"
+      "SITU ACCI TITR 'a' ELU INTE EPSI 0 FIN_INTE FIN_ELU CARA INTE EPSI 0 FIN_INTE FIN_CARA FIN_SITU\n"
+      "SITU CONS TITR 'c' FREQ INTE EPSI 0 FIN_INTE FIN_FREQ ELU INTE EPSI 0 FIN_INTE FIN_ELU FIN_SITU\n"
+      "FIN_MATE\n";
+  EXPECT_EQ(mate(texte, erco), "");
+  EXPECT_FALSE(erco);
+  vek_materiau* m = vek_get_pt_materiau("S_LOIS");
+  EXPECT_EQ(m->get_titre_materiau().trim(), "Loi");
+  ASSERT_EQ(m->m_les_situations.nombre(), 4);
+  const struct {
+    const char* label;
+    std::vector<int> numeros;
+  } attendu[] = {{"SEISME", {5011}},
+                 {"EXPLOITATION_INFINIE", {2004, 2010}},
+                 {"ACCIDENT", {4011, 4006}},
+                 {"CONSTRUCTION", {3005, 3010}}};
+  for (int i = 1; i <= 4; ++i) {
+    const auto& a = attendu[i - 1];
+    uef_garde_pointage g(m->m_les_situations, i);
+    auto& s = dynamic_cast<vek_situation_materiau_generique&>(g.element());
+    EXPECT_EQ(s.get_label_situation().trim(), a.label);
+    EXPECT_EQ(s.get_numero_ordre_situation(), i);
+    EXPECT_EQ(s.get_nom_materiau().trim(), "S_LOIS");
+    EXPECT_EQ(s.get_titre_materiau().trim(), "Loi");
+    EXPECT_EQ(s.get_numero_materiau_sc2(), m->get_numero_materiau_sc2());
+    EXPECT_EQ(s.m_pt_materiau, m);
+    ASSERT_EQ(s.nb_etat_limite_situation(), static_cast<int>(a.numeros.size()));
+    for (int k = 1; k <= s.nb_etat_limite_situation(); ++k)
+      EXPECT_EQ(s.get_etat_limite_situation(k).m_numero_etat_limite_sc2, a.numeros[static_cast<std::size_t>(k - 1)]);
+  }
+  EXPECT_FALSE(vek_existe_etat_limite_materiau("S_LOIS", "SEISME", "ELU_DURABLE"));
+  EXPECT_FALSE(vek_existe_etat_limite_materiau("S_LOIS", "CONSTRUCTION", "ELU_ACCIDENT"));
+  // Degree 3, coefficients as written (0 when not given), hole type 2000, bounds.
+  const loi_lue qp = lire_loi("S_LOIS", "EXPLOITATION_INFINIE", "ELS_QP");
+  EXPECT_EQ(qp.trou, sc2_par_encombrement);
+  EXPECT_EQ(qp.epsilons, (std::vector<double>{-1.0, 0.0}));
+  ASSERT_EQ(qp.coeffs.lignes(), 4);
+  EXPECT_EQ(qp.coeffs(0, 0), -5.0);
+  for (int j = 1; j <= 3; ++j) EXPECT_EQ(qp.coeffs(j, 0), 0.0);
+  for (int j = 0; j <= 3; ++j) EXPECT_EQ(qp.coeffs(j, 1), j + 1.0);
+  EXPECT_EQ(qp.eps_min, static_cast<double>(-0.002f));  // a real of the input is a single
+  EXPECT_EQ(qp.eps_max, sc2_par_sans_limite);
+  const loi_lue elu = lire_loi("S_LOIS", "EXPLOITATION_INFINIE", "ELU_DURABLE");
+  EXPECT_EQ(elu.eps_min, sc2_par_sans_limite);
+  EXPECT_EQ(elu.eps_max, static_cast<double>(0.0035f));
+  for (int j = 0; j <= 3; ++j) EXPECT_EQ(elu.coeffs(j, 0), 0.0);  // only EPSI: zero everywhere
+  const loi_lue sans = lire_loi("S_LOIS", "SEISME", "ELU_ACCIDENT");
+  EXPECT_EQ(sans.eps_min, sc2_par_sans_limite);
+  EXPECT_EQ(sans.eps_max, sc2_par_sans_limite);
+  EXPECT_EQ(sans.coeffs(1, 0), 2.0);
+  EXPECT_EQ(vek_type_materiau("S_LOIS"), vek_par_materiau_type_specifique);
+}
+
+// The listing: the material's title, each situation, each limit state with its law.
+class ListingSpec : public NoteDouble {};
+
+TEST_F(ListingSpec, TitresEtLois) {
+  std::filesystem::create_directories("Svg_l");
+  glo_racine_nom_fichier_svg = "Svg_l/";
+  glo_repertoire_svg = "Svg_l/";
+  vek_materiau_generique m;
+  m.set_nom_materiau("L1");
+  m.set_titre_materiau("Titre du materiau");
+  m.set_numero_materiau_sc2(906);
+  m.m_les_situations.creer("L1_m_les_situations", vek_situation_materiau_generique{});
+  vek_situation_materiau_generique s;
+  s.set_numero_materiau_sc2(906);
+  s.set_type_situation_projet(4);
+  s.set_label_situation("ACCIDENT");
+  const std::vector<double> tableau = {0.0, 1.0, 2.0, 0.0, 0.0};
+  s.creer_loi_materiau_generique(906, vek_par_double_non_renseigne, 0.002, 1, 5, tableau,
+                                 "ELU_ACCIDENT                                      ");
+  m.ajouter_situation_materiau(s);
+  ecrire([&] { m.editer_materiau(); });
+  // Titles of the text note end with three blanks.
+  EXPECT_NE(txt_.find("    1. Materiau : L1" + std::string(30, ' ') + " - Titre du materiau   \n"), std::string::npos)
+      << txt_;
+  EXPECT_NE(txt_.find("      1.1. Situation : ACCIDENT   \n"), std::string::npos) << txt_;
+  EXPECT_NE(txt_.find("        1.1.1. Etat limite : ELU_ACCIDENT   \n"), std::string::npos) << txt_;
+  EXPECT_NE(txt_.find("    - Deformation max :0.20000E-02 - Contrainte max :1.0040\n"), std::string::npos) << txt_;
+  EXPECT_NE(txt_.find("    - Deformation     :0.0000 - Loi : 1.0000 +2.0000x  +0.0000x2 +0.0000x3\n"),
+            std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists("Svg_l/Loi_9064011.svg"));
+}
+
+}  // namespace
