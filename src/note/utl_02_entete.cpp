@@ -158,9 +158,9 @@ void utl_02_ecrire_entete_txt(int numero_module, const utl_02_entete_forme_opt& 
   }
   const std::string marge(37, ' ');
   for (int i = 0; i < 4; ++i) plt_ecrire(unite, marge);
-  plt_ecrire(unite, marge + std::string(titre.trim()));
+  plt_ecrire(unite, marge + std::string(sans_blancs_fin(utl_02_int_sans_controles(titre.vue()))));
   plt_ecrire(unite, marge);
-  plt_ecrire(unite, marge + std::string(sous_titre.trim()));
+  plt_ecrire(unite, marge + std::string(sans_blancs_fin(utl_02_int_sans_controles(sous_titre.vue()))));
   for (int i = 0; i < 4; ++i) plt_ecrire(unite, marge);
   plt_ecrire(unite, "\f");
 }

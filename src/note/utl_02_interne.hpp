@@ -49,7 +49,12 @@ std::vector<std::string_view> utl_02_int_couper_lignes(std::string_view texte, i
 // An integer in decimal, without blanks.
 std::string utl_02_int_entier_texte(long long v);
 
-// `texte` cut or padded to `longueur` characters and escaped for HTML within them.
+// A caller's text as both notes write it: every control character (a byte
+// below 32: NUL, tab, form feed ...) a blank; bytes from 128 as they are.
+std::string utl_02_int_sans_controles(std::string_view texte);
+
+// `texte` cut or padded to `longueur` characters, its control characters
+// blanks, and escaped for HTML within them.
 std::string utl_02_int_html(std::string_view texte, std::size_t longueur);
 
 // Partition of a table into partial tables: the count of own columns of each.

@@ -109,8 +109,9 @@ void utl_02_ecrire_puce_txt(std::string_view texte, std::optional<int> opt_unit)
   const int unite = utl_02_int_unite_txt(opt_unit);
   const std::string alinea(2 + static_cast<std::size_t>(std::max(glb_espace_puce, 0)), ' ');
   std::string_view debut = glb_tiret.vue();
+  const std::string propre = utl_02_int_sans_controles(texte);
   for (const std::string_view ligne :
-       utl_02_int_couper_lignes(sans_blancs_fin(texte), glb_lg_ligne - glb_espace_puce - 2)) {
+       utl_02_int_couper_lignes(sans_blancs_fin(propre), glb_lg_ligne - glb_espace_puce - 2)) {
     plt_ecrire(unite, alinea + std::string(debut) + std::string(ligne));
     debut = "  ";
   }

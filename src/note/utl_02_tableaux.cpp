@@ -75,7 +75,9 @@ void utl_02_ecrire_tableau_txt(const utl_01_type_tableau& obj_tableau, std::opti
                                std::optional<int> opt_colonnes_info) {
   const int u = utl_02_int_unite_txt(opt_unit);
   const int k = opt_colonnes_info.value_or(0);
-  const utl_01_grille<chaine<80>> cellules = obj_tableau.tableau.value_or(utl_01_grille<chaine<80>>());
+  utl_01_grille<chaine<80>> cellules = obj_tableau.tableau.value_or(utl_01_grille<chaine<80>>());
+  for (int i = 1; i <= cellules.lignes(); ++i)
+    for (int j = 1; j <= cellules.colonnes(); ++j) cellules(i, j) = utl_02_int_sans_controles(cellules(i, j).vue());
   const int style = obj_tableau.contour_tableau;
   const int s = glb_lg_separation;
   if (s < 1 || s > loc_lg_max_separation)
@@ -87,7 +89,7 @@ void utl_02_ecrire_tableau_txt(const utl_01_type_tableau& obj_tableau, std::opti
 
   if (!obj_tableau.titre_tableau.est_blanc()) {
     loc_alinea(u, 2);
-    plt_ecrire(u, obj_tableau.titre_tableau.trim());
+    plt_ecrire(u, sans_blancs_fin(utl_02_int_sans_controles(obj_tableau.titre_tableau.vue())));
     loc_saut_ligne(u, 1);
   }
 

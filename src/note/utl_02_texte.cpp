@@ -50,8 +50,15 @@ utl_02_texte_html_opt loc_options_html(int unite, const utl_02_texte_opt& o) {
 
 }  // namespace
 
+std::string utl_02_int_sans_controles(std::string_view texte) {
+  std::string r(texte);
+  for (char& c : r)
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  return r;
+}
+
 std::string utl_02_int_html(std::string_view texte, std::size_t longueur) {
-  std::string tampon = ajuster(texte, longueur);
+  std::string tampon = utl_02_int_sans_controles(ajuster(texte, longueur));
   utl_03_caractere_interdit_html(chaine_vue{tampon.data(), tampon.size()});
   return tampon;
 }
@@ -91,7 +98,8 @@ void utl_02_ecrire_texte(std::string_view texte, const utl_02_texte_opt& opt) {
 void utl_02_ecrire_texte_txt(std::string_view texte, std::optional<int> opt_unit) {
   const int unite = utl_02_int_unite_txt(opt_unit);
   const int largeur = glb_lg_ligne - 2;
-  const std::string_view t = sans_blancs_fin(texte);
+  const std::string propre = utl_02_int_sans_controles(texte);
+  const std::string_view t = sans_blancs_fin(propre);
   if (static_cast<long long>(t.size()) <= largeur) {
     plt_ecrire(unite, t);
     return;
@@ -161,7 +169,7 @@ void utl_02_ecrire_lien_hypertexte(std::string_view cible, std::string_view text
 }
 
 void utl_02_ecrire_lien_hypertexte_txt(std::string_view, std::string_view texte, std::optional<int> opt_unit) {
-  plt_ecrire(utl_02_int_unite_txt(opt_unit), sans_blancs_fin(texte));
+  plt_ecrire(utl_02_int_unite_txt(opt_unit), sans_blancs_fin(utl_02_int_sans_controles(texte)));
 }
 
 void utl_02_ecrire_lien_hypertexte_html(std::string_view cible, std::string_view texte, std::optional<int> opt_unit) {

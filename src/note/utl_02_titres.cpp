@@ -99,8 +99,10 @@ void utl_02_ecrire_titre(std::string_view titre, int niveau, const utl_02_ancre_
   utl_02_ecrire_titre_html(texte, niveau, html);
 }
 
-void utl_02_ecrire_titre_txt(std::string_view titre, int niveau, std::optional<int> opt_unit) {
+void utl_02_ecrire_titre_txt(std::string_view titre_brut, int niveau, std::optional<int> opt_unit) {
   const int unite = utl_02_int_unite_txt(opt_unit);
+  const std::string propre = utl_02_int_sans_controles(titre_brut);
+  const std::string_view titre = propre;
   const std::string_view t = sans_blancs_fin(titre.substr(0, std::min(titre.size(), loc_lg_titre)));
   const std::string trait(std::max<std::size_t>(sans_blancs_fin(titre).size(), 1), loc_trait(niveau));
   const auto ligne = [&](std::string_view texte) {

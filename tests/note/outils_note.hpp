@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -60,6 +61,15 @@ class RepertoireNote : public ::testing::Test {
   std::filesystem::path ancien_;
   std::vector<int> unites_ouvertes_;
 };
+
+// What xmllint's HTML parser says of `texte` (its errors; empty when it has
+// none, or when xmllint is absent), the text written to `nom` in the working directory.
+inline std::string erreurs_html(const std::string& texte, const std::string& nom = "verif.html") {
+  if (std::system("command -v xmllint >/dev/null 2>&1") != 0) return {};
+  ecrire_fichier(nom, texte);
+  if (std::system(("xmllint --html --noout " + nom + " 2>" + nom + ".err").c_str()) != 0) return "xmllint failed";
+  return lire_fichier(nom + ".err");
+}
 
 // Runs `f` in a child process: the console text of the stop when the run
 // stopped with status 1, else a text telling how it ended.

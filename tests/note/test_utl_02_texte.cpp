@@ -140,4 +140,34 @@ TEST(CodeMotHtml, GenresDAncre) {
   EXPECT_EQ(texte, "");
 }
 
+TEST_F(Paragraphes, CaracteresDeControleEcritsEnBlancs) {
+  // NUL, 0x01, tab and form feed in every kind of text a caller gives; bytes
+  // from 128 stay as they are (escaped in the HTML note).
+  const std::string c = std::string("a", 1) + '\0' + "b\x01" "c\f" "d\t\xE9";
+  ecrire([&] {
+    utl_02_ecrire_titre(c, 1);
+    utl_02_ecrire_texte(c);
+    utl_02_ecrire_note(c);
+    utl_02_ecrire_avertissement(c);
+    utl_02_ecrire_lien_hypertexte("cible.html", c);
+    utl_02_debut_puce();
+    utl_02_ecrire_puce(c);
+    utl_02_fin_puce();
+    const utl_01_grille<std::string> g = grille_textes({{"Nom", "x"}, {c, "1"}});
+    utl_01_type_tableau t;
+    utl_01_set_tableau(t, {.opt_tableau = &g, .opt_titre_tableau = c});
+    utl_02_ecrire_tableau(t);
+    loc_ecrire_sommaire_dynamique_html(10, std::nullopt);
+  });
+  const std::string b = "a b c d \xE9";
+  const std::string bh = "a b c d &#233;";
+  EXPECT_EQ(txt_, "  ------------\n  1. " + b + "   \n  ------------\n\n" + b + "\n" + b + "\n" + b + "\n" + b +
+                      "\n    - " + b + "\n    " + b + "\n\n" + "        Nom   x\n  " + b + "   1\n\n");
+  EXPECT_NE(html_.find("<h2 id='1'>1. " + bh + "</h2>\n<p>" + bh + "</p>\n<span class=\"surlign\">" + bh), std::string::npos);
+  EXPECT_NE(html_.find("<li><a href='#1'>" + bh + "</a></li>"), std::string::npos);  // the table of contents
+  for (const std::string* note : {&txt_, &html_})
+    for (const char o : *note) EXPECT_TRUE(static_cast<unsigned char>(o) >= 32 || o == '\n') << static_cast<int>(o);
+  EXPECT_EQ(erreurs_html("<html><body>\n" + html_ + "</body></html>\n"), "");
+}
+
 }  // namespace
