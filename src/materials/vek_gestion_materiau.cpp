@@ -50,8 +50,6 @@ constexpr std::array<loc_genre, 5> loc_genres = {{
      loc_ajouter<vek_materiau_generique, vek_situation_materiau_generique>},
 }};
 
-bool premier_materiau = true;
-
 // The material of that name, null when none.
 vek_materiau* loc_materiau(std::string_view nom_materiau) {
   return get_pt_materiau_nom(vek_mod_les_materiaux, nom_materiau);
@@ -60,10 +58,9 @@ vek_materiau* loc_materiau(std::string_view nom_materiau) {
 }  // namespace
 
 void vek_decoder_creer_materiau(bool& erco) {
-  if (premier_materiau) {
+  // The first "MATE" of the run makes the registry, able to hold every kind.
+  if (!vek_mod_les_materiaux.est_cree())
     vek_mod_les_materiaux.creer("Vek_Mod_Les_materiaux", vek_materiau_beton_ec{}, std::nullopt, true);
-    premier_materiau = false;
-  }
   chaine<vek_par_lg_mot> mot;
   and_lire_deb_nom(mot, vek_par_lg_mot, erco);
   if (erco) return;

@@ -16,7 +16,10 @@
 #include "materials/vek_classe_situation_materiau.hpp"
 
 // The materials in input order (any kind). Created by the first "MATE" of the
-// run (label "Vek_Mod_Les_materiaux", polymorphic); empty before.
+// run (label "Vek_Mod_Les_materiaux", polymorphic); empty before. A test that
+// appends materials of its own before any "MATE" creates it the same way
+// (`creer("Vek_Mod_Les_materiaux", vek_materiau_beton_ec{}, std::nullopt, true)`),
+// or a later "MATE" of another kind is refused by the container.
 extern uef_vector vek_mod_les_materiaux;
 
 // "MATE": the kind ("ACIE", "BETO", "CHAR", "PREC", "SPEC"), the name (cut to
