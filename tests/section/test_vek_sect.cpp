@@ -302,3 +302,40 @@ TEST_F(SectionTest, CercleDUnContourFixeSonDiametre) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SectionTest, MotsDeFermetureLibres) {
+  // A hollow closes on any word beginning "FIN_", a single point too.
+  ASSERT_FALSE(executer("SECT FERME TITR 's' CONT ZA TITR 'a' MATE LOI " + carre(0, 0, 1, 1) +
+                        "EVID H1 TITR 'h' " + carre(0.1, 0.1, 0.1, 5) + "FIN_CONT EVID H2 TITR 'h' " +
+                        carre(0.5, 0.5, 0.1, 9) + "FIN_XYZ EVID H3 TITR 'h' POIN POIN NUME 13 Y 0.3 Z 0.6 FIN_QQ "
+                        "NUME 14 Y 0.4 Z 0.6 NUME 15 Y 0.4 Z 0.7 FIN_POIN FIN_EVID FIN_CONT FIN_SECT FIN_VEK\n"))
+      << console_;
+  EXPECT_EQ(vek_get_pt_section("FERME")->m_toutes_les_zones_de_la_section.nombre(), 4);
+}
+
+TEST_F(SectionTest, ContoursPartielsCompletesParLaSymetrie) {
+  const int s = vek_mod_numero_courant_section_sc2 + 1;
+  ASSERT_FALSE(executer("SECT DEMI TITR 's' SYME Y CONT ZA TITR 'a' MATE LOI PART POIN NUME 1 Y 0.3 Z 0 "
+                        "NUME 2 Y 0 Z 0.5 FIN_POIN FIN_CONT FIN_SECT "
+                        "SECT QUART TITR 's' SYME YZ CONT ZA TITR 'a' MATE LOI PART POIN NUME 1 Y 0.3 Z 0.5 "
+                        "FIN_POIN FIN_CONT FIN_SECT FIN_VEK\n"))
+      << console_;
+  // Half: 1, 2, then the image of 2; the store zone lists the completed outline.
+  EXPECT_EQ(points_zone_store(s, 1), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(point_store(s, 3), std::make_pair(0.0, -0.5));
+  EXPECT_EQ(points_zone(*zone_nommee("DEMI", "ZA"))[2].numero, 10001);
+  // Quarter of one point: the rectangle of its four images.
+  EXPECT_EQ(points_zone_store(s + 1, 1), (std::vector<int>{1, 2, 3, 4}));
+  const auto p = points_zone(*zone_nommee("QUART", "ZA"));
+  const point_lu attendus[] = {{1, 0.3, 0.5}, {10000, -0.3, 0.5}, {20000, -0.3, -0.5}, {10001, 0.3, -0.5}};
+  ASSERT_EQ(p.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(p[i].numero, attendus[i].numero);
+    EXPECT_EQ(p[i].y, double(float(attendus[i].y)));
+    EXPECT_EQ(p[i].z, double(float(attendus[i].z)));
+  }
+}
+
+}  // namespace
