@@ -183,6 +183,15 @@ std::unique_ptr<uef_vector_element> uef_vector::copier(int position_element) con
   return slot(position_element)->cloner();
 }
 
+const uef_vector_element& uef_vector::lire(int position_element) const {
+  if (position_element > m_position_fin || position_element < 1 || !slot(position_element)) {
+    loc_ligne(fmt_libre() << "Vector_lire : lecture impossible de " << m_label << " position_element:"
+                          << position_element << " taille :" << m_position_fin);
+    uef_assert(false, loc_concat("Vector_lire : lecture impossible dans ", m_label));
+  }
+  return *slot(position_element);
+}
+
 std::unique_ptr<uef_vector_element> uef_vector::copier_dernier() const {
   if (m_position_fin <= 0 || !slot(m_position_fin)) {
     loc_ligne(fmt_libre() << "vector_copier_dernier : lecture impossible de " << m_label << " : vecteur vide");

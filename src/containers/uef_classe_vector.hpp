@@ -96,6 +96,9 @@ class uef_vector {
   int nombre() const { return m_position_fin; }
   // A copy of an element, owned by the caller.
   std::unique_ptr<uef_vector_element> copier(int position_element) const;
+  // The stored element itself, read in place: no copy, no borrow mark (a
+  // position outside 1 to the count is fatal, as for `copier`).
+  const uef_vector_element& lire(int position_element) const;
   std::unique_ptr<uef_vector_element> copier_dernier() const;
 
   // Borrows the stored element: changes made through the reference change it.

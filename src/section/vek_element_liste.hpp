@@ -25,9 +25,11 @@ T vek_cp_element(const uef_vector_element& element) {
   return T{};
 }
 
-// A copy of the element at `position` (1-based) of a list, as a T (a default
-// T for an element of another class).
+// The element at `position` (1-based) of a list, read in place, as a T (a
+// default T for an element of another class).
 template <class T>
-T vek_element(const uef_vector& liste, int position) {
-  return vek_cp_element<T>(*liste.copier(position));
+const T& vek_element(const uef_vector& liste, int position) {
+  static const T defaut{};
+  const uef_vector_element& e = liste.lire(position);
+  return typeid(e) == typeid(T) ? static_cast<const T&>(e) : defaut;
 }

@@ -27,18 +27,25 @@ void loc_pour_sous_zones(const vek_zone& z, F&& f) {
   }
 }
 
+// "le point : n Existe deja dans la zone : name", a command error.
+void loc_numero_existant(const vek_zone& z, const vek_point& point, bool& erco) {
+  vek_assert_commande(false,
+                      "le point : " + loc_n(point.m_numero_point) + " Existe deja dans la zone : " +
+                          std::string(z.get_nom_zone().trim()),
+                      erco);
+}
+
 // Test 1 (same number, a command error) and test 2 (coincident points) of a
 // new point against one point of zone z; test 2 is an error or a warning.
+// The texts are made only for a failing test.
 void loc_comparer_points(const vek_zone& z, const vek_point& p, const vek_point& point, bool coincidence_erreur,
                          bool& erco) {
-  const std::string nom(z.get_nom_zone().trim());
-  vek_assert_commande(p.m_numero_point != point.m_numero_point,
-                      "le point : " + loc_n(point.m_numero_point) + " Existe deja dans la zone : " + nom, erco);
+  if (p.m_numero_point == point.m_numero_point) loc_numero_existant(z, point, erco);
   const double distance = vek_distance_points(p, point);
   if (distance < vek_par_precision_geometrique_point) {
     const std::string message = "le point " + loc_n(point.m_numero_point) +
-                                " Existe deja geometriquement dans la zone : " + nom + " sous le numero : " +
-                                loc_n(p.m_numero_point) + " (Distance:" + loc_g(distance) + ")";
+                                " Existe deja geometriquement dans la zone : " + std::string(z.get_nom_zone().trim()) +
+                                " sous le numero : " + loc_n(p.m_numero_point) + " (Distance:" + loc_g(distance) + ")";
     if (coincidence_erreur)
       vek_assert_commande(false, message, erco);
     else
@@ -131,12 +138,9 @@ void vek_zone::controle_recursif_duplication_point(const vek_point& point, bool&
   const bool gaines = genre() == vek_genre_zone::gaines;
   for (int i = 1; i <= m_les_points_zone.nombre(); ++i) {
     const vek_point p = vek_element<vek_point>(m_les_points_zone, i);
-    if (gaines)
-      vek_assert_commande(p.m_numero_point != point.m_numero_point,
-                          "le point : " + loc_n(point.m_numero_point) + " Existe deja dans la zone : " +
-                              std::string(get_nom_zone().trim()),
-                          erco);
-    else
+    if (gaines) {
+      if (p.m_numero_point == point.m_numero_point) loc_numero_existant(*this, point, erco);
+    } else
       loc_comparer_points(*this, p, point, false, erco);
   }
 }
@@ -160,10 +164,11 @@ void vek_zone::controle_recursif_duplication_profil(const vek_profil& profil, bo
   if (genre() != vek_genre_zone::charpente) return;
   const uef_vector& profils = static_cast<const vek_charpente&>(*this).m_les_profils_charpente;
   for (int j = 1; j <= profils.nombre(); ++j) {
-    vek_assert_commande(vek_element<vek_profil>(profils, j).m_numero_profil != profil.m_numero_profil,
-                        "le profil : " + loc_n(profil.m_numero_profil) + " Existe deja dans la zone : " +
-                            std::string(get_nom_zone().trim()),
-                        erco);
+    if (vek_element<vek_profil>(profils, j).m_numero_profil == profil.m_numero_profil)
+      vek_assert_commande(false,
+                          "le profil : " + loc_n(profil.m_numero_profil) + " Existe deja dans la zone : " +
+                              std::string(get_nom_zone().trim()),
+                          erco);
   }
 }
 

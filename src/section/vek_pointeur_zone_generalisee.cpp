@@ -12,7 +12,7 @@ vek_zone_generalisee_pointeur vek_cp_pointeur_zone(const uef_vector_element& vec
 }
 
 vek_zone_generalisee* vek_zone_liste(const uef_vector& vecteur_zones, int position) {
-  return vek_cp_pointeur_zone(*vecteur_zones.copier(position)).pt_zone;
+  return vek_element<vek_zone_generalisee_pointeur>(vecteur_zones, position).pt_zone;
 }
 
 namespace {
@@ -28,7 +28,7 @@ int loc_position_zone(const uef_vector& vecteur_zones, const chaine<vek_par_lg_n
 
 vek_zone_generalisee_pointeur vek_pointeur_zone(const uef_vector& vecteur_zones, const chaine<vek_par_lg_nom>& nom_zone) {
   const int i = loc_position_zone(vecteur_zones, nom_zone);
-  return i > 0 ? vek_cp_pointeur_zone(*vecteur_zones.copier(i)) : vek_zone_generalisee_pointeur{};
+  return i > 0 ? vek_cp_pointeur_zone(vecteur_zones.lire(i)) : vek_zone_generalisee_pointeur{};
 }
 
 void vek_supprimer_zone(uef_vector& vecteur_zones, const chaine<vek_par_lg_nom>& nom_zone) {

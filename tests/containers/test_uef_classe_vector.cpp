@@ -225,6 +225,9 @@ TEST(UefVector, MessagesDesAbus) {
       {"copier", [](uef_vector& v) { v.copier(4); },
        " Vector_copier : lecture impossible de L position_element:           4  taille :           3\n"
        " Vector_copier : copie impossible dans L\n"},
+      {"lire", [](uef_vector& v) { v.lire(0); },
+       " Vector_lire : lecture impossible de L position_element:           0  taille :           3\n"
+       " Vector_lire : lecture impossible dans L\n"},
       {"pointer", [](uef_vector& v) { v.pointer(0); },
        " Vector_pointer : pointage impossible de L position_element:           0  size:           3\n"
        " Vector_pointer : pointage impossible dans L\n"},
@@ -245,6 +248,15 @@ TEST(UefVector, MessagesDesAbus) {
     EXPECT_EQ(r.statut, 1) << c.nom;
     EXPECT_EQ(r.sortie, c.sortie + arret) << c.nom;
   }
+}
+
+TEST(UefVector, LectureSurPlaceSansCopieNiPointage) {
+  uef_vector v = de({1, 2, 3}, "L");
+  const uef_vector_element& e = v.lire(2);
+  EXPECT_EQ(static_cast<const elt&>(e).valeur, 2);
+  EXPECT_FALSE(e.m_element_pointe);
+  EXPECT_EQ(&e, &v.pointer(2));  // the stored element itself
+  v.depointer(2);
 }
 
 TEST(UefVector, AbusSurConteneurVideOuJamaisCree) {
