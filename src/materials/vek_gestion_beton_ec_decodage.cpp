@@ -1,0 +1,533 @@
+// The "MATE" "BETO" block: the concrete's attributes, its "SITU" blocks with
+// their "PARA" lists of advanced coefficients, and "FIN_MATE", which completes
+// the five design situations. Calls the typed readers, the command errors,
+// the run options, the material and situation classes.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "materials/vek_gestion_beton_ec.hpp"
+#include "reader/and_anadon.hpp"
+#include "reader/vek_erreurs.hpp"
+#include "reader/vek_options.hpp"
+#include "reader/vek_utilit.hpp"
+#include "reader/vek_utilitaires.hpp"
+
+namespace {
+
+constexpr double NR = vek_par_double_non_renseigne;
+constexpr int NRI = vek_par_integer_non_renseigne;
+
+// ---- Material block
+
+// What the material block has read so far: one given marker per word-coded
+// attribute (1 once read), the strength and the title.
+struct loc_lecture_materiau {
+  vek_materiau_beton_ec& m;
+  int type_ciment = NRI;
+  int classe_exposition = NRI;
+  int fatigue = NRI;
+  int humidite_relative = NRI;
+  int precontraint = NRI;
+  int rayon_moyen = NRI;
+  int zone_section = NRI;
+  int type_beton = NRI;
+  double fck = NR;
+  chaine<vek_par_lg_titre> titre = vek_par_chaine_non_renseigne;
+  bool fin = false;  // "FIN_MATE" reached
+};
+
+using loc_mot = chaine<vek_par_lg_mot>;
+
+// A keyword given once: a second occurrence is reported; the marker is set.
+bool loc_premiere_fois(const loc_mot& mot, int& marqueur, bool& erco) {
+  vek_non_repetition_integer(mot.vue(), marqueur, erco);
+  if (erco) return false;
+  marqueur = 1;
+  return true;
+}
+
+// Reads one word and gives the code of its entry in the table, 0 (after the
+// report of the word) when it is not there, or 0 on a reading error.
+template <std::size_t N>
+int loc_lire_choix(const std::array<std::pair<std::string_view, int>, N>& choix, bool& erco) {
+  loc_mot mot;
+  and_lire_deb_nom(mot, vek_par_lg_mot, erco);
+  if (erco) return 0;
+  for (const auto& [texte, code] : choix)
+    if (mot == texte) return code;
+  vek_attribut_incorrect(mot.vue(), erco);
+  return 0;
+}
+
+void loc_cime(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
+  if (!loc_premiere_fois(mot, l.type_ciment, erco)) return;
+  constexpr std::array<std::pair<std::string_view, int>, 3> choix = {
+      {{"N", vek_par_type_ciment_ec_n}, {"R", vek_par_type_ciment_ec_r}, {"S", vek_par_type_ciment_ec_s}}};
+  if (const int c = loc_lire_choix(choix, erco); c != 0) l.m.m_type_ciment = c;
+}
+
+void loc_expo(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
+  if (!loc_premiere_fois(mot, l.classe_exposition, erco)) return;
+  loc_mot classe;
+  and_lire_deb_nom(classe, vek_par_lg_mot, erco);
+  if (erco) return;
+  // The concrete takes X0 to XS3; the freeze-thaw classes XF are refused.
+  for (int code = vek_par_classe_exposition_x0; code <= vek_par_classe_exposition_xs3; ++code) {
+    if (classe == vek_par_mots_classe_exposition[code - 1]) {
+      l.m.m_classe_exposition = code;
+      return;
+    }
+  }
+  vek_attribut_incorrect(classe.vue(), erco);
+}
+
+void loc_fati(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
+  if (!loc_premiere_fois(mot, l.fatigue, erco)) return;
+  // Scope: 1 both criteria, 2 compression, 3 tension.
+  constexpr std::array<std::pair<std::string_view, int>, 3> portees = {{{"TOUS", 1}, {"COMP", 2}, {"TRAC", 3}}};
+  const int portee = loc_lire_choix(portees, erco);
+  if (portee == 0) return;
+  constexpr std::array<std::pair<std::string_view, int>, 2> reponses = {{{"OUI", 1}, {"NON", 2}}};
+  const int reponse = loc_lire_choix(reponses, erco);
+  if (reponse == 0) return;
+  const bool oui = reponse == 1;
+  vek_materiau_beton_ec& m = l.m;
+  switch (portee) {
+    case 1:
+      m.m_is_critere_fatigue_simplifie_comp = oui;
+      m.m_is_critere_fatigue_simplifie_trac = oui;
+      break;
+    case 2:
+      m.m_is_critere_fatigue_simplifie_comp = oui;
+      m.m_is_critere_fatigue_simplifie_trac = !oui;
+      break;
+    default:
+      m.m_is_critere_fatigue_simplifie_comp = !oui;
+      m.m_is_critere_fatigue_simplifie_trac = oui;
+  }
+}
+
+void loc_fck(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
+  vek_non_repetition_double(mot.vue(), l.fck, erco);
+  if (erco) return;
+  and_lire_reel_d(l.fck, erco);
+  if (erco) return;
+  vek_assert_commande(l.fck > 0, " Attribut FCK incorrect : <=0 ", erco);
+  if (!erco) l.m.set_fck(l.fck);
+}
+
+void loc_humi(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
+  if (!loc_premiere_fois(mot, l.humidite_relative, erco)) return;
+  and_lire_reel_d(l.m.m_humidite_relative, erco);
+  if (erco) return;
+  const double rh = l.m.m_humidite_relative;
+  vek_assert_commande(rh > 50 && rh <= 100, " Attribut humidite incorrect : <= 50 ou > 100", erco);
+}
+
+void loc_prec(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
+  if (!loc_premiere_fois(mot, l.precontraint, erco)) return;
+  constexpr std::array<std::pair<std::string_view, int>, 2> reponses = {{{"OUI", 1}, {"NON", 2}}};
+  const int reponse = loc_lire_choix(reponses, erco);
+  if (reponse == 0) return;
+  l.m.m_is_beton_precontraint = reponse == 1;
+  l.m.set_type_materiau(reponse == 1 ? vek_par_materiau_type_beton_precontraint : vek_par_materiau_type_beton_arme);
+}
+
+void loc_rayo(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
+  if (!loc_premiere_fois(mot, l.rayon_moyen, erco)) return;
+  and_lire_reel_d(l.m.m_rayon_moyen, erco);
+  if (erco) return;
+  // The lower limit is 0.01 in single precision, just below 0.01: a value
+  // written "0.01" (a single-precision term) equals it and is refused.
+  const double r = l.m.m_rayon_moyen;
+  vek_assert_commande(!(r <= 0.009999999776482582 || r > 10), " Attribut rayon moyen incorrect : <=0.01 ou > 10",
+                      erco);
+}
+
+void loc_sect(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
+  loc_mot categorie;
+  and_lire_deb_nom(categorie, vek_par_lg_mot, erco);
+  if (erco) return;
+  if (!loc_premiere_fois(mot, l.zone_section, erco)) return;
+  if (categorie == "NORM") {
+    l.m.set_categorie_zone_section(vek_par_categorie_zone_section_normale);
+  } else if (categorie == "PIEU") {
+    l.m.set_categorie_zone_section(vek_par_categorie_zone_section_pieu);
+  } else if (categorie == "CAIS") {
+    l.m.set_categorie_zone_section(vek_par_categorie_zone_section_caisson);
+  } else {
+    vek_attribut_incorrect(categorie.vue(), erco);
+  }
+}
+
+void loc_type(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
+  if (!loc_premiere_fois(mot, l.type_beton, erco)) return;
+  constexpr std::array<std::pair<std::string_view, int>, 3> choix = {
+      {{"NORM", vek_par_type_beton_ec_normal},
+       {"SANS", vek_par_type_beton_ec_bhp_sans_fumee_silice},
+       {"AVEC", vek_par_type_beton_ec_bhp_avec_fumee_silice}}};
+  if (const int c = loc_lire_choix(choix, erco); c != 0) l.m.m_type_beton = c;
+}
+
+void loc_titr(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
+  vek_non_repetition_chaine(mot.vue(), l.titre.vue(), erco);
+  if (erco) return;
+  vek_decoder_titre(l.titre, erco);
+  if (!erco) l.m.set_titre_materiau(l.titre.vue());
+}
+
+// "SITU": one design situation appended and read; from now on the material's
+// attributes are taken as given.
+void loc_situ(loc_lecture_materiau& l, const loc_mot& /*mot*/, bool& erco) {
+  vek_materiau_beton_ec& m = l.m;
+  if (!est_renseigne_double(m.get_fck())) {
+    vek_erreur_commande("FCK doit etre renseigne avant l'option Situation", erco);
+    return;
+  }
+  m.ajouter_situation_materiau(vek_situation_beton_ec());
+  auto& s = static_cast<vek_situation_beton_ec&>(m.pointer_situation_materiau_dernier());
+  s.m_pt_materiau = &m;
+  for (int* marqueur : {&l.type_ciment, &l.classe_exposition, &l.fatigue, &l.humidite_relative, &l.precontraint,
+                        &l.rayon_moyen, &l.zone_section, &l.type_beton})
+    *marqueur = 1;
+  s.set_titre_materiau(l.titre.vue());
+  s.set_nom_materiau(m.get_nom_materiau().vue());
+  s.set_numero_materiau_sc2(m.get_numero_materiau_sc2());
+  s.set_numero_ordre_situation(m.m_les_situations.nombre());
+  s.decoder_situation(erco);
+  if (!erco) m.controle_situations_materiau(erco);
+}
+
+// "FIN_MATE": the mandatory attributes, then a default situation for each
+// type the block did not define, in the order 1, 2, 3, 5, 4.
+void loc_fin(loc_lecture_materiau& l, const loc_mot& /*mot*/, bool& erco) {
+  l.fin = true;
+  vek_controle_mot_fin("FIN_MATE");
+  vek_assert_renseigne_chaine(l.titre.vue(), "Titre", erco);
+  vek_assert_renseigne_double(l.m.get_fck(), "FCK", erco);
+  vek_assert_renseigne_integer(l.precontraint, "PRECONTRAINT", erco);
+  if (erco) return;
+  for (const int type : {vek_par_situation_exploitation_service, vek_par_situation_exploitation_infinie,
+                         vek_par_situation_construction, vek_par_situation_seisme, vek_par_situation_accident})
+    if (!l.m.existe_type_situation_materiau(type)) l.m.creer_situation_beton(type);
+}
+
+struct loc_attribut_materiau {
+  std::string_view mot;
+  void (*lire)(loc_lecture_materiau&, const loc_mot&, bool&);
+};
+
+constexpr std::array<loc_attribut_materiau, 12> loc_attributs_materiau = {{
+    {"CIME", loc_cime},
+    {"EXPO", loc_expo},
+    {"FATI", loc_fati},
+    {"FCK", loc_fck},
+    {"HUMI", loc_humi},
+    {"PREC", loc_prec},
+    {"RAYO", loc_rayo},
+    {"SECT", loc_sect},
+    {"TYPE", loc_type},
+    {"TITR", loc_titr},
+    {"SITU", loc_situ},
+    {"FIN_", loc_fin},
+}};
+
+}  // namespace
+
+void vek_decoder_materiau_beton_ec(vek_materiau_beton_ec& materiau, bool& erco) {
+  materiau.set_type_materiau(vek_par_materiau_type_beton_arme);
+  loc_lecture_materiau l{materiau};
+  while (!l.fin && !erco) {
+    loc_mot mot;
+    and_lire_deb_nom(mot, vek_par_lg_mot, erco);
+    if (erco) return;
+    const auto a = std::find_if(loc_attributs_materiau.begin(), loc_attributs_materiau.end(),
+                                [&](const loc_attribut_materiau& x) { return mot == x.mot; });
+    if (a == loc_attributs_materiau.end()) {
+      vek_attribut_incorrect(mot.vue(), erco);
+      return;
+    }
+    a->lire(l, mot, erco);
+  }
+}
+
+namespace {
+
+// ---- Situation block
+
+// The advanced coefficients of "PARA": the key of four words, the name under
+// which a repetition is reported, the given marker (shared by the two keys of
+// one component), the component, and the check of the value beyond >= 0.
+enum class loc_controle { aucun, precontraint, degre_elu };
+
+struct loc_cle_parametre {
+  std::string_view cle;  // four words of 4 characters joined by "_"
+  std::string_view nom_repetition;
+  int marqueur;
+  double vek_situation_beton_ec::*composante;
+  loc_controle controle;
+};
+
+using S = vek_situation_beton_ec;
+constexpr int loc_nb_marqueurs = 17;
+constexpr std::array<loc_cle_parametre, 19> loc_cles_parametres = {{
+    {"ALPH_    _    _    ", "ALPH", 0, &S::m_alpha_compression, loc_controle::aucun},
+    {"COEF_ELS _CARA_COMP", "COEF_ELS_CARA_COMP", 1, &S::m_coeff_sigma_max_els_car, loc_controle::aucun},
+    {"COEF_ELS _CARA_TRAC", "COEF_ELS_CARA_TRAC", 2, &S::m_coeff_sigma_min_els_car, loc_controle::aucun},
+    {"COEF_ELS _CARA_ENRO", "COEF_ELS_CARA_ENRO", 3, &S::m_coeff_sigma_min_enrobage_els_car,
+     loc_controle::precontraint},
+    {"COEF_ELS _FREQ_COMP", "COEF_ELS_FREQ_COMP", 4, &S::m_coeff_sigma_max_els_fre, loc_controle::aucun},
+    {"COEF_ELS _FREQ_TRAC", "COEF_ELS_FREQ_TRAC", 5, &S::m_coeff_sigma_min_els_fre, loc_controle::aucun},
+    {"COEF_ELS _FREQ_ENRO", "COEF_ELS_FREQ_ENRO", 6, &S::m_coeff_sigma_min_enrobage_els_fre,
+     loc_controle::precontraint},
+    {"COEF_ELS _QUAS_COMP", "COEF_ELS _QUAS_COMP", 7, &S::m_coeff_sigma_max_els_qp, loc_controle::aucun},
+    {"COEF_ELS _QUAS_TRAC", "COEF_ELS _QUAS_TRAC", 8, &S::m_coeff_sigma_min_els_qp, loc_controle::aucun},
+    {"COEF_ELS _QUAS_ENRO", "COEF_ELS _QUAS_ENRO", 9, &S::m_coeff_sigma_min_enrobage_els_qp,
+     loc_controle::precontraint},
+    {"COEF_ELU _BILI_PART", "COEF_ELU_BILI_PART", 10, &S::m_coefficient_partiel_elu, loc_controle::aucun},
+    {"COEF_ELU _PARA_PART", "COEF_ELU_PARA_PART", 10, &S::m_coefficient_partiel_elu, loc_controle::aucun},
+    {"DEFO_ELS _PARA_PIC ", "DEFO_ELS_PARA_PIC", 11, &S::m_deformation_els_pic, loc_controle::aucun},
+    {"DEFO_ELS _PARA_RUPT", "DEFO_ELS_PARA_RUPT", 12, &S::m_deformation_els_rupture, loc_controle::aucun},
+    {"DEFO_ELU _BILI_PIC ", "DEFO_ELU_BILI_PIC", 13, &S::m_deformation_elu_pic, loc_controle::aucun},
+    {"DEFO_ELU _BILI_RUPT", "DEFO_ELU_BILI_RUPT", 14, &S::m_deformation_elu_rupture, loc_controle::aucun},
+    {"DEFO_ELU _PARA_RUPT", "DEFO_ELU_PARA_RUPT", 14, &S::m_deformation_elu_rupture, loc_controle::aucun},
+    {"DEGR_ELS _PARA_LOI ", "DEGR_ELS_PARA_LOI", 15, &S::m_degre_parabole_els, loc_controle::aucun},
+    {"DEGR_ELU _PARA_LOI ", "DEGR_ELU_PARA_LOI", 16, &S::m_degre_parabole_elu, loc_controle::degre_elu},
+}};
+
+struct loc_lecture_situation {
+  vek_situation_beton_ec& s;
+  int index_mot = 0;
+  int type_loi_els = NRI;
+  int type_loi_elu = NRI;
+  double ponderation_lois_ct_lt = NR;
+  chaine<vek_par_lg_titre> titre = vek_par_chaine_non_renseigne;
+  bool parametres_definis = false;
+  std::array<double, loc_nb_marqueurs> donnes{};
+  bool fin = false;  // "FIN_SITU" reached
+
+  explicit loc_lecture_situation(vek_situation_beton_ec& situation) : s(situation) { donnes.fill(NR); }
+};
+
+// The type keywords "EXPL" ("SERV" or "INFI"), "CONS", "ACCI", "SEIS": first
+// in the block; they set the type, the ages, the calculator and the defaults.
+void loc_type_situation(loc_lecture_situation& l, const loc_mot& mot, bool& erco) {
+  vek_situation_beton_ec& s = l.s;
+  if (l.index_mot != 1) {
+    vek_erreur_commande("situation incorrectement definie", erco);
+    return;
+  }
+  vek_non_repetition_integer(mot.vue(), s.get_type_situation_projet(), erco);
+  if (erco) return;
+  int type = 0;
+  if (mot == "EXPL") {
+    constexpr std::array<std::pair<std::string_view, int>, 2> choix = {
+        {{"SERV", vek_par_situation_exploitation_service}, {"INFI", vek_par_situation_exploitation_infinie}}};
+    type = loc_lire_choix(choix, erco);
+    if (type == 0) return;
+  } else if (mot == "CONS") {
+    type = vek_par_situation_construction;
+  } else if (mot == "ACCI") {
+    type = vek_par_situation_accident;
+  } else {
+    type = vek_par_situation_seisme;
+  }
+  const chaine<vek_par_lg_nom> label = vek_conversion_en_label_situation(type);
+  if (s.m_pt_materiau->existe_label_situation_materiau(label.vue())) {
+    vek_erreur_commande("Situation deja definie", erco);
+    return;
+  }
+  s.set_type_situation_projet(type);
+  // Ages in days: short term in service and construction, and in accident
+  // and seismic situations under the return to state 0 without weighted laws.
+  const bool accidentelle = type == vek_par_situation_accident || type == vek_par_situation_seisme;
+  const bool court_terme = type == vek_par_situation_exploitation_service || type == vek_par_situation_construction ||
+                           (accidentelle && vek_option_retour_etat_0 && !vek_option_loi_ponderee);
+  s.m_age_chargement_q = court_terme ? 28.0 : NR;
+  s.m_age_chargement_g = 28;
+  s.m_age_fin_cure = 0;
+  s.creer_beton_situation_ec();
+  s.affectation_coefficents_ec();
+  s.set_label_situation(label.vue());
+}
+
+void loc_els(loc_lecture_situation& l, const loc_mot& mot, bool& erco) {
+  vek_non_repetition_integer(mot.vue(), l.type_loi_els, erco);
+  if (erco) return;
+  if (l.parametres_definis) {
+    vek_erreur_commande(" L'option ELS doit preceder la definition des parametres", erco);
+    return;
+  }
+  constexpr std::array<std::pair<std::string_view, int>, 3> choix = {{{"LINE", vek_par_type_loi_lineaire},
+                                                                      {"PARA", vek_par_type_loi_parabole},
+                                                                      {"EQUI", vek_par_type_loi_lineaire_equivalente}}};
+  const int type = loc_lire_choix(choix, erco);
+  if (type == 0) return;
+  l.type_loi_els = type;
+  l.s.m_type_loi_els = type;
+  if (type == vek_par_type_loi_lineaire_equivalente) {
+    and_lire_reel_d(l.s.m_coefficient_equivalence_els, erco);
+    if (erco) return;
+    vek_assert_commande(l.s.m_coefficient_equivalence_els > 0,
+                        " Le Coefficient d equivalence doit etre superieur a zero", erco);
+  }
+}
+
+void loc_elu(loc_lecture_situation& l, const loc_mot& mot, bool& erco) {
+  vek_non_repetition_integer(mot.vue(), l.type_loi_elu, erco);
+  if (erco) return;
+  if (l.parametres_definis) {
+    vek_erreur_commande(" L'option ELU doit preceder la definition des parametres", erco);
+    return;
+  }
+  constexpr std::array<std::pair<std::string_view, int>, 2> choix = {
+      {{"BILI", vek_par_type_loi_bilineaire}, {"PARA", vek_par_type_loi_parabole}}};
+  const int type = loc_lire_choix(choix, erco);
+  if (type == 0) return;
+  l.type_loi_elu = type;
+  l.s.m_type_loi_elu = type;
+}
+
+void loc_pond(loc_lecture_situation& l, const loc_mot& mot, bool& erco) {
+  vek_non_repetition_double(mot.vue(), l.ponderation_lois_ct_lt, erco);
+  if (erco) return;
+  vek_assert_commande(!vek_option_retour_etat_0,
+                      " La ponderation ne peut \xEAtre modifiee en cas de retour  a l'etat 0 ", erco);
+  if (erco) return;
+  and_lire_reel_d(l.ponderation_lois_ct_lt, erco);
+  if (erco) return;
+  const double w = l.ponderation_lois_ct_lt;
+  l.s.m_ponderation_lois_ct_lt = w;
+  l.s.m_le_beton_ec.set_ponderation_lois_ct_lt(w);
+  vek_assert_commande(w >= 0 && w <= 1, " Attribut ponderation incorrect : <0 ou >1 ", erco);
+}
+
+void loc_titr_situation(loc_lecture_situation& l, const loc_mot& mot, bool& erco) {
+  vek_non_repetition_chaine(mot.vue(), l.titre.vue(), erco);
+  if (erco) return;
+  vek_decoder_titre(l.titre, erco);
+  if (!erco) l.s.set_titre_situation(l.titre.vue());
+}
+
+// One entry of a "PARA" list: its words, the law-type checks, the value and
+// its key. Returns false at the end of the list or on an error.
+bool loc_entree_parametre(loc_lecture_situation& l, bool& erco) {
+  vek_situation_beton_ec& s = l.s;
+  loc_mot w1, w2, w3, w4;
+  and_lire_deb_nom(w1, vek_par_lg_mot, erco);
+  if (erco || w1 == "FIN_") return false;
+  if (!(w1 == "ALPH")) {
+    for (loc_mot* w : {&w2, &w3, &w4}) {
+      and_lire_deb_nom(*w, vek_par_lg_mot, erco);
+      if (erco) return false;
+    }
+  }
+  if (w2 == "ELU" && ((w3 == "PARA" && s.m_type_loi_elu != vek_par_type_loi_parabole) ||
+                      (w3 == "BILI" && s.m_type_loi_elu != vek_par_type_loi_bilineaire))) {
+    vek_erreur_commande(" Incompatibite avec le type de loi ELU", erco);
+    return false;
+  }
+  if (w2 == "ELS" && w3 == "PARA" && s.m_type_loi_els != vek_par_type_loi_parabole) {
+    vek_erreur_commande(" Incompatibite avec le type de loi ELS", erco);
+    return false;
+  }
+  double valeur = NR;
+  and_lire_reel_d(valeur, erco);
+  if (erco) return false;
+  vek_assert_commande(valeur >= 0, "Valeur attribut " + std::string(w1.vue()) + " incorrecte:  <0", erco);
+  if (erco) return false;
+  const std::string cle =
+      std::string(w1.vue()) + "_" + std::string(w2.vue()) + "_" + std::string(w3.vue()) + "_" + std::string(w4.vue());
+  const auto entree = std::find_if(loc_cles_parametres.begin(), loc_cles_parametres.end(),
+                                   [&](const loc_cle_parametre& c) { return cle == c.cle; });
+  if (entree == loc_cles_parametres.end()) {
+    vek_attribut_incorrect(w2 == "" ? std::string(w1.vue()) : cle, erco);
+    return false;
+  }
+  double& donne = l.donnes[static_cast<std::size_t>(entree->marqueur)];
+  vek_non_repetition_double(entree->nom_repetition, donne, erco);
+  if (erco) return false;
+  switch (entree->controle) {
+    case loc_controle::precontraint:
+      vek_assert_commande(s.m_pt_materiau->m_is_beton_precontraint,
+                          "Attribut ENROBAGE incorrect pour un b\xE9ton non pr\xE9" "contraint", erco);
+      break;
+    case loc_controle::degre_elu:
+      vek_assert_commande(valeur > 1, "Valeur degre " + std::string(w1.vue()) + " incorrect : <=1", erco);
+      break;
+    case loc_controle::aucun:
+      break;
+  }
+  if (erco) return false;
+  donne = valeur;
+  s.*(entree->composante) = valeur;
+  return true;
+}
+
+// "PARA": advanced coefficients up to a word beginning "FIN_".
+void loc_para(loc_lecture_situation& l, const loc_mot& /*mot*/, bool& erco) {
+  l.parametres_definis = true;
+  if (!est_renseigne_integer(l.s.get_type_situation_projet())) {
+    vek_erreur_commande("La Situation de projet doit etre renseignee avant de d\xE9" "finir les parametres avances",
+                        erco);
+    return;
+  }
+  while (loc_entree_parametre(l, erco)) {
+  }
+}
+
+// "FIN_SITU": the type and the title are mandatory; then the strains not
+// given and the laws of the situation.
+void loc_fin_situation(loc_lecture_situation& l, const loc_mot& /*mot*/, bool& erco) {
+  vek_situation_beton_ec& s = l.s;
+  l.fin = true;
+  vek_controle_mot_fin("FIN_SITU");
+  if (!est_renseigne_integer(s.get_type_situation_projet()))
+    vek_erreur_commande("la Situation de projet doit etre renseignee", erco);
+  vek_assert_renseigne_chaine(l.titre.vue(), "Titre", erco);
+  if (erco) return;
+  s.assigner_deformations();
+  const int type = s.get_type_situation_projet();
+  if (type != vek_par_situation_accident && type != vek_par_situation_seisme) s.creer_lois_beton_els_ec();
+  s.creer_lois_beton_elu_ec();
+}
+
+struct loc_attribut_situation {
+  std::string_view mot;
+  void (*lire)(loc_lecture_situation&, const loc_mot&, bool&);
+};
+
+constexpr std::array<loc_attribut_situation, 10> loc_attributs_situation = {{
+    {"EXPL", loc_type_situation},
+    {"CONS", loc_type_situation},
+    {"ACCI", loc_type_situation},
+    {"SEIS", loc_type_situation},
+    {"ELS", loc_els},
+    {"ELU", loc_elu},
+    {"POND", loc_pond},
+    {"TITR", loc_titr_situation},
+    {"PARA", loc_para},
+    {"FIN_", loc_fin_situation},
+}};
+
+}  // namespace
+
+void vek_decoder_situation_beton_ec(vek_situation_beton_ec& situation, bool& erco) {
+  situation.m_ponderation_lois_ct_lt = vek_option_ponderation_lois_ct_lt;
+  loc_lecture_situation l(situation);
+  while (!l.fin && !erco) {
+    loc_mot mot;
+    and_lire_deb_nom(mot, vek_par_lg_mot, erco);
+    if (erco) return;
+    ++l.index_mot;
+    const auto a = std::find_if(loc_attributs_situation.begin(), loc_attributs_situation.end(),
+                                [&](const loc_attribut_situation& x) { return mot == x.mot; });
+    if (a == loc_attributs_situation.end()) {
+      vek_attribut_incorrect(mot.vue(), erco);
+      return;
+    }
+    a->lire(l, mot, erco);
+  }
+}
