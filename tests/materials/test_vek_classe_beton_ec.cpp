@@ -193,6 +193,14 @@ TEST(BetonEc, ExempleC30) {
   EXPECT_NEAR(b.coefficient_fluage() * 1.0499999523162842 * b.module_elastique_28j(), 2.6411351, 1e-7);
   EXPECT_NEAR(b.coefficient_fluage(), 7.6602610e-05, 1e-12);
   EXPECT_NEAR(b.module_pondere_age_etude(), 16001.173, 1e-3);
+  // The strain factor of the weighted laws: c Ecm(t) = 2.7112741, k = 2.2119640,
+  // so εc1 = 0.0044239281 and εcu = 0.0077418741.
+  const double c_e = b.coefficient_fluage() * b.module_elastique_age_etude();
+  EXPECT_NEAR(c_e, 2.7112741, 1e-7);
+  const double k = (1 + c_e) / (1 + 0.25 * c_e);
+  EXPECT_NEAR(k, 2.2119640, 1e-7);
+  EXPECT_NEAR(k * b.deformation_pic_2(), 0.0044239281, 1e-10);
+  EXPECT_NEAR(k * b.deformation_rupture_2(), 0.0077418741, 1e-10);
   EXPECT_NEAR(b.deformation_retrait(), 5.3224122e-04, 1e-11);
   EXPECT_EQ(b.deformation_pic_2(), 0.0020000000949949026);
   EXPECT_EQ(b.deformation_rupture_2(), 0.0035000001080334187);
