@@ -491,3 +491,60 @@ TEST_F(SectionTest, RequetesSurLArbreDesZones) {
 }
 
 }  // namespace
+
+namespace {
+
+vek_profil plaque(int numero, int ix_origine, int ix_extremite, double epaisseur) {
+  vek_profil p;
+  p.m_numero_profil = numero;
+  p.m_ix_point_origine = ix_origine;
+  p.m_ix_point_extremite = ix_extremite;
+  p.m_epaisseur_profil = epaisseur;
+  p.m_numero_materiau_sc2_profil = vek_get_materiau_numero_sc2("S355");
+  return p;
+}
+
+TEST_F(SectionTest, CharpenteUneZoneDuMagasinParPlaque) {
+  vek_section& s = nouvelle_section("PLAQUES");
+  for (const char* nom : {"Z1", "Z2", "Z3"}) nouvelle_zone(s, s, "CONT", nom);
+  auto& k = static_cast<vek_charpente&>(nouvelle_zone(s, s, "CHAR", "K"));
+  ASSERT_EQ(k.get_numero_zone_sc2(), 4);
+  ajouter(k, {{1, 0, 0}, {2, 0, 1}, {3, 1, 1}, {4, 1, 0}});
+  for (int j = 1; j <= 3; ++j) k.m_les_profils_charpente.ajouter(plaque(j, j, j + 1, 0.01 * j));
+  bool erco = false;
+  k.traiter_zone(erco);
+  ASSERT_FALSE(erco);
+  const int sec = s.get_numero_section_sc2();
+  EXPECT_EQ(zones_store(sec), (std::vector<int>{4, 5, 6}));
+  for (int j = 1; j <= 3; ++j) {
+    EXPECT_EQ(type_store(sec, 3 + j), 1003);
+    EXPECT_EQ(points_zone_store(sec, 3 + j), (std::vector<int>{j, j + 1}));
+    EXPECT_EQ(params_store(sec, 3 + j), std::make_pair(0.01 * j, 0.01 * j));
+    EXPECT_EQ(mere_store(sec, 3 + j), sc2_par_sans_mere);
+    EXPECT_EQ(vek_element<vek_profil>(k.m_les_profils_charpente, j).m_numero_zone_sc2, 3 + j);
+  }
+  EXPECT_FALSE(est_renseigne_integer(k.get_numero_zone_sc2(true)));
+  EXPECT_EQ(nouvelle_zone(s, s, "CONT", "SUIVANTE").get_numero_zone_sc2(), 8);  // 7 is left unused
+}
+
+TEST_F(SectionTest, PlaquesEnDoubleSousUneMemeZoneDeSection) {
+  vek_section& s = nouvelle_section("PLAQUES2");
+  vek_zone& c = nouvelle_zone(s, s, "CONT", "C");
+  auto& k1 = static_cast<vek_charpente&>(nouvelle_zone(c, s, "CHAR", "K1"));
+  auto& k2 = static_cast<vek_charpente&>(nouvelle_zone(c, s, "CHAR", "K2"));
+  auto& k3 = static_cast<vek_charpente&>(nouvelle_zone(s, s, "CHAR", "K3"));
+  k1.m_les_profils_charpente.ajouter(plaque(3, 1, 2, 0.01));
+  k3.m_les_profils_charpente.ajouter(plaque(4, 1, 2, 0.01));
+  bool erco = false;
+  plt_vider_tout();
+  ::testing::internal::CaptureStdout();
+  k2.controle_duplication_profil(plaque(4, 1, 2, 0.01), erco);  // K3 lies under another section-level zone
+  EXPECT_FALSE(erco);
+  k2.controle_duplication_profil(plaque(3, 1, 2, 0.01), erco);
+  plt_vider_tout();
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            " Erreur de commande : \n      - le profil : 3 Existe deja dans la zone : K1\n");
+  EXPECT_TRUE(erco);
+}
+
+}  // namespace
