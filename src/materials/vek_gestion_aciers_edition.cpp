@@ -4,6 +4,7 @@
 // listing and the note writer.
 #include <string>
 
+#include "materials/vek_edition_loi.hpp"
 #include "materials/vek_gestion_aciers.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
 #include "reader/vek_utilit.hpp"
@@ -67,7 +68,7 @@ void vek_editer_fin_situation_acier(const vek_situation_acier& situation) {
     if (etat.m_label_etat_limite.vue().substr(0, 4) == "MECA") continue;
     utl_02_ecrire_titre("Etat limite : " + etat.m_label_etat_limite, 4);
     utl_02_debut_puce();
-    // The listing of the law (vek_editer_loi_etat_limite) comes with the law-listing module.
+    vek_editer_loi_etat_limite(situation.get_numero_materiau_sc2(), etat.m_numero_etat_limite_sc2);
     utl_02_fin_puce();
   }
   utl_02_fin_puce();
