@@ -54,10 +54,12 @@ inline vek_materiau_acier_charpente acier_charpente(const char* nom, int numero,
   return m;
 }
 
-// The situation at a position of the material (1-based), of the kind's class.
+// The situation at a position of the material (1-based), of the kind's class
+// (no borrow mark left: the situations stay in their list).
 template <class Situation>
 Situation& situation_no(vek_materiau& m, int position) {
-  return dynamic_cast<Situation&>(m.m_les_situations.pointer(position));
+  uef_garde_pointage g(m.m_les_situations, position);
+  return dynamic_cast<Situation&>(g.element());
 }
 
 // The labels of a situation's limit states, in order, and their numbers.

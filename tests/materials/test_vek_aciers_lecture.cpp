@@ -1,4 +1,4 @@
-// The "MATE" blocks of the three steels read through the registry: what they
+// The "MATE" blocks of the three steels read by their decoders: what they
 // set in the material and its situations, the default situations completed at
 // "FIN_MATE", and the laws of the situations read from "SITU" blocks.
 #include <gtest/gtest.h>
@@ -7,36 +7,42 @@
 
 #include "aide_aciers.hpp"
 #include "aide_lois.hpp"
-#include "materials/vek_gestion_materiau.hpp"
 #include "materiaux_test.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
 
 namespace {
 
-// The registry and the store live for the process: each test names its
-// materials on its own.
+// Each block is read by the kind's decoder on a material made as the "MATE"
+// dispatcher makes it, outside the registry (which other tests list whole);
+// the store is emptied around each test.
 class LectureAciers : public Analyseur {
  protected:
   void SetUp() override {
     Analyseur::SetUp();
+    sc2_quitter();
     sc2_err_effacer();
   }
-  // Runs "MATE" on the text that follows the keyword; the command must pass.
+  void TearDown() override {
+    sc2_quitter();
+    Analyseur::TearDown();
+  }
+  // Reads the material block that follows the kind and the name; the command must pass.
   template <class Materiau>
-  Materiau& mate(const std::string& texte) {
+  void lire(Materiau& m, const std::string& texte) {
     preparer(texte);
     capturer();
     bool erco = false;
-    vek_decoder_creer_materiau(erco);
+    m.decoder_materiau(erco);
     const std::string c = console();
     EXPECT_FALSE(erco) << c;
     EXPECT_EQ(c, "");
-    return dynamic_cast<Materiau&>(vek_mod_les_materiaux.pointer_dernier());
   }
   static std::vector<int> types(vek_materiau& m) {
     std::vector<int> r;
-    for (int i = 1; i <= m.m_les_situations.nombre(); ++i)
-      r.push_back(vek_pt_situation_materiau(m.m_les_situations.pointer(i)).get_type_situation_projet());
+    for (int i = 1; i <= m.m_les_situations.nombre(); ++i) {
+      uef_garde_pointage g(m.m_les_situations, i);
+      r.push_back(vek_pt_situation_materiau(g.element()).get_type_situation_projet());
+    }
     return r;
   }
 };
@@ -44,7 +50,8 @@ class LectureAciers : public Analyseur {
 using vi = std::vector<int>;
 
 TEST_F(LectureAciers, ArmaturesSituationsParDefaut) {
-  auto& m = mate<vek_materiau_acier_ec>("ACIE L_A500 FYK 500 TITR 'B500' FIN_MATE\n");
+  auto m = acier_ec("L_A500", 1, vek_par_double_non_renseigne);
+  lire(m, "FYK 500 TITR 'B500' FIN_MATE\n");
   EXPECT_EQ(m.m_fyk, 500.0);
   EXPECT_EQ(m.get_titre_materiau().trim(), "B500");
   EXPECT_EQ(types(m), (vi{1, 2, 3, 5, 4}));
@@ -58,8 +65,9 @@ TEST_F(LectureAciers, ArmaturesSituationsParDefaut) {
 }
 
 TEST_F(LectureAciers, ArmaturesSituationsDeLUtilisateurEnTete) {
-  auto& m = mate<vek_materiau_acier_ec>(
-      "ACIE L_A501 FYK 500\n"
+  auto m = acier_ec("L_A501", 1, vek_par_double_non_renseigne);
+  lire(m,
+      "FYK 500\n"
       "SITU EXPL SERV TITR 'service' FIN_SITU\n"
       "SITU CONS TITR 'chantier' FIN_SITU\n"
       "TITR 'B500' FIN_MATE\n");
@@ -91,8 +99,8 @@ TEST_F(LectureAciers, ArmaturesAttributs) {
   int k = 0;
   for (const auto& c : table) {
     SCOPED_TRACE(c.texte);
-    auto& m = mate<vek_materiau_acier_ec>("ACIE L_ATTR" + std::to_string(++k) + " FYK 500 " + c.texte +
-                                          " TITR 'x' FIN_MATE\n");
+    auto m = acier_ec("L_ATTR", ++k, vek_par_double_non_renseigne);
+    lire(m, "FYK 500 " + c.texte + " TITR 'x' FIN_MATE\n");
     EXPECT_EQ(m.m_is_section_ba, c.ba);
     EXPECT_EQ(m.m_is_critere_fissuration_simplifie, c.fissuration);
     EXPECT_EQ(m.m_is_acier_confine, c.confine);
@@ -104,8 +112,9 @@ TEST_F(LectureAciers, ArmaturesAttributs) {
 }
 
 TEST_F(LectureAciers, ArmaturesFissurationEtParametres) {
-  auto& m = mate<vek_materiau_acier_ec>(
-      "ACIE L_A502 FYK 500 TITR 'x'\n"
+  auto m = acier_ec("L_A502", 1, vek_par_double_non_renseigne);
+  lire(m,
+      "FYK 500 TITR 'x'\n"
       "SITU EXPL SERV FISS FREQ 10 FISS QUAS 0.2 TITR 'x'\n"
       "  PARA COEF ELS CARA TRAC 0.8 FIN_PARA PARA COEF ELS CARA COMP 0 MODU 210000 FIN_SITU FIN_SITU\n"
       "SITU EXPL INFI PARA COEF ELS CARA TRAC 0.7 DEFO ELU PARF RUPT 0.02 FIN_PARA TITR 'y' FIN_SITU\n"
@@ -128,8 +137,9 @@ TEST_F(LectureAciers, ArmaturesFissurationEtParametres) {
 }
 
 TEST_F(LectureAciers, ArmaturesLoisEtatsLimitesDesBlocs) {
-  auto& m = mate<vek_materiau_acier_ec>(
-      "ACIE L_A503 FYK 500 TYPE T_B CONF OUI TITR 'x'\n"
+  auto m = acier_ec("L_A503", 1, vek_par_double_non_renseigne);
+  lire(m,
+      "FYK 500 TYPE T_B CONF OUI TITR 'x'\n"
       "SITU EXPL SERV ELS BILI ELU BILI TITR 'x' FIN_SITU\n"
       "SITU ACCI ELU BILI TITR 'x' FIN_SITU\n"
       "SITU CONS ELS BILI TITR 'x' FIN_SITU\n"
@@ -156,8 +166,9 @@ TEST_F(LectureAciers, ArmaturesLoisEtatsLimitesDesBlocs) {
 }
 
 TEST_F(LectureAciers, PrecontrainteLectureEtLois) {
-  auto& m = mate<vek_materiau_precontrainte_ec>(
-      "PREC L_T15 FPK 1860 TYPE BARRE FP01 1600 TITR 'T15S'\n"
+  auto m = precontrainte_ec("L_T15", 1, vek_par_double_non_renseigne, vek_par_double_non_renseigne);
+  lire(m,
+      "FPK 1860 TYPE BARRE FP01 1600 TITR 'T15S'\n"
       "SITU EXPL SERV ELS BILI PARA COEF ELS CARA TRAC 0.75 CONT ELU PARF TRAC 1500 FIN_PARA TITR 'x' FIN_SITU\n"
       "FIN_MATE\n");
   EXPECT_EQ(m.m_type_precontrainte, 3);
@@ -180,14 +191,16 @@ TEST_F(LectureAciers, PrecontrainteLectureEtLois) {
 }
 
 TEST_F(LectureAciers, PrecontrainteParDefaut) {
-  auto& m = mate<vek_materiau_precontrainte_ec>("PREC L_T15S FP01 1600 FPK 1860 TITR 'T15S' FIN_MATE\n");
+  auto m = precontrainte_ec("L_T15S", 1, vek_par_double_non_renseigne, vek_par_double_non_renseigne);
+  lire(m, "FP01 1600 FPK 1860 TITR 'T15S' FIN_MATE\n");
   EXPECT_EQ(types(m), (vi{1, 2, 3, 5, 4}));
   EXPECT_EQ(m.m_type_precontrainte, 1);
 }
 
 TEST_F(LectureAciers, CharpenteLectureEtLois) {
-  auto& m = mate<vek_materiau_acier_charpente>(
-      "CHAR L_S355 FY 355 FU 355 TITR 'S355'\n"
+  auto m = acier_charpente("L_S355", 1, vek_par_double_non_renseigne, vek_par_double_non_renseigne);
+  lire(m,
+      "FY 355 FU 355 TITR 'S355'\n"
       "SITU SEIS ELU PARF PARA DEFO ELU PARF RUPT 0.02 COEF ELS CARA COMP 1.0 FIN_PARA TITR 'x' FIN_SITU\n"
       "FIN_MATE\n");
   EXPECT_EQ(types(m), (vi{5, 1, 2, 3, 4}));
