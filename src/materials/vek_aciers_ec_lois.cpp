@@ -36,9 +36,12 @@ void vek_loi_acier_plateau(int no_materiau, int no_etat_limite, double limite_el
 namespace {
 
 // The admissible stress at the strain c epsilon_u of the law through
-// (epsilon_p, f_p) and (epsilon_u, f_r).
+// (epsilon_p, f_p) and (epsilon_u, f_r). At c epsilon_u = epsilon_u it is f_r
+// itself: the interpolation, f_p - (f_p - f_r), may round above f_r when f_r
+// exceeds 2 f_p, and a limit above the law's top would leave it unbounded.
 double loc_f_lim(const vek_loi_bilineaire& p, double module_elasticite, double c) {
   if (p.epsilon_p > c * p.epsilon_u) return c * module_elasticite * p.epsilon_u;
+  if (c * p.epsilon_u == p.epsilon_u) return p.f_r;
   return p.f_p - (p.f_p - p.f_r) * (p.epsilon_p - c * p.epsilon_u) / (p.epsilon_p - p.epsilon_u);
 }
 

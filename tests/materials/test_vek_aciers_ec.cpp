@@ -243,6 +243,28 @@ TEST_F(LoisAciers, CharpentePlastique) {
   EXPECT_EQ(l.trou, sc2_par_materiau);
 }
 
+// The default bilinear law of a structural steel (c = 1): bounded at +-eps_u
+// even where f_p - (f_p - f_r) rounds above f_r (fu above 2 fy: 170 and 352).
+TEST_F(LoisAciers, CharpenteBilineaireBorneeAuxDeformationsUltimes) {
+  struct cas {
+    double fy, fu;
+  };
+  int no = 0;
+  for (const cas& c : {cas{355.0, 510.0}, cas{170.0, 352.0}, cas{324.0, 792.0}}) {
+    ++no;
+    const double eu = vek_epsilon_rupture_acier_charpente(c.fy, 210000.0);
+    const auto p = vek_points_loi_bilineaire(c.fy, 210000.0, eu, c.fu / c.fy, 1.0, 1.0);
+    EXPECT_EQ(p.f_lim, p.f_r) << c.fy;
+    vek_ier ier{};
+    vek_loi_acier_bilineaire(no, 1010, p, true, sc2_par_materiau, ier);
+    ASSERT_EQ(ier, (vek_ier{0, 0}));
+    const loi_lue l = lire_loi(no, 1010);
+    EXPECT_EQ(l.e_max, eu) << c.fy;
+    EXPECT_EQ(l.e_min, -eu) << c.fy;
+    EXPECT_NEAR(l.sigma(eu), c.fu, 1e-9 * c.fu) << c.fy;
+  }
+}
+
 TEST_F(LoisAciers, LineaireEls) {
   // Tension limit 0.8 fyk with the fatigue criterion off (7.2(5)).
   const double s = vek_sigma_lim_els_acier(500.0, 1, false);
