@@ -1,6 +1,7 @@
 #include "containers/uef_utilit.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -96,7 +97,11 @@ void uef_traiter_erreur_numerique(std::string_view routine, std::string_view mes
   loc_arret_premature();
 }
 
-int uef_pp(int& v) { return ++v; }
+// Wraps past the largest integer, as the machine does.
+int uef_pp(int& v) {
+  v = static_cast<int>(static_cast<std::uint32_t>(v) + 1u);
+  return v;
+}
 
 double uef_double_conditionne(bool condition, double vtrue, double vfalse) {
   return condition ? vtrue : vfalse;

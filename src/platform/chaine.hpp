@@ -47,6 +47,12 @@ inline std::string ajuster(std::string_view s, std::size_t n) {
   return r;
 }
 
+// `s` right-justified in its own length: its trailing blanks moved to the front.
+inline std::string ajuster_droite(std::string_view s) {
+  const std::string_view t = sans_blancs_fin(s);
+  return std::string(s.size() - t.size(), ' ') + std::string(t);
+}
+
 // A caller's fixed-length string, changed in place.
 struct chaine_vue {
   char* p;

@@ -1,0 +1,288 @@
+// Shear section: packed Cholesky factorisation, wall conductances and the
+// open-wall torsion constant, the shear flows of each principal direction with
+// the shear centre, the reduced shear areas and the final unit flows.
+// Calls the container's fatal check (2).
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "containers/uef_utilit.hpp"
+#include "shear/cis_cisaillement_section_interne.hpp"
+
+namespace {
+
+// Values of one wall along one direction: length, start and end coordinates,
+// thicknesses of the flow integrals (equal for a wall of constant thickness).
+struct loc_paroi_direction {
+  double lg, cs, ce, e1, e2;
+  bool constante;
+};
+
+loc_paroi_direction loc_donnees(const cis_paroi& w, int ix_y_z) {
+  return {w.m_lg_paroi,
+          cis_int_coordonnee(*w.m_pt_point_debut_paroi, ix_y_z),
+          cis_int_coordonnee(*w.m_pt_point_fin_paroi, ix_y_z),
+          cis_int_e1(w),
+          cis_int_e2(w),
+          w.m_type_paroi == 1};
+}
+
+// First moment S(L) = int_0^L c t dx over the whole wall.
+double loc_moment_statique_total(const loc_paroi_direction& p) {
+  if (p.constante) return (p.cs + p.ce) * p.e1 * p.lg / 2.0;
+  return ((2.0 * p.e2 + p.e1) * p.ce + (2.0 * p.e1 + p.e2) * p.cs) * p.lg / 6.0;
+}
+
+// Mean of S(x) over the wall, (1/L) int_0^L S dx.
+double loc_moment_statique_moyen(const loc_paroi_direction& p) {
+  if (p.constante) return (2.0 * p.cs + p.ce) * p.e1 * p.lg / 6.0;
+  return ((p.e2 + p.e1) * p.ce + (3.0 * p.e1 + p.e2) * p.cs) * p.lg / 12.0;
+}
+
+// int_0^L S(x)/t(x) dx.
+double loc_integrale_s_sur_t(const loc_paroi_direction& p) {
+  const double lg = p.lg;
+  if (p.constante) return lg * lg * (2.0 * p.cs + p.ce) / 6.0;
+  const double e1 = p.e1;
+  const double e2 = p.e2;
+  const double de = e2 - e1;
+  const double dc = p.ce - p.cs;
+  const double d = p.cs * e2 - p.ce * e1;
+  return lg * lg / (de * de * de) *
+         ((e2 * e2 * e2 - e1 * e1 * e1) * dc / 9.0 + (e2 * e2 - e1 * e1) * d / 4.0 -
+          std::log(e2 / e1) * (d * e1 * e1 / 2.0 + dc * e1 * e1 * e1 / 3.0));
+}
+
+// int_0^L Q(x)^2/t(x) dx for Q = q0 + S.
+double loc_integrale_q2_sur_t(const loc_paroi_direction& p, double q0) {
+  const double lg = p.lg;
+  if (p.constante) {
+    const double t = p.e1;
+    const double a = (p.ce - p.cs) * t / (2.0 * lg);
+    const double b = t * p.cs;
+    const double l2 = lg * lg;
+    return (lg / t) * (q0 * q0 + b * q0 * lg + (b * b + 2.0 * a * q0) * l2 / 3.0 + a * b * l2 * lg / 2.0 +
+                       a * a * l2 * l2 / 5.0);
+  }
+  // Q as a function of the thickness: Q = A t3 + B t2 + C.
+  const double e1 = p.e1;
+  const double e2 = p.e2;
+  const double de = e2 - e1;
+  const double r = lg / (de * de);
+  const double ca = r * (p.ce - p.cs) / 3.0;
+  const double cb = r * (p.cs * e2 - p.ce * e1) / 2.0;
+  const double cc = q0 - (cb * e1 * e1 + ca * e1 * e1 * e1);
+  const auto puissance = [](double x, int k) {
+    double r = 1.0;
+    for (int i = 0; i < k; ++i) r *= x;
+    return r;
+  };
+  const auto ecart = [&](int k) { return puissance(e2, k) - puissance(e1, k); };
+  return (lg / de) * (ca * ca * ecart(6) / 6.0 + 2.0 * ca * cb * ecart(5) / 5.0 + cb * cb * ecart(4) / 4.0 +
+                      2.0 * ca * cc * ecart(3) / 3.0 + cb * cc * ecart(2) + cc * cc * std::log(e2 / e1));
+}
+
+// The start flows of a direction as stored on a wall.
+double& loc_flux_debut(cis_paroi& w, int ix_y_z) {
+  return ix_y_z == cis_cisaillement_section::coordonnees_y ? w.m_flux_cisaillement_ori_orth_z
+                                                            : w.m_flux_cisaillement_ori_orth_y;
+}
+
+}  // namespace
+
+void cis_factorisation_choleski(std::span<double> a, int n, double eps) {
+  // a(p) with p the packed position from 1.
+  const auto at = [&a](std::int64_t p) -> double& { return a[static_cast<std::size_t>(p - 1)]; };
+  double ier = 0.0;
+  double inv_pivot = 0.0;
+  for (int k = 1; k <= n && ier == 0.0; ++k) {
+    const std::int64_t kpiv = static_cast<std::int64_t>(k) * (k + 1) / 2;
+    const double tol = std::fabs(eps * at(kpiv));
+    for (int i = k; i <= n; ++i) {
+      const std::int64_t ind = k + static_cast<std::int64_t>(i) * (i - 1) / 2;
+      double dsum = at(ind);
+      for (int l = 1; l <= k - 1; ++l) dsum -= at(kpiv - l) * at(ind - l);
+      if (i == k) {
+        if (dsum - tol <= 0.0) {
+          ier = dsum <= 0.0 ? -1.0 : k - 1.0;
+          break;
+        }
+        at(kpiv) = std::sqrt(dsum);
+        inv_pivot = 1.0 / at(kpiv);
+      } else {
+        at(ind) = dsum * inv_pivot;
+      }
+    }
+  }
+  uef_assert(ier == 0.0,
+             " Erreur de calcul du Cisaillement/torsion : Rigidite de cisaillement ou de torsion incorrecte");
+}
+
+void cis_int_assembler_conductances(cis_cisaillement_section& s, double* a) {
+  const int n = s.m_nb_points_jonction;
+  for (int j = 1; j <= s.m_nb_parois; ++j) {
+    const cis_paroi& w = cis_int_paroi(s, j);
+    const double d = s.m_inv_diagonale_matrice_d[j - 1];
+    const int i1 = std::min(w.m_ix_point_debut_paroi, w.m_ix_point_fin_paroi);
+    const int i2 = std::max(w.m_ix_point_debut_paroi, w.m_ix_point_fin_paroi);
+    if (i2 != n) {
+      a[cis_int_position(i1, i2)] -= d;
+      a[cis_int_position(i2, i2)] += d;
+    }
+    a[cis_int_position(i1, i1)] += d;
+  }
+}
+
+void cis_cisaillement_section::cis_calcul_caracteristiques_cisaillement_parois_minces() {
+  const int n = m_nb_points_jonction;
+  // Open-wall torsion constant, conductances and swept areas.
+  double k0 = 0.0;
+  for (int j = 1; j <= m_nb_parois; ++j) {
+    cis_paroi& w = cis_int_paroi(*this, j);
+    const double e1f = w.m_epaisseur_debut_paroi_finale;
+    const double e2f = w.m_epaisseur_fin_paroi_finale;
+    const double e_m = (e1f + e2f) / 2.0;
+    const double lg = w.m_lg_paroi;
+    // int_0^L t^3/3 dx for t linear from e1f to e2f.
+    k0 += lg * e_m * (e1f * e1f + e2f * e2f) / 6.0;
+    // Conductance 1 / int_0^L dx/t.
+    m_inv_diagonale_matrice_d[j - 1] = w.m_type_paroi == 1 ? e1f / lg : (e2f - e1f) / (lg * std::log(e2f / e1f));
+    const cis_point_jonction_parois& ps = *w.m_pt_point_debut_paroi;
+    const cis_point_jonction_parois& pe = *w.m_pt_point_fin_paroi;
+    w.m_yz_sc_alpha = ps.m_curv_final_y * pe.m_curv_final_z - ps.m_curv_final_z * pe.m_curv_final_y;
+  }
+  m_inertie_torsion_antisymetrique_k0 = k0;
+
+  // The conductance matrix of the points but n, and its factor.
+  double* a = m_matrice_symetrique_cisaillement.get();
+  std::fill(a, a + static_cast<std::size_t>(n) * (n - 1) / 2, 0.0);
+  for (int j = 1; j <= m_nb_parois; ++j) {
+    cis_paroi& w = cis_int_paroi(*this, j);
+    w.m_flux_cisaillement_ori_orth_y = 0.0;
+    w.m_flux_cisaillement_ori_orth_z = 0.0;
+  }
+  cis_int_assembler_conductances(*this, a);
+  cis_factorisation_choleski(std::span<double>(a, static_cast<std::size_t>(n) * (n - 1) / 2), n - 1,
+                             cis_int_eps_pivot);
+
+  // Shear centre: each coordinate from the flows of the other direction.
+  double y_ct = 0.0;
+  if (m_i_y_principal_curv_final >= cis_int_inertie_min)
+    cis_calcul_inconnues_cisaillement(coordonnees_z, m_i_y_principal_curv_final, y_ct);
+  m_centre_torsion_rep_principal_curv_final_y = -y_ct;
+  double z_ct = 0.0;
+  if (m_i_z_principal_curv_final >= cis_int_inertie_min)
+    cis_calcul_inconnues_cisaillement(coordonnees_y, m_i_z_principal_curv_final, z_ct);
+  m_centre_torsion_rep_principal_curv_final_z = z_ct;
+  const double yc = m_centre_torsion_rep_principal_curv_final_y;
+  const double zc = m_centre_torsion_rep_principal_curv_final_z;
+  const double c = m_cos_alpha_curv_final;
+  const double s = m_sin_alpha_curv_final;
+  m_centre_torsion_rep_travail_y = m_y_cg_curv_final + c * yc - s * zc;
+  m_centre_torsion_rep_travail_z = m_z_cg_curv_final + s * yc + c * zc;
+
+  cis_calcul_sections_reduites(coordonnees_y, m_i_z_principal_curv_final, m_section_reduite_effort_tranchant_y);
+  cis_calcul_sections_reduites(coordonnees_z, m_i_y_principal_curv_final, m_section_reduite_effort_tranchant_z);
+}
+
+void cis_cisaillement_section::cis_calcul_inconnues_cisaillement(int ix_y_z, double inertie_principale,
+                                                                 double& yz_ct) {
+  const int n = m_nb_points_jonction;
+  const int m = m_nb_parois;
+  std::vector<double> ttf(static_cast<std::size_t>(m) + 1);  // int S/t dx of each wall, from 1
+  std::vector<double> ttc(static_cast<std::size_t>(n));      // right-hand side, points 1..n-1
+  std::vector<double> tty(static_cast<std::size_t>(n));      // forward substitution
+  std::vector<double> lambda(static_cast<std::size_t>(n) + 1, 0.0);  // nodal unknowns, lambda(n) = 0
+  const double* t = m_matrice_symetrique_cisaillement.get();
+  const auto tt = [t](int i, int j) { return t[cis_int_position(i, j)]; };
+
+  for (int j = 1; j <= m; ++j) ttf[j] = loc_integrale_s_sur_t(loc_donnees(cis_int_paroi(*this, j), ix_y_z));
+  // Each point but n: flows arriving equal flows leaving.
+  for (int j = 1; j <= m; ++j) {
+    const cis_paroi& w = cis_int_paroi(*this, j);
+    const double r = ttf[j] * m_inv_diagonale_matrice_d[j - 1];
+    if (w.m_ix_point_debut_paroi != n) ttc[w.m_ix_point_debut_paroi] -= r;
+    if (w.m_ix_point_fin_paroi != n) ttc[w.m_ix_point_fin_paroi] += r;
+  }
+  for (int j = 1; j <= m; ++j) {
+    const cis_paroi& w = cis_int_paroi(*this, j);
+    if (w.m_ix_point_fin_paroi != n) ttc[w.m_ix_point_fin_paroi] -= loc_moment_statique_total(loc_donnees(w, ix_y_z));
+  }
+  // T^T T lambda = ttc.
+  for (int j = 1; j <= n - 1; ++j) {
+    double somme = ttc[j];
+    for (int l = 1; l < j; ++l) somme -= tty[l] * tt(l, j);
+    tty[j] = somme / tt(j, j);
+  }
+  for (int j = n - 1; j >= 1; --j) {
+    double somme = tty[j];
+    for (int l = j + 1; l <= n - 1; ++l) somme -= lambda[l] * tt(j, l);
+    lambda[j] = somme / tt(j, j);
+  }
+  // Start flows, and the moment of the flows about the centroid.
+  double moment = 0.0;
+  for (int j = 1; j <= m; ++j) {
+    cis_paroi& w = cis_int_paroi(*this, j);
+    const double q0 = m_inv_diagonale_matrice_d[j - 1] *
+                      (lambda[w.m_ix_point_fin_paroi] - lambda[w.m_ix_point_debut_paroi] - ttf[j]);
+    loc_flux_debut(w, ix_y_z) = q0;
+    moment += (q0 + loc_moment_statique_moyen(loc_donnees(w, ix_y_z))) * w.m_yz_sc_alpha;
+  }
+  yz_ct = moment / inertie_principale;
+}
+
+void cis_cisaillement_section::cis_calcul_sections_reduites(int ix_y_z, double ai, double& section_reduite) {
+  // A direction whose inertia carries no flow has no shear area: its start
+  // flows were not solved, and the ratio of two rounding noises is no area.
+  if (ai < cis_int_inertie_min) {
+    section_reduite = 0.0;
+    return;
+  }
+  double w_total = 0.0;
+  for (int j = 1; j <= m_nb_parois; ++j) {
+    cis_paroi& w = cis_int_paroi(*this, j);
+    w_total += loc_integrale_q2_sur_t(loc_donnees(w, ix_y_z), loc_flux_debut(w, ix_y_z));
+  }
+  section_reduite = w_total == 0.0 ? 0.0 : ai * ai / w_total;
+}
+
+void cis_cisaillement_section::cis_calcul_flux_unitaires_finaux_parois_minces() {
+  const double iz = m_i_z_principal_curv_final;
+  const double iy = m_i_y_principal_curv_final;
+  for (int j = 1; j <= m_nb_parois; ++j) {
+    cis_paroi& w = cis_int_paroi(*this, j);
+    const double e1 = w.m_epaisseur_debut_paroi;
+    const double e2 = w.m_epaisseur_fin_paroi;
+    const double e_m = (e1 + e2) / 2.0;
+    const double k = (2.0 * e2 + e1) / 6.0;
+    const cis_point_jonction_parois& ps = *w.m_pt_point_debut_paroi;
+    const cis_point_jonction_parois& pe = *w.m_pt_point_fin_paroi;
+    const double lg = w.m_lg_paroi;
+    // Force along Y: q = -(q0 + int Y t dx) / I_Z, t linear between the given thicknesses.
+    if (iz < cis_int_inertie_min) {
+      w.m_flux_cisaillement_ext_orth_z = 0.0;
+    } else {
+      const double ori = w.m_flux_cisaillement_ori_orth_z;
+      const double ext = ((pe.m_curv_final_y - ps.m_curv_final_y) * k + ps.m_curv_final_y * e_m) * lg + ori;
+      w.m_flux_cisaillement_ori_orth_z = -ori / iz;
+      w.m_flux_cisaillement_ext_orth_z = -ext / iz;
+      m_flux_maximal_fy = std::max({m_flux_maximal_fy, std::fabs(w.m_flux_cisaillement_ori_orth_z),
+                                    std::fabs(w.m_flux_cisaillement_ext_orth_z)});
+    }
+    // Force along Z: the same with Z and I_Y.
+    if (iy < cis_int_inertie_min) {
+      w.m_flux_cisaillement_ext_orth_y = 0.0;
+    } else {
+      const double ori = w.m_flux_cisaillement_ori_orth_y;
+      const double ext = ((pe.m_curv_final_z - ps.m_curv_final_z) * k + ps.m_curv_final_z * e_m) * lg + ori;
+      w.m_flux_cisaillement_ori_orth_y = -ori / iy;
+      w.m_flux_cisaillement_ext_orth_y = -ext / iy;
+      m_flux_maximal_fz = std::max({m_flux_maximal_fz, std::fabs(w.m_flux_cisaillement_ori_orth_y),
+                                    std::fabs(w.m_flux_cisaillement_ext_orth_y)});
+    }
+    // Open-wall torsion stress per unit torque: t_m / K_t, negative.
+    w.m_contrainte_torsion_antisymetrique_tau_2 = m_lambda_nn * e_m;
+  }
+  m_inertie_torsion_totale = -1.0 / m_lambda_nn;
+  m_inertie_torsion_fermee_k1 = m_inertie_torsion_totale - m_inertie_torsion_antisymetrique_k0;
+}

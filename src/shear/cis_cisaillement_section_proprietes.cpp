@@ -1,0 +1,181 @@
+// Shear section: the analysis sequence, the checks of the walls (geometry and
+// connectivity), the section properties by integration along the walls and the
+// principal frame.
+// Calls the container's warning (2), the number texts of the reader (1).
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "containers/uef_utilit.hpp"
+#include "reader/vek_utilit.hpp"
+#include "shear/cis_cisaillement_section_interne.hpp"
+
+namespace {
+
+constexpr std::string_view loc_erreur_parois = "Cisaillement/Torsion - Erreur dans la definition des parois: ";
+constexpr double loc_pi = 3.141592653589793;
+
+std::string loc_no_paroi(const cis_paroi& w) {
+  return std::string(vek_chaine_numerique_entier(w.m_no_externe_paroi).trim());
+}
+
+// A thickness that the integrals can take: given, finite and positive.
+bool loc_epaisseur_valable(double e) { return est_renseigne_double(e) && std::isfinite(e) && e > 0.0; }
+
+}  // namespace
+
+void cis_cisaillement_section::cis_calcul_cisaillement_torsion(bool& erreur_connexite) {
+  cis_verification_geometrie_parois(erreur_connexite);
+  if (erreur_connexite) return;
+  cis_verification_connexite_section_a_parois(erreur_connexite);
+  if (erreur_connexite) return;
+  cis_passage_au_repere_principal_curv_final();
+  cis_calcul_caracteristiques_cisaillement_parois_minces();
+  cis_calcul_caracteristiques_torsion_parois_minces();
+  cis_calcul_flux_unitaires_finaux_parois_minces();
+  cis_calcul_caracteristiques_sectorielles();
+}
+
+void cis_cisaillement_section::cis_verification_geometrie_parois(bool& erreur) {
+  erreur = false;
+  if (m_nb_parois < 1) {
+    uef_avertissement(std::string(loc_erreur_parois) + "Aucune paroi");
+    erreur = true;
+    return;
+  }
+  // The conductance and sectorial integrals divide by the length and by the
+  // thicknesses and take their logarithms: each must be a positive number.
+  for (int j = 1; j <= m_nb_parois; ++j) {
+    const cis_paroi& w = cis_int_paroi(*this, j);
+    const cis_point_jonction_parois& p1 = *w.m_pt_point_debut_paroi;
+    const cis_point_jonction_parois& p2 = *w.m_pt_point_fin_paroi;
+    const double lg = std::sqrt((p2.m_y - p1.m_y) * (p2.m_y - p1.m_y) + (p2.m_z - p1.m_z) * (p2.m_z - p1.m_z));
+    if (!(lg > 0.0) || !std::isfinite(lg) || !est_renseigne_double(p1.m_y) || !est_renseigne_double(p1.m_z) ||
+        !est_renseigne_double(p2.m_y) || !est_renseigne_double(p2.m_z)) {
+      uef_avertissement(std::string(loc_erreur_parois) + "Longueur nulle ou non definie de la paroi " + loc_no_paroi(w));
+      erreur = true;
+    }
+    if (!loc_epaisseur_valable(w.m_epaisseur_debut_paroi) || !loc_epaisseur_valable(w.m_epaisseur_fin_paroi)) {
+      uef_avertissement(std::string(loc_erreur_parois) + "Epaisseur non positive de la paroi " + loc_no_paroi(w));
+      erreur = true;
+    }
+  }
+}
+
+void cis_cisaillement_section::cis_verification_connexite_section_a_parois(bool& erreur_connexite) {
+  erreur_connexite = false;
+  const int m = m_nb_parois;
+  std::vector<bool> iip(static_cast<std::size_t>(m) + 1, false);  // wall reached, from 1
+  std::vector<int> in1;  // current front of point indices
+  std::vector<int> in2;  // next front
+  // The walls at the start point of wall 1, and wall 1 itself.
+  const int p = cis_int_paroi(*this, 1).m_ix_point_debut_paroi;
+  in1.push_back(cis_int_paroi(*this, 1).m_ix_point_fin_paroi);
+  iip[1] = true;
+  for (int j = 2; j <= m; ++j) {
+    const cis_paroi& w = cis_int_paroi(*this, j);
+    if (w.m_ix_point_debut_paroi == p) {
+      iip[j] = true;
+      in1.push_back(w.m_ix_point_fin_paroi);
+    } else if (w.m_ix_point_fin_paroi == p) {
+      iip[j] = true;
+      in1.push_back(w.m_ix_point_debut_paroi);
+    }
+  }
+  int k = static_cast<int>(in1.size());
+  // Then front by front, until every wall is reached or a pass reaches none.
+  while (k < m) {
+    in2.clear();
+    const int k_avant = k;
+    for (const int x : in1) {
+      for (int j = 2; j <= m; ++j) {
+        if (iip[j]) continue;
+        const cis_paroi& w = cis_int_paroi(*this, j);
+        if (w.m_ix_point_debut_paroi != x && w.m_ix_point_fin_paroi != x) continue;
+        const int v = w.m_ix_point_debut_paroi == x ? w.m_ix_point_fin_paroi : w.m_ix_point_debut_paroi;
+        if (std::find(in2.begin(), in2.end(), v) == in2.end()) in2.push_back(v);
+        iip[j] = true;
+        ++k;
+      }
+    }
+    if (k == k_avant) {
+      uef_avertissement(std::string(loc_erreur_parois) + "Non connexite detectee");
+      erreur_connexite = true;
+      return;
+    }
+    in1.swap(in2);
+  }
+}
+
+void cis_cisaillement_section::cis_passage_au_repere_principal_curv_final() {
+  cis_calcul_caracteristiques_np_section();
+  cis_calcul_inerties_principales_curvilignes();
+  for (int j = 1; j <= m_nb_parois; ++j) {
+    cis_paroi& w = cis_int_paroi(*this, j);
+    const cis_point_jonction_parois& p1 = *w.m_pt_point_debut_paroi;
+    const cis_point_jonction_parois& p2 = *w.m_pt_point_fin_paroi;
+    w.m_lg_paroi = std::sqrt((p2.m_y - p1.m_y) * (p2.m_y - p1.m_y) + (p2.m_z - p1.m_z) * (p2.m_z - p1.m_z));
+  }
+  const double c = m_cos_alpha_curv_final;
+  const double s = m_sin_alpha_curv_final;
+  for (int i = 1; i <= m_nb_points_jonction; ++i) {
+    cis_point_jonction_parois& p = cis_int_point(*this, i);
+    const double dy = p.m_y - m_y_cg_curv_final;
+    const double dz = p.m_z - m_z_cg_curv_final;
+    p.m_curv_final_y = c * dy + s * dz;
+    p.m_curv_final_z = c * dz - s * dy;
+  }
+}
+
+void cis_cisaillement_section::cis_calcul_caracteristiques_np_section() {
+  m_caracteristiques_section_np_curv.fill(0.0);
+  for (int j = 1; j <= m_nb_parois; ++j) {
+    cis_paroi& w = cis_int_paroi(*this, j);
+    const double e1 = w.m_epaisseur_debut_paroi;
+    const double e2 = w.m_epaisseur_fin_paroi;
+    const double e_m = (e1 + e2) / 2.0;
+    // Constant thickness within half a percent of the mean: the mean at both ends.
+    if (std::fabs(e2 - e1) / e_m <= cis_int_ecart_epaisseur_constante) {
+      w.m_type_paroi = 1;
+      w.m_epaisseur_debut_paroi_finale = e_m;
+      w.m_epaisseur_fin_paroi_finale = e_m;
+    } else {
+      w.m_type_paroi = 2;
+      w.m_epaisseur_debut_paroi_finale = e1;
+      w.m_epaisseur_fin_paroi_finale = e2;
+    }
+    w.cis_cumul_moments_curvilignes(m_caracteristiques_section_np_curv);
+  }
+}
+
+void cis_cisaillement_section::cis_calcul_inerties_principales_curvilignes() {
+  const std::array<double, 6>& s = m_caracteristiques_section_np_curv;
+  const double a = s[0];
+  m_ax_curv_final = a;
+  m_y_cg_curv_final = s[2] / a;
+  m_z_cg_curv_final = s[1] / a;
+  const double yg = m_y_cg_curv_final;
+  const double zg = m_z_cg_curv_final;
+  // Centroidal second moments.
+  const double iy = s[3] - a * zg * zg;
+  const double iyz = s[4] - a * yg * zg;
+  const double iz = s[5] - a * yg * yg;
+  // Principal angle: 0 for a product of inertia below 1/20000 of the polar
+  // inertia; pi/4 when the product dominates the difference 10000 times over.
+  double alpha = 0.0;
+  if ((iy + iz) / 10000.0 > 2.0 * std::fabs(iyz))
+    alpha = 0.0;
+  else if (std::fabs(iyz) <= 10000.0 * std::fabs(iz - iy))
+    alpha = 0.5 * std::atan(2.0 * iyz / (iz - iy));
+  else
+    alpha = loc_pi / 4.0;
+  const double c = std::cos(alpha);
+  const double sn = std::sin(alpha);
+  m_angle_alpha_curv_final = 180.0 * alpha / loc_pi;
+  m_cos_alpha_curv_final = c;
+  m_sin_alpha_curv_final = sn;
+  // Inertias about the axes at alpha and alpha + 90 degrees, not sorted.
+  m_i_y_principal_curv_final = sn * sn * iz + c * c * iy - 2.0 * c * sn * iyz;
+  m_i_z_principal_curv_final = c * c * iz + sn * sn * iy + 2.0 * c * sn * iyz;
+}

@@ -1,0 +1,134 @@
+// The thin-walled section that one shear analysis works on: its junction
+// points and walls (owned by value), the packed matrices of its two linear
+// systems and every result: properties and principal frame, shear centre,
+// reduced shear areas, torsion constants, sectorial characteristics, unit
+// flows and the wall stresses of the last load case.
+//
+// Use: cis_creer_section, cis_set_point_jonction for every point then
+// cis_set_paroi for every wall, cis_calcul_cisaillement_torsion, then any
+// number of load cases (cis_calcul_et_edition_contraintes_sous_chargements),
+// and cis_detruire_section, always, at the end (also when never created).
+//
+// Symmetric matrices are packed: entry (i, j), i <= j, at position
+// i + j (j - 1) / 2 from 1 (the upper triangle column by column).
+//
+// Calls the container's fatal check and warnings (2), the note writer (5),
+// the number texts of the reader (1) and the platform.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "reader/vek_constantes.hpp"
+#include "shear/cis_classe_paroi.hpp"
+#include "shear/cis_classe_point_jonction_parois.hpp"
+
+// Factorises in place the packed symmetric matrix `a` of order n into T^T T (T
+// upper triangular, same packing); a pivot not above eps times the absolute
+// value of its diagonal entry before factorisation stops the run.
+void cis_factorisation_choleski(std::span<double> a, int n, double eps);
+
+class cis_cisaillement_section {
+ public:
+  // Direction of a unit shear force: along the principal Y axis (coordinate Y,
+  // inertia I_Z) or along the principal Z axis (coordinate Z, inertia I_Y).
+  static constexpr int coordonnees_y = 1;
+  static constexpr int coordonnees_z = 2;
+
+  cis_cisaillement_section() = default;
+  // The walls' links refer into the section's own point array: no copy.
+  cis_cisaillement_section(const cis_cisaillement_section&) = delete;
+  cis_cisaillement_section& operator=(const cis_cisaillement_section&) = delete;
+
+  int m_nb_parois = 0;           // m
+  int m_nb_points_jonction = 0;  // n
+  std::unique_ptr<cis_point_jonction_parois[]> m_les_points_jonction;  // 1..n at [0..n-1]
+  std::unique_ptr<cis_paroi[]> m_les_parois;                          // 1..m at [0..m-1]
+  // Sums over the walls in the working frame: A, int z dA, int y dA, int z2 dA,
+  // int yz dA, int y2 dA (m2, m3, m3, m4, m4, m4).
+  std::array<double, 6> m_caracteristiques_section_np_curv{
+      vek_par_double_non_renseigne, vek_par_double_non_renseigne, vek_par_double_non_renseigne,
+      vek_par_double_non_renseigne, vek_par_double_non_renseigne, vek_par_double_non_renseigne};
+  double m_ax_curv_final = vek_par_double_non_renseigne;     // area, m2
+  double m_y_cg_curv_final = vek_par_double_non_renseigne;   // centroid, working frame, m
+  double m_z_cg_curv_final = vek_par_double_non_renseigne;
+  double m_angle_alpha_curv_final = vek_par_double_non_renseigne;  // working y to principal Y, degrees
+  double m_cos_alpha_curv_final = vek_par_double_non_renseigne;
+  double m_sin_alpha_curv_final = vek_par_double_non_renseigne;
+  double m_i_y_principal_curv_final = vek_par_double_non_renseigne;  // I_Y = int Z2 dA, m4
+  double m_i_z_principal_curv_final = vek_par_double_non_renseigne;  // I_Z = int Y2 dA, m4
+  double m_section_reduite_effort_tranchant_y = vek_par_double_non_renseigne;  // A_Y, force along Y, m2
+  double m_section_reduite_effort_tranchant_z = vek_par_double_non_renseigne;  // A_Z, force along Z, m2
+  double m_centre_torsion_rep_travail_y = vek_par_double_non_renseigne;  // shear centre, working frame, m
+  double m_centre_torsion_rep_travail_z = vek_par_double_non_renseigne;
+  double m_centre_torsion_rep_principal_curv_final_y = vek_par_double_non_renseigne;  // principal frame, m
+  double m_centre_torsion_rep_principal_curv_final_z = vek_par_double_non_renseigne;
+  double m_inertie_torsion_totale = vek_par_double_non_renseigne;              // K_t, m4
+  double m_inertie_torsion_antisymetrique_k0 = vek_par_double_non_renseigne;  // K_0 = sum int t3/3 ds, m4
+  double m_inertie_torsion_fermee_k1 = vek_par_double_non_renseigne;         // K_1 = K_t - K_0, m4
+  double m_inertie_polaire_tangente = vek_par_double_non_renseigne;          // I_pt = sum t rho2 L, m4
+  double m_inertie_sectorielle = vek_par_double_non_renseigne;               // I_w = int w2 t ds, m6
+  double m_lambda_nn = vek_par_double_non_renseigne;  // torsion unknown for a unit torque, -1/K_t
+  std::unique_ptr<double[]> m_matrice_symetrique_cisaillement;  // n(n-1)/2: order n-1, then its factor
+  std::unique_ptr<double[]> m_matrice_symetrique_torsion;       // n(n+1)/2: order n, then its factor
+  std::unique_ptr<double[]> m_inv_diagonale_matrice_d;          // 1..m: wall conductances
+  // Running maxima over every section analysed in the run (they scale the
+  // result drawings); m_tau_maximal is that of the last load case.
+  double m_aire_sectorielle_maximale = 0.0;
+  double m_flux_maximal_fy = 0.0;
+  double m_flux_maximal_fz = 0.0;
+  double m_flux_maximal_t = 0.0;
+  double m_tau_maximal = 0.0;
+
+  // --- Lifecycle.
+  // Allocates the points and walls (at their defaults) and the work arrays;
+  // a second creation without destruction stops the run.
+  void cis_creer_section(int nb_parois, int nb_points_jonction);
+  // Copies the point into slot ix_point_jonction (from 1).
+  void cis_set_point_jonction(int ix_point_jonction, const cis_point_jonction_parois& le_point_jonction);
+  // Copies the wall into slot ix_paroi and binds its links to the section's
+  // points at its two positions; its start point must have been set.
+  void cis_set_paroi(int ix_paroi, const cis_paroi& la_paroi);
+  // Borrowed pointers into the section, valid until its destruction.
+  cis_point_jonction_parois* cis_get_pt_point_jonction(int ix_point_jonction);
+  cis_paroi* cis_get_pt_paroi(int ix_paroi);
+  // Frees what is allocated; counts back to 0; results and maxima kept.
+  void cis_detruire_section();
+
+  // --- The analysis, in its order of calls.
+  // Refuses walls that cannot be analysed and walls that do not form one
+  // connected set (a warning on the console, erreur_connexite set, nothing
+  // computed); otherwise computes everything below.
+  void cis_calcul_cisaillement_torsion(bool& erreur_connexite);
+  // No wall, a wall of zero or undefined length, a thickness not positive: one
+  // warning each, erreur set.
+  void cis_verification_geometrie_parois(bool& erreur);
+  void cis_verification_connexite_section_a_parois(bool& erreur_connexite);
+  // Properties, principal frame, wall lengths and principal coordinates of the points.
+  void cis_passage_au_repere_principal_curv_final();
+  // Wall types and final thicknesses; the six sums.
+  void cis_calcul_caracteristiques_np_section();
+  // Area, centroid, principal angle and inertias from the six sums.
+  void cis_calcul_inerties_principales_curvilignes();
+  // Conductances, K_0, shear matrix and its factor, start flows and shear
+  // centre for each principal direction, reduced shear areas.
+  void cis_calcul_caracteristiques_cisaillement_parois_minces();
+  // Start flows of one direction (ix_y_z) and the shear-centre coordinate yz_ct.
+  void cis_calcul_inconnues_cisaillement(int ix_y_z, double inertie_principale, double& yz_ct);
+  // Reduced shear area of one direction, ai its inertia.
+  void cis_calcul_sections_reduites(int ix_y_z, double ai, double& section_reduite);
+  // Torsion system under a unit torque: torsion flows, unknowns of the points, lambda_nn.
+  void cis_calcul_caracteristiques_torsion_parois_minces();
+  // Final unit shear flows, open-wall torsion stress, K_t and K_1.
+  void cis_calcul_flux_unitaires_finaux_parois_minces();
+  // Principal sectorial coordinates of the points, I_w and I_pt.
+  void cis_calcul_caracteristiques_sectorielles();
+
+  // --- One load case: forces ty, tz and torque cg in the working frame at its
+  // origin (repere_brut false) or in the principal frame at the centroid
+  // (true); the wall stresses, written to the note under `titre`.
+  void cis_calcul_et_edition_contraintes_sous_chargements(std::string_view titre, bool repere_brut, double ty,
+                                                          double tz, double cg);
+};

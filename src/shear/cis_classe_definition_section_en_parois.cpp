@@ -1,0 +1,159 @@
+// Thin-wall section definitions: listing, merge of two definitions, cut of the
+// walls to a largest length.
+// Calls the container and its counter (2), the command errors and stop of the reader (1),
+// and the platform's console writers.
+#include "shear/cis_classe_definition_section_en_parois.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "containers/uef_utilit.hpp"
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
+#include "reader/vek_erreurs.hpp"
+#include "reader/vek_utilit.hpp"
+
+namespace {
+
+// Largest piece count of a wall: the 32-bit range.
+constexpr double loc_nb_troncons_max = 2147483647.0;
+
+// a + b on 32 bits, wrapping as the machine does.
+int loc_somme_32(int a, int b) {
+  return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+// Binds the wall's two links to the points of `les_points` at its two positions.
+void loc_lier(cis_paroi& w, uef_vector& les_points) {
+  w.m_pt_point_debut_paroi = &cis_point_de_liste(les_points, w.m_ix_point_debut_paroi);
+  w.m_pt_point_fin_paroi = &cis_point_de_liste(les_points, w.m_ix_point_fin_paroi);
+}
+
+// A wall that would be cut into more pieces than an integer counts: a command
+// error that ends the run.
+[[noreturn]] void loc_refuser_decoupage(const cis_paroi& w) {
+  bool erco = false;
+  vek_erreur_commande(std::string("Cisaillement/Torsion - Discretisation impossible de la paroi ") +
+                          std::string(vek_chaine_numerique_entier(w.m_no_externe_paroi).trim()) +
+                          " : nombre de troncons superieur a 2147483647",
+                      erco);
+  vek_arret();
+}
+
+}  // namespace
+
+cis_point_jonction_parois& cis_point_de_liste(uef_vector& les_points, int ix_point) {
+  auto* p = dynamic_cast<cis_point_jonction_parois*>(&les_points.pointer(ix_point));
+  uef_assert(p != nullptr, "Cis_Point_de_liste : Cas non prevu");
+  return *p;
+}
+
+cis_paroi& cis_paroi_de_liste(uef_vector& les_parois, int ix_paroi) {
+  auto* w = dynamic_cast<cis_paroi*>(&les_parois.pointer(ix_paroi));
+  uef_assert(w != nullptr, "Cis_Paroi_de_liste : Cas non prevu");
+  return *w;
+}
+
+void cis_definition_section_en_parois::cis_editer_parois() {
+  plt_ecrire(plt_unite_console, (fmt_libre() << "        EDITION DES PAROIS EQUIVALENTES").texte());
+  plt_ecrire(plt_unite_console, (fmt_libre() << "        -------------------------------").texte());
+  for (int j = 1; j <= m_les_parois.nombre(); ++j) cis_paroi_de_liste(m_les_parois, j).cis_editer_paroi();
+  for (int i = 1; i <= m_les_points_jonction_parois.nombre(); ++i)
+    cis_point_de_liste(m_les_points_jonction_parois, i).cis_editer_point_jonction_parois();
+}
+
+void cis_definition_section_en_parois::cis_fusionner_parois(
+    const cis_definition_section_en_parois& les_parois_supplementaires) {
+  const int nb_points_initiaux = m_les_points_jonction_parois.nombre();
+  const uef_vector& points = les_parois_supplementaires.m_les_points_jonction_parois;
+  for (int i = 1; i <= points.nombre(); ++i) m_les_points_jonction_parois.ajouter(*points.copier(i));
+  const uef_vector& parois = les_parois_supplementaires.m_les_parois;
+  for (int j = 1; j <= parois.nombre(); ++j) {
+    m_les_parois.ajouter(*parois.copier(j));
+    cis_paroi& w = cis_paroi_de_liste(m_les_parois, m_les_parois.nombre());
+    w.m_ix_point_debut_paroi = loc_somme_32(w.m_ix_point_debut_paroi, nb_points_initiaux);
+    w.m_ix_point_fin_paroi = loc_somme_32(w.m_ix_point_fin_paroi, nb_points_initiaux);
+    loc_lier(w, m_les_points_jonction_parois);
+  }
+}
+
+void cis_definition_section_en_parois::cis_discretiser_parois(double lg_discretisation_parois,
+                                                              cis_definition_section_en_parois& sortie) {
+  uef_assert(&sortie != this, "Cis_Discretiser_parois : Cas non prevu");
+  const double lg = lg_discretisation_parois;
+  sortie.m_les_points_jonction_parois.re_creer("Points de jonction parois", cis_point_jonction_parois{});
+  sortie.m_les_parois.re_creer("Parois", cis_paroi{});
+
+  // Every point copied; the largest point number.
+  int no_point_max = 0;
+  for (int i = 1; i <= m_les_points_jonction_parois.nombre(); ++i) {
+    const cis_point_jonction_parois& p = cis_point_de_liste(m_les_points_jonction_parois, i);
+    sortie.m_les_points_jonction_parois.ajouter(p);
+    no_point_max = std::max(no_point_max, p.m_no_externe_point);
+  }
+  // Every wall's length, from its points; the largest wall number.
+  int no_paroi_max = 0;
+  for (int j = 1; j <= m_les_parois.nombre(); ++j) {
+    cis_paroi& w = cis_paroi_de_liste(m_les_parois, j);
+    const cis_point_jonction_parois& p0 = cis_point_de_liste(m_les_points_jonction_parois, w.m_ix_point_debut_paroi);
+    const cis_point_jonction_parois& pf = cis_point_de_liste(m_les_points_jonction_parois, w.m_ix_point_fin_paroi);
+    w.m_lg_paroi = std::sqrt((pf.m_y - p0.m_y) * (pf.m_y - p0.m_y) + (pf.m_z - p0.m_z) * (pf.m_z - p0.m_z));
+    no_paroi_max = std::max(no_paroi_max, w.m_no_externe_paroi);
+  }
+
+  uef_vector& points = sortie.m_les_points_jonction_parois;
+  uef_vector& parois = sortie.m_les_parois;
+  for (int j = 1; j <= m_les_parois.nombre(); ++j) {
+    const cis_paroi& w = cis_paroi_de_liste(m_les_parois, j);
+    const double lg_paroi = w.m_lg_paroi;
+    if (lg_paroi <= lg) {
+      // Short enough: copied whole, its links bound to the output's points.
+      parois.ajouter(w);
+      loc_lier(cis_paroi_de_liste(parois, parois.nombre()), points);
+      continue;
+    }
+    const double quotient = lg_paroi / lg;
+    if (!(lg > 0.0) || !(quotient <= loc_nb_troncons_max)) loc_refuser_decoupage(w);
+    int nb_parois = static_cast<int>(quotient);
+    if (nb_parois < quotient) ++nb_parois;
+
+    const double lg_paroi_discrete = lg_paroi / nb_parois;
+    const double delta_epaisseur = (w.m_epaisseur_fin_paroi - w.m_epaisseur_debut_paroi) / nb_parois;
+    cis_point_jonction_parois& p0 = cis_point_de_liste(points, w.m_ix_point_debut_paroi);
+    cis_point_jonction_parois& pf = cis_point_de_liste(points, w.m_ix_point_fin_paroi);
+    const double dy = (pf.m_y - p0.m_y) / nb_parois;
+    const double dz = (pf.m_z - p0.m_z) / nb_parois;
+    // The working point; the counter advances once here, a number no point gets.
+    cis_point_jonction_parois le_point_suivant = p0;
+    uef_pp(no_point_max);
+    int ix_courant = w.m_ix_point_debut_paroi;
+    cis_point_jonction_parois* pt_courant = &p0;
+    double epaisseur_precedente = w.m_epaisseur_debut_paroi;
+    for (int k = 1; k <= nb_parois; ++k) {
+      parois.ajouter(w);
+      cis_paroi& piece = cis_paroi_de_liste(parois, parois.nombre());
+      piece.m_ix_point_debut_paroi = ix_courant;
+      piece.m_pt_point_debut_paroi = pt_courant;
+      piece.m_lg_paroi = lg_paroi_discrete;
+      piece.m_epaisseur_debut_paroi = epaisseur_precedente;
+      piece.m_epaisseur_fin_paroi = epaisseur_precedente + delta_epaisseur;
+      epaisseur_precedente = piece.m_epaisseur_fin_paroi;
+      piece.m_no_externe_paroi = uef_pp(no_paroi_max);
+      if (k == nb_parois) {
+        piece.m_ix_point_fin_paroi = w.m_ix_point_fin_paroi;
+        piece.m_pt_point_fin_paroi = &pf;
+        break;
+      }
+      le_point_suivant.m_no_externe_point = uef_pp(no_point_max);
+      le_point_suivant.m_y += dy;
+      le_point_suivant.m_z += dz;
+      points.ajouter(le_point_suivant);
+      ix_courant = points.nombre();
+      pt_courant = &cis_point_de_liste(points, ix_courant);
+      piece.m_ix_point_fin_paroi = ix_courant;
+      piece.m_pt_point_fin_paroi = pt_courant;
+    }
+  }
+}

@@ -1,0 +1,149 @@
+// A thin wall's area and moments, its result band in a drawing and its console listing.
+// Calls the fatal check of the containers (2), the SVG primitives (5), the
+// unset-value tests of the reader (1) and the platform's console writers.
+#include "shear/cis_classe_paroi.hpp"
+
+#include <cmath>
+
+#include "containers/uef_utilit.hpp"
+#include "note/utl_04_dessin.hpp"
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
+#include "reader/vek_utilit.hpp"
+
+namespace {
+
+void loc_ligne(fmt_libre& l) { plt_ecrire(plt_unite_console, l.texte()); }
+
+// Number shown for a bound end point; the unset integer when the wall is not bound.
+int loc_no_point(const cis_point_jonction_parois* p) {
+  return p != nullptr ? p->m_no_externe_point : vek_par_integer_non_renseigne;
+}
+
+}  // namespace
+
+void cis_paroi::cis_cumul_moments_curvilignes(std::array<double, 6>& s) const {
+  uef_assert(m_pt_point_debut_paroi != nullptr && m_pt_point_fin_paroi != nullptr,
+             "Cis_Cumul_moments_curvilignes : Cas non prevu");
+  const double y1 = m_pt_point_debut_paroi->m_y;
+  const double z1 = m_pt_point_debut_paroi->m_z;
+  const double y2 = m_pt_point_fin_paroi->m_y;
+  const double z2 = m_pt_point_fin_paroi->m_z;
+  const double e1 = m_epaisseur_debut_paroi;
+  const double e2 = m_epaisseur_fin_paroi;
+  const double lg = std::sqrt((y2 - y1) * (y2 - y1) + (z2 - z1) * (z2 - z1));
+  if (lg == 0.0) return;
+  if (e1 == e2) {
+    // Constant thickness: the moments of a segment of area A = L e.
+    const double a = lg * e1;
+    s[0] += a;
+    s[1] += a / 2.0 * (z1 + z2);
+    s[2] += a / 2.0 * (y1 + y2);
+    s[3] += a / 3.0 * (z1 * z1 + z1 * z2 + z2 * z2);
+    s[4] += a / 6.0 * ((2.0 * z1 + z2) * y1 + (z1 + 2.0 * z2) * y2);
+    s[5] += a / 3.0 * (y1 * y1 + y1 * y2 + y2 * y2);
+    return;
+  }
+  // Thickness linear from e1 to e2: exact integrals of t(s) times 1, z, y, z2, yz, y2.
+  const double somme = e1 + e2;
+  s[0] += lg * somme / 2.0;
+  s[1] += lg / 6.0 * ((2.0 * e1 + e2) * z1 + (e1 + 2.0 * e2) * z2);
+  s[2] += lg / 6.0 * ((2.0 * e1 + e2) * y1 + (e1 + 2.0 * e2) * y2);
+  s[3] += lg / 12.0 * ((3.0 * e1 + e2) * z1 * z1 + 2.0 * somme * z1 * z2 + (e1 + 3.0 * e2) * z2 * z2);
+  s[4] += lg / 12.0 * (((3.0 * e1 + e2) * z1 + somme * z2) * y1 + (somme * z1 + (e1 + 3.0 * e2) * z2) * y2);
+  s[5] += lg / 12.0 * ((3.0 * e1 + e2) * y1 * y1 + 2.0 * somme * y1 * y2 + (e1 + 3.0 * e2) * y2 * y2);
+}
+
+void cis_paroi::cis_dessiner_resultats_paroi(int type_resultats, double ponderation_resultat,
+                                             std::array<double, 2> /*y_min_max*/,
+                                             std::array<double, 2> /*z_min_max*/) const {
+  uef_assert(m_pt_point_debut_paroi != nullptr && m_pt_point_fin_paroi != nullptr,
+             "CIS_Dessiner_resultats_paroi : Cas non prevu");
+  // Values at the start and at the end, and the fill colour, of each kind.
+  double q1 = 0.0;
+  double q2 = 0.0;
+  utl_04_couleur couleur = utl_04_noir;
+  switch (type_resultats) {
+    case 6:
+      q1 = m_epaisseur_debut_paroi;
+      q2 = m_epaisseur_fin_paroi;
+      couleur = utl_04_gris_0_25;
+      break;
+    case 7:
+      q1 = m_pt_point_debut_paroi->m_aire_sectorielle_principale;
+      q2 = m_pt_point_fin_paroi->m_aire_sectorielle_principale;
+      couleur = utl_04_orange;
+      break;
+    case 8:
+      q1 = q2 = m_flux_torsion;
+      couleur = utl_04_rose;
+      break;
+    case 9:
+      q1 = m_flux_cisaillement_ori_orth_z;
+      q2 = m_flux_cisaillement_ext_orth_z;
+      couleur = utl_04_ocre;
+      break;
+    case 10:
+      q1 = m_flux_cisaillement_ori_orth_y;
+      q2 = m_flux_cisaillement_ext_orth_y;
+      couleur = utl_04_ocre;
+      break;
+    case 13:
+      q1 = m_tau_maximal_debut_paroi;
+      q2 = m_tau_maximal_fin_paroi;
+      couleur = utl_04_rouge;
+      break;
+    default:
+      uef_assert(false, "CIS_Dessiner_resultats_paroi : Cas non prevu");
+  }
+  const utl_04_point p1{m_pt_point_debut_paroi->m_y, m_pt_point_debut_paroi->m_z};
+  const utl_04_point p2{m_pt_point_fin_paroi->m_y, m_pt_point_fin_paroi->m_z};
+  const double lg = std::sqrt((p2[0] - p1[0]) * (p2[0] - p1[0]) + (p2[1] - p1[1]) * (p2[1] - p1[1]));
+  // A wall whose ends coincide has no normal: no band.
+  if (!(lg > 0.0)) return;
+  const utl_04_point n{-(p2[1] - p1[1]) / lg, (p2[0] - p1[0]) / lg};
+  std::array<utl_04_point, 4> coins;
+  if (type_resultats == 6) {
+    // The true thickness, centred on the mean line.
+    coins = {utl_04_point{p1[0] + n[0] * q1 / 2.0, p1[1] + n[1] * q1 / 2.0},
+             utl_04_point{p2[0] + n[0] * q2 / 2.0, p2[1] + n[1] * q2 / 2.0},
+             utl_04_point{p2[0] - n[0] * q2 / 2.0, p2[1] - n[1] * q2 / 2.0},
+             utl_04_point{p1[0] - n[0] * q1 / 2.0, p1[1] - n[1] * q1 / 2.0}};
+  } else {
+    // From the mean line to the signed values along the normal.
+    const double k = ponderation_resultat;
+    coins = {utl_04_point{p1[0] + n[0] * k * q1, p1[1] + n[1] * k * q1},
+             utl_04_point{p2[0] + n[0] * k * q2, p2[1] + n[1] * k * q2}, p2, p1};
+  }
+  utl_04_creer_chemin_svg(coins, {.opt_couleur_remplissage = couleur});
+}
+
+void cis_paroi::cis_editer_paroi() const {
+  fmt_libre l;
+  loc_ligne(l << "Numero paroi......................:" << m_no_externe_paroi);
+  l.effacer();
+  loc_ligne(l << "Numero point debut paroi..........:" << loc_no_point(m_pt_point_debut_paroi));
+  l.effacer();
+  loc_ligne(l << "Numero point fin paroi............:" << loc_no_point(m_pt_point_fin_paroi));
+  l.effacer();
+  loc_ligne(l << "Epaisseur debut paroi.............:" << m_epaisseur_debut_paroi);
+  l.effacer();
+  loc_ligne(l << "Epaisseur fin paroi...............:" << m_epaisseur_fin_paroi);
+  const struct {
+    const char* libelle;
+    double valeur;
+  } optionnels[] = {
+      {"Longueur Paroi....................:", m_lg_paroi},
+      {"Flux_Cisaillement_Unitaire_Ori_Y..:", m_flux_cisaillement_ori_orth_z},
+      {"Flux_Cisaillement_Unitaire_Ext_Y..:", m_flux_cisaillement_ext_orth_z},
+      {"Flux_Cisaillement_Unitaire_Ori_Z..:", m_flux_cisaillement_ori_orth_y},
+      {"Flux_Cisaillement_Unitaire_Ext_Z..:", m_flux_cisaillement_ext_orth_y},
+      {"Flux_Torsion_Unitaire.............:", m_flux_torsion},
+      {"Contrainte_tor_antisyme_Unitaire..:", m_contrainte_torsion_antisymetrique_tau_2},
+  };
+  for (const auto& o : optionnels) {
+    if (!est_renseigne_double(o.valeur)) continue;
+    l.effacer();
+    loc_ligne(l << o.libelle << o.valeur);
+  }
+}

@@ -1,0 +1,16 @@
+// Console listing of a junction point of thin walls.
+// Calls the platform's units and free-format records, and the unset-value tests of the reader (1).
+#include "shear/cis_classe_point_jonction_parois.hpp"
+
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
+#include "reader/vek_utilit.hpp"
+
+void cis_point_jonction_parois::cis_editer_point_jonction_parois() const {
+  plt_ecrire(plt_unite_console, (fmt_libre() << "Numero point......................:" << m_no_externe_point).texte());
+  plt_ecrire(plt_unite_console, (fmt_libre() << "Coordonnee Y......................:" << m_y).texte());
+  plt_ecrire(plt_unite_console, (fmt_libre() << "Coordonnee Z......................:" << m_z).texte());
+  if (est_renseigne_double(m_aire_sectorielle_principale))
+    plt_ecrire(plt_unite_console,
+               (fmt_libre() << "Aire_Sectorielle_Principale.......:" << m_aire_sectorielle_principale).texte());
+}

@@ -1,0 +1,359 @@
+// The analysis of thin-walled sections against mean-line thin-wall theory:
+// closed forms of the channel, the box, the I-section, one wall and a tube,
+// the defining properties of the principal sectorial coordinate, invariances,
+// the angle rule and the wall types.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "outils_cisaillement.hpp"
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// Relative closeness.
+::testing::AssertionResult proche(double a, double b, double tol = 1e-9) {
+  if (std::fabs(a - b) <= tol * std::max({std::fabs(a), std::fabs(b), 1e-300})) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << a << " vs " << b;
+}
+
+// Channel: web of height h on the z axis (thickness tw), flanges of width b
+// towards +y (thickness tf). Points 1 (b, h/2), 2 (0, h/2), 3 (0, -h/2), 4 (b, -h/2).
+struct U {
+  double b, h, tf, tw;
+  std::vector<point_essai> points() const { return {{b, h / 2}, {0, h / 2}, {0, -h / 2}, {b, -h / 2}}; }
+  std::vector<paroi_essai> parois() const { return {{1, 2, tf, tf}, {2, 3, tw, tw}, {3, 4, tf, tf}}; }
+};
+
+// Rectangular box of mean-line sides b (along y) and h, corners counterclockwise from the origin.
+std::vector<point_essai> points_caisson(double b, double h) { return {{0, 0}, {b, 0}, {b, h}, {0, h}}; }
+std::vector<paroi_essai> parois_caisson(double t) { return {{1, 2, t, t}, {2, 3, t, t}, {3, 4, t, t}, {4, 1, t, t}}; }
+
+// Doubly symmetric I: flanges of width b at z = +-h/2 (thickness tf), web (tw).
+// Points 1..3 top flange left to right, 4..6 bottom flange.
+std::vector<point_essai> points_i(double b, double h) {
+  return {{-b / 2, h / 2}, {0, h / 2}, {b / 2, h / 2}, {-b / 2, -h / 2}, {0, -h / 2}, {b / 2, -h / 2}};
+}
+std::vector<paroi_essai> parois_i(double tf, double tw) {
+  return {{1, 2, tf, tf}, {2, 3, tf, tf}, {4, 5, tf, tf}, {5, 6, tf, tf}, {5, 2, tw, tw}};
+}
+
+}  // namespace
+
+// Channels: shear centre 3 b2 tf / (6 b tf + h tw) behind the web, on the axis
+// of symmetry; I_w = tf b3 h2 (3 b tf + 2 h tw) / (12 (6 b tf + h tw)); an open
+// section: K_t = K_0 = sum L t3/3, no torsion flow.
+TEST(CisAnalyse, ProfilEnU) {
+  for (const U u : {U{0.3, 0.8, 0.02, 0.012}, U{0.25, 0.5, 0.01, 0.01}, U{0.4, 0.3, 0.015, 0.03}}) {
+    SCOPED_TRACE(u.b);
+    cis_cisaillement_section s;
+    analyser(s, u.points(), u.parois());
+    const double e = 3 * u.b * u.b * u.tf / (6 * u.b * u.tf + u.h * u.tw);
+    EXPECT_TRUE(proche(s.m_centre_torsion_rep_travail_y, -e, 1e-12));
+    EXPECT_NEAR(s.m_centre_torsion_rep_travail_z, 0.0, 1e-14);
+    EXPECT_NEAR(s.m_centre_torsion_rep_principal_curv_final_z, 0.0, 1e-14);
+    EXPECT_EQ(s.m_angle_alpha_curv_final, 0.0);
+    const double iw = u.tf * std::pow(u.b, 3) * u.h * u.h * (3 * u.b * u.tf + 2 * u.h * u.tw) /
+                      (12 * (6 * u.b * u.tf + u.h * u.tw));
+    EXPECT_TRUE(proche(s.m_inertie_sectorielle, iw, 1e-12));
+    const double k0 = (2 * u.b * std::pow(u.tf, 3) + u.h * std::pow(u.tw, 3)) / 3;
+    EXPECT_TRUE(proche(s.m_inertie_torsion_antisymetrique_k0, k0, 1e-14));
+    EXPECT_TRUE(proche(s.m_inertie_torsion_totale, k0, 1e-9));
+    EXPECT_NEAR(s.m_inertie_torsion_fermee_k1, 0.0, 1e-9 * k0);
+    for (int j = 1; j <= 3; ++j) EXPECT_NEAR(s.cis_get_pt_paroi(j)->m_flux_torsion, 0.0, 1e-9);
+  }
+}
+
+// Rectangular boxes: Bredt's K_1 = 4 A2 / (ds/t around the cell) plus K_0, the
+// same torsion flow (K_1/K_t)/(2 b h) in every wall, positive along walls run
+// counterclockwise; I_w = t b2 h2 (b - h)2 / (24 (b + h)); shear centre at the centroid.
+TEST(CisAnalyse, CaissonRectangulaire) {
+  const struct {
+    double b, h, t;
+  } cas[] = {{0.6, 0.4, 0.01}, {0.5, 0.5, 0.02}, {1.2, 0.3, 0.015}};
+  for (const auto& c : cas) {
+    for (const bool sens_direct : {true, false}) {
+      SCOPED_TRACE(c.b + 10 * sens_direct);
+      std::vector<paroi_essai> parois = parois_caisson(c.t);
+      if (!sens_direct)
+        for (paroi_essai& w : parois) std::swap(w.debut, w.fin);
+      cis_cisaillement_section s;
+      analyser(s, points_caisson(c.b, c.h), parois);
+      const double k1 = 4 * c.b * c.b * c.h * c.h / (2 * (c.b + c.h) / c.t);
+      const double k0 = 2 * (c.b + c.h) * std::pow(c.t, 3) / 3;
+      EXPECT_TRUE(proche(s.m_inertie_torsion_fermee_k1, k1, 1e-10));
+      EXPECT_TRUE(proche(s.m_inertie_torsion_totale, k1 + k0, 1e-12));
+      const double flux = (k1 / (k1 + k0)) / (2 * c.b * c.h);
+      for (int j = 1; j <= 4; ++j)
+        EXPECT_TRUE(proche(s.cis_get_pt_paroi(j)->m_flux_torsion, sens_direct ? flux : -flux, 1e-10));
+      const double iw = c.t * c.b * c.b * c.h * c.h * (c.b - c.h) * (c.b - c.h) / (24 * (c.b + c.h));
+      EXPECT_NEAR(s.m_inertie_sectorielle, iw, 1e-12 * c.t * std::pow(c.b + c.h, 5));
+      EXPECT_TRUE(proche(s.m_centre_torsion_rep_travail_y, c.b / 2, 1e-12));
+      EXPECT_TRUE(proche(s.m_centre_torsion_rep_travail_z, c.h / 2, 1e-12));
+    }
+  }
+}
+
+// Doubly symmetric I: I_w = tf b3 h2 / 24, w = +-b h / 4 at the flange tips and
+// 0 at the web ends; open: K_t = K_0.
+TEST(CisAnalyse, ProfilEnI) {
+  const double b = 0.3, h = 0.5, tf = 0.02, tw = 0.01;
+  cis_cisaillement_section s;
+  analyser(s, points_i(b, h), parois_i(tf, tw));
+  EXPECT_TRUE(proche(s.m_inertie_sectorielle, tf * b * b * b * h * h / 24, 1e-12));
+  const double pointe = b * h / 4;
+  const double attendu[] = {pointe, 0, -pointe, -pointe, 0, pointe};
+  for (int i = 1; i <= 6; ++i)
+    EXPECT_NEAR(std::fabs(s.cis_get_pt_point_jonction(i)->m_aire_sectorielle_principale), std::fabs(attendu[i - 1]),
+                1e-14);
+  // Tips on one diagonal share their sign.
+  EXPECT_GT(s.cis_get_pt_point_jonction(1)->m_aire_sectorielle_principale *
+                s.cis_get_pt_point_jonction(6)->m_aire_sectorielle_principale,
+            0.0);
+  EXPECT_LT(s.cis_get_pt_point_jonction(1)->m_aire_sectorielle_principale *
+                s.cis_get_pt_point_jonction(3)->m_aire_sectorielle_principale,
+            0.0);
+  EXPECT_TRUE(proche(s.m_inertie_torsion_totale, (4 * (b / 2) * std::pow(tf, 3) + h * std::pow(tw, 3)) / 3, 1e-9));
+  EXPECT_NEAR(s.m_centre_torsion_rep_travail_y, 0.0, 1e-14);
+  EXPECT_NEAR(s.m_centre_torsion_rep_travail_z, 0.0, 1e-14);
+}
+
+// One straight wall of length L, thickness t, at several angles: K_0 = L t3/3,
+// reduced area 5 L t / 6 for a force along the wall and 0 across it.
+TEST(CisAnalyse, UneParoi) {
+  const double lg = 2.0, t = 0.05;
+  const struct {
+    double angle_degres;  // of the wall from y
+    bool long_de_y;       // the principal Y axis runs along the wall
+  } cas[] = {{0, true}, {30, true}, {60, false}, {90, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.angle_degres);
+    const double a = c.angle_degres * pi / 180;
+    cis_cisaillement_section s;
+    analyser(s, {{1.0, 2.0}, {1.0 + lg * std::cos(a), 2.0 + lg * std::sin(a)}}, {{1, 2, t, t}});
+    EXPECT_TRUE(proche(s.m_inertie_torsion_antisymetrique_k0, lg * t * t * t / 3, 1e-14));
+    EXPECT_TRUE(proche(s.m_inertie_torsion_totale, lg * t * t * t / 3, 1e-9));
+    const double le_long = c.long_de_y ? s.m_section_reduite_effort_tranchant_y : s.m_section_reduite_effort_tranchant_z;
+    const double en_travers =
+        c.long_de_y ? s.m_section_reduite_effort_tranchant_z : s.m_section_reduite_effort_tranchant_y;
+    EXPECT_TRUE(proche(le_long, 5 * lg * t / 6, 1e-9));
+    EXPECT_NEAR(en_travers, 0.0, 1e-12);
+    // No flow at the free ends of a wall.
+    const cis_paroi& w = *s.cis_get_pt_paroi(1);
+    for (double q : {w.m_flux_cisaillement_ori_orth_z, w.m_flux_cisaillement_ext_orth_z,
+                     w.m_flux_cisaillement_ori_orth_y, w.m_flux_cisaillement_ext_orth_y})
+      EXPECT_NEAR(q, 0.0, 1e-9);
+  }
+}
+
+// A tube of radius R as a polygon of many walls: I -> pi R3 t, K_t -> 2 pi R3 t
+// (Bredt's value of the polygon itself to rounding), shear centre at the centre.
+TEST(CisAnalyse, TubePolygonal) {
+  const int nb = 360;
+  const double r = 1.0, t = 0.01, yc = 0.5, zc = -0.3;
+  std::vector<point_essai> points;
+  std::vector<paroi_essai> parois;
+  for (int k = 0; k < nb; ++k) {
+    points.push_back({yc + r * std::cos(2 * pi * k / nb), zc + r * std::sin(2 * pi * k / nb)});
+    parois.push_back({k + 1, (k + 1) % nb + 1, t, t});
+  }
+  cis_cisaillement_section s;
+  analyser(s, points, parois);
+  const double inertie = pi * r * r * r * t;
+  EXPECT_TRUE(proche(s.m_i_y_principal_curv_final, inertie, 2e-4));
+  EXPECT_TRUE(proche(s.m_i_z_principal_curv_final, inertie, 2e-4));
+  EXPECT_TRUE(proche(s.m_inertie_torsion_totale, 2 * inertie, 2e-4));
+  const double aire = nb * r * r * std::sin(2 * pi / nb) / 2;
+  const double perimetre = nb * 2 * r * std::sin(pi / nb);
+  EXPECT_TRUE(proche(s.m_inertie_torsion_fermee_k1, 4 * aire * aire / (perimetre / t), 1e-9));
+  EXPECT_NEAR(s.m_centre_torsion_rep_travail_y, yc, 1e-9);
+  EXPECT_NEAR(s.m_centre_torsion_rep_travail_z, zc, 1e-9);
+  // Thin circular tube: half the area carries the shear.
+  EXPECT_TRUE(proche(s.m_section_reduite_effort_tranchant_y, pi * r * t, 1e-3));
+}
+
+namespace {
+
+// A section without closed form, its closed cells as (wall, +1 or -1 when run backwards).
+struct section_quelconque {
+  const char* nom;
+  std::vector<point_essai> points;
+  std::vector<paroi_essai> parois;
+  std::vector<std::vector<std::pair<int, int>>> cellules;
+};
+
+std::vector<section_quelconque> sections_quelconques() {
+  return {
+      // Box with one tapering wall and an open lip: no symmetry.
+      {"caisson",
+       {{0, 0}, {0.6, 0}, {0.6, 0.4}, {0, 0.4}, {-0.2, 0.5}},
+       {{1, 2, 0.01, 0.01}, {2, 3, 0.01, 0.03}, {3, 4, 0.01, 0.01}, {4, 1, 0.01, 0.01}, {4, 5, 0.008, 0.008}},
+       {{{1, 1}, {2, 1}, {3, 1}, {4, 1}}}},
+      // Open: an angle with tapering legs and a lip.
+      {"corniere",
+       {{0, 0}, {0.3, 0}, {0, 0.2}, {0.35, 0.08}},
+       {{1, 2, 0.02, 0.01}, {3, 1, 0.01, 0.015}, {2, 4, 0.006, 0.006}},
+       {}},
+      // Two cells, one tapering wall, walls of several thicknesses.
+      {"bicellulaire",
+       {{0, 0}, {0.3, 0}, {0.8, 0}, {0.8, 0.4}, {0.3, 0.4}, {0, 0.4}},
+       {{1, 2, 0.01, 0.01},
+        {2, 3, 0.012, 0.012},
+        {3, 4, 0.01, 0.025},
+        {4, 5, 0.01, 0.01},
+        {5, 6, 0.01, 0.01},
+        {6, 1, 0.015, 0.015},
+        {2, 5, 0.008, 0.008}},
+       {{{1, 1}, {7, 1}, {5, 1}, {6, 1}}, {{2, 1}, {3, 1}, {4, 1}, {7, -1}}}},
+  };
+}
+
+// int_0^L dx/t of a wall.
+double integrale_1_sur_t(const paroi_analysee& p) {
+  return p.e1 == p.e2 ? p.lg / p.e1 : p.lg / (p.e2 - p.e1) * std::log(p.e2 / p.e1);
+}
+
+}  // namespace
+
+// The principal frame: integrals along the walls of t, Y t, Z t, Y Z t, Y2 t, Z2 t.
+TEST(CisAnalyse, RepereprincipalParIntegration) {
+  for (const section_quelconque& c : sections_quelconques()) {
+    SCOPED_TRACE(c.nom);
+    cis_cisaillement_section s;
+    analyser(s, c.points, c.parois);
+    const double a = s.m_ax_curv_final;
+    const double l = std::sqrt(s.m_i_y_principal_curv_final + s.m_i_z_principal_curv_final);  // a scale of m2
+    EXPECT_TRUE(proche(integrale_section(s, [](const paroi_analysee& p, double x) { return p.t(x); }), a, 1e-12));
+    EXPECT_NEAR(integrale_section(s, [](const paroi_analysee& p, double x) { return p.y(x) * p.t(x); }), 0, 1e-12 * a);
+    EXPECT_NEAR(integrale_section(s, [](const paroi_analysee& p, double x) { return p.z(x) * p.t(x); }), 0, 1e-12 * a);
+    EXPECT_NEAR(integrale_section(s, [](const paroi_analysee& p, double x) { return p.y(x) * p.z(x) * p.t(x); }), 0,
+                1e-12 * l * l);
+    // Only the given walls count: the lip makes every section lopsided.
+    EXPECT_NE(s.m_angle_alpha_curv_final, 0.0);
+  }
+}
+
+// Principal sectorial coordinate: continuous along every wall (its value at a
+// wall's end is that of the end point), zero mean, no product with Y or Z (the
+// pole is the shear centre); I_w is int w2 t along the walls.
+TEST(CisAnalyse, CoordonneeSectorielle) {
+  for (const section_quelconque& c : sections_quelconques()) {
+    SCOPED_TRACE(c.nom);
+    cis_cisaillement_section s;
+    analyser(s, c.points, c.parois);
+    double w_max = 0;
+    for (int i = 1; i <= s.m_nb_points_jonction; ++i)
+      w_max = std::max(w_max, std::fabs(s.cis_get_pt_point_jonction(i)->m_aire_sectorielle_principale));
+    for (int j = 1; j <= s.m_nb_parois; ++j) {
+      const paroi_analysee p = paroi_vue(s, j);
+      EXPECT_NEAR(p.omega(p.lg), s.cis_get_pt_paroi(j)->m_pt_point_fin_paroi->m_aire_sectorielle_principale,
+                  1e-12 * w_max)
+          << "paroi " << j;
+    }
+    const double a = s.m_ax_curv_final;
+    EXPECT_NEAR(integrale_section(s, [](const paroi_analysee& p, double x) { return p.omega(x) * p.t(x); }), 0,
+                1e-12 * a * w_max);
+    EXPECT_NEAR(integrale_section(s, [](const paroi_analysee& p, double x) { return p.omega(x) * p.y(x) * p.t(x); }),
+                0, 1e-12 * a * w_max);
+    EXPECT_NEAR(integrale_section(s, [](const paroi_analysee& p, double x) { return p.omega(x) * p.z(x) * p.t(x); }),
+                0, 1e-12 * a * w_max);
+    const double iw = integrale_section(s, [](const paroi_analysee& p, double x) {
+      return p.omega(x) * p.omega(x) * p.t(x);
+    });
+    EXPECT_TRUE(proche(s.m_inertie_sectorielle, iw, 1e-9));
+    EXPECT_GT(s.m_inertie_sectorielle, 0.0);
+  }
+}
+
+// Torsion under a unit torque (G = 1): around every cell int q/t ds = 2 A_cell / K_t
+// (Bredt), and the cells carry the moment K_1 / K_t about any point.
+TEST(CisAnalyse, TorsionDesCellules) {
+  for (const section_quelconque& c : sections_quelconques()) {
+    SCOPED_TRACE(c.nom);
+    cis_cisaillement_section s;
+    analyser(s, c.points, c.parois);
+    for (const auto& cellule : c.cellules) {
+      double circulation = 0;
+      double aire_double = 0;  // twice the signed area swept by the cell about the centroid
+      for (const auto& [j, sens] : cellule) {
+        const paroi_analysee p = paroi_vue(s, j);
+        circulation += sens * s.cis_get_pt_paroi(j)->m_flux_torsion * integrale_1_sur_t(p);
+        aire_double += sens * (p.ys * p.ze - p.zs * p.ye);
+      }
+      EXPECT_TRUE(proche(circulation, aire_double / s.m_inertie_torsion_totale, 1e-10));
+    }
+    double moment = 0;
+    for (int j = 1; j <= s.m_nb_parois; ++j) {
+      const paroi_analysee p = paroi_vue(s, j);
+      moment += s.cis_get_pt_paroi(j)->m_flux_torsion * p.rho * p.lg;
+    }
+    EXPECT_NEAR(moment, s.m_inertie_torsion_fermee_k1 / s.m_inertie_torsion_totale, 1e-10);
+    if (c.cellules.empty()) {
+      EXPECT_NEAR(s.m_inertie_torsion_fermee_k1, 0.0, 1e-10 * s.m_inertie_torsion_totale);
+    }
+  }
+}
+
+// Unit shear flows of each direction: in balance at every point, resultant 1
+// along the force and 0 across, no moment about the shear centre, no twist
+// around the cells (int q/t ds = 0); reduced area 1 / sum int q2/t.
+TEST(CisAnalyse, FluxDeCisaillement) {
+  for (const section_quelconque& c : sections_quelconques()) {
+    for (const int direction : {1, 2}) {
+      SCOPED_TRACE(std::string(c.nom) + (direction == 1 ? " Y" : " Z"));
+      cis_cisaillement_section s;
+      analyser(s, c.points, c.parois);
+      std::vector<double> bilan(static_cast<std::size_t>(s.m_nb_points_jonction) + 1, 0.0);
+      double fy = 0, fz = 0, moment = 0, energie = 0;
+      std::vector<double> q_sur_t(static_cast<std::size_t>(s.m_nb_parois) + 1, 0.0);
+      for (int j = 1; j <= s.m_nb_parois; ++j) {
+        const paroi_analysee p = paroi_vue(s, j);
+        const cis_paroi& w = *s.cis_get_pt_paroi(j);
+        bilan[w.m_ix_point_debut_paroi] -= flux_unitaire(s, j, direction, 0);
+        bilan[w.m_ix_point_fin_paroi] += flux_unitaire(s, j, direction, p.lg);
+        const double ext = direction == 1 ? w.m_flux_cisaillement_ext_orth_z : w.m_flux_cisaillement_ext_orth_y;
+        EXPECT_NEAR(flux_unitaire(s, j, direction, p.lg), ext, 1e-12);
+        const double resultante = simpson([&](double x) { return flux_unitaire(s, j, direction, x); }, p.lg);
+        fy += resultante * (p.ye - p.ys) / p.lg;
+        fz += resultante * (p.ze - p.zs) / p.lg;
+        moment += resultante * p.rho;
+        q_sur_t[j] = simpson([&](double x) { return flux_unitaire(s, j, direction, x) / p.t(x); }, p.lg);
+        energie += simpson(
+            [&](double x) {
+              const double q = flux_unitaire(s, j, direction, x);
+              return q * q / p.t(x);
+            },
+            p.lg);
+      }
+      for (int i = 1; i <= s.m_nb_points_jonction; ++i) EXPECT_NEAR(bilan[i], 0.0, 1e-12) << "point " << i;
+      EXPECT_NEAR(fy, direction == 1 ? 1.0 : 0.0, 1e-10);
+      EXPECT_NEAR(fz, direction == 2 ? 1.0 : 0.0, 1e-10);
+      EXPECT_NEAR(moment, 0.0, 1e-10);
+      for (const auto& cellule : c.cellules) {
+        double circulation = 0;
+        for (const auto& [j, sens] : cellule) circulation += sens * q_sur_t[j];
+        EXPECT_NEAR(circulation, 0.0, 1e-9);
+      }
+      const double aire = direction == 1 ? s.m_section_reduite_effort_tranchant_y : s.m_section_reduite_effort_tranchant_z;
+      EXPECT_TRUE(proche(aire, 1.0 / energie, 1e-9));
+    }
+  }
+}
+
+// Bredt with a tapering wall: int ds/t = L ln(e2/e1)/(e2 - e1) on that wall;
+// K_0 of a tapering wall is int t3/3 ds = L (e1 + e2)(e12 + e22)/12.
+TEST(CisAnalyse, CaissonAParoiVariable) {
+  const double b = 0.6, h = 0.4, t = 0.01, e1 = 0.01, e2 = 0.03;
+  cis_cisaillement_section s;
+  analyser(s, points_caisson(b, h), {{1, 2, t, t}, {2, 3, e1, e2}, {3, 4, t, t}, {4, 1, t, t}});
+  const double ds_sur_t = (2 * b + h) / t + h * std::log(e2 / e1) / (e2 - e1);
+  const double k0 = (2 * b + h) * t * t * t / 3 + h * (e1 + e2) * (e1 * e1 + e2 * e2) / 12;
+  EXPECT_TRUE(proche(s.m_inertie_torsion_antisymetrique_k0, k0, 1e-13));
+  EXPECT_TRUE(proche(s.m_inertie_torsion_fermee_k1, 4 * b * b * h * h / ds_sur_t, 1e-10));
+  EXPECT_EQ(s.cis_get_pt_paroi(2)->m_type_paroi, 2);
+  // The warping inertia: the exact integral of the tapering wall, against Simpson's rule.
+  const double iw = integrale_section(s, [](const paroi_analysee& p, double x) { return p.omega(x) * p.omega(x) * p.t(x); });
+  EXPECT_TRUE(proche(s.m_inertie_sectorielle, iw, 1e-9));
+}
