@@ -133,3 +133,25 @@ inline double flux_unitaire(cis_cisaillement_section& s, int j, int direction, d
   const double moment = cs * e1 * x + (cs * de + dc * e1) * x * x / (2 * l) + dc * de * x * x * x / (3 * l * l);
   return q0 - moment / inertie;
 }
+
+// A definition of the given points (numbered 1..n) and walls (numbered 1..m).
+inline void remplir_definition(cis_definition_section_en_parois& d, const std::vector<point_essai>& points,
+                               const std::vector<paroi_essai>& parois) {
+  for (std::size_t i = 0; i < points.size(); ++i)
+    d.m_les_points_jonction_parois.ajouter(point_jonction(static_cast<int>(i) + 1, points[i].y, points[i].z));
+  for (std::size_t j = 0; j < parois.size(); ++j)
+    d.m_les_parois.ajouter(paroi(static_cast<int>(j) + 1, parois[j].debut, parois[j].fin, parois[j].e1, parois[j].e2));
+}
+
+// Loads a definition into the section as the shear command does: points, then
+// walls, in list order and by list position.
+inline void charger_definition(cis_cisaillement_section& s, cis_definition_section_en_parois& d) {
+  const int nb_points = d.m_les_points_jonction_parois.nombre();
+  const int nb_parois = d.m_les_parois.nombre();
+  s.cis_creer_section(nb_parois, nb_points);
+  for (int i = 1; i <= nb_points; ++i) s.cis_set_point_jonction(i, cis_point_de_liste(d.m_les_points_jonction_parois, i));
+  for (int j = 1; j <= nb_parois; ++j) s.cis_set_paroi(j, cis_paroi_de_liste(d.m_les_parois, j));
+}
+
+// The console lines of a call (run in a child process) and its exit status.
+#include "commun/capture.hpp"

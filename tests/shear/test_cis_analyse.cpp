@@ -8,14 +8,16 @@
 #include <numbers>
 
 #include "outils_cisaillement.hpp"
+#include "platform/unites.hpp"
+#include "reader/vek_utilit.hpp"
 
 namespace {
 
 constexpr double pi = std::numbers::pi;
 
-// Relative closeness.
-::testing::AssertionResult proche(double a, double b, double tol = 1e-9) {
-  if (std::fabs(a - b) <= tol * std::max({std::fabs(a), std::fabs(b), 1e-300})) return ::testing::AssertionSuccess();
+// Relative closeness; values below `plancher` in magnitude count as that large.
+::testing::AssertionResult proche(double a, double b, double tol = 1e-9, double plancher = 1e-300) {
+  if (std::fabs(a - b) <= tol * std::max({std::fabs(a), std::fabs(b), plancher})) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << a << " vs " << b;
 }
 
@@ -356,4 +358,299 @@ TEST(CisAnalyse, CaissonAParoiVariable) {
   // The warping inertia: the exact integral of the tapering wall, against Simpson's rule.
   const double iw = integrale_section(s, [](const paroi_analysee& p, double x) { return p.omega(x) * p.omega(x) * p.t(x); });
   EXPECT_TRUE(proche(s.m_inertie_sectorielle, iw, 1e-9));
+}
+
+// Swapping a wall's ends reverses its flows and exchanges their start and end
+// values; nothing else changes.
+TEST(CisAnalyse, ParoiRetournee) {
+  for (const section_quelconque& c : sections_quelconques()) {
+    SCOPED_TRACE(c.nom);
+    cis_cisaillement_section s;
+    analyser(s, c.points, c.parois);
+    std::vector<paroi_essai> retournees = c.parois;
+    const int jr = 2;
+    paroi_essai& r = retournees[jr - 1];
+    r = {r.fin, r.debut, r.e2, r.e1};
+    cis_cisaillement_section t;
+    analyser(t, c.points, retournees);
+    for (double cis_cisaillement_section::*v : {&cis_cisaillement_section::m_centre_torsion_rep_travail_y,
+                                                  &cis_cisaillement_section::m_centre_torsion_rep_travail_z,
+                                                  &cis_cisaillement_section::m_section_reduite_effort_tranchant_y,
+                                                  &cis_cisaillement_section::m_section_reduite_effort_tranchant_z,
+                                                  &cis_cisaillement_section::m_inertie_torsion_totale,
+                                                  &cis_cisaillement_section::m_inertie_sectorielle})
+      EXPECT_TRUE(proche(s.*v, t.*v, 1e-10, 1e-4));
+    for (int j = 1; j <= s.m_nb_parois; ++j) {
+      const cis_paroi& a = *s.cis_get_pt_paroi(j);
+      const cis_paroi& b = *t.cis_get_pt_paroi(j);
+      const double sens = j == jr ? -1.0 : 1.0;
+      const auto ori_z = j == jr ? &cis_paroi::m_flux_cisaillement_ext_orth_z : &cis_paroi::m_flux_cisaillement_ori_orth_z;
+      const auto ext_z = j == jr ? &cis_paroi::m_flux_cisaillement_ori_orth_z : &cis_paroi::m_flux_cisaillement_ext_orth_z;
+      const auto ori_y = j == jr ? &cis_paroi::m_flux_cisaillement_ext_orth_y : &cis_paroi::m_flux_cisaillement_ori_orth_y;
+      const auto ext_y = j == jr ? &cis_paroi::m_flux_cisaillement_ori_orth_y : &cis_paroi::m_flux_cisaillement_ext_orth_y;
+      EXPECT_NEAR(b.m_flux_cisaillement_ori_orth_z, sens * (a.*ori_z), 1e-10) << j;
+      EXPECT_NEAR(b.m_flux_cisaillement_ext_orth_z, sens * (a.*ext_z), 1e-10) << j;
+      EXPECT_NEAR(b.m_flux_cisaillement_ori_orth_y, sens * (a.*ori_y), 1e-10) << j;
+      EXPECT_NEAR(b.m_flux_cisaillement_ext_orth_y, sens * (a.*ext_y), 1e-10) << j;
+      EXPECT_NEAR(b.m_flux_torsion, sens * a.m_flux_torsion, 1e-10) << j;
+    }
+  }
+}
+
+// For walls of constant thickness, cutting them to any length changes no section value.
+TEST(CisAnalyse, DecoupageSansEffet) {
+  std::vector<section_quelconque> sections = sections_quelconques();
+  for (section_quelconque& c : sections) {
+    for (paroi_essai& w : c.parois) w.e2 = w.e1;
+    SCOPED_TRACE(c.nom);
+    cis_cisaillement_section reference;
+    analyser(reference, c.points, c.parois);
+    for (const double lg : {0.15, 0.07, 0.033}) {
+      SCOPED_TRACE(lg);
+      cis_definition_section_en_parois d;
+      cis_definition_section_en_parois coupee;
+      remplir_definition(d, c.points, c.parois);
+      d.cis_discretiser_parois(lg, coupee);
+      cis_cisaillement_section s;
+      charger_definition(s, coupee);
+      ASSERT_GT(s.m_nb_parois, reference.m_nb_parois);
+      bool erreur = false;
+      s.cis_calcul_cisaillement_torsion(erreur);
+      ASSERT_FALSE(erreur);
+      for (double cis_cisaillement_section::*v : {&cis_cisaillement_section::m_ax_curv_final,
+                                                    &cis_cisaillement_section::m_i_y_principal_curv_final,
+                                                    &cis_cisaillement_section::m_i_z_principal_curv_final,
+                                                    &cis_cisaillement_section::m_inertie_torsion_antisymetrique_k0,
+                                                    &cis_cisaillement_section::m_inertie_torsion_totale,
+                                                    &cis_cisaillement_section::m_inertie_sectorielle,
+                                                    &cis_cisaillement_section::m_centre_torsion_rep_travail_y,
+                                                    &cis_cisaillement_section::m_centre_torsion_rep_travail_z,
+                                                    &cis_cisaillement_section::m_section_reduite_effort_tranchant_y})
+        EXPECT_TRUE(proche(s.*v, reference.*v, 1e-9, 1e-4));
+    }
+  }
+}
+
+// Principal angle: 0 for a product of inertia below (I_y + I_z)/20000, 45 degrees
+// when I_y = I_z whatever the sign of I_yz; I_Y and I_Z not sorted.
+TEST(CisAnalyse, AnglePrincipal) {
+  const double a = 0.4, t = 0.01;
+  // Equal-leg angles along +y and +z (I_yz = -t a3/8) and along +y and -z (+t a3/8):
+  // I_y = I_z = 5 t a3/24.
+  for (const double sens : {1.0, -1.0}) {
+    SCOPED_TRACE(sens);
+    cis_cisaillement_section s;
+    analyser(s, {{a, 0}, {0, 0}, {0, sens * a}}, {{1, 2, t, t}, {2, 3, t, t}});
+    const double iyz = -sens * t * a * a * a / 8;
+    const double iy = 5 * t * a * a * a / 24;
+    EXPECT_TRUE(proche(s.m_angle_alpha_curv_final, 45.0, 1e-12));
+    EXPECT_TRUE(proche(s.m_i_y_principal_curv_final, iy - iyz, 1e-12));
+    EXPECT_TRUE(proche(s.m_i_z_principal_curv_final, iy + iyz, 1e-12));
+  }
+  // A tall I: I_Z < I_Y, kept in that order.
+  {
+    cis_cisaillement_section s;
+    analyser(s, points_i(0.2, 0.8), parois_i(0.02, 0.01));
+    EXPECT_EQ(s.m_angle_alpha_curv_final, 0.0);
+    EXPECT_GT(s.m_i_y_principal_curv_final, s.m_i_z_principal_curv_final);
+  }
+  // One wall inclined by theta: I_yz / (I_y + I_z) = sin(2 theta)/2; the axes stay those
+  // of the input until sin(2 theta) reaches 1/10000.
+  for (const double sin_2theta : {0.99e-4, 1.01e-4}) {
+    const double theta = std::asin(sin_2theta) / 2;
+    cis_cisaillement_section s;
+    analyser(s, {{0, 0}, {std::cos(theta), std::sin(theta)}}, {{1, 2, t, t}});
+    if (sin_2theta < 1e-4)
+      EXPECT_EQ(s.m_angle_alpha_curv_final, 0.0);
+    else
+      EXPECT_TRUE(proche(s.m_angle_alpha_curv_final, theta * 180 / pi, 1e-9));
+  }
+}
+
+// A wall is of constant thickness when |e2 - e1| / e_m <= 0.005: its final
+// thicknesses are then both e_m; otherwise the given ones.
+TEST(CisAnalyse, TypeDeParoi) {
+  const struct {
+    double e1, e2;
+    int type;
+    double finale1, finale2;
+  } cas[] = {{399, 401, 1, 400, 400}, {401, 399, 1, 400, 400}, {399, 401.01, 2, 399, 401.01}, {0.2, 0.2, 1, 0.2, 0.2}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.e2);
+    cis_cisaillement_section s;
+    charger(s, {{0, 0}, {1000, 0}}, {{1, 2, c.e1, c.e2}});
+    s.cis_calcul_caracteristiques_np_section();
+    const cis_paroi& w = *s.cis_get_pt_paroi(1);
+    EXPECT_EQ(w.m_type_paroi, c.type);
+    EXPECT_EQ(w.m_epaisseur_debut_paroi_finale, c.finale1);
+    EXPECT_EQ(w.m_epaisseur_fin_paroi_finale, c.finale2);
+    // The sums keep the given linear thickness.
+    EXPECT_TRUE(proche(s.m_caracteristiques_section_np_curv[0], 1000 * (c.e1 + c.e2) / 2, 1e-15));
+    s.cis_detruire_section();
+  }
+}
+
+// Two walls of thickness t between the same two points act as one wall of 2t,
+// but for K_0 (2 L t3/3 against 8 L t3/3), and so K_t.
+TEST(CisAnalyse, ParoisDoublees) {
+  const double b = 0.6, h = 0.4, t = 0.01;
+  const struct {
+    const char* nom;
+    std::vector<point_essai> points;
+    std::vector<paroi_essai> doublees, epaisse;
+    double lg;  // of the doubled wall
+  } cas[] = {
+      {"caisson", points_caisson(b, h),
+       {{1, 2, t, t}, {2, 3, t, t}, {3, 2, t, t}, {3, 4, t, t}, {4, 1, t, t}},
+       {{1, 2, t, t}, {2, 3, 2 * t, 2 * t}, {3, 4, t, t}, {4, 1, t, t}}, h},
+      {"U", U{0.3, 0.8, t, t}.points(),
+       {{1, 2, t, t}, {2, 3, t, t}, {2, 3, t, t}, {3, 4, t, t}},
+       {{1, 2, t, t}, {2, 3, 2 * t, 2 * t}, {3, 4, t, t}}, 0.8},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    cis_cisaillement_section s, e;
+    analyser(s, c.points, c.doublees);
+    analyser(e, c.points, c.epaisse);
+    for (double cis_cisaillement_section::*v : {&cis_cisaillement_section::m_ax_curv_final,
+                                                  &cis_cisaillement_section::m_i_y_principal_curv_final,
+                                                  &cis_cisaillement_section::m_i_z_principal_curv_final,
+                                                  &cis_cisaillement_section::m_centre_torsion_rep_travail_y,
+                                                  &cis_cisaillement_section::m_centre_torsion_rep_travail_z,
+                                                  &cis_cisaillement_section::m_section_reduite_effort_tranchant_y,
+                                                  &cis_cisaillement_section::m_section_reduite_effort_tranchant_z,
+                                                  &cis_cisaillement_section::m_inertie_sectorielle})
+      EXPECT_TRUE(proche(s.*v, e.*v, 1e-10, 1e-4));
+    EXPECT_NEAR(s.m_inertie_torsion_fermee_k1, e.m_inertie_torsion_fermee_k1, 1e-10 * e.m_inertie_torsion_totale);
+    EXPECT_TRUE(proche(e.m_inertie_torsion_antisymetrique_k0 - s.m_inertie_torsion_antisymetrique_k0,
+                       (8 - 2) * c.lg * t * t * t / 3, 1e-10));
+  }
+}
+
+// Connectivity through shared point positions, whatever the order and direction of the walls.
+TEST(CisAnalyse, Connexite) {
+  const struct {
+    const char* nom;
+    int nb_points;
+    std::vector<std::pair<int, int>> parois;
+    bool connexe;
+  } cas[] = {
+      {"une paroi", 2, {{1, 2}}, true},
+      {"I", 6, {{1, 2}, {2, 3}, {4, 5}, {5, 6}, {5, 2}}, true},
+      {"I melange", 6, {{6, 5}, {2, 5}, {3, 2}, {5, 4}, {2, 1}}, true},
+      {"chaine a rebours", 6, {{5, 6}, {1, 2}, {4, 5}, {2, 3}, {3, 4}}, true},
+      {"deux groupes", 6, {{1, 2}, {2, 3}, {4, 5}, {5, 6}}, false},
+      {"groupe isole en dernier", 7, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {6, 7}}, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::vector<point_essai> points;
+    for (int i = 0; i < c.nb_points; ++i) points.push_back({std::cos(i * 1.3), std::sin(i * 0.7) + i});
+    std::vector<paroi_essai> parois;
+    for (const auto& [d, f] : c.parois) parois.push_back({d, f, 0.01, 0.01});
+    cis_cisaillement_section s;
+    charger(s, points, parois);
+    bool erreur = false;
+    s.cis_verification_connexite_section_a_parois(erreur);
+    EXPECT_EQ(erreur, !c.connexe);
+  }
+}
+
+// Walls that do not form one set: a warning, the flag, nothing computed.
+TEST(CisAnalyse, NonConnexite) {
+  const std::vector<point_essai> points{{0, 0}, {1, 0}, {2, 0}, {3, 0}};
+  const std::vector<paroi_essai> parois{{1, 2, 0.01, 0.01}, {3, 4, 0.01, 0.01}};
+  const resultat_processus r = executer_dans_processus([&] {
+    cis_cisaillement_section s;
+    charger(s, points, parois);
+    bool erreur = false;
+    s.cis_calcul_cisaillement_torsion(erreur);
+    plt_arreter(erreur && !est_renseigne_double(s.m_ax_curv_final) &&
+                        !est_renseigne_double(s.m_inertie_torsion_totale)
+                    ? 0
+                    : 3);
+  });
+  EXPECT_EQ(r.statut, 0);
+  EXPECT_EQ(r.sortie,
+            " Avertissement:\n"
+            "   -Cisaillement/Torsion - Erreur dans la definition des parois: Non connexite detectee\n");
+}
+
+// No wall, a wall of zero or undefined length, a thickness not positive: refused
+// before any computation, one warning each, never a value that is not a number.
+TEST(CisAnalyse, ParoisRefusees) {
+  const std::string debut = " Avertissement:\n   -Cisaillement/Torsion - Erreur dans la definition des parois: ";
+  const struct {
+    const char* nom;
+    std::vector<point_essai> points;
+    std::vector<paroi_essai> parois;
+    std::string console;
+  } cas[] = {
+      {"aucune paroi", {{0, 0}, {1, 0}}, {}, debut + "Aucune paroi\n"},
+      {"longueur nulle", {{0, 0}, {1, 0}, {1, 0}}, {{1, 2, 0.01, 0.01}, {2, 3, 0.01, 0.01}},
+       debut + "Longueur nulle ou non definie de la paroi 2\n"},
+      {"epaisseurs nulles", {{0, 0}, {1, 0}, {1, 1}}, {{1, 2, 0, 0}, {2, 3, 0.01, -0.01}},
+       debut + "Epaisseur non positive de la paroi 1\n" + debut + "Epaisseur non positive de la paroi 2\n"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const resultat_processus r = executer_dans_processus([&] {
+      cis_cisaillement_section s;
+      charger(s, c.points, c.parois);
+      bool erreur = false;
+      s.cis_calcul_cisaillement_torsion(erreur);
+      plt_arreter(erreur && !est_renseigne_double(s.m_ax_curv_final) ? 0 : 3);
+    });
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_EQ(r.sortie, c.console);
+  }
+  // A wall whose end point was never set has no defined length.
+  const resultat_processus r = executer_dans_processus([] {
+    cis_cisaillement_section s;
+    s.cis_creer_section(1, 2);
+    s.cis_set_point_jonction(1, point_jonction(1, 0, 0));
+    s.cis_set_paroi(1, paroi(7, 1, 2, 0.01, 0.01));
+    bool erreur = false;
+    s.cis_calcul_cisaillement_torsion(erreur);
+    plt_arreter(erreur ? 0 : 3);
+  });
+  EXPECT_EQ(r.statut, 0);
+  EXPECT_EQ(r.sortie, debut + "Longueur nulle ou non definie de la paroi 7\n");
+}
+
+// A point other than the last that no wall uses: the shear matrix is singular
+// and the run stops.
+TEST(CisAnalyse, PointInutiliseArrete) {
+  const resultat_processus r = executer_dans_processus([] {
+    cis_cisaillement_section s;
+    charger(s, {{5, 5}, {0, 0}, {1, 0}}, {{2, 3, 0.01, 0.01}});
+    bool erreur = false;
+    s.cis_calcul_cisaillement_torsion(erreur);
+  });
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(r.sortie,
+            "  Erreur de calcul du Cisaillement/torsion : Rigidite de cisaillement ou de torsion incorrecte\n"
+            "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
+}
+
+// The packed factorisation: T upper triangular with T^T T = A, in the same packing.
+TEST(CisAnalyse, FactorisationDeCholesky) {
+  // A = [[4, 2, -2], [2, 10, 1], [-2, 1, 6]]: T = [[2, 1, -1], [0, 3, 2/3], [0, 0, sqrt(6 - 1 - 4/9)]].
+  std::vector<double> a{4, 2, 10, -2, 1, 6};
+  cis_factorisation_choleski(a, 3, 1e-10);
+  const std::vector<double> t{2, 1, 3, -1, 2.0 / 3, std::sqrt(5 - 4.0 / 9)};
+  for (std::size_t k = 0; k < a.size(); ++k) EXPECT_NEAR(a[k], t[k], 1e-15) << k;
+  // A pivot that falls to its tolerance stops the run.
+  for (const double d : {1.0, 1.0 + 1e-11}) {
+    const resultat_processus r = executer_dans_processus([d] {
+      std::vector<double> b{1, 1, d};
+      cis_factorisation_choleski(b, 2, 1e-10);
+    });
+    EXPECT_EQ(r.statut, 1) << d;
+  }
+  const resultat_processus r = executer_dans_processus([] {
+    std::vector<double> b{1, 1, 1.0 + 1e-9};
+    cis_factorisation_choleski(b, 2, 1e-10);
+  });
+  EXPECT_EQ(r.statut, 0);
 }
