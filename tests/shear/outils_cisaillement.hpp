@@ -134,13 +134,17 @@ inline double flux_unitaire(cis_cisaillement_section& s, int j, int direction, d
   return q0 - moment / inertie;
 }
 
-// A definition of the given points (numbered 1..n) and walls (numbered 1..m).
+// A definition of the given points (numbered 1..n) and walls (numbered 1..m), bound.
 inline void remplir_definition(cis_definition_section_en_parois& d, const std::vector<point_essai>& points,
                                const std::vector<paroi_essai>& parois) {
   for (std::size_t i = 0; i < points.size(); ++i)
     d.m_les_points_jonction_parois.ajouter(point_jonction(static_cast<int>(i) + 1, points[i].y, points[i].z));
-  for (std::size_t j = 0; j < parois.size(); ++j)
+  for (std::size_t j = 0; j < parois.size(); ++j) {
     d.m_les_parois.ajouter(paroi(static_cast<int>(j) + 1, parois[j].debut, parois[j].fin, parois[j].e1, parois[j].e2));
+    cis_paroi& w = cis_paroi_de_liste(d.m_les_parois, d.m_les_parois.nombre());
+    w.m_pt_point_debut_paroi = &cis_point_de_liste(d.m_les_points_jonction_parois, w.m_ix_point_debut_paroi);
+    w.m_pt_point_fin_paroi = &cis_point_de_liste(d.m_les_points_jonction_parois, w.m_ix_point_fin_paroi);
+  }
 }
 
 // Loads a definition into the section as the shear command does: points, then

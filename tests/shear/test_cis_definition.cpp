@@ -1,0 +1,173 @@
+// Thin-wall section definitions: the cut of the walls to a largest length and
+// the merge of two definitions.
+#include <gtest/gtest.h>
+
+#include "outils_cisaillement.hpp"
+
+namespace {
+
+cis_point_jonction_parois& pt(cis_definition_section_en_parois& d, int i) {
+  return cis_point_de_liste(d.m_les_points_jonction_parois, i);
+}
+cis_paroi& pr(cis_definition_section_en_parois& d, int j) { return cis_paroi_de_liste(d.m_les_parois, j); }
+
+// Every wall of d is bound to d's own points at its positions.
+void verifier_liens(cis_definition_section_en_parois& d) {
+  for (int j = 1; j <= d.m_les_parois.nombre(); ++j) {
+    cis_paroi& w = pr(d, j);
+    EXPECT_EQ(w.m_pt_point_debut_paroi, &pt(d, w.m_ix_point_debut_paroi)) << j;
+    EXPECT_EQ(w.m_pt_point_fin_paroi, &pt(d, w.m_ix_point_fin_paroi)) << j;
+  }
+}
+
+}  // namespace
+
+TEST(CisDefinition, DefinitionVide) {
+  cis_definition_section_en_parois d, sortie;
+  d.cis_discretiser_parois(1.0, sortie);
+  EXPECT_EQ(sortie.m_les_points_jonction_parois.nombre(), 0);
+  EXPECT_EQ(sortie.m_les_parois.nombre(), 0);
+}
+
+// Walls no longer than the length are copied as they are, bound to the
+// output's points; every wall of the input gets its length.
+TEST(CisDefinition, SansDecoupage) {
+  cis_definition_section_en_parois d, sortie;
+  remplir_definition(d, {{0, 0}, {3, 4}, {3, 0}}, {{1, 2, 0.1, 0.2}, {3, 1, 0.3, 0.3}});
+  d.cis_discretiser_parois(5.0, sortie);  // wall 1 exactly 5 long
+  ASSERT_EQ(sortie.m_les_points_jonction_parois.nombre(), 3);
+  ASSERT_EQ(sortie.m_les_parois.nombre(), 2);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(pt(sortie, i).m_no_externe_point, i);
+    EXPECT_EQ(pt(sortie, i).m_y, pt(d, i).m_y);
+    EXPECT_NE(&pt(sortie, i), &pt(d, i));
+  }
+  EXPECT_EQ(pr(d, 1).m_lg_paroi, 5.0);
+  EXPECT_EQ(pr(d, 2).m_lg_paroi, 3.0);
+  EXPECT_EQ(pr(sortie, 1).m_lg_paroi, 5.0);
+  EXPECT_EQ(pr(sortie, 2).m_no_externe_paroi, 2);
+  EXPECT_EQ(pr(sortie, 2).m_ix_point_debut_paroi, 3);
+  EXPECT_EQ(pr(sortie, 1).m_epaisseur_fin_paroi, 0.2);
+  verifier_liens(sortie);
+}
+
+// A wall 2.5 times the length: 3 pieces of L/3 in its place, 2 new points on
+// it; thicknesses from 0.2 to 0.5 by steps of 0.1; pieces numbered above every
+// wall number, new points above every point number, one number skipped per cut wall.
+TEST(CisDefinition, Decoupage) {
+  cis_definition_section_en_parois d, sortie;
+  remplir_definition(d, {{0, 0}, {1.5, 2}, {-1, 0}}, {{1, 2, 0.2, 0.5}, {1, 3, 0.1, 0.1}});
+  pr(d, 2).m_no_externe_paroi = 40;
+  pt(d, 1).m_no_externe_point = 12;
+  pt(d, 1).m_curv_final_y = 7.0;  // carried by the new points
+  d.cis_discretiser_parois(1.0, sortie);
+  ASSERT_EQ(sortie.m_les_points_jonction_parois.nombre(), 5);
+  ASSERT_EQ(sortie.m_les_parois.nombre(), 4);
+  const double debuts[] = {0.2, 0.3, 0.4};
+  for (int k = 1; k <= 3; ++k) {
+    cis_paroi& w = pr(sortie, k);
+    EXPECT_DOUBLE_EQ(w.m_lg_paroi, 2.5 / 3);
+    EXPECT_NEAR(w.m_epaisseur_debut_paroi, debuts[k - 1], 1e-15);
+    EXPECT_NEAR(w.m_epaisseur_fin_paroi, debuts[k - 1] + 0.1, 1e-15);
+    EXPECT_EQ(w.m_no_externe_paroi, 40 + k);
+  }
+  // Chained from the start point to the end point through the new points.
+  EXPECT_EQ(pr(sortie, 1).m_ix_point_debut_paroi, 1);
+  EXPECT_EQ(pr(sortie, 1).m_ix_point_fin_paroi, 4);
+  EXPECT_EQ(pr(sortie, 2).m_ix_point_debut_paroi, 4);
+  EXPECT_EQ(pr(sortie, 2).m_ix_point_fin_paroi, 5);
+  EXPECT_EQ(pr(sortie, 3).m_ix_point_debut_paroi, 5);
+  EXPECT_EQ(pr(sortie, 3).m_ix_point_fin_paroi, 2);
+  for (int k = 1; k <= 2; ++k) {
+    cis_point_jonction_parois& p = pt(sortie, 3 + k);
+    EXPECT_NEAR(p.m_y, 0.5 * k, 1e-15);
+    EXPECT_NEAR(p.m_z, 2.0 / 3 * k, 1e-15);
+    EXPECT_EQ(p.m_no_externe_point, 13 + k);
+    EXPECT_EQ(p.m_curv_final_y, 7.0);
+  }
+  // The short wall keeps its number and place.
+  EXPECT_EQ(pr(sortie, 4).m_no_externe_paroi, 40);
+  EXPECT_EQ(pr(sortie, 4).m_ix_point_fin_paroi, 3);
+  verifier_liens(sortie);
+  // The output is emptied on entry.
+  d.cis_discretiser_parois(10.0, sortie);
+  EXPECT_EQ(sortie.m_les_points_jonction_parois.nombre(), 3);
+  EXPECT_EQ(sortie.m_les_parois.nombre(), 2);
+  verifier_liens(sortie);
+}
+
+// Points numbered up to 12, two walls cut in two: new points 14 and 16.
+TEST(CisDefinition, NumerosDesNouveauxPoints) {
+  cis_definition_section_en_parois d, sortie;
+  remplir_definition(d, {{0, 0}, {2, 0}, {2, 2}}, {{1, 2, 0.1, 0.1}, {2, 3, 0.1, 0.1}});
+  pt(d, 3).m_no_externe_point = 12;
+  d.cis_discretiser_parois(1.5, sortie);
+  ASSERT_EQ(sortie.m_les_points_jonction_parois.nombre(), 5);
+  EXPECT_EQ(pt(sortie, 4).m_no_externe_point, 14);
+  EXPECT_EQ(pt(sortie, 5).m_no_externe_point, 16);
+  EXPECT_EQ(pr(sortie, 4).m_no_externe_paroi, 6);
+}
+
+// A piece count beyond the integers is refused, never wrapped.
+TEST(CisDefinition, TropDeTroncons) {
+  for (const double lg : {1e-10, 0.0, -1.0}) {
+    const resultat_processus r = executer_dans_processus([lg] {
+      cis_definition_section_en_parois d, sortie;
+      remplir_definition(d, {{0, 0}, {1, 0}}, {{1, 2, 0.1, 0.1}});
+      d.cis_discretiser_parois(lg, sortie);
+    });
+    EXPECT_EQ(r.statut, 1) << lg;
+    EXPECT_EQ(r.sortie,
+              " Erreur de commande : \n"
+              "      - Cisaillement/Torsion - Discretisation impossible de la paroi 1 : nombre de troncons superieur a "
+              "2147483647\n"
+              " ARRET PREMATURE DE VEK\n")
+        << lg;
+  }
+}
+
+// After a merge into a definition of 5 points, a merged wall from its points 1
+// to 2 joins positions 6 and 7, bound to the receiving list; numbers untouched.
+TEST(CisDefinition, Fusion) {
+  cis_definition_section_en_parois d, autre;
+  remplir_definition(d, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, {{1, 2, 0.1, 0.1}});
+  remplir_definition(autre, {{5, 5}, {6, 5}}, {{1, 2, 0.3, 0.4}});
+  d.cis_fusionner_parois(autre);
+  ASSERT_EQ(d.m_les_points_jonction_parois.nombre(), 7);
+  ASSERT_EQ(d.m_les_parois.nombre(), 2);
+  EXPECT_EQ(pr(d, 2).m_ix_point_debut_paroi, 6);
+  EXPECT_EQ(pr(d, 2).m_ix_point_fin_paroi, 7);
+  EXPECT_EQ(pr(d, 2).m_epaisseur_fin_paroi, 0.4);
+  EXPECT_EQ(pr(d, 2).m_no_externe_paroi, 1);
+  EXPECT_EQ(pt(d, 6).m_no_externe_point, 1);
+  EXPECT_EQ(pt(d, 1).m_no_externe_point, 1);
+  EXPECT_EQ(pt(d, 7).m_y, 6.0);
+  verifier_liens(d);
+  // The merged definition is left as it was.
+  EXPECT_EQ(pr(autre, 1).m_ix_point_debut_paroi, 1);
+  EXPECT_EQ(autre.m_les_points_jonction_parois.nombre(), 2);
+}
+
+TEST(CisDefinition, ListeALaConsole) {
+  const resultat_processus r = executer_dans_processus([] {
+    cis_definition_section_en_parois d, sortie;
+    remplir_definition(d, {{0, 0}, {1, 0}}, {{1, 2, 0.1, 0.1}});
+    d.cis_discretiser_parois(5, sortie);
+    sortie.cis_editer_parois();
+  });
+  EXPECT_EQ(r.sortie,
+            "         EDITION DES PAROIS EQUIVALENTES\n"
+            "         -------------------------------\n"
+            " Numero paroi......................:           1\n"
+            " Numero point debut paroi..........:           1\n"
+            " Numero point fin paroi............:           2\n"
+            " Epaisseur debut paroi.............: 0.1\n"
+            " Epaisseur fin paroi...............: 0.1\n"
+            " Longueur Paroi....................: 1\n"
+            " Numero point......................:           1\n"
+            " Coordonnee Y......................: 0\n"
+            " Coordonnee Z......................: 0\n"
+            " Numero point......................:           2\n"
+            " Coordonnee Y......................: 1\n"
+            " Coordonnee Z......................: 0\n");
+}
