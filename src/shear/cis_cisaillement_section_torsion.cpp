@@ -13,7 +13,8 @@ namespace {
 
 // One wall in the sectorial integrals: length, thicknesses (equal for a wall
 // of constant thickness), rho the signed distance from the shear centre to its
-// line, g its torsion flow times K_t, w_s the sectorial coordinate at its start.
+// line, g its torsion flow times K_t. Along it w(x) = w_s + rho x - g int_0^x dx/t,
+// w_s the sectorial coordinate of its start point.
 struct loc_paroi_sectorielle {
   double lg, e1, e2, rho, g;
   bool constante;

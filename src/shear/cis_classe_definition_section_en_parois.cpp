@@ -45,13 +45,15 @@ void loc_lier(cis_paroi& w, uef_vector& les_points) {
 }  // namespace
 
 cis_point_jonction_parois& cis_point_de_liste(uef_vector& les_points, int ix_point) {
-  auto* p = dynamic_cast<cis_point_jonction_parois*>(&les_points.pointer(ix_point));
+  const uef_garde_pointage garde(les_points, ix_point);
+  auto* p = dynamic_cast<cis_point_jonction_parois*>(&garde.element());
   uef_assert(p != nullptr, "Cis_Point_de_liste : Cas non prevu");
   return *p;
 }
 
 cis_paroi& cis_paroi_de_liste(uef_vector& les_parois, int ix_paroi) {
-  auto* w = dynamic_cast<cis_paroi*>(&les_parois.pointer(ix_paroi));
+  const uef_garde_pointage garde(les_parois, ix_paroi);
+  auto* w = dynamic_cast<cis_paroi*>(&garde.element());
   uef_assert(w != nullptr, "Cis_Paroi_de_liste : Cas non prevu");
   return *w;
 }

@@ -11,7 +11,8 @@
 
 // Each wall's m_ix_point_debut_paroi and m_ix_point_fin_paroi are positions (from
 // 1) in the point list of the same definition, and its point links refer to
-// the elements there. Point and wall numbers are labels only.
+// the elements there: the lists only grow while the definition lives, and
+// releasing it releases both. Point and wall numbers are labels only.
 class cis_definition_section_en_parois {
  public:
   cis_definition_section_en_parois() = default;
@@ -39,7 +40,8 @@ class cis_definition_section_en_parois {
                               cis_definition_section_en_parois& la_definition_en_parois_discretisee);
 };
 
-// The element of a definition's list at a position (from 1), borrowed; a
+// The element of a definition's list at a position (from 1), as a plain
+// reference: no borrow mark is left on it (nor on the copies made of it). A
 // position outside the list or an element of another class stops the run.
 cis_point_jonction_parois& cis_point_de_liste(uef_vector& les_points, int ix_point);
 cis_paroi& cis_paroi_de_liste(uef_vector& les_parois, int ix_paroi);

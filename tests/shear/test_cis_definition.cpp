@@ -94,6 +94,11 @@ TEST(CisDefinition, Decoupage) {
   EXPECT_EQ(sortie.m_les_points_jonction_parois.nombre(), 3);
   EXPECT_EQ(sortie.m_les_parois.nombre(), 2);
   verifier_liens(sortie);
+  // No element is left borrowed: the lists can be emptied without forcing.
+  sortie.m_les_parois.vider();
+  sortie.m_les_points_jonction_parois.vider();
+  d.m_les_parois.vider();
+  d.m_les_points_jonction_parois.vider();
 }
 
 // Points numbered up to 12, two walls cut in two: new points 14 and 16.
