@@ -14,6 +14,8 @@ namespace {
 std::string m(const std::string& message) { return "     - " + message; }
 std::string attribut(const std::string& mot) { return m(" Mot clef  " + mot + " incorrect dans ce contexte"); }
 std::string repetition(const std::string& mot) { return m("Repetition interdite du mot clef:" + mot); }
+// The repetition of a title: seven blanks before the dash.
+std::string repetition_titre() { return "       - Repetition interdite du mot clef:TITR"; }
 
 struct cas_erreur {
   const char* nom;
@@ -60,6 +62,8 @@ TEST(CommandesAciers, ArmaturesErreurs) {
       {"TYPE hors table", "MATE ACIE HA TYPE T_D FIN_MATE", {attribut("T_D ")}},
       {"EXPO hors table", "MATE ACIE HA EXPO XA1 FIN_MATE", {attribut("XA1 ")}},
       {"mot clef hors table", "MATE ACIE HA FCK 30 FIN_MATE", {attribut("FCK ")}},
+      {"TITR deux fois", acie + "TITR 'y' FIN_MATE", {repetition_titre()}},
+      {"TITR deux fois dans SITU", acie + "SITU CONS TITR 'x' TITR 'y' FIN_SITU FIN_MATE", {repetition_titre()}},
       {"FIN_MATE sans titre ni FYK", "MATE ACIE HA FIN_MATE", {m("Titre: non renseigne(e)"), m("FYK: non renseigne(e)")}},
       // Situation blocks.
       {"TITR avant le type", acie + "SITU TITR 'x' EXPL SERV FIN_SITU FIN_MATE",
