@@ -7,7 +7,3 @@ void vek_materiau_beton_ec::editer_materiau() { vek_editer_materiau_beton_ec(*th
 void vek_materiau_beton_ec::decoder_materiau(bool& erco) { vek_decoder_materiau_beton_ec(*this, erco); }
 void vek_situation_beton_ec::editer_situation() { vek_editer_situation_beton_ec(*this); }
 void vek_situation_beton_ec::decoder_situation(bool& erco) { vek_decoder_situation_beton_ec(*this, erco); }
-
-// Until the law listing is built, the concrete's listing writes nothing.
-void vek_editer_materiau_beton_ec(vek_materiau_beton_ec& /*materiau*/) {}
-void vek_editer_situation_beton_ec(vek_situation_beton_ec& /*situation*/) {}

@@ -1,13 +1,15 @@
 // The "MATE" "BETO" block: the concrete's attributes, its "SITU" blocks with
 // their "PARA" lists of advanced coefficients, and "FIN_MATE", which completes
 // the five design situations. Calls the typed readers, the command errors,
-// the run options, the material and situation classes.
+// the run options, the material and situation classes, and the shared
+// keyword-by-keyword block reading.
 #include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "materials/vek_gestion_beton_ec.hpp"
+#include "materials/vek_lecture_blocs.hpp"
 #include "reader/and_anadon.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_options.hpp"
@@ -23,7 +25,8 @@ constexpr int NRI = vek_par_integer_non_renseigne;
 
 // What the material block has read so far: one given marker per word-coded
 // attribute (1 once read), the strength and the title.
-struct loc_lecture_materiau {
+struct loc_lecture_materiau : vek_bloc_lecture {
+  explicit loc_lecture_materiau(vek_materiau_beton_ec& materiau) : m(materiau) {}
   vek_materiau_beton_ec& m;
   int type_ciment = NRI;
   int classe_exposition = NRI;
@@ -35,41 +38,24 @@ struct loc_lecture_materiau {
   int type_beton = NRI;
   double fck = NR;
   chaine<vek_par_lg_titre> titre = vek_par_chaine_non_renseigne;
-  bool fin = false;  // "FIN_MATE" reached
 };
 
 using loc_mot = chaine<vek_par_lg_mot>;
 
-// A keyword given once: a second occurrence is reported; the marker is set.
-bool loc_premiere_fois(const loc_mot& mot, int& marqueur, bool& erco) {
-  vek_non_repetition_integer(mot.vue(), marqueur, erco);
-  if (erco) return false;
-  marqueur = 1;
-  return true;
+// A word-coded attribute met: false after the report of its repetition.
+bool loc_premiere_fois(vek_bloc_lecture& l, int& marqueur, bool& erco) {
+  vek_marquer_attribut(l.mot.vue(), marqueur, erco);
+  return !erco;
 }
 
-// Reads one word and gives the code of its entry in the table, 0 (after the
-// report of the word) when it is not there, or 0 on a reading error.
-template <std::size_t N>
-int loc_lire_choix(const std::array<std::pair<std::string_view, int>, N>& choix, bool& erco) {
-  loc_mot mot;
-  and_lire_deb_nom(mot, vek_par_lg_mot, erco);
-  if (erco) return 0;
-  for (const auto& [texte, code] : choix)
-    if (mot == texte) return code;
-  vek_attribut_incorrect(mot.vue(), erco);
-  return 0;
+void loc_cime(loc_lecture_materiau& l, bool& erco) {
+  if (!loc_premiere_fois(l, l.type_ciment, erco)) return;
+  // Ranks 1, 2, 3 are the codes of cements N, R, S.
+  if (const int c = vek_lire_valeur_mot({"N", "R", "S"}, erco); c != 0) l.m.m_type_ciment = c;
 }
 
-void loc_cime(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
-  if (!loc_premiere_fois(mot, l.type_ciment, erco)) return;
-  constexpr std::array<std::pair<std::string_view, int>, 3> choix = {
-      {{"N", vek_par_type_ciment_ec_n}, {"R", vek_par_type_ciment_ec_r}, {"S", vek_par_type_ciment_ec_s}}};
-  if (const int c = loc_lire_choix(choix, erco); c != 0) l.m.m_type_ciment = c;
-}
-
-void loc_expo(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
-  if (!loc_premiere_fois(mot, l.classe_exposition, erco)) return;
+void loc_expo(loc_lecture_materiau& l, bool& erco) {
+  if (!loc_premiere_fois(l, l.classe_exposition, erco)) return;
   loc_mot classe;
   and_lire_deb_nom(classe, vek_par_lg_mot, erco);
   if (erco) return;
@@ -83,14 +69,12 @@ void loc_expo(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
   vek_attribut_incorrect(classe.vue(), erco);
 }
 
-void loc_fati(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
-  if (!loc_premiere_fois(mot, l.fatigue, erco)) return;
+void loc_fati(loc_lecture_materiau& l, bool& erco) {
+  if (!loc_premiere_fois(l, l.fatigue, erco)) return;
   // Scope: 1 both criteria, 2 compression, 3 tension.
-  constexpr std::array<std::pair<std::string_view, int>, 3> portees = {{{"TOUS", 1}, {"COMP", 2}, {"TRAC", 3}}};
-  const int portee = loc_lire_choix(portees, erco);
+  const int portee = vek_lire_valeur_mot({"TOUS", "COMP", "TRAC"}, erco);
   if (portee == 0) return;
-  constexpr std::array<std::pair<std::string_view, int>, 2> reponses = {{{"OUI", 1}, {"NON", 2}}};
-  const int reponse = loc_lire_choix(reponses, erco);
+  const int reponse = vek_lire_valeur_mot({"OUI", "NON"}, erco);
   if (reponse == 0) return;
   const bool oui = reponse == 1;
   vek_materiau_beton_ec& m = l.m;
@@ -109,8 +93,8 @@ void loc_fati(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
   }
 }
 
-void loc_fck(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
-  vek_non_repetition_double(mot.vue(), l.fck, erco);
+void loc_fck(loc_lecture_materiau& l, bool& erco) {
+  vek_non_repetition_double(l.mot.vue(), l.fck, erco);
   if (erco) return;
   and_lire_reel_d(l.fck, erco);
   if (erco) return;
@@ -118,25 +102,24 @@ void loc_fck(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
   if (!erco) l.m.set_fck(l.fck);
 }
 
-void loc_humi(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
-  if (!loc_premiere_fois(mot, l.humidite_relative, erco)) return;
+void loc_humi(loc_lecture_materiau& l, bool& erco) {
+  if (!loc_premiere_fois(l, l.humidite_relative, erco)) return;
   and_lire_reel_d(l.m.m_humidite_relative, erco);
   if (erco) return;
   const double rh = l.m.m_humidite_relative;
   vek_assert_commande(rh > 50 && rh <= 100, " Attribut humidite incorrect : <= 50 ou > 100", erco);
 }
 
-void loc_prec(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
-  if (!loc_premiere_fois(mot, l.precontraint, erco)) return;
-  constexpr std::array<std::pair<std::string_view, int>, 2> reponses = {{{"OUI", 1}, {"NON", 2}}};
-  const int reponse = loc_lire_choix(reponses, erco);
+void loc_prec(loc_lecture_materiau& l, bool& erco) {
+  if (!loc_premiere_fois(l, l.precontraint, erco)) return;
+  const int reponse = vek_lire_valeur_mot({"OUI", "NON"}, erco);
   if (reponse == 0) return;
   l.m.m_is_beton_precontraint = reponse == 1;
   l.m.set_type_materiau(reponse == 1 ? vek_par_materiau_type_beton_precontraint : vek_par_materiau_type_beton_arme);
 }
 
-void loc_rayo(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
-  if (!loc_premiere_fois(mot, l.rayon_moyen, erco)) return;
+void loc_rayo(loc_lecture_materiau& l, bool& erco) {
+  if (!loc_premiere_fois(l, l.rayon_moyen, erco)) return;
   and_lire_reel_d(l.m.m_rayon_moyen, erco);
   if (erco) return;
   // The lower limit is 0.01 in single precision, just below 0.01: a value
@@ -146,11 +129,11 @@ void loc_rayo(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
                       erco);
 }
 
-void loc_sect(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
+void loc_sect(loc_lecture_materiau& l, bool& erco) {
   loc_mot categorie;
   and_lire_deb_nom(categorie, vek_par_lg_mot, erco);
   if (erco) return;
-  if (!loc_premiere_fois(mot, l.zone_section, erco)) return;
+  if (!loc_premiere_fois(l, l.zone_section, erco)) return;
   if (categorie == "NORM") {
     l.m.set_categorie_zone_section(vek_par_categorie_zone_section_normale);
   } else if (categorie == "PIEU") {
@@ -162,17 +145,15 @@ void loc_sect(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
   }
 }
 
-void loc_type(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
-  if (!loc_premiere_fois(mot, l.type_beton, erco)) return;
-  constexpr std::array<std::pair<std::string_view, int>, 3> choix = {
-      {{"NORM", vek_par_type_beton_ec_normal},
-       {"SANS", vek_par_type_beton_ec_bhp_sans_fumee_silice},
-       {"AVEC", vek_par_type_beton_ec_bhp_avec_fumee_silice}}};
-  if (const int c = loc_lire_choix(choix, erco); c != 0) l.m.m_type_beton = c;
+void loc_type(loc_lecture_materiau& l, bool& erco) {
+  if (!loc_premiere_fois(l, l.type_beton, erco)) return;
+  // Ranks 1, 2, 3 are the codes of normal concrete and of high-performance
+  // concrete without and with silica fume.
+  if (const int c = vek_lire_valeur_mot({"NORM", "SANS", "AVEC"}, erco); c != 0) l.m.m_type_beton = c;
 }
 
-void loc_titr(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
-  vek_non_repetition_chaine(mot.vue(), l.titre.vue(), erco);
+void loc_titr(loc_lecture_materiau& l, bool& erco) {
+  vek_non_repetition_chaine(l.mot.vue(), l.titre.vue(), erco);
   if (erco) return;
   vek_decoder_titre(l.titre, erco);
   if (!erco) l.m.set_titre_materiau(l.titre.vue());
@@ -180,7 +161,7 @@ void loc_titr(loc_lecture_materiau& l, const loc_mot& mot, bool& erco) {
 
 // "SITU": one design situation appended and read; from now on the material's
 // attributes are taken as given.
-void loc_situ(loc_lecture_materiau& l, const loc_mot& /*mot*/, bool& erco) {
+void loc_situ(loc_lecture_materiau& l, bool& erco) {
   vek_materiau_beton_ec& m = l.m;
   if (!est_renseigne_double(m.get_fck())) {
     vek_erreur_commande("FCK doit etre renseigne avant l'option Situation", erco);
@@ -202,8 +183,8 @@ void loc_situ(loc_lecture_materiau& l, const loc_mot& /*mot*/, bool& erco) {
 
 // "FIN_MATE": the mandatory attributes, then a default situation for each
 // type the block did not define, in the order 1, 2, 3, 5, 4.
-void loc_fin(loc_lecture_materiau& l, const loc_mot& /*mot*/, bool& erco) {
-  l.fin = true;
+void loc_fin(loc_lecture_materiau& l, bool& erco) {
+  l.fini = true;
   vek_controle_mot_fin("FIN_MATE");
   vek_assert_renseigne_chaine(l.titre.vue(), "Titre", erco);
   vek_assert_renseigne_double(l.m.get_fck(), "FCK", erco);
@@ -214,12 +195,7 @@ void loc_fin(loc_lecture_materiau& l, const loc_mot& /*mot*/, bool& erco) {
     if (!l.m.existe_type_situation_materiau(type)) l.m.creer_situation_beton(type);
 }
 
-struct loc_attribut_materiau {
-  std::string_view mot;
-  void (*lire)(loc_lecture_materiau&, const loc_mot&, bool&);
-};
-
-constexpr std::array<loc_attribut_materiau, 12> loc_attributs_materiau = {{
+constexpr std::array<vek_mot_clef_bloc<loc_lecture_materiau>, 12> loc_attributs_materiau = {{
     {"CIME", loc_cime},
     {"EXPO", loc_expo},
     {"FATI", loc_fati},
@@ -238,19 +214,8 @@ constexpr std::array<loc_attribut_materiau, 12> loc_attributs_materiau = {{
 
 void vek_decoder_materiau_beton_ec(vek_materiau_beton_ec& materiau, bool& erco) {
   materiau.set_type_materiau(vek_par_materiau_type_beton_arme);
-  loc_lecture_materiau l{materiau};
-  while (!l.fin && !erco) {
-    loc_mot mot;
-    and_lire_deb_nom(mot, vek_par_lg_mot, erco);
-    if (erco) return;
-    const auto a = std::find_if(loc_attributs_materiau.begin(), loc_attributs_materiau.end(),
-                                [&](const loc_attribut_materiau& x) { return mot == x.mot; });
-    if (a == loc_attributs_materiau.end()) {
-      vek_attribut_incorrect(mot.vue(), erco);
-      return;
-    }
-    a->lire(l, mot, erco);
-  }
+  loc_lecture_materiau l(materiau);
+  vek_lire_bloc(l, loc_attributs_materiau, erco);
 }
 
 namespace {
@@ -297,39 +262,36 @@ constexpr std::array<loc_cle_parametre, 19> loc_cles_parametres = {{
     {"DEGR_ELU _PARA_LOI ", "DEGR_ELU_PARA_LOI", 16, &S::m_degre_parabole_elu, loc_controle::degre_elu},
 }};
 
-struct loc_lecture_situation {
+struct loc_lecture_situation : vek_bloc_lecture {
   vek_situation_beton_ec& s;
-  int index_mot = 0;
   int type_loi_els = NRI;
   int type_loi_elu = NRI;
   double ponderation_lois_ct_lt = NR;
   chaine<vek_par_lg_titre> titre = vek_par_chaine_non_renseigne;
   bool parametres_definis = false;
   std::array<double, loc_nb_marqueurs> donnes{};
-  bool fin = false;  // "FIN_SITU" reached
 
   explicit loc_lecture_situation(vek_situation_beton_ec& situation) : s(situation) { donnes.fill(NR); }
 };
 
 // The type keywords "EXPL" ("SERV" or "INFI"), "CONS", "ACCI", "SEIS": first
 // in the block; they set the type, the ages, the calculator and the defaults.
-void loc_type_situation(loc_lecture_situation& l, const loc_mot& mot, bool& erco) {
+void loc_type_situation(loc_lecture_situation& l, bool& erco) {
   vek_situation_beton_ec& s = l.s;
-  if (l.index_mot != 1) {
+  if (l.nb_mots != 1) {
     vek_erreur_commande("situation incorrectement definie", erco);
     return;
   }
-  vek_non_repetition_integer(mot.vue(), s.get_type_situation_projet(), erco);
+  vek_non_repetition_integer(l.mot.vue(), s.get_type_situation_projet(), erco);
   if (erco) return;
   int type = 0;
-  if (mot == "EXPL") {
-    constexpr std::array<std::pair<std::string_view, int>, 2> choix = {
-        {{"SERV", vek_par_situation_exploitation_service}, {"INFI", vek_par_situation_exploitation_infinie}}};
-    type = loc_lire_choix(choix, erco);
+  if (l.mot == "EXPL") {
+    // Ranks 1 and 2 are the service and infinite service types.
+    type = vek_lire_valeur_mot({"SERV", "INFI"}, erco);
     if (type == 0) return;
-  } else if (mot == "CONS") {
+  } else if (l.mot == "CONS") {
     type = vek_par_situation_construction;
-  } else if (mot == "ACCI") {
+  } else if (l.mot == "ACCI") {
     type = vek_par_situation_accident;
   } else {
     type = vek_par_situation_seisme;
@@ -353,18 +315,18 @@ void loc_type_situation(loc_lecture_situation& l, const loc_mot& mot, bool& erco
   s.set_label_situation(label.vue());
 }
 
-void loc_els(loc_lecture_situation& l, const loc_mot& mot, bool& erco) {
-  vek_non_repetition_integer(mot.vue(), l.type_loi_els, erco);
+void loc_els(loc_lecture_situation& l, bool& erco) {
+  vek_non_repetition_integer(l.mot.vue(), l.type_loi_els, erco);
   if (erco) return;
   if (l.parametres_definis) {
     vek_erreur_commande(" L'option ELS doit preceder la definition des parametres", erco);
     return;
   }
-  constexpr std::array<std::pair<std::string_view, int>, 3> choix = {{{"LINE", vek_par_type_loi_lineaire},
-                                                                      {"PARA", vek_par_type_loi_parabole},
-                                                                      {"EQUI", vek_par_type_loi_lineaire_equivalente}}};
-  const int type = loc_lire_choix(choix, erco);
-  if (type == 0) return;
+  constexpr std::array<int, 3> types = {vek_par_type_loi_lineaire, vek_par_type_loi_parabole,
+                                       vek_par_type_loi_lineaire_equivalente};
+  const int rang = vek_lire_valeur_mot({"LINE", "PARA", "EQUI"}, erco);
+  if (rang == 0) return;
+  const int type = types[static_cast<std::size_t>(rang - 1)];
   l.type_loi_els = type;
   l.s.m_type_loi_els = type;
   if (type == vek_par_type_loi_lineaire_equivalente) {
@@ -375,23 +337,22 @@ void loc_els(loc_lecture_situation& l, const loc_mot& mot, bool& erco) {
   }
 }
 
-void loc_elu(loc_lecture_situation& l, const loc_mot& mot, bool& erco) {
-  vek_non_repetition_integer(mot.vue(), l.type_loi_elu, erco);
+void loc_elu(loc_lecture_situation& l, bool& erco) {
+  vek_non_repetition_integer(l.mot.vue(), l.type_loi_elu, erco);
   if (erco) return;
   if (l.parametres_definis) {
     vek_erreur_commande(" L'option ELU doit preceder la definition des parametres", erco);
     return;
   }
-  constexpr std::array<std::pair<std::string_view, int>, 2> choix = {
-      {{"BILI", vek_par_type_loi_bilineaire}, {"PARA", vek_par_type_loi_parabole}}};
-  const int type = loc_lire_choix(choix, erco);
-  if (type == 0) return;
+  const int rang = vek_lire_valeur_mot({"BILI", "PARA"}, erco);
+  if (rang == 0) return;
+  const int type = rang == 1 ? vek_par_type_loi_bilineaire : vek_par_type_loi_parabole;
   l.type_loi_elu = type;
   l.s.m_type_loi_elu = type;
 }
 
-void loc_pond(loc_lecture_situation& l, const loc_mot& mot, bool& erco) {
-  vek_non_repetition_double(mot.vue(), l.ponderation_lois_ct_lt, erco);
+void loc_pond(loc_lecture_situation& l, bool& erco) {
+  vek_non_repetition_double(l.mot.vue(), l.ponderation_lois_ct_lt, erco);
   if (erco) return;
   vek_assert_commande(!vek_option_retour_etat_0,
                       " La ponderation ne peut \xEAtre modifiee en cas de retour  a l'etat 0 ", erco);
@@ -404,8 +365,8 @@ void loc_pond(loc_lecture_situation& l, const loc_mot& mot, bool& erco) {
   vek_assert_commande(w >= 0 && w <= 1, " Attribut ponderation incorrect : <0 ou >1 ", erco);
 }
 
-void loc_titr_situation(loc_lecture_situation& l, const loc_mot& mot, bool& erco) {
-  vek_non_repetition_chaine(mot.vue(), l.titre.vue(), erco);
+void loc_titr_situation(loc_lecture_situation& l, bool& erco) {
+  vek_non_repetition_chaine(l.mot.vue(), l.titre.vue(), erco);
   if (erco) return;
   vek_decoder_titre(l.titre, erco);
   if (!erco) l.s.set_titre_situation(l.titre.vue());
@@ -417,7 +378,7 @@ bool loc_entree_parametre(loc_lecture_situation& l, bool& erco) {
   vek_situation_beton_ec& s = l.s;
   loc_mot w1, w2, w3, w4;
   and_lire_deb_nom(w1, vek_par_lg_mot, erco);
-  if (erco || w1 == "FIN_") return false;
+  if (erco || vek_est_mot_fin(w1)) return false;
   if (!(w1 == "ALPH")) {
     for (loc_mot* w : {&w2, &w3, &w4}) {
       and_lire_deb_nom(*w, vek_par_lg_mot, erco);
@@ -466,8 +427,8 @@ bool loc_entree_parametre(loc_lecture_situation& l, bool& erco) {
   return true;
 }
 
-// "PARA": advanced coefficients up to a word beginning "FIN_".
-void loc_para(loc_lecture_situation& l, const loc_mot& /*mot*/, bool& erco) {
+// "PARA": advanced coefficients up to a word beginning "FIN_" (not checked further).
+void loc_para(loc_lecture_situation& l, bool& erco) {
   l.parametres_definis = true;
   if (!est_renseigne_integer(l.s.get_type_situation_projet())) {
     vek_erreur_commande("La Situation de projet doit etre renseignee avant de d\xE9" "finir les parametres avances",
@@ -480,9 +441,9 @@ void loc_para(loc_lecture_situation& l, const loc_mot& /*mot*/, bool& erco) {
 
 // "FIN_SITU": the type and the title are mandatory; then the strains not
 // given and the laws of the situation.
-void loc_fin_situation(loc_lecture_situation& l, const loc_mot& /*mot*/, bool& erco) {
+void loc_fin_situation(loc_lecture_situation& l, bool& erco) {
   vek_situation_beton_ec& s = l.s;
-  l.fin = true;
+  l.fini = true;
   vek_controle_mot_fin("FIN_SITU");
   if (!est_renseigne_integer(s.get_type_situation_projet()))
     vek_erreur_commande("la Situation de projet doit etre renseignee", erco);
@@ -494,12 +455,7 @@ void loc_fin_situation(loc_lecture_situation& l, const loc_mot& /*mot*/, bool& e
   s.creer_lois_beton_elu_ec();
 }
 
-struct loc_attribut_situation {
-  std::string_view mot;
-  void (*lire)(loc_lecture_situation&, const loc_mot&, bool&);
-};
-
-constexpr std::array<loc_attribut_situation, 10> loc_attributs_situation = {{
+constexpr std::array<vek_mot_clef_bloc<loc_lecture_situation>, 10> loc_attributs_situation = {{
     {"EXPL", loc_type_situation},
     {"CONS", loc_type_situation},
     {"ACCI", loc_type_situation},
@@ -517,17 +473,5 @@ constexpr std::array<loc_attribut_situation, 10> loc_attributs_situation = {{
 void vek_decoder_situation_beton_ec(vek_situation_beton_ec& situation, bool& erco) {
   situation.m_ponderation_lois_ct_lt = vek_option_ponderation_lois_ct_lt;
   loc_lecture_situation l(situation);
-  while (!l.fin && !erco) {
-    loc_mot mot;
-    and_lire_deb_nom(mot, vek_par_lg_mot, erco);
-    if (erco) return;
-    ++l.index_mot;
-    const auto a = std::find_if(loc_attributs_situation.begin(), loc_attributs_situation.end(),
-                                [&](const loc_attribut_situation& x) { return mot == x.mot; });
-    if (a == loc_attributs_situation.end()) {
-      vek_attribut_incorrect(mot.vue(), erco);
-      return;
-    }
-    a->lire(l, mot, erco);
-  }
+  vek_lire_bloc(l, loc_attributs_situation, erco);
 }

@@ -153,6 +153,9 @@ TEST_F(Registre, PremierMateGenreInconnu) {
 // "EDIT" "MATE" "TOUS" before any "MATE": nothing written, nothing reported.
 TEST_F(Registre, EditerTousSansMateriau) {
   const resultat_processus r = executer_dans_processus([this] {
+    // The child starts from a registry never made: other tests of the process
+    // leave their materials in it.
+    vek_mod_les_materiaux = uef_vector();
     preparer("TOUS\n");
     bool erco = false;
     vek_editer_materiaux(erco);
@@ -174,12 +177,24 @@ TEST_F(Registre, EditerUnOuTous) {
     materiaux_edites.clear();
     return r;
   };
+  // "TOUS" lists every material of the registry: in a child whose registry
+  // holds only these two, as other tests of the process leave materials whose
+  // listings write to the note.
+  const resultat_processus r = executer_dans_processus([&] {
+    vek_mod_les_materiaux = uef_vector();
+    creer_registre();
+    ajouter("ED_UN");
+    ajouter("ED_DEUX");
+    materiaux_edites.clear();
+    for (const char* mot : {"TOUS", "toussaint", "TOUS_LES_MATERIAUX"}) {
+      bool e = false;
+      std::string ligne = editer(std::string(mot) + "\n", e) + (e ? "erco" : "ok");
+      for (const std::string& n : edites()) ligne += " " + n;
+      plt_ecrire(6, ligne);
+    }
+  });
+  EXPECT_EQ(r.sortie, "ok ED_UN ED_DEUX\nok ED_UN ED_DEUX\nok ED_UN ED_DEUX\n");
   bool erco = false;
-  for (const char* mot : {"TOUS", "toussaint", "TOUS_LES_MATERIAUX"}) {
-    EXPECT_EQ(editer(std::string(mot) + "\n", erco), "");
-    EXPECT_FALSE(erco);
-    EXPECT_EQ(edites(), (std::vector<std::string>{"ED_UN", "ED_DEUX"})) << mot;
-  }
   EXPECT_EQ(editer("ed_deux\n", erco), "");
   EXPECT_EQ(edites(), (std::vector<std::string>{"ED_DEUX"}));
   EXPECT_EQ(editer("ED_TROIS\n", erco),
