@@ -23,6 +23,7 @@ struct loc_unite {
   bool systeme = false;         // standard output or error: never closed
   bool ligne_ouverte = false;   // the last write left its line open
   bool tronquer = false;        // the old content goes at the next write
+  int lus = 0;                  // records read since the connection or the last rewind
 };
 
 std::map<int, loc_unite>& loc_unites() {
@@ -163,6 +164,7 @@ void plt_rembobiner(int unite) {
   if (u == nullptr || u->systeme) return;
   if (u->lecture) {
     std::rewind(u->f);
+    u->lus = 0;
     return;
   }
   if (!loc_vider(*u)) loc_echec_ecriture(*u);
@@ -180,7 +182,13 @@ int plt_lire(int unite, std::string& enreg) {
     c = getc_unlocked(u->f);
   }
   if (!enreg.empty() && enreg.back() == '\r') enreg.pop_back();
+  ++u->lus;
   return 0;
+}
+
+int plt_enregistrements_lus(int unite) {
+  const loc_unite* u = loc_trouver(unite);
+  return u != nullptr && u->lecture ? u->lus : 0;
 }
 
 int plt_lire(int unite, chaine_vue enreg) {

@@ -57,6 +57,9 @@ void plt_rembobiner(int unite);
 int plt_lire(int unite, std::string& enreg);
 // Reads one record cut or padded with blanks to the length of `enreg`.
 int plt_lire(int unite, chaine_vue enreg);
+// Records read from a reading unit since it was connected or rewound (the
+// line number of the last record read); 0 for any other unit.
+int plt_enregistrements_lus(int unite);
 
 // Writes `texte` and ends the line.
 void plt_ecrire(int unite, std::string_view texte);

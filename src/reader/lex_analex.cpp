@@ -1,3 +1,5 @@
+// Line reader and lexeme automaton of the command file. Calls the platform's
+// units, and the command errors for a cut line's warning and a faulty line's stop.
 #include "reader/lex_analex.hpp"
 
 #include <algorithm>
@@ -5,6 +7,8 @@
 #include <string_view>
 
 #include "platform/unites.hpp"
+#include "reader/vek_erreurs.hpp"
+#include "reader/vek_utilit.hpp"
 
 int lex_unite_lecture_donnees = 0;
 int lex_lg_fixee_ligne_fichier_donnees = 0;
@@ -122,6 +126,44 @@ bool erreur = false;
 int ercod = 0;
 int lg_format_ecriture = 0;
 
+// A character the automaton skips between lexemes (class 1).
+bool loc_blanc(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u <= 32 && u != lex_code_fin_fichier && u != lex_code_fin_ligne && u != lex_code_erreur_i_o;
+}
+
+// The line number of the last line read, in a message.
+std::string loc_ligne_lue() {
+  return "ligne " + std::string(vek_chaine_numerique_entier(plt_enregistrements_lus(lex_unite_lecture_donnees)).trim());
+}
+
+// Characters beyond the `n` analysed that are dropped although they are
+// neither blanks nor in the line's comment: the user is told that the line was cut.
+void loc_signaler_coupure(std::string_view enreg, int n) {
+  if (enreg.size() <= static_cast<std::size_t>(n)) return;
+  const std::string_view debut = enreg.substr(0, static_cast<std::size_t>(n));
+  if (debut.find_first_of("$#") != std::string_view::npos) return;  // the rest is comment
+  std::string_view perdu = enreg.substr(static_cast<std::size_t>(n));
+  perdu = perdu.substr(0, perdu.find_first_of("$#"));
+  if (std::all_of(perdu.begin(), perdu.end(), loc_blanc)) return;
+  vek_message_avertissement(" " + loc_ligne_lue() + " tronquee a " +
+                            std::string(vek_chaine_numerique_entier(n).trim()) + " caracteres");
+}
+
+// The codes that end the file and report a failed read cannot stand inside a
+// line: the line would read as the end of the file. The run stops and says so.
+void loc_refuser_code_fin(std::string_view analyse) {
+  constexpr char codes[] = {lex_code_fin_fichier, lex_code_erreur_i_o};
+  const std::size_t i = analyse.find_first_of(std::string_view(codes, 2));
+  if (i == std::string_view::npos) return;
+  bool erco = false;
+  vek_erreur_commande("caractere de controle (code " +
+                          std::string(vek_chaine_numerique_entier(static_cast<unsigned char>(analyse[i])).trim()) +
+                          ") en " + loc_ligne_lue() + " du fichier de donnees",
+                      erco);
+  vek_arret();
+}
+
 // Writes the echo of a line read to the echo units that are set.
 void loc_ecrire_echo(std::string_view ligne) {
   if (lex_unite_echo_donnees_lues > 0) plt_ecrire(lex_unite_echo_donnees_lues, ligne);
@@ -163,6 +205,7 @@ bool lex_lecture_ligne_donnees(std::array<char, lex_lg_max_ligne_fichier_donnees
 
   // The characters beyond N are never analysed; a comment runs from the first
   // "$", then from the first "#", to the end of the line.
+  loc_signaler_coupure(enreg, n);
   lglue = n + 1;
   zone[static_cast<std::size_t>(n)] = ' ';
   for (const char marque : {'$', '#'}) {
@@ -174,6 +217,7 @@ bool lex_lecture_ligne_donnees(std::array<char, lex_lg_max_ligne_fichier_donnees
       }
     }
   }
+  loc_refuser_code_fin(std::string_view(zone.data(), static_cast<std::size_t>(lglue - 1)));
   if (lex_mode_mettre_code_fin_ligne) zone[static_cast<std::size_t>(lglue - 1)] = lex_code_fin_ligne;
   return true;
 }

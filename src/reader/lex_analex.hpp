@@ -60,6 +60,9 @@ void lex_init();
 // Reads the next line of `lex_unite_lecture_donnees` into `zone` and gives in
 // `lglue` the number of characters to analyse. Always true: the end of the file
 // and a failed read come back as a line made of code 3, respectively 24.
+// Dropped characters beyond the analysed ones that are neither blanks nor
+// comment give a warning with the line's number; a code 3 or 24 among the
+// analysed characters stops the run with the line's number.
 bool lex_lecture_ligne_donnees(std::array<char, lex_lg_max_ligne_fichier_donnees>& zone, int& lglue);
 
 // Reads the next lexeme into `chaine` (at most `maxcar` characters, `nbcar` of

@@ -59,11 +59,20 @@ TEST_F(Unites, LectureEnregistrements) {
   chaine<4> c;
   EXPECT_EQ(plt_lire(50, c.mutable_vue()), 0);
   EXPECT_EQ(c.vue(), "fin ");  // cut to the length
+  EXPECT_EQ(plt_enregistrements_lus(50), 5);
   EXPECT_EQ(plt_lire(50, s), plt_fin_fichier);
+  EXPECT_EQ(plt_enregistrements_lus(50), 5);  // the end of the file is no record
   plt_rembobiner(50);
+  EXPECT_EQ(plt_enregistrements_lus(50), 0);
   chaine<8> d;
   EXPECT_EQ(plt_lire(50, d.mutable_vue()), 0);
   EXPECT_EQ(d.vue(), "VEK     ");  // padded to the length
+  EXPECT_EQ(plt_enregistrements_lus(50), 1);
+  // A new connection counts from its own first record; a unit not read from counts none.
+  ASSERT_EQ(plt_ouvrir(50, p, plt_mode::lecture), 0);
+  EXPECT_EQ(plt_enregistrements_lus(50), 0);
+  EXPECT_EQ(plt_enregistrements_lus(plt_unite_console), 0);
+  EXPECT_EQ(plt_enregistrements_lus(77), 0);
 }
 
 TEST_F(Unites, ModesOuverture) {

@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "commun/capture.hpp"
 #include "lecteur_test.hpp"
 #include "reader/lex_analex.hpp"
 
@@ -110,7 +111,7 @@ TEST_F(Lexeme, LigneLongueEchoEtCoupure) {
   preparer(l + "\n");
   capturer();
   const L lexemes = ligne();
-  EXPECT_EQ(console(), l.substr(0, 199) + "\n");
+  EXPECT_EQ(console(), l.substr(0, 199) + "\n      - ATTENTION : ligne 1 tronquee a 200 caracteres\n");
   // The lexer sees the first 200 characters, then the end of the line.
   std::string vu;
   for (const auto& [code, texte] : lexemes)
@@ -160,6 +161,68 @@ TEST_F(Lexeme, NulEstUnBlanc) {
   preparer(std::string("A\0B\n", 4));
   capturer();
   EXPECT_EQ(ligne(), (L{{2, "A"}, {2, "B"}, {14, "\n"}}));
+  console();
+}
+
+struct cas_coupure {
+  const char* nom;
+  std::string ligne;  // the second line of the file
+  bool averti;
+};
+
+TEST_F(Lexeme, LigneCoupeeA200Caracteres) {
+  const std::string x200(200, 'x');
+  const std::string s199 = "A" + std::string(199, ' ');
+  const cas_coupure cas[] = {
+      {"texte apres 195 blancs", "OPTI POND" + std::string(195, ' ') + "TITR 'perdu'", true},
+      {"un caractere en 201", x200 + "y", true},
+      {"blancs et tabulations au-dela", x200 + std::string(40, ' ') + "\t\t", false},
+      {"commentaire au-dela", x200 + "   $ commentaire", false},
+      {"diese au-dela", x200 + "# commentaire", false},
+      {"texte puis commentaire au-dela", x200 + " y $ commentaire", true},
+      {"commentaire commence avant 200", "A $" + std::string(250, 'c'), false},
+      {"diese avant 200", "A #" + std::string(250, 'c'), false},
+      {"200 caracteres tout juste", x200, false},
+      {"code 3 au-dela", s199 + " \x03", true},
+  };
+  for (const cas_coupure& c : cas) {
+    preparer("PREMIERE\n" + c.ligne + "\nFIN\n");
+    ouvrir_erreurs();
+    capturer();
+    ligne();
+    ligne();
+    const std::vector<std::pair<int, std::string>> suite = ligne();
+    const std::string avertissement = "      - ATTENTION : ligne 2 tronquee a 200 caracteres\n";
+    const std::string echo = console();
+    EXPECT_EQ(echo.find(avertissement) != std::string::npos, c.averti) << c.nom << "\n" << echo;
+    EXPECT_EQ(erreurs(), c.averti ? avertissement : "") << c.nom;
+    EXPECT_EQ(suite, (L{{2, "FIN"}, {14, "\n"}})) << c.nom;  // reading goes on
+  }
+}
+
+TEST_F(Lexeme, CodesDeFinDansUneLigneArretent) {
+  // Codes 3 and 24 mark the end of the file and a failed read: inside a line
+  // they stop the run with the line's number, not as an end of file.
+  for (const char code : {'\x03', '\x18'}) {
+    const std::string n = code == '\x03' ? "3" : "24";
+    for (const std::string& ligne2 : {"TITR 'a" + std::string(1, code) + "b'", "TITR 'ab' " + std::string(1, code)}) {
+      const resultat_processus r = executer_dans_processus([&] {
+        preparer("VEK\n" + ligne2 + "\nFIN_VEK\n");
+        ouvrir_erreurs();
+        for (int k = 0; k < 4; ++k) ligne();
+      });
+      EXPECT_EQ(r.statut, 1) << ligne2;
+      const std::string message = " Erreur de commande : \n      - caractere de controle (code " + n +
+                                  ") en ligne 2 du fichier de donnees\n ARRET PREMATURE DE VEK\n";
+      EXPECT_EQ(r.sortie, ajuster("VEK", 199) + "\n" + ajuster(ligne2, 199) + "\n" + message) << ligne2;
+      EXPECT_EQ(erreurs(), message) << ligne2;
+    }
+  }
+  // In a comment the codes are dropped with it.
+  preparer(std::string("A $ \x03\x18\nB\n"));
+  capturer();
+  EXPECT_EQ(ligne(), (L{{2, "A"}, {14, "\n"}}));
+  EXPECT_EQ(ligne(), (L{{2, "B"}, {14, "\n"}}));
   console();
 }
 
