@@ -6,6 +6,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "containers/uef_classe_vector.hpp"
 #include "section/vek_classe_nom.hpp"
@@ -47,9 +51,181 @@ extern int vek_mod_numero_courant_section_sc2;
 // Handler of "SECT".
 void vek_decoder_creer_section(bool& erco);
 
-// Lookups by the 32-character name (exact comparison).
+// ---- Queries by the section's 32-character name (exact comparison)
+//
+// Outside "SECT" a section is reached only by its name through these queries
+// (vek_gestion_section_requetes.cpp). A name that no section bears answers
+// false, null or 2147483647 for the first three; every other query treats it
+// as an internal impossibility (vek_assert: its message, then " ARRET
+// PREMATURE : PREVENIR LE GESTIONNAIRE", exit 1), with the message given
+// beside it (several name another query). Callers test a name read from the
+// input with vek_existe_section first.
+
 bool vek_existe_section(const vek_nom_32& nom_section);
 // Null when no section has that name.
 vek_section* vek_get_pt_section(const vek_nom_32& nom_section);
 // 2147483647 when no section has that name.
 int vek_get_numero_sc2_section(const vek_nom_32& nom_section);
+// The section of that name; a name that no section bears is the internal
+// impossibility `message` (vek_assert, exit 1).
+vek_section& vek_get_section_ou_arret(const vek_nom_32& nom_section, std::string_view message);
+
+// "VEK_Est_section_precontrainte : Cas impossible". The section holds tendons.
+bool vek_est_section_precontrainte(const vek_nom_32& nom_section);
+// "VEK_Get_nom_materiau_principal_section :  Cas impossible 1"; an unset main
+// material (a section of tendon groups only) is "... Cas impossible 2".
+vek_nom_32 vek_get_nom_materiau_principal_section(const vek_nom_32& nom_section);
+// "VEK_Get_Nombre_zones_section :  Cas impossible 1". The number of zones of
+// the flat zone list (every zone of the tree: for each section-level zone,
+// its descendants, each before its own sub-zones, then the zone).
+int vek_get_nombre_zones_section(const vek_nom_32& nom_section);
+// "VEK_Get_nom_materiau_section :  Cas impossible 1". Zone no_zone (1 to the
+// count) of the flat zone list; outside, the container's fatal error.
+vek_zone* vek_get_pt_zone_section(const vek_nom_32& nom_section, int no_zone);
+// "VEK_Get_nom_materiau_section :  Cas impossible 1". The first zone of that
+// name in the flat zone list (at any depth); null when none.
+vek_zone* vek_get_pt_nom_zone_section(const vek_nom_32& nom_section, const vek_nom_32& nom_zone);
+// "VEK_Existe_situation_section : cas impossible 2: prevenir le gestionnaire".
+// Every material of the section has that design situation (each is asked).
+bool vek_existe_situation_section(const vek_nom_32& nom_section, std::string_view label_situation);
+// "VEK_Existe_situation : cas impossible 2: prevenir le gestionnaire". Every
+// material of the section has that limit state in that situation (each is
+// asked, also after a false answer; true for a section without material).
+bool vek_existe_etat_limite_situation_section(const vek_nom_32& nom_section, std::string_view label_situation,
+                                              std::string_view label_etat_limite);
+// "VEK_Existe_precontrainte_section : Cas impossible". A zone of that name
+// and store type (1001, 1003, 1004) at section level or below.
+bool vek_existe_zone_section(const vek_nom_32& nom_section, const vek_nom_32& nom_zone, int type_zone_sc2);
+// "VEK_Existe_precontrainte_section : Cas impossible". A section-level zone
+// of that name (any kind), or a tendon group of that name below one.
+bool vek_existe_precontrainte_section(const vek_nom_32& nom_section, const vek_nom_32& nom_precontrainte);
+// "VEK_Existe_cable_section : Cas impossible 1". The tendon group of that
+// name holds a tendon of that number (the number of its point).
+bool vek_existe_cable_section(const vek_nom_32& nom_section, const vek_nom_32& nom_precontrainte, int numero_cable);
+// "VEK_Get_numero_SC2_cable_section : Cas impossible 1"; no such tendon is
+// "... Cas impossible 2". The tendon's store zone number.
+int vek_get_numero_sc2_cable_section(const vek_nom_32& nom_section, const vek_nom_32& nom_precontrainte,
+                                     int numero_cable);
+// The limit of a tendon tension (MPa): min(0.9 fp0,1k, 0.8 fpk) of the
+// prestressing steel of the zone of that name, the factors in single
+// precision; the unset double (no limit) when that zone is not a tendon
+// group of a prestressing steel. A name that no section bears stops as
+// vek_get_pt_nom_zone_section does.
+double vek_contrainte_limite_precontrainte_section(const vek_nom_32& nom_section,
+                                                   const vek_nom_32& nom_precontrainte);
+// "VEK_Est_section_ferraillee : Cas impossible". A reinforcement zone of the
+// section is sizeable.
+bool vek_est_section_ferraillage_dimensionnable(const vek_nom_32& nom_section);
+// "VEK_Existe_cable_section : Cas impossible 1". Marks sizeable in the store
+// every sizeable reinforcement zone of the section (nothing clears a mark).
+void vek_declarer_aciers_passifs_dimensionnables_section(const vek_nom_32& nom_section);
+// "VEK_Get_Nombre_type_zone_section : Cas impossible". The number of
+// section-level zones of that store type, and with recursivite of those at
+// any depth below them too.
+int vek_get_nombre_type_zone_section(const vek_nom_32& nom_section, int type_zone_sc2, bool recursivite);
+// "Vek_Get_pt_contour_externe : Cas impossible". The first section-level
+// outline; null when none.
+vek_zone* vek_get_pt_contour_externe(const vek_nom_32& nom_section);
+// "Vek_Get_pt_charpente_externe : Cas impossible" (vek_assert), and the same
+// message through uef_assert (console only, exit 1) when the section has no
+// section-level steel zone. The first section-level steel zone.
+vek_charpente* vek_get_pt_charpente_externe(const vek_nom_32& nom_section);
+// "Vek_Existe_morphologie : Cas impossible 1". The section's shear
+// morphology has been started ("MORP").
+bool vek_existe_morphologie_section(const vek_nom_32& nom_section);
+// "Vek_Get_pt_Morphologie : Cas impossible 1". The section's own morphology.
+cis_morphologie_section* vek_get_pt_morphologie(const vek_nom_32& nom_section);
+// "VEK_Get_repere_brut_section : Cas impossible". The frame of the gross
+// section, (y, z) of its centroid in m and its principal angle in rad, in the
+// section's own axes, as the store computes them for the active zones at the
+// gross limit state with the plane (0, 0, 0). With opt_seule_zone_active the
+// section is first deactivated, then every zone of that name and its
+// sub-zones activated (prestress included); else with opt_les_zones_actives
+// (vek_nom) the same for every zone named there; else the whole section is
+// activated. The activation is left so: each command sets its own. A nested
+// zone named alone leaves its store mother inactive: the store then stops the
+// run (47010; 54000 for a hollow).
+std::array<double, 3> vek_get_repere_brut_section(const vek_nom_32& nom_section,
+                                                  std::optional<vek_nom_32> opt_seule_zone_active = std::nullopt,
+                                                  const uef_vector* opt_les_zones_actives = nullptr);
+
+// Kept with the queries; nothing calls them.
+// "VEK_Get_Nombre_matreriau_section :  Cas impossible 1". The number of
+// distinct material names of the section.
+int vek_get_nombre_materiau_section(const vek_nom_32& nom_section);
+// "VEK_Get_nom_materiau_section :  Cas impossible 1"; an unset name "... 2".
+vek_nom_32 vek_get_nom_materiau_section(const vek_nom_32& nom_section, int no_materiau);
+// "VEK_Get_nom_materiau_zone_section :  Cas impossible 1"; an unset name
+// "VEK_Get_nom_materiau_zone_section : cas impossible 2".
+vek_nom_32 vek_get_nom_materiau_zone_section(const vek_nom_32& nom_section, int no_zone);
+// "VEK_Est_section_ferraillee : Cas impossible". The section holds a
+// reinforcement zone.
+bool vek_est_section_ferraillee(const vek_nom_32& nom_section);
+// 2147483647, then the position in the flat zone list of every outline
+// holding the point (y, z); (2147483647) alone for a name no section bears.
+std::vector<int> vek_liste_zones_contours_section_autour_pt(const vek_nom_32& nom_section, double y, double z);
+
+// ---- Construction phases (vek_gestion_section_phases.cpp)
+//
+// The activation and own strain planes of the section's store zones, driven
+// by the checks and the sizing through a chain of phases. A name that no
+// section bears is an internal impossibility naming the operation
+// ("VEK_Activer_section : Cas impossible" and the like). The store keeps what
+// an operation leaves; each caller sets the activation it needs.
+//
+// A strain table holds one column of 3 values (Ex, Ry, Rz) per zone of the
+// flat zone list, column after column: column i (1-based) is at 3 (i - 1).
+
+// Activates every zone of the section and its sub-zones (each store zone
+// alone) with the own initial plane (0, 0, 0); tendon groups are left as they
+// are when opt_sauf_precontrainte is true. Nothing is deactivated first.
+void vek_activer_section(const vek_nom_32& nom_section, std::optional<bool> opt_sauf_precontrainte = std::nullopt);
+// Deactivates every store zone of the section (each with its store
+// daughters); own planes are kept.
+void vek_desactiver_section(const vek_nom_32& nom_section);
+// Deactivates every tendon of the section, nothing else.
+void vek_desactiver_cables_section(const vek_nom_32& nom_section);
+// Deactivates the section, then activates, for each position i of the flat
+// zone list whose zone is named in the list, the zone and its sub-zones with
+// column i of opt_les_deformees_zones (remanence_deformations true; the table
+// is then required) or the plane (0, 0, 0); later positions win, so a named
+// section-level zone gives its column to its descendants.
+void vek_activer_recursivement_zones_phase(const vek_nom_32& nom_section, bool remanence_deformations,
+                                           std::span<const vek_nom_32> les_noms_zones_actives_nouvelles,
+                                           std::optional<std::span<const double>> opt_les_deformees_zones = std::nullopt,
+                                           std::optional<bool> opt_sauf_precontrainte = std::nullopt);
+// Tensions the tendons of one prestress effort (parallel lists: group name,
+// store zone, stress in MPa). A tendon already active is the command error
+// "Cable deja tendu dans une phase precedente : " and its group's name; once
+// every tendon has been examined, such an error stops the run (vek_arret,
+// exit 1) with nothing tensioned. Otherwise each tendon is activated alone
+// with the own initial plane (0, 0, 0), then all are reset and tensioned.
+void vek_tendre_cables(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_incluse,
+                       std::span<const vek_nom_32> les_noms_cables, std::span<const int> les_zones_cables,
+                       std::span<const double> les_contraintes);
+// The chain of section states that leads to no_etat_courant, from the state
+// without father (les_numeros_etats_peres(k) < 1) to no_etat_courant; state
+// numbers run from 1 to the size of the father table ("VEK_Suite_etats : Cas
+// impossible" outside it, or for a chain longer than the table: a cycle).
+std::vector<int> vek_suite_etats(std::span<const int> les_numeros_etats_peres, int no_etat_courant);
+// Restores the first state of the chain into every zone of the section, lays
+// each later state over the zones active in it, then activates every named
+// zone of the flat list not yet active, with its sub-zones and the plane
+// (0, 0, 0), tendon groups left as they are. An empty chain restores nothing.
+void vek_completer_etats_zones_phase(const vek_nom_32& nom_section,
+                                     std::span<const vek_nom_32> les_noms_zones_actives_nouvelles,
+                                     std::span<const int> la_suite_etats);
+// Adds the increment (3 values) to the own plane of every active store zone
+// of the section, keeping its type.
+void vek_cumul_deformees_zones_phase_dans_etat(const vek_nom_32& nom_section,
+                                               std::span<const double> delta_deform_section);
+// Adds the increment (3 values) to column i of the caller's strain table for
+// every position i of the flat zone list whose zone is named in the list,
+// whatever its activity; the store is not touched.
+void vek_cumul_deformees_zones_phase(const vek_nom_32& nom_section,
+                                     std::span<const vek_nom_32> les_noms_zones_actives_actuelles,
+                                     std::span<const double> delta_deform_section,
+                                     std::span<double> les_deformees_zones);
+// One console line per active store zone: "deformee_zone ", the zone's name,
+// ":", the store zone number and its own plane.
+void vek_lister_zones_actives(const vek_nom_32& nom_section);

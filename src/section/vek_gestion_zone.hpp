@@ -14,6 +14,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -135,6 +137,30 @@ class vek_zone : public vek_zone_generalisee {
   // The zone declared at section level that holds this one (itself included,
   // at most 10 levels up); null when none.
   const vek_zone* zone_sous_section() const;
+
+  // ---- Activation and own strain planes in the store (vek_gestion_zone_activation.cpp)
+  //
+  // A tendon group stands for one store zone per tendon, a steel zone for one
+  // per plate, any other zone for its own. A strain plane is (Ex, Ry, Rz); it
+  // is given as the zone's own initial plane (sc2_par_def_initiale, added to
+  // the section's strain) and replaces the previous one.
+
+  // The store zones the zone stands for, in list order (its own number read
+  // with get_numero_zone_sc2, fatal when unset).
+  std::vector<int> numeros_zones_sc2() const;
+  // Every store zone of the zone is active in the store section; asks them in
+  // order and stops at the first inactive one (true for a group without any).
+  bool is_zone_activee(int numero_section) const;
+  // Switches on each store zone of the zone alone (not its store daughters)
+  // and gives it the plane, then does the same for the nested zones at any
+  // depth; tendon groups are left as they are when opt_sauf_precontrainte is true.
+  void activer_zone_recursive(int numero_section_sc2, std::span<const double> deformee_zone,
+                              std::optional<bool> opt_sauf_precontrainte = std::nullopt) const;
+  // Gives every store zone of the zone and of its nested zones the plane.
+  void fixer_deformee_zone_recursive(int numero_section_sc2, std::span<const double> deformee_zone) const;
+  // Gives the zone's own store zone the plane (an outline, hollow, ducts or
+  // reinforcement: a tendon group or a steel zone has no own number).
+  void fixer_deformee_zone_non_recursive(int numero_section_sc2, std::span<const double> deformee_zone) const;
 
   // ---- Steel plates, reinforcement options and layers (vek_gestion_zone_ferraillage.cpp)
 

@@ -46,6 +46,10 @@ class SectionTest : public ::testing::Test {
     ASSERT_EQ(plt_ouvrir(8, rep_.chemin("donnees.err"), plt_mode::remplacer), 0);
     // Materials of every kind in the registry: "LOI" a user law (5), "BA" 1,
     // "BP" 2, "HA" 3, "TORON" 4, "S355" 6 (zones only ask their name and kind).
+    // The registry made as "MATE" makes it (polymorphic), so that materials
+    // of other classes can join it.
+    if (!vek_mod_les_materiaux.est_cree())
+      vek_mod_les_materiaux.creer("Vek_Mod_Les_materiaux", vek_materiau_generique{}, std::nullopt, true);
     if (!est_renseigne_integer(vek_get_materiau_numero_sc2("LOI"))) {
       const std::pair<const char*, int> materiaux[] = {{"LOI", 5}, {"BA", 1},    {"BP", 2},
                                                        {"HA", 3},  {"TORON", 4}, {"S355", 6}};
