@@ -190,10 +190,11 @@ void vek_desactiver_cables_section(const vek_nom_32& nom_section);
 // column i of opt_les_deformees_zones (remanence_deformations true; the table
 // is then required) or the plane (0, 0, 0); later positions win, so a named
 // section-level zone gives its column to its descendants.
-void vek_activer_recursivement_zones_phase(const vek_nom_32& nom_section, bool remanence_deformations,
-                                           std::span<const vek_nom_32> les_noms_zones_actives_nouvelles,
-                                           std::optional<std::span<const double>> opt_les_deformees_zones = std::nullopt,
-                                           std::optional<bool> opt_sauf_precontrainte = std::nullopt);
+void vek_activer_recursivement_zones_phase(
+    const vek_nom_32& nom_section, bool remanence_deformations,
+    std::span<const vek_nom_32> les_noms_zones_actives_nouvelles,
+    std::optional<std::span<const double>> opt_les_deformees_zones = std::nullopt,
+    std::optional<bool> opt_sauf_precontrainte = std::nullopt);
 // Tensions the tendons of one prestress effort (parallel lists: group name,
 // store zone, stress in MPa). A tendon already active is the command error
 // "Cable deja tendu dans une phase precedente : " and its group's name; once

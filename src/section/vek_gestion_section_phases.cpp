@@ -60,8 +60,9 @@ bool loc_active(int section, int zone) {
 void vek_activer_section(const vek_nom_32& nom_section, std::optional<bool> opt_sauf_precontrainte) {
   const vek_section& s = vek_get_section_ou_arret(nom_section, "VEK_Activer_section : Cas impossible");
   const int sec = s.get_numero_section_sc2();
-  loc_pour_zones(s.m_les_zones,
-                 [&](int, const vek_zone& z) { z.activer_zone_recursive(sec, loc_deformee_nulle, opt_sauf_precontrainte); });
+  loc_pour_zones(s.m_les_zones, [&](int, const vek_zone& z) {
+    z.activer_zone_recursive(sec, loc_deformee_nulle, opt_sauf_precontrainte);
+  });
 }
 
 void vek_desactiver_section(const vek_nom_32& nom_section) {

@@ -103,10 +103,9 @@ bool vek_existe_etat_limite_situation_section(const vek_nom_32& nom_section, std
                                               std::string_view label_etat_limite) {
   const vek_section& s =
       vek_get_section_ou_arret(nom_section, "VEK_Existe_situation : cas impossible 2: prevenir le gestionnaire");
-  return loc_tous_materiaux(s, "VEK_Existe_situation : cas impossible 1: prevenir le gestionnaire",
-                            [&](vek_materiau& m) {
-                              return m.existe_etat_limite_situation_materiau(label_situation, label_etat_limite);
-                            });
+  return loc_tous_materiaux(
+      s, "VEK_Existe_situation : cas impossible 1: prevenir le gestionnaire",
+      [&](vek_materiau& m) { return m.existe_etat_limite_situation_materiau(label_situation, label_etat_limite); });
 }
 
 bool vek_existe_zone_section(const vek_nom_32& nom_section, const vek_nom_32& nom_zone, int type_zone_sc2) {
@@ -144,8 +143,7 @@ bool vek_existe_cable_section(const vek_nom_32& nom_section, const vek_nom_32& n
 
 int vek_get_numero_sc2_cable_section(const vek_nom_32& nom_section, const vek_nom_32& nom_precontrainte,
                                      int numero_cable) {
-  const vek_section& s =
-      vek_get_section_ou_arret(nom_section, "VEK_Get_numero_SC2_cable_section : Cas impossible 1");
+  const vek_section& s = vek_get_section_ou_arret(nom_section, "VEK_Get_numero_SC2_cable_section : Cas impossible 1");
   for (int i = 1; i <= s.m_les_zones.nombre(); ++i) {
     const vek_zone* z = vek_zone_de(vek_zone_liste(s.m_les_zones, i));
     if (z != nullptr && z->existe_cable(nom_precontrainte, numero_cable))
@@ -155,8 +153,7 @@ int vek_get_numero_sc2_cable_section(const vek_nom_32& nom_section, const vek_no
   return vek_par_integer_non_renseigne;
 }
 
-double vek_contrainte_limite_precontrainte_section(const vek_nom_32& nom_section,
-                                                   const vek_nom_32& nom_precontrainte) {
+double vek_contrainte_limite_precontrainte_section(const vek_nom_32& nom_section, const vek_nom_32& nom_precontrainte) {
   const vek_zone* z = vek_get_pt_nom_zone_section(nom_section, nom_precontrainte);
   // A steel zone keeps no material name of its own: no material to ask.
   if (z == nullptr || !est_renseigne_chaine(z->m_nom_materiau_zone.vue())) return vek_par_double_non_renseigne;
@@ -228,9 +225,8 @@ std::array<double, 3> vek_get_repere_brut_section(const vek_nom_32& nom_section,
   if (opt_seule_zone_active.has_value() || opt_les_zones_actives != nullptr) {
     vek_desactiver_section(nom_section);
     loc_pour_zones(s.m_toutes_les_zones_de_la_section, [&](int, const vek_zone& z) {
-      const bool nommee = opt_seule_zone_active.has_value()
-                              ? z.get_nom_zone().vue() == opt_seule_zone_active->vue()
-                              : vek_existe_nom(*opt_les_zones_actives, z.get_nom_zone());
+      const bool nommee = opt_seule_zone_active.has_value() ? z.get_nom_zone().vue() == opt_seule_zone_active->vue()
+                                                            : vek_existe_nom(*opt_les_zones_actives, z.get_nom_zone());
       if (nommee) z.activer_zone_recursive(sec, loc_deformee_nulle, false);
     });
   } else {
@@ -257,8 +253,7 @@ vek_nom_32 vek_get_nom_materiau_section(const vek_nom_32& nom_section, int no_ma
 }
 
 vek_nom_32 vek_get_nom_materiau_zone_section(const vek_nom_32& nom_section, int no_zone) {
-  const vek_section& s =
-      vek_get_section_ou_arret(nom_section, "VEK_Get_nom_materiau_zone_section :  Cas impossible 1");
+  const vek_section& s = vek_get_section_ou_arret(nom_section, "VEK_Get_nom_materiau_zone_section :  Cas impossible 1");
   const vek_zone* z = vek_zone_de(vek_zone_liste(s.m_toutes_les_zones_de_la_section, no_zone));
   const vek_nom_32 nom = z != nullptr ? z->m_nom_materiau_zone : vek_nom_32(vek_par_chaine_non_renseigne);
   vek_assert(est_renseigne_chaine(nom.vue()), "VEK_Get_nom_materiau_zone_section : cas impossible 2");

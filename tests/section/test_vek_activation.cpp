@@ -130,10 +130,10 @@ TEST_F(ActivationTest, UnPlanDonneDeuxFoisNEstPasDouble) {
     void (*donner)(const vek_zone&, int, const plan&);
   };
   for (const cas& k : {
-           cas{"activer", [](const vek_zone& z, int s, const plan& q) { z.activer_zone_recursive(s, q); }},
-           cas{"recursive", [](const vek_zone& z, int s, const plan& q) { z.fixer_deformee_zone_recursive(s, q); }},
+           cas{"activer", [](const vek_zone&z, int s, const plan&q) { z.activer_zone_recursive(s, q); }},
+           cas{"recursive", [](const vek_zone&z, int s, const plan&q) { z.fixer_deformee_zone_recursive(s, q); }},
            cas{"non recursive",
-               [](const vek_zone& z, int s, const plan& q) { z.fixer_deformee_zone_non_recursive(s, q); }},
+               [](const vek_zone&z, int s, const plan&q) { z.fixer_deformee_zone_non_recursive(s, q); }},
        }) {
     fixer(sec(), no_c(), true, {0, 0, 0}, sc2_par_def_finale);
     k.donner(c(), sec(), d);
@@ -158,8 +158,9 @@ TEST_F(ActivationTest, PlansSansActivation) {
     EXPECT_FALSE(active(sec(), z)) << z;
   }
   // A tendon group has no own store zone: asking for it stops the run.
-  const resultat_processus r =
-      executer_dans_processus([&] { p().fixer_deformee_zone_non_recursive(sec(), plan{0, 0, 0}); });
+  const resultat_processus r = executer_dans_processus([&] {
+    p().fixer_deformee_zone_non_recursive(sec(), plan{0, 0, 0});
+  });
   EXPECT_EQ(r.statut, 1);
   EXPECT_NE(r.sortie.find(" Get_Numero_zone_SC2 : Cas impossible"), std::string::npos) << r.sortie;
 }

@@ -17,7 +17,8 @@ namespace {
 // tendon group P2 (tendons 1 and 2).
 const std::string section_req =
     "SECT REQ_S TITR 's' PREC P1 TITR 'p1' MATE T1860 AIRE 150 POIN NUME 31 Y 2.5 Z 0.5 FIN_POIN FIN_PREC "
-    "CONT C1 TITR 'c1' MATE BP " + carre(0, 0, 2, 11) + "EVID E1 TITR 'e1' " + carre(0.25, 0.25, 0.5, 21) +
+    "CONT C1 TITR 'c1' MATE BP " +
+    carre(0, 0, 2, 11) + "EVID E1 TITR 'e1' " + carre(0.25, 0.25, 0.5, 21) +
     "FIN_EVID PREC P2 TITR 'p2' MATE T1860 AIRE 150 POIN NUME 1 Y 1.25 Z 0.25 NUME 2 Y 1.5 Z 0.25 FIN_POIN "
     "FIN_PREC FIN_CONT FIN_SECT FIN_VEK\n";
 
@@ -118,7 +119,8 @@ TEST_F(RequetesTest, NomQuAucuneSectionNePorte) {
   };
   const cas table_cas[] = {
       {[&] { vek_est_section_precontrainte(x); }, "VEK_Est_section_precontrainte : Cas impossible"},
-      {[&] { vek_get_nom_materiau_principal_section(x); }, "VEK_Get_nom_materiau_principal_section :  Cas impossible 1"},
+      {[&] { vek_get_nom_materiau_principal_section(x); },
+       "VEK_Get_nom_materiau_principal_section :  Cas impossible 1"},
       {[&] { vek_get_nombre_zones_section(x); }, "VEK_Get_Nombre_zones_section :  Cas impossible 1"},
       {[&] { vek_get_pt_zone_section(x, 1); }, "VEK_Get_nom_materiau_section :  Cas impossible 1"},
       {[&] { vek_get_pt_nom_zone_section(x, "A"); }, "VEK_Get_nom_materiau_section :  Cas impossible 1"},
@@ -170,11 +172,11 @@ TEST_F(RequetesTest, NomQuAucuneSectionNePorte) {
 }
 
 TEST_F(RequetesTest, SectionDeCablesSansMateriauPrincipal) {
-  ASSERT_FALSE(executer("SECT REQ_CABLES TITR 's' PREC P TITR 'p' MATE T1860 AIRE 150 POIN NUME 1 Y 0 Z 0 FIN_POIN "
-                        "FIN_PREC FIN_SECT FIN_VEK\n"))
+  ASSERT_FALSE(
+      executer("SECT REQ_CABLES TITR 's' PREC P TITR 'p' MATE T1860 AIRE 150 POIN NUME 1 Y 0 Z 0 FIN_POIN "
+               "FIN_PREC FIN_SECT FIN_VEK\n"))
       << console_;
-  const resultat_processus r =
-      executer_dans_processus([] { vek_get_nom_materiau_principal_section("REQ_CABLES"); });
+  const resultat_processus r = executer_dans_processus([] { vek_get_nom_materiau_principal_section("REQ_CABLES"); });
   EXPECT_EQ(r.statut, 1);
   EXPECT_EQ(r.sortie, arret("VEK_Get_nom_materiau_principal_section :  Cas impossible 2"));
   EXPECT_EQ(vek_get_pt_contour_externe("REQ_CABLES"), nullptr);
@@ -198,9 +200,10 @@ TEST_F(RequetesTest, ContrainteLimiteDesCables) {
     m.m_fp0_1k = 1600;
     vek_mod_les_materiaux.ajouter(m);
   }
-  ASSERT_FALSE(executer("SECT REQ_T1770 TITR 's' PREC P TITR 'p' MATE T1770 AIRE 150 POIN NUME 1 Y 0 Z 0 FIN_POIN "
-                        "FIN_PREC PREC Q TITR 'q' MATE LOI AIRE 150 POIN NUME 2 Y 1 Z 0 FIN_POIN FIN_PREC "
-                        "FIN_SECT FIN_VEK\n"))
+  ASSERT_FALSE(
+      executer("SECT REQ_T1770 TITR 's' PREC P TITR 'p' MATE T1770 AIRE 150 POIN NUME 1 Y 0 Z 0 FIN_POIN "
+               "FIN_PREC PREC Q TITR 'q' MATE LOI AIRE 150 POIN NUME 2 Y 1 Z 0 FIN_POIN FIN_PREC "
+               "FIN_SECT FIN_VEK\n"))
       << console_;
   EXPECT_EQ(vek_contrainte_limite_precontrainte_section("REQ_T1770", "P"), 0.800000011920929 * 1770);
   EXPECT_LT(0.800000011920929 * 1770, 0.8999999761581421 * 1600);
@@ -350,14 +353,15 @@ std::array<double, 3> repere(const moments& m) {
   return {yg, zg, alpha};
 }
 
-const std::vector<std::pair<double, double>> l_forme = {{0, 0}, {0.75, 0}, {0.75, 0.25}, {0.25, 0.25}, {0.25, 1},
-                                                        {0, 1}};
+const std::vector<std::pair<double, double>> l_forme = {{0, 0},       {0.75, 0}, {0.75, 0.25},
+                                                        {0.25, 0.25}, {0.25, 1}, {0, 1}};
 const std::vector<std::pair<double, double>> creux = {{0.0625, 0.5}, {0.1875, 0.5}, {0.1875, 0.625}, {0.0625, 0.625}};
 const std::vector<std::pair<double, double>> rectangle = {{1.5, 0.5}, {2, 0.5}, {2, 0.75}, {1.5, 0.75}};
 
 std::string points(const std::vector<std::pair<double, double>>& p, int n) {
   std::string s = "POIN ";
-  for (const auto& [y, z] : p) s += "NUME " + std::to_string(n++) + " Y " + std::to_string(y) + " Z " + std::to_string(z) + " ";
+  for (const auto& [y, z] : p)
+    s += "NUME " + std::to_string(n++) + " Y " + std::to_string(y) + " Z " + std::to_string(z) + " ";
   return s + "FIN_POIN ";
 }
 
@@ -372,9 +376,9 @@ class RepereTest : public ServicesTest {
                           "FIN_CONT FIN_SECT FIN_VEK\n"))
         << console_;
     // The outline O holding the nested outline N and the hollow V.
-    ASSERT_FALSE(executer("SECT REP_N TITR 's' CONT O TITR 'o' MATE LOI " + carre(0, 0, 1, 1) + "CONT N TITR 'n' MATE LOI " +
-                          carre(0.25, 0.25, 0.25, 5) + "FIN_CONT EVID V TITR 'v' " + carre(0.625, 0.625, 0.25, 9) +
-                          "FIN_EVID FIN_CONT FIN_SECT FIN_VEK\n"))
+    ASSERT_FALSE(executer("SECT REP_N TITR 's' CONT O TITR 'o' MATE LOI " + carre(0, 0, 1, 1) +
+                          "CONT N TITR 'n' MATE LOI " + carre(0.25, 0.25, 0.25, 5) + "FIN_CONT EVID V TITR 'v' " +
+                          carre(0.625, 0.625, 0.25, 9) + "FIN_EVID FIN_CONT FIN_SECT FIN_VEK\n"))
         << console_;
   }
   static void attendre_repere(const std::array<double, 3>& obtenu, const std::array<double, 3>& attendu) {
