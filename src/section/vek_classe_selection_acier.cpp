@@ -25,6 +25,14 @@ constexpr std::array<loc_diametre, 9> loc_diametres = {{{"_6 ", 6},
                                                         {"_32", 32}}};
 }  // namespace
 
+bool vek_label_selection_homologue(const chaine<vek_par_lg_label_selection>& label_selection) {
+  const std::string_view label = label_selection.vue();
+  if (label.substr(0, 2) != "P_") return false;
+  for (const auto& x : loc_diametres)
+    if (label.substr(1, 3) == x.texte) return true;
+  return false;
+}
+
 void vek_ajouter_selection(uef_vector& vecteur_selection, const chaine<vek_par_lg_label_selection>& label_selection) {
   vek_selection_acier s;
   const std::string_view label = label_selection.vue();

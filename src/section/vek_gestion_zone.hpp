@@ -7,8 +7,9 @@
 // Sources: vek_gestion_zone_decodage.cpp (zone blocks), _points.cpp (points,
 // lines, arcs, spreading), _finalisation.cpp (treatments and store entry),
 // _symetrie.cpp (mirroring, collection of names), _requetes.cpp (geometry,
-// checks, queries), _ferraillage.cpp and _formes.cpp (the operations that the
-// reinforcement layouts, steel plates and predefined shapes provide).
+// checks, queries), _options.cpp (the "PROF", "OPTI" and "LITS" blocks),
+// _ferraillage.cpp (reinforcement zones: closing, automatic layouts, bar
+// placement, resizing) and _formes.cpp (predefined shapes).
 // Calls the containers, the command reader, the mechanics store and the
 // materials.
 #pragma once
@@ -46,6 +47,9 @@ class vek_zone : public vek_zone_generalisee {
   int m_numero_materiau_sc2 = sc2_par_sans_materiau;
   double m_matiere_zone_sc2 = 0;       // material parameter: steel area of one bar or tendon (m2)
   double m_encombrement_zone_sc2 = 0;  // footprint parameter: area one duct or hollow takes (m2)
+  // Centre (y, z) of a round outline or hollow (m): the circle of its "CERC"
+  // points; the round shapes are centred at the origin.
+  std::array<double, 2> m_centre_zone = {0, 0};
 
   // ---- Zone block (vek_gestion_zone_decodage.cpp)
 
@@ -162,10 +166,12 @@ class vek_zone : public vek_zone_generalisee {
   // reinforcement: a tendon group or a steel zone has no own number).
   void fixer_deformee_zone_non_recursive(int numero_section_sc2, std::span<const double> deformee_zone) const;
 
-  // ---- Steel plates, reinforcement options and layers (vek_gestion_zone_ferraillage.cpp)
+  // ---- Steel plates, reinforcement options and layers (vek_gestion_zone_options.cpp)
 
   void decoder_profils(bool& erco);              // "PROF" block of a steel zone
+  void decoder_profil(bool& erco);               // one plate: "NUME" n "ORIG" o "EXTR" e "EPAI" t ["MATE" m]
   void decoder_options_ferraillage(bool& erco);  // "OPTI" block of a reinforcement zone
+  void decoder_selection_aciers(bool& erco);     // "SELE" list of bar labels inside "OPTI"
   void decoder_lits(bool& erco);                 // "LITS" block of a reinforcement zone
 
   // ---- Predefined shapes (vek_gestion_zone_formes.cpp)
@@ -189,7 +195,8 @@ class vek_contour final : public vek_zone {
   vek_genre_zone genre() const override { return vek_genre_zone::contour; }
   void traiter_zone(bool& erco) override;
   // Lays and enters the bars of the automatic and layer reinforcement zones of
-  // the outline (vek_gestion_zone_ferraillage.cpp).
+  // the outline, once the outline is in the store, then checks that their
+  // layouts go together (vek_gestion_zone_ferraillage.cpp).
   void traiter_ferraillages_automatiques_ou_en_lits(bool& erco);
 };
 
@@ -223,9 +230,25 @@ class vek_precontrainte final : public vek_zone {
 class vek_ferraillage final : public vek_zone {
  public:
   vek_genre_zone genre() const override { return vek_genre_zone::ferraillage; }
-  // Explicit bars through finaliser_zone; automatic layouts are laid by the
-  // outline (vek_gestion_zone_ferraillage.cpp).
+  // Checks of the closing word; explicit bars enter the store at once, the
+  // automatic layouts later through their outline
+  // (vek_gestion_zone_ferraillage.cpp).
   void traiter_zone(bool& erco) override;
+  // Bars along the sides of the outline or hollow `zone_reference` (on
+  // circles about its centre when it is round), inside the cover `c`, with
+  // gaps up to distance_maximale, in m_nb_lits layers; the free ends of the
+  // chain of sides carry bars when origine_extremite_globale_incluse.
+  void ferrailler_segments(const vek_zone& zone_reference, const uef_vector& les_segments, double enrobage_minimal,
+                           double distance_minimale, double distance_maximale,
+                           bool origine_extremite_globale_incluse, bool& erco);
+  // The sizing's rebuild: the bars are removed (zone and store) and laid again
+  // on the same faces for nb_points_necessaires_par_lit bars per layer, under
+  // the same store zone number; ferraillage_ajuste is false when the zone's
+  // spacing limits are not met. A failure stops the run.
+  void modifier_ferraillage_automatique(int nb_points_necessaires_par_lit, bool& ferraillage_ajuste);
+  // One automatic layout along the faces of `le_contour` (defaults, bar
+  // selections, sides, bars, measured spacings).
+  void traiter_ferraillage_automatique(const vek_contour& le_contour, bool& erco);
   int m_type_ferraillage = vek_par_ferraillage_explicite;
   double m_enrobage = vek_par_double_non_renseigne;
   double m_distance_lits = vek_par_double_non_renseigne;
@@ -258,6 +281,9 @@ void vek_initialiser_zone_gene(vek_zone_generalisee& zone, const vek_nom_32& nom
                                vek_zone_generalisee& section_mere, vek_zone_generalisee& zone_mere);
 void vek_initialiser_zone(vek_zone& zone, const vek_nom_32& nom_zone, vek_zone_generalisee& section_mere,
                           vek_zone_generalisee& zone_mere);
+
+// "MATE" of a steel plate: its store number and name; kind 5 or 6.
+void vek_decoder_materiau_profil(int& numero_materiau_sc2_profil, vek_nom_32& nom_materiau_profil, bool& erco);
 
 // Material parameter of a reinforcement zone: the steel area of one position
 // of c bars of diameter d (m2), 2c times pi/2 in single precision, widened,

@@ -28,11 +28,10 @@ struct loc_bloc {
   bool sous_zone = false;
 };
 
-// Keywords of a zone block whose readers the reinforcement layouts, the steel
-// plates and the predefined shapes provide; until they are built the block
-// refuses them as keywords it does not accept.
-constexpr std::array<std::string_view, 13> loc_mots_a_venir = {
-    "FERR", "PROF", "OPTI", "LITS", "CAIS", "CIRC", "I_NO", "I_SY", "RECT", "REC_", "TE", "TE_E", "TUBE"};
+// Keywords of a zone block whose readers the predefined shapes provide; until
+// they are built the block refuses them as keywords it does not accept.
+constexpr std::array<std::string_view, 9> loc_mots_a_venir = {"CAIS", "CIRC", "I_NO", "I_SY", "RECT",
+                                                              "REC_", "TE",   "TE_E", "TUBE"};
 
 bool loc_a_venir(const vek_mot& mot) {
   for (const auto m : loc_mots_a_venir)

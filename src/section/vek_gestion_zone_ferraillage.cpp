@@ -1,27 +1,406 @@
-// The operations of the zone classes that the reinforcement layouts and the
-// steel plates provide: the "PROF", "OPTI" and "LITS" blocks, the closing of a
-// reinforcement zone and the laying of the automatic bars of an outline.
-// Until those readers are built the zone block refuses "FERR", "PROF", "OPTI"
-// and "LITS" before reaching them, and only the explicit bars are entered.
-// Calls the command reader and the zone finaliser.
-#include "mechanics/store/sc2_par_parametres.hpp"
+// Reinforcement zones: the checks at their closing word (explicit bars enter
+// the store at once), the automatic layouts of an outline (defaults, bar
+// selections, faces, measured spacings and their console warning, the
+// compatibility of the layouts), the placement of bars along sides or on
+// circles inside the cover, and the rebuilding of a layout for a given number
+// of bars per layer. Calls the containers, the command reader, the mechanics
+// store, the segment geometry and the sides by face.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "mechanics/store/sc2_sections.hpp"
+#include "platform/unites.hpp"
 #include "reader/vek_erreurs.hpp"
+#include "reader/vek_utilit.hpp"
+#include "section/vek_classe_segment.hpp"
+#include "section/vek_element_liste.hpp"
+#include "section/vek_gestion_segments.hpp"
 #include "section/vek_gestion_zone.hpp"
 
-void vek_zone::decoder_profils(bool& erco) { vek_attribut_incorrect("PROFILS", erco); }
+namespace {
 
-void vek_zone::decoder_options_ferraillage(bool& erco) {
-  vek_attribut_incorrect("OPTION_FERRAILLAGE_AUTOMATIQUE", erco);
+constexpr double loc_pi = 3.141592653589793;
+
+// Defaults of an automatic layout: cover, largest and smallest spacing (m),
+// all single-precision values widened, and the largest angle of a flat side
+// with the horizontal (rad).
+constexpr double loc_enrobage_defaut = double(0.03f);
+constexpr double loc_ecartement_max_defaut = double(0.2f);
+constexpr double loc_ecartement_min_defaut = double(0.05f);
+constexpr double loc_angle_horizontal_defaut = 0.7853981633974483;
+
+bool loc_strict(int code) {
+  return code == vek_par_ferraillage_superieur_strict || code == vek_par_ferraillage_inferieur_strict ||
+         code == vek_par_ferraillage_lateral_strict;
 }
 
-void vek_zone::decoder_lits(bool& erco) { vek_attribut_incorrect("LITS", erco); }
+bool loc_parois(int code) {
+  return code == vek_par_ferraillage_superieur_parois || code == vek_par_ferraillage_inferieur_parois ||
+         code == vek_par_ferraillage_lateral_parois || code == vek_par_ferraillage_peripherique_parois;
+}
+
+// Bar diameter in mm, rounded half away from zero (0 when out of range).
+int loc_diametre_mm(double diametre) {
+  const double mm = 1000 * diametre;
+  return mm > 0 && mm < 1.0e6 ? static_cast<int>(std::lround(mm)) : 0;
+}
+
+// The selection label of a bar diameter (m): "P_" and the diameter in mm,
+// left-adjusted, cut or blank-padded to four characters.
+chaine<vek_par_lg_label_selection> loc_label_diametre(double diametre) {
+  return chaine<vek_par_lg_label_selection>("P_" + std::to_string(loc_diametre_mm(diametre)));
+}
+
+std::string loc_nom(const vek_zone& z) { return std::string(z.get_nom_zone().trim()); }
+
+// The gaps measured between bars: their sum and their count (the largest and
+// smallest are the zone's).
+struct loc_mesure {
+  double somme = 0;
+  int nombre = 0;
+};
+
+// Gaps of bars k0 to N / (number of layers): the distance from bar k - 1 to
+// bar k, or from bar k to bar k + 1 when that is smaller.
+void loc_mesurer_espacements(vek_ferraillage& f, int k0, loc_mesure& m) {
+  const uef_vector& barres = f.m_les_points_zone;
+  const int n = barres.nombre();
+  const int dernier = f.m_nb_lits > 0 ? n / f.m_nb_lits : n;
+  for (int k = k0; k <= dernier; ++k) {
+    double ecart = vek_distance_points(vek_element<vek_point>(barres, k - 1), vek_element<vek_point>(barres, k));
+    if (k < n)
+      ecart = std::min(ecart, vek_distance_points(vek_element<vek_point>(barres, k), vek_element<vek_point>(barres, k + 1)));
+    f.m_espacement_max_effectif = std::max(f.m_espacement_max_effectif, ecart);
+    f.m_espacement_min_effectif = std::min(f.m_espacement_min_effectif, ecart);
+    m.somme += ecart;
+    ++m.nombre;
+  }
+}
+
+// The sides of a zone's polygon by face.
+struct loc_faces {
+  uef_vector sup, inf, droite, gauche, complete;
+};
+
+loc_faces loc_selectionner(const vek_zone& z, double angle_horizontal_max, bool strict, bool& erco) {
+  loc_faces f;
+  for (uef_vector* l : {&f.sup, &f.inf, &f.droite, &f.gauche, &f.complete})
+    l->creer("VEK_Ferraillage:Liste_segments", vek_segment{});
+  vek_selectionner_segments_contour(z.m_les_points_zone, z.get_numero_zone_sc2(), angle_horizontal_max, strict, f.sup,
+                                    f.inf, f.droite, f.gauche, f.complete, erco);
+  return f;
+}
+
+// The bars of the layout of `f` along the faces of its outline `c` and, for
+// the wall layouts, around the outline's hollows; lengths and measured
+// spacings. A first layout reports faces without sides and places the left
+// face and the hollows only while erco is false; a rebuild does neither.
+void loc_disposer(vek_ferraillage& f, const vek_contour& c, double s_min, double s_max, bool premiere, bool& erco) {
+  const int code = f.m_type_ferraillage;
+  const double e = f.m_enrobage;
+  f.m_longueur_ferraillage = 0;
+  f.m_espacement_max_effectif = -1;
+  f.m_espacement_min_effectif = 1;
+  f.m_espacement_moyen_effectif = 0;
+  loc_mesure m;
+
+  const loc_faces faces = loc_selectionner(c, f.m_angle_horizontal_max, loc_strict(code), erco);
+  // One face of the outline, reported when it has no side in a first layout.
+  auto placer = [&](const uef_vector& cotes, std::string_view face, bool incluse) {
+    if (premiere && cotes.nombre() == 0)
+      vek_erreur_commande(std::string(" Aucun cote du contour detecte en face ") + std::string(face), erco);
+    else if (!premiere || !erco)
+      f.ferrailler_segments(c, cotes, e, s_min, s_max, incluse, erco);
+  };
+  switch (code) {
+    case vek_par_ferraillage_superieur_strict:
+    case vek_par_ferraillage_superieur_parois: placer(faces.sup, "sup\xE9rieure", true); break;
+    case vek_par_ferraillage_inferieur_strict:
+    case vek_par_ferraillage_inferieur_parois: placer(faces.inf, "inf\xE9rieure", true); break;
+    case vek_par_ferraillage_lateral_strict:
+    case vek_par_ferraillage_lateral_parois:
+      placer(faces.droite, "laterale droite", false);
+      placer(faces.gauche, "laterale gauche", false);
+      break;
+    case vek_par_ferraillage_peripherique_strict:
+    case vek_par_ferraillage_peripherique_parois:
+      f.ferrailler_segments(c, faces.complete, e, s_min, s_max, true, erco);
+      break;
+    default: break;
+  }
+  loc_mesurer_espacements(f, 2, m);
+
+  if (loc_parois(code)) {
+    for (int i = 1; i <= c.m_les_zones.nombre(); ++i) {
+      const vek_zone* h = vek_zone_de(vek_zone_liste(c.m_les_zones, i));
+      if (h == nullptr || h->genre() != vek_genre_zone::evidement) continue;
+      const int b = f.m_les_points_zone.nombre() + 1;
+      const loc_faces cotes = loc_selectionner(*h, f.m_angle_horizontal_max, false, erco);
+      if (premiere && erco) continue;
+      switch (code) {
+        case vek_par_ferraillage_superieur_parois:
+          f.ferrailler_segments(*h, cotes.sup, e, s_min, s_max, true, erco);
+          break;
+        case vek_par_ferraillage_inferieur_parois:
+          f.ferrailler_segments(*h, cotes.inf, e, s_min, s_max, true, erco);
+          break;
+        case vek_par_ferraillage_lateral_parois:
+          f.ferrailler_segments(*h, cotes.droite, e, s_min, s_max, false, erco);
+          f.ferrailler_segments(*h, cotes.gauche, e, s_min, s_max, false, erco);
+          break;
+        default: f.ferrailler_segments(*h, cotes.complete, e, s_min, s_max, true, erco);
+      }
+      loc_mesurer_espacements(f, b + 1, m);
+    }
+  }
+  // Mean gap; a layout of one bar has none.
+  f.m_espacement_moyen_effectif = m.nombre > 0 ? m.somme / m.nombre : 0;
+  // The store refuses a zone without points.
+  if (!erco && f.m_les_points_zone.nombre() == 0)
+    vek_erreur_commande(" Ferraillage automatique de la zone " + loc_nom(f) + " : aucun acier n a pu etre place",
+                        erco);
+}
+
+// The console warning (not the error file) when the measured spacings break
+// the limits; true when it was written.
+bool loc_avertir_espacements(const vek_ferraillage& f, double s_max, double s_min) {
+  if (!(f.m_espacement_max_effectif > s_max || f.m_espacement_min_effectif < s_min)) return false;
+  plt_ecrire(plt_unite_console, " ATTENTION  - Espacements max ou min non verifies : ");
+  plt_ecrire(plt_unite_console,
+             "  - Espacement max effectif : " + vek_chaine_numerique_double(f.m_espacement_max_effectif).str());
+  plt_ecrire(plt_unite_console,
+             "  - Espacement min effectif : " + vek_chaine_numerique_double(f.m_espacement_min_effectif).str());
+  plt_ecrire(plt_unite_console, "  - Ecartement_aciers_max   : " + vek_chaine_numerique_double(s_max).str());
+  plt_ecrire(plt_unite_console, "  - Ecartement_aciers_min   : " + vek_chaine_numerique_double(s_min).str());
+  return true;
+}
+
+// Number of bars on a circle of perimeter p at gaps up to s_max (p / s_max
+// rounded up; none for a circle of no length).
+int loc_nombre_barres_cercle(double perimetre, double s_max) {
+  const double q = std::ceil(perimetre / s_max);
+  if (!(q >= 1)) return 0;
+  return q < 2.0e9 ? static_cast<int>(q) : 2000000000;
+}
+
+// A contour point moved to (y, z).
+vek_point loc_deplace(const vek_point& p, double y, double z) {
+  vek_point r = p;
+  r.m_y = y;
+  r.m_z = z;
+  r.m_element_pointe = false;
+  return r;
+}
+
+// Offset end of a side: the bar centre at d/2 + c from both sides meeting at
+// the corner, along its bisector (outwards for a hollow: sigma = -1).
+vek_point loc_decaler_coin(const vek_point& p, double d, double c, double sigma) {
+  const double e = sigma * (d / 2 + c) / std::sin(std::abs(p.m_angle_bissectrice));
+  return loc_deplace(p, p.m_y + e * p.m_vec_bissectrice[0], p.m_z + e * p.m_vec_bissectrice[1]);
+}
+
+// A face of the outline laid by a second zone.
+void loc_repetition(bool& deja, std::string_view message, bool& erco) {
+  if (deja) vek_erreur_commande(message, erco);
+  deja = true;
+}
+
+// One automatic zone of the outline: layout, entry into the store and, for an
+// explicit layer, the rebuild for its number of bars.
+void loc_ferrailler_zone(vek_ferraillage& f, const vek_contour& c, bool lit_explicite, bool& ajuste, bool& erco) {
+  if (!erco) f.traiter_ferraillage_automatique(c, erco);
+  if (!erco) f.finaliser_zone(erco);
+  if (erco || !lit_explicite || !est_renseigne_integer(f.m_nb_points_par_lit)) return;
+  vek_assert_commande(f.m_nb_points_par_lit > 1, "definition du lit explicite avec une seule armature interdite", erco);
+  if (!erco) f.modifier_ferraillage_automatique(f.m_nb_points_par_lit, ajuste);
+}
+
+}  // namespace
 
 void vek_ferraillage::traiter_zone(bool& erco) {
-  if (erco || m_type_ferraillage != vek_par_ferraillage_explicite) return;
+  const int code = m_type_ferraillage;
+  const bool diametre = est_renseigne_double(m_diametre_zone);
+  const bool lit_explicite = (code == vek_par_ferraillage_superieur_strict ||
+                              code == vek_par_ferraillage_inferieur_strict) &&
+                             est_renseigne_integer(m_nb_points_par_lit);
+  if (m_numero_materiau_sc2 == sc2_par_sans_materiau)
+    vek_erreur_commande(" Acier : un materiau doit etre defini ", erco);
+  if (code == vek_par_ferraillage_explicite && !diametre)
+    vek_erreur_commande(" Acier :  le diametre des aciers doit \xEAtre defini ", erco);
+  if (code != vek_par_ferraillage_explicite && !m_dimensionnable && !est_renseigne_integer(m_nb_points_par_lit))
+    vek_erreur_commande(" Acier automatique:  dimensionnement obligatoire ", erco);
+  if (lit_explicite && !diametre) vek_erreur_commande(" Acier :  le diametre des aciers doit \xEAtre defini ", erco);
+  if (lit_explicite && diametre)
+    vek_assert_commande(vek_label_selection_homologue(loc_label_diametre(m_diametre_zone)),
+                        "Diametre des aciers non homologu\xE9", erco);
+  if (erco) return;
   m_type_zone_sc2 = sc2_par_semis;
-  finaliser_zone(erco);
+  if (code == vek_par_ferraillage_explicite) finaliser_zone(erco);
 }
 
-// Explicit bars are entered at their own closing word; the automatic layouts
-// and layers are laid here once the outline is in the store.
-void vek_contour::traiter_ferraillages_automatiques_ou_en_lits(bool&) {}
+void vek_contour::traiter_ferraillages_automatiques_ou_en_lits(bool& erco) {
+  bool superieur = false, inferieur = false, lateral = false;
+  bool peripherique_strict = false, peripherique_parois = false, explicite = false;
+  bool ajuste = false;  // the rebuild's verdict, not used here
+  for (int i = 1; i <= m_les_zones.nombre(); ++i) {
+    vek_zone* z = vek_zone_de(vek_zone_liste(m_les_zones, i));
+    if (z == nullptr || z->genre() != vek_genre_zone::ferraillage) continue;
+    auto& f = static_cast<vek_ferraillage&>(*z);
+    switch (f.m_type_ferraillage) {
+      case vek_par_ferraillage_explicite: explicite = true; break;
+      case vek_par_ferraillage_superieur_strict:
+      case vek_par_ferraillage_superieur_parois:
+        loc_repetition(superieur, "repetiton du mode de ferraillage: Superieur", erco);
+        loc_ferrailler_zone(f, *this, true, ajuste, erco);
+        break;
+      case vek_par_ferraillage_inferieur_strict:
+      case vek_par_ferraillage_inferieur_parois:
+        loc_repetition(inferieur, "repetiton du mode de ferraillage: Inferieur", erco);
+        loc_ferrailler_zone(f, *this, true, ajuste, erco);
+        break;
+      case vek_par_ferraillage_lateral_strict:
+      case vek_par_ferraillage_lateral_parois:
+        loc_repetition(lateral, "repetiton du mode de ferraillage: Lateral", erco);
+        loc_ferrailler_zone(f, *this, false, ajuste, erco);
+        break;
+      case vek_par_ferraillage_peripherique_strict:
+        loc_repetition(peripherique_strict, "repetiton du mode de ferraillage: Peripherique strict", erco);
+        loc_ferrailler_zone(f, *this, false, ajuste, erco);
+        break;
+      case vek_par_ferraillage_peripherique_parois:
+        loc_repetition(peripherique_parois, "repetiton du mode de ferraillage: peripherique parois", erco);
+        loc_ferrailler_zone(f, *this, false, ajuste, erco);
+        break;
+      default: break;
+    }
+  }
+  (void)explicite;  // explicit zones go with any layout
+  const bool peripherique = peripherique_strict || peripherique_parois;
+  vek_assert_commande(!((superieur || inferieur) && peripherique),
+                      " Les dispositions de ferraillage automatique sont incompatibles ", erco);
+  vek_assert_commande(!(lateral && peripherique), " Les dispositions  ferraillage automatique sont incompatibles ",
+                      erco);
+  vek_assert_commande(!(peripherique_strict && peripherique_parois),
+                      " Les dispositions de ferraillage automatique sont incompatibles ", erco);
+}
+
+void vek_ferraillage::traiter_ferraillage_automatique(const vek_contour& le_contour, bool& erco) {
+  if (!est_renseigne_double(m_enrobage)) m_enrobage = loc_enrobage_defaut;
+  if (!est_renseigne_integer(m_nb_lits)) m_nb_lits = 1;
+  if (!est_renseigne_double(m_ecartement_aciers_max)) m_ecartement_aciers_max = loc_ecartement_max_defaut;
+  if (!est_renseigne_double(m_ecartement_aciers_min)) m_ecartement_aciers_min = loc_ecartement_min_defaut;
+  if (!est_renseigne_double(m_angle_horizontal_max)) m_angle_horizontal_max = loc_angle_horizontal_defaut;
+  // Bar selections: the layer's diameter, else P_20 and P_25; the bars take
+  // the diameter of the last one.
+  if (m_liste_selection_aciers.nombre() == 0) {
+    if (est_renseigne_integer(m_nb_points_par_lit)) {
+      vek_ajouter_selection(m_liste_selection_aciers, loc_label_diametre(m_diametre_zone));
+    } else {
+      vek_ajouter_selection(m_liste_selection_aciers, "P_20");
+      vek_ajouter_selection(m_liste_selection_aciers, "P_25");
+    }
+  }
+  const int n = m_liste_selection_aciers.nombre();
+  m_diametre_zone = vek_element<vek_selection_acier>(m_liste_selection_aciers, n).m_diametre_mm / 1000.0;
+  // Layers one bar diameter apart unless given.
+  if (!est_renseigne_double(m_distance_lits)) m_distance_lits = m_diametre_zone;
+
+  const double s_max = m_ecartement_aciers_max;
+  const double s_min = m_ecartement_aciers_min;
+  loc_disposer(*this, le_contour, s_min, s_max, true, erco);
+  loc_avertir_espacements(*this, s_max, s_min);
+}
+
+void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const uef_vector& les_segments,
+                                          double enrobage_minimal, double distance_minimale, double distance_maximale,
+                                          bool origine_extremite_globale_incluse, bool& erco) {
+  const double d = m_diametre_zone;
+  const double c = enrobage_minimal;
+  // Bars inside an outline, outside (in the concrete around) a hollow.
+  const double sigma = zone_reference.genre() == vek_genre_zone::evidement ? -1 : 1;
+
+  if (est_renseigne_double(zone_reference.m_diametre_zone)) {
+    // A round zone: concentric circles about its centre, layer after layer.
+    const double diametre = zone_reference.m_diametre_zone;
+    double t = 0;
+    for (int lit = 1; lit <= m_nb_lits; ++lit) {
+      if (lit > 1) t += m_distance_lits;
+      const double diametre_lit = diametre - sigma * 2 * (d / 2 + c + t);
+      const double perimetre = loc_pi * diametre_lit;
+      int n = m_les_points_zone.nombre();
+      if (n == 0) n = loc_nombre_barres_cercle(perimetre, distance_maximale);
+      if (!erco)
+        creer_points_non_numerotes_arc(diametre_lit, zone_reference.m_centre_zone[0], zone_reference.m_centre_zone[1],
+                                       vek_par_double_non_renseigne, vek_par_double_non_renseigne, n, erco);
+      m_longueur_ferraillage = perimetre;
+    }
+    return;
+  }
+
+  const int ns = les_segments.nombre();
+  for (int i = 1; i <= ns; ++i) {
+    const vek_segment cote = vek_element<vek_segment>(les_segments, i);
+    const vek_segment precedent = vek_element<vek_segment>(les_segments, (i + ns - 2) % ns + 1);
+    const vek_segment suivant = vek_element<vek_segment>(les_segments, i % ns + 1);
+    const vek_point& a = cote.m_le_point_origine;
+    const vek_point& b = cote.m_le_point_extremite;
+    // A vertex shared with the neighbouring side of the list carries one bar;
+    // the free ends of the chain carry bars when the caller asks.
+    const bool a_joint = vek_distance_points(a, precedent.m_le_point_extremite) < vek_par_precision_geometrique_point;
+    const bool b_joint = vek_distance_points(b, suivant.m_le_point_origine) < vek_par_precision_geometrique_point;
+    const bool a_inclus = i == 1 ? (a_joint || origine_extremite_globale_incluse) : !a_joint;
+    const bool b_inclus = i == ns ? (!b_joint && origine_extremite_globale_incluse) : true;
+    vek_point a_lit = loc_decaler_coin(a, d, c, sigma);
+    vek_point b_lit = loc_decaler_coin(b, d, c, sigma);
+    m_longueur_ferraillage += vek_distance_points(a_lit, b_lit);
+    for (int lit = 1; lit <= m_nb_lits; ++lit) {
+      if (lit > 1) {
+        // Later layers move along the side's own normal.
+        const double t = sigma * m_distance_lits;
+        a_lit = loc_deplace(a_lit, a_lit.m_y + t * a.m_vec_orthogonal[0], a_lit.m_z + t * a.m_vec_orthogonal[1]);
+        b_lit = loc_deplace(b_lit, b_lit.m_y + t * b.m_vec_orthogonal[0], b_lit.m_z + t * b.m_vec_orthogonal[1]);
+      }
+      // Limits the wrong way round leave no spacing for a side too short for one gap.
+      const double longueur = vek_distance_points(a_lit, b_lit);
+      if (distance_minimale > distance_maximale && longueur <= distance_maximale) {
+        vek_erreur_commande(" Ferraillage automatique de la zone " + loc_nom(*this) +
+                                " : espacement min superieur a l espacement max sur un cote de longueur " +
+                                std::string(vek_chaine_numerique_double(longueur).trim()),
+                            erco);
+        return;
+      }
+      creer_points_sur_segment(a_lit, b_lit, distance_minimale, distance_maximale, a_inclus, b_inclus);
+    }
+  }
+}
+
+void vek_ferraillage::modifier_ferraillage_automatique(int nb_points_necessaires_par_lit, bool& ferraillage_ajuste) {
+  ferraillage_ajuste = true;
+  bool erreur = false;
+  const vek_zone* mere = vek_zone_de(m_p_zone_mere);
+  vek_assert(mere != nullptr && mere->genre() == vek_genre_zone::contour, "VEK_Modifier_ferraillage_automatique");
+  const auto& contour = static_cast<const vek_contour&>(*mere);
+  // Largest spacing for n bars per layer on the line of length L (a closed
+  // line has as many gaps as bars).
+  const double l = m_longueur_ferraillage;
+  const int n = nb_points_necessaires_par_lit;
+  double s_max = 2 * l;
+  if (n > 2) {
+    const bool fermee = m_type_ferraillage == vek_par_ferraillage_peripherique_strict ||
+                        m_type_ferraillage == vek_par_ferraillage_peripherique_parois;
+    s_max = fermee ? l / n : l / (n - 1);
+  }
+  // The old bars leave the store and the zone.
+  const int section = get_numero_section_sc2();
+  sc2_ier ier{};
+  for (int i = 1; i <= m_les_points_zone.nombre(); ++i)
+    sc2_supprimer_point(section, vek_element<vek_point>(m_les_points_zone, i).m_numero_point_sc2, ier);
+  m_les_points_zone.detruire();
+  sc2_supprimer_zone(section, get_numero_zone_sc2(), ier);
+
+  loc_disposer(*this, contour, m_ecartement_aciers_min, s_max, false, erreur);
+  if (loc_avertir_espacements(*this, m_ecartement_aciers_max, m_ecartement_aciers_min)) ferraillage_ajuste = false;
+  if (!erreur) finaliser_zone(erreur);
+  vek_assert(!erreur, "VEK_Modifier_ferraillage_automatique");
+}

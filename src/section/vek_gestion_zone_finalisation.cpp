@@ -60,7 +60,9 @@ void vek_contour::traiter_zone(bool& erco) {
   if (erco) return;
   m_type_zone_sc2 = sc2_par_contour;
   finaliser_zone(erco);
-  if (ferraillage && !erco) traiter_ferraillages_automatiques_ou_en_lits(erco);
+  // Also after an error of the entry (a negative area): the layouts then only
+  // check their repetitions and compatibility.
+  if (ferraillage) traiter_ferraillages_automatiques_ou_en_lits(erco);
 }
 
 void vek_evidement::traiter_zone(bool& erco) {

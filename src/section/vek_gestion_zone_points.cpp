@@ -309,7 +309,11 @@ void vek_zone::decoder_arc(bool cercle, bool& erco) {
   if (erco) return;
   if (!est_renseigne_integer(groupe)) {
     creer_points_arc(diametre, yc, zc, teta1, teta2, nomb, nume, erco);
-    if (cercle && genre() == vek_genre_zone::contour) m_diametre_zone = diametre;
+    if (cercle && genre() == vek_genre_zone::contour) {
+      // A round outline: its bars are laid on circles about this centre.
+      m_diametre_zone = diametre;
+      m_centre_zone = {yc, zc};
+    }
     return;
   }
   // Groups of bars touching along the arc: phi (degrees) is the angle one bar takes.
