@@ -241,14 +241,14 @@ void vek_ferraillage::traiter_zone(bool& erco) {
 
 void vek_contour::traiter_ferraillages_automatiques_ou_en_lits(bool& erco) {
   bool superieur = false, inferieur = false, lateral = false;
-  bool peripherique_strict = false, peripherique_parois = false, explicite = false;
+  bool peripherique_strict = false, peripherique_parois = false;
   bool ajuste = false;  // the rebuild's verdict, not used here
   for (int i = 1; i <= m_les_zones.nombre(); ++i) {
     vek_zone* z = vek_zone_de(vek_zone_liste(m_les_zones, i));
     if (z == nullptr || z->genre() != vek_genre_zone::ferraillage) continue;
     auto& f = static_cast<vek_ferraillage&>(*z);
     switch (f.m_type_ferraillage) {
-      case vek_par_ferraillage_explicite: explicite = true; break;
+      case vek_par_ferraillage_explicite: break;  // entered at its closing word; goes with any layout
       case vek_par_ferraillage_superieur_strict:
       case vek_par_ferraillage_superieur_parois:
         loc_repetition(superieur, "repetiton du mode de ferraillage: Superieur", erco);
@@ -275,7 +275,6 @@ void vek_contour::traiter_ferraillages_automatiques_ou_en_lits(bool& erco) {
       default: break;
     }
   }
-  (void)explicite;  // explicit zones go with any layout
   const bool peripherique = peripherique_strict || peripherique_parois;
   vek_assert_commande(!((superieur || inferieur) && peripherique),
                       " Les dispositions de ferraillage automatique sont incompatibles ", erco);
