@@ -1,10 +1,12 @@
 # Two entry points: `make run` builds vek and runs it on the example,
 # `make test` builds everything with the sanitizers and runs every test with a
-# fresh temporary directory (TMPDIR) that the tests must leave empty.
+# fresh temporary directory (TMPDIR) that the tests must leave empty; when the
+# machine has clang++, every source is first compiled (syntax only) with it, so
+# that the code stays portable (g++ builds and tests).
 JOBS ?= $(shell nproc)
 EXAMPLE ?= exemple.vek
 
-.PHONY: run test build bench clean
+.PHONY: run test build bench clean check-clang
 
 build:
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVEK_TESTS=OFF
@@ -13,7 +15,7 @@ build:
 run: build
 	cd examples && ../build/release/vek $(EXAMPLE)
 
-test:
+test: check-clang
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DVEK_SANITIZE=ON -DVEK_TESTS=ON
 	cmake --build build/test -j $(JOBS)
 	@tmp=$$(mktemp -d); \
@@ -21,6 +23,15 @@ test:
 	left=$$(cd "$$tmp" && find . -mindepth 1 | sort); rm -rf "$$tmp"; \
 	if [ -n "$$left" ]; then echo "Files the tests left in their temporary directory:"; echo "$$left"; exit 1; fi; \
 	exit $$status
+
+check-clang:
+	@if command -v clang++ >/dev/null 2>&1; then \
+	  echo "Compile-only check of the sources with $$(clang++ --version | head -n 1)"; \
+	  find src -name '*.cpp' | sort | xargs -P $(JOBS) -n 1 clang++ -std=c++20 -fsyntax-only -Wall -Wextra -Isrc \
+	    || { echo "clang++ cannot compile the sources"; exit 1; }; \
+	else \
+	  echo "clang++ absent: compile-only check skipped"; \
+	fi
 
 bench:
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVEK_TESTS=OFF -DVEK_BENCH=ON

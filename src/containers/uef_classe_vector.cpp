@@ -36,7 +36,9 @@ uef_vector& uef_vector::operator=(const uef_vector& o) {
 }
 
 bool uef_vector::meme_classe_que_moule(const uef_vector_element& e) const {
-  return m_type_element != nullptr && typeid(e) == typeid(*m_type_element);
+  if (m_type_element == nullptr) return false;
+  const uef_vector_element& moule = *m_type_element;
+  return typeid(e) == typeid(moule);
 }
 
 void uef_vector::nouveau_tableau(std::optional<int> opt_taille) {

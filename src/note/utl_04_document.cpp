@@ -96,8 +96,10 @@ void utl_04_finaliser_svg() {
 }
 
 void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
-  const auto [xmin, xmax] = glb_x_min_max;
-  const auto [ymin, ymax] = glb_y_min_max;
+  const double xmin = glb_x_min_max[0];
+  const double xmax = glb_x_min_max[1];
+  const double ymin = glb_y_min_max[0];
+  const double ymax = glb_y_min_max[1];
   const double dx = glb_dx_grille;
   const double dy = glb_dy_grille;
   const double tx = (xmax - xmin) / 100.0;
@@ -121,8 +123,10 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
 }
 
 void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
-  const auto [xmin, xmax] = glb_x_min_max;
-  const auto [ymin, ymax] = glb_y_min_max;
+  const double xmin = glb_x_min_max[0];
+  const double xmax = glb_x_min_max[1];
+  const double ymin = glb_y_min_max[0];
+  const double ymax = glb_y_min_max[1];
   const double dy = glb_dy_grille;
   const double tx = (xmax - xmin) / 100.0;
   const double ty = (ymax - ymin) / 100.0;
@@ -142,8 +146,10 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
 }
 
 void utl_04_afficher_grille_svg() {
-  const auto [xmin, xmax] = glb_x_min_max;
-  const auto [ymin, ymax] = glb_y_min_max;
+  const double xmin = glb_x_min_max[0];
+  const double xmax = glb_x_min_max[1];
+  const double ymin = glb_y_min_max[0];
+  const double ymax = glb_y_min_max[1];
   const utl_04_ligne_opt trait{.opt_couleur = loc_couleur_grille, .opt_largeur = loc_largeur_grille};
   const auto verticale = [&](double x) { utl_04_creer_ligne_svg({x, ymin}, {x, ymax}, trait); };
   const auto horizontale = [&](double y) { utl_04_creer_ligne_svg({xmin, y}, {xmax, y}, trait); };
