@@ -25,6 +25,12 @@ constexpr std::array<loc_diametre, 9> loc_diametres = {{{"_6 ", 6},
                                                         {"_32", 32}}};
 }  // namespace
 
+bool vek_diametre_homologue(int diametre_mm) {
+  for (const auto& x : loc_diametres)
+    if (x.diametre_mm == diametre_mm) return true;
+  return false;
+}
+
 bool vek_label_selection_homologue(const chaine<vek_par_lg_label_selection>& label_selection) {
   const std::string_view label = label_selection.vue();
   if (label.substr(0, 2) != "P_") return false;

@@ -18,6 +18,8 @@ class vek_selection_acier : public uef_element_copiable<vek_selection_acier> {
   double m_aire_acier = vek_par_double_non_renseigne;  // m2
 };
 
+// One of the bar diameters 6, 8, 10, 12, 14, 16, 20, 25 or 32 mm.
+bool vek_diametre_homologue(int diametre_mm);
 // The label names one of the bar diameters 6, 8, 10, 12, 14, 16, 20, 25 or 32
 // mm: "P_" and the diameter, blank-padded (P_8 and a blank).
 bool vek_label_selection_homologue(const chaine<vek_par_lg_label_selection>& label_selection);

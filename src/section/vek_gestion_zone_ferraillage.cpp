@@ -232,7 +232,7 @@ void vek_ferraillage::traiter_zone(bool& erco) {
     vek_erreur_commande(" Acier automatique:  dimensionnement obligatoire ", erco);
   if (lit_explicite && !diametre) vek_erreur_commande(" Acier :  le diametre des aciers doit \xEAtre defini ", erco);
   if (lit_explicite && diametre)
-    vek_assert_commande(vek_label_selection_homologue(loc_label_diametre(m_diametre_zone)),
+    vek_assert_commande(vek_diametre_homologue(loc_diametre_mm(m_diametre_zone)),
                         "Diametre des aciers non homologu\xE9", erco);
   if (erco) return;
   m_type_zone_sc2 = sc2_par_semis;

@@ -681,6 +681,7 @@ TEST_F(SectionTest, ErreursDuFerraillageEtDesProfils) {
       {o("DISP SUPE STRI FIN_OPTI DIME NON FIN_FERR"), {"      -  Acier automatique:  dimensionnement obligatoire"}},
       {f("LITS SUPE 1 NOMB 4 FIN_LITS FIN_FERR"), {"      -  Acier :  le diametre des aciers doit \xEAtre defini"}},
       {f("LITS SUPE 1 NOMB 4 FIN_LITS DIAM 18 FIN_FERR"), {"      - Diametre des aciers non homologu\xE9"}},
+      {f("LITS SUPE 1 NOMB 4 FIN_LITS DIAM 100 FIN_FERR"), {"      - Diametre des aciers non homologu\xE9"}},
       // Layouts of an outline.
       {f("LITS SUPE 1 NOMB 1 FIN_LITS DIAM 20 FIN_FERR FIN_CONT"),
        {"      - definition du lit explicite avec une seule armature interdite"}},
