@@ -1,6 +1,7 @@
-// Design situations: their limit states, lookups in a list of situations, and
-// the conversions between situation labels and types. Calls the limit-state
-// class, the containers, the units and the reader's stops only.
+// Design situations: their limit states, lookups in a list of situations, the
+// conversions between situation labels and types, and the default and user
+// load factors. Calls the limit-state class, the containers, the units and the
+// reader's stops only.
 #include "materials/vek_classe_situation_materiau.hpp"
 
 #include <cstdint>
@@ -92,4 +93,90 @@ chaine<vek_par_lg_nom> vek_conversion_en_label_situation(int type_situation) {
     return {};
   }
   return chaine<vek_par_lg_nom>(vek_par_labels_situations[static_cast<std::size_t>(type_situation - 1)]);
+}
+
+// ---- Load factors
+
+namespace {
+
+// The six factors of one row of the default table, as single-precision
+// constants: G1, G2, P1, P2, Q1, Q2.
+struct loc_facteurs_defaut {
+  float g1, g2, p1, p2, q1, q2;
+};
+constexpr loc_facteurs_defaut loc_facteurs_els = {1.05f, 0.95f, 1.1f, 0.9f, 1.0f, 0.0f};
+constexpr loc_facteurs_defaut loc_facteurs_elu_accident = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f};
+constexpr loc_facteurs_defaut loc_facteurs_elu_durable = {1.4175f, 0.95f, 1.0f, 1.0f, 1.35f, 0.0f};
+
+// Family (1 "G", 2 "P", 3 "Q") and digit (1, 2) of an effort label; (0, 0)
+// for another label.
+std::array<int, 2> loc_famille_indice(std::string_view label_effort) {
+  constexpr std::array<std::string_view, 6> labels = {"G1", "G2", "P1", "P2", "Q1", "Q2"};
+  for (int i = 0; i < 6; ++i)
+    if (label_effort == labels[static_cast<std::size_t>(i)]) return {i / 2 + 1, i % 2 + 1};
+  return {0, 0};
+}
+
+}  // namespace
+
+vek_ponderations_gpq12 vek_ponderations_non_renseignees() {
+  vek_ponderations_gpq12 t;
+  for (auto& s : t)
+    for (auto& e : s)
+      for (auto& f : e) f.fill(vek_par_double_non_renseigne);
+  return t;
+}
+
+double vek_get_ponderation_efforts_defaut(std::string_view label_etat_limite, std::string_view label_situation,
+                                          std::string_view label_effort) {
+  vek_assert(label_effort.size() == 2, "Vek_Get_ponderation_efforts_defaut : cas impossible 0");
+  vek_conversion_en_type_situation(label_situation);
+  const int type_etat = vek_conversion_en_type_etat_limite(label_etat_limite);
+  const loc_facteurs_defaut* f = nullptr;
+  switch (type_etat) {
+    case vek_par_etat_limite_els_car:
+    case vek_par_etat_limite_els_car_nf:
+    case vek_par_etat_limite_els_fre:
+    case vek_par_etat_limite_els_fre_nf:
+    case vek_par_etat_limite_els_qp:
+    case vek_par_etat_limite_els_qp_nf:
+      f = &loc_facteurs_els;
+      break;
+    case vek_par_etat_limite_elu_accident:
+      f = &loc_facteurs_elu_accident;
+      break;
+    case vek_par_etat_limite_elu_durable:
+      f = &loc_facteurs_elu_durable;
+      break;
+    default: {
+      const chaine<vek_par_lg_nom> label = label_etat_limite;
+      plt_ecrire(plt_unite_console, (fmt_libre() << "label_etat_limite: " << label.vue()).texte());
+      vek_assert(false, " Vek_Get_ponderation_efforts_defaut : Cas impossible 2");
+      return 0;
+    }
+  }
+  const std::array<float, 6> valeurs = {f->g1, f->g2, f->p1, f->p2, f->q1, f->q2};
+  const auto [famille, indice] = loc_famille_indice(label_effort);
+  if (famille == 0) {
+    plt_ecrire(plt_unite_console, (fmt_libre() << "label_effort: " << label_effort).texte());
+    vek_assert(false, " Vek_Get_ponderation_efforts_defaut : Cas impossible 3");
+    return 0;
+  }
+  return static_cast<double>(valeurs[static_cast<std::size_t>(2 * (famille - 1) + indice - 1)]);
+}
+
+double vek_get_ponderation_efforts_surcharges(const vek_ponderations_gpq12& ponderation_gpq12,
+                                              std::string_view label_etat_limite, std::string_view label_situation,
+                                              std::string_view label_effort) {
+  vek_assert(label_effort.size() == 2, "Vek_Get_ponderation_efforts_surcharges : cas impossible 0");
+  const int type_situation = vek_conversion_en_type_situation(label_situation);
+  const int type_etat = vek_conversion_en_type_etat_limite(label_etat_limite);
+  const auto [famille, indice] = loc_famille_indice(label_effort);
+  if (famille == 0) {
+    plt_ecrire(plt_unite_console, (fmt_libre() << "label_effort: " << label_effort).texte());
+    vek_assert(false, " Vek_Get_ponderation_efforts_surcharges : Cas impossible 2");
+    return 0;
+  }
+  return ponderation_gpq12[static_cast<std::size_t>(type_situation - 1)][static_cast<std::size_t>(type_etat - 1)]
+                          [static_cast<std::size_t>(famille - 1)][static_cast<std::size_t>(indice - 1)];
 }

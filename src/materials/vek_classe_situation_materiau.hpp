@@ -1,7 +1,9 @@
 // The design situation of a material (abstract): copies of its material's
 // name, title and store number, its type and label, and the limit states
-// under which its laws are stored; the situation types and their labels.
-// Calls the limit-state class, the containers and the reader's stops only.
+// under which its laws are stored; the situation types and their labels; the
+// default and user load factors of a family of forces in a limit state of a
+// situation. Calls the limit-state class, the containers and the reader's
+// stops only.
 #pragma once
 
 #include <array>
@@ -94,3 +96,38 @@ int vek_conversion_en_type_situation(std::string_view label_situation);
 // The label of a type 1 to 5, blank-padded to 32; any other type stops the run
 // ("Vek_Conversion_en_label_situation : Cas impossible").
 chaine<vek_par_lg_nom> vek_conversion_en_label_situation(int type_situation);
+
+// ---- Load factors of a family of forces
+//
+// An effort label is two characters: the family letter, "G" (permanent), "P"
+// (prestress) or "Q" (variable), then "1" (the unfavourable, upper factor) or
+// "2" (the favourable, lower factor).
+
+// The user factors of a load set, by situation type (1 to 5), limit-state type
+// (1 to 11), family (1 "G", 2 "P", 3 "Q") and digit (1 or 2), 0-based:
+// t[s - 1][e - 1][f - 1][k - 1]; a cell not given holds the unset double.
+using vek_ponderations_gpq12 =
+    std::array<std::array<std::array<std::array<double, 2>, 3>, vek_par_nb_etats_limites>, vek_par_nb_situations>;
+// A table of user factors with every cell unset.
+vek_ponderations_gpq12 vek_ponderations_non_renseignees();
+
+// The built-in factor of the effort label in the limit state (the situation
+// does not change it): single-precision constants widened to double.
+// Serviceability: G 1.05 / 0.95, P 1.1 / 0.9, Q 1 / 0; "ELU_DURABLE": G
+// 1.4175 / 0.95, P 1 / 1, Q 1.35 / 0; "ELU_ACCIDENT": G, P 1 / 1, Q 1 / 0.
+// An effort label not two characters long stops the run
+// ("Vek_Get_ponderation_efforts_defaut : cas impossible 0"); the labels are
+// converted to their types first (a label outside the tables stops there); a
+// mechanical limit state writes "label_etat_limite: " and its label, then
+// stops (" ... Cas impossible 2"); another effort label writes
+// "label_effort: " and the label, then stops (" ... Cas impossible 3").
+double vek_get_ponderation_efforts_defaut(std::string_view label_etat_limite, std::string_view label_situation,
+                                          std::string_view label_effort);
+// The user factor of the effort label for that situation and limit state, as
+// stored (possibly the unset double). An effort label not two characters long
+// stops the run ("Vek_Get_ponderation_efforts_surcharges : cas impossible 0");
+// another label writes "label_effort: " and the label, then stops
+// (" Vek_Get_ponderation_efforts_surcharges : Cas impossible 2").
+double vek_get_ponderation_efforts_surcharges(const vek_ponderations_gpq12& ponderation_gpq12,
+                                              std::string_view label_etat_limite, std::string_view label_situation,
+                                              std::string_view label_effort);
