@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "loads/vek_gestion_sollicitations.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
@@ -162,15 +163,16 @@ void vek_decoder_options(bool& erco) {
   }
 }
 
-// The listings of "EDIT", by the word that follows it. The listings of the
-// sections and of the load sets come with their commands; until then their
-// words are refused like any other.
+// The listings of "EDIT", by the word that follows it. The listing of the
+// sections comes with its command; until then its word is refused like any
+// other. The load-set listing reads nothing and reports nothing.
 struct loc_edition {
   const char* mot;
   loc_traitement editer;
 };
-constexpr std::array<loc_edition, 1> loc_editions = {{
+constexpr std::array<loc_edition, 2> loc_editions = {{
     {"MATE", vek_editer_materiaux},
+    {"SOLL", [](bool&) { vek_editer_sollicitations_sections(); }},
 }};
 
 // "EDIT": the listing of the sections, the materials or the load sets.
