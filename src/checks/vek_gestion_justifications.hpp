@@ -1,0 +1,104 @@
+// The checks of a section ("JUST"): the equilibrium of a section under one
+// force triple with its report, the per-zone strain and stress tables, the
+// coating-zone and pivot C checks, the interaction diagram drawn inside a
+// check, and the command with its reinforced-concrete check.
+//
+// Sources, one per concern: _equilibre.cpp (equilibrium and its report),
+// _tables.cpp (zone tables and neutral axis), _enrobage_pivot.cpp (coating
+// zone and pivot C), _diagramme.cpp (diagram inside a check), _commande.cpp
+// ("JUST" and the dispatch of one load set), _ba.cpp (reinforced-concrete
+// check). Calls the command reader, the containers, the mechanics store, the
+// note writer and drawings, the materials, the section model and the loads.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/chaine.hpp"
+#include "reader/vek_constantes.hpp"
+#include "section/vek_gestion_zone.hpp"
+
+// A strain plane (Ex, Ry, Rz) or a force triple (N, My, Mz), load frame.
+using vek_triplet = std::array<double, 3>;
+// A 32-character label of a design situation or a limit state.
+using vek_label_32 = chaine<vek_par_lg_nom>;
+
+// ---------------------------------------------------------------------------
+// Module state, set by "JUST" for the checks of its load sets.
+
+// An interaction diagram closes each limit state of the checks ("INTE").
+extern bool mod_glo_afficher_interactions;
+// The component held fixed in the diagrams: "N", "MY" or "MZ" ("MZ" by default).
+extern chaine<4> mod_glo_composante_fixee;
+// Its value (0 by default).
+extern double mod_glo_valeur_fixee;
+// The load set under check is given in the gross section's principal frame.
+extern bool mod_glo_sollicitation_en_repere_brut;
+// Diagrams drawn inside checks so far in the run; numbers their files.
+extern int mod_glo_no_diagramme;
+
+// Font texts of a verdict in the HTML note (red bold).
+inline constexpr std::string_view vek_font_verdict_av = "<b style='color:red;'>";
+inline constexpr std::string_view vek_font_verdict_ap = "</b>";
+
+// ---------------------------------------------------------------------------
+// Equilibrium under one force triple (vek_gestion_justifications_equilibre.cpp)
+
+// Brings the active zones of the section into equilibrium under the forces
+// (N, My, Mz) for the limit-state number; deform_section receives the plane
+// the store reached, justifiee whether it is an equilibrium within the strain
+// bounds. With `editer`, the block of the force goes to the note (title, the
+// comment lines, situation, limit state, frame, forces, verdict and, on an
+// equilibrium, the strain plane and the zone tables) and its verdict line to
+// the console; a failed equilibrium writes its console line in every case.
+void vek_solliciter_section(const vek_nom_32& nom_section, const vek_label_32& label_situation,
+                            const vek_label_32& label_etat_limite, std::string_view titre_efforts,
+                            bool controle_bornes, int num_section_sc2, int num_etat_lim_sc2,
+                            const vek_triplet& efforts_section, bool editer, vek_triplet& deform_section,
+                            bool& justifiee, const std::vector<std::string>* opt_commentaires = nullptr);
+
+// ---------------------------------------------------------------------------
+// Per-zone strain and stress tables (vek_gestion_justifications_tables.cpp)
+
+// Every zone of the section in the order of its flat zone list, each to the
+// writer of its kind (hollows and ducts write nothing).
+void vek_editer_deformations_contraintes_section(const vek_nom_32& nom_section, int num_section_sc2,
+                                                 int num_etat_lim_sc2, const vek_triplet& deform_section);
+// An outline or a reinforcement zone: law bounds, the total plane and neutral
+// axis of an outline, the strain and stress at each point.
+void vek_editer_deformations_contraintes_zone(const vek_nom_32& nom_zone, const vek_zone& pt_zone,
+                                              int num_section_sc2, int num_zone_sc2, int num_etat_lim_sc2,
+                                              const vek_triplet& deform_section);
+// A structural-steel zone, through the store zone of its first plate.
+void vek_editer_deformations_contraintes_zone_charpente(const vek_nom_32& nom_zone,
+                                                        const vek_charpente& pt_zone_charpente, int num_section_sc2,
+                                                        int num_etat_lim_sc2, const vek_triplet& deform_section);
+// A tendon group: one row per active tendon.
+void vek_editer_deformations_contraintes_zone_precontrainte(const vek_nom_32& nom_zone,
+                                                            const vek_precontrainte& pt_zone_precontrainte,
+                                                            int num_section_sc2, int num_etat_lim_sc2,
+                                                            const vek_triplet& deform_section);
+// The neutral axis of the plane deform_section + deformee_zone, in the
+// section's own axes.
+void vek_editer_axe_neutre(int num_section_sc2, const vek_triplet& deformee_zone, const vek_triplet& deform_section);
+
+// ---------------------------------------------------------------------------
+// Coating-zone and pivot C checks (vek_gestion_justifications_enrobage_pivot.cpp)
+
+// The concrete around one grouted tendon under a serviceability limit state
+// ("ELS_CAR", "ELS_FRE", "ELS_QP"): ten points on the coating circle must not
+// be stressed below fctm(t) times the situation's coefficient. `justifie` is
+// only ever set to false; each failing point writes its bullets into the
+// caller's open list.
+void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, const vek_nom_32& nom_cable,
+                                               int num_section_sc2, int num_zone_cable_sc2, int num_etat_lim_sc2,
+                                               const vek_label_32& label_situation,
+                                               const vek_label_32& label_etat_limite,
+                                               const vek_triplet& deform_section, bool& justifie);
+// Pivot C: for each concrete outline, the strain at the gross centroid must not
+// exceed the peak strain of the concrete's ultimate law.
+void vek_justifier_pivot_c(const vek_nom_32& nom_section, int num_section_sc2, const vek_label_32& label_situation,
+                           const vek_triplet& deform_section);

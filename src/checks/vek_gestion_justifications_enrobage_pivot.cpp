@@ -1,0 +1,176 @@
+// Two checks made on the strain plane of an equilibrium: the coating zone
+// around a grouted tendon under a serviceability limit state, and pivot C of
+// the concrete outlines under an ultimate one. Calls the mechanics store, the
+// note writer, the command reader's number texts and stops, the materials
+// (Eurocode concrete situations) and the section model.
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <typeinfo>
+
+#include "checks/vek_gestion_justifications.hpp"
+#include "materials/vek_gestion_beton_ec.hpp"
+#include "materials/vek_gestion_materiau.hpp"
+#include "mechanics/store/sc2_sections.hpp"
+#include "note/utl_02_ecriture_resu.hpp"
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
+#include "reader/vek_erreurs.hpp"
+#include "reader/vek_utilit.hpp"
+#include "section/vek_gestion_section.hpp"
+
+namespace {
+
+// Width of the concrete ring sampled around a tendon: 0.1 m in single precision.
+constexpr double loc_epaisseur_enrobage = double(0.1f);
+// Number of points sampled on the coating circle.
+constexpr int loc_nb_points_enrobage = 10;
+
+// The material kinds of concrete (reinforced, prestressed).
+constexpr int loc_beton_arme = 1;
+constexpr int loc_beton_precontraint = 2;
+
+// The Eurocode concrete situation of a material, when the situation is exactly one.
+const vek_situation_beton_ec* loc_situation_beton_ec(std::string_view nom_materiau,
+                                                     const vek_label_32& label_situation) {
+  const vek_situation_materiau* s = vek_get_pt_situation_materiau(nom_materiau, label_situation.vue());
+  if (s == nullptr || typeid(*s) != typeid(vek_situation_beton_ec)) return nullptr;
+  return static_cast<const vek_situation_beton_ec*>(s);
+}
+
+// The strain of a zone's law at a point (y, z) of the section's axes under the plane.
+double loc_deformation_point(int num_section_sc2, int num_zone_sc2, double y, double z, const vek_triplet& d) {
+  sc2_ier ier{};
+  double epsilon_0 = 0.0, epsilon = 0.0, delta_epsilon = 0.0;
+  sc2_deformation_point_zone(num_section_sc2, num_zone_sc2, y, z, d, epsilon_0, epsilon, delta_epsilon, ier);
+  return epsilon;
+}
+
+std::string loc_double(double v) { return std::string(vek_chaine_numerique_double(v).trim()); }
+
+}  // namespace
+
+void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, const vek_nom_32& nom_cable,
+                                               int num_section_sc2, int num_zone_cable_sc2, int num_etat_lim_sc2,
+                                               const vek_label_32& label_situation,
+                                               const vek_label_32& label_etat_limite,
+                                               const vek_triplet& deform_section, bool& justifie) {
+  constexpr double pi = std::numbers::pi;
+  double rayon_enrobage = vek_par_double_non_renseigne;
+  double contrainte_limite = vek_par_double_non_renseigne;
+  vek_nom_32 nom_materiau = vek_par_chaine_non_renseigne;
+  const vek_zone_generalisee* zone_beton = nullptr;
+
+  // 1. The coating radius, the concrete zone and its material.
+  const vek_zone* cable = vek_get_pt_nom_zone_section(nom_section, nom_cable);
+  if (cable != nullptr && cable->genre() == vek_genre_zone::precontrainte && cable->m_p_zone_mere != nullptr) {
+    const vek_zone* mere = vek_zone_de(cable->m_p_zone_mere);
+    if (mere != nullptr && mere->genre() == vek_genre_zone::gaines) {
+      vek_assert(est_renseigne_double(mere->m_diametre_zone),
+                 "Vek_Justifier_zone_enrobage_precontrainte:  Cas impossible 0");
+      rayon_enrobage = loc_epaisseur_enrobage + mere->m_diametre_zone / 2;
+      zone_beton = mere->m_p_zone_mere;
+      const vek_zone* beton = vek_zone_de(mere->m_p_zone_mere);
+      if (beton != nullptr && beton->genre() == vek_genre_zone::contour) nom_materiau = beton->m_nom_materiau_zone;
+    } else if (mere != nullptr && mere->genre() == vek_genre_zone::contour) {
+      const double aire = static_cast<const vek_precontrainte&>(*cable).m_aire_precontrainte;
+      rayon_enrobage = loc_epaisseur_enrobage + std::sqrt(aire / pi);
+      zone_beton = mere;
+      nom_materiau = mere->m_nom_materiau_zone;
+    }
+  }
+
+  // 2. What a tendon must have for the check.
+  vek_assert(est_renseigne_double(rayon_enrobage), "Vek_Justifier_zone_enrobage_precontrainte:  Cas impossible 00");
+  vek_assert(zone_beton != nullptr, "Vek_Justifier_zone_enrobage_precontrainte:  Cas impossible 1");
+  vek_assert(est_renseigne_chaine(nom_materiau.vue()), "Vek_Justifier_zone_enrobage_precontrainte:  Cas impossible 2");
+  const int num_zone_beton_sc2 = zone_beton->get_numero_zone_sc2();
+
+  // 3. Only a prestressed concrete is checked.
+  if (vek_type_materiau(nom_materiau.vue()) != loc_beton_precontraint) return;
+
+  // 4. The limit stress: fctm(t) times the situation's coefficient for the limit state.
+  if (const vek_situation_beton_ec* s = loc_situation_beton_ec(nom_materiau.vue(), label_situation)) {
+    const double fctmj = s->m_le_beton_ec.resistance_moyenne_traction_age_etude();
+    if (est_renseigne_double(fctmj)) {
+      double coefficient = vek_par_double_non_renseigne;
+      if (label_etat_limite == "ELS_CAR")
+        coefficient = s->m_coeff_sigma_min_enrobage_els_car;
+      else if (label_etat_limite == "ELS_FRE")
+        coefficient = s->m_coeff_sigma_min_enrobage_els_fre;
+      else if (label_etat_limite == "ELS_QP")
+        coefficient = s->m_coeff_sigma_min_enrobage_els_qp;
+      else
+        vek_assert(false, "Vek_Justifier_zone_enrobage_precontrainte : Cas impossible 3");
+      if (est_renseigne_double(coefficient)) contrainte_limite = fctmj * coefficient;
+    }
+  }
+
+  // 5. No limit: nothing to check.
+  if (!est_renseigne_double(contrainte_limite)) return;
+
+  // 6. The tendon's point.
+  sc2_ier ier{};
+  int nb_points = 0;
+  sc2_lire_nbre_pts_zone(num_section_sc2, num_zone_cable_sc2, nb_points, ier);
+  vek_assert(nb_points == 1, " Vek_Justifier_zone_enrobage_precontrainte : Cas impossible 4");
+  std::array<int, 1> id{};
+  sc2_lire_liste_pts_zone(num_section_sc2, num_zone_cable_sc2, id, ier);
+  double y = 0.0, z = 0.0;
+  sc2_lire_point(num_section_sc2, id[0], y, z, ier);
+
+  // 7. Ten points on the circle, at 36 degrees to 360 degrees.
+  for (int index_point_extreme = 1; index_point_extreme <= loc_nb_points_enrobage; ++index_point_extreme) {
+    const double angle = (2 * index_point_extreme) * pi / loc_nb_points_enrobage;
+    const double yp = y + rayon_enrobage * std::cos(angle);
+    const double zp = z + rayon_enrobage * std::sin(angle);
+    const double epsilon = loc_deformation_point(num_section_sc2, num_zone_beton_sc2, yp, zp, deform_section);
+    double sigma = 0.0, delta_sigma = 0.0;
+    sc2_contrainte_point_zone(num_section_sc2, num_zone_beton_sc2, num_etat_lim_sc2, epsilon, sigma, delta_sigma,
+                              ier);
+    if (sigma < contrainte_limite) {
+      utl_02_ecrire_puce("Contrainte limite depassee en y:" + loc_double(yp) + " z:" + loc_double(zp));
+      utl_02_debut_puce();
+      utl_02_ecrire_puce("Valeur contrainte        :" + loc_double(sigma));
+      utl_02_ecrire_puce("Valeur contrainte limite :" + loc_double(contrainte_limite));
+      utl_02_fin_puce();
+      justifie = false;
+    }
+  }
+}
+
+void vek_justifier_pivot_c(const vek_nom_32& nom_section, int num_section_sc2, const vek_label_32& label_situation,
+                           const vek_triplet& deform_section) {
+  // 1. The centroid of the gross section (section's own axes).
+  sc2_ier ier{};
+  double yg = 0.0, zg = 0.0, alpha = 0.0, e_sx = 0.0, e_iy = 0.0, e_iz = 0.0;
+  const vek_triplet deform_section_brut{0.0, 0.0, 0.0};
+  sc2_caracteristiques_mecaniques(num_section_sc2, sc2_par_etat_lim_brut, yg, zg, alpha, e_sx, e_iy, e_iz,
+                                  std::span<const double>(deform_section_brut), ier);
+
+  // 2. Every concrete outline, in the order of the section's zone list.
+  const int n = vek_get_nombre_zones_section(nom_section);
+  for (int i = 1; i <= n; ++i) {
+    const vek_zone* zone = vek_get_pt_zone_section(nom_section, i);
+    if (zone == nullptr || zone->genre() != vek_genre_zone::contour) continue;
+    const int genre_materiau = vek_type_materiau(zone->m_nom_materiau_zone.vue());
+    if (genre_materiau != loc_beton_arme && genre_materiau != loc_beton_precontraint) continue;
+    const double epsf = loc_deformation_point(num_section_sc2, zone->get_numero_zone_sc2(), yg, zg, deform_section);
+    const vek_situation_beton_ec* s = loc_situation_beton_ec(zone->m_nom_materiau_zone.vue(), label_situation);
+    if (s == nullptr) continue;
+    const double deformation_pivot_c = s->m_deformation_elu_pic;
+    const std::string nom_zone(zone->get_nom_zone().trim());
+    utl_02_ecrire_titre("Justification du pivot C : " + nom_zone, 3);
+    utl_02_debut_puce();
+    if (epsf > deformation_pivot_c) {
+      plt_ecrire(plt_unite_console, (fmt_libre() << "==> Pivot C -" << nom_zone << " : Non justifie").texte());
+      utl_02_ecrire_puce("R\xE9sultat : Pivot C Depasse");
+    } else {
+      plt_ecrire(plt_unite_console, (fmt_libre() << "==> Pivot C - " << nom_zone << " : justifie").texte());
+      utl_02_ecrire_puce("R\xE9sultat : Pivot C Respecte");
+    }
+    utl_02_ecrire_puce("Valeur deformation au cdg :" + vek_chaine_deformation(epsf).str());
+    utl_02_ecrire_puce("Valeur deformation limite :" + vek_chaine_deformation(deformation_pivot_c).str());
+    utl_02_fin_puce();
+  }
+}
