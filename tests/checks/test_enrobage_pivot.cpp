@@ -1,0 +1,235 @@
+// The coating-zone check around a grouted tendon and the pivot C check, on
+// sections made by "SECT" in the test, with the strain planes chosen here.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "checks/checks_test.hpp"
+#include "checks/vek_gestion_justifications.hpp"
+#include "materials/vek_gestion_beton_ec.hpp"
+#include "materials/vek_gestion_materiau.hpp"
+#include "mechanics/store/sc2_sections.hpp"
+
+namespace {
+
+// A prestressed outline 0.5 x 1.0 with a tendon C in a duct of 60 mm at
+// (0.25, 0.2) and three tendons D of 150 mm2 directly in the concrete at
+// z = 0.8.
+const std::string donnees =
+    "MATE BETO C35P FCK 35 PREC OUI TITR 'c' FIN_MATE\n"
+    "MATE BETO C30 FCK 30 PREC NON TITR 'c' FIN_MATE\n"
+    "MATE PREC T15S FP01 1640 FPK 1860 TYPE BARRE TITR 't' FIN_MATE\n"
+    "SECT P TITR 'p'\n"
+    "CONT BETON TITR 'b' MATE C35P\n"
+    "POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.5 Z 0 NUME 3 Y 0.5 Z 1 NUME 4 Y 0 Z 1 FIN_POIN\n"
+    "GAIN G TITR 'g' DIAM 60 POIN NUME 9 Y 0.25 Z 0.2 FIN_POIN\n"
+    "PREC C TITR 'c' MATE T15S AIRE 150 POIN NUME 10 Y 0.25 Z 0.2 FIN_POIN FIN_PREC\n"
+    "FIN_GAIN\n"
+    "PREC D TITR 'd' MATE T15S AIRE 150 POIN NUME 20 Y 0.1 Z 0.8 NUME 21 Y 0.25 Z 0.8 NUME 22 Y 0.4 Z 0.8 "
+    "FIN_POIN FIN_PREC\n"
+    "FIN_CONT\nFIN_SECT\n";
+
+vek_situation_beton_ec& service(const char* beton) {
+  return dynamic_cast<vek_situation_beton_ec&>(*vek_get_pt_situation_materiau(beton, "EXPLOITATION_SERVICE"));
+}
+
+// The store zone of tendon `numero` of the tendon group `groupe`.
+int zone_cable(const char* section, const char* groupe, int numero) {
+  return vek_get_pt_nom_zone_section(section, groupe)->numero_cable_sc2(groupe, numero);
+}
+
+// Runs the check of one tendon under the plane in the section's own axes
+// (load frame at the origin, angle 0), writes its verdict on the console.
+void enrobage(const char* section, const char* groupe, int numero, const char* etat, const vek_triplet& plan) {
+  vek_activer_section(section);
+  const int sec = vek_get_numero_sc2_section(section);
+  sc2_ier ier{};
+  sc2_fixer_repere_sollicitation(sec, 0, 0, 0, ier);
+  const vek_nom_32 beton = vek_get_nom_materiau_principal_section(section);
+  const int el = vek_get_no_etat_limite_sc2_materiau(beton.vue(), "EXPLOITATION_SERVICE", etat);
+  bool justifie = true;
+  utl_02_debut_puce();
+  vek_justifier_zone_enrobage_precontrainte(section, groupe, sec, zone_cable(section, groupe, numero), el,
+                                            "EXPLOITATION_SERVICE", etat, plan, justifie);
+  utl_02_fin_puce();
+  plt_ecrire(plt_unite_console, justifie ? "JUSTIFIE 1" : "JUSTIFIE 0");
+}
+
+// The stress limit of the coating zone of C35P for a coefficient.
+double limite(double coefficient) {
+  return service("C35P").m_le_beton_ec.resistance_moyenne_traction_age_etude() * coefficient;
+}
+
+// A uniform strain at which the ELS_CAR law of C35P gives exactly `sigma`.
+double deformation_exacte(double sigma) {
+  const int mat = vek_get_materiau_numero_sc2("C35P");
+  const int el = vek_get_no_etat_limite_sc2_materiau("C35P", "EXPLOITATION_SERVICE", "ELS_CAR");
+  sc2_ier ier{};
+  double e = 0.0;
+  sc2_young_materiau(mat, el, 1e-6, e, ier);
+  double eps = sigma / e;
+  for (int i = 0; i < 200; ++i) {
+    double s = 0.0;
+    sc2_contrainte_materiau(mat, el, eps, s, ier);
+    if (s == sigma) return eps;
+    eps = std::nextafter(eps, s < sigma ? 1.0 : -1.0);
+  }
+  return std::nan("");
+}
+
+// (y, z) of each "Contrainte limite depassee en y:… z:…" bullet.
+std::vector<std::array<double, 2>> points_en_defaut(const std::string& txt) {
+  std::vector<std::array<double, 2>> r;
+  for (const std::string& l : lignes_avec(txt, "Contrainte limite depassee en y:")) {
+    const std::size_t z = l.find(" z:");
+    r.push_back({std::strtod(l.c_str() + 32, nullptr), std::strtod(l.c_str() + z + 3, nullptr)});
+  }
+  return r;
+}
+
+}  // namespace
+
+// A stress equal to the limit passes; slightly below, the ten points of the
+// circle of 0.1 (single) + 0.03 around the tendon in its duct fail, each
+// with its three bullets.
+TEST(ZoneEnrobage, EgaliteEtDixPointsAutourDUneGaine) {
+  const resultat_cas r = executer_cas(donnees, [] {
+    service("C35P").m_coeff_sigma_min_enrobage_els_car = 0.5;
+    const double eps = deformation_exacte(limite(0.5));
+    plt_ecrire(plt_unite_console, std::isnan(eps) ? "EXACTE 0" : "EXACTE 1");
+    enrobage("P", "C", 10, "ELS_CAR", {eps, 0, 0});
+    enrobage("P", "C", 10, "ELS_CAR", {std::nextafter(eps, 0.0), 0, 0});
+  });
+  ASSERT_EQ(r.statut, 0) << r.console;
+  EXPECT_TRUE(contient_ligne(r.console, "EXACTE 1"));
+  const std::vector<std::string> verdicts = lignes_avec(r.console, "JUSTIFIE ");
+  ASSERT_EQ(verdicts.size(), 2u);
+  EXPECT_EQ(verdicts[0], "JUSTIFIE 1");
+  EXPECT_EQ(verdicts[1], "JUSTIFIE 0");
+  const std::vector<std::array<double, 2>> p = points_en_defaut(r.txt);
+  ASSERT_EQ(p.size(), 10u) << r.txt;
+  EXPECT_EQ(lignes_avec(r.txt, "Valeur contrainte        :").size(), 10u);
+  EXPECT_EQ(lignes_avec(r.txt, "Valeur contrainte limite :").size(), 10u);
+  const double rayon = double(0.1f) + 0.03;
+  for (int k = 1; k <= 10; ++k) {
+    const double a = 2.0 * k * std::numbers::pi / 10;
+    EXPECT_NEAR(p[static_cast<std::size_t>(k - 1)][0], 0.25 + rayon * std::cos(a), 1e-5) << k;
+    EXPECT_NEAR(p[static_cast<std::size_t>(k - 1)][1], 0.2 + rayon * std::sin(a), 1e-5) << k;
+  }
+}
+
+// One point below the limit: the tenth, at 0 degrees, the largest y, where a
+// plane decreasing with y is lowest; a tendon placed directly in the
+// concrete samples a circle of 0.1 (single) + √(A/π).
+TEST(ZoneEnrobage, UnPointEnDefautSansGaine) {
+  const double rayon = double(0.1f) + std::sqrt(1.5e-4 / std::numbers::pi);
+  const resultat_cas r = executer_cas(donnees, [&] {
+    service("C35P").m_coeff_sigma_min_enrobage_els_fre = 0.5;
+    const int mat = vek_get_materiau_numero_sc2("C35P");
+    const int el = vek_get_no_etat_limite_sc2_materiau("C35P", "EXPLOITATION_SERVICE", "ELS_FRE");
+    sc2_ier ier{};
+    double e = 0.0;
+    sc2_young_materiau(mat, el, 1e-6, e, ier);
+    // The strain at the limit reached halfway between cos 36° and cos 0.
+    const double e_lim = limite(0.5) / e;
+    const double pente = 1e-4;  // strain per metre, decreasing with y
+    const double y_lim = 0.25 + rayon * (1 + std::cos(std::numbers::pi / 5)) / 2;
+    enrobage("P", "D", 21, "ELS_FRE", {e_lim + pente * y_lim, 0, pente});
+  });
+  ASSERT_EQ(r.statut, 0) << r.console;
+  EXPECT_TRUE(contient_ligne(r.console, "JUSTIFIE 0"));
+  const std::vector<std::array<double, 2>> p = points_en_defaut(r.txt);
+  ASSERT_EQ(p.size(), 1u) << r.txt;
+  EXPECT_NEAR(p[0][0], 0.25 + rayon, 1e-5);
+  EXPECT_NEAR(p[0][1], 0.8, 1e-5);
+}
+
+// Nothing is checked without a coefficient (the characteristic one is unset
+// by default), nor around a tendon in reinforced concrete (the section model
+// refuses one: the material's kind is changed here once the section is made).
+TEST(ZoneEnrobage, PasDeVerification) {
+  const resultat_cas r = executer_cas(donnees, [] {
+    service("C35P").m_coeff_sigma_min_enrobage_els_qp = 0.5;
+    enrobage("P", "C", 10, "ELS_CAR", {-0.001, 0, 0});
+    vek_get_pt_materiau("C35P")->set_type_materiau(1);
+    enrobage("P", "C", 10, "ELS_QP", {-0.001, 0, 0});
+    vek_get_pt_materiau("C35P")->set_type_materiau(2);
+    enrobage("P", "C", 10, "ELS_QP", {-0.001, 0, 0});
+  });
+  ASSERT_EQ(r.statut, 0) << r.console;
+  const std::vector<std::string> verdicts = lignes_avec(r.console, "JUSTIFIE ");
+  EXPECT_EQ(verdicts, (std::vector<std::string>{"JUSTIFIE 1", "JUSTIFIE 1", "JUSTIFIE 0"}));
+  EXPECT_EQ(points_en_defaut(r.txt).size(), 10u);
+}
+
+// A limit state other than the three serviceability ones is an internal impossibility.
+TEST(ZoneEnrobage, EtatLimiteImpossible) {
+  const resultat_cas r = executer_cas(donnees, [] {
+    const int sec = vek_get_numero_sc2_section("P");
+    bool justifie = true;
+    vek_justifier_zone_enrobage_precontrainte("P", "C", sec, zone_cable("P", "C", 10), 1010, "EXPLOITATION_SERVICE",
+                                              "ELU_DURABLE", {0, 0, 0}, justifie);
+  });
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_TRUE(contient_ligne(r.console, " Vek_Justifier_zone_enrobage_precontrainte : Cas impossible 3"));
+  EXPECT_TRUE(contient_ligne(r.console, "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE")) << r.console;
+}
+
+// Pivot C: the strain at the gross centroid against the peak strain of the
+// ultimate law; equality is respected. The strain is Ex + Ry z' − Rz y' at
+// the centroid in the load frame.
+TEST(PivotC, EgaliteDepassementEtRepereTourne) {
+  const std::string section = beton_c30 + acier_b500 + poutre_ba();
+  const resultat_cas r = executer_cas(section, [] {
+    vek_activer_section("S");
+    const int sec = vek_get_numero_sc2_section("S");
+    const double pic = service("C30").m_deformation_elu_pic;
+    sc2_ier ier{};
+    sc2_fixer_repere_sollicitation(sec, 0, 0, 0, ier);
+    vek_justifier_pivot_c("S", sec, "EXPLOITATION_SERVICE", {pic, 0, 0});
+    vek_justifier_pivot_c("S", sec, "EXPLOITATION_SERVICE", {std::nextafter(pic, 1.0), 0, 0});
+    sc2_fixer_repere_sollicitation(sec, 0.1, 0.2, 0.3, ier);
+    vek_justifier_pivot_c("S", sec, "EXPLOITATION_SERVICE", {0.001, 0.004, -0.002});
+  });
+  ASSERT_EQ(r.statut, 0) << r.console;
+  const std::vector<std::string> c = lignes_avec(r.console, "==> Pivot C");
+  ASSERT_EQ(c.size(), 3u) << r.console;
+  EXPECT_TRUE(contient_ligne(r.console, " ==> Pivot C - BETON : justifie"));
+  EXPECT_TRUE(contient_ligne(r.console, " ==> Pivot C -BETON : Non justifie"));
+  EXPECT_EQ(lignes_avec(r.txt, "Justification du pivot C : BETON").size(), 3u);
+  EXPECT_EQ(lignes_avec(r.txt, "R\xE9sultat : Pivot C Respecte").size(), 2u);
+  EXPECT_EQ(lignes_avec(r.txt, "R\xE9sultat : Pivot C Depasse").size(), 1u);
+  const std::vector<std::string> limites = lignes_avec(r.txt, "Valeur deformation limite :");
+  ASSERT_EQ(limites.size(), 3u);
+  EXPECT_EQ(limites[0], "Valeur deformation limite :0.20000E-02");
+  // The centroid (0.15, 0.25) in the frame (0.1, 0.2) turned by 0.3 rad.
+  const double a = 0.3, dy = 0.15 - 0.1, dz = 0.25 - 0.2;
+  const double yp = dy * std::cos(a) + dz * std::sin(a), zp = -dy * std::sin(a) + dz * std::cos(a);
+  const double attendu = 0.001 + 0.004 * zp + 0.002 * yp;
+  const std::vector<std::string> cdg = lignes_avec(r.txt, "Valeur deformation au cdg :");
+  ASSERT_EQ(cdg.size(), 3u);
+  EXPECT_NEAR(std::strtod(cdg[2].c_str() + 27, nullptr), attendu, 5e-5 * attendu);
+}
+
+// Two concrete outlines give two blocks in the order of the zone list; the
+// bars and a user-law outline none.
+TEST(PivotC, DeuxContoursDeBeton) {
+  const std::string donnees_2 =
+      beton_c30 + acier_b500 +
+      "SECT S TITR 's'\n"
+      "CONT AME TITR 'a' MATE C30 POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.3 Z 0 NUME 3 Y 0.3 Z 0.5 NUME 4 Y 0 Z 0.5 "
+      "FIN_POIN\n"
+      "FERR F TITR 'f' MATE HA DIAM 20 POIN NUME 11 Y 0.15 Z 0.05 FIN_POIN FIN_FERR FIN_CONT\n"
+      "CONT TABLE TITR 't' MATE C30 POIN NUME 5 Y -0.5 Z 0.5 NUME 6 Y 0.8 Z 0.5 NUME 7 Y 0.8 Z 0.7 NUME 8 Y -0.5 "
+      "Z 0.7 FIN_POIN FIN_CONT\nFIN_SECT\n";
+  const resultat_cas r = executer_cas(donnees_2, [] {
+    vek_activer_section("S");
+    vek_justifier_pivot_c("S", vek_get_numero_sc2_section("S"), "EXPLOITATION_SERVICE", {0.001, 0, 0});
+  });
+  ASSERT_EQ(r.statut, 0) << r.console;
+  const std::vector<std::string> titres = lignes_avec(r.txt, "Justification du pivot C : ");
+  ASSERT_EQ(titres.size(), 2u) << r.txt;
+  EXPECT_EQ(sans_blancs_fin(titres[0]), "Justification du pivot C : AME");
+  EXPECT_EQ(sans_blancs_fin(titres[1]), "Justification du pivot C : TABLE");
+}
