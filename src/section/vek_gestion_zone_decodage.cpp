@@ -28,17 +28,6 @@ struct loc_bloc {
   bool sous_zone = false;
 };
 
-// Keywords of a zone block whose readers the predefined shapes provide; until
-// they are built the block refuses them as keywords it does not accept.
-constexpr std::array<std::string_view, 9> loc_mots_a_venir = {"CAIS", "CIRC", "I_NO", "I_SY", "RECT",
-                                                              "REC_", "TE",   "TE_E", "TUBE"};
-
-bool loc_a_venir(const vek_mot& mot) {
-  for (const auto m : loc_mots_a_venir)
-    if (mot == m) return true;
-  return false;
-}
-
 bool loc_forme_definie(const vek_zone& z) { return est_renseigne_integer(z.get_forme_zone()); }
 
 // "Repetition interdite" when the keyword was read already, then marks it.
@@ -204,7 +193,7 @@ void vek_zone::decoder_zone(bool& erco) {
     const loc_mot_bloc* trouve = nullptr;
     for (const auto& m : loc_mots_bloc)
       if (mot == m.mot) trouve = &m;
-    if (trouve == nullptr || loc_a_venir(mot))
+    if (trouve == nullptr)
       vek_attribut_incorrect(mot.vue(), erco);
     else
       trouve->lire(*this, b, mot, erco);

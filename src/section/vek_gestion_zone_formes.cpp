@@ -1,16 +1,743 @@
 // The readers of the predefined shapes of a zone block ("RECT", "REC_",
-// "CIRC", "TUBE", "TE", "TE_E", "I_SY", "I_NO", "CAIS"), which build the
-// zone's outline with generated point numbers. Until they are built the zone
-// block refuses these keywords before reaching them. Calls the command reader.
+// "CIRC", "TUBE", "TE", "TE_E", "I_SY", "I_NO", "CAIS"): each reads its
+// dimensions up to a word beginning "FIN_", checks them, then builds the
+// zone's outline with generated point numbers; the hollow shapes also make,
+// fill and treat the hollow "<name>_E" at once. Calls the command reader, the
+// segment geometry and the zone operations of the other sources.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reader/and_anadon.hpp"
 #include "reader/vek_erreurs.hpp"
+#include "reader/vek_utilit.hpp"
+#include "section/vek_classe_segment.hpp"
 #include "section/vek_gestion_zone.hpp"
 
-void vek_zone::decoder_zone_rectangle(bool& erco) { vek_attribut_incorrect("RECT", erco); }
-void vek_zone::decoder_zone_rectangle_evide(bool& erco) { vek_attribut_incorrect("REC_", erco); }
-void vek_zone::decoder_zone_circulaire(bool& erco) { vek_attribut_incorrect("CIRC", erco); }
-void vek_zone::decoder_zone_tube(bool& erco) { vek_attribut_incorrect("TUBE", erco); }
-void vek_zone::decoder_zone_en_te(bool& erco) { vek_attribut_incorrect("TE", erco); }
-void vek_zone::decoder_zone_te_encorbellement(bool& erco) { vek_attribut_incorrect("TE_E", erco); }
-void vek_zone::decoder_zone_en_i(bool& erco) { vek_attribut_incorrect("I_SY", erco); }
-void vek_zone::decoder_zone_en_i_non_symetrique(bool& erco) { vek_attribut_incorrect("I_NO", erco); }
-void vek_zone::decoder_zone_caisson(bool& erco) { vek_attribut_incorrect("CAIS", erco); }
+namespace {
+
+constexpr double loc_nr = vek_par_double_non_renseigne;
+
+// A point (y, z) of an outline, m.
+using loc_xy = std::array<double, 2>;
+using loc_polygone = std::vector<loc_xy>;
+
+bool loc_donne(double v) { return est_renseigne_double(v); }
+
+// ---- Shared machinery
+
+// The value checks of the sub-keywords.
+bool loc_positif(double v) { return v > 0; }
+bool loc_plus_de_dix(double n) { return n > 10; }
+bool loc_devers_admissible(double d) { return std::abs(d) < 25; }
+
+// One sub-keyword of a shape block: the value it sets (synonyms share one),
+// the check of that value and the message when the check fails.
+struct loc_cle {
+  std::string_view mot;
+  int valeur;
+  bool (*valide)(double);
+  std::string_view message;
+  bool entier = false;  // an integer term
+};
+
+// A value the shape requires, and its name in the message.
+struct loc_requis {
+  int valeur;
+  std::string_view nom;
+};
+
+// The shape is accepted only in an outline (and, when `evidement`, a hollow);
+// otherwise the keyword error on its guard word.
+bool loc_genre_accepte(const vek_zone& z, std::string_view garde, bool evidement, bool& erco) {
+  const bool accepte =
+      z.genre() == vek_genre_zone::contour || (evidement && z.genre() == vek_genre_zone::evidement);
+  if (!accepte) vek_attribut_incorrect(garde, erco);
+  return accepte;
+}
+
+// Reads the block up to and including a word beginning "FIN_": each value
+// once, then its check. False as soon as an error is reported (the rest of the
+// block is not read).
+bool loc_lire_bloc(std::span<const loc_cle> table, std::span<double> valeurs, bool& erco) {
+  for (;;) {
+    vek_mot mot;
+    and_lire_deb_nom(mot, vek_par_lg_mot, erco);
+    if (erco) return false;
+    if (mot == "FIN_") return true;
+    const auto cle = std::find_if(table.begin(), table.end(), [&](const loc_cle& c) { return mot == c.mot; });
+    if (cle == table.end()) {
+      vek_attribut_incorrect(mot.vue(), erco);
+      return false;
+    }
+    double& v = valeurs[static_cast<std::size_t>(cle->valeur)];
+    if (cle->entier) {
+      int n = loc_donne(v) ? static_cast<int>(v) : vek_par_integer_non_renseigne;
+      vek_non_repetition_integer(mot.trim(), n, erco);
+      if (erco) return false;
+      and_lire_entier(n, erco);
+      if (erco) return false;
+      v = n;
+    } else {
+      vek_non_repetition_double(mot.trim(), v, erco);
+      if (erco) return false;
+      and_lire_reel_d(v, erco);
+      if (erco) return false;
+    }
+    vek_assert_commande(cle->valide(v), cle->message, erco);
+    if (erco) return false;
+  }
+}
+
+// Every required value not given is reported, in the order of the list.
+void loc_exiger(std::span<const loc_requis> requis, std::span<const double> valeurs, bool& erco) {
+  for (const auto& r : requis) vek_assert_renseigne_double(valeurs[static_cast<std::size_t>(r.valeur)], r.nom, erco);
+}
+
+// The name of the hollow of a zone: the zone's name (at most its first 30
+// characters) followed by "_E".
+vek_nom_32 loc_nom_evidement(const vek_zone& z) {
+  const std::string_view nom = z.get_nom_zone().trim();
+  return vek_nom_32(std::string(nom.substr(0, std::min<std::size_t>(nom.size(), vek_par_lg_nom - 2))) + "_E");
+}
+
+// The hollow must not take the zone's own name (a name of 32 characters
+// ending in "_E").
+void loc_controler_nom_evidement(const vek_zone& z, bool& erco) {
+  vek_assert_commande(!(loc_nom_evidement(z) == z.get_nom_zone()),
+                      "Nom de zone trop long : l evidement genere porterait le nom de la zone " +
+                          std::string(z.get_nom_zone().trim()),
+                      erco);
+}
+
+// Appends the points of a polygon to the zone, each with the section's next
+// generated number and next store number (no duplicate check).
+void loc_ajouter_polygone(vek_zone& z, const loc_polygone& points) {
+  for (const auto& [y, zz] : points) {
+    vek_point p;
+    p.m_y = y;
+    p.m_z = zz;
+    z.m_p_section_mere->inc_numero_courant_point_zone_type(p.m_numero_point);
+    z.m_p_section_mere->inc_numero_courant_point_section_sc2();
+    p.m_numero_point_sc2 = z.m_p_section_mere->get_numero_courant_point_section_sc2();
+    z.m_les_points_zone.ajouter(p);
+  }
+}
+
+// Appends n points of the circle of diameter d about the origin, from angle 0,
+// numbered from the section's next generated number (n numbers reserved),
+// each checked against the section's points; sets the zone's diameter.
+void loc_ajouter_cercle(vek_zone& z, double d, int n, bool& erco) {
+  int premier = 0;
+  z.m_p_section_mere->inc_numero_courant_point_zone_type(premier);
+  for (int i = 2; i <= n; ++i) {
+    int suivant = 0;
+    z.m_p_section_mere->inc_numero_courant_point_zone_type(suivant);
+  }
+  z.m_diametre_zone = d;
+  z.creer_points_arc(d, 0, 0, loc_nr, loc_nr, n, premier, erco);
+}
+
+// Makes the hollow "<name>_E" under the zone; null when it could not be made.
+vek_zone* loc_creer_evidement(vek_zone& z, bool& erco) {
+  vek_zone* e = z.creer_sous_zone("EVID", loc_nom_evidement(z), erco);
+  if (e == nullptr || e->genre() != vek_genre_zone::evidement) return nullptr;
+  return e;
+}
+
+// The generated hollow of a polygon: made, filled and treated at once.
+void loc_evidement_polygone(vek_zone& z, const loc_polygone& points, bool& erco) {
+  vek_zone* e = loc_creer_evidement(z, erco);
+  if (e == nullptr) return;
+  loc_ajouter_polygone(*e, points);
+  e->traiter_zone(erco);
+}
+
+// ---- Geometry checks of a box girder's cell
+
+// Crossing-number test: (y, z) lies inside the polygon.
+bool loc_interieur(const loc_polygone& p, double y, double z) {
+  int croisements = 0;
+  const std::size_t n = p.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const loc_xy& a = p[i];
+    const loc_xy& b = p[(i + 1) % n];
+    if ((a[1] <= z && z < b[1]) || (b[1] <= z && z < a[1])) {
+      const double t = (z - a[1]) / (b[1] - a[1]);
+      if (y < a[0] + t * (b[0] - a[0])) ++croisements;
+    }
+  }
+  return croisements % 2 == 1;
+}
+
+vek_segment loc_cote(const loc_polygone& p, std::size_t i) {
+  vek_segment s;
+  s.m_le_point_origine.m_y = p[i][0];
+  s.m_le_point_origine.m_z = p[i][1];
+  s.m_le_point_extremite.m_y = p[(i + 1) % p.size()][0];
+  s.m_le_point_extremite.m_z = p[(i + 1) % p.size()][1];
+  return s;
+}
+
+// The cell is a simple polygon strictly inside the outline: no two sides of
+// the cell that do not follow each other meet, every point of the cell lies
+// inside the outline, and no side of the cell meets a side of the outline.
+bool loc_cellule_interieure(const loc_polygone& contour, const loc_polygone& cellule) {
+  const std::size_t n = cellule.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = i + 2; j < n; ++j) {
+      if (i == 0 && j == n - 1) continue;  // the last side follows the first
+      if (vek_existe_intersection_segments(loc_cote(cellule, i), loc_cote(cellule, j))) return false;
+    }
+  }
+  for (const auto& [y, z] : cellule)
+    if (!loc_interieur(contour, y, z)) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j < contour.size(); ++j)
+      if (vek_existe_intersection_segments(loc_cote(cellule, i), loc_cote(contour, j))) return false;
+  return true;
+}
+
+}  // namespace
+
+// ---- "RECT": solid rectangle centred on the origin
+
+void vek_zone::decoder_zone_rectangle(bool& erco) {
+  if (!loc_genre_accepte(*this, "RECTANGLE", true, erco)) return;
+  enum { H, L, NB };
+  static constexpr loc_cle table[] = {
+      {"HAUT", H, loc_positif, "Attribut hauteur incorrect : <=0"},
+      {"LARG", L, loc_positif, "Attribut largeur incorrect : <=0"},
+  };
+  static constexpr loc_requis requis[] = {{H, "HAUT"}, {L, "LARG"}};
+  std::array<double, NB> v;
+  v.fill(loc_nr);
+  if (!loc_lire_bloc(table, v, erco)) return;
+  loc_exiger(requis, v, erco);
+  if (erco) return;
+  const double h = v[H], l = v[L];
+  loc_ajouter_polygone(*this, {{l / 2, h / 2}, {-l / 2, h / 2}, {-l / 2, -h / 2}, {l / 2, -h / 2}});
+}
+
+// ---- "REC_": rectangle with a rectangular hole, top edge on z = 0
+
+void vek_zone::decoder_zone_rectangle_evide(bool& erco) {
+  if (!loc_genre_accepte(*this, "RECTANGLE", true, erco)) return;
+  enum { H, L, ES, EI, EL, LG, HG, NB };
+  static constexpr std::string_view m_es = "Attribut epaisseur sup incorrect : <=0";
+  static constexpr std::string_view m_ei = "Attribut epaisseur inf incorrect : <=0";
+  static constexpr loc_cle table[] = {
+      {"HAUT", H, loc_positif, "Attribut hauteur incorrect : <=0"},
+      {"LARG", L, loc_positif, "Attribut largeur incorrect : <=0"},
+      {"EP_S", ES, loc_positif, m_es},
+      {"EP_E", ES, loc_positif, m_es},
+      {"E_SU", ES, loc_positif, m_es},
+      {"E_EX", ES, loc_positif, m_es},
+      {"EP_I", EI, loc_positif, m_ei},
+      {"E_IN", EI, loc_positif, m_ei},
+      {"EP_L", EL, loc_positif, "Attribut epaisseur laterale incorrect : <=0"},
+      {"L_GO", LG, loc_positif, "Attribut largeur gousset incorrect : <=0"},
+      {"H_GO", HG, loc_positif, "Attribut hauteur gousset incorrect : <=0"},
+  };
+  static constexpr loc_requis requis[] = {{H, "HAUT"}, {L, "LARG"}, {ES, "EP_S"}, {EI, "EP_I"}, {EL, "EP_L"}};
+  static constexpr loc_requis requis_goussets[] = {{LG, "L_GO"}, {HG, "H_GO"}};
+  std::array<double, NB> v;
+  v.fill(loc_nr);
+  if (!loc_lire_bloc(table, v, erco)) return;
+  loc_exiger(requis, v, erco);
+  const bool goussets = loc_donne(v[LG]) || loc_donne(v[HG]);
+  if (goussets) loc_exiger(requis_goussets, v, erco);
+  if (erco) return;
+  const double h = v[H], l = v[L], es = v[ES], ei = v[EI], el = v[EL], lg = v[LG], hg = v[HG];
+  vek_assert_commande(h > es + ei, "Epaisseurs superieures \xE0" "  la hauteur", erco);
+  vek_assert_commande(l > 2 * el, "Epaisseurs superieures \xE0" " la largeur", erco);
+  if (goussets) {
+    vek_assert_commande(h > es + ei + 2 * hg, "Epaisseurs superieures \xE0" " la hauteur", erco);
+    vek_assert_commande(l > 2 * (el + lg), "Epaisseurs superieures \xE0" " la largeur", erco);
+  }
+  loc_controler_nom_evidement(*this, erco);
+  if (erco) return;
+  loc_ajouter_polygone(*this, {{l / 2, 0}, {-l / 2, 0}, {-l / 2, -h}, {l / 2, -h}});
+  if (goussets)
+    loc_evidement_polygone(*this,
+                           {{l / 2 - el, -es - hg},
+                            {l / 2 - el - lg, -es},
+                            {el - l / 2 + lg, -es},
+                            {el - l / 2, -es - hg},
+                            {el - l / 2, ei - h + hg},
+                            {el - l / 2 + lg, ei - h},
+                            {l / 2 - el - lg, ei - h},
+                            {l / 2 - el, ei - h + hg}},
+                           erco);
+  else
+    loc_evidement_polygone(*this, {{l / 2 - el, -es}, {el - l / 2, -es}, {el - l / 2, ei - h}, {l / 2 - el, ei - h}},
+                           erco);
+}
+
+// ---- "CIRC": polygon inscribed in a circle centred on the origin
+
+namespace {
+constexpr int loc_nombre_points_cercle_defaut = 25;
+constexpr std::string_view loc_message_diametre = "Attribut hauteur incorrect : <0";
+constexpr std::string_view loc_message_nombre = "Attribut nombre incorrecte : <10";
+}  // namespace
+
+void vek_zone::decoder_zone_circulaire(bool& erco) {
+  if (!loc_genre_accepte(*this, "CIRCULAIRE", true, erco)) return;
+  enum { D, N, NB };
+  static constexpr loc_cle table[] = {
+      {"DIAM", D, loc_positif, loc_message_diametre},
+      {"NOMB", N, loc_plus_de_dix, loc_message_nombre, true},
+  };
+  static constexpr loc_requis requis[] = {{D, "DIAMETRE"}};
+  std::array<double, NB> v;
+  v.fill(loc_nr);
+  if (!loc_lire_bloc(table, v, erco)) return;
+  loc_exiger(requis, v, erco);
+  if (erco) return;
+  const int n = loc_donne(v[N]) ? static_cast<int>(v[N]) : loc_nombre_points_cercle_defaut;
+  loc_ajouter_cercle(*this, v[D], n, erco);
+}
+
+// ---- "TUBE": annulus centred on the origin
+
+void vek_zone::decoder_zone_tube(bool& erco) {
+  if (!loc_genre_accepte(*this, "TUBE", false, erco)) return;
+  enum { D, E, N, NB };
+  static constexpr loc_cle table[] = {
+      {"DIAM", D, loc_positif, loc_message_diametre},
+      {"EPAI", E, loc_positif, "Attribut epaisseur incorrecte : <0"},
+      {"NOMB", N, loc_plus_de_dix, loc_message_nombre, true},
+  };
+  static constexpr loc_requis requis[] = {{D, "DIAMETRE"}, {E, "EPAISSEUR"}};
+  std::array<double, NB> v;
+  v.fill(loc_nr);
+  if (!loc_lire_bloc(table, v, erco)) return;
+  loc_exiger(requis, v, erco);
+  if (erco) return;
+  const double d = v[D], e = v[E];
+  vek_assert_commande(d / 2 > e, "Attribut epaisseur incorrecte : > rayon ", erco);
+  loc_controler_nom_evidement(*this, erco);
+  if (erco) return;
+  const int n = loc_donne(v[N]) ? static_cast<int>(v[N]) : loc_nombre_points_cercle_defaut;
+  loc_ajouter_cercle(*this, d, n, erco);
+  if (erco) return;
+  vek_zone* creux = loc_creer_evidement(*this, erco);
+  if (creux == nullptr) return;
+  loc_ajouter_cercle(*creux, d - 2 * e, n, erco);
+  creux->traiter_zone(erco);
+}
+
+// ---- "TE": tee, top face on z = 0
+
+namespace {
+constexpr std::string_view loc_message_h_totale = "Attribut hauteur totale incorrecte : <=0";
+constexpr std::string_view loc_message_l_totale = "Attribut largeur totale incorrecte : <=0";
+constexpr std::string_view loc_message_l_ame = "Attribut largeur ame incorrecte : <=0";
+constexpr std::string_view loc_message_h_extremite = "Attribut hauteur extremite encorbellement incorrecte : <=0";
+constexpr std::string_view loc_message_h_origine = "Attribut hauteur origine encorbellement incorrecte : <=0";
+constexpr std::string_view loc_message_l_encorbellement = "Attribut largeur encorbellement incorrecte : <=0";
+constexpr std::string_view loc_message_l_joue = "Attribut largeur joue incorrecte : <=0";
+constexpr std::string_view loc_message_h_bandeau = "Attribut hauteur bandeau incorrecte : <=0";
+constexpr std::string_view loc_message_h_joue = "Attribut hauteur joue incorrecte : <=0";
+constexpr std::string_view loc_message_ame_large = "Attribut largeur ame >= largeur totale";
+constexpr std::string_view loc_message_joue_non_renseignee = "Attribut hauteur joue non renseignee";
+constexpr std::string_view loc_message_largeur_joue_non_renseignee = "Attribut largeur joue non renseignee";
+constexpr std::string_view loc_message_joue_interdite = "Attribut largeur joue interdit si hauteur joue non renseignee";
+constexpr std::string_view loc_message_table_joue = "Attribut hauteur table +joue >= hauteur totale";
+constexpr std::string_view loc_message_ame_joues = "Attribut largeur ame + 2*l_joue >= largeur totale";
+}  // namespace
+
+void vek_zone::decoder_zone_en_te(bool& erco) {
+  if (!loc_genre_accepte(*this, "TE", false, erco)) return;
+  enum { HT, LT, HA, LA, NB };
+  static constexpr loc_cle table[] = {
+      {"H_TO", HT, loc_positif, loc_message_h_totale},
+      {"L_TO", LT, loc_positif, loc_message_l_totale},
+      {"H_AM", HA, loc_positif, "Attribut hauteur ame incorrecte : <=0"},
+      {"L_AM", LA, loc_positif, loc_message_l_ame},
+  };
+  static constexpr loc_requis requis[] = {{HT, "H_TOTALE"}, {LT, "L_TOTALE"}, {HA, "H_AME"}, {LA, "L_AME"}};
+  std::array<double, NB> v;
+  v.fill(loc_nr);
+  if (!loc_lire_bloc(table, v, erco)) return;
+  loc_exiger(requis, v, erco);
+  if (erco) return;
+  const double ht = v[HT], lt = v[LT], ha = v[HA], la = v[LA];
+  vek_assert_commande(lt > la, loc_message_ame_large, erco);
+  vek_assert_commande(ht > ha, "Attribut hauteur ame >= hauteur totale", erco);
+  if (erco) return;
+  const double f = ht - ha;  // flange depth
+  loc_ajouter_polygone(*this, {{-lt / 2, 0},
+                               {-lt / 2, -f},
+                               {-la / 2, -f},
+                               {-la / 2, -ht},
+                               {la / 2, -ht},
+                               {la / 2, -f},
+                               {lt / 2, -f},
+                               {lt / 2, 0}});
+}
+
+// ---- "TE_E": tee with cantilever slabs tapering to their tips and optional haunches
+
+void vek_zone::decoder_zone_te_encorbellement(bool& erco) {
+  if (!loc_genre_accepte(*this, "TE_ENCORBELLEMENT", false, erco)) return;
+  enum { HT, LT, HE, HO, LE, LJ, HJ, NB };
+  static constexpr loc_cle table[] = {
+      {"H_TO", HT, loc_positif, loc_message_h_totale},
+      {"L_TO", LT, loc_positif, loc_message_l_totale},
+      {"H_EX", HE, loc_positif, loc_message_h_extremite},
+      {"H_OR", HO, loc_positif, loc_message_h_origine},
+      {"L_EN", LE, loc_positif, loc_message_l_encorbellement},
+      {"L_JO", LJ, loc_positif, loc_message_l_joue},
+      {"H_JO", HJ, loc_positif, loc_message_h_bandeau},
+  };
+  static constexpr loc_requis requis[] = {{HT, "H_TOTALE"},
+                                          {LT, "L_TOTALE"},
+                                          {LE, "L_ENCORBELLEMENT"},
+                                          {HE, "H_EXTREMITE_ENCORBELLEMENT"},
+                                          {HO, "H_ORIGINE_ENCORBELLEMENT"}};
+  std::array<double, NB> v;
+  v.fill(loc_nr);
+  if (!loc_lire_bloc(table, v, erco)) return;
+  loc_exiger(requis, v, erco);
+  if (erco) return;
+  const double ht = v[HT], lt = v[LT], he = v[HE], ho = v[HO], le = v[LE], lj = v[LJ], hj = v[HJ];
+  vek_assert_commande(ht > he, "Attribut hauteur extremite > hauteur totale", erco);
+  vek_assert_commande(lt > 2 * le, "Attribut largeur encorbellement >  largeur totale /2", erco);
+  vek_assert_commande(ht >= ho, "Attribut hauteur origine > hauteur totale", erco);
+  vek_assert_commande(ho >= he, "Attribut hauteur origine < hauteur extremite", erco);
+  const bool joue = loc_donne(lj);
+  if (loc_donne(hj) || (joue && !erco)) {
+    vek_assert_commande(loc_donne(hj), loc_message_joue_non_renseignee, erco);
+    vek_assert_commande(joue, loc_message_largeur_joue_non_renseignee, erco);
+    if (!erco) {
+      vek_assert_commande(ht >= ho + hj, "Attribut hauteur origine + hauteur joue > hauteur totale", erco);
+      vek_assert_commande(lt / 2 >= lj + le, "Attribut largeurs joue + encobellement> largeur totale/2", erco);
+    }
+  }
+  if (erco) return;
+  const double b = lt / 2 - le;  // half-width of the web at the cantilever root
+  const double tolerance = vek_par_precision_geometrique_point;
+  if (joue) {
+    const double w = lt / 2 - le - lj;  // half-width of the web below the haunches
+    if (std::abs(ho + hj - ht) > tolerance)
+      loc_ajouter_polygone(*this, {{-lt / 2, 0},
+                                   {-lt / 2, -he},
+                                   {-b, -ho},
+                                   {-w, -ho - hj},
+                                   {-w, -ht},
+                                   {w, -ht},
+                                   {w, -ho - hj},
+                                   {b, -ho},
+                                   {lt / 2, -he},
+                                   {lt / 2, 0}});
+    else
+      loc_ajouter_polygone(*this, {{-lt / 2, 0},
+                                   {-lt / 2, -he},
+                                   {-b, -ho},
+                                   {-w, -ho - hj},
+                                   {w, -ho - hj},
+                                   {b, -ho},
+                                   {lt / 2, -he},
+                                   {lt / 2, 0}});
+  } else if (std::abs(ho - ht) > tolerance) {
+    loc_ajouter_polygone(*this, {{-lt / 2, 0},
+                                 {-lt / 2, -he},
+                                 {-b, -ho},
+                                 {-b, -ht},
+                                 {b, -ht},
+                                 {b, -ho},
+                                 {lt / 2, -he},
+                                 {lt / 2, 0}});
+  } else {
+    loc_ajouter_polygone(*this, {{-lt / 2, 0}, {-lt / 2, -he}, {-b, -ho}, {b, -ho}, {lt / 2, -he}, {lt / 2, 0}});
+  }
+}
+
+// ---- "I_SY": symmetric I, two equal tables joined by a web
+
+void vek_zone::decoder_zone_en_i(bool& erco) {
+  if (!loc_genre_accepte(*this, "IG", false, erco)) return;
+  enum { HT, LT, HTA, LA, HJ, LJ, NB };
+  static constexpr loc_cle table[] = {
+      {"H_TO", HT, loc_positif, loc_message_h_totale},
+      {"L_TO", LT, loc_positif, loc_message_l_totale},
+      {"H_TA", HTA, loc_positif, "Attribut hauteur table incorrecte : <=0"},
+      {"L_AM", LA, loc_positif, loc_message_l_ame},
+      {"H_JO", HJ, loc_positif, loc_message_h_joue},
+      {"L_JO", LJ, loc_positif, loc_message_l_joue},
+  };
+  static constexpr loc_requis requis[] = {{HT, "H_TOTALE"}, {LT, "L_TOTALE"}, {HTA, "H_TABLE"}, {LA, "L_AME"}};
+  std::array<double, NB> v;
+  v.fill(loc_nr);
+  if (!loc_lire_bloc(table, v, erco)) return;
+  loc_exiger(requis, v, erco);
+  if (erco) return;
+  const double ht = v[HT], lt = v[LT], hta = v[HTA], la = v[LA], lj = v[LJ];
+  const bool joue = loc_donne(v[HJ]), largeur_joue = loc_donne(lj);
+  vek_assert_commande(lt > la, loc_message_ame_large, erco);
+  if (joue) {
+    vek_assert_commande(ht > 2 * (hta + v[HJ]), loc_message_table_joue, erco);
+    if (largeur_joue) vek_assert_commande(lt >= la + 2 * lj, loc_message_ame_joues, erco);
+  } else {
+    vek_assert_commande(!largeur_joue, loc_message_joue_interdite, erco);
+    vek_assert_commande(ht > 2 * hta, "Attribut 2*hauteur table >= hauteur totale", erco);
+  }
+  if (erco) return;
+  const double hj = joue ? v[HJ] : 0;
+  if (largeur_joue)
+    loc_ajouter_polygone(*this, {{-lt / 2, 0},
+                                 {-lt / 2, -hta},
+                                 {-la / 2 - lj, -hta},
+                                 {-la / 2, -hta - hj},
+                                 {-la / 2, hta + hj - ht},
+                                 {-la / 2 - lj, hta - ht},
+                                 {-lt / 2, hta - ht},
+                                 {-lt / 2, -ht},
+                                 {lt / 2, -ht},
+                                 {lt / 2, hta - ht},
+                                 {la / 2 + lj, hta - ht},
+                                 {la / 2, hta + hj - ht},
+                                 {la / 2, -hta - hj},
+                                 {la / 2 + lj, -hta},
+                                 {lt / 2, -hta},
+                                 {lt / 2, 0}});
+  else
+    loc_ajouter_polygone(*this, {{-lt / 2, 0},
+                                 {-lt / 2, -hta},
+                                 {-la / 2, -hta - hj},
+                                 {-la / 2, hta + hj - ht},
+                                 {-lt / 2, hta - ht},
+                                 {-lt / 2, -ht},
+                                 {lt / 2, -ht},
+                                 {lt / 2, hta - ht},
+                                 {la / 2, hta + hj - ht},
+                                 {la / 2, -hta - hj},
+                                 {lt / 2, -hta},
+                                 {lt / 2, 0}});
+}
+
+// ---- "I_NO": unsymmetric I, an upper and a lower table of their own
+
+void vek_zone::decoder_zone_en_i_non_symetrique(bool& erco) {
+  if (!loc_genre_accepte(*this, "IG", false, erco)) return;
+  enum { HT, LTS, LTI, HTS, HTI, HJS, HJI, LJS, LJI, LA, NB };
+  static constexpr std::string_view m_lt = "Attribut largeur table incorrecte : <=0";
+  static constexpr std::string_view m_ht = "Attribut hauteur table incorrecte : <=0";
+  static constexpr loc_cle table[] = {
+      {"H_TO", HT, loc_positif, loc_message_h_totale},
+      {"LT_S", LTS, loc_positif, m_lt},
+      {"LT_I", LTI, loc_positif, m_lt},
+      {"HT_S", HTS, loc_positif, m_ht},
+      {"HT_I", HTI, loc_positif, m_ht},
+      {"HJ_S", HJS, loc_positif, loc_message_h_joue},
+      {"HJ_I", HJI, loc_positif, loc_message_h_joue},
+      {"LJ_S", LJS, loc_positif, loc_message_l_joue},
+      {"LJ_I", LJI, loc_positif, loc_message_l_joue},
+      {"L_AM", LA, loc_positif, loc_message_l_ame},
+  };
+  // The lower table width is required too: the outline has no lower width without it.
+  static constexpr loc_requis requis[] = {
+      {HT, "H_TOTALE"}, {LTS, "L_TABLE"}, {LTI, "L_TABLE_INF"}, {HTS, "H_TABLE"}, {LA, "L_AME"}};
+  std::array<double, NB> v;
+  v.fill(loc_nr);
+  if (!loc_lire_bloc(table, v, erco)) return;
+  loc_exiger(requis, v, erco);
+  if (erco) return;
+  // An absent value takes part in the checks as the unset marker, so that they fail.
+  const double ht = v[HT], lts = v[LTS], lti = v[LTI], hts = v[HTS], hti = v[HTI], la = v[LA];
+  const bool joue = loc_donne(v[HJS]), largeur_joue = loc_donne(v[LJS]);
+  vek_assert_commande(std::max(lts, lti) > la, loc_message_ame_large, erco);
+  if (joue) {
+    vek_assert_commande(ht > hts + hti + v[HJS] + v[HJI], loc_message_table_joue, erco);
+    if (largeur_joue) {
+      vek_assert_commande(lts >= la + 2 * v[LJS], loc_message_ame_joues, erco);
+      vek_assert_commande(lti >= la + 2 * v[LJI], loc_message_ame_joues, erco);
+    }
+  } else {
+    vek_assert_commande(!largeur_joue, loc_message_joue_interdite, erco);
+    vek_assert_commande(ht > hts + hti, "Attribut hauteurs tables >= hauteur totale", erco);
+  }
+  if (erco) return;
+  const double hjs = joue ? v[HJS] : 0, hji = joue ? v[HJI] : 0;
+  if (largeur_joue) {
+    const double ljs = v[LJS], lji = v[LJI];
+    loc_ajouter_polygone(*this, {{-lts / 2, 0},
+                                 {-lts / 2, -hts},
+                                 {-la / 2 - ljs, -hts},
+                                 {-la / 2, -hts - hjs},
+                                 {-la / 2, hti + hji - ht},
+                                 {-la / 2 - lji, hti - ht},
+                                 {-lti / 2, hti - ht},
+                                 {-lti / 2, -ht},
+                                 {lti / 2, -ht},
+                                 {lti / 2, hti - ht},
+                                 {la / 2 + lji, hti - ht},
+                                 {la / 2, hti + hji - ht},
+                                 {la / 2, -hts - hjs},
+                                 {la / 2 + ljs, -hts},
+                                 {lts / 2, -hts},
+                                 {lts / 2, 0}});
+  } else {
+    loc_ajouter_polygone(*this, {{-lts / 2, 0},
+                                 {-lts / 2, -hts},
+                                 {-la / 2, -hts - hjs},
+                                 {-la / 2, hti + hji - ht},
+                                 {-lti / 2, hti - ht},
+                                 {-lti / 2, -ht},
+                                 {lti / 2, -ht},
+                                 {lti / 2, hti - ht},
+                                 {la / 2, hti + hji - ht},
+                                 {la / 2, -hts - hjs},
+                                 {lts / 2, -hts},
+                                 {lts / 2, 0}});
+  }
+}
+
+// ---- "CAIS": single-cell box girder with cantilevers, crossfall, crest and gussets
+
+void vek_zone::decoder_zone_caisson(bool& erco) {
+  if (!loc_genre_accepte(*this, "CAISSON", false, erco)) return;
+  enum { HT, LT, HE, HO, LE, LJ, HJ, LI, HC, EI, EE, EA, HGE, LGE, HGI, LGI, DEV, NB };
+  static constexpr loc_cle table[] = {
+      {"H_TO", HT, loc_positif, loc_message_h_totale},
+      {"L_TO", LT, loc_positif, loc_message_l_totale},
+      {"H_EX", HE, loc_positif, loc_message_h_extremite},
+      {"H_OR", HO, loc_positif, loc_message_h_origine},
+      {"L_EN", LE, loc_positif, loc_message_l_encorbellement},
+      {"L_JO", LJ, loc_positif, loc_message_l_joue},
+      {"H_JO", HJ, loc_positif, loc_message_h_bandeau},
+      {"L_IN", LI, loc_positif, "Attribut largeur intrados incorrecte : <=0"},
+      {"CRET", HC, loc_positif, "Attribut hauteur crete incorrecte : <=0"},
+      {"E_IN", EI, loc_positif, "Attribut epaisseur intrados incorrecte : <=0"},
+      {"E_EX", EE, loc_positif, "Attribut epaisseur_extrados incorrecte : <=0"},
+      {"E_AM", EA, loc_positif, "Attribut lepaisseur_ame incorrecte : <=0"},
+      {"H_GE", HGE, loc_positif, "Attribut hauteur gousset extrados incorrecte : <=0"},
+      {"L_GE", LGE, loc_positif, "Attribut largeur gousset extrados incorrecte : <=0"},
+      {"H_GI", HGI, loc_positif, "Attribut hauteur gousset intrados incorrecte : <=0"},
+      {"L_GI", LGI, loc_positif, "Attribut largeur gousset intrados incorrecte : <=0"},
+      {"DEVE", DEV, loc_devers_admissible, "Attribut devers incorrect : > 25%"},
+  };
+  static constexpr loc_requis requis[] = {
+      {HT, "H_TOTALE"},    {LT, "L_TOTALE"},    {LE, "L_ENCORBELLEMENT"}, {HE, "H_EXTREMITE_ENCORBELLEMENT"},
+      {HO, "H_ORIGINE_ENCORBELLEMENT"}, {EE, "EP_EXTRADOS"}, {EI, "EP_INTRADOS"}, {EA, "EP_AME"}};
+  static constexpr loc_requis requis_goussets_intrados[] = {{HGI, "H_GOUSSET_INTRADOS"}, {LGI, "L_GOUSSET_INTRADOS"}};
+  static constexpr loc_requis requis_goussets_extrados[] = {{HGE, "H_GOUSSET_EXTRADOS"}, {LGE, "L_GOUSSET_EXTRADOS"}};
+  std::array<double, NB> v;
+  v.fill(loc_nr);
+  if (!loc_lire_bloc(table, v, erco)) return;
+  loc_exiger(requis, v, erco);
+  if (loc_donne(v[HGI]) || (loc_donne(v[LGI]) && !erco)) loc_exiger(requis_goussets_intrados, v, erco);
+  if (loc_donne(v[HGE]) || (loc_donne(v[LGE]) && !erco)) loc_exiger(requis_goussets_extrados, v, erco);
+  if (erco) return;
+  const double ht = v[HT], lt = v[LT], he = v[HE], ho = v[HO], le = v[LE], ei = v[EI], ee = v[EE], ea = v[EA];
+  const bool goussets_intrados = loc_donne(v[LGI]), goussets_extrados = loc_donne(v[LGE]);
+  const bool joue = loc_donne(v[LJ]), hauteur_joue = loc_donne(v[HJ]);
+  // Gusset dimensions of the checks: 0 when not given.
+  const double hgi = goussets_intrados ? v[HGI] : 0, lgi = goussets_intrados ? v[LGI] : 0;
+  const double hge = goussets_extrados ? v[HGE] : 0, lge = goussets_extrados ? v[LGE] : 0;
+  vek_assert_commande(ho >= he, "Attribut hauteur extremite encorbellement > hauteur origine encorbellement", erco);
+  vek_assert_commande(ht > ei + ho + hgi,
+                      "Attribut hauteur origine +epaisseur_intrados+hauteurs_goussets_inferieurs > hauteur totale",
+                      erco);
+  vek_assert_commande(ht > ee + ei + hgi + hge,
+                      "epaisseur_intrados + epaisseur_extrados+ h_goussets_intrados + h_goussets_extrados  < h_totale",
+                      erco);
+  vek_assert_commande(lt / 2 > ea + le + lgi,
+                      "l_encorbellement+epaisseur_ame+l_goussets_intrados >  largeur totale /2", erco);
+  vek_assert_commande(lt / 2 > ea + le + lge,
+                      "l_encorbellement+epaisseur_ame+l_goussets_extrados >  largeur totale /2", erco);
+  const double lj = v[LJ], hj = v[HJ];
+  if (hauteur_joue || (joue && !erco)) {
+    vek_assert_commande(hauteur_joue, loc_message_joue_non_renseignee, erco);
+    vek_assert_commande(joue, loc_message_largeur_joue_non_renseignee, erco);
+    if (!erco) {
+      vek_assert_commande(ht >= ei + hj + ho + hgi,
+                          "h_joue+h_origine_encorbellement+epaisseur_intrados+ h_goussets_intrados> hauteur totale",
+                          erco);
+      vek_assert_commande(lt / 2 >= ea + lj + le + lgi,
+                          "Attribut largeurs joue + encobellement + ame + goussets intrados> largeur totale/2", erco);
+      vek_assert_commande(lt / 2 >= ea + lj + le + lge,
+                          "Attribut largeurs joue + encobellement + ame + goussets extrados> largeur totale/2", erco);
+    }
+  }
+  double li = v[LI];
+  if (loc_donne(li)) {
+    vek_assert_commande(li > ea + lgi, "Attribut largeur intrados <= epaisseur_ame+l_goussets_intrado", erco);
+    vek_assert_commande(lt - 2 * le > li, "Attribut largeur intrados >l_totale-2*l_encorbellement", erco);
+    if (joue)
+      vek_assert_commande(lt - 2 * le - 2 * lj > li, "Attribut largeur intrados >l_totale-2*l_encorbellement-2*l_joue",
+                          erco);
+  } else {
+    li = joue ? lt - 2 * le - 2 * lj : lt - 2 * le;  // vertical webs
+  }
+  if (erco) return;
+  const double hc = loc_donne(v[HC]) ? v[HC] : 0;
+  const double s = loc_donne(v[DEV]) ? -v[DEV] / 100 : 0;  // slope of the top face: z = s y
+  // A point at depths below the top face: (y, s y - d1 - d2); a zero height
+  // is +0 (without crossfall s y is -0 on the left).
+  auto haut = [s](double y, double d1, double d2 = 0) -> loc_xy {
+    const double z = s * y - d1 - d2;
+    return {y, z == 0 ? 0.0 : z};
+  };
+
+  loc_polygone contour;
+  if (joue) {
+    contour = {{0, hc},
+               haut(-lt / 2, 0),
+               haut(-lt / 2, he),
+               haut(-(lt / 2 - le), ho),
+               haut(-(lt / 2 - le - lj), ho, hj),
+               {-li / 2, -ht},
+               {li / 2, -ht},
+               haut(lt / 2 - le - lj, ho, hj),
+               haut(lt / 2 - le, ho),
+               haut(lt / 2, he),
+               haut(lt / 2, 0)};
+  } else {
+    contour = {{0, hc},
+               haut(-lt / 2, 0),
+               haut(-lt / 2, he),
+               haut(-(lt / 2 - le), ho),
+               {-li / 2, -ht},
+               {li / 2, -ht},
+               haut(lt / 2 - le, ho),
+               haut(lt / 2, he),
+               haut(lt / 2, 0)};
+  }
+
+  // Inner faces of the webs: half-width r + p u at the height u above the bottom face.
+  const double h = hauteur_joue ? ht - ho - hj : ht - ho;             // web height
+  const double c = joue ? lt / 2 - le - lj : lt / 2 - le;             // half-width at the web tops
+  const double p = (c - li / 2) / h;                                  // web slope
+  const double r = li / 2 - ea / std::cos(std::atan(p));              // inner half-width at the bottom face
+  const double a = ei * p + r;                                        // on top of the bottom slab
+  const double t = (ht - ee) * p + r;                                 // under the top slab
+  const double ai = a - lgi, as = (hgi + ei) * p + r;                 // bottom gussets: slab, web
+  const double ts = t - lge, ti = (ht - ee - hge) * p + r;            // top gussets: slab, web
+  const double z_bas = ei - ht, z_gousset_bas = ei + hgi - ht;
+
+  loc_polygone cellule;
+  if (goussets_extrados && goussets_intrados)
+    cellule = {haut(-ts, ee),           haut(-ti, ee, hge), {-as, z_gousset_bas}, {-ai, z_bas},
+               {ai, z_bas},             {as, z_gousset_bas}, haut(ti, ee, hge),   haut(ts, ee)};
+  else if (goussets_extrados)
+    cellule = {haut(-ts, ee), haut(-ti, ee, hge), {-a, z_bas}, {a, z_bas}, haut(ti, ee, hge), haut(ts, ee)};
+  else if (goussets_intrados)
+    cellule = {haut(-t, ee), {-as, z_gousset_bas}, {-ai, z_bas}, {ai, z_bas}, {as, z_gousset_bas}, haut(t, ee)};
+  else
+    cellule = {haut(-t, ee), {-a, z_bas}, {a, z_bas}, haut(t, ee)};
+
+  // A crossed cell can keep a positive area: its shape is checked here.
+  vek_assert_commande(loc_cellule_interieure(contour, cellule),
+                      "Attributs du caisson incompatibles : la cellule sort du contour ou se recoupe", erco);
+  loc_controler_nom_evidement(*this, erco);
+  if (erco) return;
+  loc_ajouter_polygone(*this, contour);
+  loc_evidement_polygone(*this, cellule, erco);
+}

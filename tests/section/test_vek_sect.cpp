@@ -145,7 +145,7 @@ TEST_F(SectionTest, ErreursDeCommande) {
       {"TITR 'a' CONT C TITR 'c' MATE LOI EVID E TITR 'e' EVID", "      -  Mot clef  EVID incorrect dans ce contexte"},
       {"TITR 'a' CONT C TITR 'c' MATE LOI GAIN G TITR 'g' GAIN", "      -  Mot clef  GAIN incorrect dans ce contexte"},
       {"TITR 'a' CONT C TITR 'c' MATE LOI EVID E TITR 'e' FERR", "      -  Mot clef  FERR incorrect dans ce contexte"},
-      {"TITR 'a' CONT C TITR 'c' MATE LOI RECT", "      -  Mot clef  RECT incorrect dans ce contexte"},
+      {"TITR 'a' CONT C TITR 'c' MATE LOI GAIN G TITR 'g' RECT", "      -  Mot clef  RECTANGLE incorrect dans ce contexte"},
       {"TITR 'a' CONT C TITR 'c' MATE LOI PROF", "      -  Mot clef  PROFILS incorrect dans ce contexte"},
       {"TITR 'a' CHAR K TITR 'k' OPTI", "      -  Mot clef  OPTION_FERRAILLAGE_AUTOMATIQUE incorrect dans ce contexte"},
       {"TITR 'a' CONT C TITR 'c' MATE LOI EVID E TITR 'e' POIN NUME 5 Y 0.1 Z 0.1 NUME 6 Y 0.2 Z 0.1 NUME 7 Y 0.2 Z 0.2 "
