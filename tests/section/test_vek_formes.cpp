@@ -725,4 +725,50 @@ TEST_F(SectionTest, ErreursDesFormes) {
   }
 }
 
+// Automatic bars laid on shaped outlines: on a "RECT", the bars of the
+// offset rectangle (cover 0.03, bars of 25 mm) whatever the outline's first
+// point; on a "CIRC" and a "TUBE", one circle of diameter D - 2 (d/2 + c)
+// about the origin.
+TEST_F(SectionTest, BarresAutomatiquesSurLesFormes) {
+  const std::string ferr = " FERR F TITR 'f' MATE HA OPTI DISP PERI STRI FIN_OPTI FIN_FERR ";
+  const double delta = 0.025 / 2 + double(0.03f);
+  ASSERT_FALSE(executer("SECT F_BA_R TITR 's' CONT C TITR 'c' MATE BA RECT HAUT 0.6 LARG 0.4 FIN_RECT" + ferr +
+                        "FIN_CONT FIN_SECT FIN_VEK\n"))
+      << console_;
+  const vek_zone* c = zone_de("F_BA_R", "C");
+  const vek_zone* f = zone_de("F_BA_R", "F", c);
+  ASSERT_NE(f, nullptr);
+  const double y = double(0.4f) / 2 - delta, z = double(0.6f) / 2 - delta, l = 2 * z;
+  std::vector<std::pair<double, double>> attendues = {{-y, -z}, {0, -z}, {y, -z}, {y, -z + l / 3}, {y, -z + 2 * l / 3},
+                                                      {y, z},   {0, z},  {-y, z}, {-y, z - l / 3}, {-y, z - 2 * l / 3}};
+  std::vector<std::pair<double, double>> lues;
+  for (const auto& p : points_zone(*f)) {
+    lues.emplace_back(p.y, p.z);
+    EXPECT_TRUE(c->point_interieur_zone(p.y, p.z));
+  }
+  ASSERT_EQ(lues.size(), attendues.size());
+  for (const auto& [ya, za] : attendues) {
+    bool trouve = false;
+    for (const auto& [yl, zl] : lues) trouve = trouve || (std::abs(yl - ya) < 1e-12 && std::abs(zl - za) < 1e-12);
+    EXPECT_TRUE(trouve) << ya << " " << za;
+  }
+  const int sec = vek_get_numero_sc2_section("F_BA_R");
+  EXPECT_EQ(zones_store(sec), (std::vector<int>{1, 2}));
+  EXPECT_EQ(type_store(sec, 2), 1004);
+
+  ASSERT_FALSE(executer("SECT F_BA_C TITR 's' CONT C TITR 'c' MATE BA CIRC DIAM 0.5 FIN_CIRC" + ferr +
+                        "FIN_CONT FIN_SECT FIN_VEK\n"))
+      << console_;
+  const double r = (double(0.5f) - 2 * delta) / 2;
+  const auto barres = points_zone(*zone_de("F_BA_C", "F", zone_de("F_BA_C", "C")));
+  ASSERT_EQ(barres.size(), 7u);  // pi 0.415 / 0.2 rounded up
+  for (const auto& p : barres) EXPECT_NEAR(std::hypot(p.y, p.z), r, 1e-12);
+
+  ASSERT_FALSE(executer("SECT F_BA_T TITR 's' CONT C TITR 'c' MATE BA TUBE DIAM 1 EPAI 0.2 NOMB 36 FIN_TUBE" + ferr +
+                        "FIN_CONT FIN_SECT FIN_VEK\n"))
+      << console_;
+  for (const auto& p : points_zone(*zone_de("F_BA_T", "F", zone_de("F_BA_T", "C"))))
+    EXPECT_NEAR(std::hypot(p.y, p.z), (1 - 2 * delta) / 2, 1e-12);
+}
+
 }  // namespace
