@@ -585,6 +585,10 @@ TEST_F(SectionTest, ErreursDesFormes) {
       {cont("TUBE EPAI 0"), {ligne("Attribut epaisseur incorrecte : <0")}, {}},
       {cont("TUBE FIN_TUBE"), {ligne("DIAMETRE: non renseigne(e)"), ligne("EPAISSEUR: non renseigne(e)")}, {}},
       {cont("TUBE DIAM 1 EPAI 0.5 FIN_TUBE"), {ligne("Attribut epaisseur incorrecte : > rayon ")}, {}},
+      // Counts whose numbers would pass 99999 are refused before any point is made.
+      {cont("CIRC DIAM 1 NOMB 60000 FIN_CIRC"), {"      -  Numero de point incorrect >99999"}, {}},
+      {cont("TUBE DIAM 1 EPAI 0.1 NOMB 30000 FIN_TUBE"), {"      -  Numero de point incorrect >99999"}, {}},
+      {cont("CIRC DIAM 1 NOMB 2000000000 FIN_CIRC"), {"      -  Numero de point incorrect >99999"}, {}},
       // "TE", "TE_E".
       {evid("TE"), {mot_clef("TE")}, {}},
       {cont("TE H_AM 0"), {ligne("Attribut hauteur ame incorrecte : <=0")}, {}},
