@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "loads/vek_gestion_sollicitations.hpp"
+#include "checks/vek_gestion_justifications.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
@@ -201,8 +202,9 @@ struct loc_commande {
   const char* mot;
   loc_traitement traiter;
 };
-constexpr std::array<loc_commande, 5> loc_commandes = {{
+constexpr std::array<loc_commande, 6> loc_commandes = {{
     {"EDIT", vek_editer},
+    {"JUST", vek_traiter_justifications},
     {"MATE", vek_decoder_creer_materiau},
     {"OPTI", vek_decoder_options},
     {"SECT", vek_decoder_creer_section},

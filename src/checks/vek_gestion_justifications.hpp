@@ -12,11 +12,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "loads/vek_classe_effort.hpp"
 #include "platform/chaine.hpp"
 #include "reader/vek_constantes.hpp"
 #include "section/vek_gestion_zone.hpp"
@@ -102,3 +104,59 @@ void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, co
 // exceed the peak strain of the concrete's ultimate law.
 void vek_justifier_pivot_c(const vek_nom_32& nom_section, int num_section_sc2, const vek_label_32& label_situation,
                            const vek_triplet& deform_section);
+
+// ---------------------------------------------------------------------------
+// Interaction diagram inside a check (vek_gestion_justifications_diagramme.cpp)
+
+// The diagram of the section as the check left it in the store (active zones,
+// tendons, load frame), in the plane of mod_glo_composante_fixee at
+// mod_glo_valeur_fixee, with each force of list 1 (plus each of list 2 when
+// given) as a red cross E1, E2, ...; its legend shows the isostatic prestress
+// of the tendons when list 2 is given. A diagram the store cannot build
+// writes one console line and nothing else.
+void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_section,
+                               const vek_label_32& label_situation, const vek_label_32& label_etat_limite,
+                               int num_section_sc2, int num_etat_lim_sc2, const std::vector<vek_effort>& les_efforts_1,
+                               const std::vector<vek_effort>* opt_les_efforts_2 = nullptr,
+                               const std::vector<double>* opt_les_tensions = nullptr,
+                               const std::vector<int>* opt_les_zones_cables = nullptr,
+                               std::optional<bool> opt_prec_iso_incluse = std::nullopt);
+
+// ---------------------------------------------------------------------------
+// The "JUST" command and the checks of one load set
+// (vek_gestion_justifications_commande.cpp, _ba.cpp)
+
+// Handler of "JUST": the section, then "DEFO", "PIVO", "INTE" and "SOLL" in any
+// order up to "FIN_JUST"; each "SOLL" checks its load set at once.
+void vek_traiter_justifications(bool& erco);
+// The prestressed check of one load set: activation, load frame, then per
+// limit state the method line and the check of the method in force.
+void vek_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                     bool controle_bornes, bool pivot_c_justifie);
+// The reinforced-concrete check of a load set without phases.
+void vek_justifier_sollicitations_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                     bool controle_bornes, bool pivot_c_justifie);
+// The checks that the "JUST" dispatch calls and other sources provide: until
+// they are built each stops the run as an internal impossibility naming it.
+void vek_justifier_sollicitations_ba_phasees(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                             bool controle_bornes, bool pivot_c_justifie);
+void vek_justifier_sollicitations_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                            bool controle_bornes, bool pivot_c_justifie, int no_etat_limite);
+void vek_justifier_sollicitations_bp_etat_0_phasees(const vek_nom_32& nom_section,
+                                                    const vek_nom_32& nom_sollicitations, bool controle_bornes,
+                                                    bool pivot_c_justifie, int no_etat_limite);
+void vek_justifier_sollicitations_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                        bool controle_bornes, bool pivot_c_justifie, int no_etat_limite);
+void vek_justifier_sollicitations_bp_ec_phasees(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                                bool controle_bornes, bool pivot_c_justifie, int no_etat_limite);
+
+// Steps every check of a limit state shares:
+// every material of the section defines the limit state in the situation,
+// else the command error "Justification impossible - ..." and the stop of the run;
+void vek_justifier_limite_etat_materiaux(const vek_nom_32& nom_section, const vek_label_32& label_situation,
+                                         const vek_label_32& label_etat_limite);
+// a line of blanks and " Etat limite : ... - situation:..." on the console,
+// the same text as a level-3 title;
+void vek_ecrire_etat_limite_justification(const vek_label_32& label_situation, const vek_label_32& label_etat_limite);
+// "ELU_DURABLE" or "ELU_ACCIDENT" (pivot C is checked on them).
+bool vek_est_etat_limite_ultime(const vek_label_32& label_etat_limite);

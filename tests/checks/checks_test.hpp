@@ -5,8 +5,9 @@
 // `executer_cas` sets up a run as the program does (command file on unit 50,
 // error file on unit 8, notes on units 9 and 10, drawings in Svg_cas/, the
 // store in print-and-stop), runs the commands of the text with their real
-// handlers up to "FIN_" or the first error, then runs `suite` (the calls under
-// test) and ends the process; `executer_vek` runs the whole program instead.
+// handlers up to "FIN_" or the first error (after `preparation`, which may
+// put load sets in the registry), then runs `suite` (the calls under test) and
+// ends the process; `executer_vek` runs the whole program instead.
 // Both give back the console, the exit status and the files written.
 #pragma once
 
@@ -21,8 +22,11 @@
 #include <string>
 #include <vector>
 
+#include "checks/vek_gestion_interactions.hpp"
+#include "checks/vek_gestion_justifications.hpp"
 #include "commun/capture.hpp"
 #include "commun/fichiers_test.hpp"
+#include "loads/vek_gestion_sollicitations.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
@@ -53,16 +57,13 @@ inline void lire_sorties(const std::filesystem::path& dir, const resultat_proces
   if (std::filesystem::exists(dir / "Svg_cas"))
     for (const auto& f : std::filesystem::directory_iterator(dir / "Svg_cas"))
       c.svg[f.path().filename().string()] = lire_fichier(f.path());
-  if (const char* d = std::getenv("VEK_DUMP")) {
-    ecrire_fichier(std::string(d) + ".txt", c.txt);
-    ecrire_fichier(std::string(d) + ".html", c.html);
-  }
 }
 
 }  // namespace checks_detail
 
 // The commands run by their handlers, then `suite`, in a child process.
-inline resultat_cas executer_cas(const std::string& commandes, const std::function<void()>& suite = {}) {
+inline resultat_cas executer_cas(const std::string& commandes, const std::function<void()>& suite = {},
+                                 const std::function<void()>& preparation = {}) {
   repertoire_temporaire rep("vek_checks");
   ecrire_fichier(rep.racine() / "cas.vek", commandes + "\nFIN_VEK\n");
   std::filesystem::create_directories(rep.racine() / "Svg_cas");
@@ -86,6 +87,7 @@ inline resultat_cas executer_cas(const std::string& commandes, const std::functi
                         .opt_ecrire_sommaire_dynam = true,
                         .opt_profondeur_sommaire_voulue = 10,
                         .opt_langue_entete = "fr"});
+    if (preparation) preparation();
     bool erco = false;
     for (;;) {
       chaine<4> mot;
@@ -95,6 +97,8 @@ inline resultat_cas executer_cas(const std::string& commandes, const std::functi
         vek_decoder_creer_section(erco);
       else if (mot == "MATE")
         vek_decoder_creer_materiau(erco);
+      else if (mot == "JUST")
+        vek_traiter_justifications(erco);
       else
         erco = true;
       if (erco) break;

@@ -1,0 +1,48 @@
+// The plane of a fixed component and the file-name number text that the
+// "INTE" command and the diagrams inside the checks share. Calls the command
+// reader's number texts.
+#include "checks/vek_gestion_interactions.hpp"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "platform/chaine.hpp"
+#include "reader/vek_utilit.hpp"
+
+std::optional<vek_plan_interaction> vek_plan_interaction_fixe(std::string_view composante) {
+  struct plan {
+    std::string_view mot;
+    int abscisse, ordonnee, fixe;  // components 1 N, 2 My, 3 Mz
+    const char* label_abscisse;
+    const char* label_ordonnee;
+  };
+  static constexpr std::array<plan, 3> plans = {{
+      {"N", 2, 3, 1, "My", "Mz"},
+      {"MY", 3, 1, 2, "Mz", "N"},
+      {"MZ", 2, 1, 3, "My", "N"},
+  }};
+  for (const plan& p : plans) {
+    if (!egal_blancs(composante, p.mot)) continue;
+    vek_plan_interaction r;
+    r.matrice(0, p.abscisse - 1) = 1.0;
+    r.matrice(1, p.ordonnee - 1) = 1.0;
+    r.matrice(2, p.fixe - 1) = 1.0;
+    r.label_abscisse = p.label_abscisse;
+    r.label_ordonnee = p.label_ordonnee;
+    r.composante_abscisse = p.abscisse;
+    r.composante_ordonnee = p.ordonnee;
+    return r;
+  }
+  return std::nullopt;
+}
+
+std::string vek_texte_entier_proche(double v) {
+  // std::round rounds halves away from zero; a value beyond the integers is held at their ends.
+  const double r = std::round(v);
+  constexpr double max = std::numeric_limits<int>::max() - 1.0;
+  const int n = std::isnan(r) ? 0 : r > max ? static_cast<int>(max) : r < -max ? -static_cast<int>(max)
+                                                                                  : static_cast<int>(r);
+  return std::string(vek_chaine_numerique_entier(n).trim());
+}
+

@@ -1,0 +1,89 @@
+// The reinforced-concrete check of one load set without construction phases:
+// every combined force of every limit state brought into equilibrium on the
+// whole section, with pivot C on the ultimate limit states and the
+// interaction diagram when asked. Calls the command reader's errors and stops,
+// the note writer, the mechanics store, the materials, the section model, the
+// loads and the checks of this module.
+#include <string>
+#include <vector>
+
+#include "checks/vek_gestion_justifications.hpp"
+#include "loads/vek_gestion_sollicitations.hpp"
+#include "materials/vek_gestion_materiau.hpp"
+#include "mechanics/store/sc2_sections.hpp"
+#include "note/utl_02_ecriture_resu.hpp"
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
+#include "reader/vek_erreurs.hpp"
+#include "section/vek_gestion_section.hpp"
+
+namespace {
+
+// Every equilibrium of a check writes its report; its diagrams are computed
+// with bounded laws whatever "DEFO" says.
+constexpr bool loc_editer = true;
+constexpr bool loc_controle_bornes_true = true;
+
+}  // namespace
+
+void vek_justifier_limite_etat_materiaux(const vek_nom_32& nom_section, const vek_label_32& label_situation,
+                                         const vek_label_32& label_etat_limite) {
+  bool erreur = false;
+  vek_assert_commande(vek_existe_etat_limite_situation_section(nom_section, label_situation.vue(),
+                                                              label_etat_limite.vue()),
+                      "Justification impossible - " + std::string(label_situation.trim()) + "-" +
+                          std::string(label_etat_limite.trim()) + ": Non defini pour un des materiaux",
+                      erreur);
+  if (erreur) vek_arret();
+}
+
+void vek_ecrire_etat_limite_justification(const vek_label_32& label_situation, const vek_label_32& label_etat_limite) {
+  const std::string texte = " Etat limite : " + std::string(label_etat_limite.trim()) + " - situation:" +
+                            std::string(label_situation.trim());
+  plt_ecrire(plt_unite_console, (fmt_libre() << "  ").texte());
+  plt_ecrire(plt_unite_console, (fmt_libre() << texte).texte());
+  utl_02_ecrire_titre(texte, 3);
+}
+
+bool vek_est_etat_limite_ultime(const vek_label_32& label_etat_limite) {
+  return label_etat_limite == "ELU_DURABLE" || label_etat_limite == "ELU_ACCIDENT";
+}
+
+void vek_justifier_sollicitations_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                     bool controle_bornes, bool pivot_c_justifie) {
+  // 1 to 3. Section, activation, load frame.
+  const int num_section_sc2 = vek_get_numero_sc2_section(nom_section);
+  const vek_nom_32 nom_materiau = vek_get_nom_materiau_principal_section(nom_section);
+  vek_activer_section(nom_section);
+  double y_rep = 0.0, z_rep = 0.0, alpha_rep = 0.0;
+  vek_get_repere_chargement_sollicitations(nom_section.vue(), nom_sollicitations.vue(), y_rep, z_rep, alpha_rep);
+  sc2_ier ier{};
+  sc2_fixer_repere_sollicitation(num_section_sc2, y_rep, z_rep, alpha_rep, ier);
+
+  // 4. Each limit state.
+  const int n = vek_get_nb_etats_limites_sollicitations(nom_section.vue(), nom_sollicitations.vue());
+  for (int i = 1; i <= n; ++i) {
+    vek_label_32 label_situation, label_etat_limite;
+    vek_get_situation_sollicitations(nom_section.vue(), nom_sollicitations.vue(), i, label_situation,
+                                     label_etat_limite);
+    vek_justifier_limite_etat_materiaux(nom_section, label_situation, label_etat_limite);
+    const int num_etat_lim_sc2 =
+        vek_get_no_etat_limite_sc2_materiau(nom_materiau.vue(), label_situation.vue(), label_etat_limite.vue());
+    vek_ecrire_etat_limite_justification(label_situation, label_etat_limite);
+    const std::vector<vek_effort> les_efforts_gq =
+        vek_get_efforts_etat_limite_sollicitations_gq(nom_section.vue(), nom_sollicitations.vue(), i);
+    for (const vek_effort& effort : les_efforts_gq) {
+      const vek_triplet efforts_section{effort.m_n, effort.m_my, effort.m_mz};
+      vek_triplet deform_section{};
+      bool justifiee = false;
+      vek_solliciter_section(nom_section, label_situation, label_etat_limite, effort.m_titre.vue(), controle_bornes,
+                             num_section_sc2, num_etat_lim_sc2, efforts_section, loc_editer, deform_section,
+                             justifiee);
+      if (pivot_c_justifie && vek_est_etat_limite_ultime(label_etat_limite))
+        vek_justifier_pivot_c(nom_section, num_section_sc2, label_situation, deform_section);
+    }
+    if (mod_glo_afficher_interactions)
+      vek_afficher_interactions(loc_controle_bornes_true, nom_section, label_situation, label_etat_limite,
+                                num_section_sc2, num_etat_lim_sc2, les_efforts_gq);
+  }
+}

@@ -1,0 +1,184 @@
+// The "JUST" command and the reinforced-concrete check: load sets put in the
+// registry by the test (the limit state declared weighted, factors 1), the
+// verdicts, pivot C, the diagram with the forces, the dispatch of prestressed
+// and phased load sets, and the command's errors.
+#include <gtest/gtest.h>
+
+#include "checks/checks_test.hpp"
+#include "checks/reference_ba.hpp"
+#include "checks/vek_gestion_justifications.hpp"
+#include "loads/sollicitations_test.hpp"
+
+namespace {
+
+const modele_ba modele;
+const std::string donnees = beton_c30 + acier_b500 + poutre_ba();
+
+// One weighted ELU_DURABLE block of G forces, in the given frame type.
+std::function<void()> charges(std::vector<double> moments, int type_repere = vek_par_repere_geometrique,
+                              bool phasee = false) {
+  return [=] {
+    std::vector<vek_effort> efforts;
+    for (std::size_t i = 0; i < moments.size(); ++i)
+      efforts.push_back(effort("G", 0.0, moments[i], 0.0, "G" + std::to_string(i + 1)));
+    ajouter_sollicitations({bloc("ELU_DURABLE", "EXPLOITATION_SERVICE", true, efforts)},
+                           [=](vek_sollicitations& s) {
+                             s.m_type_repere = type_repere;
+                             s.m_est_phasee = phasee;
+                           });
+  };
+}
+
+const std::string titre_g1 = "G1 - ELU_DURABLE-EXPLOITATION_SERVICE";
+const std::string titre_g2 = "G2 - ELU_DURABLE-EXPLOITATION_SERVICE";
+
+}  // namespace
+
+// Below and above the capacity of the beam: "Equilibre" then "Non Equilibre",
+// with pivot C after each force of the ultimate limit state.
+TEST(Just, BetonArmeEquilibreNonEquilibrePivotC) {
+  const double m = modele.moment_bloc();
+  const resultat_cas r =
+      executer_cas(donnees + "JUST S PIVO JUST SOLL L1 FIN_JUST\n", {}, charges({0.95 * m, 1.05 * m}));
+  ASSERT_EQ(r.statut, 0) << r.console;
+  const std::vector<std::string> attendu = {
+      "   ",
+      "  Etat limite : ELU_DURABLE - situation:EXPLOITATION_SERVICE",
+      " ==> Equilibre sous :" + titre_g1,
+      " ==> Pivot C - BETON : justifie",
+      " ==> Non Equilibre sous :" + titre_g2,
+      " ==> Pivot C - BETON : justifie",
+  };
+  std::vector<std::string> console;
+  for (const std::string& l : lignes_de(r.console))
+    if (l.find("==>") != std::string::npos || l.find("Etat limite") != std::string::npos || l == "   ")
+      console.push_back(l);
+  EXPECT_EQ(console, attendu) << r.console;
+  for (const std::string& l : std::vector<std::string>{"Justification de la section : S sous L1",
+                              "    ===> Type  de  justification : B\xE9ton arm\xE9",
+                              " Etat limite : ELU_DURABLE - situation:EXPLOITATION_SERVICE",
+                              "Efforts : " + titre_g1, "R\xE9sultat : Equilibre sous : " + titre_g1,
+                              "R\xE9sultat : Non Equilibre sous : " + titre_g2 + "(*)"})
+    EXPECT_FALSE(lignes_avec(r.txt, l).empty()) << l;
+  EXPECT_EQ(lignes_avec(r.txt, "Justification du pivot C : BETON").size(), 2u);
+  // The strain of pivot C after the equilibrium: Ex + Ry z at the centroid
+  // (geometric frame), from the plane of the note.
+  const double ex = valeur_apres(r.txt, "Ex: "), ry = valeur_apres(r.txt, "Ry: ");
+  EXPECT_NEAR(valeur_apres(r.txt, "Valeur deformation au cdg :"), ex + ry * 0.25, 5e-5 * std::abs(ry * 0.25));
+  // No diagram without "INTE".
+  EXPECT_TRUE(r.svg.empty());
+}
+
+// "PIVO" "NON_" after "PIVO" "JUST", "DEFO" before the next "SOLL": the last
+// word before a "SOLL" holds for it. Keywords are read on their first four
+// letters (and a bare word ending in "_" is not a word for the reader), the
+// closing word on eight.
+TEST(Just, OptionsAvantChaqueSoll) {
+  const double m = modele.moment_bloc();
+  const resultat_cas r = executer_cas(
+      donnees + "JUST S PIVOT JUST PIVOT NON_JUSTIFIE SOLLICITATION L1 DEFORMATIONS NON_BORNEES SOLL L2 FIN_JUSTIFICATION\n", {}, [=] {
+        charges({0.999 * m})();
+        charges({0.999 * m})();
+      });
+  ASSERT_EQ(r.statut, 0) << r.console;
+  EXPECT_TRUE(lignes_avec(r.txt, "Justification du pivot C").empty());
+  EXPECT_TRUE(contient_ligne(r.console, " ==> Non Equilibre sous :" + titre_g1)) << r.console;
+  EXPECT_TRUE(contient_ligne(r.console, " ==> Equilibre mais d\xE9" "form\xE9" "e limite d\xE9pass\xE9" "e sous :" +
+                                            titre_g1));
+}
+
+// "INTE" in the command: one diagram per limit state with the forces as
+// crosses E1, E2; the legend's distance is the smallest to the diagram's
+// points and the ratio (s − d)/s; the diagrams of the run are numbered.
+TEST(Just, DiagrammeAvecLesEfforts) {
+  const double m = modele.moment_bloc();
+  const resultat_cas r =
+      executer_cas(donnees + "JUST S INTE SOLL L1 FIN_JUST\nJUST S INTE FIXE N 0 SOLL L1 FIN_JUST\n", {},
+                   charges({0.5 * m, 0.9 * m}));
+  ASSERT_EQ(r.statut, 0) << r.console;
+  ASSERT_EQ(r.svg.size(), 2u);
+  const std::string f1 = "S_Diagramme_N_My_EXPLOITATION_SERVICE_ELU_DURABLE_MZ_0_1.svg";
+  const std::string f2 = "S_Diagramme_Mz_My_EXPLOITATION_SERVICE_ELU_DURABLE_N_0_2.svg";
+  ASSERT_TRUE(r.svg.count(f1)) << r.svg.begin()->first;
+  ASSERT_TRUE(r.svg.count(f2));
+  EXPECT_NE(r.svg.at(f1).find("> E1</text>"), std::string::npos);
+  EXPECT_NE(r.svg.at(f1).find("> E2</text>"), std::string::npos);
+  EXPECT_NE(r.svg.at(f1).find("</svg>"), std::string::npos);
+  EXPECT_FALSE(lignes_avec(r.txt, "S- Diagramme:N/My-EXPLOITATION_SERVICE-ELU_DURABLE-MZ=0.0000").empty());
+  EXPECT_FALSE(lignes_avec(r.txt, "S- Diagramme:Mz/My-EXPLOITATION_SERVICE-ELU_DURABLE-N=0.0000").empty());
+  EXPECT_EQ(lignes_avec(r.txt, "Attention : en repere non brut le diagramme est atypique.").size(), 2u);
+  EXPECT_NE(r.html.find("Svg_cas/" + f1), std::string::npos);
+  // The legend rows E1, E2: x, y, P iso (0), s, d, ratio.
+  for (int e = 1; e <= 2; ++e) {
+    const std::vector<std::string> c = champs_ligne(r.txt, "S- Diagramme:N/My", "E" + std::to_string(e));
+    ASSERT_EQ(c.size(), 8u) << r.txt;
+    const double x = std::stod(c[1]), y = std::stod(c[2]);
+    EXPECT_NEAR(x, (e == 1 ? 0.5 : 0.9) * m, 1e-4 * m);
+    EXPECT_EQ(y, 0.0);
+    EXPECT_EQ(std::stod(c[3]), 0.0);
+    EXPECT_EQ(std::stod(c[4]), 0.0);
+    EXPECT_NEAR(std::stod(c[5]), std::abs(x), 1e-4 * m);
+    const double s = std::stod(c[5]), d = std::stod(c[6]);
+    EXPECT_NEAR(std::stod(c[7]), (s - d) / s, 1e-3);
+    EXPECT_GT(d, 0.0);
+    EXPECT_LT(d, s);
+  }
+}
+
+// A prestressed section or a phased load set reaches a check that other
+// sources provide: until then the run stops naming it.
+TEST(Just, AiguillagesNonDisponibles) {
+  const resultat_cas phasee = executer_cas(donnees + "JUST S SOLL L1 FIN_JUST\n", {},
+                                           charges({1.0}, vek_par_repere_geometrique, true));
+  EXPECT_EQ(phasee.statut, 1);
+  EXPECT_TRUE(contient_ligne(phasee.console, " Vek_Justifier_sollicitations_BA_phasees : Cas impossible"))
+      << phasee.console;
+}
+
+// The errors of the command: exact lines, the run stopping with status 1
+// after the command, nothing run after it.
+TEST(Just, Erreurs) {
+  struct cas {
+    std::string texte;
+    std::vector<std::string> lignes;
+  };
+  const std::vector<cas> table = {
+      {"JUST X FIN_JUST", {" Erreur de commande : ", "      - Section non definie : X" + std::string(31, ' ')}},
+      {"JUST S XXXX FIN_JUST", {" Erreur de commande : ", "      -  Mot clef  XXXX incorrect dans ce contexte"}},
+      {"JUST S DEFO OUI FIN_JUST", {" Erreur de commande : ", "      -  Mot clef  OUI  incorrect dans ce contexte"}},
+      {"JUST S PIVO OUI FIN_JUST", {" Erreur de commande : ", "      -  Mot clef  OUI  incorrect dans ce contexte"}},
+      {"JUST S INTE INTE FIN_JUST", {" Erreur de commande : ", "      - OPTION INTERACTION repetee"}},
+      {"JUST S INTE FIXE MX 0 FIN_JUST",
+       {" Erreur de commande : ", "      - Composante fixee incorrecte /= N/My/MZ"}},
+      {"JUST S SOLL NOPE FIN_JUST",
+       {" Erreur de commande : ", "      - Sollicitation non definie : NOPE pour la section : S"}},
+      {"JUST S FIN_JUSX", {" Erreur de commande : ", "      - FIN_JUSXIncorrect dans ce contexte - Attendu : FIN_JUST",
+                           " ARRET PREMATURE DE VEK"}},
+  };
+  for (const cas& c : table) {
+    const resultat_cas r = executer_vek(donnees + c.texte + "\nTITR 'apres'\n");
+    EXPECT_EQ(r.statut, 1) << c.texte;
+    std::size_t i = 0;
+    for (const std::string& l : lignes_de(r.console))
+      if (i < c.lignes.size() && l == c.lignes[i]) ++i;
+    EXPECT_EQ(i, c.lignes.size()) << c.texte << "\n" << r.console;
+    EXPECT_TRUE(lignes_avec(r.txt, "apres").empty()) << c.texte;
+    EXPECT_EQ(r.err.find("Execution de Vek terminee"), std::string::npos) << c.texte;
+  }
+  // A number where a keyword is expected, and the end of the file inside the command.
+  const resultat_cas nombre = executer_vek(donnees + "JUST S 12 FIN_JUST");
+  EXPECT_EQ(nombre.statut, 1);
+  EXPECT_TRUE(contient_ligne(nombre.console, "     - TERME LU INCORRECT : AUTRE QUE NOM")) << nombre.console;
+  repertoire_temporaire rep("vek_checks_fin");
+  ecrire_fichier(rep.racine() / "cas.vek", "VEK\n" + donnees + "JUST S PIVO JUST\n");
+  const std::string dossier = rep.racine().string();
+  const resultat_processus fin = executer_dans_processus([&] {
+    if (::chdir(dossier.c_str()) != 0) return;
+    char programme[] = "vek";
+    char fichier[] = "cas.vek";
+    char* argv[] = {programme, fichier, nullptr};
+    vek_principal(2, argv);
+  });
+  EXPECT_EQ(fin.statut, 1) << fin.sortie;
+  EXPECT_EQ(lire_fichier(rep.racine() / "cas.err").find("Execution de Vek terminee"), std::string::npos);
+}
