@@ -14,7 +14,7 @@
 #include "containers/uef_classe_vector.hpp"
 #include "section/vek_classe_nom.hpp"
 #include "section/vek_gestion_zone.hpp"
-#include "shear/cis_morphologie_section.hpp"
+#include "shear/cis_classe_morphologie_section.hpp"
 
 class vek_section final : public vek_zone_generalisee {
  public:
