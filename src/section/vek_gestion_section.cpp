@@ -77,10 +77,12 @@ void vek_section::decoder_zone(bool& erco) {
     } else if (mot == "CHAR" || mot == "CONT" || mot == "PREC") {
       decoder_sous_section(mot, erco);
       consistante = true;
+    } else if (mot == "MORP") {
+      vek_lire_contours_pour_cisaillement(get_nom_zone(), m_morphologie, erco);
+      if (!erco) m_morphologie.cis_decoder_morphologie(get_nom_zone(), erco);
     } else if (mot == "FIN_") {
       break;
     } else {
-      // "MORP" included: the shear morphology is not read yet.
       vek_attribut_incorrect(mot.vue(), erco);
     }
     if (erco) return;

@@ -51,6 +51,14 @@ extern int vek_mod_numero_courant_section_sc2;
 // Handler of "SECT".
 void vek_decoder_creer_section(bool& erco);
 
+// At "MORP": names the morphology after the section and appends to its
+// contours the section's first outline and that outline's direct hollows, as
+// they stand, each with its points' numbers and coordinates (a second "MORP"
+// appends them again). Without an outline, the command error "Morphologie
+// interdite car aucun contour n est defini" (an empty contour stays appended).
+void vek_lire_contours_pour_cisaillement(const vek_nom_32& nom_section, cis_morphologie_section& la_morphologie,
+                                         bool& erco);
+
 // ---- Queries by the section's 32-character name (exact comparison)
 //
 // Outside "SECT" a section is reached only by its name through these queries
