@@ -139,7 +139,7 @@ TEST_F(SectionTest, ErreursDeCommande) {
       {"TITR 'a' SYME YY", "      -  Mot clef  YY   incorrect dans ce contexte"},
       {"TITR 'a' SYME Y SYME Z", "      - Repetition interdite du mot clef:SYME"},
       {"TITR 'a' TRUC", "      -  Mot clef  TRUC incorrect dans ce contexte"},
-      {"TITR 'a' MORP", "      -  Mot clef  MORP incorrect dans ce contexte"},
+      {"TITR 'a' MORP", "      - Morphologie interdite car aucun contour n est defini"},
       {"FIN_SECT", "      - Titre: non renseigne(e)"},
       {"TITR 'a' FIN_SECT", "      - Aucune entite definie dans section"},
       {"TITR 'a' CONT C TITR 'c' MATE LOI EVID E TITR 'e' EVID", "      -  Mot clef  EVID incorrect dans ce contexte"},
