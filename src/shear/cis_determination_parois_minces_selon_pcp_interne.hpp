@@ -22,9 +22,9 @@ class cis_table {
   cis_table() = default;
   cis_table(int lignes, int n, T valeur = T{})
       : lignes_(lignes), n_(n), v_(static_cast<std::size_t>(lignes) * static_cast<std::size_t>(n), valeur) {}
-  int extent() const { return n_; }
   // Row r as a contiguous run of n values (for the searches of the utility module).
   std::span<const T> ligne(int r) const {
+    if (n_ == 0) return {};
     return std::span<const T>(v_).subspan(position(r, 1), static_cast<std::size_t>(n_));
   }
   T& operator()(int i) { return (*this)(1, i); }
