@@ -241,3 +241,30 @@ TEST_F(SectionTest, MorpTeJusquAuxParoisEquivalentes) {
   }
   EXPECT_NEAR(aire, 0.6, 1e-6);
 }
+
+// An outline given by a predefined hollow shape: its generated points are the
+// first contour and its generated hollow the second, each point with the
+// number generated for it.
+TEST_F(SectionTest, MorpContourDUneFormeEvidee) {
+  ASSERT_FALSE(executer("SECT MORP_REC TITR 's' CONT C TITR 'c' MATE LOI REC_EVIDE HAUT 1 LARG 1 EP_S 0.1 EP_I 0.1 "
+                        "EP_L 0.1 FIN_FORME FIN_CONT MORP BRAN CONT C POIN 40001 FIN_BRAN FIN_MORP FIN_SECT FIN_VEK\n"))
+      << console_;
+  const vek_section& s = *vek_get_pt_section("MORP_REC");
+  const vek_zone& c = *vek_zone_de(vek_zone_liste(s.m_les_zones, 1));
+  ASSERT_EQ(c.m_les_zones.nombre(), 1);
+  const vek_zone& creux = *vek_zone_de(vek_zone_liste(c.m_les_zones, 1));
+  const std::vector<contour_lu> lus = contours(s.m_morphologie);
+  ASSERT_EQ(lus.size(), 2u);
+  const vek_zone* zones[] = {&c, &creux};
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(lus[k].nom, std::string(zones[k]->get_nom_zone().trim()));
+    const std::vector<point_lu> attendus = points_zone(*zones[k]);
+    ASSERT_EQ(lus[k].points.size(), attendus.size()) << k;
+    for (std::size_t i = 0; i < attendus.size(); ++i) {
+      EXPECT_EQ(lus[k].points[i].numero, attendus[i].numero);
+      EXPECT_GT(attendus[i].numero, 40000);
+      EXPECT_EQ(lus[k].points[i].y, attendus[i].y);
+      EXPECT_EQ(lus[k].points[i].z, attendus[i].z);
+    }
+  }
+}
