@@ -110,7 +110,7 @@ void cis_determination_parois_minces_equivalentes_selon_pcp(cis_donnees_parois_m
     for (int j = jde; j <= jptt; ++j) ajouter(j);
     derniere_entree[static_cast<std::size_t>(i)] = nb_entrees;
   }
-  // The global vertex, its coordinates and its rank, of entry e of contour c.
+  // The global vertex of entry e of contour c, and the node of an entry.
   auto sommet = [&](int c, int e) { return ix_debut_sur_polygones_ouverts(c) + poly(1, e) - 1; };
   auto noeud = [&](int e) { return poly(2, e); };
 
