@@ -22,6 +22,7 @@
 #include "reader/vek_utilit.hpp"
 #include "reader/vek_utilitaires.hpp"
 #include "section/vek_gestion_section.hpp"
+#include "sizing/vek_gestion_dimensionnement.hpp"
 
 namespace {
 
@@ -202,7 +203,8 @@ struct loc_commande {
   const char* mot;
   loc_traitement traiter;
 };
-constexpr std::array<loc_commande, 6> loc_commandes = {{
+constexpr std::array<loc_commande, 7> loc_commandes = {{
+    {"DIME", vek_traiter_dimensionnement},
     {"EDIT", vek_editer},
     {"JUST", vek_traiter_justifications},
     {"MATE", vek_decoder_creer_materiau},

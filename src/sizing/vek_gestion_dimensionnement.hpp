@@ -1,0 +1,170 @@
+// Reinforcement sizing ("DIME"): the command and its iteration loop, the one
+// sizing run of a load set through the store's optimiser with its listing,
+// the reinforced-concrete sizing, the fill records and their envelope, and
+// the application of the envelope to the explicit and automatic bars.
+//
+// Sources, one per step: _commande.cpp (the command, the iteration loop),
+// _section.cpp (the sizing run and its listing), _ba.cpp (reinforced
+// concrete), _precontrainte.cpp (the prestressed and phased passes),
+// _remplissages.cpp (fill records, change of steel, envelope), _application.cpp
+// (explicit and automatic reinforcement at "FIN_DIME"). Calls the command
+// reader, the containers, the mechanics store, the note writer, the materials,
+// the section model and the loads.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "containers/uef_classe_vector.hpp"
+#include "mechanics/store/sc2_matrice.hpp"
+#include "platform/chaine.hpp"
+#include "reader/vek_constantes.hpp"
+#include "section/vek_gestion_zone.hpp"
+
+// A 32-character label of a design situation or a limit state.
+using vek_label_dim = chaine<vek_par_lg_nom>;
+// The title of a load case in the sizing's arrays: the force title followed by blanks.
+inline constexpr int vek_par_lg_titre_effort_dim = 240;
+using vek_titre_effort_dim = chaine<vek_par_lg_titre_effort_dim>;
+
+// Outcome of the sizing of one load set.
+inline constexpr int vek_par_dimensionnement_reussi = 1;      // fills found
+inline constexpr int vek_par_dimensionnement_en_echec = 2;    // no fill found
+inline constexpr int vek_par_dimensionnement_non_optimal = 3;  // fills found, not optimal
+
+// Largest number of passes of the iteration loop when "ITER" is not given.
+inline constexpr int vek_par_nb_max_iterations_defaut = 51;
+// A steel area (m2) above 0 and at most this is taken as none.
+inline constexpr double vek_par_aire_acier_negligeable = 1e-7;
+// pi / 4 in single precision, widened: the area of a bar of unit diameter.
+inline constexpr double vek_par_pi_sur_4_simple = 0.7853981852531433;
+
+// ---------------------------------------------------------------------------
+// Module state of one "DIME" command (records) and of the run (counter)
+// ---------------------------------------------------------------------------
+
+// The three fill records, vek_double elements indexed by the rank of the
+// sizeable reinforcement zone; created at the start of every "DIME" command,
+// destroyed at its end.
+extern uef_vector vek_mod_rem_zone_dim_toutes_sollicitations;        // envelope over the load sets
+extern uef_vector vek_mod_rem_zone_dim_sollicitation_ite_courante;   // last sizing run
+extern uef_vector vek_mod_rem_zone_dim_sollicitation_ite_precedente;  // last measured pass
+// The pass of the iteration loop under way or last reached; 0 at the start of
+// the run, never reset.
+extern int dim_glo_iteration;
+
+// ---------------------------------------------------------------------------
+// The command and its iteration loop
+// ---------------------------------------------------------------------------
+
+// "DIME" section ["ITER" n] {"SOLL" load set} "FIN_DIME": sizes each load set
+// at once and, at "FIN_DIME" after a last sizing that did not fail, applies
+// the envelope of the fills to the section. A last sizing that failed sets
+// the flag without a message.
+void vek_traiter_dimensionnement(bool& erco);
+
+// The sizing of one load set: (section, load set, editer_resultats, status).
+using vek_procedure_dimensionnement = std::function<void(const vek_nom_32&, const vek_nom_32&, bool, int&)>;
+// The change of steel of the last pass of a section, m2.
+using vek_mesure_variation_acier = std::function<double(const vek_nom_32&)>;
+
+// The iteration loop of one load set: passes 1 to nb_max_iterations (made
+// odd first, the caller's value changed) of `procedure`, the first pass with
+// its recall; ends on a failed pass, or on a change below 1 cm2 at an odd
+// pass. Console and note lines of every pass; `statut` the last status.
+void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                int& nb_max_iterations, const vek_procedure_dimensionnement& procedure,
+                                const vek_mesure_variation_acier& variation, int& statut);
+
+// ---------------------------------------------------------------------------
+// The sizing run of one load set and its listing
+// ---------------------------------------------------------------------------
+
+// Recalls the n load cases (column i of each array) when editer_resultats,
+// sizes the section's sizeable zones for all of them in one run of the
+// store's optimiser (from each case's section state, forces in the load frame
+// fixed in the store), reports a failure (note and console) and lists the
+// fills found; `statut` one of the three outcomes.
+void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                              std::span<const vek_label_dim> les_label_situation,
+                              std::span<const vek_label_dim> les_label_etat_limite,
+                              std::span<const vek_titre_effort_dim> les_titre_effort, int num_section_sc2,
+                              std::span<const int> les_num_etat_lim_sc2, std::span<const int> les_etats_efforts,
+                              const sc2_matrice& efforts_section, bool editer_resultats, int& statut);
+// The steel area of every sizeable reinforcement zone after a sizing run, in
+// the note, and its fill in the record of the current pass.
+void vek_lister_aciers_dimensionnes(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                    int num_section_sc2);
+
+// ---------------------------------------------------------------------------
+// The sizing procedures of one load set
+// ---------------------------------------------------------------------------
+
+// Reinforced concrete, load set not phased: every G+Q force of every limit
+// state, in one sizing run from the buffer state.
+void vek_dimensionner_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations, bool editer_resultats,
+                         int& statut);
+// One pass of the prestressed sizing, not phased: return-to-state-0 method
+// and weighted-law method; then the same by construction phases.
+void vek_dimensionner_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                bool editer_resultats, int& statut);
+void vek_dimensionner_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                            bool editer_resultats, int& statut);
+void vek_dimensionner_phasage_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                        bool editer_resultats, int& statut);
+void vek_dimensionner_phasage_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                    bool editer_resultats, int& statut);
+
+// ---------------------------------------------------------------------------
+// Fill records and envelope
+// ---------------------------------------------------------------------------
+
+// The sizeable reinforcement zones of the section, in the order of its list
+// of all zones (rank k at index k - 1): reinforcement zones of that exact
+// class whose store flag says sizeable. Borrowed references to run-long zones.
+std::vector<vek_ferraillage*> vek_zones_dimensionnables(const vek_nom_32& nom_section, int num_section_sc2);
+
+// Euclidean norm, over the sizeable zones, of the change of steel area (m2)
+// since the previous pass; the previous-pass record takes the current fills.
+double vek_variation_quantite_acier(const vek_nom_32& nom_section);
+// Folds the fills the store holds now into the envelope record (largest fill per zone).
+void vek_envelopper_aciers_dimensionnes_toutes_sollicitations(const vek_nom_32& nom_section);
+
+// ---------------------------------------------------------------------------
+// Applying the envelope at "FIN_DIME"
+// ---------------------------------------------------------------------------
+
+// Explicit bars: each zone gets its enveloped fill in the store and its
+// smallest bar diameter in the model; the note lists area and diameter.
+void vek_affecter_aciers_dimensionnes(const vek_nom_32& nom_section, int num_section_sc2);
+// Automatic layouts: each zone gets the first bar of its selections large
+// enough, or more bars per layer of the last one; the note lists the bars,
+// the spacings and the reinforcement percentage of the automatic zones.
+void vek_ajuster_ferraillages_automatiques(const vek_nom_32& nom_section, int num_section_sc2,
+                                           bool& reussite_ajustement_ferraillage, bool& presence_automatique);
+// One automatic zone for the steel area needed (m2): the bar chosen, the
+// layout rebuilt when bars must be added, fill 1 in the store; the area placed (m2).
+void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_sc2, int num_zone_sc2,
+                                         double aire_acier_necessaire, bool& ferraillage_ajuste,
+                                         double& aire_acier_effective);
+
+// ---------------------------------------------------------------------------
+// Roundings of the note
+// ---------------------------------------------------------------------------
+
+// The smallest integer not below v; the unset integer when it does not fit.
+int vek_arrondi_superieur(double v);
+// Steel area of a zone, m2: fill x material parameter x points, an area
+// above 0 and at most 1e-7 m2 taken as 0.
+double vek_aire_acier_zone(double c_remplissage, double p_matiere, int nb_points);
+// An area in m2 as whole cm2, rounded up.
+int vek_aire_cm2(double aire_m2);
+// Smallest bar diameter (mm, rounded up) giving the area c x p_matiere of one
+// position: 1000 sqrt(c p / (pi/4)); 0 when the zone's area is 0.
+int vek_diametre_minimal_mm(double c_remplissage, double p_matiere, int nb_points);
+// Rank (from 1) of the first bar selection whose area reaches aire_un_acier
+// (m2); 0 when none does.
+int vek_rang_selection_acier(const uef_vector& liste_selection_aciers, double aire_un_acier);
+// Bars per layer for the area needed with the bar of area aire_barre (m2), rounded up.
+int vek_nb_points_necessaires_par_lit(double aire_acier_necessaire, int nb_lits, double aire_barre);

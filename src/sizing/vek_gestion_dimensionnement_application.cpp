@@ -1,0 +1,192 @@
+// The envelope of the fills applied at "FIN_DIME": explicit bars get their
+// fill and smallest diameter, automatic layouts the first bar large enough or
+// more bars per layer with their spacings, and the note lists both with the
+// reinforcement percentage of the automatic zones. Calls the command reader,
+// the containers, the mechanics store, the note writer, the section model and
+// the loads' real value element.
+#include <array>
+#include <string>
+
+#include "loads/vek_classe_double.hpp"
+#include "mechanics/store/sc2_sections.hpp"
+#include "note/utl_02_ecriture_resu.hpp"
+#include "reader/vek_erreurs.hpp"
+#include "reader/vek_utilit.hpp"
+#include "section/vek_gestion_section.hpp"
+#include "sizing/vek_gestion_dimensionnement.hpp"
+
+namespace {
+
+// pi as the sizing writes it for a bar's area.
+constexpr double loc_pi = 2 * 1.5707963267948966;
+
+std::string loc_entier(int v) { return std::string(vek_chaine_numerique_entier(v).trim()); }
+
+// A length in m as whole mm, rounded up.
+std::string loc_mm(double longueur) { return loc_entier(vek_arrondi_superieur(longueur * 1000.0)); }
+
+// The enveloped fill of the zone of rank k.
+double loc_enveloppe(int k) { return vek_cp_double(vek_mod_rem_zone_dim_toutes_sollicitations.lire(k)).m_double; }
+
+// The zone's material parameter and point count in the store.
+void loc_lire_zone(int num_section_sc2, int num_zone_sc2, double& p_matiere, int& nb_points) {
+  sc2_ier ier{};
+  sc2_lire_param_zone(num_section_sc2, num_zone_sc2, &p_matiere, nullptr, ier);
+  sc2_lire_nbre_pts_zone(num_section_sc2, num_zone_sc2, nb_points, ier);
+}
+
+// The six result bullets of an automatic zone.
+void loc_ecrire_resultats(const vek_ferraillage& zone, const vek_selection_acier& barre, int nb_points,
+                          double aire_acier_effective) {
+  utl_02_ecrire_puce("Label acier optimal          : " + std::string(barre.m_label_selection.vue()));
+  utl_02_ecrire_puce("Nombre aciers places         : " + std::string(vek_chaine_numerique_entier(nb_points).vue()));
+  utl_02_ecrire_puce("section acier placee         : " + loc_entier(vek_aire_cm2(aire_acier_effective)) + " cm2");
+  utl_02_ecrire_puce("Espacement max effectif      : " + loc_mm(zone.m_espacement_max_effectif) + " mm");
+  utl_02_ecrire_puce("Espacement min effectif      : " + loc_mm(zone.m_espacement_min_effectif) + " mm");
+  utl_02_ecrire_puce("Espacement moyen effectif    : " + loc_mm(zone.m_espacement_moyen_effectif) + " mm");
+}
+
+// The zone takes the bar: its diameter and material parameter in the model,
+// fill 1 and the parameters in the store.
+void loc_poser_barre(vek_ferraillage& zone, int num_section_sc2, int num_zone_sc2, const vek_selection_acier& barre) {
+  zone.m_diametre_zone = barre.m_diametre_mm / 1000.0;
+  zone.m_matiere_zone_sc2 = zone.m_cardinalite_groupe * loc_pi * (zone.m_diametre_zone * zone.m_diametre_zone) / 4;
+  sc2_ier ier{};
+  sc2_fixer_c_remplissage(num_section_sc2, num_zone_sc2, 1.0, ier);
+  sc2_fixer_param_zone(zone.get_numero_section_sc2(), zone.get_numero_zone_sc2(), zone.m_matiere_zone_sc2,
+                       zone.m_encombrement_zone_sc2, ier);
+}
+
+}  // namespace
+
+void vek_affecter_aciers_dimensionnes(const vek_nom_32& nom_section, int num_section_sc2) {
+  bool titre = false;
+  int k = 0;
+  for (vek_ferraillage* zone : vek_zones_dimensionnables(nom_section, num_section_sc2)) {
+    ++k;
+    if (zone->m_type_ferraillage != vek_par_ferraillage_explicite) continue;
+    if (!titre) {
+      utl_02_ecrire_titre("Dimensionnement enveloppe du ferraillage explicite", 2);
+      utl_02_debut_puce();
+      titre = true;
+    }
+    const int num_zone_sc2 = zone->get_numero_zone_sc2();
+    const double c = loc_enveloppe(k);
+    sc2_ier ier{};
+    sc2_fixer_c_remplissage(num_section_sc2, num_zone_sc2, c, ier);
+    double p_matiere = 0.0;
+    int nb_points = 0;
+    loc_lire_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
+    const double aire_acier = vek_aire_acier_zone(c, p_matiere, nb_points);
+    const int diametre_aciers_mm = vek_diametre_minimal_mm(c, p_matiere, nb_points);
+    utl_02_ecrire_puce("Ferraillage : " + std::string(zone->get_nom_zone().trim()) +
+                       " - Section d'acier totale necessaire: " + loc_entier(vek_aire_cm2(aire_acier)) +
+                       "cm2 - diametre minimal:" + loc_entier(diametre_aciers_mm) + "mm");
+    zone->m_diametre_zone = diametre_aciers_mm / 1000.0;
+  }
+  if (titre) utl_02_fin_puce();
+}
+
+void vek_ajuster_ferraillages_automatiques(const vek_nom_32& nom_section, int num_section_sc2,
+                                           bool& reussite_ajustement_ferraillage, bool& presence_automatique) {
+  // The gross area, before any zone changes.
+  double yg = 0.0, zg = 0.0, alpha = 0.0, e_sy = 0.0, e_iy = 0.0, e_iz = 0.0;
+  const std::array<double, 3> deform_section{0.0, 0.0, 0.0};
+  sc2_ier ier{};
+  sc2_caracteristiques_mecaniques(num_section_sc2, sc2_par_etat_lim_brut, yg, zg, alpha, e_sy, e_iy, e_iz,
+                                  deform_section, ier);
+
+  presence_automatique = false;
+  reussite_ajustement_ferraillage = true;
+  double aire_acier_totale = 0.0;
+  int k = 0;
+  for (vek_ferraillage* zone : vek_zones_dimensionnables(nom_section, num_section_sc2)) {
+    ++k;
+    if (zone->m_type_ferraillage == vek_par_ferraillage_explicite) continue;
+    if (!presence_automatique) {
+      utl_02_ecrire_titre("Dimensionnement enveloppe du ferraillage automatique", 2);
+      utl_02_debut_puce();
+      utl_02_ecrire_puce("Dimensionnement enveloppe");
+      utl_02_debut_puce();
+      presence_automatique = true;
+    }
+    const int num_zone_sc2 = zone->get_numero_zone_sc2();
+    const double c = loc_enveloppe(k);
+    double p_matiere = 0.0;
+    int nb_points = 0;
+    loc_lire_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
+    const double aire_acier = vek_aire_acier_zone(c, p_matiere, nb_points);
+    utl_02_ecrire_puce("Ferraillage: " + std::string(zone->get_nom_zone().trim()));
+    utl_02_debut_puce();
+    utl_02_ecrire_puce("Section acier necessaire     : " + loc_entier(vek_aire_cm2(aire_acier)) + " cm2");
+    bool ferraillage_ajuste = false;
+    double aire_acier_effective = 0.0;
+    vek_ajuster_ferraillage_automatique(*zone, num_section_sc2, num_zone_sc2, aire_acier, ferraillage_ajuste,
+                                        aire_acier_effective);
+    aire_acier_totale += aire_acier_effective;
+    if (ferraillage_ajuste) {
+      utl_02_ecrire_puce("Ajustement du ferraillage : Effectue");
+    } else {
+      utl_02_ecrire_puce(
+          "Ajustement du ferraillage  :  effectue mais sans respecter les espacements specifies (modifiez vos "
+          "parametres de ferraillage)");
+      reussite_ajustement_ferraillage = false;
+    }
+    utl_02_fin_puce();
+  }
+  if (presence_automatique) {
+    utl_02_fin_puce();
+    utl_02_ecrire_puce(reussite_ajustement_ferraillage
+                           ? "Resultat final dimensionnement automatique : Effectue"
+                           : "Resultat final dimensionnement automatique : Effectue avec non respect des "
+                             "espacements specifies");
+    utl_02_ecrire_puce("Pourcentage de Ferraillage total : " +
+                       loc_entier(vek_arrondi_superieur(100.0 * aire_acier_totale / e_sy)) + "%");
+    utl_02_fin_puce();
+  }
+}
+
+void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_sc2, int num_zone_sc2,
+                                         double aire_acier_necessaire, bool& ferraillage_ajuste,
+                                         double& aire_acier_effective) {
+  ferraillage_ajuste = false;
+  double p_matiere = 0.0;
+  int nb_points = 0;
+  loc_lire_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
+  const double aire_un_acier = aire_acier_necessaire / nb_points;
+
+  // The first bar large enough, else the last of the list.
+  const uef_vector& selections = zone.m_liste_selection_aciers;
+  const int rang = vek_rang_selection_acier(selections, aire_un_acier);
+  const vek_selection_acier barre = vek_cp_selection_acier(selections.lire(rang > 0 ? rang : selections.nombre()));
+
+  if (rang > 0) {
+    // The layout stays as it is.
+    aire_acier_effective = nb_points * barre.m_aire_acier;
+    loc_ecrire_resultats(zone, barre, nb_points, aire_acier_effective);
+    ferraillage_ajuste = true;
+    loc_poser_barre(zone, num_section_sc2, num_zone_sc2, barre);
+    return;
+  }
+
+  // More bars per layer of the last bar: the layout is laid again.
+  utl_02_ecrire_puce("Ajustement des espacements :");
+  utl_02_debut_puce();
+  const int nb_points_necessaires_par_lit =
+      vek_nb_points_necessaires_par_lit(aire_acier_necessaire, zone.m_nb_lits, barre.m_aire_acier);
+  zone.modifier_ferraillage_automatique(nb_points_necessaires_par_lit, ferraillage_ajuste);
+  zone.m_diametre_zone = barre.m_diametre_mm / 1000.0;
+  loc_lire_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
+  aire_acier_effective = nb_points * barre.m_aire_acier;
+  loc_ecrire_resultats(zone, barre, nb_points, aire_acier_effective);
+  if (ferraillage_ajuste) {
+    utl_02_ecrire_puce("Ajustement Espacements       : reussi");
+  } else {
+    utl_02_ecrire_puce("Espacement max prescrit      : " + loc_mm(zone.m_ecartement_aciers_max) + " mm");
+    utl_02_ecrire_puce("Espacement min prescrit      : " + loc_mm(zone.m_ecartement_aciers_min) + " mm");
+    utl_02_ecrire_puce("Ajustement Espacements       : en echec");
+  }
+  loc_poser_barre(zone, num_section_sc2, num_zone_sc2, barre);
+  utl_02_fin_puce();
+  vek_assert(aire_acier_effective >= aire_acier_necessaire, "Vek_Ajuster_ferraillage_automatique : Cas impossible");
+}

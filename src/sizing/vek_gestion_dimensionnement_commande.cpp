@@ -1,0 +1,177 @@
+// The "DIME" command: its section, "ITER" and load sets, the sizing of each
+// load set at once (one reinforced-concrete run, or the iteration loop of the
+// prestressed and phased passes), the envelope of the fills, and at
+// "FIN_DIME" their application to the section. Calls the command reader, the
+// containers, the note writer, the section model and the loads.
+#include <cmath>
+#include <string>
+
+#include "loads/vek_classe_double.hpp"
+#include "loads/vek_gestion_sollicitations.hpp"
+#include "note/utl_02_ecriture_resu.hpp"
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
+#include "reader/and_anadon.hpp"
+#include "reader/vek_erreurs.hpp"
+#include "reader/vek_options.hpp"
+#include "reader/vek_utilit.hpp"
+#include "reader/vek_utilitaires.hpp"
+#include "section/vek_gestion_section.hpp"
+#include "sizing/vek_gestion_dimensionnement.hpp"
+
+namespace {
+
+void loc_console(const fmt_libre& enregistrement) { plt_ecrire(plt_unite_console, enregistrement.texte()); }
+
+// The value truncated toward zero; the unset integer when it does not fit.
+int loc_tronquer(double v) {
+  const double t = std::trunc(v);
+  if (!(t >= -2147483647.0 && t <= 2147483646.0)) return vek_par_integer_non_renseigne;
+  return static_cast<int>(t);
+}
+
+// The three fill records of one command: made empty at its start, destroyed
+// whenever it returns.
+class loc_records_commande {
+ public:
+  loc_records_commande() {
+    vek_mod_rem_zone_dim_toutes_sollicitations.creer("Rem_zone_dim_toutes_sollicitations", vek_double{});
+    vek_mod_rem_zone_dim_sollicitation_ite_courante.creer("Rem_zone_dim_sollicitation_ite_courante", vek_double{});
+    vek_mod_rem_zone_dim_sollicitation_ite_precedente.creer("Rem_zone_dim_sollicitation_ite_precedente",
+                                                            vek_double{});
+  }
+  ~loc_records_commande() {
+    vek_mod_rem_zone_dim_toutes_sollicitations.detruire();
+    vek_mod_rem_zone_dim_sollicitation_ite_courante.detruire();
+    vek_mod_rem_zone_dim_sollicitation_ite_precedente.detruire();
+  }
+  loc_records_commande(const loc_records_commande&) = delete;
+  loc_records_commande& operator=(const loc_records_commande&) = delete;
+};
+
+// The pass of the iteration loop for a load set: phased or not, by the
+// return-to-state-0 method or the weighted-law method.
+vek_procedure_dimensionnement loc_procedure_passe(bool phasee) {
+  if (phasee) return vek_option_retour_etat_0 ? vek_dimensionner_phasage_bp_etat_0 : vek_dimensionner_phasage_bp_ec;
+  return vek_option_retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec;
+}
+
+// One "SOLL": the load set read, checked and sized at once, its fills folded
+// into the envelope unless its sizing failed.
+void loc_sollicitation(const vek_nom_32& nom_section, int& nb_sollicitations, int& nb_max_iterations, int& statut,
+                       bool& erco) {
+  ++nb_sollicitations;
+  vek_nom_32 nom_sollicitations;
+  and_lire_nom(nom_sollicitations, vek_par_lg_nom, erco);
+  if (erco) return;
+  vek_assert_commande(vek_existe_sollicitations(nom_section.vue(), nom_sollicitations.vue()),
+                      "Sollicitation non definie : " + std::string(nom_sollicitations.trim()) +
+                          " pour la section : " + std::string(nom_section.trim()),
+                      erco);
+  if (erco) return;
+
+  utl_02_ecrire_titre("Dimensionnement de la section : " + std::string(nom_section.trim()) + " sous " +
+                          std::string(nom_sollicitations.trim()),
+                      2);
+  utl_02_debut_puce();
+  const vek_sollicitations* le_pt_sollicitations =
+      vek_get_pt_sollicitations(nom_section.vue(), nom_sollicitations.vue());
+  const bool phasee = le_pt_sollicitations->m_est_phasee;
+  if (!vek_est_section_precontrainte(nom_section) && !phasee) {
+    vek_dimensionner_ba(nom_section, nom_sollicitations, true, statut);
+  } else {
+    vek_iterer_dimensionnement(nom_section, nom_sollicitations, nb_max_iterations, loc_procedure_passe(phasee),
+                               vek_variation_quantite_acier, statut);
+  }
+  if (statut != vek_par_dimensionnement_en_echec) vek_envelopper_aciers_dimensionnes_toutes_sollicitations(nom_section);
+  utl_02_fin_puce();
+}
+
+// "FIN_": the closing word, at least one load set, and the envelope applied
+// after a last sizing that did not fail (else the flag, without a message).
+void loc_fin_commande(const vek_nom_32& nom_section, int nb_sollicitations, int statut, bool& erco) {
+  vek_controle_mot_fin("FIN_DIME");
+  vek_assert_commande(nb_sollicitations > 0,
+                      "Aucune sollicitation  d\xE9" "finie pour la section : " + std::string(nom_section.trim()), erco);
+  if (!erco && statut != vek_par_dimensionnement_en_echec) {
+    const int num_section_sc2 = vek_get_numero_sc2_section(nom_section);
+    vek_affecter_aciers_dimensionnes(nom_section, num_section_sc2);
+    bool reussite_ajustement_ferraillage = false;
+    bool presence_automatique = false;
+    vek_ajuster_ferraillages_automatiques(nom_section, num_section_sc2, reussite_ajustement_ferraillage,
+                                          presence_automatique);
+  } else {
+    erco = true;
+  }
+}
+
+}  // namespace
+
+void vek_traiter_dimensionnement(bool& erco) {
+  const loc_records_commande records;
+  int nb_sollicitations = 0;
+  int nb_max_iterations = vek_par_nb_max_iterations_defaut;
+  int statut = vek_par_dimensionnement_reussi;
+
+  // The section: defined, with sizeable reinforcement.
+  vek_nom_32 nom_section;
+  and_lire_nom(nom_section, vek_par_lg_nom, erco);
+  if (!erco)
+    vek_assert_commande(vek_existe_section(nom_section), "Section non definie : " + std::string(nom_section.vue()),
+                        erco);
+  if (!erco)
+    vek_assert_commande(vek_est_section_ferraillage_dimensionnable(nom_section),
+                        "Aucun ferraillage dimensionnable d\xE9" "fini pour la section : " +
+                            std::string(nom_section.trim()),
+                        erco);
+  if (erco) return;
+
+  // "ITER", only right after the section.
+  chaine<vek_par_lg_mot> mot;
+  and_lire_deb_nom(mot, vek_par_lg_mot, erco);
+  if (erco) return;
+  if (mot == "ITER") {
+    and_lire_entier(nb_max_iterations, erco);
+    if (!erco) vek_assert_commande(nb_max_iterations >= 1, " Nombre d it\xE9" "rations incorrect", erco);
+    if (!erco) vek_assert_commande(vek_est_section_precontrainte(nom_section), " ITERATION interdit en BA", erco);
+  } else {
+    and_relire_donnee();
+  }
+  if (erco) return;
+
+  while (!erco) {
+    and_lire_deb_nom(mot, vek_par_lg_mot, erco);
+    if (erco) return;
+    if (mot == "SOLL") {
+      loc_sollicitation(nom_section, nb_sollicitations, nb_max_iterations, statut, erco);
+    } else if (mot == "FIN_") {
+      loc_fin_commande(nom_section, nb_sollicitations, statut, erco);
+      return;
+    } else {
+      vek_attribut_incorrect(mot.vue(), erco);
+    }
+  }
+}
+
+void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                int& nb_max_iterations, const vek_procedure_dimensionnement& procedure,
+                                const vek_mesure_variation_acier& variation, int& statut) {
+  double aire_acier = 0.0;
+  if (nb_max_iterations % 2 == 0) ++nb_max_iterations;
+  const int derniere_passe = nb_max_iterations;
+  for (dim_glo_iteration = 1; dim_glo_iteration <= derniere_passe; ++dim_glo_iteration) {
+    const std::string passe(vek_chaine_numerique_entier(dim_glo_iteration).vue());
+    loc_console(fmt_libre() << "  ");
+    loc_console(fmt_libre() << " Dimensionnement -  It\xE9" "ration : " + passe);
+    utl_02_ecrire_puce("It\xE9" "ration : " + passe);
+    procedure(nom_section, nom_sollicitations, dim_glo_iteration == 1, statut);
+    if (statut == vek_par_dimensionnement_en_echec) return;
+    // From m2 to cm2.
+    const double variation_aire_acier = variation(nom_section) * 10000.0;
+    aire_acier += variation_aire_acier;
+    loc_console(fmt_libre() << "Iteration:" << dim_glo_iteration << " - Aire totale acier : "
+                            << loc_tronquer(aire_acier) << "cm2");
+    // Only an odd pass may end the loop.
+    if (std::abs(variation_aire_acier) < 1.0 && dim_glo_iteration % 2 == 1) return;
+  }
+}

@@ -1,0 +1,109 @@
+// The one sizing run of a load set: the recall of its load cases, the store's
+// optimiser over all of them, the outcome with its failure lines, and the
+// listing of the sizeable zones' steel areas, which also records their fills
+// for the iteration loop. Calls the command reader, the containers, the
+// mechanics store, the note writer, the section model and the loads.
+#include <string>
+
+#include "loads/vek_classe_double.hpp"
+#include "mechanics/store/sc2_err_erreurs.hpp"
+#include "mechanics/store/sc2_sections.hpp"
+#include "note/utl_02_ecriture_resu.hpp"
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
+#include "reader/vek_utilit.hpp"
+#include "section/vek_gestion_section.hpp"
+#include "sizing/vek_gestion_dimensionnement.hpp"
+
+namespace {
+
+void loc_console(std::string_view texte) { plt_ecrire(plt_unite_console, (fmt_libre() << texte).texte()); }
+
+std::string loc_double(double v) { return std::string(vek_chaine_numerique_double(v).trim()); }
+
+std::string loc_entier(int v) { return std::string(vek_chaine_numerique_entier(v).trim()); }
+
+// The recall of the load cases: per case its title, labels and forces.
+void loc_rappeler_efforts(std::span<const vek_label_dim> les_label_situation,
+                          std::span<const vek_label_dim> les_label_etat_limite,
+                          std::span<const vek_titre_effort_dim> les_titre_effort, const sc2_matrice& efforts_section,
+                          int n) {
+  utl_02_debut_puce();
+  for (int i = 0; i < n; ++i) {
+    const auto ui = static_cast<std::size_t>(i);
+    utl_02_ecrire_puce("Efforts     : " + std::string(les_titre_effort[ui].vue()));
+    utl_02_debut_puce();
+    utl_02_ecrire_puce("Situation   : " + std::string(les_label_situation[ui].vue()));
+    utl_02_ecrire_puce("Etat_limite : " + std::string(les_label_etat_limite[ui].vue()));
+    utl_02_ecrire_puce("Nx: " + loc_double(efforts_section(0, i)) + " My: " + loc_double(efforts_section(1, i)) +
+                       " Mz: " + loc_double(efforts_section(2, i)));
+    utl_02_fin_puce();
+  }
+  utl_02_fin_puce();
+}
+
+}  // namespace
+
+void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                              std::span<const vek_label_dim> les_label_situation,
+                              std::span<const vek_label_dim> les_label_etat_limite,
+                              std::span<const vek_titre_effort_dim> les_titre_effort, int num_section_sc2,
+                              std::span<const int> les_num_etat_lim_sc2, std::span<const int> les_etats_efforts,
+                              const sc2_matrice& efforts_section, bool editer_resultats, int& statut) {
+  const int n = static_cast<int>(les_num_etat_lim_sc2.size());
+  utl_02_ecrire_puce("Etape : Dimensionnement - Rappel des efforts appliques :");
+  if (editer_resultats)
+    loc_rappeler_efforts(les_label_situation, les_label_etat_limite, les_titre_effort, efforts_section, n);
+
+  sc2_ier ier{};
+  sc2_dimensionner(num_section_sc2, les_num_etat_lim_sc2, les_etats_efforts, efforts_section,
+                   sc2_par_base_preferentielle_reduite, ier);
+  // Only the code tells the outcome: on success the detail names the method used.
+  if (ier[0] == err_dim_aciers) {
+    utl_02_ecrire_puce("Echec de l optimisation : beton insuffisant ou aciers mal places ou non confines");
+    if (dim_glo_iteration > 1)
+      plt_ecrire(plt_unite_console,
+                 (fmt_libre() << " ==> Echec de l optimisation : Reduire le nombre d iterations a 1"
+                              << " (Cf. Option ITERATION de la commande DIMENSIONNER)")
+                     .texte());
+    else
+      loc_console(" ==> Echec de l optimisation : beton insuffisant ou aciers mal places ou non confines");
+    statut = vek_par_dimensionnement_en_echec;
+  } else if (ier[0] == err_echec_optim) {
+    utl_02_ecrire_puce("Echec de l optimisation : solution obtenue non optimale ");
+    vek_lister_aciers_dimensionnes(nom_section, nom_sollicitations, num_section_sc2);
+    loc_console("==> Echec de l optimisation : solution obtenue non optimale ");
+    statut = vek_par_dimensionnement_non_optimal;
+  } else {
+    vek_lister_aciers_dimensionnes(nom_section, nom_sollicitations, num_section_sc2);
+    statut = vek_par_dimensionnement_reussi;
+  }
+}
+
+void vek_lister_aciers_dimensionnes(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                    int num_section_sc2) {
+  utl_02_ecrire_puce("Resultat dimensionnement sous :" + std::string(nom_sollicitations.trim()));
+  utl_02_debut_puce();
+  int no_zone_dimensionnable = 0;
+  for (vek_ferraillage* zone : vek_zones_dimensionnables(nom_section, num_section_sc2)) {
+    const int num_zone_sc2 = zone->get_numero_zone_sc2();
+    double c_remplissage = 0.0;
+    double p_matiere = 0.0;
+    int nb_points = 0;
+    sc2_ier ier{};
+    sc2_lire_c_remplissage(num_section_sc2, num_zone_sc2, c_remplissage, ier);
+    sc2_lire_param_zone(num_section_sc2, num_zone_sc2, &p_matiere, nullptr, ier);
+    ++no_zone_dimensionnable;
+    vek_double v;
+    v.m_double = c_remplissage;
+    if (vek_mod_rem_zone_dim_sollicitation_ite_courante.nombre() < no_zone_dimensionnable)
+      vek_mod_rem_zone_dim_sollicitation_ite_courante.ajouter(v);
+    else
+      vek_mod_rem_zone_dim_sollicitation_ite_courante.remplacer(no_zone_dimensionnable, v);
+    sc2_lire_nbre_pts_zone(num_section_sc2, num_zone_sc2, nb_points, ier);
+    const double aire_acier = vek_aire_acier_zone(c_remplissage, p_matiere, nb_points);
+    utl_02_ecrire_puce("Ferraillage : " + std::string(zone->get_nom_zone().trim()) +
+                       " - Section d'acier totale necessaire: " + loc_entier(vek_aire_cm2(aire_acier)) + "cm2");
+  }
+  utl_02_fin_puce();
+}

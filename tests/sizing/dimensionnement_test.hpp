@@ -1,0 +1,212 @@
+// Fixture of the sizing tests: every case runs in a child process in a fresh
+// directory, so that the registries, the store and the run-long iteration
+// counter of one case never meet another's.
+//
+// `executer_cas` sets a run up as the program does (command file on unit 50,
+// error file on unit 8, notes on units 9 and 10, the store in print-and-stop),
+// runs `preparer` (load sets put in the registry by hand, for instance), then
+// the commands of the text ("MATE", "SECT", "SOLL", "DIME") with their real
+// handlers up to "FIN_" or the first error, then `suite`, and ends the
+// process with the flag's status. It gives back the console, the status and
+// the files written.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commun/capture.hpp"
+#include "commun/fichiers_test.hpp"
+#include "loads/vek_gestion_sollicitations.hpp"
+#include "materials/vek_gestion_materiau.hpp"
+#include "mechanics/store/sc2_err_erreurs.hpp"
+#include "mechanics/store/sc2_sections.hpp"
+#include "note/utl_02_ecriture_resu.hpp"
+#include "platform/chaine.hpp"
+#include "platform/unites.hpp"
+#include "reader/and_anadon.hpp"
+#include "reader/vek_erreurs.hpp"
+#include "reader/vek_utilit.hpp"
+#include "section/vek_gestion_section.hpp"
+#include "sizing/vek_gestion_dimensionnement.hpp"
+
+struct resultat_cas {
+  std::string console;
+  int statut = -1;
+  std::string err;
+  std::string txt;
+  std::string html;
+  std::string donnees;  // what `suite` wrote into "donnees.txt"
+};
+
+// Sets the units, the reader, the store and the note writer up as a run does,
+// in the working directory.
+inline void preparer_execution() {
+  glo_racine_nom_fichier = "cas";
+  glo_racine_nom_fichier_svg = "Svg_cas/";
+  glo_repertoire_svg = "Svg_cas/";
+  and_preparer_lecture();
+  plt_ouvrir(50, "cas.vek", plt_mode::lecture);
+  plt_ouvrir(8, "cas.err", plt_mode::remplacer);
+  plt_ouvrir(9, "cas.txt", plt_mode::remplacer);
+  plt_ouvrir(10, "cas.html", plt_mode::remplacer);
+  sc2_err_afficher_erreur_et_arreter();
+  utl_02_initialiser({.opt_unit_txt = 9,
+                      .opt_unit_html = 10,
+                      .opt_logiciel = 5,
+                      .opt_numeroter_titres = true,
+                      .opt_ecrire_sommaire = false,
+                      .opt_ecrire_sommaire_dynam = true,
+                      .opt_profondeur_sommaire_voulue = 10,
+                      .opt_langue_entete = "fr"});
+}
+
+// The commands of the text, by their handlers, until "FIN_" or an error.
+inline void executer_commandes(bool& erco) {
+  for (;;) {
+    chaine<4> mot;
+    and_lire_deb_nom(mot, 4, erco);
+    if (erco || mot == "FIN_") return;
+    if (mot == "SECT")
+      vek_decoder_creer_section(erco);
+    else if (mot == "MATE")
+      vek_decoder_creer_materiau(erco);
+    else if (mot == "DIME")
+      vek_traiter_dimensionnement(erco);
+    else
+      vek_attribut_incorrect(mot.vue(), erco);
+    if (erco) return;
+  }
+}
+
+inline resultat_cas executer_cas(const std::string& commandes, const std::function<void()>& preparer = {},
+                                 const std::function<void()>& suite = {}) {
+  repertoire_temporaire rep("vek_dime");
+  ecrire_fichier(rep.racine() / "cas.vek", commandes + "\nFIN_VEK\n");
+  std::filesystem::create_directories(rep.racine() / "Svg_cas");
+  const std::string dossier = rep.racine().string();
+  const resultat_processus r = executer_dans_processus([&] {
+    if (::chdir(dossier.c_str()) != 0) return;
+    preparer_execution();
+    if (preparer) preparer();
+    bool erco = false;
+    executer_commandes(erco);
+    if (!erco && suite) suite();
+    plt_arreter(erco ? 1 : 0);
+  });
+  resultat_cas c;
+  c.console = r.sortie;
+  c.statut = r.statut;
+  c.err = lire_fichier(rep.racine() / "cas.err");
+  c.txt = lire_fichier(rep.racine() / "cas.txt");
+  c.html = lire_fichier(rep.racine() / "cas.html");
+  if (std::filesystem::exists(rep.racine() / "donnees.txt")) c.donnees = lire_fichier(rep.racine() / "donnees.txt");
+  return c;
+}
+
+// Writes a line into "donnees.txt" of the working directory (inside `suite`).
+inline void noter(const std::string& ligne) {
+  static bool ouvert = false;
+  if (!ouvert) {
+    plt_ouvrir(77, "donnees.txt", plt_mode::remplacer);
+    ouvert = true;
+  }
+  plt_ecrire(77, ligne);
+}
+
+// The lines of a text.
+inline std::vector<std::string> lignes_de(const std::string& texte) {
+  std::vector<std::string> r;
+  std::istringstream in(texte);
+  for (std::string l; std::getline(in, l);) r.push_back(l);
+  return r;
+}
+
+// The lines of `texte` that hold `morceau`, from `morceau` on.
+inline std::vector<std::string> lignes_avec(const std::string& texte, const std::string& morceau) {
+  std::vector<std::string> r;
+  for (const std::string& l : lignes_de(texte)) {
+    const std::size_t p = l.find(morceau);
+    if (p != std::string::npos) r.push_back(l.substr(p));
+  }
+  return r;
+}
+
+// The console after the echo of the command file's last line ("FIN_VEK"),
+// that is what `suite` wrote.
+inline std::string console_suite(const std::string& console) {
+  const std::size_t p = console.find("FIN_VEK");
+  if (p == std::string::npos) return console;
+  const std::size_t fin = console.find('\n', p);
+  return fin == std::string::npos ? std::string() : console.substr(fin + 1);
+}
+
+// ---- Load sets put in the registry by hand
+
+inline vek_effort effort_dim(const char* label, double n, double my, double mz, const std::string& titre,
+                             const char* section) {
+  vek_effort e;
+  e.m_label_effort = label;
+  e.m_n = n;
+  e.m_my = my;
+  e.m_mz = mz;
+  e.m_titre = titre;
+  e.m_numero_phase = 1;
+  e.m_nom_section = section;
+  return e;
+}
+
+inline vek_efforts_etat_limite bloc_dim(const char* etat, const char* situation, bool pondere,
+                                        const std::vector<vek_effort>& efforts, const char* section) {
+  vek_efforts_etat_limite b;
+  b.m_nom_section = section;
+  b.m_label_etat_limite = etat;
+  b.m_label_situation = situation;
+  b.m_etat_limite_pondere = pondere;
+  b.m_les_efforts.creer("efforts", vek_effort{});
+  for (const vek_effort& e : efforts) b.m_les_efforts.ajouter(e);
+  vek_phase p;
+  p.m_le_titre_phase = "Phase initiale";
+  p.m_numero_phase = 1;
+  b.m_les_phases.ajouter(p);
+  return b;
+}
+
+// Registers the load set `nom` of `section` (geometric frame) with those blocks.
+inline void ajouter_sollicitations_dim(const char* section, const char* nom,
+                                       const std::vector<vek_efforts_etat_limite>& blocs, bool phasee = false) {
+  vek_sollicitations s;
+  s.m_nom_section = section;
+  s.m_nom_section_sollicitations = vek_cle_sollicitations(section, nom);
+  s.m_titre = std::string("titre ") + nom;
+  s.m_type_repere = vek_par_repere_geometrique;
+  s.m_est_phasee = phasee;
+  s.m_les_efforts_etat_limite.creer("blocs", vek_efforts_etat_limite{});
+  for (const auto& b : blocs) s.m_les_efforts_etat_limite.ajouter(b);
+  vek_mod_les_sollicitations.ajouter(s);
+}
+
+// One load set of one factored ELU_DURABLE block holding the given GQ moments My (MN.m).
+inline void sollicitations_my(const char* section, const char* nom, const std::vector<double>& moments) {
+  std::vector<vek_effort> efforts;
+  int i = 0;
+  for (const double m : moments) efforts.push_back(effort_dim("GQ", 0, m, 0, "M" + std::to_string(++i), section));
+  ajouter_sollicitations_dim(section, nom, {bloc_dim("ELU_DURABLE", "EXPLOITATION_SERVICE", true, efforts, section)});
+}
+
+// The materials and the 0.3 x 0.5 rectangle of the reinforced-concrete tests:
+// C30 and B500, three sizeable bars of 20 mm at 0.05 m from the bottom face.
+inline const std::string materiaux_ba =
+    "MATE BETO C30 FCK 30 PREC NON TITR 'c' FIN_MATE\n"
+    "MATE ACIE HA FYK 500 TITR 'a' FIN_MATE\n";
+inline const std::string section_ba =
+    "SECT S1 TITR 'Poutre'\n"
+    "CONT BETON TITR 'b' MATE C30 POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.3 Z 0 NUME 3 Y 0.3 Z 0.5 NUME 4 Y 0 Z 0.5 "
+    "FIN_POIN\n"
+    "FERR INF TITR 'f' MATE HA DIAM 20 POIN NUME 11 Y 0.05 Z 0.05 NUME 12 Y 0.15 Z 0.05 NUME 13 Y 0.25 Z 0.05 "
+    "FIN_POIN FIN_FERR FIN_CONT FIN_SECT\n";

@@ -1,0 +1,89 @@
+// Reinforced-concrete sizing of a singly reinforced rectangle under My,
+// against the design of EN 1992-1-1 computed in the test: the rectangular
+// block of 3.1.7(3) and the parabola-rectangle of 3.1.7(1) with the concrete
+// at εcu2 (ELU_DURABLE in EXPLOITATION_SERVICE, C30, αcc = 1, γc = 1.5; B500,
+// γs = 1.15, perfectly plastic, the bars yielding).
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "dimensionnement_test.hpp"
+
+namespace {
+
+constexpr double b = 0.3, d = 0.45;
+constexpr double fcd = 30.0 / 1.5, fyd = 500.0 / 1.15, es = 200000.0;
+constexpr double ec2 = 0.002, ecu2 = 0.0035;
+
+// EN 1992-1-1 (3.17): the parabola-rectangle stress over fcd.
+double sigma_pr(double eps) { return eps < ec2 ? 1 - (1 - eps / ec2) * (1 - eps / ec2) : 1.0; }
+
+// Steel area of the rectangular block: μ = M/(b d² fcd), α = 1.25(1 − √(1 − 2μ)),
+// z = d(1 − 0.4α), As = M/(z fyd).
+double as_bloc(double m) {
+  const double mu = m / (b * d * d * fcd);
+  const double alpha = 1.25 * (1 - std::sqrt(1 - 2 * mu));
+  return m / (d * (1 - 0.4 * alpha) * fyd);
+}
+
+// Steel area of the parabola-rectangle with the top fibre at εcu2: the
+// filling factor αR and the depth ratio β of the compression by the midpoint
+// rule, then αR b fcd x (d − β x) = M.
+double as_parabole(double m, double* eps_acier = nullptr) {
+  const int n = 200000;
+  double s = 0, se = 0;
+  for (int i = 0; i < n; ++i) {
+    const double e = (i + 0.5) * ecu2 / n;
+    s += sigma_pr(e);
+    se += sigma_pr(e) * e;
+  }
+  const double alpha_r = s / n;                      // mean stress over fcd
+  const double beta = 1 - (se / s) / ecu2;           // depth of the resultant over x
+  const double k = alpha_r * b * fcd;
+  const double x = (d - std::sqrt(d * d - 4 * beta * m / k)) / (2 * beta);
+  if (eps_acier) *eps_acier = ecu2 * (d - x) / x;
+  return k * x / fyd;
+}
+
+// The area sized by "DIME" for the moment m (MN.m).
+double as_dime(double m) {
+  const resultat_cas r = executer_cas(
+      materiaux_ba + section_ba + "DIME S1 SOLL L1 FIN_DIME\n", [m] { sollicitations_my("S1", "L1", {m}); },
+      [] {
+        const int s = vek_get_numero_sc2_section("S1");
+        const auto zones = vek_zones_dimensionnables("S1", s);
+        double c = 0, p = 0;
+        int n = 0;
+        sc2_ier ier{};
+        sc2_lire_c_remplissage(s, zones.at(0)->get_numero_zone_sc2(), c, ier);
+        sc2_lire_param_zone(s, zones.at(0)->get_numero_zone_sc2(), &p, nullptr, ier);
+        sc2_lire_nbre_pts_zone(s, zones.at(0)->get_numero_zone_sc2(), n, ier);
+        std::ostringstream o;
+        o.precision(17);
+        o << c * p * n;
+        noter(o.str());
+      });
+  EXPECT_EQ(r.statut, 0) << r.console;
+  return std::stod(r.donnees);
+}
+
+TEST(DimensionnementBA, RectangleSimplementArmeContreLEurocode) {
+  for (const double mu : {0.08, 0.15, 0.25}) {
+    SCOPED_TRACE(mu);
+    const double m = mu * b * d * d * fcd;
+    double eps_s = 0;
+    const double pr = as_parabole(m, &eps_s);
+    // The bars yield, below the steel's strain limit.
+    ASSERT_GT(eps_s, fyd / es);
+    ASSERT_LT(eps_s, 0.05);
+    const double bloc = as_bloc(m);
+    // The parabola-rectangle asks a little more than the block.
+    EXPECT_GT(pr / bloc, 1.001);
+    EXPECT_LT(pr / bloc, 1.006);
+    const double a = as_dime(m);
+    EXPECT_NEAR(a / bloc, 1.0, 0.02);
+    EXPECT_NEAR(a / pr, 1.0, 0.001);
+  }
+}
+
+}  // namespace
