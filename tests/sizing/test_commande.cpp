@@ -1,0 +1,253 @@
+// The "DIME" command through its handler: the errors of its grammar with
+// their exact lines, the choice of the sizing procedure, a last sizing that
+// fails, the envelope of two load sets applied to explicit bars, and the note.
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dimensionnement_test.hpp"
+#include "reader/vek_options.hpp"
+
+namespace {
+
+// The moment of the rectangle for a reduced moment μ (MN.m).
+double moment(double mu) { return mu * 0.3 * 0.45 * 0.45 * 20.0; }
+
+// A prestressed section with sizeable bars, and a section whose only bars are not sizeable.
+const std::string materiaux_bp = "MATE BETO C35P FCK 35 PREC OUI TITR 'c' FIN_MATE\n"
+                                 "MATE PREC T15S FP01 1640 FPK 1860 TYPE BARRE TITR 't' FIN_MATE\n";
+const std::string section_bp =
+    "SECT SP TITR 'p'\n"
+    "CONT BETON TITR 'b' MATE C35P POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.3 Z 0 NUME 3 Y 0.3 Z 0.5 NUME 4 Y 0 Z 0.5 "
+    "FIN_POIN\n"
+    "PREC C TITR 'c' MATE T15S AIRE 150 POIN NUME 10 Y 0.15 Z 0.1 FIN_POIN FIN_PREC\n"
+    "FERR INF TITR 'f' MATE HA DIAM 20 POIN NUME 11 Y 0.05 Z 0.05 NUME 12 Y 0.25 Z 0.05 FIN_POIN FIN_FERR "
+    "FIN_CONT FIN_SECT\n";
+const std::string section_sans_dime =
+    "SECT SN TITR 'n'\n"
+    "CONT BETON TITR 'b' MATE C30 POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.3 Z 0 NUME 3 Y 0.3 Z 0.5 NUME 4 Y 0 Z 0.5 "
+    "FIN_POIN\n"
+    "FERR INF TITR 'f' MATE HA DIAM 20 DIME NON POIN NUME 11 Y 0.05 Z 0.05 FIN_POIN FIN_FERR FIN_CONT FIN_SECT\n";
+
+// The console lines of the error block: the header and the lines that follow it.
+std::vector<std::string> bloc_erreur(const std::string& console) {
+  std::vector<std::string> r;
+  bool dans = false;
+  for (const std::string& l : lignes_de(console)) {
+    if (l == " Erreur de commande : ") dans = true;
+    if (dans) r.push_back(l);
+  }
+  return r;
+}
+
+struct cas_erreur {
+  std::string commande;
+  std::vector<std::string> lignes;
+  std::size_t sizings = 0;  // load sets sized before the error
+};
+
+TEST(CommandeDime, ErreursDeGrammaire) {
+  const std::string bp = "Sollicitation non definie : L9 pour la section : S1";
+  const cas_erreur cas[] = {
+      {"DIME S9 SOLL L1 FIN_DIME", {" Erreur de commande : ", "      - Section non definie : S9                              "}},
+      {"DIME SN SOLL L1 FIN_DIME",
+       {" Erreur de commande : ", "      - Aucun ferraillage dimensionnable d\xE9" "fini pour la section : SN"}},
+      {"DIME S1 ITER 0 SOLL L1 FIN_DIME", {" Erreur de commande : ", "      -  Nombre d it\xE9rations incorrect"}},
+      {"DIME SP ITER -3 SOLL LP FIN_DIME", {" Erreur de commande : ", "      -  Nombre d it\xE9rations incorrect"}},
+      {"DIME S1 ITER 3 SOLL L1 FIN_DIME", {" Erreur de commande : ", "      -  ITERATION interdit en BA"}},
+      {"DIME S1 ITER 2.5 SOLL L1 FIN_DIME", {"     - TERME LU INCORRECT : NON ENTIER"}},
+      {"DIME S1 FIN_DIME",
+       {" Erreur de commande : ", "      - Aucune sollicitation  d\xE9" "finie pour la section : S1"}},
+      {"DIME S1 SOLL L9 FIN_DIME", {" Erreur de commande : ", "      - " + bp}},
+      {"DIME S1 SOLL L1 ITER 3 FIN_DIME", {" Erreur de commande : ", "      -  Mot clef  ITER incorrect dans ce contexte"}, 1},
+      {"DIME S1 SOLL L1 EDIT FIN_DIME", {" Erreur de commande : ", "      -  Mot clef  EDIT incorrect dans ce contexte"}, 1},
+      {"DIME S1 SOLL 12 FIN_DIME", {"     - TERME LU INCORRECT : NOM TROP LONG OU AUTRE TERME"}},
+  };
+  for (const cas_erreur& c : cas) {
+    SCOPED_TRACE(c.commande);
+    // A second command follows: it is never read.
+    const resultat_cas r = executer_cas(
+        materiaux_ba + materiaux_bp + section_ba + section_bp + section_sans_dime + c.commande +
+            "\nDIME S1 SOLL L1 FIN_DIME\n",
+        [] {
+          sollicitations_my("S1", "L1", {moment(0.1)});
+          sollicitations_my("SP", "LP", {moment(0.1)});
+        });
+    EXPECT_EQ(r.statut, 1);
+    if (c.lignes.size() == 1)
+      EXPECT_EQ(lignes_avec(r.console, "- TERME LU INCORRECT").at(0), c.lignes[0].substr(5));
+    else
+      EXPECT_EQ(bloc_erreur(r.console), c.lignes);
+    // Nothing was sized but the load sets read before the error.
+    EXPECT_EQ(lignes_avec(r.txt, "Dimensionnement de la section").size(), c.sizings);
+    EXPECT_TRUE(lignes_avec(r.txt, "Dimensionnement enveloppe").empty());
+  }
+}
+
+TEST(CommandeDime, MotDeFinIncorrect) {
+  const resultat_cas r = executer_cas(materiaux_ba + section_ba + "DIME S1 SOLL L1 FIN_DIMX",
+                                      [] { sollicitations_my("S1", "L1", {moment(0.1)}); });
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(bloc_erreur(r.console),
+            (std::vector<std::string>{" Erreur de commande : ",
+                                      "      - FIN_DIMXIncorrect dans ce contexte - Attendu : FIN_DIME",
+                                      " ARRET PREMATURE DE VEK"}));
+}
+
+// The prestressed and phased passes are not built: the run stops naming them.
+TEST(CommandeDime, ProceduresPrecontraintesNonConstruites) {
+  struct cas_procedure {
+    std::string commande;
+    bool phasee, reto;
+    std::string message;
+  };
+  const cas_procedure cas[] = {
+      {"DIME SP ITER 4 SOLL LP FIN_DIME", false, false, "Vek_Dimensionner_BP_EC : Cas impossible"},
+      {"DIME SP SOLL LP FIN_DIME", false, true, "Vek_Dimensionner_BP_etat_0 : Cas impossible"},
+      {"DIME SP SOLL LP FIN_DIME", true, false, "Vek_Dimensionner_phasage_BP_EC : Cas impossible"},
+      {"DIME S1 SOLL LP FIN_DIME", true, true, "Vek_Dimensionner_phasage_BP_etat_0 : Cas impossible"},
+  };
+  for (const cas_procedure& c : cas) {
+    SCOPED_TRACE(c.message);
+    const resultat_cas r = executer_cas(materiaux_ba + materiaux_bp + section_ba + section_bp + c.commande, [&] {
+      vek_option_retour_etat_0 = c.reto;
+      const char* section = c.commande.find("S1") != std::string::npos ? "S1" : "SP";
+      ajouter_sollicitations_dim(
+          section, "LP",
+          {bloc_dim("ELU_DURABLE", "EXPLOITATION_SERVICE", true, {effort_dim("GQ", 0, 0.1, 0, "M", section)},
+                    section)},
+          c.phasee);
+    });
+    EXPECT_EQ(r.statut, 1);
+    const std::string suite = console_suite(r.console);
+    // The first pass is announced, then the stop.
+    EXPECT_NE(r.console.find("  Dimensionnement -  It\xE9ration : 1              \n " + c.message +
+                             "\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n"),
+              std::string::npos)
+        << r.console;
+  }
+}
+
+// The fill of the bars of S1 after the run, as text.
+void noter_aire_s1() {
+  const int s = vek_get_numero_sc2_section("S1");
+  const auto zones = vek_zones_dimensionnables("S1", s);
+  double c = 0, p = 0;
+  int n = 0;
+  sc2_ier ier{};
+  sc2_lire_c_remplissage(s, zones.at(0)->get_numero_zone_sc2(), c, ier);
+  sc2_lire_param_zone(s, zones.at(0)->get_numero_zone_sc2(), &p, nullptr, ier);
+  sc2_lire_nbre_pts_zone(s, zones.at(0)->get_numero_zone_sc2(), n, ier);
+  std::ostringstream o;
+  o.precision(17);
+  o << c * p * n << " " << zones.at(0)->m_diametre_zone;
+  noter(o.str());
+}
+
+TEST(CommandeDime, EnveloppeDeDeuxSollicitationsSurDesBarresExplicites) {
+  // The larger moment comes first, then the smaller: the envelope keeps the larger.
+  const resultat_cas r = executer_cas(materiaux_ba + section_ba + "DIME S1 SOLL L2 SOLL L1 FIN_DIME",
+                                      [] {
+                                        sollicitations_my("S1", "L1", {moment(0.08)});
+                                        sollicitations_my("S1", "L2", {moment(0.15)});
+                                      },
+                                      noter_aire_s1);
+  ASSERT_EQ(r.statut, 0) << r.console;
+  // 10.17 cm2 (the parabola-rectangle of EN 1992-1-1 at μ = 0.15), 3.39 cm2 a bar of 20.8 mm.
+  std::istringstream in(r.donnees);
+  double aire = 0, diametre = 0;
+  in >> aire >> diametre;
+  EXPECT_NEAR(aire, 1.0171e-3, 1.0171e-3 * 0.001);
+  EXPECT_EQ(diametre, 0.021);
+  const std::vector<std::string> titres = lignes_avec(r.txt, "Dimensionnement ");
+  EXPECT_EQ(lignes_avec(r.txt, "Dimensionnement de la section : S1 sous L").size(), 2u);
+  EXPECT_EQ(lignes_avec(r.txt, "Ferraillage : INF - Section d'acier totale necessaire: "),
+            (std::vector<std::string>{"Ferraillage : INF - Section d'acier totale necessaire: 11cm2",
+                                      "Ferraillage : INF - Section d'acier totale necessaire: 6cm2",
+                                      "Ferraillage : INF - Section d'acier totale necessaire: 11cm2 - diametre "
+                                      "minimal:21mm"}));
+  EXPECT_EQ(lignes_avec(r.txt, "Dimensionnement enveloppe du ferraillage explicite").size(), 1u);
+  // Only explicit bars: no title nor percentage of automatic reinforcement.
+  EXPECT_TRUE(lignes_avec(r.txt, "automatique").empty());
+  EXPECT_TRUE(lignes_avec(r.txt, "Pourcentage").empty());
+}
+
+TEST(CommandeDime, RappelDesEfforts) {
+  const resultat_cas r = executer_cas(
+      materiaux_ba + section_ba + "DIME S1 SOLL L1 FIN_DIME", [] {
+        ajouter_sollicitations_dim(
+            "S1", "L1",
+            {bloc_dim("ELU_DURABLE", "EXPLOITATION_SERVICE", true,
+                      {effort_dim("GQ", 0, 0.2, 0, "Flexion", "S1"), effort_dim("GQ", -0.1, 0.15, 0, "Avec N", "S1")},
+                      "S1"),
+             bloc_dim("ELU_DURABLE", "EXPLOITATION_SERVICE", true, {effort_dim("GQ", 0, 0.1, 0, "Petit", "S1")},
+                      "S1")});
+      });
+  ASSERT_EQ(r.statut, 0) << r.console;
+  std::vector<std::string> lignes;
+  for (const char* m : {"Type de dimensionnement", "Etape : ", "Efforts     : ", "Situation   : ", "Etat_limite : ",
+                        "Nx: ", "Resultat dimensionnement"})
+    for (const std::string& l : lignes_avec(r.txt, m)) lignes.push_back(l);
+  EXPECT_EQ(lignes, (std::vector<std::string>{"Type de dimensionnement : B\xE9ton arm\xE9",
+                                              "Etape : Dimensionnement - Rappel des efforts appliques :",
+                                              "Efforts     : Flexion", "Efforts     : Avec N",
+                                              "Efforts     : Petit", "Situation   : EXPLOITATION_SERVICE",
+                                              "Situation   : EXPLOITATION_SERVICE",
+                                              "Situation   : EXPLOITATION_SERVICE", "Etat_limite : ELU_DURABLE",
+                                              "Etat_limite : ELU_DURABLE", "Etat_limite : ELU_DURABLE",
+                                              "Nx: 0.0000 My: 0.20000 Mz: 0.0000",
+                                              "Nx: -0.10000 My: 0.15000 Mz: 0.0000",
+                                              "Nx: 0.0000 My: 0.10000 Mz: 0.0000",
+                                              "Resultat dimensionnement sous :L1"}));
+  // Nothing on the console but the echo of the commands.
+  EXPECT_EQ(console_suite(r.console), "");
+}
+
+TEST(CommandeDime, DerniereSollicitationEnEchec) {
+  // 1 MN.m is beyond what the concrete can carry.
+  const resultat_cas r = executer_cas(materiaux_ba + section_ba + "DIME S1 SOLL L1 SOLL L2 FIN_DIME",
+                                      [] {
+                                        sollicitations_my("S1", "L1", {moment(0.1)});
+                                        sollicitations_my("S1", "L2", {1.0});
+                                      });
+  EXPECT_EQ(r.statut, 1);
+  // The failure in the note and on the console, no error message, nothing applied.
+  EXPECT_EQ(lignes_avec(r.console, "==> "),
+            (std::vector<std::string>{
+                "==> Echec de l optimisation : beton insuffisant ou aciers mal places ou non confines"}));
+  EXPECT_TRUE(bloc_erreur(r.console).empty());
+  EXPECT_EQ(lignes_avec(r.txt, "Echec de l optimisation").size(), 1u);
+  EXPECT_TRUE(lignes_avec(r.txt, "Dimensionnement enveloppe").empty());
+}
+
+TEST(CommandeDime, EchecSuiviDUnSucces) {
+  // A failed load set is left out; the last one decides: applied, status 0.
+  const resultat_cas r = executer_cas(materiaux_ba + section_ba + "DIME S1 SOLL L2 SOLL L1 FIN_DIME",
+                                      [] {
+                                        sollicitations_my("S1", "L1", {moment(0.08)});
+                                        sollicitations_my("S1", "L2", {1.0});
+                                      },
+                                      noter_aire_s1);
+  ASSERT_EQ(r.statut, 0) << r.console;
+  std::istringstream in(r.donnees);
+  double aire = 0;
+  in >> aire;
+  EXPECT_NEAR(aire, 5.191e-4, 5.191e-4 * 0.001);  // μ = 0.08 alone
+  EXPECT_EQ(lignes_avec(r.txt, "Dimensionnement enveloppe du ferraillage explicite").size(), 1u);
+}
+
+TEST(CommandeDime, ConseilApresUneBoucleDIterations) {
+  // After an iteration loop that went past pass 1, a failure advises one pass.
+  const resultat_cas r = executer_cas(materiaux_ba + section_ba + "DIME S1 SOLL L2 FIN_DIME", [] {
+    dim_glo_iteration = 2;
+    sollicitations_my("S1", "L2", {1.0});
+  });
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(lignes_avec(r.console, "==> "),
+            (std::vector<std::string>{"==> Echec de l optimisation : Reduire le nombre d iterations a 1 (Cf. Option "
+                                      "ITERATION de la commande DIMENSIONNER)"}));
+}
+
+}  // namespace
