@@ -1,0 +1,187 @@
+// The envelope applied at "FIN_DIME" to an automatic layout: the first bar
+// large enough, or more bars per layer of the last one with the layout laid
+// again, the store's fill and bar area, the note and the percentage.
+#include <cmath>
+#include <numbers>
+#include <sstream>
+#include <string>
+
+#include "dimensionnement_test.hpp"
+#include "loads/vek_classe_double.hpp"
+
+namespace {
+
+const double a10 = std::numbers::pi * 0.01 * 0.01 / 4;
+const double a12 = std::numbers::pi * 0.012 * 0.012 / 4;
+
+// An explicit bar zone INF, then an automatic zone AUT of 2 layers on the
+// bottom face choosing among 10 and 12 mm bars.
+const std::string section_auto =
+    "SECT S1 TITR 'Poutre'\n"
+    "CONT BETON TITR 'b' MATE C30 POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.3 Z 0 NUME 3 Y 0.3 Z 0.5 NUME 4 Y 0 Z 0.5 "
+    "FIN_POIN\n"
+    "FERR INF TITR 'f' MATE HA DIAM 20 POIN NUME 11 Y 0.05 Z 0.25 NUME 12 Y 0.25 Z 0.25 FIN_POIN FIN_FERR\n"
+    "FERR AUT TITR 'a' MATE HA OPTI DISP INFE STRI LITS 2 DIST 50 SELE P_10 P_12 FIN_SELE FIN_OPTI FIN_FERR\n"
+    "FIN_CONT FIN_SECT\n";
+
+struct zone_store {
+  int n = 0;
+  double p = 0, c = 0;
+  bool dimensionnable = false;
+};
+
+zone_store lire(int s, int z) {
+  zone_store r;
+  sc2_ier ier{};
+  sc2_lire_nbre_pts_zone(s, z, r.n, ier);
+  sc2_lire_param_zone(s, z, &r.p, nullptr, ier);
+  sc2_lire_c_remplissage(s, z, r.c, ier);
+  sc2_lire_dimensionnable(s, z, r.dimensionnable, ier);
+  return r;
+}
+
+std::string texte(double v) {
+  std::ostringstream o;
+  o.precision(17);
+  o << v;
+  return o.str();
+}
+
+// Lays out AUT for `par_point` m2 of steel per bar of its first layout; the
+// donnees: points before, points after, fill, bar area, zone diameter,
+// sizeable, adjusted, area placed.
+resultat_cas ajuster(double par_point) {
+  return executer_cas(materiaux_ba + section_auto, {}, [par_point] {
+    vek_declarer_aciers_passifs_dimensionnables_section("S1");
+    const int s = vek_get_numero_sc2_section("S1");
+    vek_ferraillage& aut = *vek_zones_dimensionnables("S1", s).at(1);
+    const int z = aut.get_numero_zone_sc2();
+    const zone_store avant = lire(s, z);
+    bool ajuste = false;
+    double effective = 0;
+    utl_02_debut_puce();
+    vek_ajuster_ferraillage_automatique(aut, s, z, par_point * avant.n, ajuste, effective);
+    utl_02_fin_puce();
+    const zone_store apres = lire(s, z);
+    noter(std::to_string(avant.n) + " " + std::to_string(apres.n) + " " + texte(apres.c) + " " + texte(apres.p) +
+          " " + texte(aut.m_diametre_zone) + " " + std::to_string(apres.dimensionnable) + " " +
+          std::to_string(ajuste) + " " + texte(effective));
+  });
+}
+
+struct donnees_ajustement {
+  int avant, apres;
+  double c, p, diametre;
+  int dimensionnable, ajuste;
+  double effective;
+};
+
+donnees_ajustement lire_donnees(const std::string& t) {
+  std::istringstream in(t);
+  donnees_ajustement d{};
+  in >> d.avant >> d.apres >> d.c >> d.p >> d.diametre >> d.dimensionnable >> d.ajuste >> d.effective;
+  return d;
+}
+
+TEST(Application, PremiereBarreSuffisante) {
+  // 0.775 cm2 a bar: the 10 mm bar (0.785 cm2) is enough; the layout stays.
+  const resultat_cas r = ajuster(0.775e-4);
+  ASSERT_EQ(r.statut, 0) << r.console;
+  const donnees_ajustement d = lire_donnees(r.donnees);
+  ASSERT_GT(d.avant, 0);
+  EXPECT_EQ(d.apres, d.avant);
+  EXPECT_EQ(d.c, 1.0);
+  EXPECT_DOUBLE_EQ(d.p, a10);
+  EXPECT_EQ(d.diametre, 0.01);
+  EXPECT_EQ(d.ajuste, 1);
+  EXPECT_DOUBLE_EQ(d.effective, d.avant * a10);
+  const int cm2 = static_cast<int>(std::ceil(d.avant * a10 * 1e4));
+  EXPECT_EQ(lignes_avec(r.txt, "Label acier optimal"),
+            (std::vector<std::string>{"Label acier optimal          : P_10"}));
+  EXPECT_EQ(lignes_avec(r.txt, "Nombre aciers places"),
+            (std::vector<std::string>{"Nombre aciers places         : " + std::to_string(d.avant)}));
+  EXPECT_EQ(lignes_avec(r.txt, "section acier placee"),
+            (std::vector<std::string>{"section acier placee         : " + std::to_string(cm2) + " cm2"}));
+  EXPECT_TRUE(lignes_avec(r.txt, "Ajustement des espacements").empty());
+  EXPECT_EQ(lignes_avec(r.txt, "Espacement ").size(), 3u);
+}
+
+TEST(Application, PlusDeBarresParLit) {
+  // 1.25 cm2 a bar: more than a 12 mm bar (1.131 cm2); the layout is laid
+  // again with more 12 mm bars in each of its 2 layers.
+  const resultat_cas r = ajuster(1.25e-4);
+  ASSERT_EQ(r.statut, 0) << r.console;
+  const donnees_ajustement d = lire_donnees(r.donnees);
+  const double necessaire = 1.25e-4 * d.avant;
+  const int par_lit = static_cast<int>(std::ceil(necessaire / 2 / a12));
+  EXPECT_GE(d.apres, 2 * par_lit);
+  EXPECT_GT(d.apres, d.avant);
+  EXPECT_EQ(d.c, 1.0);
+  EXPECT_DOUBLE_EQ(d.p, a12);
+  EXPECT_EQ(d.diametre, 0.012);
+  // The zone entered the store again: its fill is fixed from now on.
+  EXPECT_EQ(d.dimensionnable, 0);
+  EXPECT_DOUBLE_EQ(d.effective, d.apres * a12);
+  EXPECT_GE(d.effective, necessaire);
+  EXPECT_EQ(lignes_avec(r.txt, "Ajustement des espacements :").size(), 1u);
+  EXPECT_EQ(lignes_avec(r.txt, "Label acier optimal"),
+            (std::vector<std::string>{"Label acier optimal          : P_12"}));
+  EXPECT_EQ(lignes_avec(r.txt, "Nombre aciers places"),
+            (std::vector<std::string>{"Nombre aciers places         : " + std::to_string(d.apres)}));
+  const std::vector<std::string> verdict = lignes_avec(r.txt, "Ajustement Espacements       : ");
+  ASSERT_EQ(verdict.size(), 1u);
+  EXPECT_EQ(verdict[0], d.ajuste ? "Ajustement Espacements       : reussi" : "Ajustement Espacements       : en echec");
+}
+
+TEST(Application, EnveloppeExpliciteEtAutomatique) {
+  const resultat_cas r = executer_cas(materiaux_ba + section_auto, {}, [] {
+    // As a sizing leaves it: the section active, its bars sizeable.
+    vek_activer_section("S1");
+    vek_declarer_aciers_passifs_dimensionnables_section("S1");
+    const int s = vek_get_numero_sc2_section("S1");
+    const auto zones = vek_zones_dimensionnables("S1", s);
+    const int z = zones.at(1)->get_numero_zone_sc2();
+    const zone_store aut = lire(s, z);
+    vek_mod_rem_zone_dim_toutes_sollicitations.creer("Rem_zone_dim_toutes_sollicitations", vek_double{});
+    vek_double v;
+    v.m_double = 0.5;
+    vek_mod_rem_zone_dim_toutes_sollicitations.ajouter(v);
+    // The automatic zone needs 0.71 cm2 a bar: 10 mm bars.
+    v.m_double = 0.71e-4 / aut.p;
+    vek_mod_rem_zone_dim_toutes_sollicitations.ajouter(v);
+    vek_affecter_aciers_dimensionnes("S1", s);
+    bool reussite = false, presence = false;
+    vek_ajuster_ferraillages_automatiques("S1", s, reussite, presence);
+    const zone_store inf = lire(s, zones.at(0)->get_numero_zone_sc2());
+    noter(std::to_string(aut.n) + " " + texte(inf.c) + " " + std::to_string(presence) + " " +
+          std::to_string(reussite));
+  });
+  ASSERT_EQ(r.statut, 0) << r.console;
+  std::istringstream in(r.donnees);
+  int n = 0, presence = 0, reussite = 0;
+  double c_inf = 0;
+  in >> n >> c_inf >> presence >> reussite;
+  EXPECT_EQ(c_inf, 0.5);
+  EXPECT_EQ(presence, 1);
+  EXPECT_EQ(reussite, 1);
+  // Explicit: half of two 20 mm bars, 3.14 cm2, the area of one bar of 14.1 mm.
+  EXPECT_EQ(lignes_avec(r.txt, "Ferraillage : INF"),
+            (std::vector<std::string>{"Ferraillage : INF - Section d'acier totale necessaire: 4cm2 - diametre "
+                                      "minimal:15mm"}));
+  const int necessaire = static_cast<int>(std::ceil(n * 0.71));
+  const int pourcentage = static_cast<int>(std::ceil(100 * n * a10 / 0.15));
+  std::vector<std::string> lignes;
+  for (const char* m : {"Dimensionnement enveloppe", "Ferraillage: ", "Section acier necessaire", "Ajustement du",
+                        "Resultat final", "Pourcentage"})
+    for (const std::string& l : lignes_avec(r.txt, m)) lignes.push_back(l.substr(0, l.find_last_not_of(' ') + 1));
+  EXPECT_EQ(lignes, (std::vector<std::string>{
+                        "Dimensionnement enveloppe du ferraillage explicite",
+                        "Dimensionnement enveloppe du ferraillage automatique", "Dimensionnement enveloppe",
+                        "Ferraillage: AUT",
+                        "Section acier necessaire     : " + std::to_string(necessaire) + " cm2",
+                        "Ajustement du ferraillage : Effectue",
+                        "Resultat final dimensionnement automatique : Effectue",
+                        "Pourcentage de Ferraillage total : " + std::to_string(pourcentage) + "%"}));
+}
+
+}  // namespace
