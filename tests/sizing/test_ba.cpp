@@ -87,3 +87,28 @@ TEST(DimensionnementBA, RectangleSimplementArmeContreLEurocode) {
 }
 
 }  // namespace
+
+namespace {
+
+// After "FIN_DIME" the store holds the sized bars: the sized section carries
+// 98 % of the moment within its strain limits and not 110 %.
+TEST(DimensionnementBA, LaSectionDimensionneeEstJuste) {
+  const double m = 0.15 * b * d * d * fcd;
+  const resultat_cas r = executer_cas(
+      materiaux_ba + section_ba + "DIME S1 SOLL L1 FIN_DIME\n", [m] { sollicitations_my("S1", "L1", {m}); },
+      [m] {
+        const int s = vek_get_numero_sc2_section("S1");
+        const int el = vek_get_no_etat_limite_sc2_materiau("C30", "EXPLOITATION_SERVICE", "ELU_DURABLE");
+        for (const double k : {0.98, 1.10}) {
+          const std::array<double, 3> efforts{0.0, k * m, 0.0};
+          std::array<double, 3> plan{0.0, 0.0, 0.0};
+          sc2_ier ier{};
+          sc2_solliciter_section(true, s, el, efforts, plan, ier);
+          noter(std::to_string(ier[0]));
+        }
+      });
+  ASSERT_EQ(r.statut, 0) << r.console;
+  EXPECT_EQ(lignes_de(r.donnees), (std::vector<std::string>{"0", "49020"}));
+}
+
+}  // namespace
