@@ -210,6 +210,7 @@ constexpr std::array<loc_commande, 7> loc_commandes = {{
     {"MATE", vek_decoder_creer_materiau},
     {"OPTI", vek_decoder_options},
     {"SECT", vek_decoder_creer_section},
+    {"SOLL", vek_decoder_sollicitations},
     {"TITR", loc_titre},
 }};
 

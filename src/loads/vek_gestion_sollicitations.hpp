@@ -101,9 +101,12 @@ void vek_get_repere_chargement_sollicitations(std::string_view nom_section, std:
                                               double& y, double& z, double& alpha);
 
 // Tendon data of one effort (as the weighting and combinations return it),
-// one entry per tension, in order: the prestressing zone, the stress (MPa),
+// one entry per tension, in order: the prestressing zone, the store zone of
+// the tendon (its zone and point looked up in the section: a missing one
+// stops the run as vek_get_numero_sc2_cable_section does), the stress (MPa),
 // the grouting coefficient (unset: not grouted).
 std::vector<chaine<vek_par_lg_nom>> vek_get_noms_cables_effort_p(const vek_effort& l_effort);
+std::vector<int> vek_get_zones_cables_effort_p(std::string_view nom_section, const vek_effort& l_effort);
 std::vector<double> vek_get_tensions_effort_p(const vek_effort& l_effort);
 std::vector<double> vek_get_rhos_effort_p(const vek_effort& l_effort);
 
@@ -121,6 +124,10 @@ void vek_controle_completion_zones_phase(std::span<const chaine<vek_par_lg_nom>>
 // A command error for each tension of the effort through the point of the new one.
 void vek_verification_non_repetition_tension(const vek_effort& l_effort, const vek_tension& la_tension,
                                              bool& erco);
+// A command error for each tension of the effort whose prestressing zone lies
+// below none of the zones of the current phase (at any depth).
+void vek_controle_tensions_phase(const vek_effort& l_effort, std::string_view nom_section,
+                                 std::span<const chaine<vek_par_lg_nom>> les_noms_zones_phase, bool& erco);
 
 // ---- Load factors and weighted forces (phase: the efforts of that phase
 // only; phase 1 when absent, which is every effort of a load set without
@@ -207,3 +214,9 @@ std::array<double, 3> vek_efforts_ancien_repere(const std::array<double, 3>& eff
 // Forces given in the geometric frame, expressed in a frame.
 std::array<double, 3> vek_efforts_nouveau_repere(const std::array<double, 3>& efforts,
                                                  const std::array<double, 3>& repere);
+// Rewrites the forces of an effort given in a zone's gross frame, or in that
+// of the zones of its phase, in the load frame of the last "REPE" read
+// (" Vek_Calcul_efforts_en_repere_sollicitations: cas impossible" when none
+// was read). The store is left with only the zones of the effort's frame
+// active: each command sets the activation it needs.
+void vek_calcul_efforts_en_repere_sollicitations(std::string_view nom_section, vek_effort& l_effort);

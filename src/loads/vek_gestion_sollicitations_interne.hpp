@@ -40,6 +40,10 @@ void vek_decoder_phase(vek_phase& phase, std::string_view nom_section, std::vect
 // with the labels read (the current one included), copied into the current block.
 void vek_decoder_memes_efforts(vek_efforts_etat_limite& efforts_etat_limite, bool etat_limite_pondere,
                                uef_vector& les_efforts_etat_limite, std::string_view nom_section, bool& erco);
+// The checks of the type of an effort read by "EFFO": a known type, "GP" and
+// "P" only in a prestressed section, "GP" and "GQ" only in a factored block;
+// each failing one reports its line.
+void vek_controler_type_effort(const chaine<vek_par_lg_nom>& type, bool precontrainte, bool pondere, bool& erco);
 // One "EFFO", after its keyword, up to "FIN_EFFO", into the stored effort.
 void vek_decoder_efforts(vek_effort& l_effort, std::string_view nom_section, bool etat_limite_pondere, bool& erco);
 // One "TENS" block, up to "FIN_TENS", appended to the effort's tensions.

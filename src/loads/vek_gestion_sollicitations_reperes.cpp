@@ -31,3 +31,37 @@ std::array<double, 3> vek_efforts_nouveau_repere(const std::array<double, 3>& ef
   return {efforts[0], mmy * cosa + mmz * sina, mmz * cosa - mmy * sina};
 }
 
+void vek_calcul_efforts_en_repere_sollicitations(std::string_view nom_section, vek_effort& l_effort) {
+  std::array<double, 3> repere_sollicitations{};
+  switch (vek_mod_type_repere) {
+    case vek_par_repere_brut:
+      repere_sollicitations = vek_get_repere_brut_section(nom_section);
+      break;
+    case vek_par_repere_geometrique:
+      repere_sollicitations = {0, 0, 0};
+      break;
+    case vek_par_repere_defini:
+      repere_sollicitations = vek_mod_repere_defini;
+      break;
+    default:
+      vek_assert(false, " Vek_Calcul_efforts_en_repere_sollicitations: cas impossible");
+      return;
+  }
+  std::array<double, 3> repere_brut_zone{};
+  if (l_effort.m_nom_zone_repere_brut == vek_par_repere_brut_zones_activees) {
+    const uef_vector* zones = l_effort.m_pt_phase_courante != nullptr
+                                  ? &l_effort.m_pt_phase_courante->m_les_noms_zones_actives
+                                  : nullptr;
+    static const uef_vector aucune_zone;
+    repere_brut_zone = vek_get_repere_brut_section(nom_section, std::nullopt, zones != nullptr ? zones : &aucune_zone);
+  } else {
+    repere_brut_zone = vek_get_repere_brut_section(nom_section, l_effort.m_nom_zone_repere_brut);
+  }
+  const std::array<double, 3> efforts_repere_geometrique =
+      vek_efforts_ancien_repere({l_effort.m_n, l_effort.m_my, l_effort.m_mz}, repere_brut_zone);
+  const std::array<double, 3> efforts_repere_sollicitations =
+      vek_efforts_nouveau_repere(efforts_repere_geometrique, repere_sollicitations);
+  l_effort.m_n = efforts_repere_sollicitations[0];
+  l_effort.m_my = efforts_repere_sollicitations[1];
+  l_effort.m_mz = efforts_repere_sollicitations[2];
+}

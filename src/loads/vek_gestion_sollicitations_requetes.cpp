@@ -132,6 +132,15 @@ std::vector<chaine<vek_par_lg_nom>> vek_get_noms_cables_effort_p(const vek_effor
   return r;
 }
 
+std::vector<int> vek_get_zones_cables_effort_p(std::string_view nom_section, const vek_effort& l_effort) {
+  std::vector<int> r;
+  for (int j = 1; j <= l_effort.m_les_tensions.nombre(); ++j) {
+    const vek_tension t = vek_cp_tension(l_effort.m_les_tensions.lire(j));
+    r.push_back(vek_get_numero_sc2_cable_section(nom_section, t.m_nom_precontrainte, t.m_numero_point));
+  }
+  return r;
+}
+
 std::vector<double> vek_get_tensions_effort_p(const vek_effort& l_effort) {
   std::vector<double> r;
   for (int j = 1; j <= l_effort.m_les_tensions.nombre(); ++j)
@@ -179,3 +188,18 @@ void vek_verification_non_repetition_tension(const vek_effort& l_effort, const v
                           erco);
 }
 
+void vek_controle_tensions_phase(const vek_effort& l_effort, std::string_view nom_section,
+                                 std::span<const chaine<vek_par_lg_nom>> les_noms_zones_phase, bool& erco) {
+  for (int j = 1; j <= l_effort.m_les_tensions.nombre(); ++j) {
+    const vek_tension t = vek_cp_tension(l_effort.m_les_tensions.lire(j));
+    bool trouve = false;
+    for (const auto& nom_zone : les_noms_zones_phase) {
+      const vek_zone* zone = vek_get_pt_nom_zone_section(nom_section, nom_zone);
+      if (zone != nullptr && zone->existe_precontrainte(t.m_nom_precontrainte)) {
+        trouve = true;
+        break;
+      }
+    }
+    if (!trouve) vek_erreur_commande(t.m_nom_precontrainte + " non presente dans zones actives de la phase", erco);
+  }
+}

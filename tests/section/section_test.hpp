@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "commun/fichiers_test.hpp"
+#include "commun/lignes_commandes.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "materials/vek_gestion_materiau_generique.hpp"
 #include "mechanics/store/sc2_sections.hpp"
@@ -21,24 +22,6 @@
 #include "reader/vek_utilit.hpp"
 #include "section/vek_element_liste.hpp"
 #include "section/vek_gestion_section.hpp"
-
-// A command text cut into lines of at most 100 characters between terms (the
-// reader reads 200 characters of a line).
-inline std::string en_lignes(const std::string& texte) {
-  std::string r;
-  std::size_t debut_ligne = 0;
-  bool chaine = false;
-  for (const char c : texte) {
-    if (c == '\'') chaine = !chaine;
-    if (c == ' ' && !chaine && r.size() - debut_ligne > 100) {
-      r += '\n';
-      debut_ligne = r.size();
-      continue;
-    }
-    r += c;
-  }
-  return r;
-}
 
 class SectionTest : public ::testing::Test {
  protected:

@@ -1,0 +1,342 @@
+// The "SOLL" command read through the real handlers: what a load set holds
+// once read, the header and body rules, the "POND" entries, the word groups,
+// the rules on the types of effort of a phase and of a block, phases,
+// "MEME", "EFFO" and "TENS" with their checks, efforts given in a gross frame
+// of their own, and the refusals of a zone frame that the store cannot give.
+// Every error is checked with its exact lines.
+#include <cmath>
+#include <numbers>
+
+#include "soll_test.hpp"
+#include "sollicitations_test.hpp"
+
+namespace {
+
+// A load set of section BA, not phased, around one block.
+std::string soll_ba(const std::string& nom, const std::string& bloc, const std::string& entete = "") {
+  return "SOLL " + nom + " SECT BA " + entete + "\nTITR 'essai'\nREPE GEOM\n" + bloc + "\nFIN_SOLL";
+}
+
+TEST_F(SollTest, ChargementLu) {
+  const std::string nom = nom_unique();
+  ASSERT_FALSE(executer("SOLL " + nom + " SECT BA\n"
+                        "TITR 'charges'\n"
+                        "REPE Y 0.5 Z -0.25 ANGL 90\n"
+                        "ETAT ELU DURA SITU EXPL SERV A_PO\n"
+                        "EFFO G N 0.5 MY 0.25 TITR 'PP' FIN_EFFO\n"
+                        "EFFO Q MZ -0.125 FIN_EFFO\n"
+                        "FIN_ETAT\n"
+                        "ETAT ELS_NF QUAS SITU CONS POND\n"
+                        "EFFO GQ N 1 FIN_EFFO\n"
+                        "FIN_ETAT\n"
+                        "FIN_SOLL"))
+      << console_;
+  EXPECT_EQ(rapports(), "");
+  const vek_sollicitations* s = vek_get_pt_sollicitations("BA", nom);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->m_nom_section_sollicitations, "BA_" + nom);
+  EXPECT_EQ(s->m_titre, "charges");
+  EXPECT_EQ(s->m_type_repere, 2);
+  EXPECT_EQ(s->m_alpha, 90);
+  EXPECT_EQ(vek_mod_type_repere, 2);
+  EXPECT_EQ(vek_mod_repere_defini, (std::array<double, 3>{0.5, -0.25, 1.5707963267948966}));
+  EXPECT_FALSE(s->m_est_phasee);
+  EXPECT_FALSE(s->m_est_ponderation_surchargee);
+  EXPECT_EQ(s->m_les_efforts_etat_limite.label(), "Sollicitation%m_Les_efforts_etat_limite");
+  ASSERT_EQ(vek_get_nb_etats_limites_sollicitations("BA", nom), 2);
+  chaine<32> sit, etat;
+  int nb_phases = 0;
+  vek_get_situation_sollicitations("BA", nom, 2, sit, etat, &nb_phases);
+  EXPECT_EQ(sit, "CONSTRUCTION");
+  EXPECT_EQ(etat, "ELS_QP_NF");
+  EXPECT_EQ(nb_phases, 1);
+  EXPECT_EQ(vek_get_titre_phase_sollicitation("BA", nom, 1, 1), "Phase initiale");
+  EXPECT_FALSE(vek_est_etat_limite_pondere("BA", nom, 1));
+  EXPECT_TRUE(vek_est_etat_limite_pondere("BA", nom, 2));
+  const auto g = vek_get_efforts_etat_limite_sollicitations("BA", nom, 1, "G");
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_EQ(g[0].m_titre, "PP");
+  EXPECT_EQ(g[0].m_n, 0.5);
+  EXPECT_EQ(g[0].m_my, 0.25);
+  EXPECT_EQ(g[0].m_mz, 0);
+  const auto q = vek_get_efforts_etat_limite_sollicitations("BA", nom, 1, "Q");
+  ASSERT_EQ(q.size(), 1u);
+  EXPECT_EQ(q[0].m_titre, "N_R");
+  EXPECT_EQ(q[0].m_n, 0);
+  EXPECT_EQ(q[0].m_mz, -0.125);
+  // The stored efforts know their phase and section.
+  vek_sollicitations* sm = vek_get_pt_sollicitations("BA", nom);
+  const auto& bloc = static_cast<const vek_efforts_etat_limite&>(sm->m_les_efforts_etat_limite.lire(1));
+  EXPECT_EQ(bloc.m_les_efforts.label(), "EXPLOITATION_SERVICE            m_les_efforts");
+  const auto& e = static_cast<const vek_effort&>(bloc.m_les_efforts.lire(1));
+  EXPECT_EQ(e.m_numero_phase, 1);
+  EXPECT_EQ(e.m_pt_phase_courante, &bloc.m_les_phases.lire(1));
+  EXPECT_EQ(e.m_nom_section, "BA");
+  // Nothing stays borrowed.
+  EXPECT_FALSE(sm->m_element_pointe);
+  EXPECT_FALSE(bloc.m_element_pointe);
+  EXPECT_FALSE(e.m_element_pointe);
+  double y, z, a;
+  vek_get_repere_chargement_sollicitations("BA", nom, y, z, a);
+  EXPECT_EQ((std::array<double, 3>{y, z, a}), (std::array<double, 3>{0.5, -0.25, std::numbers::pi / 2}));
+}
+
+TEST_F(SollTest, EnTete) {
+  const std::string nom = nom_unique();
+  // "PHAS" on its first four letters; without it the word goes back to the body.
+  ASSERT_FALSE(executer("SOLL " + nom + " SECT BA PHASEE TITR 'p' REPE GEOM\n"
+                        "ETAT ELU DURA SITU SERV A_PO PHAS 'ph' ZONE C1 FIN_ZONE EFFO G N 1 FIN_EFFO FIN_ETAT\n"
+                        "FIN_SOLL"))
+      << console_;
+  EXPECT_TRUE(vek_get_pt_sollicitations("BA", nom)->m_est_phasee);
+  // The same name for another section is another load set.
+  ASSERT_FALSE(executer("SOLL " + nom + " SECT BP TITR 'p' REPE GEOM PREC TOTA POST\n"
+                        "ETAT ELU DURA SITU SERV A_PO EFFO G N 1 FIN_EFFO EFFO P N 1 TENS PREC P1 POIN 5 TENS 900 "
+                        "NON_INJECTE FIN_TENS FIN_EFFO FIN_ETAT FIN_SOLL"))
+      << console_;
+  EXPECT_FALSE(vek_get_pt_sollicitations("BP", nom)->m_est_phasee);
+  const struct {
+    std::string texte;
+    std::string lignes;
+  } cas[] = {
+      {"SOLL " + nom + " SECT BA TITR 'x'",
+       erreurs_attendues({"Sollicitations : " + nom + " deja definies pour : BA"})},
+      {"SOLL X SECT INCONNUE", erreurs_attendues({"Section non definie :INCONNUE"})},
+      {"SOLL X SEC BA", erreurs_attendues({" Mot clef  SEC  incorrect dans ce contexte"})},
+      {"SOLL X POUR BA", erreurs_attendues({" Mot clef  POUR incorrect dans ce contexte"})},
+  };
+  for (const auto& c : cas) {
+    EXPECT_TRUE(executer(c.texte));
+    EXPECT_EQ(rapports(), c.lignes) << c.texte;
+  }
+}
+
+// The key is the joined text: a load set C of section A_B... is found under A with B_C.
+TEST_F(SollTest, CleJointe) {
+  const std::string nom = nom_unique();
+  ASSERT_FALSE(executer(soll_ba("P_" + nom, "ETAT ELU DURA SITU SERV A_PO EFFO G N 1 FIN_EFFO FIN_ETAT")));
+  EXPECT_TRUE(vek_existe_sollicitations("BA_P", nom));
+  EXPECT_EQ(vek_get_pt_sollicitations("BA_P", nom), vek_get_pt_sollicitations("BA", "P_" + nom));
+}
+
+TEST_F(SollTest, ReglesDuCorps) {
+  const std::string bloc = "ETAT ELU DURA SITU SERV A_PO EFFO G N 1 FIN_EFFO FIN_ETAT";
+  const struct {
+    std::string texte;
+    std::string lignes;
+  } cas[] = {
+      {"SOLL " + nom_unique() + " SECT BA " + bloc + " FIN_SOLL",
+       erreurs_attendues({"Titre: non renseigne(e)", "REPERE: non renseigne(e)"})},
+      {"SOLL " + nom_unique() + " SECT BA TITR 'a' REPE GEOM FIN_SOLL", erreurs_attendues({"Aucun etat limite defini"})},
+      {"SOLL " + nom_unique() + " SECT BP TITR 'a' REPE GEOM FIN_SOLL",
+       erreurs_attendues({"Precontrainte totale/hyper non definie", "Aucun etat limite defini"})},
+      {"SOLL " + nom_unique() + " SECT BA TITR 'a' TITR 'b'",
+       " Erreur de commande : \n        - Repetition interdite du mot clef:TITR\n"},
+      {"SOLL " + nom_unique() + " SECT BA REPE GEOM REPE BRUT", erreurs_attendues({"Repere deja defini"})},
+      {"SOLL " + nom_unique() + " SECT BA REPE YY 1", erreurs_attendues({" Mot clef  YY   incorrect dans ce contexte"})},
+      {"SOLL " + nom_unique() + " SECT BA REPE Y 1 ZZ 2", erreurs_attendues({" Mot clef  ZZ   incorrect dans ce contexte"})},
+      {"SOLL " + nom_unique() + " SECT BA REPE Y 1 Z 2 ALPH 3",
+       erreurs_attendues({" Mot clef  ALPH incorrect dans ce contexte"})},
+      {"SOLL " + nom_unique() + " SECT BA PREC TOTA POST",
+       erreurs_attendues({" option precontrainte incorrecte pour section non precontrainte"})},
+      {"SOLL " + nom_unique() + " SECT BP PREC TOTA POST PREC HYPE PRET",
+       erreurs_attendues({"Precontrainte totale/hyper deja definie"})},
+      {"SOLL " + nom_unique() + " SECT BP PREC PARTIELLE", erreurs_attendues({" Mot clef  PART incorrect dans ce contexte"})},
+      {"SOLL " + nom_unique() + " SECT BP PREC HYPE AUTRE", erreurs_attendues({" Mot clef  AUTR incorrect dans ce contexte"})},
+      {"SOLL " + nom_unique() + " SECT BA CHARGE", erreurs_attendues({" Mot clef  CHAR incorrect dans ce contexte"})},
+  };
+  for (const auto& c : cas) {
+    EXPECT_TRUE(executer(c.texte)) << c.texte;
+    EXPECT_EQ(rapports(), c.lignes) << c.texte;
+  }
+}
+
+TEST_F(SollTest, PrecontrainteEtRepereBrut) {
+  const std::string nom = nom_unique();
+  ASSERT_FALSE(executer("SOLL " + nom + " SECT BP TITR 't' PREC HYPE PRET REPE BRUT\n"
+                        "ETAT ELS CARA SITU SERV A_PO EFFO G N 1 FIN_EFFO EFFO P N 2 FIN_EFFO FIN_ETAT FIN_SOLL"))
+      << console_;
+  const vek_sollicitations* s = vek_get_pt_sollicitations("BP", nom);
+  EXPECT_FALSE(s->m_est_precontrainte_iso_incluse);
+  EXPECT_FALSE(s->m_est_precontrainte_postendue);
+  EXPECT_EQ(s->m_type_repere, 3);
+  EXPECT_EQ(vek_mod_type_repere, 3);
+  // The warning of a prestress effort without tensions sets no error.
+  EXPECT_EQ(rapports(), "      - ATTENTION :Les tensions ne sont pas d\xE9" "finies avec GP ou P\n");
+}
+
+TEST_F(SollTest, BlocsDePonderation) {
+  const std::string nom = nom_unique();
+  ASSERT_FALSE(executer(soll_ba(nom, "POND ETAT ELU DURA SITU EXPL SERV EFFO G FAVO 0.75 DEFA 1.25\n"
+                                     "ETAT ELS CARA SITU SEIS EFFO Q FAVO 1 DEFA 1\n"
+                                     "ETAT ELU DURA SITU SERV EFFO G FAVO 0.5 DEFA 1.5 FIN_POND\n"
+                                     "ETAT ELU DURA SITU SERV A_PO EFFO G N 1 FIN_EFFO FIN_ETAT")))
+      << console_;
+  const vek_sollicitations* s = vek_get_pt_sollicitations("BA", nom);
+  EXPECT_TRUE(s->m_est_ponderation_surchargee);
+  // A later entry for the same cell replaces the earlier one.
+  EXPECT_EQ(s->m_ponderations_gpq12[0][9][0], (std::array<double, 2>{1.5, 0.5}));
+  EXPECT_EQ(s->m_ponderations_gpq12[4][5][2], (std::array<double, 2>{1, 1}));
+  EXPECT_EQ(s->m_ponderations_gpq12[0][9][1][0], non_renseigne);
+  const auto g = vek_get_efforts_etat_limite_sollicitations_ponderes("BA", nom, 1, "G");
+  ASSERT_EQ(g.size(), 2u);
+  EXPECT_EQ(g[0].m_n, 1.5);
+  EXPECT_EQ(g[1].m_n, 0.5);
+  const struct {
+    std::string entree;
+    std::string lignes;
+  } cas[] = {
+      {"ETAT ELU DURA SITU SERV EFFO G FAVO 1.2 DEFA 1.1 FIN_POND",
+       erreurs_attendues({"valeurs incorrectes: v_fav > v_defavorable"})},
+      {"ETAT ELU DURA SITU SERV EFFO G FAVO 1.2 DEFA 1.3 FIN_POND",
+       erreurs_attendues({"valeurs incorrectes: v_fav superieur a 1"})},
+      {"ETAT ELU DURA SITU SERV EFFO G FAVO 0.9 DEFA 0.95 FIN_POND",
+       erreurs_attendues({"valeurs incorrectes: v_defav inferieur a 1"})},
+      {"FIN_POND", erreurs_attendues({"Dans Ponderation mot ETAT attendu"})},
+      {"ETAT ELU DURA EFFO", erreurs_attendues({"Dans Ponderation mot SITU attendu"})},
+      {"ETAT ELU DURA SITU SERV FAVO", erreurs_attendues({"Dans Ponderation mot EFFO attendu"})},
+      {"ETAT ELU DURA SITU SERV EFFO X", erreurs_attendues({"Type d effort incorrect: X"})},
+      {"ETAT ELU DURA SITU SERV EFFO GP",
+       "  ===> ERREUR(S) DANS LA DERNIERE COMMANDE TRAITEE :\n     - TERME LU : GP\n"
+       "     - TERME LU INCORRECT : NOM TROP LONG OU AUTRE TERME\n"},
+      {"ETAT ELU DURA SITU SERV EFFO G DEFA 1", erreurs_attendues({"syntaxe incorrecte: mot clef FAVORABLE attendu"})},
+      {"ETAT ELU DURA SITU SERV EFFO G FAVO 1 FAVO",
+       erreurs_attendues({"syntaxe incorrecte: mot clef DEFAVORABLE attendu"})},
+  };
+  for (const auto& c : cas) {
+    EXPECT_TRUE(executer("SOLL " + nom_unique() + " SECT BA POND " + c.entree));
+    EXPECT_EQ(rapports(), c.lignes) << c.entree;
+  }
+}
+
+TEST_F(SollTest, MotsEtatLimiteEtSituation) {
+  const struct {
+    const char* mots;
+    const char* etat;
+    const char* situation;
+  } cas[] = {
+      {"ELS QUASI_PERMANENT SITU SERV", "ELS_QP", "EXPLOITATION_SERVICE"},
+      {"ELS QUAS SITU EXPL INFI", "ELS_QP", "EXPLOITATION_INFINIE"},
+      {"ELS FREQ SITU SERV", "ELS_FRE", "EXPLOITATION_SERVICE"},
+      {"ELS_NF CARA SITU EXPL SERV", "ELS_CAR_NF", "EXPLOITATION_SERVICE"},
+      {"ELS_NF QUAS SITU CONS", "ELS_QP_NF", "CONSTRUCTION"},
+      {"ELU ACCIDENTEL SITU SEISME", "ELU_ACCIDENT", "SEISME"},
+      {"ELU ACCI SITU EXPL ACCI", "ELU_ACCIDENT", "ACCIDENT"},
+      {"ELU DURABLE SITU EXPLOITATION SERVICE", "ELU_DURABLE", "EXPLOITATION_SERVICE"},
+  };
+  for (const auto& c : cas) {
+    const std::string nom = nom_unique();
+    ASSERT_FALSE(executer(soll_ba(nom, std::string("ETAT ") + c.mots + " POND EFFO G N 1 FIN_EFFO FIN_ETAT")))
+        << console_;
+    chaine<32> sit, etat;
+    vek_get_situation_sollicitations("BA", nom, 1, sit, etat);
+    EXPECT_EQ(etat, c.etat);
+    EXPECT_EQ(sit, c.situation);
+  }
+  const struct {
+    const char* mots;
+    const char* mot;
+  } erreurs[] = {
+      {"ELSX CARA", "ELSX"}, {"ELS DURA", "DURA"}, {"ELU CARA", "CARA"}, {"MECA BRUT", "MECA"},
+      {"ELS CARA SITU EXPL EXPL", "EXPL"}, {"ELS CARA SITU NORMALE", "NORM"}, {"ELS CARA ZONE", "ZONE"},
+      {"ELS CARA SITU SERV FACTORISE", "FACT"},
+  };
+  for (const auto& e : erreurs) {
+    EXPECT_TRUE(executer(soll_ba(nom_unique(), std::string("ETAT ") + e.mots)));
+    const std::string mot = (std::string(e.mot) + "    ").substr(0, 4);
+    EXPECT_EQ(rapports(), erreurs_attendues({" Mot clef  " + mot + " incorrect dans ce contexte"})) << e.mots;
+  }
+}
+
+// The rules on the types of effort, at a phase's end and at the block's end.
+TEST_F(SollTest, ReglesDesTypesDEffort) {
+  const std::string tens1 = " TENS PREC P1 POIN 5 TENS 900 NON_INJECTE FIN_TENS";
+  const std::string tens2 = " TENS PREC P2 POIN 15 TENS 900 NON_INJECTE FIN_TENS";
+  const std::string pre = "Section pr\xE9" "contrainte";
+  const std::string post = "PREC TOTA POST", pret = "PREC TOTA PRET";
+  const struct {
+    const char* section;
+    std::string entete;  // after the section name: "PHAS" and the prestress option
+    std::string corps;   // the blocks
+    std::vector<std::string> lignes;
+  } cas[] = {
+      // Reinforced, not phased.
+      {"BA", "", "ETAT ELU DURA SITU SERV A_PO EFFO Q N 1 FIN_EFFO FIN_ETAT",
+       {"Aucun Effort de type G ou P d\xE9" "fini", "Section BA : Aucun effort de type G  defini"}},
+      {"BA", "", "ETAT ELU DURA SITU SERV A_PO FIN_ETAT",
+       {"Aucun effort defini", "Aucun Effort de type G ou P d\xE9" "fini", "Section BA : Aucun effort de type G  defini"}},
+      {"BA", "", "ETAT ELU DURA SITU SERV POND EFFO GQ N 1 FIN_EFFO FIN_ETAT", {}},
+      // Reinforced, phased.
+      {"BA", "PHAS", "ETAT ELU DURA SITU SERV POND PHAS 'a' ZONE C1 FIN_ZONE EFFO GQ N 1 FIN_EFFO FIN_ETAT",
+       {"Section BA : GQ interdit en mode phasage"}},
+      {"BA", "PHAS",
+       "ETAT ELU DURA SITU SERV POND PHAS 'a' ZONE C1 FIN_ZONE EFFO GQ N 1 FIN_EFFO PHAS 'b' ZONE C2 FIN_ZONE",
+       {"Section BA : GQ interdit en mode phasage"}},
+      {"BA", "PHAS", "ETAT ELU DURA SITU SERV A_PO PHAS 'a' ZONE C1 FIN_ZONE PHAS 'b' ZONE C2 FIN_ZONE",
+       {"Aucun effort defini dans phase", "Aucun Effort de type G ou P defini"}},
+      // Prestressed, post-tensioned, not phased.
+      {"BP", post, "ETAT ELU DURA SITU SERV A_PO EFFO G N 1 FIN_EFFO EFFO P N 1" + tens1 + " FIN_EFFO FIN_ETAT", {}},
+      {"BP", post,
+       "ETAT ELU DURA SITU SERV POND EFFO GP N 1" + tens1 + " FIN_EFFO EFFO P N 1" + tens1 + " FIN_EFFO FIN_ETAT",
+       {pre + "  : melange GP et P interdit"}},
+      {"BP", post, "ETAT ELU DURA SITU SERV POND EFFO GP N 1" + tens1 + " FIN_EFFO EFFO G N 1 FIN_EFFO FIN_ETAT",
+       {pre + "  : melange GP et G interdit"}},
+      {"BP", post, "ETAT ELU DURA SITU SERV POND EFFO GP N 1" + tens1 + " FIN_EFFO FIN_ETAT", {}},
+      {"BP", post, "ETAT ELU DURA SITU SERV POND EFFO G N 1 FIN_EFFO EFFO GQ N 1 FIN_EFFO EFFO P N 1" + tens1 +
+                       " FIN_EFFO FIN_ETAT",
+       {"Effort de type GQ interdit en post-tension"}},
+      {"BP", post, "ETAT ELU DURA SITU SERV A_PO EFFO P N 1" + tens1 + " FIN_EFFO FIN_ETAT",
+       {pre + " non phasee : Aucun effort de type G defini"}},
+      {"BP", post, "ETAT ELU DURA SITU SERV A_PO EFFO G N 1 FIN_EFFO EFFO Q N 1 FIN_EFFO FIN_ETAT",
+       {pre + " non phasee : Aucun effort de type P defini"}},
+      // Prestressed, post-tensioned, phased: P needs G in its phase.
+      {"BP", "PHAS " + post,
+       "ETAT ELU DURA SITU SERV A_PO PHAS 'a' ZONE D1 FIN_ZONE EFFO P N 1" + tens1 + " FIN_EFFO FIN_ETAT",
+       {pre + " par postension phasee : P sans G interdit"}},
+      {"BP", "PHAS " + post,
+       "ETAT ELU DURA SITU SERV A_PO PHAS 'a' ZONE D1 FIN_ZONE EFFO P N 1" + tens1 + " FIN_EFFO PHAS 'b' ZONE D2 FIN_ZONE",
+       {pre + " par postension phasee : P sans G interdit"}},
+      {"BP", "PHAS " + post,
+       "ETAT ELU DURA SITU SERV POND PHAS 'a' ZONE D1 FIN_ZONE EFFO GP N 1" + tens1 + " FIN_EFFO EFFO P N 1" + tens1 +
+           " FIN_EFFO PHAS 'b'",
+       {pre + " : melange GP et P interdit", pre + " par postension phasee : P sans G interdit"}},
+      {"BP", "PHAS " + post,
+       "ETAT ELU DURA SITU SERV A_PO PHAS 'a' ZONE D1 FIN_ZONE EFFO G N 1 FIN_EFFO EFFO P N 1" + tens1 +
+           " FIN_EFFO PHAS 'b' ZONE D1 D2 FIN_ZONE EFFO G N 1 FIN_EFFO EFFO P N 1" + tens2 + " FIN_EFFO FIN_ETAT",
+       {}},
+      // Pre-tensioned.
+      {"BP", pret, "ETAT ELU DURA SITU SERV POND EFFO GP N 1" + tens1 + " FIN_EFFO FIN_ETAT",
+       {"Effort de type GP interdit en pretension"}},
+      {"BP", pret, "ETAT ELU DURA SITU SERV POND EFFO G N 1 FIN_EFFO EFFO P N 1" + tens1 +
+                       " FIN_EFFO EFFO GQ N 1 FIN_EFFO EFFO Q N 1 FIN_EFFO FIN_ETAT",
+       {pre + " : melange GQ et Q interdit", pre + " : melange GQ et G interdit"}},
+      {"BP", "PHAS " + pret,
+       "ETAT ELU DURA SITU SERV POND PHAS 'a' ZONE D1 FIN_ZONE EFFO G N 1 FIN_EFFO EFFO GQ N 1 FIN_EFFO "
+       "PHAS 'b' ZONE D2 FIN_ZONE",
+       {"Effort de type GQ interdit en pretension", pre + " : melange GQ et G interdit"}},
+      {"BP", "PHAS " + pret,
+       "ETAT ELU DURA SITU SERV POND PHAS 'a' ZONE D1 FIN_ZONE EFFO G N 1 FIN_EFFO EFFO GQ N 1 FIN_EFFO FIN_ETAT",
+       {"Effort de type GQ interdit en pretension phasee", pre + " : melange GQ et G interdit"}},
+      {"BP", "PHAS " + pret,
+       "ETAT ELU DURA SITU SERV A_PO PHAS 'a' ZONE D1 FIN_ZONE EFFO G N 1 FIN_EFFO EFFO P N 1" + tens1 +
+           " FIN_EFFO PHAS 'b' ZONE D2 FIN_ZONE",
+       {"Presence simultanee de G et P interdite en pretension phasee"}},
+      {"BP", "PHAS " + pret,
+       "ETAT ELU DURA SITU SERV A_PO PHAS 'a' ZONE D1 FIN_ZONE EFFO G N 1 FIN_EFFO EFFO P N 1" + tens1 +
+           " FIN_EFFO FIN_ETAT",
+       {"Presence simultanee de G et P interdite en pretension phasee"}},
+      {"BP", "PHAS " + pret,
+       "ETAT ELU DURA SITU SERV A_PO PHAS 'a' ZONE D1 FIN_ZONE EFFO G N 1 FIN_EFFO PHAS 'b' ZONE D1 FIN_ZONE "
+       "EFFO P N 1" + tens1 + " FIN_EFFO FIN_ETAT",
+       {}},
+  };
+  for (const auto& c : cas) {
+    const std::string texte =
+        "SOLL " + nom_unique() + " SECT " + c.section + " " + c.entete + " TITR 't' REPE GEOM\n" + c.corps + " FIN_SOLL";
+    const bool erreur = executer(texte);
+    EXPECT_EQ(erreur, !c.lignes.empty()) << texte;
+    EXPECT_EQ(rapports(), c.lignes.empty() ? std::string() : erreurs_attendues(c.lignes)) << texte;
+  }
+}
+
+}  // namespace
