@@ -4,7 +4,8 @@
 // test uses are made once: a reinforced section BA (outlines C1 with a nested
 // outline C3 and a hollow H, and C2) and a prestressed section BP (outlines
 // D1 and D2, each holding a tendon group P1, P2 of a steel whose tension
-// limit is 0.9 x 1024 MPa).
+// limit is 0.9 x 1024 MPa), and a section BS of one outline E1 of a user law
+// defined in service only, at the ultimate limit state.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -50,6 +51,12 @@ SECT BP TITR 'poutre BP'
   CONT D2 TITR 'd2' MATE B40P
     POIN NUME 11 Y 1 Z 0 NUME 12 Y 1.5 Z 0 NUME 13 Y 1.5 Z 1 NUME 14 Y 1 Z 1 FIN_POIN
     PREC P2 TITR 'p2' MATE T15 AIRE 150 POIN NUME 15 Y 1.25 Z 0.1 FIN_POIN FIN_PREC
+  FIN_CONT
+FIN_SECT
+MATE SPEC LOI1 TITR 'loi' SITU EXPL SERV TITR 's' ELU INTE EPSI 0 A1 30000 FIN_INTE FIN_ELU FIN_SITU FIN_MATE
+SECT BS TITR 'loi seule'
+  CONT E1 TITR 'e1' MATE LOI1
+    POIN NUME 1 Y 0 Z 0 NUME 2 Y 1 Z 0 NUME 3 Y 1 Z 1 NUME 4 Y 0 Z 1 FIN_POIN
   FIN_CONT
 FIN_SECT
 )";

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "mechanics/store/sc2_err_erreurs.hpp"
 #include "soll_test.hpp"
 #include "sollicitations_test.hpp"
 
@@ -340,3 +341,302 @@ TEST_F(SollTest, ReglesDesTypesDEffort) {
 }
 
 }  // namespace
+
+// The lines of a command text that must be refused, with its exact report
+// (none: the text is accepted).
+struct refus {
+  std::string texte;
+  std::vector<std::string> lignes;
+};
+
+class SollRefusTest : public SollTest {
+ protected:
+  void refuser(const refus& r) {
+    EXPECT_TRUE(executer(r.texte)) << r.texte;
+    EXPECT_EQ(rapports(), erreurs_attendues(r.lignes)) << r.texte;
+  }
+  // A load set with its header, title and frame, then `corps`.
+  static std::string soll(const char* section, const std::string& entete, const std::string& corps) {
+    return "SOLL " + nom_unique() + " SECT " + section + " " + entete + " TITR 't' REPE GEOM\n" + corps;
+  }
+};
+
+TEST_F(SollRefusTest, SituationsEtEtatsLimitesDesMateriaux) {
+  ASSERT_FALSE(executer(soll("BS", "", "ETAT ELU DURA SITU SERV A_PO EFFO G N 1 FIN_EFFO FIN_ETAT FIN_SOLL")))
+      << console_;
+  refuser({soll("BS", "", "ETAT ELU DURA SITU CONS A_PO EFFO G N 1"), {"Situation non definie : CONSTRUCTION"}});
+  refuser({soll("BS", "", "ETAT ELS CARA SITU SERV A_PO EFFO G N 1"),
+           {"Etat limite non defini :ELS_CAR pour la situation : EXPLOITATION_SERVICE"}});
+}
+
+TEST_F(SollRefusTest, Phases) {
+  const std::string debut = "ETAT ELU DURA SITU SERV A_PO ";
+  const std::string g = " EFFO G N 1 FIN_EFFO ";
+  // Accepted: new zones only, then a phase continuing every earlier zone.
+  for (const std::string& phases :
+       {"PHAS 'a' ZONE C1 FIN_ZONE" + g + "PHAS 'b' ZONE C2 FIN_ZONE" + g + "PHAS 'c' ZONE C1 C2 C3 FIN_ZONE" + g,
+        "PHAS 'a' ZONE C1 FIN_ZONE" + g + "PHAS 'b' ZONE C1 C3 FIN_ZONE" + g}) {
+    const std::string nom = nom_unique();
+    ASSERT_FALSE(executer("SOLL " + nom + " SECT BA PHAS TITR 't' REPE GEOM " + debut + phases + "FIN_ETAT FIN_SOLL"))
+        << console_;
+    int nb = 0;
+    chaine<32> sit, etat;
+    vek_get_situation_sollicitations("BA", nom, 1, sit, etat, &nb);
+    EXPECT_EQ(vek_get_titre_phase_sollicitation("BA", nom, 1, 2), "b");
+    EXPECT_EQ(vek_get_nb_efforts_etat_limite_sollicitations("BA", nom, 1, "G", nb), 1);
+    std::array<chaine<32>, 3> zones;
+    vek_get_zones_actives_phase_sollicitation("BA", nom, 1, 2, zones);
+    EXPECT_EQ(zones[0], phases.find("'b' ZONE C2") != std::string::npos ? "C2" : "C1");
+  }
+  const std::string phase_c1 = "PHAS 'a' ZONE C1 C3 FIN_ZONE" + g;
+  const refus cas[] = {
+      {soll("BA", "PHAS", debut + phase_c1 + "PHAS 'b' ZONE C1 C2 FIN_ZONE"),
+       {"C3 non activee dans la phase CONTINUE courante alors qu elle est active dans une phase precedente"}},
+      {soll("BA", "PHAS", debut + "PHAS 'a' ZONE C1 C2 C3 FIN_ZONE" + g + "PHAS 'b' ZONE C2 FIN_ZONE"),
+       {"C1 non activee dans la phase CONTINUE courante alors qu elle est active dans une phase precedente",
+        "C3 non activee dans la phase CONTINUE courante alors qu elle est active dans une phase precedente"}},
+      {soll("BA", "PHAS", debut + "EFFO G N 1 FIN_EFFO"), {"PHASE Prealable Obligatoire si Sollicitation declaree PHASEE"}},
+      {soll("BA", "PHAS", debut + phase_c1 + "MEME G QUE ELU DURA EN SERV FIN_MEME"),
+       {"Option MEME interdite en mode Phasage"}},
+      {soll("BA", "", debut + "PHAS 'a' ZONE C1 FIN_ZONE"), {"Phase interdite si Sollicitation non declare PHASEE"}},
+      {soll("BA", "PHAS", debut + "PHAS 'a' ZONE H FIN_ZONE"), {}},  // a hollow is of the outline type
+      {soll("BA", "PHAS", debut + "PHAS 'a' ZONE INCONNUE FIN_ZONE"),
+       {"Zone INCONNUE : n existe pas ou n est pas du type contour ou parois"}},
+      {soll("BP", "PHAS", debut + "PHAS 'a' ZONE P1 FIN_ZONE"),
+       {"Zone P1 : n existe pas ou n est pas du type contour ou parois"}},
+      {soll("BA", "PHAS", debut + "PHAS 'a' ZONE FIN_ZONE"), {"Aucun nom de zone n est defini"}},
+      {soll("BA", "PHAS", debut + "PHAS 'a' ZONES C1 FIN_ZONE"), {}},  // "ZONE" on four letters
+      {soll("BA", "PHAS", debut + "PHAS 'a' LISTE C1"), {" Mot clef  LIST incorrect dans ce contexte"}},
+  };
+  for (const refus& r : cas) {
+    if (r.lignes.empty()) {
+      // Accepted phases: the block is completed.
+      EXPECT_FALSE(executer(r.texte + g + "FIN_ETAT FIN_SOLL")) << console_;
+      continue;
+    }
+    refuser(r);
+  }
+}
+
+TEST_F(SollRefusTest, MemesEfforts) {
+  const std::string nom = nom_unique();
+  ASSERT_FALSE(executer("SOLL " + nom + " SECT BA TITR 't' REPE GEOM\n"
+                        "ETAT ELU DURA SITU SERV A_PO EFFO G N 1 TITR 'g1' FIN_EFFO EFFO Q N 5 FIN_EFFO FIN_ETAT\n"
+                        "ETAT ELS CARA SITU SERV A_PO EFFO G N 2 TITR 'g2' FIN_EFFO FIN_ETAT\n"
+                        "ETAT ELU DURA SITU SERV A_PO EFFO G N 3 TITR 'g3' FIN_EFFO\n"
+                        "  MEME G QUE ELU DURA EN EXPL SERV FIN_MEME FIN_ETAT\n"
+                        "ETAT ELS QUAS SITU SERV A_PO MEME G QUE ELS CARA EN SERV FIN_COPIE FIN_ETAT\n"
+                        "FIN_SOLL"))
+      << console_;
+  // Every "G" of every block with those labels in list order, the current
+  // one included as it stood when its own scan began (after the copies from
+  // the first block).
+  const auto g = vek_get_efforts_etat_limite_sollicitations("BA", nom, 3, "G");
+  ASSERT_EQ(g.size(), 4u);
+  EXPECT_EQ(g[0].m_titre, "g3");
+  EXPECT_EQ(g[1].m_titre, "g1");
+  EXPECT_EQ(g[2].m_titre, "g3");
+  EXPECT_EQ(g[3].m_titre, "g1");
+  const auto g4 = vek_get_efforts_etat_limite_sollicitations("BA", nom, 4, "G");
+  ASSERT_EQ(g4.size(), 1u);
+  EXPECT_EQ(g4[0].m_n, 2);
+  EXPECT_EQ(vek_get_nb_efforts_etat_limite_sollicitations("BA", nom, 3, "Q"), 0);
+  const std::string debut = "ETAT ELU DURA SITU SERV A_PO EFFO G N 1 FIN_EFFO ";
+  const refus cas[] = {
+      {soll("BA", "", debut + "MEME Q QUE ELS CARA EN SERV FIN_MEME"),
+       {"Aucun effort de meme type d\xE9" "j\xE0" " defini dans l etat limite cible"}},
+      {soll("BA", "", debut + "MEME X QUE"), {"Type d effort incorrect: X"}},
+      {soll("BA", "", debut + "MEME P QUE"), {"Effort P incorrect pour une section non precontrainte : P"}},
+      {soll("BA", "", debut + "MEME GQ QUE"), {"Type d effort incorrect pour Etat limite non pondere : GQ"}},
+      {soll("BP", "PREC TOTA POST", debut + "MEME GQ QUE"),
+       {"Effort GQ incorrect pour une section precontrainte : GQ",
+        "Type d effort incorrect pour Etat limite non pondere : GQ"}},
+      {soll("BA", "", "ETAT ELU DURA SITU SERV POND EFFO G N 1 FIN_EFFO MEME G QUE"),
+       {"Option Meme_effort interdite pour un Etat limite pondere "}},
+      {soll("BA", "", debut + "MEME G QUEL"), {" Mot clef  QUEL incorrect dans ce contexte"}},
+      {soll("BA", "", debut + "MEME G QUE ELU DURA DANS"), {" Mot clef  DANS incorrect dans ce contexte"}},
+      {soll("BA", "", debut + "MEME G QUE ELU DURA EN SERV FINI"), {" Mot clef  FINI incorrect dans ce contexte"}},
+  };
+  for (const refus& r : cas) refuser(r);
+}
+
+TEST_F(SollRefusTest, Efforts) {
+  const std::string debut = "ETAT ELU DURA SITU SERV A_PO ";
+  const refus cas[] = {
+      {soll("BA", "", debut + "EFFO G N 1.0 N 2.0"), {"Repetition de l effort N"}},
+      {soll("BA", "", debut + "EFFO G MY 1 MY 2"), {"Repetition de l effort My"}},
+      {soll("BA", "", debut + "EFFO G MZ 1 MZ 2"), {"Repetition de l effort Mz"}},
+      {soll("BA", "", debut + "EFFO G TITR 'a' FIN_EFFO"), {"Aucun effort defini"}},
+      {soll("BA", "", debut + "EFFO G TITR 'a' TITR 'b'"), {"Repetition de titre"}},
+      {soll("BA", "", debut + "EFFO G TENS"), {"Les tensions ne doivent etre d\xE9" "finies qu'avec GP ou P"}},
+      {soll("BA", "", debut + "EFFO GQ N 1"), {"Type d effort incorrect pour Etat limite non pondere : GQ"}},
+      {soll("BA", "", debut + "EFFO P N 1"), {"Effort P incorrect pour une section non precontrainte : P"}},
+      {soll("BA", "", debut + "EFFO GP N 1"),
+       {"Effort P incorrect pour une section non precontrainte : GP",
+        "Type d effort incorrect pour Etat limite non pondere : GP"}},
+      {soll("BA", "", debut + "EFFO V N 1"), {"Type d effort incorrect: V"}},
+      {soll("BA", "", debut + "EFFO G NX 1"), {" Mot clef  NX   incorrect dans ce contexte"}},
+      {soll("BA", "", debut + "EFFO G MYZ 1"), {" Mot clef  MYZ  incorrect dans ce contexte"}},
+      {soll("BA", "", debut + "EFFO G REPE C2 R_BR"), {"Repetition de repere"}},
+      {soll("BA", "", debut + "EFFO G R_BR REPE C2"), {"Repetition de repere"}},
+      {soll("BA", "", debut + "EFFO G REPE ZZ"),
+       {"ZZ                               n existe pas ou n est pas un contour ou un profil"}},
+  };
+  for (const refus& r : cas) refuser(r);
+  // A "P" effort without tensions: a warning only.
+  const std::string nom = nom_unique();
+  ASSERT_FALSE(executer("SOLL " + nom + " SECT BP TITR 't' REPE GEOM PREC TOTA POST\n" + debut +
+                        "EFFO G N 1 FIN_EFFO EFFO P N 1 MY 2 FIN_EFFO FIN_ETAT FIN_SOLL"));
+  EXPECT_EQ(rapports(), "      - ATTENTION :Les tensions ne sont pas d\xE9" "finies avec GP ou P\n");
+}
+
+TEST_F(SollRefusTest, Tensions) {
+  const std::string nom = nom_unique();
+  // The limit is 0.9 x 1024 in single precision: 921.5999755859375 MPa, which
+  // the input gives exactly; rho 0 and 1 are accepted.
+  ASSERT_FALSE(executer("SOLL " + nom + " SECT BP TITR 't' REPE GEOM PREC TOTA POST\n"
+                        "ETAT ELU DURA SITU SERV A_PO EFFO G N 1 FIN_EFFO\n"
+                        "EFFO P N 1 TENS PREC P1 POIN 5 TENS 921.5999755859375 INJE 0 PREC P1 POIN 6 TENS 800 INJE 1\n"
+                        "PREC P2 POIN 15 TENS 700 NON_INJECTE FIN_TENS FIN_EFFO FIN_ETAT FIN_SOLL"))
+      << console_;
+  const auto p = vek_get_efforts_etat_limite_sollicitations("BP", nom, 1, "P");
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(tensions_de(p[0]), (std::vector<tension_lue>{{"P1", 5, 921.5999755859375, 0},
+                                                         {"P1", 6, 800, 1},
+                                                         {"P2", 15, 700, non_renseigne}}));
+  const std::vector<int> zones = vek_get_zones_cables_effort_p("BP", p[0]);
+  ASSERT_EQ(zones.size(), 3u);
+  EXPECT_EQ(zones[0], vek_get_numero_sc2_cable_section("BP", "P1", 5));
+  EXPECT_EQ(zones[2], vek_get_numero_sc2_cable_section("BP", "P2", 15));
+  EXPECT_NE(zones[0], zones[1]);
+  const std::string debut = "PREC TOTA POST\nETAT ELU DURA SITU SERV A_PO EFFO G N 1 FIN_EFFO EFFO P N 1 TENS ";
+  const refus cas[] = {
+      {soll("BP", "", debut + "PREC P1 POIN 5 TENS 0"), {" Tension negative ou nulle du point :5"}},
+      {soll("BP", "", debut + "PREC P1 POIN 5 TENS -3"), {" Tension negative ou nulle du point :5"}},
+      {soll("BP", "", debut + "PREC P1 POIN 5 TENS 921.7 NON_INJECTE"),
+       {" Tension superieure \xE0" " min (0.8fpk, 0.9fp0.1k)  du point :5"}},
+      {soll("BP", "", debut + "PREC P1 POIN 5 TENS 900 INJE 1.5"),
+       {" Coefficient rho incorrect:  <0 ou > 1 du point :5"}},
+      {soll("BP", "", debut + "PREC P1 POIN 5 TENS 900 INJE -0.5"),
+       {" Coefficient rho incorrect:  <0 ou > 1 du point :5"}},
+      {soll("BP", "", debut + "PREC P1 POIN 5 TENS 900 INJE 0.5 PREC P2 POIN 5"), {" Point non defini 5"}},
+      {soll("BP", "", debut + "PREC P1 POIN 7"), {" Point non defini 7"}},
+      {soll("BP", "", debut + "PREC PX POIN 7"), {" Precontrainte non definie : PX"}},
+      {soll("BP", "", debut + "PREC P1 POIN 5 TENS 900 INJE 0.5 PREC P1 POIN 5 TENS 800 NON_INJECTE"),
+       {"Tension - Numero de point de passage deja defini :5"}},
+      {soll("BP", "", debut + "FIN_TENS"), {"Aucune tension definie"}},
+      {soll("BP", "", debut + "PREC P1 POIN 5 TENS 900 AUTRE"), {" Mot clef  AUTR incorrect dans ce contexte"}},
+      {soll("BP", "", debut + "PREC P1 NUME 5"), {" Mot clef  NUME incorrect dans ce contexte"}},
+      {soll("BP", "", debut + "PREC P1 POIN 5 SIGM 5"), {" Mot clef  SIGM incorrect dans ce contexte"}},
+      {soll("BP", "", debut + "CABLE"), {" Mot clef  CABL incorrect dans ce contexte"}},
+  };
+  for (const refus& r : cas) refuser(r);
+}
+
+// Two tensions of different tendon groups through the same point number are
+// refused by the point number alone.
+TEST_F(SollRefusTest, TensionsMemePointDeuxGroupes) {
+  // Point 15 of P2 and a point 15 that P1 does not hold: the group check
+  // passes for P2 first, then the repetition is on the number alone.
+  refuser({soll("BP", "PREC TOTA POST",
+                "ETAT ELU DURA SITU SERV A_PO EFFO G N 1 FIN_EFFO EFFO P N 1 TENS PREC P2 POIN 15 TENS 800 INJE 0.5 "
+                "PREC P2 POIN 15 TENS 700 INJE 0.5"),
+           {"Tension - Numero de point de passage deja defini :15"}});
+}
+
+// A tendon whose group lies in no zone of the current phase.
+TEST_F(SollRefusTest, TensionsHorsDesZonesDeLaPhase) {
+  const std::string debut = "ETAT ELU DURA SITU SERV A_PO PHAS 'a' ZONE ";
+  const std::string p1 = " EFFO G N 1 FIN_EFFO EFFO P N 1 TENS PREC P1 POIN 5 TENS 800 INJE 0.5 FIN_TENS FIN_EFFO";
+  ASSERT_FALSE(executer(soll("BP", "PHAS PREC TOTA POST", debut + "D1 FIN_ZONE" + p1 + " FIN_ETAT FIN_SOLL")))
+      << console_;
+  refuser({soll("BP", "PHAS PREC TOTA POST", debut + "D2 FIN_ZONE" + p1),
+           {"P1                               non presente dans zones actives de la phase"}});
+}
+
+// Efforts given in a gross frame of their own, converted at once into the
+// load frame: rigid-body statics on the zones' centroids (rectangles of one
+// material: C2 has its centroid at (1.125, 0.125), principal angle 0).
+TEST_F(SollRefusTest, EffortsDansUnRepereDeZone) {
+  const std::string nom = nom_unique();
+  ASSERT_FALSE(executer("SOLL " + nom + " SECT BA TITR 't' REPE GEOM\n"
+                        "ETAT ELU DURA SITU SERV A_PO EFFO G N 2 MY 0.5 MZ -0.25 REPE C2 FIN_EFFO FIN_ETAT FIN_SOLL\n"
+                        "SOLL " + nom + "Y SECT BA TITR 't' REPE Y 0.5 Z 0.25 ANGL 0\n"
+                        "ETAT ELU DURA SITU SERV A_PO EFFO G N 2 MY 0.5 MZ -0.25 REPE C2 FIN_EFFO FIN_ETAT FIN_SOLL"))
+      << console_;
+  const auto g = vek_get_efforts_etat_limite_sollicitations("BA", nom, 1, "G");
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_EQ(g[0].m_n, 2);
+  EXPECT_NEAR(g[0].m_my, 0.5 + 2 * 0.125, 1e-12);
+  EXPECT_NEAR(g[0].m_mz, -0.25 - 2 * 1.125, 1e-12);
+  const auto gy = vek_get_efforts_etat_limite_sollicitations("BA", nom + "Y", 1, "G");
+  EXPECT_NEAR(gy[0].m_my, 0.5 + 2 * (0.125 - 0.25), 1e-12);
+  EXPECT_NEAR(gy[0].m_mz, -0.25 - 2 * (1.125 - 0.5), 1e-12);
+  // The frame field keeps the zone's name.
+  vek_sollicitations* s = vek_get_pt_sollicitations("BA", nom);
+  const auto& bloc = static_cast<const vek_efforts_etat_limite&>(s->m_les_efforts_etat_limite.lire(1));
+  EXPECT_EQ(static_cast<const vek_effort&>(bloc.m_les_efforts.lire(1)).m_nom_zone_repere_brut, "C2");
+}
+
+// "R_BR" in a load set of frame "BRUT" whose phase holds the whole section:
+// the forces are unchanged.
+TEST_F(SollRefusTest, RepereBrutDesZonesDeLaPhase) {
+  const std::string nom = nom_unique();
+  ASSERT_FALSE(executer("SOLL " + nom + " SECT BA PHAS TITR 't' REPE BRUT\n"
+                        "ETAT ELU DURA SITU SERV A_PO PHAS 'tout' ZONE C1 C2 FIN_ZONE\n"
+                        "EFFO G N 2 MY 0.5 MZ -0.25 R_BR FIN_EFFO FIN_ETAT FIN_SOLL"))
+      << console_;
+  const auto g = vek_get_efforts_etat_limite_sollicitations("BA", nom, 1, "G");
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_NEAR(g[0].m_n, 2, 1e-12);
+  EXPECT_NEAR(g[0].m_my, 0.5, 1e-12);
+  EXPECT_NEAR(g[0].m_mz, -0.25, 1e-12);
+  // A phase of C2 alone in the geometric frame: C2's centroid.
+  const std::string nom2 = nom_unique();
+  ASSERT_FALSE(executer("SOLL " + nom2 + " SECT BA PHAS TITR 't' REPE GEOM\n"
+                        "ETAT ELU DURA SITU SERV A_PO PHAS 'c2' ZONE C2 FIN_ZONE\n"
+                        "EFFO G N 2 R_BR FIN_EFFO FIN_ETAT FIN_SOLL"))
+      << console_;
+  const auto g2 = vek_get_efforts_etat_limite_sollicitations("BA", nom2, 1, "G");
+  EXPECT_NEAR(g2[0].m_my, 2 * 0.125, 1e-12);
+  EXPECT_NEAR(g2[0].m_mz, -2 * 1.125, 1e-12);
+}
+
+// Zone frames the store cannot give are refused at the effort; a zone frame
+// before the load set's own frame too.
+TEST_F(SollRefusTest, ReperesDeZoneRefuses) {
+  const auto sans_repere = [](const std::string& effort) {
+    return "SOLL " + nom_unique() + " SECT BA TITR 't' ETAT ELU DURA SITU SERV A_PO " + effort;
+  };
+  const refus cas[] = {
+      {sans_repere("EFFO G N 1 REPE C2 FIN_EFFO"), {"REPERE: non renseigne(e)"}},
+      {sans_repere("EFFO G N 1 R_BR FIN_EFFO"), {"REPERE: non renseigne(e)"}},
+      {soll("BA", "", "ETAT ELU DURA SITU SERV A_PO EFFO G N 1 REPE C3"),
+       {"C3                               n est pas une zone de niveau section : repere brut impossible"}},
+      {soll("BA", "", "ETAT ELU DURA SITU SERV A_PO EFFO G N 1 REPE H"),
+       {"H                                n est pas une zone de niveau section : repere brut impossible"}},
+      {soll("BA", "PHAS", "ETAT ELU DURA SITU SERV A_PO PHAS 'a' ZONE C3 C2 FIN_ZONE EFFO G N 1 R_BR FIN_EFFO"),
+       {"Zone C3 : repere brut des zones actives impossible sans sa zone de niveau section C1"}},
+      {soll("BA", "PHAS", "ETAT ELU DURA SITU SERV A_PO PHAS 'a' ZONE H FIN_ZONE EFFO G N 1 R_BR FIN_EFFO"),
+       {"Zone H : repere brut des zones actives impossible sans sa zone de niveau section C1"}},
+  };
+  for (const refus& r : cas) refuser(r);
+  // A nested zone with its section-level zone is accepted.
+  ASSERT_FALSE(executer(soll("BA", "PHAS",
+                             "ETAT ELU DURA SITU SERV A_PO PHAS 'a' ZONE C3 C1 FIN_ZONE EFFO G N 1 R_BR FIN_EFFO "
+                             "FIN_ETAT FIN_SOLL")))
+      << console_;
+}
+
+// "R_BR" in a load set without phases: the implicit phase holds no zone and
+// the store stops the run (no axial stiffness).
+TEST_F(SollRefusTest, RepereBrutSansPhase) {
+  const std::string texte = soll("BA", "", "ETAT ELU DURA SITU SERV A_PO EFFO G N 1 R_BR FIN_EFFO FIN_ETAT FIN_SOLL");
+  const resultat_processus r = executer_dans_processus([&] {
+    sc2_err_afficher_erreur_et_arreter();
+    ::setenv("VEK_TEST_CONSOLE", "1", 1);  // the stop's lines stay on the console
+    executer(texte);
+  });
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_NE(r.sortie.find(" Erreur dans Procedure :"), std::string::npos) << r.sortie;
+}
