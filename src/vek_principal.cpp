@@ -203,7 +203,7 @@ struct loc_commande {
   const char* mot;
   loc_traitement traiter;
 };
-constexpr std::array<loc_commande, 7> loc_commandes = {{
+constexpr std::array<loc_commande, 8> loc_commandes = {{
     {"DIME", vek_traiter_dimensionnement},
     {"EDIT", vek_editer},
     {"JUST", vek_traiter_justifications},
