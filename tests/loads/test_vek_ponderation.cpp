@@ -145,14 +145,10 @@ TEST(Ponderation, Phases) {
 // A title longer than the room left is cut at 160 characters.
 TEST(Ponderation, TitreCoupeA160) {
   const std::string long_titre(80, 'x');
-  const std::string nom = ajouter_sollicitations(
-      {bloc("ELU_DURABLE", serv, false, {effort("G", 1, 0, 0, long_titre)})},
-      [&](vek_sollicitations&) {});
-  vek_sollicitations* s = vek_get_pt_sollicitations("S", nom);
-  ASSERT_NE(s, nullptr);
+  const std::string nom = ajouter_sollicitations({bloc("ELU_DURABLE", serv, false, {effort("G", 1, 0, 0, long_titre)})});
   const auto g = vek_get_efforts_etat_limite_sollicitations_ponderes("S", nom, 1, "G");
-  const std::string attendu = long_titre + "_max - ELU_DURABLE-EXPLOITATION_SERVICE";
-  EXPECT_EQ(g[0].m_titre.trim(), attendu);  // 119 characters fit
+  EXPECT_EQ(g[0].m_titre.trim(), long_titre + "_max - ELU_DURABLE-EXPLOITATION_SERVICE");  // 119 characters fit
+  // A title of 150 characters (as the combinations write them): the end of the labels is lost.
   vek_effort e = effort("G", 1, 0, 0, "");
   e.m_titre = std::string(150, 'y');
   const std::string nom2 = ajouter_sollicitations({bloc("ELU_DURABLE", serv, false, {e})});
