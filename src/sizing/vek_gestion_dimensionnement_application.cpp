@@ -22,8 +22,12 @@ constexpr double loc_pi = 2 * 1.5707963267948966;
 
 std::string loc_entier(int v) { return std::string(vek_chaine_numerique_entier(v).trim()); }
 
-// A length in m as whole mm, rounded up.
-std::string loc_mm(double longueur) { return loc_entier(vek_arrondi_superieur(longueur * 1000.0)); }
+// A spacing in m as whole mm, rounded up. Spacings are single-precision
+// values: the product is taken in single precision, so that 0.2 m shows 200 mm
+// (the widened 0.2f times 1000 in double would round up to 201).
+std::string loc_mm(double longueur) {
+  return loc_entier(vek_arrondi_superieur(static_cast<float>(longueur) * 1000.0f));
+}
 
 // The enveloped fill of the zone of rank k.
 double loc_enveloppe(int k) { return vek_cp_double(vek_mod_rem_zone_dim_toutes_sollicitations.lire(k)).m_double; }
