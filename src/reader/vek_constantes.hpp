@@ -34,6 +34,8 @@ inline constexpr int vek_par_lg_format_geometrique = 15;
 inline constexpr int vek_par_lg_format_entier = 15;
 inline constexpr int vek_par_lg_format_deformation = 15;
 inline constexpr int vek_par_lg_format_flux = 14;
+// Format of a point number written in a drawing (its blanks then removed).
+inline constexpr std::string_view vek_par_format_numero_point = "(i5)";
 
 // Exposure classes of the concrete and of the reinforcing steel (EN 1992-1-1
 // Table 4.1), and their keywords, as read after "EXPO" and listed (index code - 1).

@@ -12,8 +12,13 @@
 // Symmetric matrices are packed: entry (i, j), i <= j, at position
 // i + j (j - 1) / 2 from 1 (the upper triangle column by column).
 //
-// Calls the container's fatal check and warnings (2), the note writer (5),
-// the number texts of the reader (1) and the platform.
+// Once analysed, the section writes its results to the note (the wall listing
+// and the characteristics) and draws them, one result over every wall, into
+// SVG files of the drawing directory.
+//
+// Calls the container's fatal check and warnings (2), the note writer and the
+// SVG library (5), the number texts and file names of the reader (1) and the
+// platform.
 #pragma once
 
 #include <array>
@@ -21,6 +26,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/chaine.hpp"
 #include "reader/vek_constantes.hpp"
 #include "shear/cis_classe_paroi.hpp"
 #include "shear/cis_classe_point_jonction_parois.hpp"
@@ -131,4 +137,28 @@ class cis_cisaillement_section {
   // (true); the wall stresses, written to the note under `titre`.
   void cis_calcul_et_edition_contraintes_sous_chargements(std::string_view titre, bool repere_brut, double ty,
                                                           double tz, double cg);
+
+  // --- Output of the analysed section.
+  // The junction points (number, coordinates) and the walls (number, end
+  // points, given end thicknesses) as bullet lists of fixed-width lines.
+  void cis_editer_parois_minces(const chaine<vek_par_lg_nom>& le_nom_section) const;
+  // The 16 characteristics, then per wall the principal sectorial coordinates
+  // of its ends and its unit flows; `titre` is not printed.
+  void cis_editer_caracteristiques_parois_minces(std::string_view titre,
+                                                 const chaine<vek_par_lg_nom>& le_nom_section) const;
+  // One result over every wall (kind 6 thicknesses, 7 principal sectorial
+  // coordinates, 8 torsion flow, 9 and 10 shear flows for a force along Y and
+  // Z, 13 largest stresses of the last load case) with the mean line, the
+  // centroid, the shear centre and the axes, into the file
+  // <nom_section><n>_<label>.svg (normal, embedded in the HTML note under a
+  // title) or <nom_section><n>_<label>_D.svg (wide, reached by a link), n
+  // counting every such drawing of the run.
+  void cis_dessiner_caracteristiques_parois_minces(const chaine<vek_par_lg_nom>& nom_section, int type_resultats,
+                                                   std::string_view label_resultats, bool grande_largeur) const;
+  // The principal axes at the centroid, into the current drawing of that box.
+  void cis_dessiner_repere_principal(std::array<double, 2> y_min_max, std::array<double, 2> z_min_max) const;
+  // The walls' mean lines and the junction points (numbered on request), into
+  // the current drawing of that box.
+  void cis_dessiner_ligne_moyenne(std::array<double, 2> y_min_max, std::array<double, 2> z_min_max,
+                                  bool numeroter) const;
 };

@@ -1,0 +1,236 @@
+// Drawing and listing of named groups of points and walls of the shear library.
+// Calls the SVG library and the note writer (5), the container (2), the
+// number texts of the reader (1) and the platform's formatting.
+#include "shear/cis_utilit.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "note/utl_02_ecriture_resu.hpp"
+#include "note/utl_04_dessin.hpp"
+#include "platform/chaine.hpp"
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
+#include "reader/vek_constantes.hpp"
+#include "reader/vek_utilit.hpp"
+#include "shear/cis_classe_paroi.hpp"
+#include "shear/cis_classe_point_jonction_parois.hpp"
+
+namespace {
+
+// Floor of the aspect ratio of a cross (single-precision 0.2).
+constexpr double loc_rapport_min = 0.20000000298023224;
+// Diameter of the centroid's circle (single-precision 0.08), m.
+constexpr double loc_diametre_centre_gravite = 0.07999999821186066;
+
+// A point of a group: its coordinates and, for a contour point, its number.
+struct loc_point {
+  double y = 0.0;
+  double z = 0.0;
+  bool jonction = false;
+  int numero = vek_par_integer_non_renseigne;
+};
+
+// The point held by an element; none for an element of another class.
+std::optional<loc_point> loc_point_de(const uef_vector_element& e) {
+  if (typeid(e) == typeid(cis_point_jonction_parois)) {
+    const auto& p = static_cast<const cis_point_jonction_parois&>(e);
+    return loc_point{p.m_y, p.m_z, true, p.m_no_externe_point};
+  }
+  return std::nullopt;
+}
+
+// The wall held by an element; none for an element of another class.
+const cis_paroi* loc_paroi_de(const uef_vector_element& e) {
+  return typeid(e) == typeid(cis_paroi) ? &static_cast<const cis_paroi&>(e) : nullptr;
+}
+
+// The colour of a zone kind (its labels and markers); black for the polygons.
+utl_04_couleur loc_couleur_zone(int type_zone) {
+  switch (type_zone) {
+    case cis_zone_branches: return utl_04_vert;
+    case cis_zone_ligne_moyenne:
+    case cis_zone_centre_torsion: return utl_04_bleu;
+    case cis_zone_centre_gravite: return utl_04_rouge;
+    default: return utl_04_noir;
+  }
+}
+
+// A cross at (y, z) sized by the box: half-extents from a hundredth of its
+// sides, the longer side's direction stretched at most fivefold.
+void loc_croix(double y, double z, const std::array<double, 2>& y_min_max, const std::array<double, 2>& z_min_max,
+               const utl_04_couleur& couleur) {
+  const double a = (y_min_max[1] - y_min_max[0]) / 100.0;
+  const double b = (z_min_max[1] - z_min_max[0]) / 100.0;
+  const double h = std::sqrt(a * a + b * b);
+  double hy = 0.0;
+  double hz = 0.0;
+  if (b / a > a / b) {
+    hy = h * a / b;
+    hz = h * std::max(loc_rapport_min, a / b);
+  } else {
+    hy = h * std::max(loc_rapport_min, b / a) * a / b;
+    hz = h;
+  }
+  utl_04_creer_ligne_svg({y - hy, z - hz}, {y + hy, z + hz}, {.opt_couleur = couleur});
+  utl_04_creer_ligne_svg({y + hy, z - hz}, {y - hy, z + hz}, {.opt_couleur = couleur});
+}
+
+}  // namespace
+
+std::string cis_texte_numero_point(int numero) {
+  return std::string(sans_blancs_fin(fmt_formater(vek_par_format_numero_point, {numero})));
+}
+
+cis_fenetres_dessin cis_fenetres(double dy, double dz) {
+  double fy = 1.0;
+  double fz = 1.0;
+  if (dz / dy > dy / dz)
+    fy = std::max(loc_rapport_min, dy / dz);
+  else
+    fz = std::max(loc_rapport_min, dz / dy);
+  cis_fenetres_dessin f{};
+  f.normale = {static_cast<int>(fy * 800.0), static_cast<int>(fz * 800.0)};
+  f.objet = {static_cast<int>(fy * 1000.0), static_cast<int>(fz * 1000.0)};
+  f.large = {static_cast<int>(fy * 1800.0), static_cast<int>(fz * 1800.0)};
+  if (f.large[1] > 900) f.large = {static_cast<int>(900.0 * fy / fz), 900};
+  return f;
+}
+
+bool cis_debut_dessin(std::string_view nom_fichier, std::string_view titre, int niveau, bool grande_largeur,
+                      const cis_fenetres_dessin& fenetres, std::array<double, 2> y_min_max,
+                      std::array<double, 2> z_min_max, double dy, double dz) {
+  const std::string fichier = std::string(glo_racine_nom_fichier_svg.trim()) + std::string(nom_fichier);
+  const std::string relatif = std::string(glo_repertoire_svg.trim()) + std::string(nom_fichier);
+  if (plt_ouvrir(cis_unite_svg, fichier, plt_mode::remplacer) != 0) {
+    // The drawing directory could not be made: the drawing is left out.
+    plt_ecrire(plt_unite_console,
+               (fmt_libre() << " CIS_Dessin : ouverture impossible du fichier " << fichier).texte());
+    return false;
+  }
+  if (!titre.empty()) utl_02_ecrire_titre(titre, niveau);
+  if (grande_largeur) {
+    utl_02_ecrire_texte("     ");
+    utl_02_ecrire_lien_hypertexte(relatif, "==================================> DESSIN EN GRANDE LARGEUR");
+  }
+  utl_04_initialiser_fichier_dessin(cis_unite_svg);
+  utl_04_initialise_svg(grande_largeur ? fenetres.large : fenetres.normale,
+                        {y_min_max[0] - dy / 5.0, y_min_max[1] + dy / 5.0},
+                        {z_min_max[0] - dz / 5.0, z_min_max[1] + dz / 5.0});
+  utl_04_entete_svg();
+  if (!grande_largeur) {
+    utl_02_ecrire_saut_page_html();
+    utl_02_ecrire_cleaner_html();
+    utl_02_ecrire_inclusion_objet_html(relatif, fenetres.objet);
+  }
+  return true;
+}
+
+void cis_fin_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_min_max, double dy, double dz) {
+  utl_04_afficher_axex_svg({.opt_taille_police = "50%"});
+  utl_04_afficher_axey_svg({.opt_taille_police = "50%"});
+  const utl_04_point bout_y{y_min_max[1] + dy / 5.0, 0.0};
+  const utl_04_point bout_z{0.0, z_min_max[1] + dz / 5.0};
+  utl_04_ecrire_fleche_svg(bout_y, utl_04_noir, utl_04_noir, 90.0, {.opt_grossissement = 0.25});
+  utl_04_ecrire_fleche_svg(bout_z, utl_04_noir, utl_04_noir, 180.0, {.opt_grossissement = 0.25});
+  utl_04_ecrire_texte_svg("Y", bout_y, {-dy / 10.0, -dz / 10.0}, {.opt_taille_police = "50%"});
+  utl_04_ecrire_texte_svg("Z", bout_z, {dy / 10.0, dz / 10.0}, {.opt_taille_police = "50%"});
+  utl_04_finaliser_svg();
+  plt_fermer(cis_unite_svg);
+}
+
+void cis_dessin_zone(std::string_view /*nom_zone*/, int type_zone, const uef_vector& les_points_zone,
+                     std::array<double, 2> y_min_max, std::array<double, 2> z_min_max,
+                     const uef_vector* opt_les_parois) {
+  std::vector<loc_point> points;
+  for (int i = 1; i <= les_points_zone.nombre(); ++i)
+    if (const std::optional<loc_point> p = loc_point_de(les_points_zone.lire(i))) points.push_back(*p);
+  const utl_04_couleur couleur = loc_couleur_zone(type_zone);
+
+  // The figure.
+  switch (type_zone) {
+    case cis_zone_contour_exterieur:
+    case cis_zone_contour_interieur:
+    case cis_zone_noeud: {
+      if (points.empty()) break;
+      std::vector<utl_04_point> polygone;
+      for (const loc_point& p : points) polygone.push_back({p.y, p.z});
+      polygone.push_back(polygone.front());
+      const utl_04_couleur remplissage = type_zone == cis_zone_contour_exterieur   ? utl_04_gris_0_40
+                                         : type_zone == cis_zone_contour_interieur ? utl_04_svg_couleur_fond
+                                                                                   : utl_04_bleu_clair;
+      utl_04_creer_chemin_svg(polygone, {.opt_couleur_remplissage = remplissage});
+      break;
+    }
+    case cis_zone_ligne_moyenne:
+      if (opt_les_parois == nullptr) break;
+      for (int j = 1; j <= opt_les_parois->nombre(); ++j) {
+        const auto* w = loc_paroi_de(opt_les_parois->lire(j));
+        if (w == nullptr || w->m_pt_point_debut_paroi == nullptr || w->m_pt_point_fin_paroi == nullptr) continue;
+        utl_04_creer_ligne_svg({w->m_pt_point_debut_paroi->m_y, w->m_pt_point_debut_paroi->m_z},
+                               {w->m_pt_point_fin_paroi->m_y, w->m_pt_point_fin_paroi->m_z},
+                               {.opt_couleur = couleur, .opt_largeur = 2.0});
+      }
+      break;
+    case cis_zone_branches:
+    case cis_zone_centre_torsion:
+      for (const loc_point& p : points) loc_croix(p.y, p.z, y_min_max, z_min_max, couleur);
+      break;
+    case cis_zone_centre_gravite:
+      for (const loc_point& p : points)
+        utl_04_creer_cercle_svg({p.y, p.z}, loc_diametre_centre_gravite / 2.0,
+                                {.opt_couleur_trait = utl_04_rouge,
+                                 .opt_couleur_remplissage = utl_04_svg_couleur_fond,
+                                 .opt_epaisseur_trait = 1});
+      break;
+    default: break;
+  }
+
+  // A label at every point: its number for a contour point, "Cct" or "Cg" for
+  // the shear centre or the centroid, else a small circle.
+  const double dy = (y_min_max[1] - y_min_max[0]) / 50.0;
+  const double dz = (z_min_max[1] - z_min_max[0]) / 50.0;
+  for (const loc_point& p : points) {
+    if (!p.jonction) {
+      utl_04_ecrire_texte_svg(cis_texte_numero_point(p.numero), {p.y, p.z}, {dy, -dz}, {.opt_couleur_trait = couleur});
+    } else if (type_zone == cis_zone_centre_torsion) {
+      utl_04_ecrire_texte_svg("Cct", {p.y, p.z}, {dy, -dz}, {.opt_couleur_trait = couleur});
+    } else if (type_zone == cis_zone_centre_gravite) {
+      utl_04_ecrire_texte_svg("Cg", {p.y, p.z}, {dy, dz}, {.opt_couleur_trait = couleur});
+    } else {
+      utl_04_creer_cercle_svg({p.y, p.z}, cis_rayon_point_dessin,
+                              {.opt_couleur_trait = couleur, .opt_couleur_remplissage = couleur, .opt_epaisseur_trait = 2});
+    }
+  }
+}
+
+void cis_edition_zone(std::string_view nom_zone, const uef_vector& les_points_zone) {
+  utl_02_ecrire_titre("Zone : " + std::string(sans_blancs_fin(nom_zone)), 4);
+  utl_02_debut_puce();
+  for (int i = 1; i <= les_points_zone.nombre(); ++i) {
+    const std::optional<loc_point> p = loc_point_de(les_points_zone.lire(i));
+    if (!p || p->jonction) continue;
+    utl_02_ecrire_puce("Point : " + vek_chaine_numerique_entier(p->numero).str() + " Y:" +
+                       vek_chaine_numerique_geometrique(p->y).str() + " Z:" +
+                       vek_chaine_numerique_geometrique(p->z).str());
+  }
+  utl_02_fin_puce();
+}
+
+void cis_edition_parois(const uef_vector& les_parois) {
+  utl_02_debut_puce();
+  for (int j = 1; j <= les_parois.nombre(); ++j) {
+    const auto* w = loc_paroi_de(les_parois.lire(j));
+    if (w == nullptr) continue;
+    utl_02_ecrire_puce("Paroi : " + vek_chaine_numerique_entier(w->m_no_externe_paroi).str() + " Pt Ori : " +
+                       vek_chaine_numerique_entier(w->m_ix_point_debut_paroi).str() + " Pt Ext : " +
+                       vek_chaine_numerique_entier(w->m_ix_point_fin_paroi).str() + " Ep Ori : " +
+                       vek_chaine_numerique_double(w->m_epaisseur_debut_paroi).str() + " Ep Ext : " +
+                       vek_chaine_numerique_double(w->m_epaisseur_fin_paroi).str());
+  }
+  utl_02_fin_puce();
+}

@@ -1,0 +1,71 @@
+// Drawing and listing of named groups of points and walls of the shear
+// library: a polygon, crosses or a circle at each point, or the walls of a
+// mean line, labelled point by point, into the current SVG drawing; a
+// contour's points and a list of walls in the note.
+// Calls the SVG library and the note writer (5), the container (2) and the
+// number texts of the reader (1).
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "containers/uef_classe_vector.hpp"
+
+// The unit of the shear library's drawing files.
+inline constexpr int cis_unite_svg = 11;
+
+// Window sizes (pixels: width, height) of a drawing of extents dy, dz (m):
+// the longer side gets the full size, the shorter one its share, at least a
+// fifth; normal drawing 800, its object in the HTML note 1000, wide drawing
+// 1800 with its height capped at 900.
+struct cis_fenetres_dessin {
+  std::array<int, 2> normale;
+  std::array<int, 2> objet;
+  std::array<int, 2> large;
+};
+cis_fenetres_dessin cis_fenetres(double dy, double dz);
+
+// Starts a drawing of the shear library: opens drawing directory + nom_fichier
+// on unit 11 (replacing a file of that name), writes to the note the title
+// `titre` of level `niveau` when not empty, the link of a wide drawing, and
+// starts the SVG document over y in [y_min - dy/5, y_max + dy/5] and z in
+// [z_min - dz/5, z_max + dz/5], embedded in the HTML note when normal. False,
+// with a console line and nothing written, when the file cannot be opened.
+bool cis_debut_dessin(std::string_view nom_fichier, std::string_view titre, int niveau, bool grande_largeur,
+                      const cis_fenetres_dessin& fenetres, std::array<double, 2> y_min_max,
+                      std::array<double, 2> z_min_max, double dy, double dz);
+// Ends it: the section's axes, arrow heads and "Y", "Z" at the far ends of the
+// window, the end of the document; unit 11 closed.
+void cis_fin_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_min_max, double dy, double dz);
+
+// Radius of the circle that marks a junction point in a drawing, m.
+inline constexpr double cis_rayon_point_dessin = 0.02;
+// A point number as drawn: format "(i5)", trailing blanks removed.
+std::string cis_texte_numero_point(int numero);
+
+// Kinds of zone drawn by cis_dessin_zone.
+inline constexpr int cis_zone_contour_exterieur = 1;  // grey polygon
+inline constexpr int cis_zone_contour_interieur = 2;  // polygon in the background colour
+inline constexpr int cis_zone_noeud = 3;              // light blue polygon
+inline constexpr int cis_zone_branches = 4;           // green crosses
+inline constexpr int cis_zone_ligne_moyenne = 5;      // blue walls
+inline constexpr int cis_zone_centre_torsion = 11;    // blue cross "Cct"
+inline constexpr int cis_zone_centre_gravite = 12;    // red circle "Cg"
+
+// Draws the group `les_points_zone` (junction points, or contour points of a
+// morphology) in the style of `type_zone` into the current SVG drawing, whose
+// box (y_min_max, z_min_max, m) sizes the crosses and the label offsets; kind
+// 5 draws the walls of `opt_les_parois` (each between its bound points).
+// `nom_zone` names the group for the caller only. An empty polygon draws nothing.
+void cis_dessin_zone(std::string_view nom_zone, int type_zone, const uef_vector& les_points_zone,
+                     std::array<double, 2> y_min_max, std::array<double, 2> z_min_max,
+                     const uef_vector* opt_les_parois = nullptr);
+
+// The contour points of the list in the note, under a title of level 4
+// "Zone : " + the name; other elements are skipped.
+void cis_edition_zone(std::string_view nom_zone, const uef_vector& les_points_zone);
+
+// The walls of the list in the note (number, end positions, end thicknesses);
+// other elements are skipped.
+void cis_edition_parois(const uef_vector& les_parois);
