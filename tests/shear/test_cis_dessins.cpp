@@ -1,0 +1,296 @@
+// The drawings of an analysed section: file names and their run-wide counter,
+// the note around each drawing, the window sizes, the scale of the result
+// bands, the principal axes and the mean line; the zone figures and labels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "note/outils_note.hpp"
+#include "note/utl_04_dessin.hpp"
+#include "outils_cisaillement.hpp"
+#include "platform/format.hpp"
+#include "shear/cis_utilit.hpp"
+
+namespace {
+
+std::vector<std::string> lignes_de(const std::string& texte) {
+  std::vector<std::string> l;
+  std::istringstream in(texte);
+  for (std::string x; std::getline(in, x);) l.push_back(x);
+  return l;
+}
+
+// The SVG files of the working directory.
+std::set<std::string> fichiers_svg() {
+  std::set<std::string> r;
+  for (const auto& f : std::filesystem::directory_iterator("."))
+    if (f.path().extension() == ".svg") r.insert(f.path().filename().string());
+  return r;
+}
+
+// The first line of `texte` that holds every one of `morceaux`; empty when none.
+std::string ligne_avec(const std::string& texte, const std::vector<std::string>& morceaux) {
+  for (const std::string& l : lignes_de(texte)) {
+    bool tous = true;
+    for (const std::string& m : morceaux) tous = tous && l.find(m) != std::string::npos;
+    if (tous) return l;
+  }
+  return {};
+}
+
+// A pixel coordinate as the drawing writes it: fixed, 3 decimals, no blanks.
+std::string px(double v) {
+  std::string s = fmt_f(v, 9, 3);
+  s.erase(0, s.find_first_not_of(' '));
+  return s;
+}
+
+// Whether xmllint (when installed) parses the file as XML.
+bool xml_bien_forme(const std::string& nom) {
+  if (std::system("command -v xmllint >/dev/null 2>&1") != 0) return true;
+  return std::system(("xmllint --noout '" + nom + "' 2>/dev/null").c_str()) == 0;
+}
+
+// Square box of side 1 at the origin, t = 0.1, walls counterclockwise.
+void caisson(cis_cisaillement_section& s, double b = 1, double h = 1) {
+  analyser(s, {{0, 0}, {b, 0}, {b, h}, {0, h}}, {{1, 2, 0.1, 0.1}, {2, 3, 0.1, 0.1}, {3, 4, 0.1, 0.1}, {4, 1, 0.1, 0.1}});
+}
+
+}  // namespace
+
+class CisDessins : public NoteDouble {};
+
+// Window sizes: the longer side gets the full size, the other its share, at
+// least a fifth (0.2 in single precision); wide drawings at most 900 high.
+TEST(CisFenetres, TaillesParProportions) {
+  const struct {
+    double dy, dz;
+    std::array<int, 2> normale, objet, large;
+  } cas[] = {
+      {1, 1, {800, 800}, {1000, 1000}, {900, 900}},
+      {10, 1, {800, 160}, {1000, 200}, {1800, 360}},
+      {1, 10, {160, 800}, {200, 1000}, {180, 900}},
+      {2, 1, {800, 400}, {1000, 500}, {1800, 900}},
+      {1, 2, {400, 800}, {500, 1000}, {450, 900}},
+      {1000, 1, {800, 160}, {1000, 200}, {1800, 360}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.dy) + " x " + std::to_string(c.dz));
+    const cis_fenetres_dessin f = cis_fenetres(c.dy, c.dz);
+    EXPECT_EQ(f.normale, c.normale);
+    EXPECT_EQ(f.objet, c.objet);
+    EXPECT_EQ(f.large, c.large);
+  }
+}
+
+// A normal and a wide drawing of one result take consecutive numbers; the
+// normal one sits under its title (level 3, level 4 for the largest stresses)
+// as an object of the HTML note, the wide one after a blank paragraph and a
+// link; the label keeps its blank in the file name.
+TEST_F(CisDessins, FichiersEtNote) {
+  cis_cisaillement_section s;
+  caisson(s);
+  ecrire([&] {
+    s.cis_dessiner_caracteristiques_parois_minces("B", 6, "Epaisseurs_parois", false);
+    s.cis_dessiner_caracteristiques_parois_minces("B", 6, "Epaisseurs_parois", true);
+    s.cis_calcul_et_edition_contraintes_sous_chargements("T", false, 0, 0, 1);
+    s.cis_dessiner_caracteristiques_parois_minces("B", 13, "Tau Maximal", false);
+  });
+  const std::set<std::string> f = fichiers_svg();
+  ASSERT_EQ(f.size(), 3u);
+  const std::string premier = *f.begin();
+  const std::string suffixe = "_Epaisseurs_parois.svg";
+  ASSERT_EQ(premier[0], 'B');
+  ASSERT_GT(premier.size(), suffixe.size() + 1);
+  ASSERT_EQ(premier.substr(premier.size() - suffixe.size()), suffixe);
+  const std::string numero = premier.substr(1, premier.size() - suffixe.size() - 1);
+  ASSERT_EQ(numero.find_first_not_of("0123456789"), std::string::npos);
+  const int n = std::stoi(numero);
+  const std::string large = "B" + std::to_string(n + 1) + "_Epaisseurs_parois_D.svg";
+  const std::string tau = "B" + std::to_string(n + 2) + "_Tau Maximal.svg";
+  EXPECT_EQ(f, (std::set<std::string>{premier, large, tau}));
+  for (const std::string& x : f) EXPECT_TRUE(xml_bien_forme(x)) << x;
+  // The box 1 x 1 widened by 0.1: square windows.
+  EXPECT_NE(lire(premier).find("<svg height='810' width='810'"), std::string::npos);
+  EXPECT_NE(lire(large).find("<svg height='910' width='910'"), std::string::npos);
+
+  const std::vector<std::string> t = lignes_de(txt_);
+  EXPECT_NE(txt_.find(". Dessin Epaisseurs_parois   \n"), std::string::npos);
+  EXPECT_NE(txt_.find(". Dessin Tau Maximal   \n"), std::string::npos);
+  EXPECT_NE(txt_.find("\n\n==================================> DESSIN EN GRANDE LARGEUR\n"), std::string::npos);
+  // Level 3 is framed with stars, level 4 with dashes.
+  for (std::size_t k = 0; k + 1 < t.size(); ++k) {
+    if (t[k].find("Dessin Epaisseurs") != std::string::npos) {
+      EXPECT_EQ(t[k + 1].find_first_not_of(' '), t[k + 1].find('*'));
+    }
+    if (t[k].find("Dessin Tau") != std::string::npos) {
+      EXPECT_EQ(t[k + 1].find_first_not_of(' '), t[k + 1].find('-'));
+    }
+  }
+  EXPECT_EQ(txt_.find("Dessin Epaisseurs_parois", txt_.find("Dessin Epaisseurs_parois") + 1), std::string::npos);
+  EXPECT_NE(html_.find("<object data = '" + premier + "'"), std::string::npos);
+  EXPECT_NE(html_.find(" width  = '1000'  \n height = '1000' >"), std::string::npos);
+  EXPECT_NE(html_.find("<a href='" + large + "'>\n==================================&#62; DESSIN EN GRANDE LARGEUR"),
+            std::string::npos)
+      << html_.substr(html_.find("<a href"), 200);
+  EXPECT_EQ(html_.find("<object data = '" + large + "'"), std::string::npos);
+  EXPECT_NE(html_.find("<object data = '" + tau + "'"), std::string::npos);
+  EXPECT_TRUE(erreurs_html(html_).empty());
+}
+
+// The bands are scaled so that the section's maximum is drawn at a tenth of its
+// larger extent: a box of side 1 carries the same torsion flow q in every
+// wall, so the bottom wall's band reaches z = 0.1; with a larger running
+// maximum (left by an earlier section) it reaches 0.1 q / maximum. The window
+// spans the box widened by 0.1, then by a fifth of that, on every side.
+TEST_F(CisDessins, EchelleDesResultats) {
+  cis_cisaillement_section s;
+  caisson(s);
+  const double q = s.cis_get_pt_paroi(1)->m_flux_torsion;
+  ASSERT_GT(q, 0.0);
+  ASSERT_EQ(s.m_flux_maximal_t, q);
+  // World (y, z) to pixels: 800 pixels over [-0.34, 1.34] both ways.
+  const auto point = [](double y, double z) {
+    return "M" + px((y + 0.34) * (800 / 1.68)) + " " + px(-(z - 1.34) * (800 / 1.68)) + " ";
+  };
+  ecrire([&] { s.cis_dessiner_caracteristiques_parois_minces("E", 8, "Flux_torsion", false); });
+  std::string svg = lire(*fichiers_svg().begin());
+  EXPECT_NE(svg.find("  <path d=\"" + point(0, 0.1) + "\n"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("fill=\"rgb(255,153,204)\""), std::string::npos);
+  std::filesystem::remove(*fichiers_svg().begin());
+  s.m_flux_maximal_t = 4 * q;
+  ecrire([&] { s.cis_dessiner_caracteristiques_parois_minces("E", 8, "Flux_torsion", false); });
+  svg = lire(*fichiers_svg().begin());
+  EXPECT_NE(svg.find("  <path d=\"" + point(0, 0.025) + "\n"), std::string::npos) << svg;
+  // Sectorial areas of a box are 0 and below their floor 1.0: bands of no width.
+  std::filesystem::remove(*fichiers_svg().begin());
+  ecrire([&] { s.cis_dessiner_caracteristiques_parois_minces("E", 7, "Aires_sectorielles_principales", false); });
+  svg = lire(*fichiers_svg().begin());
+  EXPECT_NE(svg.find("  <path d=\"" + point(0, 0) + "\n"), std::string::npos) << svg;
+}
+
+// The principal axes start at the centroid and reach half the smaller side of
+// the widened box, turned by alpha 3.14/180 and a further 1.57078 (the
+// single-precision values, not pi): on a 2 x 1 box the Z axis ends a few
+// thousandths of a pixel off the vertical. The mean line's points are circles,
+// numbered on the thickness drawing only; the centroid and the shear centre
+// are marked.
+TEST_F(CisDessins, AxesPrincipauxEtLigneMoyenne) {
+  cis_cisaillement_section s;
+  caisson(s, 2, 1);
+  ASSERT_EQ(s.m_angle_alpha_curv_final, 0.0);
+  ecrire([&] { s.cis_dessiner_caracteristiques_parois_minces("R", 6, "Epaisseurs_parois", false); });
+  const std::string svg = lire(*fichiers_svg().begin());
+  // Widened box y [-0.2, 2.2], z [-0.2, 1.2]; window 800 x 466 over
+  // y [-0.68, 2.68] and z [-0.48, 1.48].
+  EXPECT_NE(svg.find("<svg height='476' width='810'"), std::string::npos);
+  const auto x = [](double y) { return px((y + 0.68) * (800 / 3.36)); };
+  const auto z = [](double zz) { return px(-(zz - 1.48) * (466 / 1.96)); };
+  const double demi = 1.4 / 2;
+  const double a_z = 0.0 * 3.140000104904175 / 180 + 1.5707800388336182;
+  const std::string axe_z = ligne_avec(svg, {"<line x1='" + x(1) + "' y1='" + z(0.5) + "'",
+                                             "x2='" + x(1 + demi * std::cos(a_z)) + "' y2='" + z(0.5 + demi * std::sin(a_z)) + "'",
+                                             "stroke:rgb(255,  0,  0)"});
+  EXPECT_FALSE(axe_z.empty()) << svg;
+  EXPECT_NE(x(1 + demi * std::cos(a_z)), x(1));
+  EXPECT_FALSE(ligne_avec(svg, {"<line x1='" + x(1) + "'", "x2='" + x(1 + demi) + "' y2='" + z(0.5) + "'",
+                                "stroke:rgb(255,  0,  0)"})
+                   .empty());
+  // Four numbered points, in blue; "Cg" and "Cct" at the centre.
+  for (int k = 1; k <= 4; ++k) EXPECT_NE(svg.find(">     " + std::to_string(k) + "</text>"), std::string::npos);
+  EXPECT_NE(svg.find("> Cg</text>"), std::string::npos);
+  EXPECT_NE(svg.find("> Cct</text>"), std::string::npos);
+  std::filesystem::remove(*fichiers_svg().begin());
+  ecrire([&] { s.cis_dessiner_caracteristiques_parois_minces("R", 9, "FLUX_CISAILLEMENT_Y", false); });
+  const std::string flux = lire(*fichiers_svg().begin());
+  EXPECT_EQ(flux.find(">     1</text>"), std::string::npos);
+  EXPECT_NE(flux.find("fill=\"rgb(234,187, 14)\""), std::string::npos);
+}
+
+// A drawing made while unit 11 is still connected to another file (left open
+// by an interaction diagram) writes its own file; the other one is closed whole.
+TEST_F(CisDessins, UniteOnzeLaisseeOuverte) {
+  cis_cisaillement_section s;
+  caisson(s);
+  ASSERT_EQ(plt_ouvrir(cis_unite_svg, "autre.svg", plt_mode::remplacer), 0);
+  plt_ecrire(cis_unite_svg, "<svg></svg>");
+  ecrire([&] { s.cis_dessiner_caracteristiques_parois_minces("O", 10, "FLUX_CISAILLEMENT_Z", false); });
+  EXPECT_EQ(lire("autre.svg"), "<svg></svg>\n");
+  EXPECT_EQ(plt_est_ouverte(cis_unite_svg), false);
+  std::set<std::string> f = fichiers_svg();
+  f.erase("autre.svg");
+  ASSERT_EQ(f.size(), 1u);
+  const std::string svg = lire(*f.begin());
+  EXPECT_NE(svg.find("</svg>\n"), std::string::npos);
+  EXPECT_TRUE(xml_bien_forme(*f.begin()));
+}
+
+// The zone figures in a window of 100 pixels over [0, 100] both ways (one
+// world unit a pixel): crosses of half-extents from a hundredth of the box,
+// the centroid's circle of diameter 0.08 with "Cg", polygons closed on their
+// first point, the mean line's walls and point circles.
+TEST_F(CisDessins, FiguresDesZones) {
+  ouvrir(12, "zones.svg");
+  utl_04_initialiser_fichier_dessin(12);
+  utl_04_initialise_svg({100, 100}, {0, 100}, {0, 100});
+  uef_vector un_point;
+  un_point.ajouter(point_jonction(7, 50, 50));
+  cis_dessin_zone("CENTRE TORSION", cis_zone_centre_torsion, un_point, {0, 100}, {0, 100});
+  // Square box: half-extents sqrt(2) in both directions.
+  const double r2 = std::sqrt(2.0);
+  const std::string b = px(50 - r2), h = px(50 + r2);
+  cis_dessin_zone("CENTRE GRAVITE", cis_zone_centre_gravite, un_point, {0, 100}, {0, 100});
+  // A flat box (z range a tenth of y): a = 1, b = 0.1; hy = h max(0.2, b/a) a/b, hz = h.
+  cis_dessin_zone("BRANCHES", cis_zone_branches, un_point, {0, 100}, {45, 55});
+  const double hh = std::sqrt(1.0 + 0.01);
+  const double hy = hh * 0.20000000298023224 * 10;
+  cis_definition_section_en_parois d;
+  remplir_definition(d, {{10, 10}, {90, 10}, {90, 30}}, {{1, 2, 1, 1}, {2, 3, 1, 1}});
+  cis_dessin_zone("CONTOUR EXTERIEUR", cis_zone_contour_exterieur, d.m_les_points_jonction_parois, {0, 100}, {0, 100});
+  cis_dessin_zone("LIGNE MOYENNE", cis_zone_ligne_moyenne, d.m_les_points_jonction_parois, {0, 100}, {0, 100},
+                  &d.m_les_parois);
+  cis_dessin_zone("VIDE", cis_zone_noeud, uef_vector{}, {0, 100}, {0, 100});
+  const std::string svg = fermer_et_lire(12);
+  unites_ouvertes_.clear();
+  EXPECT_FALSE(ligne_avec(svg, {"<line x1='" + b + "' y1='" + h + "' x2='" + h + "' y2='" + b + "'",
+                                "stroke:rgb(  0,  0,255)"}).empty()) << svg;
+  EXPECT_FALSE(ligne_avec(svg, {"<line x1='" + h + "' y1='" + h + "' x2='" + b + "' y2='" + b + "'"}).empty());
+  EXPECT_NE(svg.find("> Cct</text>"), std::string::npos);
+  EXPECT_FALSE(ligne_avec(svg, {"dx='2.000' dy='-2.000'", "Cct"}).empty());
+  EXPECT_NE(svg.find("<circle cx='50.000' cy='50.000' r='0.040'\n stroke=\"rgb(\n255,  0,  0)\" stroke-width=\" 1.00\"  fill=\"\n"
+                     "rgb(255,255,255)\" />"),
+            std::string::npos)
+      << svg;
+  EXPECT_FALSE(ligne_avec(svg, {"dx='2.000' dy='2.000'", "Cg"}).empty());
+  // The flat box: the cross is twice as wide as high.
+  EXPECT_FALSE(ligne_avec(svg, {"<line x1='" + px(50 - hy) + "' y1='" + px(100 - (50 - hh)) + "'",
+                                "stroke:rgb(  0,255,  0)"}).empty()) << svg;
+  // Polygon through the three points and back to the first, grey, black outline.
+  EXPECT_NE(svg.find("  <path d=\"M10.000 90.000 \n  L90.000 90.000 \n  L90.000 70.000 \n  L10.000 90.000 \n  Z\"\n   "
+                     "fill=\"rgb(153,153,153)\"   stroke=\"rgb(  0,  0,  0)\""),
+            std::string::npos);
+  EXPECT_FALSE(ligne_avec(svg, {"<line x1='10.000' y1='90.000' x2='90.000' y2='90.000'", "stroke:rgb(  0,  0,255)",
+                                "stroke-width:   2.000"}).empty());
+  EXPECT_NE(svg.find("<circle cx='90.000' cy='70.000' r='0.020'\n stroke=\"rgb(\n  0,  0,255)\" stroke-width=\" 2.00\""),
+            std::string::npos);
+  // Junction points carry circles, not numbers: no label text but Cct and Cg.
+  EXPECT_EQ(svg.find(">     "), std::string::npos);
+}
+
+// The wall listing of a list: numbers, end positions, thicknesses in the general form.
+TEST_F(CisDessins, EditionParois) {
+  cis_definition_section_en_parois d;
+  remplir_definition(d, {{0, 0}, {1, 0}}, {{1, 2, 0.25, 0.5}});
+  ecrire([&] { cis_edition_parois(d.m_les_parois); });
+  // Fields of 15 characters.
+  const std::string b14(14, ' ');
+  EXPECT_NE(txt_.find("    - Paroi : 1" + b14 + " Pt Ori : 1" + b14 + " Pt Ext : 2" + b14 + " Ep Ori : 0.25000" +
+                      std::string(9, ' ') + "Ep Ext : 0.50000\n"),
+            std::string::npos)
+      << txt_;
+}
