@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "loads/vek_gestion_sollicitations.hpp"
+#include "checks/vek_gestion_cisaillement.hpp"
 #include "checks/vek_gestion_justifications.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
@@ -203,7 +204,8 @@ struct loc_commande {
   const char* mot;
   loc_traitement traiter;
 };
-constexpr std::array<loc_commande, 8> loc_commandes = {{
+constexpr std::array<loc_commande, 9> loc_commandes = {{
+    {"CISA", vek_traiter_cisaillement},
     {"DIME", vek_traiter_dimensionnement},
     {"EDIT", vek_editer},
     {"JUST", vek_traiter_justifications},

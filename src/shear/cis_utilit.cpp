@@ -17,6 +17,7 @@
 #include "platform/unites.hpp"
 #include "reader/vek_constantes.hpp"
 #include "reader/vek_utilit.hpp"
+#include "shear/cis_classe_morphologie_section.hpp"
 #include "shear/cis_classe_paroi.hpp"
 #include "shear/cis_classe_point_jonction_parois.hpp"
 
@@ -40,6 +41,10 @@ std::optional<loc_point> loc_point_de(const uef_vector_element& e) {
   if (typeid(e) == typeid(cis_point_jonction_parois)) {
     const auto& p = static_cast<const cis_point_jonction_parois&>(e);
     return loc_point{p.m_y, p.m_z, true, p.m_no_externe_point};
+  }
+  if (typeid(e) == typeid(cis_point_contour)) {
+    const auto& p = static_cast<const cis_point_contour&>(e);
+    return loc_point{p.m_y, p.m_z, false, p.m_le_numero_point_contour};
   }
   return std::nullopt;
 }

@@ -1,0 +1,154 @@
+// Entry of the shear library for the "CISA" command, and the listing and
+// drawing of a morphology.
+// Calls the shear library (7), the note writer and SVG library (5), the
+// container and its fatal check (2) and the number texts of the reader (1).
+#include "shear/cis_gestion_cisaillement.hpp"
+
+#include <string>
+#include <typeinfo>
+
+#include "containers/uef_utilit.hpp"
+#include "note/utl_02_ecriture_resu.hpp"
+#include "reader/vek_utilit.hpp"
+#include "shear/cis_determination_parois_minces_selon_pcp.hpp"
+#include "shear/cis_utilit.hpp"
+
+cis_cisaillement_section le_cisaillement_section;
+
+namespace {
+
+// Number of the last morphology drawing made in the run (0 before the first).
+int loc_no_dessin_morphologie = 0;
+
+// An integer as text, without blanks.
+std::string loc_entier(int n) { return std::string(vek_chaine_numerique_entier(n).trim()); }
+
+// The name of contour k of a morphology: the first is the outline, the others its hollows.
+std::string loc_nom_contour(int k) {
+  return k == 1 ? "CONTOUR EXTERIEUR" : "CONTOUR INTERIEUR " + loc_entier(k - 1);
+}
+
+// The results of the analysed section in the note and in drawings, normal then wide.
+void loc_editer_et_dessiner(const chaine<vek_par_lg_nom>& nom_section, const chaine<vek_par_lg_titre>& titre) {
+  const cis_cisaillement_section& s = le_cisaillement_section;
+  const auto dessiner = [&](int type_resultats, std::string_view label) {
+    s.cis_dessiner_caracteristiques_parois_minces(nom_section, type_resultats, label, false);
+    s.cis_dessiner_caracteristiques_parois_minces(nom_section, type_resultats, label, true);
+  };
+  s.cis_editer_parois_minces(nom_section);
+  dessiner(6, "Epaisseurs_parois");
+  s.cis_editer_caracteristiques_parois_minces(titre.trim(), nom_section);
+  dessiner(7, "Aires_sectorielles_principales");
+  dessiner(8, "Flux_torsion");
+  dessiner(9, "FLUX_CISAILLEMENT_Y");
+  dessiner(10, "FLUX_CISAILLEMENT_Z");
+}
+
+}  // namespace
+
+void cis_calcul_caracteristiques_cisaillement_torsion(const chaine<vek_par_lg_nom>& nom_section,
+                                                      const chaine<vek_par_lg_titre>& titre,
+                                                      cis_morphologie_section* pt_morphologie,
+                                                      cis_definition_section_en_parois& la_definition_en_parois,
+                                                      double lg_discretisation_paroi, bool& erreur_cisaillement) {
+  erreur_cisaillement = false;
+  cis_definition_section_en_parois la_definition_en_parois_equivalentes;
+  cis_definition_section_en_parois la_definition_en_parois_discretisee;
+  if (pt_morphologie != nullptr) {
+    cis_determination_parois_minces(*pt_morphologie, la_definition_en_parois_equivalentes, erreur_cisaillement);
+    if (erreur_cisaillement) {
+      // Only the morphology is shown, without mean line.
+      cis_dessiner_morphologie_parois(*pt_morphologie, la_definition_en_parois_equivalentes, true, false);
+      return;
+    }
+    la_definition_en_parois.cis_fusionner_parois(la_definition_en_parois_equivalentes);
+    cis_editer_morphologie_parois(*pt_morphologie);
+    cis_dessiner_morphologie_parois(*pt_morphologie, la_definition_en_parois, false, false);
+    cis_dessiner_morphologie_parois(*pt_morphologie, la_definition_en_parois, false, true);
+  }
+
+  la_definition_en_parois.cis_discretiser_parois(lg_discretisation_paroi, la_definition_en_parois_discretisee);
+  const uef_vector& les_points = la_definition_en_parois_discretisee.m_les_points_jonction_parois;
+  const uef_vector& les_parois = la_definition_en_parois_discretisee.m_les_parois;
+  cis_cisaillement_section& s = le_cisaillement_section;
+  s.cis_creer_section(les_parois.nombre(), les_points.nombre());
+  // Points before walls: a wall binds its ends to the section's points.
+  for (int i = 1; i <= les_points.nombre(); ++i) {
+    const uef_vector_element& e = les_points.lire(i);
+    if (typeid(e) == typeid(cis_point_jonction_parois))
+      s.cis_set_point_jonction(i, static_cast<const cis_point_jonction_parois&>(e));
+  }
+  for (int j = 1; j <= les_parois.nombre(); ++j) {
+    const uef_vector_element& e = les_parois.lire(j);
+    if (typeid(e) == typeid(cis_paroi)) s.cis_set_paroi(j, static_cast<const cis_paroi&>(e));
+  }
+  s.cis_calcul_cisaillement_torsion(erreur_cisaillement);
+  if (!erreur_cisaillement) loc_editer_et_dessiner(nom_section, titre);
+}
+
+void cis_calcul_contraintes_sous_chargement(std::string_view nom_section, std::string_view titre, bool repere_brut,
+                                            double ty, double tz, double cg) {
+  cis_cisaillement_section& s = le_cisaillement_section;
+  s.cis_calcul_et_edition_contraintes_sous_chargements(titre, repere_brut, ty, tz, cg);
+  const chaine<vek_par_lg_nom> nom(nom_section);
+  s.cis_dessiner_caracteristiques_parois_minces(nom, 13, "Tau Maximal", false);
+  s.cis_dessiner_caracteristiques_parois_minces(nom, 13, "Tau Maximal", true);
+}
+
+void cis_detruire_cisaillement_section() { le_cisaillement_section.cis_detruire_section(); }
+
+void cis_editer_morphologie_parois(const cis_morphologie_section& m) {
+  const std::string nom(m.m_le_nom_section.trim());
+  utl_02_ecrire_titre("Cisaillement Section : " + nom, 2);
+  utl_02_ecrire_titre("Morphologie Section : " + nom, 3);
+  for (int k = 1; k <= m.m_les_contours.nombre(); ++k) {
+    const uef_vector_element& e = m.m_les_contours.lire(k);
+    if (typeid(e) == typeid(cis_contour))
+      cis_edition_zone(loc_nom_contour(k), static_cast<const cis_contour&>(e).m_les_points_contour);
+  }
+  for (int k = 1; k <= m.m_les_noeuds_morphologie.nombre(); ++k) {
+    const uef_vector_element& e = m.m_les_noeuds_morphologie.lire(k);
+    if (typeid(e) != typeid(cis_noeud_morphologie)) continue;
+    const auto& noeud = static_cast<const cis_noeud_morphologie&>(e);
+    cis_edition_zone("NOEUD MORPHOLOGIE " + loc_entier(noeud.m_le_numero_noeud_morphologie),
+                     noeud.cis_get_points_contour_noeud(m.m_les_contours));
+  }
+  const uef_vector les_points = m.cis_get_points_branches_pendantes(m.m_les_contours);
+  if (les_points.nombre() > 0) cis_edition_zone("POINTS BRANCHES", les_points);
+}
+
+void cis_dessiner_morphologie_parois(cis_morphologie_section& m,
+                                     const cis_definition_section_en_parois& la_definition_en_parois, bool erreur,
+                                     bool grande_largeur) {
+  ++loc_no_dessin_morphologie;
+  m.cis_calcul_emprise_contour();
+  const std::array<double, 2> y_min_max = m.m_y_min_max;
+  const std::array<double, 2> z_min_max = m.m_z_min_max;
+  const double dy = y_min_max[1] - y_min_max[0];
+  const double dz = z_min_max[1] - z_min_max[0];
+  uef_assert(dy > 0.0 && dz > 0.0, " Dessin section impossible : une dimension est nulle");
+  const std::string nom_fichier = std::string(m.m_le_nom_section.trim()) + loc_entier(loc_no_dessin_morphologie) +
+                                  (grande_largeur ? "_Morphologie_D.svg" : "_Morphologie.svg");
+  if (!cis_debut_dessin(nom_fichier, "", 0, grande_largeur, cis_fenetres(dy, dz), y_min_max, z_min_max, dy, dz))
+    return;
+  for (int k = 1; k <= m.m_les_contours.nombre(); ++k) {
+    const uef_vector_element& e = m.m_les_contours.lire(k);
+    if (typeid(e) == typeid(cis_contour))
+      cis_dessin_zone(loc_nom_contour(k), k == 1 ? cis_zone_contour_exterieur : cis_zone_contour_interieur,
+                      static_cast<const cis_contour&>(e).m_les_points_contour, y_min_max, z_min_max);
+  }
+  for (int k = 1; k <= m.m_les_noeuds_morphologie.nombre(); ++k) {
+    const uef_vector_element& e = m.m_les_noeuds_morphologie.lire(k);
+    if (typeid(e) != typeid(cis_noeud_morphologie)) continue;
+    const auto& noeud = static_cast<const cis_noeud_morphologie&>(e);
+    cis_dessin_zone("NOEUD MORPHOLOGIE " + loc_entier(noeud.m_le_numero_noeud_morphologie), cis_zone_noeud,
+                    noeud.cis_get_points_contour_noeud(m.m_les_contours), y_min_max, z_min_max);
+  }
+  const uef_vector les_points = m.cis_get_points_branches_pendantes(m.m_les_contours);
+  if (les_points.nombre() > 0)
+    cis_dessin_zone("POINTS BRANCHES", cis_zone_branches, les_points, y_min_max, z_min_max);
+  if (!erreur)
+    cis_dessin_zone("LIGNE MOYENNE", cis_zone_ligne_moyenne, la_definition_en_parois.m_les_points_jonction_parois,
+                    y_min_max, z_min_max, &la_definition_en_parois.m_les_parois);
+  cis_fin_dessin(y_min_max, z_min_max, dy, dz);
+}
