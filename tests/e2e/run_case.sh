@@ -16,6 +16,8 @@
 #                      expected/<file>.absent: lines that must not appear; <file> may
 #                      lie in a sub-folder, as the run writes it (Svg_cas/Loi_11006.svg)
 #   expected/absent    names of files the run must not write, one per line
+#   expected/<dir>.liste  the names of the files the run wrote in <dir>, exactly, one per
+#                      line in byte order (Svg_cas.liste: the drawings of the run)
 #
 # The run happens in a fresh temporary directory with standard input from
 # /dev/null. Differences are shown with trailing blanks as "·" and tabs as "→".
@@ -73,6 +75,16 @@ actual_of() {
     while IFS= read -r f || [ -n "$f" ]; do
       [ -e "$work/$f" ] && fail "$f was written"
     done <"$exp"
+    continue
+  fi
+  if [[ $name == *.liste ]]; then
+    target=${name%.liste}
+    if ! diff -u "$exp" <(cd "$work/$target" 2>/dev/null && find . -mindepth 1 -maxdepth 1 -printf '%f\n' | sort) \
+      >/dev/null; then
+      fail "$target does not hold the expected files (- expected, + actual):"
+      diff -u "$exp" <(cd "$work/$target" 2>/dev/null && find . -mindepth 1 -maxdepth 1 -printf '%f\n' | sort) |
+        tail -n +3
+    fi
     continue
   fi
   if [[ $name == *.absent ]]; then
