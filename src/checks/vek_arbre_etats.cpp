@@ -1,8 +1,8 @@
 // The tree of section states of the walks by construction phases: counts
 // without overflow, numbering, fathers, chains and their recall lines, zone
 // columns, and the console lines of the walk. Calls the command reader's
-// errors and number texts, the store's states, the section model's chains
-// and the loads' phase queries.
+// errors and number texts, the store's states, the note writer's titles, the
+// section model's chains and the loads' phase queries.
 #include "checks/vek_arbre_etats.hpp"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "containers/uef_classe_vector.hpp"
 #include "loads/vek_gestion_sollicitations.hpp"
 #include "mechanics/store/sc2_sections.hpp"
+#include "note/utl_02_ecriture_resu.hpp"
 #include "platform/format.hpp"
 #include "platform/unites.hpp"
 #include "reader/vek_erreurs.hpp"
@@ -203,6 +204,12 @@ void vek_arbre_etats::supprimer_etats_crees(int num_section_sc2) {
 
 // ---------------------------------------------------------------------------
 // Console lines of the walk
+
+void vek_ecrire_phase(const chaine<vek_par_lg_titre>& titre_phase, std::string_view ligne_avant, bool titre_note) {
+  loc_console(ligne_avant);
+  loc_console(" Phase : ", titre_phase.trim());
+  if (titre_note) utl_02_ecrire_titre("Phase : " + titre_phase.str(), 3);
+}
 
 void vek_ecrire_nouvel_etat(std::string_view titre, std::string_view ligne_avant) {
   loc_console(ligne_avant);

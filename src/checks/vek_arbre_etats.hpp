@@ -147,6 +147,9 @@ class vek_arbre_etats {
 // Console lines of the walk (one record each, after the line ligne_avant when
 // one is given)
 
+// " Phase : " + trimmed title of the phase; with titre_note, the level-3
+// title "Phase : " + the 80 characters of the title in the note.
+void vek_ecrire_phase(const chaine<vek_par_lg_titre>& titre_phase, std::string_view ligne_avant, bool titre_note);
 // " ===> Nouvel etat : " + trimmed title.
 void vek_ecrire_nouvel_etat(std::string_view titre, std::string_view ligne_avant);
 // " ===> Activation des zones avec remanence des deformations: " or "... sans

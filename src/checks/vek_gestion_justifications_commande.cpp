@@ -183,9 +183,6 @@ void vek_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
 
 // The checks by construction phases and the prestressed checks come with
 // their own sources; these stops stand where they will be called.
-void vek_justifier_sollicitations_ba_phasees(const vek_nom_32&, const vek_nom_32&, bool, bool) {
-  loc_non_disponible("Vek_Justifier_sollicitations_BA_phasees");
-}
 void vek_justifier_sollicitations_bp_etat_0(const vek_nom_32&, const vek_nom_32&, bool, bool, int) {
   loc_non_disponible("Vek_Justifier_sollicitations_BP_etat_0");
 }

@@ -8,6 +8,7 @@
 #include "checks/reference_ba.hpp"
 #include "checks/vek_gestion_justifications.hpp"
 #include "loads/sollicitations_test.hpp"
+#include "section/vek_classe_nom.hpp"
 
 namespace {
 
@@ -125,14 +126,21 @@ TEST(Just, DiagrammeAvecLesEfforts) {
   }
 }
 
-// A prestressed section or a phased load set reaches a check that other
-// sources provide: until then the run stops naming it.
-TEST(Just, AiguillagesNonDisponibles) {
-  const resultat_cas phasee = executer_cas(donnees + "JUST S SOLL L1 FIN_JUST\n", {},
-                                           charges({1.0}, vek_par_repere_geometrique, true));
-  EXPECT_EQ(phasee.statut, 1);
-  EXPECT_TRUE(contient_ligne(phasee.console, " Vek_Justifier_sollicitations_BA_phasees : Cas impossible"))
-      << phasee.console;
+// A phased load set of a section without prestressing goes to the check by
+// construction phases: its phase heading and its activation lines.
+TEST(Just, AiguillagePhase) {
+  const resultat_cas phasee = executer_cas(donnees + "JUST S SOLL L1 FIN_JUST\n", {}, [] {
+    charges({1.0}, vek_par_repere_geometrique, true)();
+    vek_sollicitations& s = *vek_get_pt_sollicitations("S", "L1");
+    uef_garde_pointage b(s.m_les_efforts_etat_limite, 1);
+    uef_garde_pointage p(vek_pt_efforts_etat_limite(b.element()).m_les_phases, 1);
+    vek_nom n;
+    n.m_nom = "BETON";
+    vek_pt_phase(p.element()).m_les_noms_zones_actives.ajouter(n);
+  });
+  EXPECT_EQ(phasee.statut, 0) << phasee.console;
+  EXPECT_TRUE(contient_ligne(phasee.console, "  Phase : Phase 1")) << phasee.console;
+  EXPECT_TRUE(contient_ligne(phasee.console, "  ===> Activation des zones sans remanence des deformations:  BETON"));
 }
 
 // The errors of the command: exact lines, the run stopping with status 1
