@@ -5,6 +5,7 @@
 // the containers, the mechanics store, the note writer, the section model and
 // the loads' real value element.
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "loads/vek_classe_double.hpp"
@@ -25,7 +26,9 @@ std::string loc_entier(int v) { return std::string(vek_chaine_numerique_entier(v
 // A spacing in m as whole mm, rounded up. Spacings are single-precision
 // values: the product is taken in single precision, so that 0.2 m shows 200 mm
 // (the widened 0.2f times 1000 in double would round up to 201).
+// A length that no single holds (an unset spacing) shows as not given.
 std::string loc_mm(double longueur) {
+  if (!(std::fabs(longueur) <= 1e30)) return loc_entier(vek_par_integer_non_renseigne);
   return loc_entier(vek_arrondi_superieur(static_cast<float>(longueur) * 1000.0f));
 }
 

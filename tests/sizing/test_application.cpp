@@ -185,3 +185,30 @@ TEST(Application, EnveloppeExpliciteEtAutomatique) {
 }
 
 }  // namespace
+
+namespace {
+
+// Spacings in whole mm: a prescribed 0.2 m (single precision) is 200 mm, an
+// unset spacing is not given.
+TEST(Application, EspacementsEnMillimetres) {
+  const resultat_cas r = executer_cas(materiaux_ba + section_auto, {}, [] {
+    vek_declarer_aciers_passifs_dimensionnables_section("S1");
+    const int s = vek_get_numero_sc2_section("S1");
+    vek_ferraillage& aut = *vek_zones_dimensionnables("S1", s).at(1);
+    aut.m_espacement_max_effectif = double(0.2f);
+    aut.m_espacement_min_effectif = vek_par_double_non_renseigne;
+    aut.m_espacement_moyen_effectif = 0.0325;
+    bool ajuste = false;
+    double effective = 0;
+    utl_02_debut_puce();
+    vek_ajuster_ferraillage_automatique(aut, s, aut.get_numero_zone_sc2(), 1e-6, ajuste, effective);
+    utl_02_fin_puce();
+  });
+  ASSERT_EQ(r.statut, 0) << r.console;
+  EXPECT_EQ(lignes_avec(r.txt, "Espacement "),
+            (std::vector<std::string>{"Espacement max effectif      : 200 mm",
+                                      "Espacement min effectif      : Non renseigne mm",
+                                      "Espacement moyen effectif    : 33 mm"}));
+}
+
+}  // namespace
