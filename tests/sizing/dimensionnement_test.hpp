@@ -76,6 +76,8 @@ inline void executer_commandes(bool& erco) {
       vek_decoder_creer_section(erco);
     else if (mot == "MATE")
       vek_decoder_creer_materiau(erco);
+    else if (mot == "SOLL")
+      vek_decoder_sollicitations(erco);
     else if (mot == "DIME")
       vek_traiter_dimensionnement(erco);
     else

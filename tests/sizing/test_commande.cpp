@@ -251,3 +251,20 @@ TEST(CommandeDime, ConseilApresUneBoucleDIterations) {
 }
 
 }  // namespace
+
+namespace {
+
+// The load sets of a real "SOLL": a limit state to be weighted, with a G and
+// a Q force, gives its four G+Q combinations in one sizing run.
+TEST(CommandeDime, SollicitationsLuesEtCombinees) {
+  const resultat_cas r = executer_cas(materiaux_ba + section_ba +
+                                      "SOLL L1 SECT S1 TITR 'Travee' REPE GEOM ETAT ELU DURA SITU SERV A_PO "
+                                      "EFFO G MY 0.1 TITR 'G' FIN_EFFO EFFO Q MY 0.05 TITR 'Q' FIN_EFFO FIN_ETAT "
+                                      "FIN_SOLL\nDIME S1 SOLL L1 FIN_DIME");
+  ASSERT_EQ(r.statut, 0) << r.console;
+  EXPECT_EQ(lignes_avec(r.txt, "Efforts     : ").size(), 4u);
+  EXPECT_EQ(lignes_avec(r.txt, "Resultat dimensionnement sous :L1").size(), 1u);
+  EXPECT_EQ(lignes_avec(r.txt, "Ferraillage : INF - Section d'acier totale necessaire: ").size(), 2u);
+}
+
+}  // namespace
