@@ -186,6 +186,21 @@ class vek_zone : public vek_zone_generalisee {
   void decoder_zone_en_i_non_symetrique(bool& erco);  // "I_NO"
   void decoder_zone_caisson(bool& erco);            // "CAIS"
 
+  // ---- Listing and drawing (vek_gestion_zone_edition.cpp)
+  //
+  // Both draw into the drawing the caller has set up and opened; niveau is the
+  // zone's depth (2 at section level), the ranges are the section's extents.
+
+  // Draws the zone's figure, its point labels, then its sub-zones.
+  void dessin_recursif(int niveau, const std::array<double, 2>& y_min_max,
+                       const std::array<double, 2>& z_min_max) const;
+  // Writes the zone's chapter of the note (title at level niveau + 1, its
+  // bullets, its points, its sub-zones' chapters inside its bullet list) and
+  // draws it as dessin_recursif does; activates its outline or plate store
+  // zones (without their daughters).
+  void edition_recursive(int niveau, const std::array<double, 2>& y_min_max,
+                         const std::array<double, 2>& z_min_max) const;
+
  protected:
   vek_zone() = default;
 };

@@ -51,3 +51,7 @@ inline constexpr int vek_par_position_segment_gauche = 4;
 
 // Length of a bar selection label (P_16).
 inline constexpr int vek_par_lg_label_selection = 4;
+
+// Colours of the bars, ducts and tendons in the drawings, chosen by store zone
+// number and repeated every so many zones.
+inline constexpr int vek_par_nb_max_couleurs_ferraillage = 20;

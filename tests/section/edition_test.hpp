@@ -1,0 +1,156 @@
+// Fixture of the listing and drawing tests: the section fixture with both
+// notes open (text on unit 9, HTML on unit 10, initialised as the program
+// does), drawings made on unit 11 of the test's directory, and a reader of
+// the SVG elements a drawing holds.
+#pragma once
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "note/utl_02_ecriture_resu.hpp"
+#include "note/utl_04_dessin.hpp"
+#include "section_test.hpp"
+
+// One element of an SVG drawing: its tag, its attributes (values without
+// their blanks and line ends, which the library leaves inside some) and its text.
+struct element_svg {
+  std::string balise;
+  std::map<std::string, std::string> attributs;
+  std::string texte;
+  double nombre(const std::string& a) const { return std::stod(attributs.at(a)); }
+};
+
+// The circles, paths, lines and texts of a drawing, in document order.
+inline std::vector<element_svg> elements_svg(const std::string& svg) {
+  std::vector<element_svg> r;
+  static const std::regex element(R"(<(circle|path|line|text)\b([^>]*)>([^<]*))");
+  static const std::regex attribut(R"(([a-z-]+)=(['"])([^'"]*)\2)");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element); it != std::sregex_iterator(); ++it) {
+    element_svg e;
+    e.balise = (*it)[1];
+    const std::string a = (*it)[2];
+    for (auto j = std::sregex_iterator(a.begin(), a.end(), attribut); j != std::sregex_iterator(); ++j)
+    {
+      std::string v = (*j)[3];
+      std::erase_if(v, [](char c) { return c == ' ' || c == '\n'; });
+      e.attributs[(*j)[1]] = v;
+    }
+    if (e.balise == "text") {
+      e.texte = (*it)[3];
+      e.texte.erase(0, e.texte.find_first_not_of(' '));
+    }
+    r.push_back(e);
+  }
+  return r;
+}
+
+// The elements of one tag.
+inline std::vector<element_svg> balises(const std::vector<element_svg>& v, const std::string& balise) {
+  std::vector<element_svg> r;
+  for (const element_svg& e : v)
+    if (e.balise == balise) r.push_back(e);
+  return r;
+}
+
+// True when xmllint finds the text well-formed (or when xmllint is absent).
+inline bool xml_bien_forme(const std::string& chemin) {
+  if (std::system("command -v xmllint >/dev/null 2>&1") != 0) return true;
+  return std::system(("xmllint --noout '" + chemin + "' 2>/dev/null").c_str()) == 0;
+}
+
+// The lines of a text.
+inline std::vector<std::string> lignes_de(const std::string& texte) {
+  std::vector<std::string> r;
+  std::istringstream in(texte);
+  for (std::string l; std::getline(in, l);) r.push_back(l);
+  return r;
+}
+
+// True when `attendues` appear in `texte` as lines, in this order (others between).
+inline ::testing::AssertionResult lignes_dans_l_ordre(const std::string& texte,
+                                                      const std::vector<std::string>& attendues) {
+  const std::vector<std::string> l = lignes_de(texte);
+  std::size_t i = 0;
+  for (const std::string& a : attendues) {
+    while (i < l.size() && l[i] != a) ++i;
+    if (i == l.size()) return ::testing::AssertionFailure() << "ligne absente ou hors d'ordre : [" << a << "]";
+    ++i;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class EditionTest : public SectionTest {
+ protected:
+  void SetUp() override {
+    SectionTest::SetUp();
+    utl_02_initialiser({.opt_unit_txt = 9,
+                        .opt_unit_html = 10,
+                        .opt_logiciel = 5,
+                        .opt_numeroter_titres = true,
+                        .opt_ecrire_sommaire = false,
+                        .opt_ecrire_sommaire_dynam = true,
+                        .opt_profondeur_sommaire_voulue = 10,
+                        .opt_langue_entete = "fr"});
+    ASSERT_EQ(plt_ouvrir(9, rep_.chemin("n.txt"), plt_mode::remplacer), 0);
+    ASSERT_EQ(plt_ouvrir(10, rep_.chemin("n.html"), plt_mode::remplacer), 0);
+  }
+  void TearDown() override {
+    for (const int u : {9, 10, 11, 12}) plt_fermer(u);
+    SectionTest::TearDown();
+  }
+
+  // Runs `appels` in a drawing of the window (pixels) over the world ranges,
+  // on unit 11, and returns the SVG text.
+  std::string dessiner(std::array<int, 2> fenetre, std::array<double, 2> y, std::array<double, 2> z,
+                       const std::function<void()>& appels) {
+    const std::string chemin = rep_.chemin("d.svg");
+    EXPECT_EQ(plt_ouvrir(11, chemin, plt_mode::remplacer), 0);
+    utl_04_initialiser_fichier_dessin(11);
+    utl_04_initialise_svg(fenetre, y, z,
+                          {.opt_afficher_grille = false,
+                           .opt_afficher_legende = false,
+                           .opt_afficher_axex = false,
+                           .opt_afficher_axey = false});
+    utl_04_entete_svg();
+    appels();
+    utl_04_finaliser_svg();
+    plt_fermer(11);
+    EXPECT_TRUE(xml_bien_forme(chemin));
+    return lire_fichier(chemin);
+  }
+
+  // What the text and HTML notes hold so far.
+  std::string texte_note() {
+    plt_vider_tout();
+    return lire_fichier(rep_.chemin("n.txt"));
+  }
+  std::string html_note() {
+    plt_vider_tout();
+    return lire_fichier(rep_.chemin("n.html"));
+  }
+};
+
+// Every zone of the section switched on in the store, with its daughters.
+inline void activer_tout(const char* nom_section) {
+  vek_section* s = vek_get_pt_section(nom_section);
+  for (int i = 1; i <= s->m_les_zones.nombre(); ++i) {
+    sc2_ier ier{};
+    const vek_zone* z = vek_zone_de(vek_zone_liste(s->m_les_zones, i));
+    const std::vector<int> numeros = [&] {
+      std::vector<int> v;
+      if (z->genre() == vek_genre_zone::precontrainte) {
+        const uef_vector& c = static_cast<const vek_precontrainte&>(*z).m_les_cables;
+        for (int k = 1; k <= c.nombre(); ++k) v.push_back(vek_element<vek_cable>(c, k).m_numero_zone_sc2);
+      } else {
+        v.push_back(z->get_numero_zone_sc2());
+      }
+      return v;
+    }();
+    for (const int n : numeros) sc2_activer_zone(s->get_numero_section_sc2(), n, true, true, ier);
+  }
+}
