@@ -166,15 +166,15 @@ void vek_decoder_options(bool& erco) {
   }
 }
 
-// The listings of "EDIT", by the word that follows it. The listing of the
-// sections comes with its command; until then its word is refused like any
-// other. The load-set listing reads nothing and reports nothing.
+// The listings of "EDIT", by the word that follows it. The load-set listing
+// reads nothing and reports nothing.
 struct loc_edition {
   const char* mot;
   loc_traitement editer;
 };
-constexpr std::array<loc_edition, 2> loc_editions = {{
+constexpr std::array<loc_edition, 3> loc_editions = {{
     {"MATE", vek_editer_materiaux},
+    {"SECT", vek_editer_dessiner_sections},
     {"SOLL", [](bool&) { vek_editer_sollicitations_sections(); }},
 }};
 

@@ -34,6 +34,11 @@ class vek_section final : public vek_zone_generalisee {
   void lister_zones(bool& erco);
   // The extents of every point of every zone, with the zones' margins.
   void emprise_section();
+  // The section's chapter of the note with its drawing <name><n>.svg, n
+  // counting the listings of the run (vek_gestion_section_edition.cpp).
+  void editer_dessiner();
+  // The wide drawing <name><n>_D.svg, which only the chapter's link shows.
+  void dessiner_grand_format();
 
   uef_vector m_toutes_les_zones_de_la_section;   // vek_zone_generalisee_pointeur
   uef_vector m_tous_les_materiaux_de_la_section;  // vek_nom
@@ -50,6 +55,9 @@ extern int vek_mod_numero_courant_section_sc2;
 
 // Handler of "SECT".
 void vek_decoder_creer_section(bool& erco);
+// Handler of "EDIT" "SECT": one section by name, or every section for a word
+// beginning with "TOUT"; each gets its chapter and its two drawings.
+void vek_editer_dessiner_sections(bool& erco);
 
 // At "MORP": names the morphology after the section and appends to its
 // contours the section's first outline and that outline's direct hollows, as

@@ -134,23 +134,3 @@ class EditionTest : public SectionTest {
     return lire_fichier(rep_.chemin("n.html"));
   }
 };
-
-// Every zone of the section switched on in the store, with its daughters.
-inline void activer_tout(const char* nom_section) {
-  vek_section* s = vek_get_pt_section(nom_section);
-  for (int i = 1; i <= s->m_les_zones.nombre(); ++i) {
-    sc2_ier ier{};
-    const vek_zone* z = vek_zone_de(vek_zone_liste(s->m_les_zones, i));
-    const std::vector<int> numeros = [&] {
-      std::vector<int> v;
-      if (z->genre() == vek_genre_zone::precontrainte) {
-        const uef_vector& c = static_cast<const vek_precontrainte&>(*z).m_les_cables;
-        for (int k = 1; k <= c.nombre(); ++k) v.push_back(vek_element<vek_cable>(c, k).m_numero_zone_sc2);
-      } else {
-        v.push_back(z->get_numero_zone_sc2());
-      }
-      return v;
-    }();
-    for (const int n : numeros) sc2_activer_zone(s->get_numero_section_sc2(), n, true, true, ier);
-  }
-}

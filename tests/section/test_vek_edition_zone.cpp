@@ -58,7 +58,7 @@ class EditionZoneTest : public EditionTest {
     if (vek_get_pt_section("LZ") == nullptr) {
       ASSERT_FALSE(executer(section_lz)) << console_;
     }
-    activer_tout("LZ");
+    vek_activer_section("LZ");
   }
   const transformation t_{800, 800, -0.2, 1.2, -0.2, 1.2};
   const std::array<double, 2> y_{0, 1}, z_{0, 1};
@@ -312,7 +312,7 @@ TEST_F(EditionTest, ZonesPlusProfondesQueLesQuatreNiveauxDePuces) {
                         "CONT C3 TITR 'c3' MATE LOI " + carre(0.4, 0.4, 0.2, 17) +
                         "FIN_CONT FIN_EVID FIN_CONT FIN_EVID FIN_CONT FIN_SECT FIN_VEK\n"))
       << console_;
-  activer_tout("IMBR");
+  vek_activer_section("IMBR");
   vek_zone* c1 = zone_nommee("IMBR", "C1");
   dessiner({800, 800}, {-0.2, 1.2}, {-0.2, 1.2}, [&] { c1->edition_recursive(2, {0, 1}, {0, 1}); });
   const std::string txt = texte_note();

@@ -1,0 +1,220 @@
+// "EDIT" "SECT": each chosen section's chapter of the note (title, embedded
+// drawing, link to the wide drawing, every zone's listing, the gross, net and
+// homogenised mechanical characteristics) with its drawing <name><n>.svg, and
+// its wide drawing <name><n>_D.svg. Calls the command reader, the note writer
+// and the drawing library, the mechanics store, the materials and the zones.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "materials/vek_classe_etat_limite.hpp"
+#include "materials/vek_classe_situation_materiau.hpp"
+#include "materials/vek_gestion_materiau.hpp"
+#include "mechanics/store/sc2_sections.hpp"
+#include "note/utl_02_ecriture_resu.hpp"
+#include "note/utl_04_dessin.hpp"
+#include "platform/unites.hpp"
+#include "reader/and_anadon.hpp"
+#include "reader/vek_erreurs.hpp"
+#include "reader/vek_utilit.hpp"
+#include "section/vek_gestion_section.hpp"
+
+namespace {
+
+// Units of the section drawing and of the wide drawing.
+constexpr int loc_unite_dessin = 11;
+constexpr int loc_unite_grand_format = 12;
+
+// The running numbers of the two drawings, one per operation, never reset:
+// the handler calls both for each section listed, so both files of the n-th
+// listing bear n.
+int loc_no_dessin = 0;
+int loc_no_dessin_grand_format = 0;
+
+constexpr double loc_pi = 3.141592653589793;
+
+// The frame of a section's drawings: its extents, the window factors (the
+// longer side gets the whole window, the shorter one its share but never
+// less than a fifth) and the world ranges, a fifth of the extent wider on
+// each side.
+struct loc_cadre {
+  double dy = 0, dz = 0;
+  double ddy = 1, ddz = 1;
+  std::array<double, 2> y_monde{}, z_monde{};
+};
+
+// Activates the whole section (tendons included), takes its extents and
+// computes the frame; an extent of no length is an internal impossibility.
+loc_cadre loc_preparer_cadre(vek_section& s) {
+  vek_activer_section(s.get_nom_zone());
+  s.emprise_section();
+  loc_cadre c;
+  c.dy = s.m_y_min_max[1] - s.m_y_min_max[0];
+  c.dz = s.m_z_min_max[1] - s.m_z_min_max[0];
+  vek_assert(c.dy > 0 && c.dz > 0, " Dessin section impossible : une dimension est nulle");
+  const double dyz = c.dy / c.dz;
+  const double dzy = c.dz / c.dy;
+  if (dzy > dyz) {
+    c.ddy = std::max(double(0.2f), dyz);
+  } else {
+    c.ddz = std::max(double(0.2f), dzy);
+  }
+  c.y_monde = {s.m_y_min_max[0] - c.dy / 5, s.m_y_min_max[1] + c.dy / 5};
+  c.z_monde = {s.m_z_min_max[0] - c.dz / 5, s.m_z_min_max[1] + c.dz / 5};
+  return c;
+}
+
+// A window size in pixels: int() of a positive product.
+int loc_pixels(double x) { return static_cast<int>(x); }
+
+// The file name of the n-th drawing of the section: name and number joined.
+std::string loc_nom_dessin(const vek_section& s, int n, std::string_view suffixe) {
+  return std::string(s.get_nom_zone().trim()) + std::string(vek_chaine_numerique_entier(n).trim()) +
+         std::string(suffixe);
+}
+
+// Opens the drawing file on its unit (an earlier drawing still connected is
+// closed first), directs the drawing library to it and writes the SVG header
+// of a window of that size over the frame. A file that cannot be made stops
+// the run, naming it.
+void loc_ouvrir_dessin(int unite, const std::string& nom, std::string_view procedure, std::array<int, 2> fenetre,
+                       const loc_cadre& c) {
+  const std::string chemin = std::string(glo_racine_nom_fichier_svg.trim()) + nom;
+  vek_assert(plt_ouvrir(unite, chemin, plt_mode::remplacer) == 0,
+             std::string(procedure) + " : ouverture impossible du fichier " + chemin);
+  utl_04_initialiser_fichier_dessin(unite);
+  utl_04_initialise_svg(fenetre, c.y_monde, c.z_monde,
+                        {.opt_afficher_grille = false,
+                         .opt_afficher_legende = false,
+                         .opt_afficher_axex = false,
+                         .opt_afficher_axey = false});
+  utl_04_entete_svg();
+}
+
+// After the zones: the two axes, their arrow heads and labels, and the end of
+// the document.
+void loc_decorer_dessin(const vek_section& s, const loc_cadre& c) {
+  utl_04_afficher_axex_svg({.opt_taille_police = "50%"});
+  utl_04_afficher_axey_svg({.opt_taille_police = "50%"});
+  const utl_04_point bout_y{s.m_y_min_max[1] + c.dy / 5, 0.0};
+  const utl_04_point bout_z{0.0, s.m_z_min_max[1] + c.dz / 5};
+  utl_04_ecrire_fleche_svg(bout_y, utl_04_noir, utl_04_noir, 90, {.opt_grossissement = 0.25});
+  utl_04_ecrire_fleche_svg(bout_z, utl_04_noir, utl_04_noir, 180, {.opt_grossissement = 0.25});
+  utl_04_ecrire_texte_svg("Y", bout_y, {-c.dy / 10, -c.dz / 10}, {.opt_taille_police = "50%"});
+  utl_04_ecrire_texte_svg("Z", bout_z, {c.dy / 10, c.dz / 10}, {.opt_taille_police = "50%"});
+  utl_04_finaliser_svg();
+}
+
+// One block of mechanical characteristics: centroid, principal angle in
+// degrees, stiffness-weighted area and principal inertias, as the store
+// computes them with the laws of the limit state at the strain plane 0.
+void loc_bloc_caracteristiques(int num_section_sc2, int num_etat_lim_sc2, std::string_view titre) {
+  double yg = 0, zg = 0, alpha = 0, e_sy = 0, e_iy = 0, e_iz = 0;
+  const std::array<double, 3> deform_section{0.0, 0.0, 0.0};
+  sc2_ier ier{};
+  sc2_caracteristiques_mecaniques(num_section_sc2, num_etat_lim_sc2, yg, zg, alpha, e_sy, e_iy, e_iz, deform_section,
+                                  ier);
+  utl_02_ecrire_titre(titre, 3);
+  utl_02_debut_puce();
+  utl_02_ecrire_puce("y cdg      (m) : " + std::string(vek_chaine_numerique_geometrique(yg).vue()));
+  utl_02_ecrire_puce("z cdg      (m) : " + std::string(vek_chaine_numerique_geometrique(zg).vue()));
+  utl_02_ecrire_puce("angle    (deg) : " + std::string(vek_chaine_numerique_double(alpha * 180 / loc_pi).vue()));
+  utl_02_ecrire_puce("Aire      (m2) : " + std::string(vek_chaine_numerique_double(e_sy).vue()));
+  utl_02_ecrire_puce("Inertie y (m4) : " + std::string(vek_chaine_numerique_double(e_iy).vue()));
+  utl_02_ecrire_puce("Inertie z (m4) : " + std::string(vek_chaine_numerique_double(e_iz).vue()));
+  utl_02_fin_puce();
+}
+
+// The gross block, then the net and homogenised ones when every material of
+// the section defines that limit state in the service situation (the store
+// number is then the main material's).
+void loc_caracteristiques_mecaniques(const vek_section& s) {
+  const vek_nom_32& nom_section = s.get_nom_zone();
+  const int num_section_sc2 = s.get_numero_section_sc2();
+  const std::string_view label_situation = vek_par_labels_situations[vek_par_situation_exploitation_service - 1];
+  const vek_nom_32 nom_materiau = vek_get_nom_materiau_principal_section(nom_section);
+  loc_bloc_caracteristiques(num_section_sc2, sc2_par_etat_lim_brut, "Caract\xE9ristiques brutes : ");
+  const std::pair<int, std::string_view> blocs[] = {
+      {vek_par_etat_limite_meca_net, "Caract\xE9ristiques nettes : "},
+      {vek_par_etat_limite_meca_homogeneise, "Caract\xE9ristiques homogeneisees (n=15) : "}};
+  for (const auto& [etat, titre] : blocs) {
+    const std::string_view label_etat_limite = vek_par_labels_etats_limites[static_cast<std::size_t>(etat - 1)];
+    if (!vek_existe_etat_limite_situation_section(nom_section, label_situation, label_etat_limite)) continue;
+    const int num_etat_lim_sc2 =
+        vek_get_no_etat_limite_sc2_materiau(nom_materiau.vue(), label_situation, label_etat_limite);
+    loc_bloc_caracteristiques(num_section_sc2, num_etat_lim_sc2, titre);
+  }
+}
+
+// Calls f on each section-level zone of the section.
+template <class F>
+void loc_pour_zones_section(const vek_section& s, F&& f) {
+  for (int i = 1; i <= s.m_les_zones.nombre(); ++i) {
+    const vek_zone* z = vek_zone_de(vek_zone_liste(s.m_les_zones, i));
+    if (z != nullptr) f(*z);
+  }
+}
+
+}  // namespace
+
+void vek_section::editer_dessiner() {
+  const int n = ++loc_no_dessin;
+  utl_02_ecrire_titre("Section : " + std::string(get_nom_zone().trim()) + " - " + std::string(get_titre_zone().trim()),
+                      2);
+  const loc_cadre c = loc_preparer_cadre(*this);
+  const std::string nom = loc_nom_dessin(*this, n, ".svg");
+  loc_ouvrir_dessin(loc_unite_dessin, nom, "VEK_Editer_dessiner_section",
+                    {loc_pixels(800 * c.ddy), loc_pixels(800 * c.ddz)}, c);
+  utl_02_ecrire_saut_page_html();
+  utl_02_ecrire_cleaner_html();
+  utl_02_ecrire_inclusion_objet_html(std::string(glo_repertoire_svg.trim()) + nom,
+                                     std::array<int, 2>{loc_pixels(1000 * c.ddy), loc_pixels(1000 * c.ddz)});
+  utl_02_ecrire_texte("     ");
+  utl_02_ecrire_lien_hypertexte(std::string(glo_repertoire_svg.trim()) + loc_nom_dessin(*this, n, "_D.svg"),
+                                "==================================> DESSIN EN GRANDE LARGEUR");
+  loc_pour_zones_section(*this, [&](const vek_zone& z) { z.edition_recursive(2, m_y_min_max, m_z_min_max); });
+  loc_decorer_dessin(*this, c);
+  loc_caracteristiques_mecaniques(*this);
+  plt_fermer(loc_unite_dessin);
+}
+
+void vek_section::dessiner_grand_format() {
+  const int n = ++loc_no_dessin_grand_format;
+  const loc_cadre c = loc_preparer_cadre(*this);
+  // At most 1800 wide and 900 high, the shorter side in proportion.
+  int pixely = loc_pixels(1800 * c.ddy);
+  int pixelz = loc_pixels(1800 * c.ddz);
+  if (pixelz > 900) {
+    pixelz = 900;
+    pixely = loc_pixels(900 * c.ddy / c.ddz);
+  }
+  loc_ouvrir_dessin(loc_unite_grand_format, loc_nom_dessin(*this, n, "_D.svg"), "VEK_Dessiner_section_grand_format",
+                    {pixely, pixelz}, c);
+  loc_pour_zones_section(*this, [&](const vek_zone& z) { z.dessin_recursif(2, m_y_min_max, m_z_min_max); });
+  loc_decorer_dessin(*this, c);
+  plt_fermer(loc_unite_grand_format);
+}
+
+void vek_editer_dessiner_sections(bool& erco) {
+  vek_nom_32 nom;
+  and_lire_nom(nom, vek_par_lg_nom, erco);
+  if (erco) return;
+  if (nom.vue().substr(0, 4) == "TOUT") {
+    for (int i = 1; i <= vek_mod_les_sections.nombre(); ++i) {
+      vek_zone_generalisee* z = vek_zone_liste(vek_mod_les_sections, i);
+      if (z == nullptr || !z->est_section()) continue;
+      auto& s = static_cast<vek_section&>(*z);
+      s.editer_dessiner();
+      s.dessiner_grand_format();
+    }
+    return;
+  }
+  vek_section* s = vek_get_pt_section(nom);
+  if (s == nullptr) {
+    vek_erreur_commande("la section " + std::string(nom.trim()) + " n existe pas", erco);
+    return;
+  }
+  s->editer_dessiner();
+  s->dessiner_grand_format();
+}
