@@ -1,0 +1,152 @@
+// The prestressing steps shared by the checks and the sizing: pairs of labels,
+// tendon arrays of a force, tensioning, grouting and permanent state. Calls
+// the reader's errors and options, the containers' sort, the store, the
+// materials, the section model and the loads.
+#include "checks/vek_etapes_precontrainte.hpp"
+
+#include <string>
+
+#include "containers/uti_divers.hpp"
+#include "materials/vek_classe_situation_materiau.hpp"
+#include "materials/vek_gestion_materiau.hpp"
+#include "mechanics/store/sc2_sections.hpp"
+#include "reader/vek_erreurs.hpp"
+#include "reader/vek_options.hpp"
+#include "reader/vek_utilit.hpp"
+#include "section/vek_gestion_section.hpp"
+
+void vek_controler_paire_etat_limite(const chaine<vek_par_lg_nom>& nom_section, std::string_view label_situation,
+                                     std::string_view label_etat_limite, std::string_view debut_message) {
+  bool erreur = false;
+  const bool existe = vek_existe_etat_limite_situation_section(nom_section, label_situation, label_etat_limite);
+  if (existe) return;
+  std::string message(debut_message);
+  message += sans_blancs_fin(label_situation);
+  message += "-";
+  message += sans_blancs_fin(label_etat_limite);
+  message += ": Non defini pour un des materiaux";
+  vek_assert_commande(existe, message, erreur);
+  if (erreur) vek_arret();
+}
+
+vek_paire_etat_limite vek_paire_etat_limite_controlee(const chaine<vek_par_lg_nom>& nom_section,
+                                                      std::string_view nom_materiau, std::string_view label_situation,
+                                                      std::string_view label_etat_limite,
+                                                      std::string_view debut_message) {
+  vek_controler_paire_etat_limite(nom_section, label_situation, label_etat_limite, debut_message);
+  vek_paire_etat_limite paire;
+  paire.label_situation = label_situation;
+  paire.label_etat_limite = label_etat_limite;
+  paire.num_etat_lim_sc2 = vek_get_no_etat_limite_sc2_materiau(nom_materiau, label_situation, label_etat_limite);
+  return paire;
+}
+
+vek_paires_retour_etat_0 vek_paires_etat_limite_retour_etat_0(const chaine<vek_par_lg_nom>& nom_section,
+                                                             std::string_view nom_materiau,
+                                                             std::string_view label_situation,
+                                                             std::string_view label_etat_limite,
+                                                             std::string_view debut_message) {
+  vek_paires_retour_etat_0 paires;
+  paires.charge =
+      vek_paire_etat_limite_controlee(nom_section, nom_materiau, label_situation, label_etat_limite, debut_message);
+  paires.permanente = paires.charge;
+  paires.finale = paires.charge;
+  const int type_situation = vek_conversion_en_type_situation(label_situation);
+  if (type_situation == 2 && vek_type_option_retour_etat_0 == 1) {
+    // "INST": the load case is a short-term loading of the service situation.
+    paires.finale = vek_paire_etat_limite_controlee(nom_section, nom_materiau, vek_conversion_en_label_situation(1).vue(),
+                                                    label_etat_limite, debut_message);
+  } else if (type_situation == 4 || type_situation == 5) {
+    // An accidental or seismic load case starts from the durable permanent state.
+    paires.permanente = vek_paire_etat_limite_controlee(nom_section, nom_materiau, vek_conversion_en_label_situation(2).vue(),
+                                                        "ELU_DURABLE", debut_message);
+  }
+  return paires;
+}
+
+std::vector<int> vek_materiaux_cables_tries(int num_section_sc2, std::span<const int> les_zones_cables) {
+  std::vector<int> les_materiaux(les_zones_cables.size(), 0);
+  for (std::size_t k = 0; k < les_zones_cables.size(); ++k) {
+    sc2_ier ier{0, 0};
+    sc2_lire_num_materiau(num_section_sc2, les_zones_cables[k], les_materiaux[k], ier);
+  }
+  uti_tri_croissant_e(les_materiaux, static_cast<int>(les_materiaux.size()));
+  return les_materiaux;
+}
+
+void vek_tendre_cables_effort(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_incluse,
+                              const vek_cables_effort& cables) {
+  vek_tendre_cables(num_section_sc2, num_etat_lim_sc2, prec_iso_incluse, cables.les_noms_cables,
+                    cables.les_zones_cables, cables.les_contraintes);
+}
+
+std::optional<double> vek_injecter_cables_retour_etat_0(int num_section_sc2, const vek_cables_effort& cables,
+                                                        const std::array<double, 3>& deform_section) {
+  double somme_rhos = 0.0;
+  int nb_cables_injectes = 0;
+  for (std::size_t k = 0; k < cables.les_rhos.size(); ++k) {
+    if (!est_renseigne_double(cables.les_rhos[k])) continue;
+    somme_rhos += cables.les_rhos[k];
+    ++nb_cables_injectes;
+    sc2_ier ier{0, 0};
+    sc2_injecter_cable_methode_retour_etat_zero(num_section_sc2, cables.les_zones_cables[k], deform_section, ier);
+  }
+  if (nb_cables_injectes == 0) return std::nullopt;
+  return somme_rhos / nb_cables_injectes;
+}
+
+void vek_injecter_cables_bp_ec(int num_section_sc2, const vek_cables_effort& cables,
+                               const std::array<double, 3>& deform_section) {
+  for (std::size_t k = 0; k < cables.les_rhos.size(); ++k) {
+    if (!est_renseigne_double(cables.les_rhos[k])) continue;
+    sc2_ier ier{0, 0};
+    sc2_injecter_cable_methode_bp_ec(num_section_sc2, cables.les_zones_cables[k], cables.les_rhos[k], deform_section,
+                                     ier);
+  }
+}
+
+double vek_equivalence_retour_etat_0(int num_materiau_cable_sc2, int num_materiau_beton_sc2, int num_etat_lim_sc2) {
+  // Initial tangent moduli: the strain 1e-10 lies in the first compressive
+  // interval of either law.
+  constexpr double epsilon_module = 1e-10;
+  double e_cable = 0.0;
+  double e_beton = 0.0;
+  sc2_ier ier{0, 0};
+  sc2_young_materiau(num_materiau_cable_sc2, num_etat_lim_sc2, epsilon_module, e_cable, ier);
+  ier = {0, 0};
+  sc2_young_materiau(num_materiau_beton_sc2, num_etat_lim_sc2, epsilon_module, e_beton, ier);
+  if (e_beton == 0.0) {
+    // A concrete law without slope there gives no modular ratio: nothing the
+    // permanent state could be computed with.
+    bool erreur = false;
+    vek_erreur_commande("Retour etat 0 impossible - module nul du materiau principal pour l'etat limite " +
+                            std::to_string(num_etat_lim_sc2),
+                        erreur);
+    vek_arret();
+  }
+  return e_cable / e_beton;
+}
+
+void vek_etat_permanent_cables(int num_section_sc2, int num_materiau_beton_sc2,
+                               std::span<const int> les_materiaux_cables_tries, int num_etat_lim_sc2_permanent,
+                               int num_etat_lim_sc2_final, double rho_injecte) {
+  constexpr double rho_non_injecte = 0.0;
+  int numero_materiau_cable_cou = 0;
+  for (const int numero_materiau : les_materiaux_cables_tries) {
+    if (numero_materiau == numero_materiau_cable_cou) continue;
+    numero_materiau_cable_cou = numero_materiau;
+    const double equivalence_retour_etat_0 =
+        vek_equivalence_retour_etat_0(numero_materiau_cable_cou, num_materiau_beton_sc2, num_etat_lim_sc2_final);
+    sc2_ier ier{0, 0};
+    sc2_etat_permanent(num_section_sc2, numero_materiau_cable_cou, num_etat_lim_sc2_permanent, num_etat_lim_sc2_final,
+                       equivalence_retour_etat_0, rho_non_injecte, rho_injecte, ier);
+  }
+}
+
+std::string vek_titre_efforts_combines(std::string_view titre_p, std::string_view separateur,
+                                       std::string_view titre_q, std::size_t longueur) {
+  std::string titre(sans_blancs_fin(titre_p));
+  titre += separateur;
+  titre += sans_blancs_fin(titre_q);
+  return ajuster(titre, longueur);
+}

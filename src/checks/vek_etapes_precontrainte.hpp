@@ -1,0 +1,131 @@
+// The steps of a prestressed load case that the checks and the sizing share:
+// the pairs of labels of the permanent and final steps with their material
+// tests, the tendon arrays of a permanent force, the tensioning of its
+// tendons, their grouting by the return-to-state-0 or the weighted-law method,
+// and the permanent state of the tendons, material by material.
+//
+// Calls the command reader's errors, the containers' sort, the mechanics
+// store, the materials, the section model and the loads' tendon queries.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/chaine.hpp"
+#include "reader/vek_constantes.hpp"
+
+class vek_effort;
+
+// ---------------------------------------------------------------------------
+// Pairs of labels
+
+// A design situation and a limit state (32-character labels) with the store's
+// limit-state number of the section's main material for them.
+struct vek_paire_etat_limite {
+  chaine<vek_par_lg_nom> label_situation;
+  chaine<vek_par_lg_nom> label_etat_limite;
+  int num_etat_lim_sc2 = vek_par_integer_non_renseigne;
+};
+
+// The three pairs of a load case by the return-to-state-0 method: the load
+// set's own (charge), the tensioning and permanent equilibrium (permanente),
+// the moduli and the load case itself (finale).
+struct vek_paires_retour_etat_0 {
+  vek_paire_etat_limite charge;
+  vek_paire_etat_limite permanente;
+  vek_paire_etat_limite finale;
+};
+
+// Every material of the section must define the limit state in the design
+// situation; otherwise the command error debut_message + situation + "-" +
+// limit state + ": Non defini pour un des materiaux" (debut_message is
+// "Justification impossible - " for the checks, "Dimensionnement impossible
+// - " for the sizing), then the run stops (vek_arret, exit 1).
+void vek_controler_paire_etat_limite(const chaine<vek_par_lg_nom>& nom_section, std::string_view label_situation,
+                                     std::string_view label_etat_limite, std::string_view debut_message);
+
+// The pair, tested as above, with its number from the main material.
+vek_paire_etat_limite vek_paire_etat_limite_controlee(const chaine<vek_par_lg_nom>& nom_section, std::string_view nom_materiau,
+                                                      std::string_view label_situation,
+                                                      std::string_view label_etat_limite,
+                                                      std::string_view debut_message);
+
+// The three pairs of the return-to-state-0 method for the load set's pair,
+// each pair used tested in turn: the load set's own first; then, for an
+// "EXPLOITATION_INFINIE" situation under "OPTI" "RETO" "INST", the final step
+// in "EXPLOITATION_SERVICE" (same limit state); for "ACCIDENT" or "SEISME", the
+// permanent step in ("EXPLOITATION_INFINIE", "ELU_DURABLE").
+vek_paires_retour_etat_0 vek_paires_etat_limite_retour_etat_0(const chaine<vek_par_lg_nom>& nom_section,
+                                                             std::string_view nom_materiau,
+                                                             std::string_view label_situation,
+                                                             std::string_view label_etat_limite,
+                                                             std::string_view debut_message);
+
+// ---------------------------------------------------------------------------
+// Tendons of a permanent force
+
+// One entry per tension of the force, in the order of its tension list.
+struct vek_cables_effort {
+  std::vector<double> les_tensions;                   // MPa, positive in tension as given
+  std::vector<double> les_rhos;                       // grouting coefficient; unset: not grouted
+  std::vector<int> les_zones_cables;                  // store zone of each tendon
+  std::vector<chaine<vek_par_lg_nom>> les_noms_cables;  // its prestressing zone
+  std::vector<double> les_contraintes;                // the opposite of les_tensions (store: compression > 0)
+
+  int nombre() const { return static_cast<int>(les_tensions.size()); }
+};
+
+// The tendon arrays of a permanent force of the section. Tensions and tendon
+// zones of different counts are the internal impossibility message_different
+// (vek_assert, exit 1).
+vek_cables_effort vek_get_cables_effort_p(const chaine<vek_par_lg_nom>& nom_section, const vek_effort& l_effort,
+                                          std::string_view message_different);
+
+// The store material of each tendon zone, sorted into ascending order (a list
+// of materials, no longer paired with the zones).
+std::vector<int> vek_materiaux_cables_tries(int num_section_sc2, std::span<const int> les_zones_cables);
+
+// ---------------------------------------------------------------------------
+// Tensioning, grouting, permanent state
+
+// Activates, resets and tensions the tendons with their stresses under the
+// limit-state number (vek_tendre_cables: a tendon already active stops the run).
+void vek_tendre_cables_effort(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_incluse,
+                              const vek_cables_effort& cables);
+
+// Grouts every tendon that has a coefficient by the return-to-state-0 method
+// at the strain plane (Ex, Ry, Rz) of the permanent equilibrium; the mean
+// coefficient of the grouted tendons, nothing when none has a coefficient.
+std::optional<double> vek_injecter_cables_retour_etat_0(int num_section_sc2, const vek_cables_effort& cables,
+                                                        const std::array<double, 3>& deform_section);
+
+// Grouts every tendon that has a coefficient by the weighted-law method, with
+// its own coefficient, at the strain plane of the permanent equilibrium.
+void vek_injecter_cables_bp_ec(int num_section_sc2, const vek_cables_effort& cables,
+                               const std::array<double, 3>& deform_section);
+
+// The modular ratio n = E_cable / E_beton of the tendon material and the
+// concrete (the store numbers of the materials), each the modulus of its law
+// of the limit-state number at the strain 1e-10.
+double vek_equivalence_retour_etat_0(int num_materiau_cable_sc2, int num_materiau_beton_sc2, int num_etat_lim_sc2);
+
+// The permanent state of the active tendons, once per distinct material of
+// the sorted list, in ascending order: the modular ratio of the final limit
+// state, the coefficient 0 for tendons not grouted and rho_injecte for the
+// grouted ones (sc2_etat_permanent).
+void vek_etat_permanent_cables(int num_section_sc2, int num_materiau_beton_sc2,
+                               std::span<const int> les_materiaux_cables_tries, int num_etat_lim_sc2_permanent,
+                               int num_etat_lim_sc2_final, double rho_injecte);
+
+// ---------------------------------------------------------------------------
+// Load cases
+
+// The title of a permanent force combined with a variable one: trimmed
+// titre_p + separateur + trimmed titre_q, cut to `longueur` characters or
+// padded with blanks.
+std::string vek_titre_efforts_combines(std::string_view titre_p, std::string_view separateur,
+                                       std::string_view titre_q, std::size_t longueur);
