@@ -7,6 +7,7 @@
 #include <string>
 
 #include "containers/uti_divers.hpp"
+#include "loads/vek_gestion_sollicitations.hpp"
 #include "materials/vek_classe_situation_materiau.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "mechanics/store/sc2_sections.hpp"
@@ -62,6 +63,19 @@ vek_paires_retour_etat_0 vek_paires_etat_limite_retour_etat_0(const chaine<vek_p
                                                         "ELU_DURABLE", debut_message);
   }
   return paires;
+}
+
+vek_cables_effort vek_get_cables_effort_p(const chaine<vek_par_lg_nom>& nom_section, const vek_effort& l_effort,
+                                          std::string_view message_different) {
+  vek_cables_effort cables;
+  cables.les_tensions = vek_get_tensions_effort_p(l_effort);
+  cables.les_rhos = vek_get_rhos_effort_p(l_effort);
+  cables.les_zones_cables = vek_get_zones_cables_effort_p(nom_section.vue(), l_effort);
+  cables.les_noms_cables = vek_get_noms_cables_effort_p(l_effort);
+  vek_assert(cables.les_tensions.size() == cables.les_zones_cables.size(), message_different);
+  cables.les_contraintes.reserve(cables.les_tensions.size());
+  for (const double tension : cables.les_tensions) cables.les_contraintes.push_back(-tension);
+  return cables;
 }
 
 std::vector<int> vek_materiaux_cables_tries(int num_section_sc2, std::span<const int> les_zones_cables) {

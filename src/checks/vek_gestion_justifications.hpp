@@ -7,7 +7,8 @@
 // _tables.cpp (zone tables and neutral axis), _enrobage_pivot.cpp (coating
 // zone and pivot C), _diagramme.cpp (diagram inside a check), _commande.cpp
 // ("JUST" and the dispatch of one load set), _ba.cpp (reinforced-concrete
-// check). Calls the command reader, the containers, the mechanics store, the
+// check), _bp.cpp (prestressed checks without phases; their tensioning,
+// grouting and permanent-state steps are vek_etapes_precontrainte). Calls the command reader, the containers, the mechanics store, the
 // note writer and drawings, the materials, the section model and the loads.
 #pragma once
 
@@ -18,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "checks/vek_etapes_precontrainte.hpp"
 #include "loads/vek_classe_effort.hpp"
 #include "platform/chaine.hpp"
 #include "reader/vek_constantes.hpp"
@@ -136,17 +138,14 @@ void vek_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
 // The reinforced-concrete check of a load set without phases.
 void vek_justifier_sollicitations_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                      bool controle_bornes, bool pivot_c_justifie);
-// The checks that the "JUST" dispatch calls and other sources provide: until
-// they are built each stops the run as an internal impossibility naming it.
+// The checks by construction phases that the "JUST" dispatch calls; until
+// the prestressed ones are built each stops the run as an internal
+// impossibility naming it.
 void vek_justifier_sollicitations_ba_phasees(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                              bool controle_bornes, bool pivot_c_justifie);
-void vek_justifier_sollicitations_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                            bool controle_bornes, bool pivot_c_justifie, int no_etat_limite);
 void vek_justifier_sollicitations_bp_etat_0_phasees(const vek_nom_32& nom_section,
                                                     const vek_nom_32& nom_sollicitations, bool controle_bornes,
                                                     bool pivot_c_justifie, int no_etat_limite);
-void vek_justifier_sollicitations_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                        bool controle_bornes, bool pivot_c_justifie, int no_etat_limite);
 void vek_justifier_sollicitations_bp_ec_phasees(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                                 bool controle_bornes, bool pivot_c_justifie, int no_etat_limite);
 
@@ -160,3 +159,49 @@ void vek_justifier_limite_etat_materiaux(const vek_nom_32& nom_section, const ve
 void vek_ecrire_etat_limite_justification(const vek_label_32& label_situation, const vek_label_32& label_etat_limite);
 // "ELU_DURABLE" or "ELU_ACCIDENT" (pivot C is checked on them).
 bool vek_est_etat_limite_ultime(const vek_label_32& label_etat_limite);
+// "ELS_CAR", "ELS_FRE" or "ELS_QP" (the coating zones of grouted tendons are
+// checked on them; the uncracked variants are not).
+bool vek_est_etat_limite_enrobage(const vek_label_32& label_etat_limite);
+
+// ---------------------------------------------------------------------------
+// Prestressed checks of a load set without phases (vek_gestion_justifications_bp.cpp)
+//
+// One limit state of the load set: for each permanent force (G+P after
+// post-tensioning, weighted P after pre-tensioning) the section is activated
+// without its tendons, the force's tendons are tensioned, the permanent
+// equilibrium is solved and the tendons with a coefficient are grouted at
+// its plane; then each variable force (weighted Q, or G+Q) is solved on top,
+// followed by the coating zones of the grouted tendons on "ELS_CAR",
+// "ELS_FRE" and "ELS_QP" and by pivot C on the ultimate limit states; with
+// "INTE", one diagram per permanent force in equilibrium. A permanent force
+// out of equilibrium gets nothing more. A pair of labels that some material
+// does not define stops the run ("Justification impossible - ...").
+
+// By the return to state 0: the permanent step in ("EXPLOITATION_INFINIE",
+// "ELU_DURABLE") for an accidental or seismic limit state, the final step in
+// "EXPLOITATION_SERVICE" for an infinite-service one under "RETO" "INST"
+// (each combined force then preceded by the note on short-term loads); the
+// tendons grouted with rho 1, then their permanent state computed material by
+// material with the modular ratio of the final step. The heading comes before
+// the material tests.
+void vek_justifier_sollicitations_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                            bool controle_bornes, bool pivot_c_justifie, int no_etat_limite);
+// By the weighted-law method: every step in the load set's own pair, each
+// tendon grouted with its own coefficient, no permanent state. The heading
+// follows the material test.
+void vek_justifier_sollicitations_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                        bool controle_bornes, bool pivot_c_justifie, int no_etat_limite);
+
+// How the coating-zone block ends: by the return to state 0 a bullet
+// "Resultat : ..." (accented) whatever the outcome; by the weighted-law method a
+// bullet only when every zone is justified.
+enum class vek_synthese_enrobage { avec_resultat, succes_seul };
+// The coating zones of the grouted tendons (those with a coefficient) of the
+// lists under the plane of a justified equilibrium: the level-3 title
+// "Justification zone d'enrobage des cables injectes", a bullet list holding
+// the failures of each tendon and the summary, and the summary's console line.
+void vek_justifier_zones_enrobage_cables(const vek_nom_32& nom_section, int num_section_sc2,
+                                         const vek_paire_etat_limite& paire,
+                                         std::span<const vek_nom_32> les_noms_cables,
+                                         std::span<const int> les_zones_cables, std::span<const double> les_rhos,
+                                         const vek_triplet& deform_section, vek_synthese_enrobage synthese);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/vek_etapes_precontrainte.hpp"
 #include "checks/vek_gestion_justifications.hpp"
 #include "loads/vek_gestion_sollicitations.hpp"
 #include "materials/vek_gestion_materiau.hpp"
@@ -28,13 +29,8 @@ constexpr bool loc_controle_bornes_true = true;
 
 void vek_justifier_limite_etat_materiaux(const vek_nom_32& nom_section, const vek_label_32& label_situation,
                                          const vek_label_32& label_etat_limite) {
-  bool erreur = false;
-  vek_assert_commande(vek_existe_etat_limite_situation_section(nom_section, label_situation.vue(),
-                                                              label_etat_limite.vue()),
-                      "Justification impossible - " + std::string(label_situation.trim()) + "-" +
-                          std::string(label_etat_limite.trim()) + ": Non defini pour un des materiaux",
-                      erreur);
-  if (erreur) vek_arret();
+  vek_controler_paire_etat_limite(nom_section, label_situation.vue(), label_etat_limite.vue(),
+                                  "Justification impossible - ");
 }
 
 void vek_ecrire_etat_limite_justification(const vek_label_32& label_situation, const vek_label_32& label_etat_limite) {
@@ -47,6 +43,10 @@ void vek_ecrire_etat_limite_justification(const vek_label_32& label_situation, c
 
 bool vek_est_etat_limite_ultime(const vek_label_32& label_etat_limite) {
   return label_etat_limite == "ELU_DURABLE" || label_etat_limite == "ELU_ACCIDENT";
+}
+
+bool vek_est_etat_limite_enrobage(const vek_label_32& label_etat_limite) {
+  return label_etat_limite == "ELS_CAR" || label_etat_limite == "ELS_FRE" || label_etat_limite == "ELS_QP";
 }
 
 void vek_justifier_sollicitations_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,

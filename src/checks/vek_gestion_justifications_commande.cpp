@@ -181,16 +181,10 @@ void vek_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
   }
 }
 
-// The checks by construction phases and the prestressed checks come with
-// their own sources; these stops stand where they will be called.
-void vek_justifier_sollicitations_bp_etat_0(const vek_nom_32&, const vek_nom_32&, bool, bool, int) {
-  loc_non_disponible("Vek_Justifier_sollicitations_BP_etat_0");
-}
+// The prestressed checks by construction phases come with their own
+// sources; these stops stand where they will be called.
 void vek_justifier_sollicitations_bp_etat_0_phasees(const vek_nom_32&, const vek_nom_32&, bool, bool, int) {
   loc_non_disponible("Vek_Justifier_sollicitations_BP_etat_0_phasees");
-}
-void vek_justifier_sollicitations_bp_ec(const vek_nom_32&, const vek_nom_32&, bool, bool, int) {
-  loc_non_disponible("Vek_Justifier_sollicitations_BP_EC");
 }
 void vek_justifier_sollicitations_bp_ec_phasees(const vek_nom_32&, const vek_nom_32&, bool, bool, int) {
   loc_non_disponible("Vek_Justifier_sollicitations_BP_EC_phasees");

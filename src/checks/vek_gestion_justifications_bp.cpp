@@ -1,0 +1,209 @@
+// The prestressed check of one limit state of a load set without construction
+// phases, by the return-to-state-0 method and by the weighted-law method: per
+// permanent force, tensioning, permanent equilibrium, grouting (and, by the
+// return to state 0, the permanent state of the tendons), then each variable
+// force on top with the coating-zone and pivot C checks, and the diagram.
+// Calls the command reader's options, the note writer, the section model,
+// the loads, the prestressing steps and the checks of this module.
+#include <string>
+#include <vector>
+
+#include "checks/vek_etapes_precontrainte.hpp"
+#include "checks/vek_gestion_justifications.hpp"
+#include "loads/vek_gestion_sollicitations.hpp"
+#include "materials/vek_gestion_materiau.hpp"
+#include "note/utl_02_ecriture_resu.hpp"
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
+#include "reader/vek_options.hpp"
+#include "reader/vek_utilit.hpp"
+#include "section/vek_gestion_section.hpp"
+
+namespace {
+
+enum class loc_methode { retour_etat_0, ponderation_loi };
+
+// Length of the title of a combined force.
+constexpr std::size_t loc_lg_titre_efforts = 240;
+
+constexpr std::string_view loc_debut_message_paire = "Justification impossible - ";
+
+// The remark written before each combined force under "OPTI" "RETO" "INST".
+constexpr std::string_view loc_note_retour_etat_0_instantane =
+    " Attention : En BP l'\xE9" "tape qui suit le retour \xE0 l'etat 0 est 'EN SERVICE' : Charges de courte dur\xE9" "e ";
+
+// The permanent and variable forces of the limit state: G+P and weighted Q
+// after post-tensioning, weighted P and G+Q after pre-tensioning.
+void loc_efforts_limite(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations, int no_etat_limite,
+                        bool postendue, std::vector<vek_effort>& les_efforts_p_ou_gp,
+                        std::vector<vek_effort>& les_efforts_q_ou_gq) {
+  if (postendue) {
+    les_efforts_p_ou_gp = vek_get_efforts_etat_limite_sollicitations_gp(nom_section.vue(), nom_sollicitations.vue(),
+                                                                        no_etat_limite);
+    les_efforts_q_ou_gq = vek_get_efforts_etat_limite_sollicitations_ponderes(nom_section.vue(),
+                                                                              nom_sollicitations.vue(), no_etat_limite, "Q");
+  } else {
+    les_efforts_p_ou_gp = vek_get_efforts_etat_limite_sollicitations_ponderes(nom_section.vue(),
+                                                                              nom_sollicitations.vue(), no_etat_limite, "P");
+    les_efforts_q_ou_gq = vek_get_efforts_etat_limite_sollicitations_gq(nom_section.vue(), nom_sollicitations.vue(),
+                                                                       no_etat_limite);
+  }
+}
+
+vek_triplet loc_triplet(const vek_effort& e) { return {e.m_n, e.m_my, e.m_mz}; }
+
+// One limit state by either method.
+void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                     bool controle_bornes, bool pivot_c_justifie, int no_etat_limite,
+                                     loc_methode methode) {
+  constexpr bool editer = true;
+  constexpr bool controle_bornes_true = true;
+  const bool retour_etat_0 = methode == loc_methode::retour_etat_0;
+
+  // Section, load set, labels.
+  const int num_section_sc2 = vek_get_numero_sc2_section(nom_section);
+  const vek_sollicitations* pt_sollicitation = vek_get_pt_sollicitations(nom_section.vue(), nom_sollicitations.vue());
+  const vek_nom_32 nom_materiau = vek_get_nom_materiau_principal_section(nom_section);
+  const int num_materiau_sc2 = retour_etat_0 ? vek_get_materiau_numero_sc2(nom_materiau.vue()) : 0;
+  const bool prec_iso_incluse = vek_est_precontrainte_iso_incluse(nom_section.vue(), nom_sollicitations.vue());
+  vek_label_32 label_situation;
+  vek_label_32 label_etat_limite;
+  vek_get_situation_sollicitations(nom_section.vue(), nom_sollicitations.vue(), no_etat_limite, label_situation,
+                                   label_etat_limite);
+
+  // The pairs of the steps, each tested against every material. The return
+  // to state 0 writes its heading first, the weighted-law method after.
+  vek_paires_retour_etat_0 paires;
+  if (retour_etat_0) {
+    paires.charge.label_situation = label_situation;
+    paires.charge.label_etat_limite = label_etat_limite;
+    vek_ecrire_etat_limite_justification(paires.charge.label_situation, paires.charge.label_etat_limite);
+    paires = vek_paires_etat_limite_retour_etat_0(nom_section, nom_materiau.vue(), label_situation.vue(),
+                                                  label_etat_limite.vue(), loc_debut_message_paire);
+  } else {
+    paires.charge = vek_paire_etat_limite_controlee(nom_section, nom_materiau.vue(), label_situation.vue(),
+                                                    label_etat_limite.vue(), loc_debut_message_paire);
+    paires.permanente = paires.charge;
+    paires.finale = paires.charge;
+    vek_ecrire_etat_limite_justification(paires.charge.label_situation, paires.charge.label_etat_limite);
+  }
+  const vek_paire_etat_limite& permanente = paires.permanente;
+  const vek_paire_etat_limite& finale = paires.finale;
+  const bool note_instantane = retour_etat_0 && vek_option_retour_etat_0 && vek_type_option_retour_etat_0 == 1;
+  const bool verifier_enrobage = vek_est_etat_limite_enrobage(finale.label_etat_limite);
+  const bool verifier_pivot_c = pivot_c_justifie && vek_est_etat_limite_ultime(finale.label_etat_limite);
+
+  std::vector<vek_effort> les_efforts_p_ou_gp;
+  std::vector<vek_effort> les_efforts_q_ou_gq;
+  loc_efforts_limite(nom_section, nom_sollicitations, no_etat_limite, pt_sollicitation->m_est_precontrainte_postendue,
+                     les_efforts_p_ou_gp, les_efforts_q_ou_gq);
+
+  for (const vek_effort& effort_p : les_efforts_p_ou_gp) {
+    // The section without its tendons, then the tendons of this force alone.
+    vek_desactiver_section(nom_section);
+    vek_activer_section(nom_section, true);
+    const int nb_tensions = effort_p.m_les_tensions.nombre();
+    vek_cables_effort cables;
+    std::vector<int> les_materiaux_cables;
+    if (nb_tensions > 0) {
+      cables = vek_get_cables_effort_p(nom_section, effort_p,
+                                       retour_etat_0 ? "Vek_Justifier_sollicitations_BP_ETAT_0 : cas impossible 1"
+                                                     : "Vek_Justifier_sollicitations_BP_EC : cas impossible");
+      if (retour_etat_0) les_materiaux_cables = vek_materiaux_cables_tries(num_section_sc2, cables.les_zones_cables);
+      vek_tendre_cables_effort(num_section_sc2, permanente.num_etat_lim_sc2, prec_iso_incluse, cables);
+    }
+
+    // Permanent equilibrium; nothing more for this force when it fails.
+    vek_triplet deform_section{0.0, 0.0, 0.0};
+    bool justifiee = false;
+    vek_solliciter_section(nom_section, permanente.label_situation, permanente.label_etat_limite,
+                           effort_p.m_titre.vue(), controle_bornes, num_section_sc2, permanente.num_etat_lim_sc2,
+                           loc_triplet(effort_p), editer, deform_section, justifiee);
+    if (!justifiee) continue;
+
+    // Grouting at that plane and, by the return to state 0, the permanent
+    // state of the tendons (the mean coefficient only reaches grouted tendons:
+    // 1 stands for it when none is grouted).
+    if (nb_tensions > 0) {
+      if (retour_etat_0) {
+        const double rho_moyen = vek_injecter_cables_retour_etat_0(num_section_sc2, cables, deform_section).value_or(1.0);
+        vek_etat_permanent_cables(num_section_sc2, num_materiau_sc2, les_materiaux_cables, permanente.num_etat_lim_sc2,
+                                  finale.num_etat_lim_sc2, rho_moyen);
+      } else {
+        vek_injecter_cables_bp_ec(num_section_sc2, cables, deform_section);
+      }
+    }
+
+    // Each variable force on top of the permanent one.
+    for (const vek_effort& effort_q : les_efforts_q_ou_gq) {
+      const vek_triplet efforts_section{effort_p.m_n + effort_q.m_n, effort_p.m_my + effort_q.m_my,
+                                        effort_p.m_mz + effort_q.m_mz};
+      const std::string titre_efforts =
+          vek_titre_efforts_combines(effort_p.m_titre.vue(), " + ", effort_q.m_titre.vue(), loc_lg_titre_efforts);
+      if (note_instantane) utl_02_ecrire_note(loc_note_retour_etat_0_instantane);
+      vek_solliciter_section(nom_section, finale.label_situation, finale.label_etat_limite, titre_efforts,
+                             controle_bornes, num_section_sc2, finale.num_etat_lim_sc2, efforts_section, editer,
+                             deform_section, justifiee);
+      if (!justifiee) continue;
+      if (verifier_enrobage && nb_tensions > 0)
+        vek_justifier_zones_enrobage_cables(nom_section, num_section_sc2, finale, cables.les_noms_cables,
+                                            cables.les_zones_cables, cables.les_rhos, deform_section,
+                                            retour_etat_0 ? vek_synthese_enrobage::avec_resultat
+                                                          : vek_synthese_enrobage::succes_seul);
+      if (verifier_pivot_c) vek_justifier_pivot_c(nom_section, num_section_sc2, finale.label_situation, deform_section);
+    }
+
+    // The diagram of the limit state with the tendons of this force.
+    if (mod_glo_afficher_interactions) {
+      if (nb_tensions > 0)
+        vek_afficher_interactions(controle_bornes_true, nom_section, finale.label_situation, finale.label_etat_limite,
+                                  num_section_sc2, finale.num_etat_lim_sc2, les_efforts_p_ou_gp, &les_efforts_q_ou_gq,
+                                  &cables.les_tensions, &cables.les_zones_cables, prec_iso_incluse);
+      else
+        vek_afficher_interactions(controle_bornes_true, nom_section, finale.label_situation, finale.label_etat_limite,
+                                  num_section_sc2, finale.num_etat_lim_sc2, les_efforts_q_ou_gq);
+    }
+  }
+}
+
+}  // namespace
+
+void vek_justifier_zones_enrobage_cables(const vek_nom_32& nom_section, int num_section_sc2,
+                                         const vek_paire_etat_limite& paire,
+                                         std::span<const vek_nom_32> les_noms_cables,
+                                         std::span<const int> les_zones_cables, std::span<const double> les_rhos,
+                                         const vek_triplet& deform_section, vek_synthese_enrobage synthese) {
+  utl_02_ecrire_titre("Justification zone d'enrobage des cables injectes", 3);
+  utl_02_debut_puce();
+  bool justifie = true;
+  for (std::size_t k = 0; k < les_rhos.size(); ++k) {
+    if (!est_renseigne_double(les_rhos[k])) continue;
+    vek_justifier_zone_enrobage_precontrainte(nom_section, les_noms_cables[k], num_section_sc2, les_zones_cables[k],
+                                              paire.num_etat_lim_sc2, paire.label_situation, paire.label_etat_limite,
+                                              deform_section, justifie);
+  }
+  const bool resultat = synthese == vek_synthese_enrobage::avec_resultat;
+  if (justifie) {
+    utl_02_ecrire_puce(std::string(resultat ? "R\xE9sultat : " : "") +
+                       "Toutes les zones d'enrobage de precontainte sont justifiees");
+    plt_ecrire(plt_unite_console,
+               (fmt_libre() << "==> Zone d'enrobage de precontrainte : Toutes les zones sont justifiees").texte());
+  } else {
+    if (resultat) utl_02_ecrire_puce("R\xE9sultat : Certaines zones d'enrobage de precontainte ne sont pas justifiees");
+    plt_ecrire(plt_unite_console,
+               (fmt_libre() << "==> Zone d'enrobage de precontrainte : Certaines zones ne sont pas justifiees").texte());
+  }
+  utl_02_fin_puce();
+}
+
+void vek_justifier_sollicitations_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                            bool controle_bornes, bool pivot_c_justifie, int no_etat_limite) {
+  loc_justifier_sollicitations_bp(nom_section, nom_sollicitations, controle_bornes, pivot_c_justifie, no_etat_limite,
+                                  loc_methode::retour_etat_0);
+}
+
+void vek_justifier_sollicitations_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                        bool controle_bornes, bool pivot_c_justifie, int no_etat_limite) {
+  loc_justifier_sollicitations_bp(nom_section, nom_sollicitations, controle_bornes, pivot_c_justifie, no_etat_limite,
+                                  loc_methode::ponderation_loi);
+}
