@@ -99,7 +99,7 @@ inline double contrainte_elastique(const proprietes_section& p, double n, double
 // A value handed back by a child process: the console line "VAL <nom> <v>".
 inline void rendre_valeur(const std::string& nom, double v) {
   char s[120];
-  std::snprintf(s, sizeof s, "VAL %s %.10g", nom.c_str(), v);
+  std::snprintf(s, sizeof s, "VAL %s %.17g", nom.c_str(), v);
   plt_ecrire(plt_unite_console, s);
 }
 inline std::map<std::string, double> valeurs_rendues(const std::string& console) {

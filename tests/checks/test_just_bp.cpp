@@ -137,3 +137,342 @@ INSTANTIATE_TEST_SUITE_P(
                       cas_independant{"RetourEtat0NonInjecte", true, non_renseigne, false},
                       cas_independant{"RetourEtat0Injecte", true, 1.0, true}),
     [](const ::testing::TestParamInfo<cas_independant>& i) { return std::string(i.param.nom); });
+
+namespace {
+
+// The same materials in three situations (their ultimate law is
+// "ELU_DURABLE" in the two services, "ELU_ACCIDENT" in the accident).
+const std::string trois_situations = materiau_spec("BL", {"EXPL SERV", "EXPL INFI", "ACCI"},
+                                                   loi_bilineaire(e_beton, e_beton)) +
+                                     materiau_spec("TP", {"EXPL SERV", "EXPL INFI", "ACCI"},
+                                                   loi_bilineaire(e_cable, e_cable)) +
+                                     rectangle_precontraint("BL", b, h, {cab});
+
+// A weighted block of the limit state: G0, P1 (its tendon grouted with rho
+// 1) and the variable forces Q1, Q2.
+std::function<void()> bloc_g_p_q(const char* etat, const char* situation, bool retour_etat_0, int type = 2) {
+  return [=] {
+    methode(retour_etat_0, type);
+    ajouter_sollicitations({bloc(etat, situation, true,
+                                 {effort("G", 0, 0, 0, "G0"),
+                                  effort("P", 0, 0, 0, "P1", {tension("CAB", 10, tension_cab, 1.0)}),
+                                  effort("Q", 0, m_q, 0, "Q1"), effort("Q", 0, -m_q, 0, "Q2")})},
+                           hyperstatique);
+  };
+}
+
+// The (situation, limit state) bullets of the force blocks, in order.
+std::vector<std::string> paires_des_blocs(const std::string& txt) {
+  const std::vector<std::string> s = lignes_avec(txt, "Situation    : ");
+  const std::vector<std::string> e = lignes_avec(txt, "Etat_limite  : ");
+  std::vector<std::string> r;
+  for (std::size_t k = 0; k < s.size() && k < e.size(); ++k) r.push_back(s[k].substr(15) + "/" + e[k].substr(15));
+  return r;
+}
+
+const std::string note_instantane =
+    " Attention : En BP l'\xE9tape qui suit le retour \xE0 l'etat 0 est 'EN SERVICE' : Charges de courte dur\xE9" "e";
+
+}  // namespace
+
+// The pairs of the permanent step (first block) and of the two combined
+// forces, and the note on short-term loads before each combined force under
+// "INST" whatever the situation; the weighted-law method keeps the load
+// set's pair everywhere.
+struct cas_paires {
+  const char* nom;
+  const char* etat;
+  const char* situation;
+  bool retour_etat_0;
+  int type;
+  const char* permanente;
+  const char* finale;
+  std::size_t nb_notes;
+};
+void PrintTo(const cas_paires& c, std::ostream* os) { *os << c.nom; }
+class Paires : public ::testing::TestWithParam<cas_paires> {};
+
+TEST_P(Paires, PermanenteEtFinale) {
+  const cas_paires c = GetParam();
+  const resultat_cas r =
+      executer_cas(trois_situations + "JUST S SOLL L1 FIN_JUST\n", {},
+                   bloc_g_p_q(c.etat, c.situation, c.retour_etat_0, c.type));
+  ASSERT_EQ(r.statut, 0) << r.console;
+  EXPECT_EQ(paires_des_blocs(r.txt), (std::vector<std::string>{c.permanente, c.finale, c.finale})) << r.txt;
+  EXPECT_EQ(lignes_avec(r.txt, note_instantane).size(), c.nb_notes);
+  // The heading names the load set's own pair.
+  EXPECT_TRUE(contient_ligne(r.console, std::string("  Etat limite : ") + c.etat + " - situation:" + c.situation));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JustBp, Paires,
+    ::testing::Values(
+        cas_paires{"InfinieInstantane", "ELS_QP", "EXPLOITATION_INFINIE", true, 1, "EXPLOITATION_INFINIE/ELS_QP",
+                   "EXPLOITATION_SERVICE/ELS_QP", 2},
+        cas_paires{"InfinieIdentique", "ELS_QP", "EXPLOITATION_INFINIE", true, 2, "EXPLOITATION_INFINIE/ELS_QP",
+                   "EXPLOITATION_INFINIE/ELS_QP", 0},
+        cas_paires{"ServiceInstantane", "ELS_QP", "EXPLOITATION_SERVICE", true, 1, "EXPLOITATION_SERVICE/ELS_QP",
+                   "EXPLOITATION_SERVICE/ELS_QP", 2},
+        cas_paires{"AccidentIdentique", "ELU_ACCIDENT", "ACCIDENT", true, 2, "EXPLOITATION_INFINIE/ELU_DURABLE",
+                   "ACCIDENT/ELU_ACCIDENT", 0},
+        cas_paires{"AccidentInstantane", "ELU_ACCIDENT", "ACCIDENT", true, 1, "EXPLOITATION_INFINIE/ELU_DURABLE",
+                   "ACCIDENT/ELU_ACCIDENT", 2},
+        cas_paires{"PonderationInfinie", "ELS_QP", "EXPLOITATION_INFINIE", false, 1, "EXPLOITATION_INFINIE/ELS_QP",
+                   "EXPLOITATION_INFINIE/ELS_QP", 0},
+        cas_paires{"PonderationAccident", "ELU_ACCIDENT", "ACCIDENT", false, 2, "ACCIDENT/ELU_ACCIDENT",
+                   "ACCIDENT/ELU_ACCIDENT", 0}),
+    [](const ::testing::TestParamInfo<cas_paires>& i) { return std::string(i.param.nom); });
+
+// A pair some material does not define: the command error, then the stop.
+// The return to state 0 has written its heading first (and tests the
+// substituted pair after the load set's own); the weighted-law method tests
+// before its heading and never asks for a substituted pair.
+struct cas_arret {
+  const char* nom;
+  const char* situations_beton;
+  const char* etat;
+  const char* situation;
+  bool retour_etat_0;
+  int type;
+  const char* paire_refusee;  // nullptr: no stop
+  bool entete;
+};
+void PrintTo(const cas_arret& c, std::ostream* os) { *os << c.nom; }
+class Arrets : public ::testing::TestWithParam<cas_arret> {};
+
+TEST_P(Arrets, PaireNonDefinie) {
+  const cas_arret c = GetParam();
+  std::vector<std::string> situations;
+  for (const char* s : {"EXPL SERV", "EXPL INFI", "ACCI"})
+    if (std::string(c.situations_beton).find(s) != std::string::npos) situations.push_back(s);
+  const std::string donnees = materiau_spec("BL", situations, loi_bilineaire(e_beton, e_beton)) +
+                              materiau_spec("TP", {"EXPL SERV", "EXPL INFI", "ACCI"}, loi_bilineaire(e_cable, e_cable)) +
+                              rectangle_precontraint("BL", b, h, {cab});
+  const resultat_cas r = executer_cas(donnees + "JUST S SOLL L1 FIN_JUST\n", {},
+                                      bloc_g_p_q(c.etat, c.situation, c.retour_etat_0, c.type));
+  const std::string entete = std::string("  Etat limite : ") + c.etat + " - situation:" + c.situation;
+  EXPECT_EQ(contient_ligne(r.console, entete), c.entete) << r.console;
+  if (c.paire_refusee == nullptr) {
+    EXPECT_EQ(r.statut, 0) << r.console;
+    return;
+  }
+  EXPECT_EQ(r.statut, 1);
+  const std::string message = std::string("      - Justification impossible - ") + c.paire_refusee +
+                              ": Non defini pour un des materiaux";
+  const std::vector<std::string> l = lignes_de(r.console);
+  const auto p = std::find(l.begin(), l.end(), message);
+  ASSERT_NE(p, l.end()) << r.console;
+  EXPECT_EQ(*(p - 1), " Erreur de commande : ");
+  EXPECT_EQ(*(p + 1), " ARRET PREMATURE DE VEK");
+  EXPECT_NE(r.err.find(message), std::string::npos);
+  // Nothing of the limit state was solved.
+  EXPECT_TRUE(lignes_avec(r.console, "==>").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JustBp, Arrets,
+    ::testing::Values(
+        cas_arret{"AccidentSansInfinie", "EXPL SERV ACCI", "ELU_ACCIDENT", "ACCIDENT", true, 2,
+                  "EXPLOITATION_INFINIE-ELU_DURABLE", true},
+        cas_arret{"InfinieInstantaneSansService", "EXPL INFI ACCI", "ELS_QP", "EXPLOITATION_INFINIE", true, 1,
+                  "EXPLOITATION_SERVICE-ELS_QP", true},
+        cas_arret{"ChargeNonDefinieRetour", "EXPL SERV ACCI", "ELS_QP", "EXPLOITATION_INFINIE", true, 2,
+                  "EXPLOITATION_INFINIE-ELS_QP", true},
+        cas_arret{"ChargeNonDefiniePonderation", "EXPL SERV ACCI", "ELS_QP", "EXPLOITATION_INFINIE", false, 2,
+                  "EXPLOITATION_INFINIE-ELS_QP", false},
+        cas_arret{"PonderationAccidentSansInfinie", "EXPL SERV ACCI", "ELU_ACCIDENT", "ACCIDENT", false, 2, nullptr,
+                  true},
+        cas_arret{"IdentiqueInfinieSansService", "EXPL INFI ACCI", "ELS_QP", "EXPLOITATION_INFINIE", true, 2, nullptr,
+                  true}),
+    [](const ::testing::TestParamInfo<cas_arret>& i) { return std::string(i.param.nom); });
+
+// Post-tensioning: the permanent forces are G+P, each combined with every
+// weighted Q; pre-tensioning: the weighted P alone, each combined with every
+// G+Q. A limit state without variable force solves its permanent forces
+// only (no coating zone then).
+struct cas_listes {
+  const char* nom;
+  bool postendue;
+  bool avec_q;
+  std::vector<std::string> console;
+};
+void PrintTo(const cas_listes& c, std::ostream* os) { *os << c.nom; }
+class Listes : public ::testing::TestWithParam<cas_listes> {};
+
+TEST_P(Listes, EffortsPermanentsEtVariables) {
+  const cas_listes c = GetParam();
+  for (const bool retour : {false, true}) {
+    const resultat_cas r = executer_cas(lineaires + "JUST S SOLL L1 FIN_JUST\n", {}, [&] {
+      methode(retour);
+      std::vector<vek_effort> efforts{effort("G", 0, 0.01, 0, "G1"),
+                                      effort("P", 0, 0, 0, "P1", {tension("CAB", 10, tension_cab)})};
+      if (c.avec_q) {
+        efforts.push_back(effort("Q", 0, m_q, 0, "Q1"));
+        efforts.push_back(effort("Q", 0, -m_q, 0, "Q2"));
+      }
+      ajouter_sollicitations({bloc("ELS_QP", "EXPLOITATION_SERVICE", true, efforts)}, [&](vek_sollicitations& s) {
+        s.m_est_precontrainte_iso_incluse = false;
+        s.m_est_precontrainte_postendue = c.postendue;
+      });
+    });
+    ASSERT_EQ(r.statut, 0) << r.console;
+    std::vector<std::string> attendu{"  Etat limite : ELS_QP - situation:EXPLOITATION_SERVICE"};
+    for (const std::string& l : c.console) attendu.push_back(l);
+    EXPECT_EQ(verdicts_console(r.console), attendu) << (retour ? "retour etat 0" : "ponderation");
+  }
+}
+
+const std::string sq = " - ELS_QP-EXPLOITATION_SERVICE";
+const std::string toutes = " ==> Zone d'enrobage de precontrainte : Toutes les zones sont justifiees";
+
+INSTANTIATE_TEST_SUITE_P(
+    JustBp, Listes,
+    ::testing::Values(cas_listes{"PostTension",
+                                 true,
+                                 true,
+                                 {" ==> Equilibre sous :G1 + P1" + sq, " ==> Equilibre sous :G1 + P1" + sq + " + Q1" + sq,
+                                  toutes, " ==> Equilibre sous :G1 + P1" + sq + " + Q2" + sq, toutes}},
+                      cas_listes{"PreTension",
+                                 false,
+                                 true,
+                                 {" ==> Equilibre sous :P1" + sq, " ==> Equilibre sous :P1" + sq + " + G1 + Q1" + sq,
+                                  toutes, " ==> Equilibre sous :P1" + sq + " + G1 + Q2" + sq, toutes}},
+                      cas_listes{"SansEffortVariable", true, false, {" ==> Equilibre sous :G1 + P1" + sq}}),
+    [](const ::testing::TestParamInfo<cas_listes>& i) { return std::string(i.param.nom); });
+
+// No permanent force (a pre-tensioned limit state of G and Q forces only):
+// the heading alone, by both methods.
+TEST(JustBp, SansEffortPermanent) {
+  for (const bool retour : {false, true}) {
+    const resultat_cas r = executer_cas(lineaires + "JUST S SOLL L1 FIN_JUST\n", {}, [&] {
+      methode(retour);
+      ajouter_sollicitations({bloc("ELS_QP", "EXPLOITATION_SERVICE", true,
+                                   {effort("G", 0, 0.01, 0, "G1"), effort("Q", 0, m_q, 0, "Q1")})},
+                             [](vek_sollicitations& s) { s.m_est_precontrainte_postendue = false; });
+    });
+    ASSERT_EQ(r.statut, 0) << r.console;
+    EXPECT_EQ(verdicts_console(r.console),
+              (std::vector<std::string>{"  Etat limite : ELS_QP - situation:EXPLOITATION_SERVICE"}));
+    EXPECT_TRUE(lignes_avec(r.txt, "Efforts : ").empty());
+    EXPECT_EQ(lignes_avec(r.txt, " Etat limite : ELS_QP - situation:EXPLOITATION_SERVICE").size(), 1u);
+  }
+}
+
+// Two titles of 160 characters: the combined title is the first 240
+// characters of "P + Q".
+TEST(JustBp, TitreCombineCoupeA240) {
+  const std::string p(160, 'P'), q(160, 'Q');
+  const std::string t = vek_titre_efforts_combines(p + "   ", " + ", q, 240);
+  EXPECT_EQ(t, p + " + " + std::string(77, 'Q'));
+  EXPECT_EQ(vek_titre_efforts_combines("G  ", " + ", "Q ", 8), "G + Q   ");
+  const resultat_cas r = executer_cas(lineaires + "JUST S SOLL L1 FIN_JUST\n", {}, [] {
+    methode(false);
+    const std::string tg(150, 'g'), tq(150, 'q');
+    ajouter_sollicitations({bloc("ELS_QP", "EXPLOITATION_SERVICE", true,
+                                 {effort("G", 0, 0, 0, tg), effort("P", 0, 0, 0, "P", {tension("CAB", 10, 100)}),
+                                  effort("Q", 0, m_q, 0, tq)})},
+                           hyperstatique);
+  });
+  ASSERT_EQ(r.statut, 0) << r.console;
+  // Weighted titles are cut at 160: G + P is "g...g + P - ELS_QP-...", Q is "q...q - ELS_QP-EXPLOITATI".
+  const std::string gp = (std::string(150, 'g') + " + P" + sq).substr(0, 160);
+  const std::string qp = (std::string(150, 'q') + sq).substr(0, 160);
+  const std::string combine = (gp + " + " + qp).substr(0, 240);
+  EXPECT_TRUE(contient_ligne(r.console, " ==> Equilibre sous :" + combine)) << r.console;
+  EXPECT_FALSE(lignes_avec(r.txt, "Efforts : " + combine).empty());
+}
+
+namespace {
+
+// Three tendons of two materials, tensioned in the order A (material 3),
+// B (material 1), C (material 3); A grouted with rho 0.5, B not grouted, C
+// grouted with rho 1. Each tendon law is stiffer in tension than in
+// compression, so that its modulus at 1e-10 (the modular ratio) and at 0
+// (the final modulus) differ from its slope at the tensioning stress, and a
+// permanent state computed twice would differ from one computed once.
+const cable_test cable_a{"CA", "TB", 11, 0.2, 0.15, 1000};
+const cable_test cable_b{"CB", "TA", 12, 0.2, 0.30, 1000};
+const cable_test cable_c{"CC", "TB", 13, 0.2, 0.60, 500};
+constexpr double ta_compression = 100000, ta_traction = 195000;
+constexpr double tb_compression = 120000, tb_traction = 200000;
+const std::string trois_cables = materiau_spec("TA", {"EXPL SERV"}, loi_bilineaire(ta_compression, ta_traction)) +
+                                 materiau_spec("BL", {"EXPL SERV"}, loi_bilineaire(e_beton, e_beton)) +
+                                 materiau_spec("TB", {"EXPL SERV"}, loi_bilineaire(tb_compression, tb_traction)) +
+                                 rectangle_precontraint("BL", b, h, {cable_a, cable_b, cable_c});
+const double tensions_abc[3] = {1000, 900, 800};
+
+// The law modification and strains of each tendon as the check left them.
+void etats_cables() {
+  const int sec = vek_get_numero_sc2_section("S");
+  for (const cable_test& c : {cable_a, cable_b, cable_c}) {
+    const int zone = vek_get_pt_nom_zone_section("S", c.groupe)->numero_cable_sc2(c.groupe, c.point);
+    double v[6];
+    sc2_ier ier{};
+    sc2_lire_modif_lois_zone(sec, zone, v[0], v[1], v[2], v[3], v[4], v[5], ier);
+    const char* noms[6] = {"rho", "ea", "eb", "ep", "em", "ez"};
+    for (int k = 0; k < 6; ++k) rendre_valeur(c.groupe + "_" + noms[k], v[k]);
+  }
+}
+
+}  // namespace
+
+// Tensioning, grouting and the permanent state in the store, against the
+// strains computed here from the net section under the three tendon forces.
+// Return to state 0: the grouted tendons get the mean coefficient 0.75, the
+// other 0; each material's permanent state runs once (material 1, then 3),
+// with its own modular ratio. Weighted-law method: each grouted tendon keeps
+// its own coefficient and the strain difference at grouting; no permanent
+// state.
+TEST(JustBp, InjectionEtEtatPermanentDesCables) {
+  for (const bool retour : {true, false}) {
+    const resultat_cas r = executer_cas(trois_cables + "JUST S SOLL L1 FIN_JUST\n", etats_cables, [&] {
+      methode(retour);
+      ajouter_sollicitations(
+          {bloc("ELS_QP", "EXPLOITATION_SERVICE", true,
+                {effort("G", 0, 0, 0, "G0"),
+                 effort("P", 0, 0, 0, "P1",
+                        {tension("CA", 11, tensions_abc[0], 0.5), tension("CB", 12, tensions_abc[1]),
+                         tension("CC", 13, tensions_abc[2], 1.0)})})},
+          hyperstatique);
+    });
+    ASSERT_EQ(r.statut, 0) << r.console;
+    const std::map<std::string, double> v = valeurs_rendues(r.console);
+    // The permanent plane: the net section under the three forces.
+    const std::vector<cable_test> cables{cable_a, cable_b, cable_c};
+    const proprietes_section nette = proprietes_rectangle(b, h, cables);
+    double n = 0, my = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const double p = tensions_abc[k] * cables[k].aire_mm2 / 1e6;
+      n += p;
+      my += p * (cables[k].z - nette.z_g);
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+      const cable_test& c = cables[k];
+      const bool materiau_a = c.materiau == "TA";
+      const double e_traction = materiau_a ? ta_traction : tb_traction;
+      const double e_compression = materiau_a ? ta_compression : tb_compression;
+      const double em = -tensions_abc[k] / e_traction;
+      const double e0 = contrainte_elastique(nette, n, my, c.z) / e_beton;
+      const bool injecte = c.groupe != "CB";
+      double rho = 0, ea = em, ep = em;
+      if (retour) {
+        // (sigma_p(em) - n sigma_b) / E_final, with n = E(1e-10) / E_beton.
+        const double sigma_b = injecte ? e_beton * e0 : 0.0;
+        ea = ep = (-tensions_abc[k] - e_compression / e_beton * sigma_b) / e_compression;
+        rho = injecte ? 0.75 : 0.0;
+      } else if (injecte) {
+        ea = em - e0;
+        rho = c.groupe == "CA" ? 0.5 : 1.0;
+      }
+      const std::string g = c.groupe + "_";
+      EXPECT_EQ(v.at(g + "rho"), rho) << c.groupe << " retour " << retour;
+      // The plane comes from the equilibrium's iterations: e0 to 1e-6.
+      const double tolerance = 1e-6 * std::abs(e0);
+      EXPECT_NEAR(v.at(g + "ea"), ea, tolerance) << c.groupe << " retour " << retour;
+      EXPECT_NEAR(v.at(g + "ep"), ep, tolerance) << c.groupe << " retour " << retour;
+      EXPECT_EQ(v.at(g + "eb"), 0.0) << c.groupe;
+      EXPECT_NEAR(v.at(g + "em"), em, 1e-12) << c.groupe;
+      EXPECT_EQ(v.at(g + "ez"), 0.0) << c.groupe;
+    }
+  }
+}
