@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "checks/bp_test.hpp"
 #include "checks/vek_gestion_justifications.hpp"
 #include "loads/sollicitations_test.hpp"
+#include "materials/vek_gestion_beton_ec.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "mechanics/store/sc2_sections.hpp"
 #include "reader/vek_options.hpp"
@@ -475,4 +477,170 @@ TEST(JustBp, InjectionEtEtatPermanentDesCables) {
       EXPECT_EQ(v.at(g + "ez"), 0.0) << c.groupe;
     }
   }
+}
+
+namespace {
+
+// A prestressed Eurocode concrete with two tendons of 1000 mm2 directly in
+// it: CA low (grouted, rho 1), CB high (not grouted).
+const cable_test ca_ec{"CA", "T15S", 11, 0.2, 0.15, 1000};
+const cable_test cb_ec{"CB", "T15S", 12, 0.2, 0.65, 1000};
+const std::string eurocode = "MATE BETO C35P FCK 35 PREC OUI TITR 'c' FIN_MATE\n"
+                             "MATE PREC T15S FP01 1640 FPK 1860 TYPE BARRE TITR 't' FIN_MATE\n" +
+                             rectangle_precontraint("C35P", b, h, {ca_ec, cb_ec});
+
+// Both tendons at 1000 MPa, a variable moment my.
+std::function<void()> charge_enrobage(bool retour, const char* etat, double my) {
+  return [=] {
+    methode(retour);
+    ajouter_sollicitations({bloc(etat, "EXPLOITATION_SERVICE", true,
+                                 {effort("G", 0, 0, 0, "G0"),
+                                  effort("P", 0, 0, 0, "P1",
+                                         {tension("CA", 11, 1000, 1.0), tension("CB", 12, 1000)}),
+                                  effort("Q", 0, my, 0, "Q1")})},
+                           hyperstatique);
+  };
+}
+
+const std::string titre_enrobage = "Justification zone d'enrobage des cables injectes";
+
+// The check of load set L1 with the coating coefficient of ELS_QP in service
+// set to 1 (the limit is then fctm(t), 3.21 MPa for C35).
+void justifier_avec_coefficient_1() {
+  dynamic_cast<vek_situation_beton_ec&>(*vek_get_pt_situation_materiau("C35P", "EXPLOITATION_SERVICE"))
+      .m_coeff_sigma_min_enrobage_els_qp = 1.0;
+  vek_justifier_sollicitations_bp("S", "L1", true, false);
+}
+
+}  // namespace
+
+// The coating-zone block after a justified combined force on ELS_QP: only
+// the grouted tendon is examined; all zones justified under the prestress
+// alone (6.3 MPa of compression, above fctm(t)); a moment that decompresses
+// the bottom (0.6 MPa there, 12.1 at the top) leaves the lower points of CA's
+// circle below fctm(t). The
+// summaries: with "Résultat : " and a bullet either way by the return to
+// state 0; without prefix, and no bullet on failure, by the weighted-law
+// method; the same console lines.
+TEST(JustBp, ZonesEnrobageSyntheses) {
+  const double rayon = double(0.1f) + std::sqrt(1e-3 / std::numbers::pi);
+  for (const bool retour : {true, false}) {
+    for (const double my : {0.0, 0.25}) {
+      const resultat_cas r =
+          executer_cas(eurocode, justifier_avec_coefficient_1, charge_enrobage(retour, "ELS_QP", my));
+      ASSERT_EQ(r.statut, 0) << r.console;
+      const bool reussi = my == 0.0;
+      const std::string contexte = std::string(retour ? "retour" : "ponderation") + (reussi ? " reussi" : " echec");
+      EXPECT_EQ(lignes_avec(r.txt, titre_enrobage).size(), 1u) << contexte;
+      const std::vector<std::string> v = verdicts_console(r.console);
+      ASSERT_EQ(v.size(), 4u) << r.console;
+      EXPECT_EQ(v[3], reussi ? toutes : " ==> Zone d'enrobage de precontrainte : Certaines zones ne sont pas justifiees")
+          << contexte;
+      const std::vector<std::string> toutes_puces =
+          lignes_avec(r.txt, "Toutes les zones d'enrobage de precontainte sont justifiees");
+      const std::vector<std::string> certaines_puces =
+          lignes_avec(r.txt, "Certaines zones d'enrobage de precontainte ne sont pas justifiees");
+      if (reussi) {
+        ASSERT_EQ(toutes_puces.size(), 1u) << contexte;
+        EXPECT_TRUE(certaines_puces.empty());
+        const bool prefixe = !lignes_avec(r.txt, "- R\xE9sultat : Toutes les zones d'enrobage").empty();
+        EXPECT_EQ(prefixe, retour) << contexte;
+        EXPECT_TRUE(lignes_avec(r.txt, "Contrainte limite depassee").empty());
+      } else {
+        EXPECT_TRUE(toutes_puces.empty()) << contexte;
+        EXPECT_EQ(lignes_avec(r.txt, "- R\xE9sultat : Certaines zones d'enrobage de precontainte ne sont pas justifiees")
+                      .size(),
+                  retour ? 1u : 0u)
+            << contexte;
+        // Failing points, all on CA's circle.
+        const std::vector<std::string> points = lignes_avec(r.txt, "Contrainte limite depassee en y:");
+        EXPECT_FALSE(points.empty());
+        EXPECT_LT(points.size(), 11u);
+        for (const std::string& p : points) {
+          const double y = std::strtod(p.c_str() + 32, nullptr);
+          const double z = std::strtod(p.c_str() + p.find(" z:") + 3, nullptr);
+          EXPECT_NEAR(std::hypot(y - ca_ec.y, z - ca_ec.z), rayon, 1e-4) << p;
+        }
+      }
+    }
+  }
+}
+
+// No coating block on the uncracked limit state, nor after a combined force
+// out of equilibrium.
+TEST(JustBp, PasDeZoneEnrobage) {
+  const resultat_cas r = executer_cas(eurocode + "JUST S SOLL L1 FIN_JUST\n", {}, charge_enrobage(true, "ELS_QP_NF", 0.25));
+  ASSERT_EQ(r.statut, 0) << r.console;
+  EXPECT_EQ(verdicts_console(r.console).size(), 3u) << r.console;
+  EXPECT_TRUE(lignes_avec(r.txt, titre_enrobage).empty());
+  const resultat_cas e = executer_cas(eurocode + "JUST S SOLL L1 FIN_JUST\n", {}, charge_enrobage(false, "ELS_QP", 50));
+  ASSERT_EQ(e.statut, 0) << e.console;
+  const std::vector<std::string> v = verdicts_console(e.console);
+  ASSERT_EQ(v.size(), 3u) << e.console;
+  EXPECT_EQ(v[2].find(" ==> Equilibre sous"), std::string::npos);
+  EXPECT_TRUE(lignes_avec(e.txt, titre_enrobage).empty());
+}
+
+// A first permanent force beyond what the bounded laws can carry: its block and
+// verdict, then nothing more for it (no grouting, no combined force, no
+// diagram); the second is treated in full. With "INTE", one diagram per
+// permanent force in equilibrium, with the isostatic prestress of its
+// tendons in the legend.
+TEST(JustBp, PremierEquilibrePermanentEnEchec) {
+  const std::string bornes = materiau_spec("BL", {"EXPL SERV"}, loi_bilineaire(e_beton, e_beton, "MIN -0.01 MAX 0.0035")) +
+                             materiau_spec("TP", {"EXPL SERV"}, loi_bilineaire(e_cable, e_cable, "MIN -0.02 MAX 0.02")) +
+                             rectangle_precontraint("BL", b, h, {cab});
+  for (const bool retour : {false, true}) {
+    const resultat_cas r = executer_cas(bornes + "JUST S INTE SOLL L1 FIN_JUST\n", {}, [&] {
+      methode(retour);
+      ajouter_sollicitations(
+          {bloc("ELS_QP", "EXPLOITATION_SERVICE", true,
+                {effort("G", 50, 0, 0, "G1"), effort("G", 0, 0, 0, "G2"),
+                 effort("P", 0, 0, 0, "P1", {tension("CAB", 10, tension_cab, 1.0)}), effort("Q", 0, m_q, 0, "Q1")})},
+          hyperstatique);
+    });
+    ASSERT_EQ(r.statut, 0) << r.console;
+    EXPECT_EQ(verdicts_console(r.console),
+              (std::vector<std::string>{
+                  "  Etat limite : ELS_QP - situation:EXPLOITATION_SERVICE",
+                  " ==> Non Equilibre sous :G1 + P1" + sq,
+                  " ==> Equilibre sous :G2 + P1" + sq,
+                  " ==> Equilibre sous :G2 + P1" + sq + " + Q1" + sq,
+                  toutes,
+              }))
+        << r.console;
+    EXPECT_EQ(r.svg.size(), 1u) << r.console;
+    EXPECT_FALSE(lignes_avec(r.txt, "(P iso)").empty()) << r.txt;
+  }
+}
+
+// Pivot C with "PIVO" "JUST" on an ultimate limit state: after each justified
+// combined force, never after a permanent equilibrium nor after a combined
+// force out of equilibrium; none on a serviceability limit state.
+TEST(JustBp, PivotCApresLesEffortsCombines) {
+  for (const bool retour : {false, true})
+    for (const char* etat : {"ELU_DURABLE", "ELS_CAR"}) {
+      const resultat_cas r =
+          executer_cas(eurocode + "JUST S PIVO JUST SOLL L1 FIN_JUST\n", {}, [&] {
+            methode(retour);
+            ajouter_sollicitations({bloc(etat, "EXPLOITATION_SERVICE", true,
+                                         {effort("G", 0, 0, 0, "G0"),
+                                          effort("P", 0, 0, 0, "P1", {tension("CA", 11, 1000, 1.0)}),
+                                          effort("Q", 0, 0.1, 0, "Q1"), effort("Q", 0, -0.1, 0, "Q2")})},
+                                   hyperstatique);
+          });
+      ASSERT_EQ(r.statut, 0) << r.console;
+      const std::vector<std::string> v = verdicts_console(r.console);
+      const bool ultime = std::string(etat) == "ELU_DURABLE";
+      std::vector<std::string> attendu{"  Etat limite : " + std::string(etat) + " - situation:EXPLOITATION_SERVICE",
+                                       " ==> Equilibre sous :G0 + P1 - " + std::string(etat) + "-EXPLOITATION_SERVICE"};
+      const std::string q1 = " + Q1 - " + std::string(etat) + "-EXPLOITATION_SERVICE";
+      const std::string q2 = " + Q2 - " + std::string(etat) + "-EXPLOITATION_SERVICE";
+      attendu.push_back(attendu[1] + q1);
+      attendu.push_back(ultime ? " ==> Pivot C - BETON : justifie" : toutes);
+      // Q2 adds to the prestress's own hogging: the cracked concrete without
+      // passive steel finds no equilibrium, and nothing follows.
+      attendu.push_back(" ==> Non Equilibre sous :G0 + P1 - " + std::string(etat) + "-EXPLOITATION_SERVICE" + q2);
+      EXPECT_EQ(v, attendu) << r.console;
+    }
 }
