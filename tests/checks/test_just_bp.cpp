@@ -644,3 +644,27 @@ TEST(JustBp, PivotCApresLesEffortsCombines) {
       EXPECT_EQ(v, attendu) << r.console;
     }
 }
+
+// A main material whose final law has no slope at the strain 1e-10 gives no
+// modular ratio: the return to state 0 stops with a command error instead of
+// handing an infinite ratio to the permanent state.
+TEST(JustBp, ModuleNulDuBetonFinal) {
+  const std::string plat = " INTE EPSI -1 A1 30000 FIN_INTE INTE EPSI 0 FIN_INTE INTE EPSI 1E-9 A1 30000 FIN_INTE";
+  const std::string donnees = "MATE SPEC BL TITR 'm'\n SITU EXPL INFI TITR 's'\n  QUAS " +
+                              loi_bilineaire(e_beton, e_beton) + " FIN_QUAS\n FIN_SITU\n SITU EXPL SERV TITR 's'\n  QUAS" +
+                              plat + " FIN_QUAS\n FIN_SITU\nFIN_MATE\n" +
+                              materiau_spec("TP", {"EXPL SERV", "EXPL INFI"}, loi_bilineaire(e_cable, e_cable)) +
+                              rectangle_precontraint("BL", b, h, {cab});
+  const resultat_cas r =
+      executer_cas(donnees + "JUST S SOLL L1 FIN_JUST\n", {}, bloc_g_p_q("ELS_QP", "EXPLOITATION_INFINIE", true, 1));
+  EXPECT_EQ(r.statut, 1);
+  const std::vector<std::string> l = lignes_de(r.console);
+  const std::string message =
+      "      - Retour etat 0 impossible - module nul du materiau principal pour l'etat limite 1004";
+  const auto p = std::find(l.begin(), l.end(), message);
+  ASSERT_NE(p, l.end()) << r.console;
+  EXPECT_EQ(*(p - 1), " Erreur de commande : ");
+  EXPECT_EQ(*(p + 1), " ARRET PREMATURE DE VEK");
+  // The permanent equilibrium was solved, no combined force.
+  EXPECT_EQ(lignes_avec(r.console, "==> Equilibre sous :").size(), 1u);
+}
