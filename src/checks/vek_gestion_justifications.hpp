@@ -48,6 +48,11 @@ extern int mod_glo_no_diagramme;
 inline constexpr std::string_view vek_font_verdict_av = "<b style='color:red;'>";
 inline constexpr std::string_view vek_font_verdict_ap = "</b>";
 
+// The remark written before each combined force of the return to state 0
+// under "OPTI" "RETO" "INST" (100 characters).
+inline constexpr std::string_view vek_note_retour_etat_0_instantane =
+    " Attention : En BP l'\xE9" "tape qui suit le retour \xE0 l'etat 0 est 'EN SERVICE' : Charges de courte dur\xE9" "e ";
+
 // ---------------------------------------------------------------------------
 // Equilibrium under one force triple (vek_gestion_justifications_equilibre.cpp)
 
@@ -154,9 +159,11 @@ void vek_justifier_sollicitations_bp_ec_phasees(const vek_nom_32& nom_section, c
 // else the command error "Justification impossible - ..." and the stop of the run;
 void vek_justifier_limite_etat_materiaux(const vek_nom_32& nom_section, const vek_label_32& label_situation,
                                          const vek_label_32& label_etat_limite);
-// a line of blanks and " Etat limite : ... - situation:..." on the console,
-// the same text as a level-3 title;
-void vek_ecrire_etat_limite_justification(const vek_label_32& label_situation, const vek_label_32& label_etat_limite);
+// a line of blanks (or the record ligne_avant: "" gives an empty line) and
+// " Etat limite : ... - situation:..." on the console, the same text as a
+// level-3 title;
+void vek_ecrire_etat_limite_justification(const vek_label_32& label_situation, const vek_label_32& label_etat_limite,
+                                          std::string_view ligne_avant = "  ");
 // "ELU_DURABLE" or "ELU_ACCIDENT" (pivot C is checked on them).
 bool vek_est_etat_limite_ultime(const vek_label_32& label_etat_limite);
 // "ELS_CAR", "ELS_FRE" or "ELS_QP" (the coating zones of grouted tendons are

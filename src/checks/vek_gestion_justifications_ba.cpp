@@ -33,10 +33,11 @@ void vek_justifier_limite_etat_materiaux(const vek_nom_32& nom_section, const ve
                                   "Justification impossible - ");
 }
 
-void vek_ecrire_etat_limite_justification(const vek_label_32& label_situation, const vek_label_32& label_etat_limite) {
+void vek_ecrire_etat_limite_justification(const vek_label_32& label_situation, const vek_label_32& label_etat_limite,
+                                          std::string_view ligne_avant) {
   const std::string texte = " Etat limite : " + std::string(label_etat_limite.trim()) + " - situation:" +
                             std::string(label_situation.trim());
-  plt_ecrire(plt_unite_console, (fmt_libre() << "  ").texte());
+  plt_ecrire(plt_unite_console, (fmt_libre() << ligne_avant).texte());
   plt_ecrire(plt_unite_console, (fmt_libre() << texte).texte());
   utl_02_ecrire_titre(texte, 3);
 }

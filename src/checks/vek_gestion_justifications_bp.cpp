@@ -28,10 +28,6 @@ constexpr std::size_t loc_lg_titre_efforts = 240;
 
 constexpr std::string_view loc_debut_message_paire = "Justification impossible - ";
 
-// The remark written before each combined force under "OPTI" "RETO" "INST".
-constexpr std::string_view loc_note_retour_etat_0_instantane =
-    " Attention : En BP l'\xE9" "tape qui suit le retour \xE0 l'etat 0 est 'EN SERVICE' : Charges de courte dur\xE9" "e ";
-
 // The permanent and variable forces of the limit state: G+P and weighted Q
 // after post-tensioning, weighted P and G+Q after pre-tensioning.
 void loc_efforts_limite(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations, int no_etat_limite,
@@ -140,7 +136,7 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
                                         effort_p.m_mz + effort_q.m_mz};
       const std::string titre_efforts =
           vek_titre_efforts_combines(effort_p.m_titre.vue(), " + ", effort_q.m_titre.vue(), loc_lg_titre_efforts);
-      if (note_instantane) utl_02_ecrire_note(loc_note_retour_etat_0_instantane);
+      if (note_instantane) utl_02_ecrire_note(vek_note_retour_etat_0_instantane);
       vek_solliciter_section(nom_section, finale.label_situation, finale.label_etat_limite, titre_efforts,
                              controle_bornes, num_section_sc2, finale.num_etat_lim_sc2, efforts_section, editer,
                              deform_section, justifiee);

@@ -1,0 +1,341 @@
+// The prestressed checks of one limit state of a phased load set, by the
+// weighted-law method and by the return-to-state-0 method: the tree of
+// states of the G+P forces of the phases, each state activated afresh or on
+// its father's chain of stored states, its tendons tensioned, its permanent
+// equilibrium solved, its tendons grouted (and, by the return to state 0,
+// their permanent state computed), its Q forces solved on top with the
+// coating zones of every tendon grouted so far and pivot C, the diagrams of
+// the last phase, the state stored; every state removed at the end.
+// Calls the command reader's options and stops, the note writer, the
+// mechanics store, the materials, the section model, the loads, the
+// prestressing steps, the state tree and the checks of this module.
+#include <string>
+#include <vector>
+
+#include "checks/vek_arbre_etats.hpp"
+#include "checks/vek_etapes_precontrainte.hpp"
+#include "checks/vek_gestion_justifications.hpp"
+#include "loads/vek_gestion_sollicitations.hpp"
+#include "materials/vek_classe_etat_limite.hpp"
+#include "materials/vek_gestion_materiau.hpp"
+#include "mechanics/store/sc2_sections.hpp"
+#include "note/utl_02_ecriture_resu.hpp"
+#include "reader/vek_options.hpp"
+#include "section/vek_gestion_section.hpp"
+
+namespace {
+
+enum class loc_methode { retour_etat_0, ponderation_loi };
+
+// Every equilibrium of a check writes its report; its diagrams are computed
+// with bounded laws whatever "DEFO" says.
+constexpr bool loc_editer = true;
+constexpr bool loc_controle_bornes_true = true;
+
+// Length of the title of a Q equilibrium.
+constexpr std::size_t loc_lg_titre_efforts = 320;
+
+constexpr std::string_view loc_debut_message_paire = "Justification impossible - ";
+
+vek_triplet loc_triplet(const vek_effort& e) { return {e.m_n, e.m_my, e.m_mz}; }
+
+vek_triplet loc_somme(const vek_triplet& a, const vek_triplet& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
+
+// A force of the diagram: the defaults of an effort but for its triple.
+vek_effort loc_effort_diagramme(const vek_triplet& e) {
+  vek_effort r;
+  r.m_n = e[0];
+  r.m_my = e[1];
+  r.m_mz = e[2];
+  return r;
+}
+
+// Every tension of every G+P force treated in the call, in treatment order,
+// a tendon listed again for every force that tensions it.
+struct loc_cables_cumules {
+  std::vector<vek_nom_32> les_noms_cables_t;
+  std::vector<int> les_zones_cables_t;
+  std::vector<double> les_rhos_t;
+
+  void ajouter(const vek_cables_effort& c) {
+    les_noms_cables_t.insert(les_noms_cables_t.end(), c.les_noms_cables.begin(), c.les_noms_cables.end());
+    les_zones_cables_t.insert(les_zones_cables_t.end(), c.les_zones_cables.begin(), c.les_zones_cables.end());
+    les_rhos_t.insert(les_rhos_t.end(), c.les_rhos.begin(), c.les_rhos.end());
+  }
+};
+
+// By the return to state 0, when no tendon of the force is grouted: the
+// coefficient that the permanent state gives again to the tendons of the
+// material grouted in an earlier state of the chain (active, coefficient not
+// 0), read from one of them (they share it since their last permanent
+// step); 1 when there is none.
+double loc_rho_cables_injectes(int num_section_sc2, int num_materiau, const loc_cables_cumules& cumules) {
+  for (const int zone : cumules.les_zones_cables_t) {
+    sc2_ier ier{};
+    bool active = false;
+    sc2_activite_zone(num_section_sc2, zone, active, ier);
+    if (!active) continue;
+    int materiau = 0;
+    sc2_lire_num_materiau(num_section_sc2, zone, materiau, ier);
+    if (materiau != num_materiau) continue;
+    double rho = 0.0, epsilon_a = 0.0, epsilon_b = 0.0, epsilon_p = 0.0, epsilon_m = 0.0, epsilon_z = 0.0;
+    sc2_lire_modif_lois_zone(num_section_sc2, zone, rho, epsilon_a, epsilon_b, epsilon_p, epsilon_m, epsilon_z, ier);
+    if (rho != 0.0) return rho;
+  }
+  return 1.0;
+}
+
+// One limit state of a phased load set by either method.
+class loc_justification_phasee {
+ public:
+  loc_justification_phasee(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations, bool controle_bornes,
+                           bool pivot_c_justifie, int no_etat_limite, loc_methode methode)
+      : m_nom_section(nom_section),
+        m_nom_sollicitations(nom_sollicitations),
+        m_controle_bornes(controle_bornes),
+        m_pivot_c_justifie(pivot_c_justifie),
+        m_no_etat_limite(no_etat_limite),
+        m_retour_etat_0(methode == loc_methode::retour_etat_0) {}
+
+  void justifier();
+
+ private:
+  bool construire_etat(int p, const vek_effort& g, const std::vector<vek_effort>& les_efforts_q,
+                       const std::vector<std::string>* commentaires, bool derniere_phase);
+  void activer_zones(int e, int p, const vek_triplet& efforts_section, vek_triplet& efforts_phase);
+  void etat_permanent_cables(const vek_cables_effort& cables, std::optional<double> rho_moyen);
+
+  const vek_nom_32& m_nom_section;
+  const vek_nom_32& m_nom_sollicitations;
+  bool m_controle_bornes;
+  bool m_pivot_c_justifie;
+  int m_no_etat_limite;
+  bool m_retour_etat_0;
+
+  int m_num_section_sc2 = 0;
+  int m_num_materiau_sc2 = 0;
+  bool m_prec_iso_incluse = false;
+  // The weighted-law method runs every step in the load set's pair.
+  vek_paires_retour_etat_0 m_paires;
+  std::optional<vek_arbre_etats> m_arbre;
+  loc_cables_cumules m_cumules;
+};
+
+void loc_justification_phasee::justifier() {
+  // Section, load set, labels and their tests against every material.
+  m_num_section_sc2 = vek_get_numero_sc2_section(m_nom_section);
+  const vek_nom_32 nom_materiau = vek_get_nom_materiau_principal_section(m_nom_section);
+  if (m_retour_etat_0) m_num_materiau_sc2 = vek_get_materiau_numero_sc2(nom_materiau.vue());
+  m_prec_iso_incluse = vek_est_precontrainte_iso_incluse(m_nom_section.vue(), m_nom_sollicitations.vue());
+  vek_label_32 label_situation, label_etat_limite;
+  int nb_phases = 0;
+  vek_get_situation_sollicitations(m_nom_section.vue(), m_nom_sollicitations.vue(), m_no_etat_limite, label_situation,
+                                   label_etat_limite, &nb_phases);
+  if (m_retour_etat_0) {
+    m_paires = vek_paires_etat_limite_retour_etat_0(m_nom_section, nom_materiau.vue(), label_situation.vue(),
+                                                    label_etat_limite.vue(), loc_debut_message_paire);
+  } else {
+    m_paires.charge = vek_paire_etat_limite_controlee(m_nom_section, nom_materiau.vue(), label_situation.vue(),
+                                                      label_etat_limite.vue(), loc_debut_message_paire);
+    m_paires.permanente = m_paires.charge;
+    m_paires.finale = m_paires.charge;
+  }
+
+  // The tree: a product of the G+P counts per phase.
+  vek_desactiver_section(m_nom_section);
+  std::vector<int> nb_gp;
+  for (int k = 1; k <= nb_phases; ++k)
+    nb_gp.push_back(vek_get_nb_efforts_etat_limite_sollicitations_gp(m_nom_section.vue(), m_nom_sollicitations.vue(),
+                                                                     m_no_etat_limite, k));
+  vek_compter_etats_phases(nb_gp, loc_debut_message_paire);
+  m_arbre.emplace(vek_get_nombre_zones_section(m_nom_section),
+                  vek_noms_zones_phases(m_nom_section, m_nom_sollicitations, m_no_etat_limite, nb_phases));
+
+  // Heading: an empty line before it by the return to state 0, a line of
+  // blanks by the weighted laws; the same before each phase.
+  const std::string_view ligne_avant = m_retour_etat_0 ? vek_ligne_vide : vek_ligne_blancs;
+  vek_ecrire_etat_limite_justification(m_paires.charge.label_situation, m_paires.charge.label_etat_limite,
+                                       ligne_avant);
+
+  bool suite = true;
+  for (int k = 1; k <= nb_phases && suite; ++k) {
+    vek_ecrire_phase(vek_get_titre_phase_sollicitation(m_nom_section.vue(), m_nom_sollicitations.vue(),
+                                                       m_no_etat_limite, k),
+                     ligne_avant, true);
+    const std::vector<vek_effort> les_efforts_p_ou_gp = vek_get_efforts_etat_limite_sollicitations_gp(
+        m_nom_section.vue(), m_nom_sollicitations.vue(), m_no_etat_limite, k);
+    const std::vector<vek_effort> les_efforts_q_ou_gq = vek_get_efforts_etat_limite_sollicitations_ponderes(
+        m_nom_section.vue(), m_nom_sollicitations.vue(), m_no_etat_limite, "Q", k);
+    m_arbre->commencer_phase(k);
+    for (int p = m_arbre->premier_pere(); p <= m_arbre->dernier_pere() && suite; ++p) {
+      const std::vector<std::string> rappels = m_arbre->rappeler_suite_etats(p, vek_ligne_vide);
+      const std::vector<std::string>* commentaires = p >= 1 ? &rappels : nullptr;
+      for (const vek_effort& g : les_efforts_p_ou_gp) {
+        suite = construire_etat(p, g, les_efforts_q_ou_gq, commentaires, k == nb_phases);
+        if (!suite) break;
+      }
+    }
+  }
+
+  // Every state stored, in increasing order, also after a failure.
+  m_arbre->supprimer_etats_crees(m_num_section_sc2);
+}
+
+void loc_justification_phasee::activer_zones(int e, int p, const vek_triplet& efforts_section,
+                                             vek_triplet& efforts_phase) {
+  const std::string les_noms = m_arbre->texte_noms_zones(e);
+  bool remanence_deformations = vek_remanence_deformations(m_paires.permanente.label_etat_limite.vue());
+  vek_desactiver_section(m_nom_section);
+  if (m_arbre->sans_zone_commune(e, p)) {
+    // A fresh section of the phase's zones under the state's own force.
+    efforts_phase = efforts_section;
+    vek_ecrire_activation_zones(false, les_noms);
+    vek_activer_recursivement_zones_phase(m_nom_section, false, m_arbre->noms_zones(e), std::nullopt, true);
+  } else {
+    // The section of the father's chain, under the cumulated force.
+    efforts_phase = m_arbre->efforts(e);
+    vek_ecrire_activation_zones(remanence_deformations, les_noms);
+    vek_completer_etats_zones_phase(m_nom_section, m_arbre->noms_zones(e), m_arbre->suite_etats_sc2(p));
+  }
+}
+
+void loc_justification_phasee::etat_permanent_cables(const vek_cables_effort& cables,
+                                                     std::optional<double> rho_moyen) {
+  const std::vector<int> les_materiaux = vek_materiaux_cables_tries(m_num_section_sc2, cables.les_zones_cables);
+  if (rho_moyen) {
+    vek_etat_permanent_cables(m_num_section_sc2, m_num_materiau_sc2, les_materiaux,
+                              m_paires.permanente.num_etat_lim_sc2, m_paires.finale.num_etat_lim_sc2, *rho_moyen);
+    return;
+  }
+  // No tendon of the force grouted: each material keeps the coefficient of
+  // its tendons grouted earlier in the chain.
+  int materiau_courant = 0;
+  for (const int m : les_materiaux) {
+    if (m == materiau_courant) continue;
+    materiau_courant = m;
+    const std::vector<int> un_materiau = {m};
+    vek_etat_permanent_cables(m_num_section_sc2, m_num_materiau_sc2, un_materiau, m_paires.permanente.num_etat_lim_sc2,
+                              m_paires.finale.num_etat_lim_sc2, loc_rho_cables_injectes(m_num_section_sc2, m, m_cumules));
+  }
+}
+
+bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
+                                               const std::vector<vek_effort>& les_efforts_q,
+                                               const std::vector<std::string>* commentaires, bool derniere_phase) {
+  const vek_paire_etat_limite& permanente = m_paires.permanente;
+  const vek_paire_etat_limite& finale = m_paires.finale;
+
+  // The state, its zones and the force of its equilibrium.
+  const vek_triplet efforts_section = loc_triplet(g);
+  vek_ecrire_nouvel_etat(g.m_titre.vue(), vek_ligne_vide);
+  const int e = m_arbre->creer_etat(p, efforts_section, g.m_titre.vue());
+  vek_triplet efforts_phase{};
+  activer_zones(e, p, efforts_section, efforts_phase);
+  const std::string titre_sollicitation(sans_blancs_fin(g.m_titre.vue()));
+
+  // Its tendons, tensioned in the permanent pair.
+  const int nb_tensions = g.m_les_tensions.nombre();
+  vek_cables_effort cables;
+  if (nb_tensions > 0) {
+    cables = vek_get_cables_effort_p(m_nom_section, g,
+                                     m_retour_etat_0 ? "Vek_Justifier_sollicitations_BP_ETAT_0_Phasees : cas impossible 1"
+                                                     : "Vek_Justifier_sollicitations_BP_EC_Phasees : cas impossible");
+    m_cumules.ajouter(cables);
+    vek_tendre_cables_effort(m_num_section_sc2, permanente.num_etat_lim_sc2, m_prec_iso_incluse, cables);
+  }
+
+  // The permanent equilibrium; a failure ends the walk.
+  vek_ecrire_efforts_phase(efforts_phase);
+  vek_triplet delta_deform_section{};
+  bool justifiee = false;
+  vek_solliciter_section(m_nom_section, permanente.label_situation, permanente.label_etat_limite, titre_sollicitation,
+                         m_controle_bornes, m_num_section_sc2, permanente.num_etat_lim_sc2, efforts_phase, loc_editer,
+                         delta_deform_section, justifiee, commentaires);
+  if (!justifiee) return false;
+
+  // Grouting at the state's plane; by the return to state 0, the permanent
+  // state of the tendons, then the state stored.
+  if (nb_tensions > 0) {
+    if (m_retour_etat_0)
+      etat_permanent_cables(cables,
+                            vek_injecter_cables_retour_etat_0(m_num_section_sc2, cables, delta_deform_section));
+    else
+      vek_injecter_cables_bp_ec(m_num_section_sc2, cables, delta_deform_section);
+  }
+  sc2_ier ier{};
+  if (m_retour_etat_0) {
+    sc2_creer_etat(m_num_section_sc2, m_arbre->numero_sc2(e), delta_deform_section, ier);
+    m_arbre->marquer_cree(e);
+  }
+
+  // The Q forces on top, in the final pair.
+  const bool note_instantane = m_retour_etat_0 && vek_option_retour_etat_0 && vek_type_option_retour_etat_0 == 1;
+  for (const vek_effort& q : les_efforts_q) {
+    const vek_triplet efforts_q = loc_somme(efforts_phase, loc_triplet(q));
+    const std::string titre_efforts =
+        std::string(sans_blancs_fin(vek_titre_efforts_combines(titre_sollicitation, " + ", q.m_titre.vue(),
+                                                               loc_lg_titre_efforts)));
+    vek_ecrire_charge_q(q.m_titre.vue(), vek_ligne_vide);
+    vek_ecrire_efforts_phase(efforts_q);
+    if (note_instantane) utl_02_ecrire_note(vek_note_retour_etat_0_instantane);
+    vek_triplet deform_section_q{};
+    bool justifiee_q = false;
+    vek_solliciter_section(m_nom_section, finale.label_situation, finale.label_etat_limite, titre_efforts,
+                           m_controle_bornes, m_num_section_sc2, finale.num_etat_lim_sc2, efforts_q, loc_editer,
+                           deform_section_q, justifiee_q, commentaires);
+    if (!justifiee_q) continue;
+    if (vek_est_etat_limite_enrobage(finale.label_etat_limite) && !m_cumules.les_zones_cables_t.empty())
+      vek_justifier_zones_enrobage_cables(m_nom_section, m_num_section_sc2, finale, m_cumules.les_noms_cables_t,
+                                          m_cumules.les_zones_cables_t, m_cumules.les_rhos_t, deform_section_q,
+                                          m_retour_etat_0 ? vek_synthese_enrobage::avec_resultat
+                                                          : vek_synthese_enrobage::succes_seul);
+    if (m_pivot_c_justifie && vek_est_etat_limite_ultime(finale.label_etat_limite))
+      vek_justifier_pivot_c(m_nom_section, m_num_section_sc2, finale.label_situation, deform_section_q);
+  }
+
+  // The diagram of a state of the last phase.
+  if (derniere_phase && mod_glo_afficher_interactions) {
+    if (nb_tensions > 0) {
+      const std::vector<vek_effort> les_efforts = {loc_effort_diagramme(efforts_phase)};
+      vek_afficher_interactions(loc_controle_bornes_true, m_nom_section, finale.label_situation,
+                                finale.label_etat_limite, m_num_section_sc2, finale.num_etat_lim_sc2, les_efforts,
+                                &les_efforts_q, &cables.les_tensions, &cables.les_zones_cables, m_prec_iso_incluse);
+    } else {
+      std::vector<vek_effort> les_efforts;
+      for (const vek_effort& q : les_efforts_q)
+        les_efforts.push_back(loc_effort_diagramme(loc_somme(efforts_phase, loc_triplet(q))));
+      vek_afficher_interactions(loc_controle_bornes_true, m_nom_section, finale.label_situation,
+                                finale.label_etat_limite, m_num_section_sc2, finale.num_etat_lim_sc2, les_efforts);
+    }
+  }
+
+  // The state's plane added to the own strains of the active zones, and the
+  // state stored (again, by the return to state 0) as its father for the
+  // next phase.
+  if (m_retour_etat_0) {
+    sc2_rappeller_etat(m_num_section_sc2, m_arbre->numero_sc2(e), delta_deform_section, ier);
+    sc2_supprimer_etat(m_num_section_sc2, m_arbre->numero_sc2(e), ier);
+  }
+  if (vek_remanence_deformations(permanente.label_etat_limite.vue()))
+    vek_cumul_deformees_zones_phase_dans_etat(m_nom_section, delta_deform_section);
+  sc2_creer_etat(m_num_section_sc2, m_arbre->numero_sc2(e), delta_deform_section, ier);
+  m_arbre->marquer_cree(e);
+  return true;
+}
+
+}  // namespace
+
+void vek_justifier_sollicitations_bp_ec_phasees(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                                bool controle_bornes, bool pivot_c_justifie, int no_etat_limite) {
+  loc_justification_phasee(nom_section, nom_sollicitations, controle_bornes, pivot_c_justifie, no_etat_limite,
+                           loc_methode::ponderation_loi)
+      .justifier();
+}
+
+void vek_justifier_sollicitations_bp_etat_0_phasees(const vek_nom_32& nom_section,
+                                                    const vek_nom_32& nom_sollicitations, bool controle_bornes,
+                                                    bool pivot_c_justifie, int no_etat_limite) {
+  loc_justification_phasee(nom_section, nom_sollicitations, controle_bornes, pivot_c_justifie, no_etat_limite,
+                           loc_methode::retour_etat_0)
+      .justifier();
+}
