@@ -8,8 +8,11 @@
 // zone and pivot C), _diagramme.cpp (diagram inside a check), _commande.cpp
 // ("JUST" and the dispatch of one load set), _ba.cpp (reinforced-concrete
 // check), _bp.cpp (prestressed checks without phases; their tensioning,
-// grouting and permanent-state steps are vek_etapes_precontrainte). Calls the command reader, the containers, the mechanics store, the
-// note writer and drawings, the materials, the section model and the loads.
+// grouting and permanent-state steps are vek_etapes_precontrainte),
+// _ba_phasees.cpp and _bp_phasees.cpp (the checks by construction phases, on
+// the tree of vek_arbre_etats). Calls the command reader, the containers, the
+// mechanics store, the note writer and drawings, the materials, the section
+// model and the loads.
 #pragma once
 
 #include <array>
@@ -143,14 +146,29 @@ void vek_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
 // The reinforced-concrete check of a load set without phases.
 void vek_justifier_sollicitations_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                      bool controle_bornes, bool pivot_c_justifie);
-// The checks by construction phases that the "JUST" dispatch calls; until
-// the prestressed ones are built each stops the run as an internal
-// impossibility naming it.
+// The checks by construction phases (_ba_phasees.cpp, _bp_phasees.cpp): per
+// limit state the tree of states of vek_arbre_etats, one state per permanent
+// force of a phase on each state of the phase before; a state whose phase
+// shares a zone with its father's continues its chain under the cumulated
+// force, keeping the strains; any other starts afresh. A failed permanent
+// equilibrium ends the limit state.
+//
+// Reinforced concrete: the weighted G forces; the zones' strains kept in a
+// table; then the G+Q forces, pivot C after each justified one, and one
+// diagram per state of the last phase.
 void vek_justifier_sollicitations_ba_phasees(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                              bool controle_bornes, bool pivot_c_justifie);
+// Prestressed, return to state 0: the G+P forces of each phase tensioned and
+// solved in the permanent pair, grouted, the permanent state of their
+// tendons, the state stored; the weighted Q forces solved in the final pair
+// with the coating zones of every tendon grouted so far and pivot C; the
+// states stored in the store as 1, 2, ... and all removed at the end.
 void vek_justifier_sollicitations_bp_etat_0_phasees(const vek_nom_32& nom_section,
                                                     const vek_nom_32& nom_sollicitations, bool controle_bornes,
                                                     bool pivot_c_justifie, int no_etat_limite);
+// Prestressed, weighted laws: the same walk in the load set's own pair, the
+// tendons grouted with their own coefficients, the strains added to the zones
+// before each state is stored.
 void vek_justifier_sollicitations_bp_ec_phasees(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                                 bool controle_bornes, bool pivot_c_justifie, int no_etat_limite);
 

@@ -117,10 +117,6 @@ constexpr std::array<loc_option, 4> loc_options = {{
     {"SOLL", loc_soll},
 }};
 
-// A check that another part of the checks provides; until then, reaching it
-// is an internal impossibility naming it.
-void loc_non_disponible(std::string_view procedure) { vek_assert(false, std::string(procedure) + " : Cas impossible"); }
-
 }  // namespace
 
 void vek_traiter_justifications(bool& erco) {
@@ -179,13 +175,4 @@ void vek_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
         vek_justifier_sollicitations_bp_ec(nom_section, nom_sollicitations, controle_bornes, pivot_c_justifie, i);
     }
   }
-}
-
-// The prestressed checks by construction phases come with their own
-// sources; these stops stand where they will be called.
-void vek_justifier_sollicitations_bp_etat_0_phasees(const vek_nom_32&, const vek_nom_32&, bool, bool, int) {
-  loc_non_disponible("Vek_Justifier_sollicitations_BP_etat_0_phasees");
-}
-void vek_justifier_sollicitations_bp_ec_phasees(const vek_nom_32&, const vek_nom_32&, bool, bool, int) {
-  loc_non_disponible("Vek_Justifier_sollicitations_BP_EC_phasees");
 }
