@@ -4,7 +4,18 @@
 // force residual. The search is guarded: the stiffness must be clearly
 // positive definite (smallest eigenvalue), the plane must stay within
 // sc2_par_deform_max, the iterations are counted, and a search that goes
-// astray restarts from the best plane seen with steps divided by 2, 4, 8, 16.
+// astray restarts from its start plane with steps divided by 2, 4, 8, 16.
+//
+// The restarts go back to the start plane, not to the plane of smallest
+// residual seen so far. With laws that carry nothing in tension and end in
+// plateaus, a search that overshoots lands on planes where nearly the whole
+// section is cracked or yielded: the forces there saturate near a plastic
+// capacity, so their residual can be smaller than at the start while the
+// stiffness is almost singular, and shorter steps from such a plane never come
+// back. Restarting there missed equilibria well within the strain bounds
+// (biaxial bending near the capacity of a singly reinforced beam); the damped
+// steps from the start plane, where the stiffness was found positive definite,
+// reach them.
 #include <cmath>
 #include <limits>
 
@@ -44,8 +55,7 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
   if (epsilon_efforts_2 == 0.0) epsilon_efforts_2 = precis * precis * eff_int_echelle_effort_nul;
   // A target too large for its squared norm, or not a number, can never be reached.
   const bool cible_finie = std::isfinite(epsilon_efforts_2);
-  double residu_efforts_2_minimal = 10000.0 * efforts_2;
-  vec3 deform_section_optimale{0.0, 0.0, 0.0};
+  const vec3 deform_section_depart = deform_section;
   vec3 delta_deform{0.0, 0.0, 0.0};
   double delta_deform_2 = 0.0, deform_section_2 = 0.0;
   double facteur_reduction = 1.0;
@@ -70,10 +80,6 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
     eff_efforts_section(deform_section, efforts, &mat, ier_2);
     for (std::size_t k = 0; k < 3; ++k) residu_efforts[k] = efforts_section[k] - efforts[k];
     const double residu_efforts_2 = eff_int_norme2(residu_efforts);
-    if (nbre_iter > 1 && residu_efforts_2 < residu_efforts_2_minimal) {
-      deform_section_optimale = deform_section;
-      residu_efforts_2_minimal = residu_efforts_2;
-    }
     const double rp_min = eff_int_valeur_propre_minimale(mat);
     if (trace) {
       eff_int_tracer(eff_int_ligne_trace() << "          Residu_Efforts   :" << residu_efforts);
@@ -158,7 +164,7 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
       facteur_reduction *= 2.0;
       delta_deform = {0.0, 0.0, 0.0};
       delta_deform_2 = 0.0;
-      deform_section = deform_section_optimale;
+      deform_section = deform_section_depart;
       deform_section_2 = eff_int_norme2(deform_section);
       if (trace)
         eff_int_tracer(eff_int_ligne_trace() << "               ==> Nouveau facteur de reduction des increments  :"
