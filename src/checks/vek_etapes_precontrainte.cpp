@@ -47,22 +47,63 @@ vek_paires_retour_etat_0 vek_paires_etat_limite_retour_etat_0(const chaine<vek_p
                                                              std::string_view label_situation,
                                                              std::string_view label_etat_limite,
                                                              std::string_view debut_message) {
+  return vek_paires_etat_limite_retour_etat_0(
+      nom_section, nom_materiau,
+      vek_paire_etat_limite_controlee(nom_section, nom_materiau, label_situation, label_etat_limite, debut_message),
+      debut_message);
+}
+
+vek_paires_retour_etat_0 vek_paires_etat_limite_retour_etat_0(const chaine<vek_par_lg_nom>& nom_section,
+                                                             std::string_view nom_materiau,
+                                                             const vek_paire_etat_limite& charge,
+                                                             std::string_view debut_message) {
   vek_paires_retour_etat_0 paires;
-  paires.charge =
-      vek_paire_etat_limite_controlee(nom_section, nom_materiau, label_situation, label_etat_limite, debut_message);
-  paires.permanente = paires.charge;
-  paires.finale = paires.charge;
-  const int type_situation = vek_conversion_en_type_situation(label_situation);
+  paires.charge = charge;
+  paires.permanente = charge;
+  paires.finale = charge;
+  const int type_situation = vek_conversion_en_type_situation(charge.label_situation.vue());
   if (type_situation == 2 && vek_type_option_retour_etat_0 == 1) {
     // "INST": the load case is a short-term loading of the service situation.
     paires.finale = vek_paire_etat_limite_controlee(nom_section, nom_materiau, vek_conversion_en_label_situation(1).vue(),
-                                                    label_etat_limite, debut_message);
+                                                    charge.label_etat_limite.vue(), debut_message);
   } else if (type_situation == 4 || type_situation == 5) {
     // An accidental or seismic load case starts from the durable permanent state.
     paires.permanente = vek_paire_etat_limite_controlee(nom_section, nom_materiau, vek_conversion_en_label_situation(2).vue(),
                                                         "ELU_DURABLE", debut_message);
   }
   return paires;
+}
+
+std::array<int, 2> vek_get_nb_efforts_permanents_variables(std::string_view nom_section,
+                                                           std::string_view nom_sollicitations, int no_etat_limite,
+                                                           bool postendue, std::optional<int> opt_no_phase) {
+  if (postendue)
+    return {vek_get_nb_efforts_etat_limite_sollicitations_gp(nom_section, nom_sollicitations, no_etat_limite,
+                                                             opt_no_phase),
+            vek_get_nb_efforts_etat_limite_sollicitations_ponderes(nom_section, nom_sollicitations, no_etat_limite,
+                                                                   "Q", opt_no_phase)};
+  return {vek_get_nb_efforts_etat_limite_sollicitations_ponderes(nom_section, nom_sollicitations, no_etat_limite, "P",
+                                                                 opt_no_phase),
+          vek_get_nb_efforts_etat_limite_sollicitations_gq(nom_section, nom_sollicitations, no_etat_limite,
+                                                           opt_no_phase)};
+}
+
+void vek_get_efforts_permanents_variables(std::string_view nom_section, std::string_view nom_sollicitations,
+                                          int no_etat_limite, bool postendue,
+                                          std::vector<vek_effort>& les_efforts_p_ou_gp,
+                                          std::vector<vek_effort>& les_efforts_q_ou_gq,
+                                          std::optional<int> opt_no_phase) {
+  if (postendue) {
+    les_efforts_p_ou_gp =
+        vek_get_efforts_etat_limite_sollicitations_gp(nom_section, nom_sollicitations, no_etat_limite, opt_no_phase);
+    les_efforts_q_ou_gq = vek_get_efforts_etat_limite_sollicitations_ponderes(nom_section, nom_sollicitations,
+                                                                              no_etat_limite, "Q", opt_no_phase);
+  } else {
+    les_efforts_p_ou_gp = vek_get_efforts_etat_limite_sollicitations_ponderes(nom_section, nom_sollicitations,
+                                                                              no_etat_limite, "P", opt_no_phase);
+    les_efforts_q_ou_gq =
+        vek_get_efforts_etat_limite_sollicitations_gq(nom_section, nom_sollicitations, no_etat_limite, opt_no_phase);
+  }
 }
 
 vek_cables_effort vek_get_cables_effort_p(const chaine<vek_par_lg_nom>& nom_section, const vek_effort& l_effort,

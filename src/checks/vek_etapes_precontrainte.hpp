@@ -64,6 +64,30 @@ vek_paires_retour_etat_0 vek_paires_etat_limite_retour_etat_0(const chaine<vek_p
                                                              std::string_view label_situation,
                                                              std::string_view label_etat_limite,
                                                              std::string_view debut_message);
+// The same from the load set's pair already tested (charge): only the pairs
+// that differ from it are tested here.
+vek_paires_retour_etat_0 vek_paires_etat_limite_retour_etat_0(const chaine<vek_par_lg_nom>& nom_section,
+                                                             std::string_view nom_materiau,
+                                                             const vek_paire_etat_limite& charge,
+                                                             std::string_view debut_message);
+
+// ---------------------------------------------------------------------------
+// Permanent and variable forces of a limit state
+
+// The numbers of permanent and variable forces of limit state no_etat_limite
+// (and phase, when given) of a prestressed load set: after post-tensioning
+// ("PREC" "POST") the G+P forces and the weighted "Q" forces, after
+// pre-tensioning ("PREC" "PRET") the weighted "P" forces and the G+Q forces.
+std::array<int, 2> vek_get_nb_efforts_permanents_variables(std::string_view nom_section,
+                                                           std::string_view nom_sollicitations, int no_etat_limite,
+                                                           bool postendue, std::optional<int> opt_no_phase = std::nullopt);
+// Those forces, in the order of the loads' lists (each force carries its
+// title, its components and, for a permanent force, its tensions).
+void vek_get_efforts_permanents_variables(std::string_view nom_section, std::string_view nom_sollicitations,
+                                          int no_etat_limite, bool postendue,
+                                          std::vector<vek_effort>& les_efforts_p_ou_gp,
+                                          std::vector<vek_effort>& les_efforts_q_ou_gq,
+                                          std::optional<int> opt_no_phase = std::nullopt);
 
 // ---------------------------------------------------------------------------
 // Tendons of a permanent force

@@ -28,24 +28,6 @@ constexpr std::size_t loc_lg_titre_efforts = 240;
 
 constexpr std::string_view loc_debut_message_paire = "Justification impossible - ";
 
-// The permanent and variable forces of the limit state: G+P and weighted Q
-// after post-tensioning, weighted P and G+Q after pre-tensioning.
-void loc_efforts_limite(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations, int no_etat_limite,
-                        bool postendue, std::vector<vek_effort>& les_efforts_p_ou_gp,
-                        std::vector<vek_effort>& les_efforts_q_ou_gq) {
-  if (postendue) {
-    les_efforts_p_ou_gp = vek_get_efforts_etat_limite_sollicitations_gp(nom_section.vue(), nom_sollicitations.vue(),
-                                                                        no_etat_limite);
-    les_efforts_q_ou_gq = vek_get_efforts_etat_limite_sollicitations_ponderes(nom_section.vue(),
-                                                                              nom_sollicitations.vue(), no_etat_limite, "Q");
-  } else {
-    les_efforts_p_ou_gp = vek_get_efforts_etat_limite_sollicitations_ponderes(nom_section.vue(),
-                                                                              nom_sollicitations.vue(), no_etat_limite, "P");
-    les_efforts_q_ou_gq = vek_get_efforts_etat_limite_sollicitations_gq(nom_section.vue(), nom_sollicitations.vue(),
-                                                                       no_etat_limite);
-  }
-}
-
 vek_triplet loc_triplet(const vek_effort& e) { return {e.m_n, e.m_my, e.m_mz}; }
 
 // One limit state by either method.
@@ -91,8 +73,9 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
 
   std::vector<vek_effort> les_efforts_p_ou_gp;
   std::vector<vek_effort> les_efforts_q_ou_gq;
-  loc_efforts_limite(nom_section, nom_sollicitations, no_etat_limite, pt_sollicitation->m_est_precontrainte_postendue,
-                     les_efforts_p_ou_gp, les_efforts_q_ou_gq);
+  vek_get_efforts_permanents_variables(nom_section.vue(), nom_sollicitations.vue(), no_etat_limite,
+                                       pt_sollicitation->m_est_precontrainte_postendue, les_efforts_p_ou_gp,
+                                       les_efforts_q_ou_gq);
 
   for (const vek_effort& effort_p : les_efforts_p_ou_gp) {
     // The section without its tendons, then the tendons of this force alone.
