@@ -5,18 +5,24 @@
 //
 // Sources, one per step: _commande.cpp (the command, the iteration loop),
 // _section.cpp (the sizing run and its listing), _ba.cpp (reinforced
-// concrete), _precontrainte.cpp (the prestressed and phased passes),
-// _remplissages.cpp (fill records, change of steel, envelope), _application.cpp
-// (explicit and automatic reinforcement at "FIN_DIME"). Calls the command
-// reader, the containers, the mechanics store, the note writer, the materials,
-// the section model and the loads.
+// concrete), _bp.cpp (the prestressed passes without phases and the parts
+// the phased passes share with them), _precontrainte.cpp (the passes by
+// construction phases), _remplissages.cpp (fill records, change of steel,
+// envelope), _application.cpp (explicit and automatic reinforcement at
+// "FIN_DIME"). Calls the command reader, the containers, the mechanics store,
+// the note writer, the materials, the section model, the loads and the
+// prestressing steps of the checks.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
+#include "checks/vek_etapes_precontrainte.hpp"
 #include "containers/uef_classe_vector.hpp"
+#include "loads/vek_classe_effort.hpp"
 #include "mechanics/store/sc2_matrice.hpp"
 #include "platform/chaine.hpp"
 #include "reader/vek_constantes.hpp"
@@ -105,16 +111,100 @@ void vek_lister_aciers_dimensionnes(const vek_nom_32& nom_section, const vek_nom
 // state, in one sizing run from the buffer state.
 void vek_dimensionner_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations, bool editer_resultats,
                          int& statut);
-// One pass of the prestressed sizing, not phased: return-to-state-0 method
-// and weighted-law method; then the same by construction phases.
+// One pass of the prestressed sizing of a load set without phases
+// (vek_gestion_dimensionnement_bp.cpp). For every permanent force of every
+// limit state (G+P after post-tensioning, weighted P after pre-tensioning),
+// in that order: the section active without its tendons, the force's tendons
+// tensioned, the permanent equilibrium solved without strain bounds and
+// without note, the tendons with a coefficient grouted at its plane and the
+// whole state of the zones stored as section state 1, 2, 3 ...; each variable
+// force added to it (weighted Q, or G+Q) is a load case of that state, titled
+// "permanent-variable" (cut at 240), or the force alone when there is none.
+// All the cases go to one sizing run, then the states are deleted. A failed
+// permanent equilibrium (its console line) ends the collection: status 2,
+// no sizing run. A limit state that some material does not define stops the
+// run ("Dimensionnement impossible - ..."); so does a limit state without
+// permanent force (an internal impossibility naming the procedure).
+//
+// By the return to state 0: the console line of each limit state, the
+// permanent step in ("EXPLOITATION_INFINIE", "ELU_DURABLE") for an accidental
+// or seismic one, the final step (moduli and cases) in "EXPLOITATION_SERVICE"
+// for an infinite-service one under "RETO" "INST"; the grouted tendons marked
+// (rho 1), then the permanent state of the tendons material by material.
 void vek_dimensionner_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                 bool editer_resultats, int& statut);
+// By the weighted-law method: every step in the load set's own pair, each
+// tendon grouted with its own coefficient; nothing written of its own.
 void vek_dimensionner_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                             bool editer_resultats, int& statut);
+// The same passes by construction phases.
 void vek_dimensionner_phasage_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                         bool editer_resultats, int& statut);
 void vek_dimensionner_phasage_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                     bool editer_resultats, int& statut);
+
+// ---------------------------------------------------------------------------
+// The parts of a prestressed pass (vek_gestion_dimensionnement_bp.cpp), also
+// for the passes by construction phases
+// ---------------------------------------------------------------------------
+
+enum class vek_methode_precontrainte { retour_etat_0, ponderation_loi };
+
+// The load cases of one pass, in the arrays of the sizing run: `nb_efforts`
+// entries allocated at once, filled in order.
+struct vek_cas_dimensionnement {
+  explicit vek_cas_dimensionnement(int nb_efforts);
+  std::vector<vek_label_dim> les_label_situation;
+  std::vector<vek_label_dim> les_label_etat_limite;
+  std::vector<vek_titre_effort_dim> les_titre_effort;
+  std::vector<int> les_num_etat_lim_sc2;
+  std::vector<int> les_etats_efforts;
+  sc2_matrice les_efforts_section;  // 3 rows (N, My, Mz), one column per case
+  int nu_effort = 0;                // cases filled so far
+};
+
+// Fills the next case: its section state, the pair of labels and number of
+// its final step, its title (cut or padded to 240) and its forces. A case
+// beyond the count is the internal impossibility message_compte.
+void vek_ajouter_cas_dimensionnement(vek_cas_dimensionnement& cas, int no_etat, const vek_paire_etat_limite& finale,
+                                     std::string_view titre, const std::array<double, 3>& efforts,
+                                     std::string_view message_compte);
+// The cases of a permanent force stored as section state no_etat: the force
+// plus each variable force, its title joined to the variable's by "-", or
+// the force alone under its own title when there is no variable force.
+void vek_ajouter_cas_effort_permanent(vek_cas_dimensionnement& cas, int no_etat, const vek_paire_etat_limite& finale,
+                                      const vek_effort& effort_p, const std::vector<vek_effort>& les_efforts_q_ou_gq,
+                                      std::string_view message_compte);
+
+// The permanent step of one permanent force, on the section as the caller
+// activated it (tendons of the force inactive): the tendons tensioned under
+// the permanent pair, the equilibrium under the force solved from the zero
+// plane without strain bounds and without note (a failure writes its console
+// line); when it holds, the tendons with a coefficient grouted at its plane
+// and, by the return to state 0, the permanent state of the tendons with the
+// moduli of the final pair. deform_section gets the plane; false when the
+// equilibrium failed (nothing grouted then).
+bool vek_etape_permanente_dimensionnement(vek_methode_precontrainte methode, const vek_nom_32& nom_section,
+                                          int num_section_sc2, int num_materiau_sc2,
+                                          const vek_paires_retour_etat_0& paires, bool prec_iso_incluse,
+                                          const vek_effort& effort_p, std::string_view message_cables,
+                                          std::array<double, 3>& deform_section);
+
+// What one pass of a load set without phases hands to its sizing run: the
+// cases, the section states 1 to no_etat_section stored in the store, and
+// whether every permanent equilibrium held.
+struct vek_passe_precontrainte {
+  int num_section_sc2 = 0;
+  int no_etat_section = 0;
+  bool justification_globale_sous_gp = true;
+  vek_cas_dimensionnement cas{0};
+};
+// Everything of the pass before its sizing run (the states stay in the store).
+vek_passe_precontrainte vek_preparer_dimensionnement_bp(vek_methode_precontrainte methode,
+                                                        const vek_nom_32& nom_section,
+                                                        const vek_nom_32& nom_sollicitations);
+// Deletes the section states 1 to no_etat_section, in increasing order.
+void vek_supprimer_etats_dimensionnement(int num_section_sc2, int no_etat_section);
 
 // ---------------------------------------------------------------------------
 // Fill records and envelope

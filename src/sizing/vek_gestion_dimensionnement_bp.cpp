@@ -1,0 +1,259 @@
+// One pass of the prestressed sizing of a load set without construction
+// phases, by the return-to-state-0 and the weighted-law methods: the
+// permanent state of the section under every permanent force stored as a
+// section state, every load case tied to its state, one sizing run for all of
+// them, the states deleted; and the parts of a pass that the passes by
+// construction phases share (load-case arrays, permanent step, deletion of
+// the states). Calls the command reader, the mechanics store, the materials,
+// the section model, the loads and the checks (equilibrium and prestressing
+// steps).
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "checks/vek_etapes_precontrainte.hpp"
+#include "checks/vek_gestion_justifications.hpp"
+#include "loads/vek_gestion_sollicitations.hpp"
+#include "materials/vek_gestion_materiau.hpp"
+#include "mechanics/store/sc2_sections.hpp"
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
+#include "reader/vek_erreurs.hpp"
+#include "section/vek_gestion_section.hpp"
+#include "sizing/vek_gestion_dimensionnement.hpp"
+
+namespace {
+
+// The internal-impossibility messages of each method, as written.
+struct loc_messages {
+  std::string_view aucun_permanent_compte;  // a limit state counted without permanent force
+  std::string_view compte;                  // no load case at all, or more cases than counted
+  std::string_view aucun_permanent_liste;   // an empty list of permanent forces
+  std::string_view cables;                  // tensions and tendon zones of different counts
+};
+constexpr loc_messages loc_messages_retour_etat_0{
+    " Vek_Dimensionner_BP_etat_0 : Aucun effort permamnent", " Vek_Dimensionner_BP_etat_0 : cas impossible 4",
+    " Vek_Dimensionner_BP_etat_0: Aucun effort permanent", "Vek_Dimensionner_BP_etat_0 : cas impossible 5"};
+constexpr loc_messages loc_messages_ponderation_loi{
+    " Vek_Dimensionner_BP_EC : Aucun effort permamnent", " Vek_Dimensionner_BP_EC : cas impossible 2",
+    " Vek_Dimensionner_BB_EC: Aucun effort permanent", "Vek_Dimensionner_BP_EC : cas impossible 3"};
+
+const loc_messages& loc_messages_methode(vek_methode_precontrainte methode) {
+  return methode == vek_methode_precontrainte::retour_etat_0 ? loc_messages_retour_etat_0
+                                                              : loc_messages_ponderation_loi;
+}
+
+constexpr std::string_view loc_debut_message_paire = "Dimensionnement impossible - ";
+
+void loc_console(const fmt_libre& enregistrement) { plt_ecrire(plt_unite_console, enregistrement.texte()); }
+
+// The pairs of labels of one limit state, each tested against every
+// material. By the return to state 0 the console shows the load set's own
+// pair between its test and those of the pairs derived from it.
+vek_paires_retour_etat_0 loc_paires_etat_limite(vek_methode_precontrainte methode, const vek_nom_32& nom_section,
+                                                const vek_nom_32& nom_materiau, const vek_label_dim& label_situation,
+                                                const vek_label_dim& label_etat_limite) {
+  const vek_paire_etat_limite charge = vek_paire_etat_limite_controlee(
+      nom_section, nom_materiau.vue(), label_situation.vue(), label_etat_limite.vue(), loc_debut_message_paire);
+  if (methode == vek_methode_precontrainte::ponderation_loi) return {charge, charge, charge};
+  loc_console(fmt_libre() << "  ");
+  loc_console(fmt_libre() << " Etat limite : " + std::string(label_etat_limite.trim()) + " - situation:" +
+                                 std::string(label_situation.trim()));
+  return vek_paires_etat_limite_retour_etat_0(nom_section, nom_materiau.vue(), charge, loc_debut_message_paire);
+}
+
+// The number of load cases of the load set: per limit state p permanent
+// forces times q variable forces, or p when there is no variable force.
+int loc_nb_efforts(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations, bool postendue,
+                   const loc_messages& messages) {
+  const int n = vek_get_nb_etats_limites_sollicitations(nom_section.vue(), nom_sollicitations.vue());
+  long long nb_efforts = 0;
+  for (int i = 1; i <= n; ++i) {
+    const auto [p, q] =
+        vek_get_nb_efforts_permanents_variables(nom_section.vue(), nom_sollicitations.vue(), i, postendue);
+    vek_assert(p > 0, messages.aucun_permanent_compte);
+    nb_efforts += q > 0 ? static_cast<long long>(p) * q : p;
+    // Past the integer range the arrays could not be numbered.
+    vek_assert(nb_efforts <= INT_MAX, std::string(messages.compte) + " : trop de cas de charge");
+  }
+  vek_assert(nb_efforts > 0, messages.compte);
+  return static_cast<int>(nb_efforts);
+}
+
+void loc_dimensionner_bp(vek_methode_precontrainte methode, const vek_nom_32& nom_section,
+                         const vek_nom_32& nom_sollicitations, bool editer_resultats, int& statut) {
+  const vek_passe_precontrainte passe = vek_preparer_dimensionnement_bp(methode, nom_section, nom_sollicitations);
+  if (passe.justification_globale_sous_gp) {
+    const vek_cas_dimensionnement& cas = passe.cas;
+    vek_dimensionner_section(nom_section, nom_sollicitations, cas.les_label_situation, cas.les_label_etat_limite,
+                             cas.les_titre_effort, passe.num_section_sc2, cas.les_num_etat_lim_sc2,
+                             cas.les_etats_efforts, cas.les_efforts_section, editer_resultats, statut);
+  } else {
+    statut = vek_par_dimensionnement_en_echec;
+  }
+  vek_supprimer_etats_dimensionnement(passe.num_section_sc2, passe.no_etat_section);
+}
+
+}  // namespace
+
+vek_cas_dimensionnement::vek_cas_dimensionnement(int nb_efforts)
+    : les_label_situation(static_cast<std::size_t>(nb_efforts)),
+      les_label_etat_limite(static_cast<std::size_t>(nb_efforts)),
+      les_titre_effort(static_cast<std::size_t>(nb_efforts)),
+      les_num_etat_lim_sc2(static_cast<std::size_t>(nb_efforts)),
+      les_etats_efforts(static_cast<std::size_t>(nb_efforts)),
+      les_efforts_section(3, nb_efforts) {}
+
+void vek_ajouter_cas_dimensionnement(vek_cas_dimensionnement& cas, int no_etat, const vek_paire_etat_limite& finale,
+                                     std::string_view titre, const std::array<double, 3>& efforts,
+                                     std::string_view message_compte) {
+  vek_assert(cas.nu_effort < static_cast<int>(cas.les_etats_efforts.size()), message_compte);
+  const int k = cas.nu_effort++;
+  const auto uk = static_cast<std::size_t>(k);
+  cas.les_etats_efforts[uk] = no_etat;
+  cas.les_label_situation[uk] = finale.label_situation;
+  cas.les_label_etat_limite[uk] = finale.label_etat_limite;
+  cas.les_titre_effort[uk] = titre;
+  cas.les_num_etat_lim_sc2[uk] = finale.num_etat_lim_sc2;
+  for (int c = 0; c < 3; ++c) cas.les_efforts_section(c, k) = efforts[static_cast<std::size_t>(c)];
+}
+
+void vek_ajouter_cas_effort_permanent(vek_cas_dimensionnement& cas, int no_etat, const vek_paire_etat_limite& finale,
+                                      const vek_effort& effort_p, const std::vector<vek_effort>& les_efforts_q_ou_gq,
+                                      std::string_view message_compte) {
+  if (les_efforts_q_ou_gq.empty()) {
+    vek_ajouter_cas_dimensionnement(cas, no_etat, finale, effort_p.m_titre.trim(),
+                                    {effort_p.m_n, effort_p.m_my, effort_p.m_mz}, message_compte);
+    return;
+  }
+  for (const vek_effort& effort_q : les_efforts_q_ou_gq)
+    vek_ajouter_cas_dimensionnement(
+        cas, no_etat, finale,
+        vek_titre_efforts_combines(effort_p.m_titre.vue(), "-", effort_q.m_titre.vue(), vek_par_lg_titre_effort_dim),
+        {effort_p.m_n + effort_q.m_n, effort_p.m_my + effort_q.m_my, effort_p.m_mz + effort_q.m_mz}, message_compte);
+}
+
+bool vek_etape_permanente_dimensionnement(vek_methode_precontrainte methode, const vek_nom_32& nom_section,
+                                          int num_section_sc2, int num_materiau_sc2,
+                                          const vek_paires_retour_etat_0& paires, bool prec_iso_incluse,
+                                          const vek_effort& effort_p, std::string_view message_cables,
+                                          std::array<double, 3>& deform_section) {
+  // The permanent equilibria of a sizing write nothing to the note and run
+  // without strain bounds.
+  constexpr bool editer_etat = false;
+  constexpr bool controle_bornes = false;
+  const bool retour_etat_0 = methode == vek_methode_precontrainte::retour_etat_0;
+  const vek_paire_etat_limite& permanente = paires.permanente;
+
+  const int nb_tensions = effort_p.m_les_tensions.nombre();
+  vek_cables_effort cables;
+  std::vector<int> les_materiaux_cables;
+  if (nb_tensions > 0) {
+    cables = vek_get_cables_effort_p(nom_section, effort_p, message_cables);
+    if (retour_etat_0) les_materiaux_cables = vek_materiaux_cables_tries(num_section_sc2, cables.les_zones_cables);
+    vek_tendre_cables_effort(num_section_sc2, permanente.num_etat_lim_sc2, prec_iso_incluse, cables);
+  }
+
+  bool justifiee = false;
+  vek_solliciter_section(nom_section, permanente.label_situation, permanente.label_etat_limite,
+                         effort_p.m_titre.vue(), controle_bornes, num_section_sc2, permanente.num_etat_lim_sc2,
+                         {effort_p.m_n, effort_p.m_my, effort_p.m_mz}, editer_etat, deform_section, justifiee);
+  if (!justifiee) return false;
+
+  if (nb_tensions > 0) {
+    if (retour_etat_0) {
+      // The mean coefficient reaches only grouted tendons: 1 stands for it
+      // when none is grouted.
+      const double rho_moyen =
+          vek_injecter_cables_retour_etat_0(num_section_sc2, cables, deform_section).value_or(1.0);
+      vek_etat_permanent_cables(num_section_sc2, num_materiau_sc2, les_materiaux_cables, permanente.num_etat_lim_sc2,
+                                paires.finale.num_etat_lim_sc2, rho_moyen);
+    } else {
+      vek_injecter_cables_bp_ec(num_section_sc2, cables, deform_section);
+    }
+  }
+  return true;
+}
+
+vek_passe_precontrainte vek_preparer_dimensionnement_bp(vek_methode_precontrainte methode,
+                                                        const vek_nom_32& nom_section,
+                                                        const vek_nom_32& nom_sollicitations) {
+  const loc_messages& messages = loc_messages_methode(methode);
+  const std::string_view section = nom_section.vue();
+  const std::string_view sollicitations = nom_sollicitations.vue();
+  vek_passe_precontrainte passe;
+  std::array<double, 3> deform_section{0.0, 0.0, 0.0};
+
+  // Section and load set: the whole section active, its sizeable bars
+  // declared, then the load frame (a gross frame taken on every zone).
+  passe.num_section_sc2 = vek_get_numero_sc2_section(nom_section);
+  const int num_section_sc2 = passe.num_section_sc2;
+  const vek_nom_32 nom_materiau = vek_get_nom_materiau_principal_section(nom_section);
+  const int num_materiau_sc2 =
+      methode == vek_methode_precontrainte::retour_etat_0 ? vek_get_materiau_numero_sc2(nom_materiau.vue()) : 0;
+  const bool postendue = vek_get_pt_sollicitations(section, sollicitations)->m_est_precontrainte_postendue;
+  vek_activer_section(nom_section);
+  vek_declarer_aciers_passifs_dimensionnables_section(nom_section);
+  double y_rep = 0.0;
+  double z_rep = 0.0;
+  double alpha_rep = 0.0;
+  vek_get_repere_chargement_sollicitations(section, sollicitations, y_rep, z_rep, alpha_rep);
+  sc2_ier ier{};
+  sc2_fixer_repere_sollicitation(num_section_sc2, y_rep, z_rep, alpha_rep, ier);
+  const bool prec_iso_incluse = vek_est_precontrainte_iso_incluse(section, sollicitations);
+
+  passe.cas = vek_cas_dimensionnement(loc_nb_efforts(nom_section, nom_sollicitations, postendue, messages));
+
+  const int n = vek_get_nb_etats_limites_sollicitations(section, sollicitations);
+  for (int i = 1; i <= n && passe.justification_globale_sous_gp; ++i) {
+    vek_label_dim label_situation;
+    vek_label_dim label_etat_limite;
+    vek_get_situation_sollicitations(section, sollicitations, i, label_situation, label_etat_limite);
+    const vek_paires_retour_etat_0 paires =
+        loc_paires_etat_limite(methode, nom_section, nom_materiau, label_situation, label_etat_limite);
+
+    std::vector<vek_effort> les_efforts_p_ou_gp;
+    std::vector<vek_effort> les_efforts_q_ou_gq;
+    vek_get_efforts_permanents_variables(section, sollicitations, i, postendue, les_efforts_p_ou_gp,
+                                         les_efforts_q_ou_gq);
+    vek_assert(!les_efforts_p_ou_gp.empty(), messages.aucun_permanent_liste);
+
+    for (const vek_effort& effort_p : les_efforts_p_ou_gp) {
+      // The section without its tendons; the force then tensions its own.
+      vek_desactiver_section(nom_section);
+      vek_activer_section(nom_section, true);
+      if (!vek_etape_permanente_dimensionnement(methode, nom_section, num_section_sc2, num_materiau_sc2, paires,
+                                                prec_iso_incluse, effort_p, messages.cables, deform_section)) {
+        passe.justification_globale_sous_gp = false;
+        break;
+      }
+      ++passe.no_etat_section;
+      sc2_creer_etat(num_section_sc2, passe.no_etat_section, deform_section, ier);
+      vek_ajouter_cas_effort_permanent(passe.cas, passe.no_etat_section, paires.finale, effort_p,
+                                       les_efforts_q_ou_gq, messages.compte);
+    }
+  }
+  // The counts and the lists visit the same forces: every case is filled.
+  if (passe.justification_globale_sous_gp)
+    vek_assert(passe.cas.nu_effort == static_cast<int>(passe.cas.les_etats_efforts.size()), messages.compte);
+  return passe;
+}
+
+void vek_supprimer_etats_dimensionnement(int num_section_sc2, int no_etat_section) {
+  for (int k = 1; k <= no_etat_section; ++k) {
+    sc2_ier ier{};
+    sc2_supprimer_etat(num_section_sc2, k, ier);
+  }
+}
+
+void vek_dimensionner_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                bool editer_resultats, int& statut) {
+  loc_dimensionner_bp(vek_methode_precontrainte::retour_etat_0, nom_section, nom_sollicitations, editer_resultats,
+                      statut);
+}
+
+void vek_dimensionner_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                            bool editer_resultats, int& statut) {
+  loc_dimensionner_bp(vek_methode_precontrainte::ponderation_loi, nom_section, nom_sollicitations, editer_resultats,
+                      statut);
+}
