@@ -5,7 +5,7 @@
 // `executer_cas` sets a run up as the program does (command file on unit 50,
 // error file on unit 8, notes on units 9 and 10, the store in print-and-stop),
 // runs `preparer` (load sets put in the registry by hand, for instance), then
-// the commands of the text ("MATE", "SECT", "SOLL", "DIME") with their real
+// the commands of the text ("MATE", "SECT", "SOLL", "DIME", "JUST") with their real
 // handlers up to "FIN_" or the first error, then `suite`, and ends the
 // process with the flag's status. It gives back the console, the status and
 // the files written.
@@ -22,6 +22,7 @@
 
 #include "commun/capture.hpp"
 #include "commun/fichiers_test.hpp"
+#include "checks/vek_gestion_justifications.hpp"
 #include "loads/vek_gestion_sollicitations.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
@@ -80,6 +81,8 @@ inline void executer_commandes(bool& erco) {
       vek_decoder_sollicitations(erco);
     else if (mot == "DIME")
       vek_traiter_dimensionnement(erco);
+    else if (mot == "JUST")
+      vek_traiter_justifications(erco);
     else
       vek_attribut_incorrect(mot.vue(), erco);
     if (erco) return;

@@ -1,0 +1,117 @@
+// Helpers of the tests of the prestressed sizing: the materials and the
+// post-tensioned rectangle of the tests, user-defined linear laws, the whole
+// program run in a child process, and small readers of the store.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "dimensionnement_test.hpp"
+#include "reader/vek_options.hpp"
+#include "vek_principal.hpp"
+
+// C35 prestressed concrete, a prestressing bar steel (fp0.1k 1640 MPa) and a
+// B500 reinforcing steel, all with their default situations.
+inline const std::string materiaux_bp_dim =
+    "MATE BETO C35P FCK 35 PREC OUI TITR 'c' FIN_MATE\n"
+    "MATE PREC T15S FP01 1640 FPK 1860 TYPE BARRE TITR 't' FIN_MATE\n"
+    "MATE ACIE HA FYK 500 TITR 'a' FIN_MATE\n";
+
+// Section SP: the rectangle b x h (y from 0 to b, z from 0 to h) of C35P,
+// one tendon C (point 10, area ap in mm2) at (b/2, z_cable) and the sizeable
+// bars INF (points 11 and 12) at z_aciers.
+inline std::string section_bp_dim(double b = 0.4, double h = 0.9, double ap = 1500, double z_cable = 0.15,
+                                  double z_aciers = 0.05) {
+  char s[700];
+  std::snprintf(s, sizeof s,
+                "SECT SP TITR 'p'\n"
+                "CONT BETON TITR 'b' MATE C35P POIN NUME 1 Y 0 Z 0 NUME 2 Y %.10g Z 0 NUME 3 Y %.10g Z %.10g "
+                "NUME 4 Y 0 Z %.10g FIN_POIN\n"
+                "PREC C TITR 'c' MATE T15S AIRE %.10g POIN NUME 10 Y %.10g Z %.10g FIN_POIN FIN_PREC\n"
+                "FERR INF TITR 'f' MATE HA DIAM 20 POIN NUME 11 Y 0.05 Z %.10g NUME 12 Y %.10g Z %.10g FIN_POIN "
+                "FIN_FERR\nFIN_CONT FIN_SECT\n",
+                b, b, h, h, ap, b / 2, z_cable, z_aciers, b - 0.05, z_aciers);
+  return s;
+}
+
+// One law of a "SPEC" situation: slope e_traction below the strain 0 and
+// e_compression from 0 on (MPa), without bounds.
+inline std::string loi_lineaire_dim(double e_compression, double e_traction) {
+  char s[200];
+  std::snprintf(s, sizeof s, "INTE EPSI -1 A1 %.10g FIN_INTE INTE EPSI 0 A1 %.10g FIN_INTE", e_traction,
+                e_compression);
+  return s;
+}
+
+// A "SPEC" material with, for each situation given by its words ("EXPL SERV",
+// "ACCI", ...), one law for ELS_CAR, ELS_FRE, ELS_QP and its ultimate state.
+struct situation_spec {
+  std::string mots;
+  std::string loi;
+};
+inline std::string materiau_spec_dim(const std::string& nom, const std::vector<situation_spec>& situations) {
+  std::string m = "MATE SPEC " + nom + " TITR 'm'\n";
+  for (const situation_spec& s : situations)
+    m += " SITU " + s.mots + " TITR 's'\n  CARA " + s.loi + " FIN_CARA\n  FREQ " + s.loi + " FIN_FREQ\n  QUAS " +
+         s.loi + " FIN_QUAS\n  ELU " + s.loi + " FIN_ELU\n FIN_SITU\n";
+  return m + "FIN_MATE\n";
+}
+
+// The whole program on "VEK" + commandes + "FIN_VEK", in a child process.
+inline resultat_cas executer_vek_dim(const std::string& commandes) {
+  repertoire_temporaire rep("vek_dime_bp");
+  ecrire_fichier(rep.racine() / "cas.vek", "VEK\n" + commandes + "\nFIN_VEK\n");
+  const std::string dossier = rep.racine().string();
+  const resultat_processus r = executer_dans_processus([&] {
+    if (::chdir(dossier.c_str()) != 0) return;
+    char programme[] = "vek";
+    char fichier[] = "cas.vek";
+    char* argv[] = {programme, fichier, nullptr};
+    vek_principal(2, argv);
+  });
+  resultat_cas c;
+  c.console = r.sortie;
+  c.statut = r.statut;
+  c.err = lire_fichier(rep.racine() / "cas.err");
+  c.txt = lire_fichier(rep.racine() / "cas.txt");
+  return c;
+}
+
+// The number of section states the store holds for the section.
+inline int nb_etats_section(int num_section_sc2) {
+  int nz = 0, np = 0, ne = 0;
+  sc2_ier ier{};
+  sc2_lire_section(num_section_sc2, nz, np, ne, ier);
+  return ne;
+}
+
+// A real as text with every digit.
+inline std::string texte_reel(double v) {
+  char s[40];
+  std::snprintf(s, sizeof s, "%.17g", v);
+  return s;
+}
+
+// The three fill records of a "DIME" command, for a pass called outside it.
+inline void creer_records_dimensionnement() {
+  vek_mod_rem_zone_dim_toutes_sollicitations.creer("Rem_zone_dim_toutes_sollicitations", vek_double{});
+  vek_mod_rem_zone_dim_sollicitation_ite_courante.creer("Rem_zone_dim_sollicitation_ite_courante", vek_double{});
+  vek_mod_rem_zone_dim_sollicitation_ite_precedente.creer("Rem_zone_dim_sollicitation_ite_precedente", vek_double{});
+}
+
+// The steel area (m2) of the sizeable bars of SP as the store holds them.
+inline double aire_aciers_sp() {
+  const int s = vek_get_numero_sc2_section("SP");
+  double aire = 0.0;
+  for (vek_ferraillage* zone : vek_zones_dimensionnables("SP", s)) {
+    double c = 0, p = 0;
+    int n = 0;
+    sc2_ier ier{};
+    sc2_lire_c_remplissage(s, zone->get_numero_zone_sc2(), c, ier);
+    sc2_lire_param_zone(s, zone->get_numero_zone_sc2(), &p, nullptr, ier);
+    sc2_lire_nbre_pts_zone(s, zone->get_numero_zone_sc2(), n, ier);
+    aire += c * p * n;
+  }
+  return aire;
+}
