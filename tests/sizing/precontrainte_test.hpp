@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dimensionnement_test.hpp"
+#include "loads/vek_classe_double.hpp"
 #include "reader/vek_options.hpp"
 #include "vek_principal.hpp"
 

@@ -96,16 +96,15 @@ TEST(CommandeDime, MotDeFinIncorrect) {
                                       " ARRET PREMATURE DE VEK"}));
 }
 
-// The prestressed and phased passes are not built: the run stops naming them.
+// The passes by construction phases are not built: the run stops naming them.
 TEST(CommandeDime, ProceduresPrecontraintesNonConstruites) {
   struct cas_procedure {
     std::string commande;
     bool phasee, reto;
     std::string message;
   };
+  // The passes without phases are built (tests/sizing/test_bp_*.cpp).
   const cas_procedure cas[] = {
-      {"DIME SP ITER 4 SOLL LP FIN_DIME", false, false, "Vek_Dimensionner_BP_EC : Cas impossible"},
-      {"DIME SP SOLL LP FIN_DIME", false, true, "Vek_Dimensionner_BP_etat_0 : Cas impossible"},
       {"DIME SP SOLL LP FIN_DIME", true, false, "Vek_Dimensionner_phasage_BP_EC : Cas impossible"},
       {"DIME S1 SOLL LP FIN_DIME", true, true, "Vek_Dimensionner_phasage_BP_etat_0 : Cas impossible"},
   };
