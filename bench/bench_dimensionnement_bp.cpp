@@ -1,0 +1,195 @@
+// Prestressed sizing ("DIME") of a post-tensioned beam with the solver trace
+// written to a file, as a run writes it (unit 99, equilibrium iterations
+// traced): one pass of each method, and a whole iteration loop of 51 passes.
+// Reports the time and the trace bytes per pass. The materials, the section
+// and the load set are read once through their commands; the console lines
+// of the passes go to /dev/null while they run.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "loads/vek_classe_double.hpp"
+#include "loads/vek_gestion_sollicitations.hpp"
+#include "materials/vek_gestion_materiau.hpp"
+#include "mechanics/store/sc2_err_erreurs.hpp"
+#include "mechanics/store/sc2_par_parametres.hpp"
+#include "note/utl_02_ecriture_resu.hpp"
+#include "platform/unites.hpp"
+#include "reader/and_anadon.hpp"
+#include "reader/vek_options.hpp"
+#include "section/vek_gestion_section.hpp"
+#include "sizing/vek_gestion_dimensionnement.hpp"
+
+namespace {
+
+constexpr int unite_trace = 99;
+
+const char* const commandes =
+    "MATE BETO C35P FCK 35 PREC OUI TITR 'c' FIN_MATE\n"
+    "MATE PREC T15S FP01 1640 FPK 1860 TYPE BARRE TITR 't' FIN_MATE\n"
+    "MATE ACIE HA FYK 500 TITR 'a' FIN_MATE\n"
+    "SECT SP TITR 'p'\n"
+    "CONT BETON TITR 'b' MATE C35P POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.4 Z 0 NUME 3 Y 0.4 Z 0.9 NUME 4 Y 0 Z 0.9 "
+    "FIN_POIN\n"
+    "PREC C TITR 'c' MATE T15S AIRE 1500 POIN NUME 10 Y 0.2 Z 0.15 FIN_POIN FIN_PREC\n"
+    "FERR INF TITR 'f' MATE HA DIAM 20 POIN NUME 11 Y 0.05 Z 0.05 NUME 12 Y 0.35 Z 0.05 FIN_POIN FIN_FERR\n"
+    "FIN_CONT FIN_SECT\n"
+    "SOLL L SECT SP TITR 'l' REPE GEOM PREC HYPE POST\n"
+    " ETAT ELU DURA SITU EXPL SERV POND\n"
+    "  EFFO G MY 0.4 TITR 'G' FIN_EFFO\n"
+    "  EFFO P N 0 TITR 'P' TENS PREC C POIN 10 TENS 1000 INJE 1 FIN_TENS FIN_EFFO\n"
+    "  EFFO Q MY 1.2 TITR 'Q1' FIN_EFFO EFFO Q MY 0.8 MZ 0.05 TITR 'Q2' FIN_EFFO\n"
+    " FIN_ETAT\n"
+    " ETAT ELS QUAS SITU EXPL INFI POND\n"
+    "  EFFO G MY 0.4 TITR 'G' FIN_EFFO\n"
+    "  EFFO P N 0 TITR 'P' TENS PREC C POIN 10 TENS 1000 INJE 1 FIN_TENS FIN_EFFO\n"
+    "  EFFO Q MY 0.3 TITR 'Q' FIN_EFFO\n"
+    " FIN_ETAT\n"
+    "FIN_SOLL\nFIN_VEK\n";
+
+// Standard output to /dev/null for the life of the guard (the passes' console lines).
+class console_muette {
+ public:
+  console_muette() {
+    plt_vider_tout();
+    std::fflush(stdout);
+    sauvegarde_ = ::dup(1);
+    const int nul = ::open("/dev/null", O_WRONLY);
+    ::dup2(nul, 1);
+    ::close(nul);
+  }
+  ~console_muette() {
+    plt_vider_tout();
+    std::fflush(stdout);
+    ::dup2(sauvegarde_, 1);
+    ::close(sauvegarde_);
+  }
+
+ private:
+  int sauvegarde_ = -1;
+};
+
+// The working directory of the bench, its input read (echo muted), the trace open.
+class contexte {
+ public:
+  contexte() {
+    const console_muette muette;
+    dossier_ = std::filesystem::temp_directory_path() / ("vek_bench_bp_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dossier_);
+    std::ofstream(dossier_ / "bench.vek") << commandes;
+    and_preparer_lecture();
+    plt_ouvrir(50, (dossier_ / "bench.vek").string(), plt_mode::lecture);
+    plt_ouvrir(8, (dossier_ / "bench.err").string(), plt_mode::remplacer);
+    plt_ouvrir(9, (dossier_ / "bench.txt").string(), plt_mode::remplacer);
+    plt_ouvrir(10, (dossier_ / "bench.html").string(), plt_mode::remplacer);
+    sc2_err_afficher_erreur_et_arreter();
+    utl_02_initialiser({.opt_unit_txt = 9, .opt_unit_html = 10, .opt_logiciel = 5, .opt_numeroter_titres = true});
+    std::array<int, 2> ier{};
+    sc2_fixer_trace_dimensionnement(unite_trace, trace().string(), true, true, ier);
+    bool erco = false;
+    for (;;) {
+      chaine<4> mot;
+      and_lire_deb_nom(mot, 4, erco);
+      if (erco || mot == "FIN_") break;
+      if (mot == "MATE") vek_decoder_creer_materiau(erco);
+      if (mot == "SECT") vek_decoder_creer_section(erco);
+      if (mot == "SOLL") vek_decoder_sollicitations(erco);
+      if (erco) break;
+    }
+    vek_mod_rem_zone_dim_toutes_sollicitations.creer("Rem_zone_dim_toutes_sollicitations", vek_double{});
+    vek_mod_rem_zone_dim_sollicitation_ite_courante.creer("Rem_zone_dim_sollicitation_ite_courante", vek_double{});
+    vek_mod_rem_zone_dim_sollicitation_ite_precedente.creer("Rem_zone_dim_sollicitation_ite_precedente",
+                                                            vek_double{});
+  }
+  ~contexte() {
+    sc2_clore_trace_dimensionnement();
+    std::error_code ec;
+    std::filesystem::remove_all(dossier_, ec);
+  }
+  std::filesystem::path trace() const { return dossier_ / "bench.tra"; }
+  // Bytes of the trace file once every unit is flushed.
+  std::uintmax_t octets_trace() const {
+    plt_vider_tout();
+    std::error_code ec;
+    const std::uintmax_t n = std::filesystem::file_size(trace(), ec);
+    return ec ? 0 : n;
+  }
+
+ private:
+  std::filesystem::path dossier_;
+};
+
+contexte& le_contexte() {
+  static contexte c;
+  return c;
+}
+
+void BM_PasseBp(benchmark::State& state, bool retour_etat_0, bool trace = true) {
+  contexte& c = le_contexte();
+  // Without trace: the unit set aside for the run, as when none is open.
+  const int unite = sc2_par_unite_trace_optimisation;
+  if (!trace) sc2_par_unite_trace_optimisation = -1;
+  vek_option_retour_etat_0 = retour_etat_0;
+  vek_type_option_retour_etat_0 = 1;
+  int statut = 0;
+  std::uintmax_t octets = 0;
+  {
+    const console_muette muette;
+    for (auto _ : state) {
+      // The trace flushed outside the timing: a run flushes only when its buffer is full.
+      state.PauseTiming();
+      const std::uintmax_t avant = c.octets_trace();
+      state.ResumeTiming();
+      (retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec)("SP", "L", false, statut);
+      state.PauseTiming();
+      octets += c.octets_trace() - avant;
+      state.ResumeTiming();
+    }
+  }
+  sc2_par_unite_trace_optimisation = unite;
+  state.counters["statut"] = statut;
+  state.counters["octets_trace_par_passe"] =
+      benchmark::Counter(static_cast<double>(octets), benchmark::Counter::kAvgIterations);
+}
+
+// A whole loop of 51 passes (the change of steel held above 1 cm2).
+void BM_Dime51Passes(benchmark::State& state, bool retour_etat_0) {
+  contexte& c = le_contexte();
+  vek_option_retour_etat_0 = retour_etat_0;
+  vek_type_option_retour_etat_0 = 1;
+  const vek_procedure_dimensionnement passe = retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec;
+  const vek_mesure_variation_acier variation = [](const vek_nom_32&) { return 10.0 / 10000.0; };
+  int statut = 0;
+  std::uintmax_t octets = 0;
+  int passes = 0;
+  {
+    const console_muette muette;
+    for (auto _ : state) {
+      const std::uintmax_t avant = c.octets_trace();
+      int nb_max = vek_par_nb_max_iterations_defaut;
+      vek_iterer_dimensionnement("SP", "L", nb_max, passe, variation, statut);
+      passes += dim_glo_iteration - 1;
+      octets += c.octets_trace() - avant;
+    }
+  }
+  state.counters["statut"] = statut;
+  state.counters["passes"] = benchmark::Counter(passes, benchmark::Counter::kAvgIterations);
+  state.counters["octets_trace_par_passe"] = passes > 0 ? static_cast<double>(octets) / passes : 0.0;
+  state.counters["octets_trace_par_dime"] =
+      benchmark::Counter(static_cast<double>(octets), benchmark::Counter::kAvgIterations);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_PasseBp, ponderation_loi, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasseBp, retour_etat_0, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasseBp, ponderation_loi_sans_trace, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Dime51Passes, ponderation_loi, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Dime51Passes, retour_etat_0, true)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();
