@@ -7,6 +7,7 @@
 
 #include "loads/vek_gestion_sollicitations.hpp"
 #include "checks/vek_gestion_cisaillement.hpp"
+#include "checks/vek_gestion_interactions.hpp"
 #include "checks/vek_gestion_justifications.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
@@ -204,10 +205,11 @@ struct loc_commande {
   const char* mot;
   loc_traitement traiter;
 };
-constexpr std::array<loc_commande, 9> loc_commandes = {{
+constexpr std::array<loc_commande, 10> loc_commandes = {{
     {"CISA", vek_traiter_cisaillement},
     {"DIME", vek_traiter_dimensionnement},
     {"EDIT", vek_editer},
+    {"INTE", vek_traiter_interactions},
     {"JUST", vek_traiter_justifications},
     {"MATE", vek_decoder_creer_materiau},
     {"OPTI", vek_decoder_options},

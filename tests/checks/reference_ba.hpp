@@ -67,4 +67,55 @@ struct modele_ba {
     const double x = t / (0.8 * fcd * b);
     return t * (d() - 0.4 * x);
   }
+
+  // (N, My) of the plane Ex + Ry z (section axes, no y term), strips in z.
+  std::array<double, 2> efforts_z(double ex, double ry, int nz = 400) const {
+    double n = 0, m = 0;
+    const double dz = h / nz;
+    for (int k = 0; k < nz; ++k) {
+      const double z = (k + 0.5) * dz;
+      const double s = sigma_beton(ex + ry * z) * b * dz;
+      n += s;
+      m += s * z;
+    }
+    for (const auto& p : barres) {
+      const double s = sigma_acier(ex + ry * p[1]) * aire_barre();
+      n += s;
+      m += s * p[1];
+    }
+    return {n, m};
+  }
+  // The moment about z = 0 that the section carries under the axial force n
+  // at the largest curvature of sign `signe` whose plane keeps every strain
+  // within the bounds (concrete at most εcu2, bars at least −εud): strain
+  // compatibility, by bisection on the curvature and, inside, on Ex.
+  double moment_limite(double n, int signe) const {
+    const auto plan_pour_n = [&](double ry, double& ex) {
+      double bas = -1.0, haut = 1.0;
+      if (efforts_z(bas, ry)[0] > n || efforts_z(haut, ry)[0] < n) return false;
+      for (int i = 0; i < 60; ++i) {
+        const double mil = 0.5 * (bas + haut);
+        (efforts_z(mil, ry)[0] < n ? bas : haut) = mil;
+      }
+      ex = 0.5 * (bas + haut);
+      return true;
+    };
+    const auto admissible = [&](double ry, double& ex) {
+      if (!plan_pour_n(ry, ex)) return false;
+      const double e_max = std::max(ex, ex + ry * h);
+      double e_min_acier = 1e9;
+      for (const auto& p : barres) e_min_acier = std::min(e_min_acier, ex + ry * p[1]);
+      return e_max <= ecu2 * (1 + 1e-9) && e_min_acier >= -eud * (1 + 1e-9);
+    };
+    double ex = 0;
+    double bas = 0.0, haut = 2.0;
+    if (!admissible(0.0, ex)) return std::nan("");
+    for (int i = 0; i < 50; ++i) {
+      const double mil = 0.5 * (bas + haut);
+      double e = 0;
+      (admissible(signe * mil, e) ? bas : haut) = mil;
+    }
+    admissible(signe * bas, ex);
+    return efforts_z(ex, signe * bas)[1];
+  }
 };

@@ -190,3 +190,26 @@ TEST(Just, Erreurs) {
   EXPECT_EQ(fin.statut, 1) << fin.sortie;
   EXPECT_EQ(lire_fichier(rep.racine() / "cas.err").find("Execution de Vek terminee"), std::string::npos);
 }
+
+// The diagram's points (My, N about the origin of the geometric frame)
+// against strain compatibility: at each N, the moment of the largest
+// admissible curvature of the point's sign, within 0.5 % of the largest moment.
+TEST(Just, DiagrammeContreCompatibiliteDesDeformations) {
+  const resultat_cas r = executer_cas(donnees + "JUST S INTE SOLL L1 FIN_JUST\n", {}, charges({0.0}));
+  ASSERT_EQ(r.statut, 0) << r.console;
+  std::vector<std::array<double, 2>> points;
+  bool dans = false;
+  for (const std::string& l : lignes_de(r.txt)) {
+    if (l.find("Tableau des valeurs") != std::string::npos) dans = true;
+    double x = 0, y = 0;
+    char reste = 0;
+    if (dans && std::sscanf(l.c_str(), " %lf %lf %c", &x, &y, &reste) == 2) points.push_back({x, y});
+  }
+  ASSERT_EQ(points.size(), 100u) << r.txt;
+  double m_max = 0;
+  for (const auto& p : points) m_max = std::max(m_max, std::abs(p[0]));
+  for (const auto& p : points) {
+    const double m = modele.moment_limite(p[1], p[0] >= 0 ? 1 : -1);
+    EXPECT_NEAR(p[0], m, 0.005 * m_max) << "N = " << p[1];
+  }
+}
