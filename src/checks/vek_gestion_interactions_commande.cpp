@@ -4,9 +4,9 @@
 // the materials, the section model and the loads' limit-state reader.
 #include "checks/vek_gestion_interactions.hpp"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
+#include <string>
 #include <vector>
 
 #include "loads/vek_gestion_sollicitations.hpp"

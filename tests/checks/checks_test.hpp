@@ -4,10 +4,10 @@
 //
 // `executer_cas` sets up a run as the program does (command file on unit 50,
 // error file on unit 8, notes on units 9 and 10, drawings in Svg_cas/, the
-// store in print-and-stop), runs the commands of the text with their real
-// handlers up to "FIN_" or the first error (after `preparation`, which may
-// put load sets in the registry), then runs `suite` (the calls under test) and
-// ends the process; `executer_vek` runs the whole program instead.
+// store in print-and-stop), runs the commands of the text ("MATE", "SECT",
+// "JUST", "INTE") with their real handlers up to "FIN_" or the first error
+// (after `preparation`, which may put load sets in the registry), then runs
+// `suite` (the calls under test) and ends the process; `executer_vek` runs the whole program instead.
 // Both give back the console, the exit status and the files written.
 #pragma once
 
@@ -99,6 +99,8 @@ inline resultat_cas executer_cas(const std::string& commandes, const std::functi
         vek_decoder_creer_materiau(erco);
       else if (mot == "JUST")
         vek_traiter_justifications(erco);
+      else if (mot == "INTE")
+        vek_traiter_interactions(erco);
       else
         erco = true;
       if (erco) break;
