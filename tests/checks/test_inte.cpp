@@ -333,3 +333,12 @@ TEST(Inte, Erreurs) {
   EXPECT_TRUE(fin.svg.empty());
   EXPECT_EQ(fin.err.find("Execution de Vek terminee"), std::string::npos);
 }
+
+// The integer of a file name: the nearest, halves away from zero, held
+// within the 32-bit integers (the unset marker 2147483647 excluded).
+TEST(Inte, EntierProcheDuNomDeFichier) {
+  const std::vector<std::pair<double, std::string>> table = {
+      {0.0, "0"}, {1.5, "2"},  {-1.5, "-2"}, {2.5, "3"}, {-2.5, "-3"}, {1.49, "1"},
+      {-0.1, "0"}, {-0.5, "-1"}, {0.5, "1"}, {-123456789.5, "-123456790"}, {1e12, "2147483646"}};
+  for (const auto& [v, texte] : table) EXPECT_EQ(vek_texte_entier_proche(v), texte) << v;
+}
