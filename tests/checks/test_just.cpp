@@ -191,21 +191,31 @@ TEST(Just, Erreurs) {
   EXPECT_EQ(lire_fichier(rep.racine() / "cas.err").find("Execution de Vek terminee"), std::string::npos);
 }
 
-// The diagram's points (My, N about the origin of the geometric frame, the
-// corner of the beam) against strain compatibility: at each N, the moment of
-// the largest admissible curvature of either sign (the branch nearer the
-// point), within 0.5 % of the largest moment of the diagram. About the corner
-// the store's equilibrium solver (`sc2_solliciter_section`, on which its
-// contour search rests) still reports no equilibrium for admissible triples
-// near the capacity, which it finds when they are given about the centroid
-// (N = 0.6 MN with My = 0.35 MN.m about the corner, 0.2 about the centroid),
-// so its contour falls inside the boundary there. Until it finds them, only
-// the points with |N| <= 0.045 MN are compared (where the moments about the
-// corner and about the centroid still differ by up to 0.011 MN.m, eight
-// times the tolerance).
+// The diagram of a check is drawn in the load set's frame, here a frame
+// defined at (0.15, 0), under the middle of the bottom edge: on the beam's
+// plane of symmetry, so that Mz = 0 about it keeps the planes without Rz,
+// while its moments differ from those about the centroid by N x 0.25. Each
+// point (My, N) lies on the boundary that strain compatibility gives at that
+// N: the moment about z = 0 of the largest admissible curvature of either
+// sign (the branch nearer the point), within 0.5 % of the largest moment.
+//
+// Under tension the store's equilibrium solver (`sc2_solliciter_section`, on
+// which its contour search rests) still reports no equilibrium for admissible
+// triples of the negative-curvature branch (see the same test of "INTE"), so
+// that branch is compared under compression only (N >= 0) until it finds them.
 TEST(Just, DiagrammeContreCompatibiliteDesDeformations) {
-  const resultat_cas r = executer_cas(donnees + "JUST S INTE SOLL L1 FIN_JUST\n", {}, charges({0.0}));
+  const auto preparation = [] {
+    ajouter_sollicitations({bloc("ELU_DURABLE", "EXPLOITATION_SERVICE", true, {effort("G", 0.0, 0.0, 0.0, "G1")})},
+                           [](vek_sollicitations& s) {
+                             s.m_type_repere = vek_par_repere_defini;
+                             s.m_y = 0.15;
+                             s.m_z = 0.0;
+                             s.m_alpha = 0.0;
+                           });
+  };
+  const resultat_cas r = executer_cas(donnees + "JUST S INTE SOLL L1 FIN_JUST\n", {}, preparation);
   ASSERT_EQ(r.statut, 0) << r.console;
+  EXPECT_FALSE(lignes_avec(r.txt, "Repere       :  y : 0.15000 - z : 0.0000 - angle : 0.0000").empty()) << r.txt;
   std::vector<std::array<double, 2>> points;
   bool dans = false;
   for (const std::string& l : lignes_de(r.txt)) {
@@ -219,11 +229,11 @@ TEST(Just, DiagrammeContreCompatibiliteDesDeformations) {
   for (const auto& p : points) m_max = std::max(m_max, std::abs(p[0]));
   int compares = 0;
   for (const auto& p : points) {
-    if (std::abs(p[1]) > 0.045) continue;
-    ++compares;
     const double haut = modele.moment_limite(p[1], 1), bas = modele.moment_limite(p[1], -1);
-    const double m = std::abs(p[0] - haut) < std::abs(p[0] - bas) ? haut : bas;
-    EXPECT_NEAR(p[0], m, 0.005 * m_max) << "N = " << p[1];
+    const bool branche_haute = std::abs(p[0] - haut) < std::abs(p[0] - bas);
+    if (!branche_haute && p[1] < 0) continue;
+    ++compares;
+    EXPECT_NEAR(p[0], branche_haute ? haut : bas, 0.005 * m_max) << "N = " << p[1];
   }
-  EXPECT_GE(compares, 6);
+  EXPECT_GE(compares, 85);
 }
