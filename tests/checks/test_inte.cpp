@@ -62,12 +62,12 @@ const std::string fichier_defaut = "S_Interaction_D1_N_My_EXPLOITATION_SERVICE_E
 // Under tension the store's equilibrium solver (`sc2_solliciter_section`, on
 // which its contour search rests) still reports no equilibrium for admissible
 // triples of the negative-curvature branch, where the concrete below the bars
-// is compressed: N = -0.197 MN with My = 0.036 or 0.038 MN.m (about the
-// centroid), each carried
-// within the bounds by a plane of curvature between -0.06 and -0.04 /m (strain
-// 1.5e-3 to 0.8e-3 at z = 0), is refused, with or without bounds. So its
-// contour falls inside the boundary there. Until it finds them, that branch is
-// compared under compression only (N >= 0); the other branch is compared whole.
+// is compressed: N = -0.197 MN with My = 0.036 or 0.038 MN.m about the
+// centroid, each carried within the bounds by a plane of curvature between
+// -0.06 and -0.04 /m (strain 1.5e-3 to 0.8e-3 at z = 0), is refused, with or
+// without bounds. So its contour falls inside the boundary there. Until it
+// finds them, that branch is compared under compression only (N >= 0); the
+// other branch is compared whole.
 TEST(Inte, DiagrammeContreCompatibiliteDesDeformations) {
   const resultat_cas r = executer_cas(donnees + "INTE D1 SECT S FIN_INTE\n");
   ASSERT_EQ(r.statut, 0) << r.console;
