@@ -5,6 +5,7 @@
 #include "checks/vek_etapes_precontrainte.hpp"
 
 #include <string>
+#include <vector>
 
 #include "containers/uti_divers.hpp"
 #include "loads/vek_gestion_sollicitations.hpp"
@@ -182,9 +183,30 @@ double vek_equivalence_retour_etat_0(int num_materiau_cable_sc2, int num_materia
   return e_cable / e_beton;
 }
 
+double vek_rho_cables_injectes_actifs(int num_section_sc2, int num_materiau_cable_sc2) {
+  sc2_ier ier{0, 0};
+  int nb_zones = 0;
+  sc2_lire_nbre_zones(num_section_sc2, nb_zones, ier);
+  std::vector<int> les_zones(static_cast<std::size_t>(nb_zones), 0);
+  sc2_lire_liste_zones(num_section_sc2, les_zones, ier);
+  for (const int num_zone : les_zones) {
+    bool active = false;
+    sc2_activite_zone(num_section_sc2, num_zone, active, ier);
+    if (!active) continue;
+    int num_materiau = 0;
+    sc2_lire_num_materiau(num_section_sc2, num_zone, num_materiau, ier);
+    if (num_materiau != num_materiau_cable_sc2) continue;
+    double rho = 0.0, epsilon_a = 0.0, epsilon_b = 0.0, epsilon_p = 0.0, epsilon_m = 0.0, epsilon_z = 0.0;
+    sc2_lire_modif_lois_zone(num_section_sc2, num_zone, rho, epsilon_a, epsilon_b, epsilon_p, epsilon_m, epsilon_z,
+                             ier);
+    if (rho != 0.0) return rho;
+  }
+  return 1.0;
+}
+
 void vek_etat_permanent_cables(int num_section_sc2, int num_materiau_beton_sc2,
                                std::span<const int> les_materiaux_cables_tries, int num_etat_lim_sc2_permanent,
-                               int num_etat_lim_sc2_final, double rho_injecte) {
+                               int num_etat_lim_sc2_final, std::optional<double> rho_injecte) {
   constexpr double rho_non_injecte = 0.0;
   int numero_materiau_cable_cou = 0;
   for (const int numero_materiau : les_materiaux_cables_tries) {
@@ -193,8 +215,10 @@ void vek_etat_permanent_cables(int num_section_sc2, int num_materiau_beton_sc2,
     const double equivalence_retour_etat_0 =
         vek_equivalence_retour_etat_0(numero_materiau_cable_cou, num_materiau_beton_sc2, num_etat_lim_sc2_final);
     sc2_ier ier{0, 0};
+    const double rho =
+        rho_injecte ? *rho_injecte : vek_rho_cables_injectes_actifs(num_section_sc2, numero_materiau_cable_cou);
     sc2_etat_permanent(num_section_sc2, numero_materiau_cable_cou, num_etat_lim_sc2_permanent, num_etat_lim_sc2_final,
-                       equivalence_retour_etat_0, rho_non_injecte, rho_injecte, ier);
+                       equivalence_retour_etat_0, rho_non_injecte, rho, ier);
   }
 }
 

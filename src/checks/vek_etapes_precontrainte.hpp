@@ -137,13 +137,23 @@ void vek_injecter_cables_bp_ec(int num_section_sc2, const vek_cables_effort& cab
 // of the limit-state number at the strain 1e-10.
 double vek_equivalence_retour_etat_0(int num_materiau_cable_sc2, int num_materiau_beton_sc2, int num_etat_lim_sc2);
 
+// The grouting coefficient carried by the active tendon zones of the
+// material that count as grouted (coefficient not 0): that of the first of
+// them in the store's zone order, 1 when there is none. A tendon grouted in
+// an earlier state of a chain of construction phases is active again with the
+// coefficient its own permanent step gave it.
+double vek_rho_cables_injectes_actifs(int num_section_sc2, int num_materiau_cable_sc2);
+
 // The permanent state of the active tendons, once per distinct material of
 // the sorted list, in ascending order: the modular ratio of the final limit
 // state, the coefficient 0 for tendons not grouted and rho_injecte for the
-// grouted ones (sc2_etat_permanent).
+// grouted ones (sc2_etat_permanent). Without rho_injecte (the force grouted
+// no tendon, so that its mean coefficient is undefined), the grouted tendons
+// of each material keep the coefficient they carry
+// (vek_rho_cables_injectes_actifs).
 void vek_etat_permanent_cables(int num_section_sc2, int num_materiau_beton_sc2,
                                std::span<const int> les_materiaux_cables_tries, int num_etat_lim_sc2_permanent,
-                               int num_etat_lim_sc2_final, double rho_injecte);
+                               int num_etat_lim_sc2_final, std::optional<double> rho_injecte);
 
 // ---------------------------------------------------------------------------
 // Load cases

@@ -16,10 +16,13 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "checks/vek_arbre_etats.hpp"
 #include "checks/vek_etapes_precontrainte.hpp"
 #include "containers/uef_classe_vector.hpp"
 #include "loads/vek_classe_effort.hpp"
@@ -137,7 +140,30 @@ void vek_dimensionner_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32&
 // tendon grouted with its own coefficient; nothing written of its own.
 void vek_dimensionner_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                             bool editer_resultats, int& statut);
-// The same passes by construction phases.
+// One pass of the sizing of a phased load set, on a prestressed section or
+// not (vek_gestion_dimensionnement_precontrainte.cpp): per limit state the
+// tree of states of its phases (every permanent force of phase 1 opens a
+// state, every permanent force of phase k a state on each state of phase
+// k - 1), numbered 1, 2, 3 ... across the limit states. Each state: its
+// phase's zones activated afresh (phase 1, or no zone shared with its
+// father's phase: solved under its own force) or over the stored states of
+// its father's chain (solved under the force cumulated from the root), the
+// tendons of its force tensioned, the permanent equilibrium solved without
+// strain bounds and without note, the tendons with a coefficient grouted, the
+// plane added to the zones' own strains and the whole stored as a section
+// state; each variable force of the phase added to the state's force is a
+// load case of that state, or the state's force alone when there is none.
+// Permanent forces: the G+P forces on a prestressed section, the weighted G
+// forces on another; variable forces: the weighted Q forces. All the cases go
+// to one sizing run, then every state is deleted. A failed permanent
+// equilibrium ends the walk: status 2, no sizing run.
+//
+// By the return to state 0 the pairs of labels of the steps are those of the
+// pass without phases, the grouted tendons are marked and the permanent state
+// of the tendons computed; the console lines of the walk follow a line of
+// blanks. By the weighted-law method every step is in the load set's own
+// pair, each tendon grouted with its own coefficient; the new states, recalls
+// and variable forces follow an empty line.
 void vek_dimensionner_phasage_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                         bool editer_resultats, int& statut);
 void vek_dimensionner_phasage_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
@@ -176,19 +202,34 @@ void vek_ajouter_cas_effort_permanent(vek_cas_dimensionnement& cas, int no_etat,
                                       const vek_effort& effort_p, const std::vector<vek_effort>& les_efforts_q_ou_gq,
                                       std::string_view message_compte);
 
+// What a pass by construction phases changes in the permanent step: the
+// forces brought to equilibrium (the force's own when absent: a state built
+// on its chain carries the forces cumulated from the root), the comment lines
+// of the equilibrium (the recall of the chain), and the console line of those
+// forces (" ===> Efforts N : ...") written between the tensioning and the
+// equilibrium.
+struct vek_options_etape_permanente {
+  std::optional<std::array<double, 3>> efforts;
+  const std::vector<std::string>* commentaires = nullptr;
+  bool ecrire_efforts = false;
+};
+
 // The permanent step of one permanent force, on the section as the caller
 // activated it (tendons of the force inactive): the tendons tensioned under
 // the permanent pair, the equilibrium under the force solved from the zero
 // plane without strain bounds and without note (a failure writes its console
 // line); when it holds, the tendons with a coefficient grouted at its plane
 // and, by the return to state 0, the permanent state of the tendons with the
-// moduli of the final pair. deform_section gets the plane; false when the
-// equilibrium failed (nothing grouted then).
+// moduli of the final pair (the grouted tendons of a material take the mean
+// coefficient of the force's grouted tendons or, when the force grouts none,
+// the coefficient they already carry). deform_section gets the plane; false
+// when the equilibrium failed (nothing grouted then).
 bool vek_etape_permanente_dimensionnement(vek_methode_precontrainte methode, const vek_nom_32& nom_section,
                                           int num_section_sc2, int num_materiau_sc2,
                                           const vek_paires_retour_etat_0& paires, bool prec_iso_incluse,
                                           const vek_effort& effort_p, std::string_view message_cables,
-                                          std::array<double, 3>& deform_section);
+                                          std::array<double, 3>& deform_section,
+                                          const vek_options_etape_permanente& opt_options = {});
 
 // What one pass of a load set without phases hands to its sizing run: the
 // cases, the section states 1 to no_etat_section stored in the store, and
@@ -205,6 +246,22 @@ vek_passe_precontrainte vek_preparer_dimensionnement_bp(vek_methode_precontraint
                                                         const vek_nom_32& nom_sollicitations);
 // Deletes the section states 1 to no_etat_section, in increasing order.
 void vek_supprimer_etats_dimensionnement(int num_section_sc2, int no_etat_section);
+
+// What one pass of a phased load set hands to its sizing run: the cases, the
+// trees of states of its limit states (in order; the states they marked as
+// stored are in the store), and whether every permanent equilibrium held.
+struct vek_passe_phasage {
+  int num_section_sc2 = 0;
+  bool justification_globale_sous_gp = true;
+  vek_cas_dimensionnement cas{0};
+  std::vector<vek_arbre_etats> arbres;
+};
+// Everything of the phased pass before its sizing run (the states stay in the store).
+vek_passe_phasage vek_preparer_dimensionnement_phasage(vek_methode_precontrainte methode,
+                                                       const vek_nom_32& nom_section,
+                                                       const vek_nom_32& nom_sollicitations);
+// Deletes every state the trees stored, in increasing order.
+void vek_supprimer_etats_phasage(vek_passe_phasage& passe);
 
 // ---------------------------------------------------------------------------
 // Fill records and envelope

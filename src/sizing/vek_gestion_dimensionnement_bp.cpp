@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/vek_arbre_etats.hpp"
 #include "checks/vek_etapes_precontrainte.hpp"
 #include "checks/vek_gestion_justifications.hpp"
 #include "loads/vek_gestion_sollicitations.hpp"
@@ -137,7 +138,8 @@ bool vek_etape_permanente_dimensionnement(vek_methode_precontrainte methode, con
                                           int num_section_sc2, int num_materiau_sc2,
                                           const vek_paires_retour_etat_0& paires, bool prec_iso_incluse,
                                           const vek_effort& effort_p, std::string_view message_cables,
-                                          std::array<double, 3>& deform_section) {
+                                          std::array<double, 3>& deform_section,
+                                          const vek_options_etape_permanente& opt_options) {
   // The permanent equilibria of a sizing write nothing to the note and run
   // without strain bounds.
   constexpr bool editer_etat = false;
@@ -154,18 +156,21 @@ bool vek_etape_permanente_dimensionnement(vek_methode_precontrainte methode, con
     vek_tendre_cables_effort(num_section_sc2, permanente.num_etat_lim_sc2, prec_iso_incluse, cables);
   }
 
+  const std::array<double, 3> efforts =
+      opt_options.efforts.value_or(std::array<double, 3>{effort_p.m_n, effort_p.m_my, effort_p.m_mz});
+  if (opt_options.ecrire_efforts) vek_ecrire_efforts_phase(efforts);
   bool justifiee = false;
   vek_solliciter_section(nom_section, permanente.label_situation, permanente.label_etat_limite,
                          effort_p.m_titre.vue(), controle_bornes, num_section_sc2, permanente.num_etat_lim_sc2,
-                         {effort_p.m_n, effort_p.m_my, effort_p.m_mz}, editer_etat, deform_section, justifiee);
+                         efforts, editer_etat, deform_section, justifiee, opt_options.commentaires);
   if (!justifiee) return false;
 
   if (nb_tensions > 0) {
     if (retour_etat_0) {
-      // The mean coefficient reaches only grouted tendons: 1 stands for it
-      // when none is grouted.
-      const double rho_moyen =
-          vek_injecter_cables_retour_etat_0(num_section_sc2, cables, deform_section).value_or(1.0);
+      // The mean coefficient reaches only grouted tendons. When the force
+      // grouts none, the tendons grouted earlier in a chain of construction
+      // phases keep the coefficient they carry.
+      const std::optional<double> rho_moyen = vek_injecter_cables_retour_etat_0(num_section_sc2, cables, deform_section);
       vek_etat_permanent_cables(num_section_sc2, num_materiau_sc2, les_materiaux_cables, permanente.num_etat_lim_sc2,
                                 paires.finale.num_etat_lim_sc2, rho_moyen);
     } else {

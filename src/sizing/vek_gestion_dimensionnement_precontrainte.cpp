@@ -1,15 +1,329 @@
-// One pass of the prestressed sizing of a load set by construction phases, by
-// the return-to-state-0 and the weighted-law methods: each builds its tree of
-// states, collects its load cases and ends with one sizing run
-// (vek_dimensionner_section). Until they are built, each stops the run as an
-// internal impossibility naming the procedure. Calls the command reader.
+// One pass of the sizing of a phased load set, by the return-to-state-0 and
+// the weighted-law methods: per limit state the tree of states of its
+// construction phases (the checks' tree), each state built by the permanent
+// step of the prestressed passes on the zones of its phase, its strain plane
+// carried into the zones' own strains and stored as a section state; every
+// load case tied to its state, one sizing run for all of them, the states
+// deleted. Calls the command reader, the mechanics store, the materials, the
+// section model, the loads, the checks (tree of states, prestressing steps)
+// and the parts of the prestressed passes (vek_gestion_dimensionnement_bp.cpp).
+#include <string>
+#include <vector>
+
+#include "checks/vek_arbre_etats.hpp"
+#include "checks/vek_etapes_precontrainte.hpp"
+#include "checks/vek_gestion_justifications.hpp"
+#include "loads/vek_gestion_sollicitations.hpp"
+#include "materials/vek_classe_etat_limite.hpp"
+#include "materials/vek_gestion_materiau.hpp"
+#include "mechanics/store/sc2_sections.hpp"
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
 #include "reader/vek_erreurs.hpp"
+#include "section/vek_gestion_section.hpp"
 #include "sizing/vek_gestion_dimensionnement.hpp"
 
-void vek_dimensionner_phasage_bp_etat_0(const vek_nom_32&, const vek_nom_32&, bool, int&) {
-  vek_assert(false, "Vek_Dimensionner_phasage_BP_etat_0 : Cas impossible");
+namespace {
+
+// What differs between the two methods besides their steps: the messages of
+// their internal impossibilities, as written, and the console line that opens
+// a new state, a recall and a variable force.
+struct loc_methode_phasage {
+  std::string_view aucun_permanent_compte;  // a phase counted without permanent force
+  std::string_view aucun_cas;               // no load case at all
+  std::string_view aucun_permanent_liste;   // an empty list of permanent forces in the walk
+  std::string_view cables;                  // tensions and tendon zones of different counts
+  std::string_view cas_en_trop_q;           // more cases than counted, with variable forces
+  std::string_view cas_en_trop;             // more cases than counted, without
+  std::string_view compte_final;            // cases collected differ from the count
+  std::string_view ligne_avant;             // line before a new state, a recall, a variable force
+};
+constexpr loc_methode_phasage loc_retour_etat_0{" Vek_Dimensionner_phasage_BP_Etat_0 : Aucun effort permamnent",
+                                                " Vek_Dimensionner_phasage_BP_Etat_0 : cas impossible 4",
+                                                " Vek_Dimensionner_phasage_BP_Etat_0: Aucun effort permanent",
+                                                "Vek_Dimensionner_phasage_BP_Etat_0 : cas impossible 5",
+                                                " Vek_Dimensionner_phasage_BP_Etat_0 : cas impossible 3",
+                                                " Vek_Dimensionner_phasage_BP_Etat_0 : cas impossible 3",
+                                                " Vek_Dimensionner_phasage_BP_Etat_0 : cas impossible 3",
+                                                vek_ligne_blancs};
+constexpr loc_methode_phasage loc_ponderation_loi{" Vek_Dimensionner_Phasage_BP_EC : Aucun effort permamnent",
+                                                  " Vek_Dimensionner_Phasage_BP_EC : cas impossible 2",
+                                                  " Vek_Dimensionner_Phasage_BP_EC: Aucun effort permanent",
+                                                  "Vek_Dimensionner_Phasage_BP_EC : cas impossible 3",
+                                                  "Vek_Dimensionner_Phasage_BP_EC : cas impossible 4 ",
+                                                  "Vek_Dimensionner_Phasage_BP_EC : cas impossible 5",
+                                                  " Vek_Dimensionner_Phasage_BP_EC : cas impossible 3",
+                                                  vek_ligne_vide};
+
+constexpr std::string_view loc_debut_message = "Dimensionnement impossible - ";
+
+void loc_console(std::string_view texte) { plt_ecrire(plt_unite_console, (fmt_libre() << texte).texte()); }
+
+vek_triplet loc_somme(const vek_triplet& a, const vek_triplet& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
+
+// What the walk of one pass reads of the section and the load set.
+struct loc_contexte {
+  vek_methode_precontrainte methode;
+  const loc_methode_phasage& messages;
+  vek_nom_32 nom_section;
+  vek_nom_32 nom_sollicitations;
+  vek_nom_32 nom_materiau;
+  int num_section_sc2 = 0;
+  int num_materiau_sc2 = 0;
+  bool section_precontrainte = false;
+  bool prec_iso_incluse = false;
+};
+
+// The numbers of permanent and variable forces of a phase: the G+P forces on
+// a prestressed section, else the weighted G forces; the weighted Q forces.
+std::array<int, 2> loc_nb_efforts_phase(const loc_contexte& c, int i, int k) {
+  const std::string_view section = c.nom_section.vue();
+  const std::string_view sollicitations = c.nom_sollicitations.vue();
+  const int p = c.section_precontrainte
+                    ? vek_get_nb_efforts_etat_limite_sollicitations_gp(section, sollicitations, i, k)
+                    : vek_get_nb_efforts_etat_limite_sollicitations_ponderes(section, sollicitations, i, "G", k);
+  return {p, vek_get_nb_efforts_etat_limite_sollicitations_ponderes(section, sollicitations, i, "Q", k)};
 }
 
-void vek_dimensionner_phasage_bp_ec(const vek_nom_32&, const vek_nom_32&, bool, int&) {
-  vek_assert(false, "Vek_Dimensionner_phasage_BP_EC : Cas impossible");
+// Those forces.
+void loc_efforts_phase(const loc_contexte& c, int i, int k, std::vector<vek_effort>& les_efforts_p_ou_gp,
+                       std::vector<vek_effort>& les_efforts_q_ou_gq) {
+  const std::string_view section = c.nom_section.vue();
+  const std::string_view sollicitations = c.nom_sollicitations.vue();
+  les_efforts_p_ou_gp = c.section_precontrainte
+                            ? vek_get_efforts_etat_limite_sollicitations_gp(section, sollicitations, i, k)
+                            : vek_get_efforts_etat_limite_sollicitations_ponderes(section, sollicitations, i, "G", k);
+  les_efforts_q_ou_gq = vek_get_efforts_etat_limite_sollicitations_ponderes(section, sollicitations, i, "Q", k);
+}
+
+// The numbers of states and of load cases of the whole load set: per limit
+// state the sum over its phases of the running product of the permanent
+// counts, each product times the cases of a state (its variable forces, or
+// 1). Past the state numbers the run stops with a command error.
+std::array<int, 2> loc_compter(const loc_contexte& c) {
+  const int n = vek_get_nb_etats_limites_sollicitations(c.nom_section.vue(), c.nom_sollicitations.vue());
+  int nb_total_etats = 0;
+  int nb_efforts = 0;
+  for (int i = 1; i <= n; ++i) {
+    vek_label_32 label_situation, label_etat_limite;
+    int nb_phases = 0;
+    vek_get_situation_sollicitations(c.nom_section.vue(), c.nom_sollicitations.vue(), i, label_situation,
+                                     label_etat_limite, &nb_phases);
+    std::vector<int> nb_permanents, nb_cas_par_etat;
+    for (int k = 1; k <= nb_phases; ++k) {
+      const auto [p, q] = loc_nb_efforts_phase(c, i, k);
+      vek_assert(p > 0, c.messages.aucun_permanent_compte);
+      nb_permanents.push_back(p);
+      nb_cas_par_etat.push_back(q > 0 ? q : 1);
+    }
+    nb_total_etats = vek_compter_etats_phases(nb_permanents, loc_debut_message, {}, nb_total_etats);
+    const std::optional<int> cas = vek_somme_produits_phases(nb_permanents, nb_cas_par_etat, nb_efforts);
+    if (!cas) {
+      bool erreur = false;
+      vek_erreur_commande(std::string(loc_debut_message) + "Phasage : plus de 2147483647 cas de charge", erreur);
+      vek_arret();
+    }
+    nb_efforts = *cas;
+  }
+  vek_assert(nb_efforts > 0, c.messages.aucun_cas);
+  return {nb_total_etats, nb_efforts};
+}
+
+// The pairs of labels of limit state i after its console lines: the load
+// set's own, tested against every material; by the return to state 0 the
+// permanent and final pairs derived from it, each tested in turn.
+vek_paires_retour_etat_0 loc_paires(const loc_contexte& c, const vek_label_32& label_situation,
+                                    const vek_label_32& label_etat_limite) {
+  loc_console(vek_ligne_blancs);
+  loc_console(" Etat limite : " + std::string(label_etat_limite.trim()) + " - situation:" +
+              std::string(label_situation.trim()));
+  if (c.methode == vek_methode_precontrainte::retour_etat_0)
+    return vek_paires_etat_limite_retour_etat_0(c.nom_section, c.nom_materiau.vue(), label_situation.vue(),
+                                                label_etat_limite.vue(), loc_debut_message);
+  const vek_paire_etat_limite charge = vek_paire_etat_limite_controlee(
+      c.nom_section, c.nom_materiau.vue(), label_situation.vue(), label_etat_limite.vue(), loc_debut_message);
+  return {charge, charge, charge};
+}
+
+// The load cases of state e (store number no_etat) solved under efforts_phase:
+// with each variable force, or alone under the permanent force's title.
+void loc_ajouter_cas_etat(const loc_contexte& c, vek_cas_dimensionnement& cas, int no_etat,
+                          const vek_paire_etat_limite& finale, const vek_effort& effort_p,
+                          const std::vector<vek_effort>& les_efforts_q_ou_gq, const vek_triplet& efforts_phase) {
+  if (les_efforts_q_ou_gq.empty()) {
+    vek_ajouter_cas_dimensionnement(cas, no_etat, finale, effort_p.m_titre.trim(), efforts_phase,
+                                    c.messages.cas_en_trop);
+    return;
+  }
+  for (const vek_effort& effort_q : les_efforts_q_ou_gq) {
+    const vek_triplet efforts = loc_somme(efforts_phase, {effort_q.m_n, effort_q.m_my, effort_q.m_mz});
+    vek_ajouter_cas_dimensionnement(
+        cas, no_etat, finale,
+        vek_titre_efforts_combines(effort_p.m_titre.vue(), "-", effort_q.m_titre.vue(), vek_par_lg_titre_effort_dim),
+        efforts, c.messages.cas_en_trop_q);
+    vek_ecrire_charge_q(effort_q.m_titre.vue(), c.messages.ligne_avant);
+    vek_ecrire_efforts_phase(efforts);
+  }
+}
+
+// A new state of the phase under way on father f, opened by the permanent
+// force effort_p: false when its permanent equilibrium failed (the state is
+// then neither stored nor given cases).
+bool loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbre, int f, const vek_paires_retour_etat_0& paires,
+                     const vek_effort& effort_p, const std::vector<vek_effort>& les_efforts_q_ou_gq,
+                     const std::vector<std::string>* commentaires, vek_cas_dimensionnement& cas) {
+  const vek_triplet efforts_section{effort_p.m_n, effort_p.m_my, effort_p.m_mz};
+  vek_ecrire_nouvel_etat(effort_p.m_titre.vue(), c.messages.ligne_avant);
+  const int e = arbre.creer_etat(f, efforts_section, effort_p.m_titre.vue());
+
+  // Activation: afresh in phase 1 and when no zone of the father's phase
+  // carries over (the state's own force), else over the father's chain (the
+  // force cumulated from the root).
+  const std::string les_noms = arbre.texte_noms_zones(e);
+  bool remanence_deformations = vek_remanence_deformations(paires.charge.label_etat_limite.vue());
+  vek_triplet efforts_phase;
+  vek_desactiver_section(c.nom_section);
+  if (arbre.phase_courante() == 1 || arbre.sans_zone_commune(e, f)) {
+    efforts_phase = efforts_section;
+    remanence_deformations = false;
+    vek_ecrire_activation_zones(remanence_deformations, les_noms);
+    vek_activer_recursivement_zones_phase(c.nom_section, false, arbre.noms_zones(e), std::nullopt, true);
+  } else {
+    efforts_phase = arbre.efforts(e);
+    vek_ecrire_activation_zones(remanence_deformations, les_noms);
+    vek_completer_etats_zones_phase(c.nom_section, arbre.noms_zones(e), arbre.suite_etats_sc2(f));
+  }
+
+  // Tensioning, the console line of the forces, the equilibrium, grouting
+  // and, by the return to state 0, the permanent state of the tendons.
+  vek_triplet delta_deform_section{0.0, 0.0, 0.0};
+  vek_options_etape_permanente options;
+  options.efforts = efforts_phase;
+  options.commentaires = commentaires;
+  options.ecrire_efforts = true;
+  if (!vek_etape_permanente_dimensionnement(c.methode, c.nom_section, c.num_section_sc2, c.num_materiau_sc2, paires,
+                                            c.prec_iso_incluse, effort_p, c.messages.cables, delta_deform_section,
+                                            options))
+    return false;
+
+  loc_ajouter_cas_etat(c, cas, arbre.numero_sc2(e), paires.finale, effort_p, les_efforts_q_ou_gq, efforts_phase);
+
+  // The zones carry the plane into the next phases; the state is stored.
+  if (vek_remanence_deformations(paires.charge.label_etat_limite.vue()))
+    vek_cumul_deformees_zones_phase_dans_etat(c.nom_section, delta_deform_section);
+  sc2_ier ier{};
+  sc2_creer_etat(c.num_section_sc2, arbre.numero_sc2(e), delta_deform_section, ier);
+  arbre.marquer_cree(e);
+  return true;
+}
+
+// The walk of limit state i: false when a permanent equilibrium failed.
+bool loc_etat_limite(const loc_contexte& c, int i, vek_passe_phasage& passe, int no_etat_cumule) {
+  const std::string_view section = c.nom_section.vue();
+  const std::string_view sollicitations = c.nom_sollicitations.vue();
+  vek_label_32 label_situation, label_etat_limite;
+  int nb_phases = 0;
+  vek_get_situation_sollicitations(section, sollicitations, i, label_situation, label_etat_limite, &nb_phases);
+  const vek_paires_retour_etat_0 paires = loc_paires(c, label_situation, label_etat_limite);
+  vek_desactiver_section(c.nom_section);
+
+  passe.arbres.emplace_back(vek_get_nombre_zones_section(c.nom_section),
+                            vek_noms_zones_phases(c.nom_section, c.nom_sollicitations, i, nb_phases), no_etat_cumule);
+  vek_arbre_etats& arbre = passe.arbres.back();
+  for (int k = 1; k <= nb_phases; ++k) {
+    vek_ecrire_phase(vek_get_titre_phase_sollicitation(section, sollicitations, i, k), vek_ligne_blancs, false);
+    std::vector<vek_effort> les_efforts_p_ou_gp;
+    std::vector<vek_effort> les_efforts_q_ou_gq;
+    loc_efforts_phase(c, i, k, les_efforts_p_ou_gp, les_efforts_q_ou_gq);
+    vek_assert(!les_efforts_p_ou_gp.empty(), c.messages.aucun_permanent_liste);
+    arbre.commencer_phase(k);
+    for (int f = arbre.premier_pere(); f <= arbre.dernier_pere(); ++f) {
+      // The father's chain is recalled once, before its first child.
+      const std::vector<std::string> rappels = arbre.rappeler_suite_etats(f, c.messages.ligne_avant);
+      const std::vector<std::string>* commentaires = f >= 1 ? &rappels : nullptr;
+      for (const vek_effort& effort_p : les_efforts_p_ou_gp)
+        if (!loc_nouvel_etat(c, arbre, f, paires, effort_p, les_efforts_q_ou_gq, commentaires, passe.cas))
+          return false;
+    }
+  }
+  return true;
+}
+
+void loc_dimensionner_phasage(vek_methode_precontrainte methode, const vek_nom_32& nom_section,
+                              const vek_nom_32& nom_sollicitations, bool editer_resultats, int& statut) {
+  vek_passe_phasage passe = vek_preparer_dimensionnement_phasage(methode, nom_section, nom_sollicitations);
+  if (passe.justification_globale_sous_gp) {
+    const vek_cas_dimensionnement& cas = passe.cas;
+    vek_dimensionner_section(nom_section, nom_sollicitations, cas.les_label_situation, cas.les_label_etat_limite,
+                             cas.les_titre_effort, passe.num_section_sc2, cas.les_num_etat_lim_sc2,
+                             cas.les_etats_efforts, cas.les_efforts_section, editer_resultats, statut);
+  } else {
+    statut = vek_par_dimensionnement_en_echec;
+  }
+  vek_supprimer_etats_phasage(passe);
+}
+
+}  // namespace
+
+vek_passe_phasage vek_preparer_dimensionnement_phasage(vek_methode_precontrainte methode,
+                                                       const vek_nom_32& nom_section,
+                                                       const vek_nom_32& nom_sollicitations) {
+  const std::string_view section = nom_section.vue();
+  const std::string_view sollicitations = nom_sollicitations.vue();
+  loc_contexte c{methode,
+                 methode == vek_methode_precontrainte::retour_etat_0 ? loc_retour_etat_0 : loc_ponderation_loi,
+                 nom_section,
+                 nom_sollicitations,
+                 vek_get_nom_materiau_principal_section(nom_section)};
+  vek_passe_phasage passe;
+
+  // Section and load set: the whole section active, its sizeable bars
+  // declared, then the load frame (a gross frame taken on every zone).
+  c.num_section_sc2 = vek_get_numero_sc2_section(nom_section);
+  passe.num_section_sc2 = c.num_section_sc2;
+  c.num_materiau_sc2 = vek_get_materiau_numero_sc2(c.nom_materiau.vue());
+  vek_activer_section(nom_section);
+  vek_declarer_aciers_passifs_dimensionnables_section(nom_section);
+  double y_rep = 0.0;
+  double z_rep = 0.0;
+  double alpha_rep = 0.0;
+  vek_get_repere_chargement_sollicitations(section, sollicitations, y_rep, z_rep, alpha_rep);
+  sc2_ier ier{};
+  sc2_fixer_repere_sollicitation(c.num_section_sc2, y_rep, z_rep, alpha_rep, ier);
+  c.section_precontrainte = vek_est_section_precontrainte(nom_section);
+  c.prec_iso_incluse = c.section_precontrainte && vek_est_precontrainte_iso_incluse(section, sollicitations);
+
+  const auto [nb_total_etats, nb_efforts] = loc_compter(c);
+  passe.cas = vek_cas_dimensionnement(nb_efforts);
+
+  // The limit states in order, their states numbered after those before.
+  const int n = vek_get_nb_etats_limites_sollicitations(section, sollicitations);
+  int no_etat_cumule = 0;
+  for (int i = 1; i <= n; ++i) {
+    if (!loc_etat_limite(c, i, passe, no_etat_cumule)) {
+      passe.justification_globale_sous_gp = false;
+      break;
+    }
+    no_etat_cumule += passe.arbres.back().nombre_etats();
+  }
+  // The counts and the lists visit the same forces: every state and case is made.
+  if (passe.justification_globale_sous_gp)
+    vek_assert(passe.cas.nu_effort == nb_efforts && no_etat_cumule == nb_total_etats, c.messages.compte_final);
+  return passe;
+}
+
+void vek_supprimer_etats_phasage(vek_passe_phasage& passe) {
+  for (vek_arbre_etats& arbre : passe.arbres) arbre.supprimer_etats_crees(passe.num_section_sc2);
+}
+
+void vek_dimensionner_phasage_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                        bool editer_resultats, int& statut) {
+  loc_dimensionner_phasage(vek_methode_precontrainte::retour_etat_0, nom_section, nom_sollicitations,
+                           editer_resultats, statut);
+}
+
+void vek_dimensionner_phasage_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                    bool editer_resultats, int& statut) {
+  loc_dimensionner_phasage(vek_methode_precontrainte::ponderation_loi, nom_section, nom_sollicitations,
+                           editer_resultats, statut);
 }
