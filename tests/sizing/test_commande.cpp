@@ -96,31 +96,28 @@ TEST(CommandeDime, MotDeFinIncorrect) {
                                       " ARRET PREMATURE DE VEK"}));
 }
 
-// The passes by construction phases are not built: the run stops naming them.
-TEST(CommandeDime, ProceduresPrecontraintesNonConstruites) {
+// A phased load set goes to the pass by construction phases of the method,
+// on a reinforced section too: here its only phase holds no weighted G force,
+// and each pass stops with its own message.
+TEST(CommandeDime, ProceduresParPhases) {
   struct cas_procedure {
-    std::string commande;
-    bool phasee, reto;
+    bool reto;
     std::string message;
   };
-  // The passes without phases are built (tests/sizing/test_bp_*.cpp).
   const cas_procedure cas[] = {
-      {"DIME SP SOLL LP FIN_DIME", true, false, "Vek_Dimensionner_phasage_BP_EC : Cas impossible"},
-      {"DIME S1 SOLL LP FIN_DIME", true, true, "Vek_Dimensionner_phasage_BP_etat_0 : Cas impossible"},
+      {false, " Vek_Dimensionner_Phasage_BP_EC : Aucun effort permamnent"},
+      {true, " Vek_Dimensionner_phasage_BP_Etat_0 : Aucun effort permamnent"},
   };
   for (const cas_procedure& c : cas) {
     SCOPED_TRACE(c.message);
-    const resultat_cas r = executer_cas(materiaux_ba + materiaux_bp + section_ba + section_bp + c.commande, [&] {
+    const resultat_cas r = executer_cas(materiaux_ba + section_ba + "DIME S1 SOLL LP FIN_DIME", [&] {
       vek_option_retour_etat_0 = c.reto;
-      const char* section = c.commande.find("S1") != std::string::npos ? "S1" : "SP";
       ajouter_sollicitations_dim(
-          section, "LP",
-          {bloc_dim("ELU_DURABLE", "EXPLOITATION_SERVICE", true, {effort_dim("GQ", 0, 0.1, 0, "M", section)},
-                    section)},
-          c.phasee);
+          "S1", "LP",
+          {bloc_dim("ELU_DURABLE", "EXPLOITATION_SERVICE", true, {effort_dim("GQ", 0, 0.1, 0, "M", "S1")}, "S1")},
+          true);
     });
     EXPECT_EQ(r.statut, 1);
-    const std::string suite = console_suite(r.console);
     // The first pass is announced, then the stop.
     EXPECT_NE(r.console.find("  Dimensionnement -  It\xE9ration : 1              \n " + c.message +
                              "\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n"),
