@@ -1,0 +1,99 @@
+// The sizing by construction phases against independent results: the bars of
+// a reinforced beam and slab against the rectangular block of EN 1992-1-1
+// 3.1.7(3) ("ELU_DURABLE" in "EXPLOITATION_SERVICE", C35, alpha_cc = 1,
+// gamma_c = 1.5, the B500 bars at fyd = 500 / 1.15), and against the checks
+// by construction phases: after "DIME" of a phased load set, "JUST" of the
+// same load set by the same method reaches equilibrium in every state and
+// case at 98 % of the forces and not at 110 %.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "phasage_test.hpp"
+
+namespace {
+
+// The console verdicts of the equilibria after the echo of `commande`, up to
+// the next command.
+std::vector<std::string> verdicts_apres(const std::string& console, const std::string& commande) {
+  std::vector<std::string> r;
+  bool dans = false;
+  for (const std::string& l : lignes_de(console)) {
+    if (l.rfind(commande, 0) == 0) {
+      dans = true;
+      continue;
+    }
+    if (dans && (l.rfind("JUST", 0) == 0 || l.rfind("FIN_VEK", 0) == 0)) break;
+    if (dans && l.find("quilibre") != std::string::npos) r.push_back(l);
+  }
+  return r;
+}
+
+// A reinforced beam (the bars INF sizeable) and its slab, without tendon.
+const std::string section_ba_dalle =
+    "SECT SP TITR 'poutre et dalle'\n"
+    "CONT BETON TITR 'b' MATE C35P POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.4 Z 0 NUME 3 Y 0.4 Z 0.9 NUME 4 Y 0 Z 0.9 "
+    "FIN_POIN\n"
+    "FERR INF TITR 'f' MATE HA DIAM 20 POIN NUME 11 Y 0.05 Z 0.05 NUME 12 Y 0.35 Z 0.05 FIN_POIN FIN_FERR\n"
+    "FIN_CONT\n"
+    "CONT DALLE TITR 'd' MATE C35P POIN NUME 21 Y -0.5 Z 0.9 NUME 22 Y 0.9 Z 0.9 NUME 23 Y 0.9 Z 1.1 "
+    "NUME 24 Y -0.5 Z 1.1 FIN_POIN FIN_CONT\n"
+    "FIN_SECT\n";
+
+// The beam alone under its weight, then beam and slab under the slab's
+// weight and a variable moment; every force scaled by k. The permanent
+// moments are held by the bars as laid (2 x 20 mm), the variable one is not.
+std::string soll_ba(const std::string& nom, double k) {
+  return "SOLL " + nom + " SECT SP PHASEE TITR 'l' REPE GEOM\n ETAT ELU DURA SITU EXPL SERV POND\n" +
+         "  PHAS 'Poutre' ZONE BETON FIN_ZONE\n" + effo("G", 0, k * 0.1, 0, "G1") +
+         "  PHAS 'Poutre et dalle' ZONE BETON DALLE FIN_ZONE\n" + effo("G", 0, k * 0.08, 0, "G2") +
+         effo("Q", 0, k * 0.9, 0, "Q") + " FIN_ETAT\nFIN_SOLL\n";
+}
+
+// The bars for the whole moment on the tee of beam and slab, the block in the
+// slab (b 1.4 m, depth 0.8 x at most its 0.2 m), lever arm to its centre from
+// the bars at d = 1.05 m. The beam's own strains of phase 1 do not count at
+// the ultimate state: the bars yield.
+TEST(DimensionnementPhasageJustification, BetonArmeContreLeBlocRectangulaire) {
+  constexpr double fcd = 35.0 / 1.5, fyd = 500.0 / 1.15, b = 1.4, d = 1.05;
+  const double m = 0.1 + 0.08 + 0.9;
+  double as = m / (fyd * d), x = 0;
+  for (int i = 0; i < 100; ++i) {
+    x = as * fyd / (0.8 * b * fcd);
+    as = m / (fyd * (d - 0.4 * x));
+  }
+  ASSERT_LT(0.8 * x, 0.2);
+  ASSERT_GT(0.0035 * (d - x) / x, fyd / 200000.0);
+  for (const bool retour_etat_0 : {false, true}) {
+    SCOPED_TRACE(retour_etat_0);
+    const resultat_cas r = executer_cas(materiaux_bp_dim + section_ba_dalle + soll_ba("L", 1.0) +
+                                            "DIME SP SOLL L FIN_DIME\n",
+                                        [retour_etat_0] { vek_option_retour_etat_0 = retour_etat_0; },
+                                        [] { noter(texte_reel(aire_aciers_sp())); });
+    ASSERT_EQ(r.statut, 0) << r.console;
+    EXPECT_NEAR(std::stod(r.donnees) / as, 1.0, 0.02) << r.donnees << " against " << as;
+  }
+}
+
+TEST(DimensionnementPhasageJustification, BetonArmeA98EtNonA110) {
+  const std::string el = " - ELU_DURABLE-EXPLOITATION_SERVICE";
+  const std::string g1 = "G1" + el, g2 = "G2" + el;
+  for (const bool retour_etat_0 : {false, true}) {
+    SCOPED_TRACE(retour_etat_0);
+    const resultat_cas r = executer_vek_dim(
+        std::string(retour_etat_0 ? "OPTI RETO\n" : "") + materiaux_bp_dim + section_ba_dalle + soll_ba("L", 1.0) +
+        soll_ba("L98", 0.98) + soll_ba("L110", 1.10) +
+        "DIME SP SOLL L FIN_DIME\nJUST SP SOLL L98 FIN_JUST\nJUST SP SOLL L110 FIN_JUST\n");
+    ASSERT_EQ(r.statut, 0) << r.console;
+    EXPECT_EQ(verdicts_apres(r.console, "JUST SP SOLL L98"),
+              (std::vector<std::string>{" ==> Equilibre sous :" + g1, " ==> Equilibre sous :" + g2,
+                                        " ==> Equilibre sous :" + g2 + " + Q" + el}));
+    const std::vector<std::string> v110 = verdicts_apres(r.console, "JUST SP SOLL L110");
+    ASSERT_EQ(v110.size(), 3u) << r.console;
+    EXPECT_EQ(v110[1], " ==> Equilibre sous :" + g2);
+    EXPECT_NE(v110[2], " ==> Equilibre sous :" + g2 + " + Q" + el);
+    EXPECT_NE(v110[2].find(g2 + " + Q" + el), std::string::npos);
+  }
+}
+
+}  // namespace
