@@ -64,27 +64,6 @@ struct loc_cables_cumules {
   }
 };
 
-// By the return to state 0, when no tendon of the force is grouted: the
-// coefficient that the permanent state gives again to the tendons of the
-// material grouted in an earlier state of the chain (active, coefficient not
-// 0), read from one of them (they share it since their last permanent
-// step); 1 when there is none.
-double loc_rho_cables_injectes(int num_section_sc2, int num_materiau, const loc_cables_cumules& cumules) {
-  for (const int zone : cumules.les_zones_cables_t) {
-    sc2_ier ier{};
-    bool active = false;
-    sc2_activite_zone(num_section_sc2, zone, active, ier);
-    if (!active) continue;
-    int materiau = 0;
-    sc2_lire_num_materiau(num_section_sc2, zone, materiau, ier);
-    if (materiau != num_materiau) continue;
-    double rho = 0.0, epsilon_a = 0.0, epsilon_b = 0.0, epsilon_p = 0.0, epsilon_m = 0.0, epsilon_z = 0.0;
-    sc2_lire_modif_lois_zone(num_section_sc2, zone, rho, epsilon_a, epsilon_b, epsilon_p, epsilon_m, epsilon_z, ier);
-    if (rho != 0.0) return rho;
-  }
-  return 1.0;
-}
-
 // One limit state of a phased load set by either method.
 class loc_justification_phasee {
  public:
@@ -103,7 +82,6 @@ class loc_justification_phasee {
   bool construire_etat(int p, const vek_effort& g, const std::vector<vek_effort>& les_efforts_q,
                        const std::vector<std::string>* commentaires, bool derniere_phase);
   void activer_zones(int e, int p, const vek_triplet& efforts_section, vek_triplet& efforts_phase);
-  void etat_permanent_cables(const vek_cables_effort& cables, std::optional<double> rho_moyen);
 
   const vek_nom_32& m_nom_section;
   const vek_nom_32& m_nom_sollicitations;
@@ -199,26 +177,6 @@ void loc_justification_phasee::activer_zones(int e, int p, const vek_triplet& ef
   }
 }
 
-void loc_justification_phasee::etat_permanent_cables(const vek_cables_effort& cables,
-                                                     std::optional<double> rho_moyen) {
-  const std::vector<int> les_materiaux = vek_materiaux_cables_tries(m_num_section_sc2, cables.les_zones_cables);
-  if (rho_moyen) {
-    vek_etat_permanent_cables(m_num_section_sc2, m_num_materiau_sc2, les_materiaux,
-                              m_paires.permanente.num_etat_lim_sc2, m_paires.finale.num_etat_lim_sc2, *rho_moyen);
-    return;
-  }
-  // No tendon of the force grouted: each material keeps the coefficient of
-  // its tendons grouted earlier in the chain.
-  int materiau_courant = 0;
-  for (const int m : les_materiaux) {
-    if (m == materiau_courant) continue;
-    materiau_courant = m;
-    const std::vector<int> un_materiau = {m};
-    vek_etat_permanent_cables(m_num_section_sc2, m_num_materiau_sc2, un_materiau, m_paires.permanente.num_etat_lim_sc2,
-                              m_paires.finale.num_etat_lim_sc2, loc_rho_cables_injectes(m_num_section_sc2, m, m_cumules));
-  }
-}
-
 bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
                                                const std::vector<vek_effort>& les_efforts_q,
                                                const std::vector<std::string>* commentaires, bool derniere_phase) {
@@ -256,9 +214,13 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
   // Grouting at the state's plane; by the return to state 0, the permanent
   // state of the tendons, then the state stored.
   if (nb_tensions > 0) {
+    // With no tendon of the force grouted, the tendons grouted earlier in
+    // the chain keep the coefficient they carry.
     if (m_retour_etat_0)
-      etat_permanent_cables(cables,
-                            vek_injecter_cables_retour_etat_0(m_num_section_sc2, cables, delta_deform_section));
+      vek_etat_permanent_cables(m_num_section_sc2, m_num_materiau_sc2,
+                                vek_materiaux_cables_tries(m_num_section_sc2, cables.les_zones_cables),
+                                m_paires.permanente.num_etat_lim_sc2, m_paires.finale.num_etat_lim_sc2,
+                                vek_injecter_cables_retour_etat_0(m_num_section_sc2, cables, delta_deform_section));
     else
       vek_injecter_cables_bp_ec(m_num_section_sc2, cables, delta_deform_section);
   }
