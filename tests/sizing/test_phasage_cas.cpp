@@ -5,6 +5,9 @@
 // variable forces, a section without prestressing, the coefficient a grouted
 // tendon keeps when a later phase grouts none, a failed permanent
 // equilibrium, the states deleted, and the stops of the counting.
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -152,5 +155,73 @@ INSTANTIATE_TEST_SUITE_P(
                       cas_table{"BetonArmePonderation", methode::ponderation_loi, section_ba_phasee, soll_ba,
                                 attendu_ba}),
     [](const ::testing::TestParamInfo<cas_table>& i) { return std::string(i.param.nom); });
+
+}  // namespace
+
+namespace {
+
+// Pairs of labels: the cases carry the final pair; the permanent equilibrium
+// is the one of the permanent pair (the plane stored in state 1 is the
+// store's equilibrium of the section as stored under that pair's law, not
+// under the other's).
+struct cas_paires {
+  const char* nom;
+  methode m;
+  int type_option;          // 1 "INST", 2 "IDEN"
+  std::string etat;         // the ETAT words
+  std::string cas_attendu;  // situation|limit state|number of the case
+  int num_permanent;        // number of the permanent step
+  int num_autre;            // a number whose law gives another plane
+};
+
+class PairesPhasage : public ::testing::TestWithParam<cas_paires> {};
+
+TEST_P(PairesPhasage, PaireFinaleDesCasEtPaireDuPermanent) {
+  const cas_paires& c = GetParam();
+  const std::string soll = "SOLL L SECT SP PHASEE TITR 'l' REPE Y 0.2 Z 0.45 ANGL 0 PREC HYPE POST\n ETAT " + c.etat +
+                           " POND\n  PHAS 'Un' ZONE BETON FIN_ZONE\n"
+                           "  EFFO G N 1.5 MY 0.2 TITR 'G' FIN_EFFO EFFO P N 0 TITR 'P' FIN_EFFO\n"
+                           "  EFFO Q MY 0.1 TITR 'Q' FIN_EFFO\n FIN_ETAT\nFIN_SOLL\n";
+  const resultat_cas r = executer_cas(
+      materiaux_bp_dim + section_bp_dim() + soll,
+      [&] {
+        vek_option_retour_etat_0 = c.m == methode::retour_etat_0;
+        vek_type_option_retour_etat_0 = c.type_option;
+      },
+      [&] {
+        vek_passe_phasage passe = vek_preparer_dimensionnement_phasage(c.m, "SP", "L");
+        const auto& cas = passe.cas;
+        noter(std::string(cas.les_label_situation[0].trim()) + "|" + std::string(cas.les_label_etat_limite[0].trim()) +
+              "|" + std::to_string(cas.les_num_etat_lim_sc2[0]) + "|" + std::to_string(cas.les_etats_efforts[0]));
+        std::array<double, 3> plan_etat{};
+        sc2_ier ier{};
+        sc2_rappeller_etat(passe.num_section_sc2, 1, plan_etat, ier);
+        for (const int num : {c.num_permanent, c.num_autre}) {
+          // The zones of state 1 hold its plane as their own strains: the
+          // same force solved again from them needs no further plane.
+          std::array<double, 3> plan{};
+          sc2_solliciter_section(false, passe.num_section_sc2, num, std::array<double, 3>{1.5, 0.2, 0.0}, plan, ier);
+          double ecart = 0;
+          for (int k = 0; k < 3; ++k) ecart = std::max(ecart, std::abs(plan[static_cast<std::size_t>(k)]));
+          noter(ecart < 1e-9 ? "meme plan" : "autre plan");
+        }
+        vek_supprimer_etats_phasage(passe);
+      });
+  ASSERT_EQ(r.statut, 0) << r.console;
+  EXPECT_EQ(lignes_de(r.donnees), (std::vector<std::string>{c.cas_attendu + "|1", "meme plan", "autre plan"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DimensionnementPhasage, PairesPhasage,
+    ::testing::Values(
+        cas_paires{"InfiniInst", methode::retour_etat_0, 1, "ELS QUAS SITU EXPL INFI", "EXPLOITATION_SERVICE|ELS_QP|1004",
+                   2004, 1004},
+        cas_paires{"InfiniIden", methode::retour_etat_0, 2, "ELS QUAS SITU EXPL INFI",
+                   "EXPLOITATION_INFINIE|ELS_QP|2004", 2004, 1004},
+        cas_paires{"AccidentRetourEtat0", methode::retour_etat_0, 2, "ELU ACCI SITU ACCI", "ACCIDENT|ELU_ACCIDENT|4011",
+                   2010, 4011},
+        cas_paires{"AccidentPonderation", methode::ponderation_loi, 2, "ELU ACCI SITU ACCI",
+                   "ACCIDENT|ELU_ACCIDENT|4011", 4011, 2010}),
+    [](const ::testing::TestParamInfo<cas_paires>& i) { return std::string(i.param.nom); });
 
 }  // namespace

@@ -97,3 +97,38 @@ TEST(DimensionnementPhasageJustification, BetonArmeA98EtNonA110) {
 }
 
 }  // namespace
+
+namespace {
+
+// The post-tensioned beam and its slab: the beam alone under its weight and
+// its bonded tendon (1000 MPa, not scaled), then beam and slab under the
+// slab's weight and the variable moment; the forces scaled by k.
+std::string soll_bp(const std::string& nom, double k) {
+  return "SOLL " + nom + " SECT SP PHASEE TITR 'l' REPE GEOM PREC HYPE POST\n ETAT ELU DURA SITU EXPL SERV POND\n" +
+         "  PHAS 'Poutre' ZONE BETON FIN_ZONE\n" + effo("G", 0, k * 0.3, 0, "G1") +
+         effo("P", 0, 0, 0, "P", tens(10, 1000)) + "  PHAS 'Poutre et dalle' ZONE BETON DALLE FIN_ZONE\n" +
+         effo("G", 0, k * 0.2, 0, "G2") + effo("Q", 0, k * 2.0, 0, "Q") + " FIN_ETAT\nFIN_SOLL\n";
+}
+
+TEST(DimensionnementPhasageJustification, PrecontrainteA98EtNonA110) {
+  const std::string el = " - ELU_DURABLE-EXPLOITATION_SERVICE";
+  const std::string gp = "G1 + P" + el, g2 = "G2" + el;
+  for (const bool retour_etat_0 : {false, true}) {
+    SCOPED_TRACE(retour_etat_0);
+    const resultat_cas r = executer_vek_dim(
+        std::string(retour_etat_0 ? "OPTI RETO\n" : "") + materiaux_bp_dim + section_phasee + soll_bp("L", 1.0) +
+        soll_bp("L98", 0.98) + soll_bp("L110", 1.10) +
+        "DIME SP SOLL L FIN_DIME\nJUST SP SOLL L98 FIN_JUST\nJUST SP SOLL L110 FIN_JUST\n");
+    ASSERT_EQ(r.statut, 0) << r.console;
+    EXPECT_EQ(verdicts_apres(r.console, "JUST SP SOLL L98"),
+              (std::vector<std::string>{" ==> Equilibre sous :" + gp, " ==> Equilibre sous :" + g2,
+                                        " ==> Equilibre sous :" + g2 + " + Q" + el}));
+    const std::vector<std::string> v110 = verdicts_apres(r.console, "JUST SP SOLL L110");
+    ASSERT_EQ(v110.size(), 3u) << r.console;
+    EXPECT_EQ(v110[1], " ==> Equilibre sous :" + g2);
+    EXPECT_NE(v110[2], " ==> Equilibre sous :" + g2 + " + Q" + el);
+    EXPECT_NE(v110[2].find(g2 + " + Q" + el), std::string::npos);
+  }
+}
+
+}  // namespace
