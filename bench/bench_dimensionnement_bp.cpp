@@ -1,6 +1,9 @@
 // Prestressed sizing ("DIME") of a post-tensioned beam with the solver trace
 // written to a file, as a run writes it (unit 99, equilibrium iterations
-// traced): one pass of each method, and a whole iteration loop of 51 passes.
+// traced): one pass of each method, without phases and by construction
+// phases (the beam under its weight and tendon, then under two more
+// permanent forces, each with the variable moments: 3 states, 6 cases), and
+// a whole iteration loop of 51 passes.
 // Reports the time and the trace bytes per pass. The materials, the section
 // and the load set are read once through their commands; the console lines
 // of the passes go to /dev/null while they run.
@@ -49,6 +52,16 @@ const char* const commandes =
     "  EFFO G MY 0.4 TITR 'G' FIN_EFFO\n"
     "  EFFO P N 0 TITR 'P' TENS PREC C POIN 10 TENS 1000 INJE 1 FIN_TENS FIN_EFFO\n"
     "  EFFO Q MY 0.3 TITR 'Q' FIN_EFFO\n"
+    " FIN_ETAT\n"
+    "FIN_SOLL\n"
+    "SOLL LPH SECT SP PHASEE TITR 'l' REPE GEOM PREC HYPE POST\n"
+    " ETAT ELU DURA SITU EXPL SERV POND\n"
+    "  PHAS 'Un' ZONE BETON FIN_ZONE\n"
+    "   EFFO G MY 0.3 TITR 'G' FIN_EFFO\n"
+    "   EFFO P N 0 TITR 'P' TENS PREC C POIN 10 TENS 1000 INJE 1 FIN_TENS FIN_EFFO\n"
+    "  PHAS 'Deux' ZONE BETON FIN_ZONE\n"
+    "   EFFO G MY 0.1 TITR 'G2' FIN_EFFO EFFO G MY 0.15 TITR 'G3' FIN_EFFO\n"
+    "   EFFO Q MY 1.2 TITR 'Q1' FIN_EFFO EFFO Q MY 0.8 MZ 0.05 TITR 'Q2' FIN_EFFO\n"
     " FIN_ETAT\n"
     "FIN_SOLL\nFIN_VEK\n";
 
@@ -129,7 +142,7 @@ contexte& le_contexte() {
   return c;
 }
 
-void BM_PasseBp(benchmark::State& state, bool retour_etat_0, bool trace = true) {
+void BM_PasseBp(benchmark::State& state, bool retour_etat_0, bool trace = true, bool phasee = false) {
   contexte& c = le_contexte();
   // Without trace: the unit set aside for the run, as when none is open.
   const int unite = sc2_par_unite_trace_optimisation;
@@ -145,7 +158,11 @@ void BM_PasseBp(benchmark::State& state, bool retour_etat_0, bool trace = true) 
       state.PauseTiming();
       const std::uintmax_t avant = c.octets_trace();
       state.ResumeTiming();
-      (retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec)("SP", "L", false, statut);
+      if (phasee)
+        (retour_etat_0 ? vek_dimensionner_phasage_bp_etat_0 : vek_dimensionner_phasage_bp_ec)("SP", "LPH", false,
+                                                                                              statut);
+      else
+        (retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec)("SP", "L", false, statut);
       state.PauseTiming();
       octets += c.octets_trace() - avant;
       state.ResumeTiming();
@@ -189,6 +206,8 @@ void BM_Dime51Passes(benchmark::State& state, bool retour_etat_0) {
 BENCHMARK_CAPTURE(BM_PasseBp, ponderation_loi, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PasseBp, retour_etat_0, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PasseBp, ponderation_loi_sans_trace, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasseBp, phasage_ponderation_loi, false, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasseBp, phasage_retour_etat_0, true, true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Dime51Passes, ponderation_loi, false)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_Dime51Passes, retour_etat_0, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 
