@@ -174,3 +174,24 @@ TEST(DimensionnementPhasagePasse, CoefficientDInjectionConserve) {
 }
 
 }  // namespace
+
+namespace {
+
+// A phase naming more zones than the section has (BETON four times): its
+// column holds the whole list, which the activation line shows.
+TEST(DimensionnementPhasagePasse, PhaseAuxNomsRepetes) {
+  const std::string soll = soll_phasee(" ETAT ELU DURA SITU EXPL SERV POND\n  PHAS 'Un' ZONE BETON FIN_ZONE\n" +
+                                       effo("GP", 0, 0.1, 0, "P1", tens(10, 1000)) +
+                                       "  PHAS 'Deux' ZONE BETON BETON BETON BETON DALLE FIN_ZONE\n" +
+                                       effo("GP", 0, 0.2, 0, "P2") + " FIN_ETAT\n");
+  const resultat_cas r =
+      executer_cas(materiaux_bp_dim + section_phasee + soll, {}, [] { noter_passe(methode::retour_etat_0); });
+  ASSERT_EQ(r.statut, 0) << r.console;
+  EXPECT_EQ(lignes_avec(r.console, "===> Activation"),
+            (std::vector<std::string>{"===> Activation des zones sans remanence des deformations:  BETON",
+                                      "===> Activation des zones avec remanence des deformations:  BETON BETON BETON "
+                                      "BETON DALLE"}));
+  EXPECT_EQ(lignes_de(r.donnees), (std::vector<std::string>{"statut 1", "etats 1"}));
+}
+
+}  // namespace
