@@ -47,6 +47,29 @@ void vek_situation_materiau::ajouter_etat_limite(int& no_etat_limite_sc2, std::s
   no_etat_limite_sc2 = e.m_numero_etat_limite_sc2;
 }
 
+std::array<int, 3> vek_situation_materiau::ajouter_etats_limites_meca() {
+  std::array<int, 3> numeros{};
+  ajouter_etat_limite(numeros[0], "MECA_BRUT");
+  ajouter_etat_limite(numeros[1], "MECA_NET");
+  ajouter_etat_limite(numeros[2], "MECA_HOMOGENEISE");
+  return numeros;
+}
+
+std::string_view vek_situation_materiau::label_loi_elu(std::string_view message) const {
+  switch (get_type_situation_projet()) {
+    case vek_par_situation_exploitation_service:
+    case vek_par_situation_exploitation_infinie:
+    case vek_par_situation_construction:
+      return "ELU_DURABLE";
+    case vek_par_situation_accident:
+    case vek_par_situation_seisme:
+      return "ELU_ACCIDENT";
+    default:
+      vek_assert(false, message);
+      return {};
+  }
+}
+
 bool vek_situation_materiau::existe_etat_limite(std::string_view label) const {
   return get_etat_limite(m_les_etats_limites, label).m_numero_etat_limite_sc2 != 0;
 }
@@ -59,6 +82,25 @@ int vek_situation_materiau::get_numero_etat_limite_sc2(std::string_view label) c
 
 vek_etat_limite vek_situation_materiau::get_etat_limite_situation(int numero) const {
   return vek_cp_etat_limite(*m_les_etats_limites.copier(numero));
+}
+
+namespace {
+
+constexpr vek_combinaison_els loc_qp = {0, "ELS_QP", "ELS_QP_NF"};
+constexpr vek_combinaison_els loc_fre = {1, "ELS_FRE", "ELS_FRE_NF"};
+constexpr vek_combinaison_els loc_car = {2, "ELS_CAR", "ELS_CAR_NF"};
+constexpr std::array<vek_combinaison_els, 3> loc_combinaisons_exploitation = {loc_qp, loc_fre, loc_car};
+constexpr std::array<vek_combinaison_els, 2> loc_combinaisons_construction = {loc_qp, loc_car};
+
+}  // namespace
+
+std::span<const vek_combinaison_els> vek_combinaisons_els(int type_situation, std::string_view message) {
+  if (type_situation == vek_par_situation_exploitation_service ||
+      type_situation == vek_par_situation_exploitation_infinie)
+    return loc_combinaisons_exploitation;
+  if (type_situation == vek_par_situation_construction) return loc_combinaisons_construction;
+  vek_assert(false, message);
+  return {};
 }
 
 vek_situation_materiau& vek_pt_situation_materiau(uef_vector_element& vector_element) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "containers/uef_classe_vector.hpp"
@@ -54,6 +55,14 @@ class vek_situation_materiau : public uef_vector_element {
   int nb_etat_limite_situation() const { return m_les_etats_limites.nombre(); }
   // A copy of the numero-th limit state (1-based; outside the list the container stops the run).
   vek_etat_limite get_etat_limite_situation(int numero) const;
+  // Adds the three mechanical limit states ("MECA_BRUT", "MECA_NET",
+  // "MECA_HOMOGENEISE") and returns their numbers, under which the caller then
+  // creates the gross, net and homogenised laws.
+  std::array<int, 3> ajouter_etats_limites_meca();
+  // Label of the ultimate limit state of the situation type: "ELU_DURABLE" in
+  // situations 1 to 3, "ELU_ACCIDENT" in 4 and 5; any other type stops the run
+  // with the message given.
+  std::string_view label_loi_elu(std::string_view message) const;
 
   // Writes the situation and the listing of each of its laws to the note.
   virtual void editer_situation() = 0;
@@ -96,6 +105,20 @@ int vek_conversion_en_type_situation(std::string_view label_situation);
 // The label of a type 1 to 5, blank-padded to 32; any other type stops the run
 // ("Vek_Conversion_en_label_situation : Cas impossible").
 chaine<vek_par_lg_nom> vek_conversion_en_label_situation(int type_situation);
+
+// A serviceability combination: its rank (0 quasi-permanent, 1 frequent,
+// 2 characteristic) and the labels of its limit states with cracked and with
+// uncracked laws.
+struct vek_combinaison_els {
+  int rang;
+  std::string_view label;
+  std::string_view label_non_fissure;
+};
+// The serviceability combinations of a situation type, in the order their
+// laws are created: quasi-permanent, frequent and characteristic in service
+// (types 1 and 2), no frequent one in construction (3); any other type stops
+// the run with `message`.
+std::span<const vek_combinaison_els> vek_combinaisons_els(int type_situation, std::string_view message);
 
 // ---- Load factors of a family of forces
 //

@@ -103,10 +103,6 @@ class vek_situation_acier : public vek_situation_materiau {
                                          double coefficient_deformation_admissible, double coefficient_partiel,
                                          bool travail_en_compression, std::string_view label_loi);
 
-  // Label of the ultimate law: "ELU_DURABLE" in situations 1 to 3, "ELU_ACCIDENT"
-  // in 4 and 5; any other type stops the run with the message given.
-  std::string_view label_loi_elu(std::string_view message) const;
-
  protected:
   vek_situation_acier() = default;
   vek_situation_acier(const vek_situation_acier&) = default;

@@ -10,59 +10,26 @@
 
 namespace {
 
-// One serviceability combination: its label and the situation's limits.
-struct loc_combinaison {
-  std::string_view label;
-  std::string_view label_non_fissure;
+// The stress limits of a serviceability combination, by its rank
+// (quasi-permanent, frequent, characteristic).
+struct loc_limites {
   double vek_situation_acier::* traction;
   double vek_situation_acier::* compression;
 };
-
-constexpr loc_combinaison loc_qp = {"ELS_QP", "ELS_QP_NF", &vek_situation_acier::m_sigma_lim_traction_els_qp,
-                                    &vek_situation_acier::m_sigma_lim_compression_els_qp};
-constexpr loc_combinaison loc_fre = {"ELS_FRE", "ELS_FRE_NF", &vek_situation_acier::m_sigma_lim_traction_els_fre,
-                                     &vek_situation_acier::m_sigma_lim_compression_els_fre};
-constexpr loc_combinaison loc_car = {"ELS_CAR", "ELS_CAR_NF", &vek_situation_acier::m_sigma_lim_traction_els_car,
-                                     &vek_situation_acier::m_sigma_lim_compression_els_car};
-constexpr std::array<loc_combinaison, 3> loc_combinaisons_exploitation = {loc_qp, loc_fre, loc_car};
-constexpr std::array<loc_combinaison, 2> loc_combinaisons_construction = {loc_qp, loc_car};
-
-// The combinations of a situation type: quasi-permanent, frequent and
-// characteristic in service, no frequent one in construction; any other type
-// stops the run with `message`.
-std::span<const loc_combinaison> loc_combinaisons(int type_situation, std::string_view message) {
-  if (type_situation == vek_par_situation_exploitation_service ||
-      type_situation == vek_par_situation_exploitation_infinie)
-    return loc_combinaisons_exploitation;
-  if (type_situation == vek_par_situation_construction) return loc_combinaisons_construction;
-  vek_assert(false, message);
-  return {};
+constexpr std::array<loc_limites, 3> loc_limites_els = {{
+    {&vek_situation_acier::m_sigma_lim_traction_els_qp, &vek_situation_acier::m_sigma_lim_compression_els_qp},
+    {&vek_situation_acier::m_sigma_lim_traction_els_fre, &vek_situation_acier::m_sigma_lim_compression_els_fre},
+    {&vek_situation_acier::m_sigma_lim_traction_els_car, &vek_situation_acier::m_sigma_lim_compression_els_car},
+}};
+const loc_limites& loc_limites_de(const vek_combinaison_els& c) {
+  return loc_limites_els[static_cast<std::size_t>(c.rang)];
 }
 
 }  // namespace
 
-std::string_view vek_situation_acier::label_loi_elu(std::string_view message) const {
-  switch (get_type_situation_projet()) {
-    case vek_par_situation_exploitation_service:
-    case vek_par_situation_exploitation_infinie:
-    case vek_par_situation_construction:
-      return "ELU_DURABLE";
-    case vek_par_situation_accident:
-    case vek_par_situation_seisme:
-      return "ELU_ACCIDENT";
-    default:
-      vek_assert(false, message);
-      return {};
-  }
-}
-
 void vek_situation_acier::creer_lois_acier_els_ec() {
   const int no_materiau = get_numero_materiau_sc2();
-  std::array<int, 3> numeros{};
-  ajouter_etat_limite(numeros[0], "MECA_BRUT");
-  ajouter_etat_limite(numeros[1], "MECA_NET");
-  ajouter_etat_limite(numeros[2], "MECA_HOMOGENEISE");
-  creer_lois_meca(no_materiau, numeros);
+  creer_lois_meca(no_materiau, ajouter_etats_limites_meca());
   const vek_famille_lois_acier& famille = famille_lois();
   if (m_type_loi_els == vek_par_type_loi_lineaire) {
     creer_lois_acier_lineaires_ec_els(no_materiau);
@@ -75,22 +42,31 @@ void vek_situation_acier::creer_lois_acier_els_ec() {
 }
 
 void vek_situation_acier::creer_lois_acier_lineaires_ec_els(int no_materiau_zone) {
-  for (const loc_combinaison& c : loc_combinaisons(get_type_situation_projet(), famille_lois().arret_lineaires_els))
-    creer_loi_acier_lineaire_ec_els(no_materiau_zone, m_module_elasticite, this->*c.traction, this->*c.compression,
+  const int type = get_type_situation_projet();
+  for (const vek_combinaison_els& c : vek_combinaisons_els(type, famille_lois().arret_lineaires_els)) {
+    const loc_limites& l = loc_limites_de(c);
+    creer_loi_acier_lineaire_ec_els(no_materiau_zone, m_module_elasticite, this->*l.traction, this->*l.compression,
                                     travail_en_compression(), c.label);
+  }
 }
 
 void vek_situation_acier::creer_lois_acier_lineaires_ec_els_non_fissuree(int no_materiau_zone) {
-  for (const loc_combinaison& c : loc_combinaisons(get_type_situation_projet(), famille_lois().arret_non_fissurees_els))
-    creer_loi_acier_lineaire_ec_els(no_materiau_zone, m_module_elasticite, this->*c.traction, this->*c.compression,
+  const int type = get_type_situation_projet();
+  for (const vek_combinaison_els& c : vek_combinaisons_els(type, famille_lois().arret_non_fissurees_els)) {
+    const loc_limites& l = loc_limites_de(c);
+    creer_loi_acier_lineaire_ec_els(no_materiau_zone, m_module_elasticite, this->*l.traction, this->*l.compression,
                                     travail_en_compression(), c.label_non_fissure);
+  }
 }
 
 void vek_situation_acier::creer_lois_acier_bilineaires_ec_els(int no_materiau_zone) {
-  for (const loc_combinaison& c : loc_combinaisons(get_type_situation_projet(), famille_lois().arret_plateau_els))
+  const int type = get_type_situation_projet();
+  for (const vek_combinaison_els& c : vek_combinaisons_els(type, famille_lois().arret_plateau_els)) {
+    const loc_limites& l = loc_limites_de(c);
     creer_loi_acier_plastique_parfaite_ec_els(no_materiau_zone, limite_elasticite_garantie(), m_module_elasticite,
-                                              this->*c.traction, this->*c.compression, 1.0,
+                                              this->*l.traction, this->*l.compression, 1.0,
                                               travail_en_compression(), c.label);
+  }
 }
 
 void vek_situation_acier::creer_lois_acier_elu_ec() {

@@ -18,6 +18,8 @@ namespace {
 constexpr double loc_sans_limite = sc2_par_sans_limite;
 // Modulus of the steel of the modular ratios, MPa.
 constexpr double loc_module_acier = 200000;
+// The stop of an ultimate law of a situation of no known type (both ultimate laws).
+constexpr std::string_view loc_arret_label_elu = " Vek_Creer_Lois_beton_paraboles_EC_ELU:  Cas impossible";
 
 // Stops on a behaviour the builder does not handle: the message ends in 1, 2
 // or 3 (any other behaviour).
@@ -41,10 +43,7 @@ double loc_facteur_deformation(const vek_beton_ec& b, double w) {
 
 void vek_situation_beton_ec::creer_lois_beton_els_ec() {
   const int no_materiau = get_numero_materiau_sc2();
-  std::array<int, 3> numeros{};
-  ajouter_etat_limite(numeros[0], "MECA_BRUT");
-  ajouter_etat_limite(numeros[1], "MECA_NET");
-  ajouter_etat_limite(numeros[2], "MECA_HOMOGENEISE");
+  const std::array<int, 3> numeros = ajouter_etats_limites_meca();
   sc2_ier ier{};
   sc2_loi_beton_meca(no_materiau, numeros, ier);
   switch (m_type_loi_els) {
@@ -80,78 +79,94 @@ void vek_situation_beton_ec::creer_lois_beton_elu_ec() {
 
 namespace {
 
-// The label of the ultimate limit state of a situation type.
-std::string_view loc_label_elu(int type_situation) {
-  switch (type_situation) {
-    case vek_par_situation_exploitation_service:
-    case vek_par_situation_exploitation_infinie:
-    case vek_par_situation_construction:
-      return "ELU_DURABLE";
-    case vek_par_situation_accident:
-    case vek_par_situation_seisme:
-      return "ELU_ACCIDENT";
-    default:
-      vek_assert(false, " Vek_Creer_Lois_beton_paraboles_EC_ELU:  Cas impossible");
-      return "";
-  }
+// The coefficients of a serviceability combination, by its rank
+// (quasi-permanent, frequent, characteristic): compression x fck(t), tension x fctm(t).
+struct loc_coefficients {
+  double vek_situation_beton_ec::* sigma_max;
+  double vek_situation_beton_ec::* sigma_min;
+};
+constexpr std::array<loc_coefficients, 3> loc_coefficients_els = {{
+    {&vek_situation_beton_ec::m_coeff_sigma_max_els_qp, &vek_situation_beton_ec::m_coeff_sigma_min_els_qp},
+    {&vek_situation_beton_ec::m_coeff_sigma_max_els_fre, &vek_situation_beton_ec::m_coeff_sigma_min_els_fre},
+    {&vek_situation_beton_ec::m_coeff_sigma_max_els_car, &vek_situation_beton_ec::m_coeff_sigma_min_els_car},
+}};
+const loc_coefficients& loc_coefficients_de(const vek_combinaison_els& c) {
+  return loc_coefficients_els[static_cast<std::size_t>(c.rang)];
 }
 
-// True for the situation types with serviceability laws; the frequent laws
-// exist in both service types, not in construction.
-bool loc_situation_els(int type_situation) {
-  return type_situation == vek_par_situation_exploitation_service ||
-         type_situation == vek_par_situation_exploitation_infinie ||
-         type_situation == vek_par_situation_construction;
+// The design values of an ultimate law: f_cd = αcc fck(t) / γc, EN 1992-1-1
+// 3.1.6 (3.15), and the peak and ultimate strains scaled by k; the scaled peak
+// strain is recorded as the situation's eps_c2(t).
+struct loc_valeurs_elu {
+  double f_cd;
+  double eps_c1;
+  double eps_cu;
+};
+loc_valeurs_elu loc_valeurs_calcul_elu(vek_situation_beton_ec& s, double coefficient_partiel) {
+  const double fck_t = s.m_le_beton_ec.resistance_caracteristique_age_etude();
+  const double k = loc_facteur_deformation(s.m_le_beton_ec, s.m_ponderation_lois_ct_lt);
+  const loc_valeurs_elu v = {s.m_alpha_compression * fck_t / coefficient_partiel, k * s.m_deformation_elu_pic,
+                             k * s.m_deformation_elu_rupture};
+  s.m_eps_c2_t = v.eps_c1;
+  return v;
 }
-bool loc_avec_frequente(int type_situation) { return type_situation != vek_par_situation_construction; }
+
+// A parabola law in the store: the parabola-rectangle when the degree is 2,
+// else the degree-n parabola, EN 1992-1-1 3.1.7 (3.17).
+void loc_loi_parabole(int no_materiau_zone, int no_etat_limite, double degre, double f_cd, double eps_c1,
+                      double eps_cu, bool limitee, double f_lim) {
+  sc2_ier ier{};
+  if (degre == 2) {
+    sc2_loi_parabole_rectangle_avec_bornes(no_materiau_zone, no_etat_limite, f_cd, eps_c1, eps_cu, limitee, f_lim,
+                                           ier);
+  } else {
+    sc2_loi_parabole_degre_n_avec_bornes(no_materiau_zone, no_etat_limite, degre, f_cd, eps_c1, eps_cu, limitee,
+                                         f_lim, ier);
+  }
+}
 
 }  // namespace
 
 void vek_situation_beton_ec::creer_lois_beton_paraboles_ec_elu(int no_materiau_zone, int type_comportement_beton) {
   creer_loi_beton_parabole_ec_elu(no_materiau_zone, type_comportement_beton, m_coefficient_partiel_elu,
-                                  loc_label_elu(get_type_situation_projet()));
+                                  label_loi_elu(loc_arret_label_elu));
 }
 
 void vek_situation_beton_ec::creer_lois_beton_bilineaires_ec_elu(int no_materiau_zone, int type_comportement_beton) {
   creer_loi_beton_bilineaire_ec_elu(no_materiau_zone, type_comportement_beton, m_coefficient_partiel_elu,
-                                    loc_label_elu(get_type_situation_projet()));
+                                    label_loi_elu(loc_arret_label_elu));
 }
 
 void vek_situation_beton_ec::creer_lois_beton_paraboles_ec_els(int no_materiau_zone, int type_comportement_beton) {
   const int type = get_type_situation_projet();
-  vek_assert(loc_situation_els(type), " Vek_Creer_Lois_beton_paraboles_EC_ELS:  Cas impossible");
-  creer_loi_beton_parabole_ec_els(no_materiau_zone, type_comportement_beton, m_coeff_sigma_max_els_qp, "ELS_QP");
-  if (loc_avec_frequente(type))
-    creer_loi_beton_parabole_ec_els(no_materiau_zone, type_comportement_beton, m_coeff_sigma_max_els_fre, "ELS_FRE");
-  creer_loi_beton_parabole_ec_els(no_materiau_zone, type_comportement_beton, m_coeff_sigma_max_els_car, "ELS_CAR");
+  for (const vek_combinaison_els& c :
+       vek_combinaisons_els(type, " Vek_Creer_Lois_beton_paraboles_EC_ELS:  Cas impossible"))
+    creer_loi_beton_parabole_ec_els(no_materiau_zone, type_comportement_beton, this->*loc_coefficients_de(c).sigma_max,
+                                    c.label);
 }
 
 void vek_situation_beton_ec::creer_lois_beton_lineaires_ec_els_fissuree(int no_materiau_zone,
                                                                          int type_comportement_beton) {
   const int type = get_type_situation_projet();
-  vek_assert(loc_situation_els(type), " Vek_Creer_Lois_beton_lineaires_EC_ELS_fissuree:  Cas impossible");
-  creer_loi_beton_lineaire_ec_els(no_materiau_zone, type_comportement_beton, m_coeff_sigma_max_els_qp,
-                                  m_coeff_sigma_min_els_qp, true, "ELS_QP");
-  if (loc_avec_frequente(type))
-    creer_loi_beton_lineaire_ec_els(no_materiau_zone, type_comportement_beton, m_coeff_sigma_max_els_fre,
-                                    m_coeff_sigma_min_els_fre, true, "ELS_FRE");
-  creer_loi_beton_lineaire_ec_els(no_materiau_zone, type_comportement_beton, m_coeff_sigma_max_els_car,
-                                  m_coeff_sigma_min_els_car, true, "ELS_CAR");
+  for (const vek_combinaison_els& c :
+       vek_combinaisons_els(type, " Vek_Creer_Lois_beton_lineaires_EC_ELS_fissuree:  Cas impossible")) {
+    const loc_coefficients& k = loc_coefficients_de(c);
+    creer_loi_beton_lineaire_ec_els(no_materiau_zone, type_comportement_beton, this->*k.sigma_max, this->*k.sigma_min,
+                                    true, c.label);
+  }
 }
 
 void vek_situation_beton_ec::creer_lois_beton_lineaires_ec_els_non_fissuree(int no_materiau_zone,
                                                                              int type_comportement_beton) {
   const int type = get_type_situation_projet();
-  vek_assert(loc_situation_els(type), " Vek_Creer_Lois_beton_lineaires_EC_ELS_non_fissuree:  Cas impossible");
-  // Uncracked laws are limited in tension at fctm(t) unless a coefficient is given.
-  const auto traction = [](double coeff) { return est_renseigne_double(coeff) ? coeff : 1.0; };
-  creer_loi_beton_lineaire_ec_els(no_materiau_zone, type_comportement_beton, m_coeff_sigma_max_els_qp,
-                                  traction(m_coeff_sigma_min_els_qp), false, "ELS_QP_NF");
-  if (loc_avec_frequente(type))
-    creer_loi_beton_lineaire_ec_els(no_materiau_zone, type_comportement_beton, m_coeff_sigma_max_els_fre,
-                                    traction(m_coeff_sigma_min_els_fre), false, "ELS_FRE_NF");
-  creer_loi_beton_lineaire_ec_els(no_materiau_zone, type_comportement_beton, m_coeff_sigma_max_els_car,
-                                  traction(m_coeff_sigma_min_els_car), false, "ELS_CAR_NF");
+  for (const vek_combinaison_els& c :
+       vek_combinaisons_els(type, " Vek_Creer_Lois_beton_lineaires_EC_ELS_non_fissuree:  Cas impossible")) {
+    const loc_coefficients& k = loc_coefficients_de(c);
+    // Uncracked laws are limited in tension at fctm(t) unless a coefficient is given.
+    const double traction = est_renseigne_double(this->*k.sigma_min) ? this->*k.sigma_min : 1.0;
+    creer_loi_beton_lineaire_ec_els(no_materiau_zone, type_comportement_beton, this->*k.sigma_max, traction, false,
+                                    c.label_non_fissure);
+  }
 }
 
 // Ultimate parabola-rectangle (n = 2) or degree-n parabola, EN 1992-1-1 3.1.7
@@ -162,20 +177,9 @@ void vek_situation_beton_ec::creer_loi_beton_parabole_ec_elu(int no_materiau_zon
                              "Vek_Creer_Loi_beton_parabole_EC_ELU :Type de comportement du beton non prevu ");
   int no_etat_limite = 0;
   ajouter_etat_limite(no_etat_limite, label_loi);
-  const double fck_t = m_le_beton_ec.resistance_caracteristique_age_etude();
-  const double k = loc_facteur_deformation(m_le_beton_ec, m_ponderation_lois_ct_lt);
-  const double f_cd = m_alpha_compression * fck_t / coefficient_partiel;
-  const double eps_c1 = k * m_deformation_elu_pic;
-  const double eps_cu = k * m_deformation_elu_rupture;
-  m_eps_c2_t = eps_c1;
-  sc2_ier ier{};
-  if (m_degre_parabole_elu == 2) {
-    sc2_loi_parabole_rectangle_avec_bornes(no_materiau_zone, no_etat_limite, f_cd, eps_c1, eps_cu, false,
-                                           loc_sans_limite, ier);
-  } else {
-    sc2_loi_parabole_degre_n_avec_bornes(no_materiau_zone, no_etat_limite, m_degre_parabole_elu, f_cd, eps_c1, eps_cu,
-                                         false, loc_sans_limite, ier);
-  }
+  const loc_valeurs_elu v = loc_valeurs_calcul_elu(*this, coefficient_partiel);
+  loc_loi_parabole(no_materiau_zone, no_etat_limite, m_degre_parabole_elu, v.f_cd, v.eps_c1, v.eps_cu, false,
+                   loc_sans_limite);
 }
 
 // Ultimate bilinear law, EN 1992-1-1 3.1.7 (2), strains scaled by k.
@@ -189,14 +193,9 @@ void vek_situation_beton_ec::creer_loi_beton_bilineaire_ec_elu(int no_materiau_z
   vek_assert(m_deformation_elu_rupture >= m_deformation_elu_pic,
              "Vek_Creer_Loi_beton_bilineaire_EC_ELU :La deformation de rupture doit etre superieure e la "
              "deformation de pic");
-  const double fck_t = m_le_beton_ec.resistance_caracteristique_age_etude();
-  const double k = loc_facteur_deformation(m_le_beton_ec, m_ponderation_lois_ct_lt);
-  const double f_cd = m_alpha_compression * fck_t / coefficient_partiel;
-  const double eps_c1 = k * m_deformation_elu_pic;
-  const double eps_cu = k * m_deformation_elu_rupture;
-  m_eps_c2_t = eps_c1;
+  const loc_valeurs_elu v = loc_valeurs_calcul_elu(*this, coefficient_partiel);
   sc2_ier ier{};
-  sc2_loi_beton_bilin(no_materiau_zone, no_etat_limite, f_cd, eps_c1, eps_cu, ier);
+  sc2_loi_beton_bilin(no_materiau_zone, no_etat_limite, v.f_cd, v.eps_c1, v.eps_cu, ier);
 }
 
 // Serviceability parabola without strain end, limited at coeff x fck(t) when
@@ -213,14 +212,8 @@ void vek_situation_beton_ec::creer_loi_beton_parabole_ec_els(int no_materiau_zon
   const double eps_c1 = k * m_deformation_els_pic;
   const bool limitee = est_renseigne_double(coeff_sigma_max);
   const double f_lim = limitee ? coeff_sigma_max * fck_t : loc_sans_limite;
-  sc2_ier ier{};
-  if (m_degre_parabole_els == 2) {
-    sc2_loi_parabole_rectangle_avec_bornes(no_materiau_zone, no_etat_limite, f_cd, eps_c1, loc_sans_limite, limitee,
-                                           f_lim, ier);
-  } else {
-    sc2_loi_parabole_degre_n_avec_bornes(no_materiau_zone, no_etat_limite, m_degre_parabole_els, f_cd, eps_c1,
-                                         loc_sans_limite, limitee, f_lim, ier);
-  }
+  loc_loi_parabole(no_materiau_zone, no_etat_limite, m_degre_parabole_els, f_cd, eps_c1, loc_sans_limite, limitee,
+                   f_lim);
 }
 
 // Serviceability linear law: the weighted modulus (its modular ratio recorded)
