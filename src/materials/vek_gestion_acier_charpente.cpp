@@ -16,8 +16,9 @@ namespace {
 
 using loc_situation = vek_situation_acier_charpente;
 
-// No uncracked laws; the serviceability law is always linear.
+// Holes of the material; no uncracked laws; the serviceability law is always linear.
 constexpr vek_famille_lois_acier loc_famille = {
+    sc2_par_materiau,
     false,
     false,
     " Vek_Creer_Lois_acier_charpente_ELS_EC:  Cas impossible",
@@ -53,14 +54,8 @@ void vek_situation_acier_charpente::affectation_coefficients_charpente_ec() {
 
 void vek_situation_acier_charpente::fixer_coefficients_defaut() { affectation_coefficients_charpente_ec(); }
 
-void vek_situation_acier_charpente::set_pt_materiau(vek_materiau& materiau) {
-  m_pt_materiau = dynamic_cast<vek_materiau_acier_charpente*>(&materiau);
-  vek_assert(m_pt_materiau != nullptr, "Vek_Situation_acier_charpente : Cas impossible");
-}
-vek_materiau& vek_situation_acier_charpente::get_materiau() const { return *m_pt_materiau; }
 double vek_situation_acier_charpente::limite_elasticite_garantie() const { return m_pt_materiau->m_fy; }
 bool vek_situation_acier_charpente::travail_en_compression() const { return true; }
-int vek_situation_acier_charpente::type_trou_lois() const { return sc2_par_materiau; }
 const vek_famille_lois_acier& vek_situation_acier_charpente::famille_lois() const { return loc_famille; }
 
 void vek_situation_acier_charpente::creer_lois_meca(int no_materiau_zone, std::span<const int> numeros) {
@@ -157,12 +152,7 @@ void vek_decoder_situation_acier_charpente(vek_situation_acier_charpente& situat
 
 namespace {
 
-// The material block: the title held for the situations.
-struct loc_bloc_materiau : vek_bloc_lecture {
-  explicit loc_bloc_materiau(vek_materiau_acier_charpente& m) : materiau(m) {}
-  vek_materiau_acier_charpente& materiau;
-  chaine<vek_par_lg_titre> titre = vek_par_chaine_non_renseigne;
-};
+using loc_bloc_materiau = vek_bloc_materiau_acier<vek_materiau_acier_charpente>;
 
 // fu >= fy once both are given, checked as each one is read.
 void loc_controler_fy_fu(const vek_materiau_acier_charpente& m, bool& erco) {
@@ -189,12 +179,8 @@ void loc_situ(loc_bloc_materiau& b, bool& erco) {
   vek_lire_situation_materiau_acier(b.materiau, vek_situation_acier_charpente{}, b.titre, erco);
 }
 
-void loc_titr(loc_bloc_materiau& b, bool& erco) { vek_lire_titre_materiau_acier(b.mot, b.materiau, b.titre, erco); }
-
 void loc_fin(loc_bloc_materiau& b, bool& erco) {
-  vek_controle_mot_fin("FIN_MATE");
-  b.fini = true;
-  vek_assert_renseigne_chaine(b.titre.vue(), "Titre", erco);
+  vek_fermer_bloc_materiau_acier(b, b.titre, erco);
   vek_assert_renseigne_double(b.materiau.m_fy, "Fy", erco);
   vek_assert_renseigne_double(b.materiau.m_fu, "Fu", erco);
   if (!erco) vek_completer_situations_acier(b.materiau, &vek_materiau_acier_charpente::creer_situation_acier);
@@ -205,7 +191,7 @@ constexpr std::array<vek_mot_clef_bloc<loc_bloc_materiau>, 5> loc_mots_materiau 
     {"FU", loc_fu},
     {"FY", loc_fy},
     {"SITU", loc_situ},
-    {"TITR", loc_titr},
+    {"TITR", vek_lire_titre_bloc_materiau_acier<loc_bloc_materiau>},
 }};
 
 }  // namespace

@@ -14,11 +14,11 @@ class vek_materiau_acier_charpente;
 // serviceability law always linear) and the ultimate strain of the perfectly
 // plastic law.
 class vek_situation_acier_charpente
-    : public uef_element_copiable<vek_situation_acier_charpente, vek_situation_acier> {
+    : public vek_situation_acier_de<vek_situation_acier_charpente, vek_materiau_acier_charpente> {
  public:
   vek_situation_acier_charpente() { m_type_loi_elu = vek_par_type_loi_bilineaire; }
 
-  vek_materiau_acier_charpente* m_pt_materiau = nullptr;  // the owning material (not owned)
+  static constexpr std::string_view arret_materiau = "Vek_Situation_acier_charpente : Cas impossible";
   double m_epsilon_rupture_pp_elu = vek_par_double_non_renseigne;
 
   void editer_situation() override;
@@ -33,11 +33,8 @@ class vek_situation_acier_charpente
                                                            double coefficient_partiel, bool travail_en_compression,
                                                            std::string_view label_loi);
 
-  void set_pt_materiau(vek_materiau& materiau) override;
-  vek_materiau& get_materiau() const override;
   double limite_elasticite_garantie() const override;
   bool travail_en_compression() const override;
-  int type_trou_lois() const override;
   const vek_famille_lois_acier& famille_lois() const override;
   void fixer_coefficients_defaut() override;
   void creer_lois_meca(int no_materiau_zone, std::span<const int> numeros) override;

@@ -17,6 +17,7 @@ namespace {
 using loc_situation = vek_situation_acier_ec;
 
 constexpr vek_famille_lois_acier loc_famille = {
+    sc2_par_sans_trou,
     true,
     true,
     " Vek_Creer_Lois_acier_ELS_EC:  Cas impossible",
@@ -75,14 +76,8 @@ void vek_situation_acier_ec::fixer_coefficients_defaut() {
   affectation_coefficents_ec();
 }
 
-void vek_situation_acier_ec::set_pt_materiau(vek_materiau& materiau) {
-  m_pt_materiau = dynamic_cast<vek_materiau_acier_ec*>(&materiau);
-  vek_assert(m_pt_materiau != nullptr, "Vek_Situation_acier_EC : Cas impossible");
-}
-vek_materiau& vek_situation_acier_ec::get_materiau() const { return *m_pt_materiau; }
 double vek_situation_acier_ec::limite_elasticite_garantie() const { return m_pt_materiau->m_fyk; }
 bool vek_situation_acier_ec::travail_en_compression() const { return m_pt_materiau->m_is_acier_confine; }
-int vek_situation_acier_ec::type_trou_lois() const { return sc2_par_sans_trou; }
 const vek_famille_lois_acier& vek_situation_acier_ec::famille_lois() const { return loc_famille; }
 
 void vek_situation_acier_ec::creer_lois_meca(int no_materiau_zone, std::span<const int> numeros) {
@@ -213,12 +208,10 @@ void vek_decoder_situation_acier_ec(vek_situation_acier_ec& situation, bool& erc
 
 namespace {
 
-// The material block: the title held for the situations, the given markers of
-// the word-valued attributes.
-struct loc_bloc_materiau : vek_bloc_lecture {
-  explicit loc_bloc_materiau(vek_materiau_acier_ec& m) : materiau(m) {}
-  vek_materiau_acier_ec& materiau;
-  chaine<vek_par_lg_titre> titre = vek_par_chaine_non_renseigne;
+// The material block: the given markers of the word-valued attributes besides
+// the title.
+struct loc_bloc_materiau : vek_bloc_materiau_acier<vek_materiau_acier_ec> {
+  using vek_bloc_materiau_acier::vek_bloc_materiau_acier;
   int marqueur_conf = vek_par_integer_non_renseigne;
   int marqueur_expo = vek_par_integer_non_renseigne;
   int marqueur_fati = vek_par_integer_non_renseigne;
@@ -287,8 +280,6 @@ void loc_situ(loc_bloc_materiau& b, bool& erco) {
   vek_lire_situation_materiau_acier(b.materiau, vek_situation_acier_ec{}, b.titre, erco);
 }
 
-void loc_titr(loc_bloc_materiau& b, bool& erco) { vek_lire_titre_materiau_acier(b.mot, b.materiau, b.titre, erco); }
-
 void loc_type(loc_bloc_materiau& b, bool& erco) {
   vek_marquer_attribut(b.mot.vue(), b.marqueur_type, erco);
   if (erco) return;
@@ -297,9 +288,7 @@ void loc_type(loc_bloc_materiau& b, bool& erco) {
 }
 
 void loc_fin(loc_bloc_materiau& b, bool& erco) {
-  vek_controle_mot_fin("FIN_MATE");
-  b.fini = true;
-  vek_assert_renseigne_chaine(b.titre.vue(), "Titre", erco);
+  vek_fermer_bloc_materiau_acier(b, b.titre, erco);
   vek_assert_renseigne_double(b.materiau.m_fyk, "FYK", erco);
   if (!erco) vek_completer_situations_acier(b.materiau, &vek_materiau_acier_ec::creer_situation_acier);
 }
@@ -313,7 +302,7 @@ constexpr std::array<vek_mot_clef_bloc<loc_bloc_materiau>, 10> loc_mots_materiau
     {"FYK", loc_fyk},
     {"SECT", loc_sect},
     {"SITU", loc_situ},
-    {"TITR", loc_titr},
+    {"TITR", vek_lire_titre_bloc_materiau_acier<loc_bloc_materiau>},
     {"TYPE", loc_type},
 }};
 

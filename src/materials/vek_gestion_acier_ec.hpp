@@ -22,9 +22,9 @@ class vek_materiau_acier_ec;
 // A design situation of a reinforcing steel: the coefficients of every steel
 // (vek_situation_acier), the crack widths of the frequent and quasi-permanent
 // combinations (m) and the ultimate strain of the perfectly plastic law.
-class vek_situation_acier_ec : public uef_element_copiable<vek_situation_acier_ec, vek_situation_acier> {
+class vek_situation_acier_ec : public vek_situation_acier_de<vek_situation_acier_ec, vek_materiau_acier_ec> {
  public:
-  vek_materiau_acier_ec* m_pt_materiau = nullptr;  // the owning material (not owned)
+  static constexpr std::string_view arret_materiau = "Vek_Situation_acier_EC : Cas impossible";
   double m_ouverture_fissure_max_els_freq = vek_par_double_non_renseigne;
   double m_ouverture_fissure_max_els_quas = vek_par_double_non_renseigne;
   double m_epsilon_rupture_pp_elu = vek_par_double_non_renseigne;
@@ -44,11 +44,8 @@ class vek_situation_acier_ec : public uef_element_copiable<vek_situation_acier_e
                                                  double coefficient_partiel, bool travail_en_compression,
                                                  std::string_view label_loi);
 
-  void set_pt_materiau(vek_materiau& materiau) override;
-  vek_materiau& get_materiau() const override;
   double limite_elasticite_garantie() const override;
   bool travail_en_compression() const override;
-  int type_trou_lois() const override;
   const vek_famille_lois_acier& famille_lois() const override;
   void fixer_coefficients_defaut() override;
   void creer_lois_meca(int no_materiau_zone, std::span<const int> numeros) override;

@@ -17,10 +17,11 @@
 #include "platform/chaine.hpp"
 #include "reader/vek_constantes.hpp"
 
-// What differs in one steel's law family: whether it has uncracked and
-// plateau serviceability laws, and the stop messages of its builders (an
-// unexpected law or situation type).
+// What differs in one steel's law family: the hole type of its serviceability
+// and ultimate laws, whether it has uncracked and plateau serviceability laws,
+// and the stop messages of its builders (an unexpected law or situation type).
 struct vek_famille_lois_acier {
+  int type_trou;
   bool lois_non_fissurees;
   bool lois_plateau_els;
   std::string_view arret_dispatcher_els;
@@ -41,9 +42,9 @@ struct vek_famille_lois_acier {
 // The law family is written once here under the reinforcing steel's names:
 // the prestressing and structural steels' members of the family
 // (`creer_lois_precontrainte_els_ec`, `creer_lois_acier_charpente_els_ec` ...)
-// are these operations run with their kind's hooks (hole type, work in
-// compression, yield stress, mechanical laws, perfectly plastic ultimate law,
-// stop messages).
+// are these operations run with their kind's hooks (work in compression,
+// yield stress, mechanical laws, perfectly plastic ultimate law) and family
+// (hole type, stop messages).
 class vek_situation_acier : public vek_situation_materiau {
  public:
   int m_type_loi_els = vek_par_type_loi_lineaire;
@@ -69,8 +70,6 @@ class vek_situation_acier : public vek_situation_materiau {
   virtual double limite_elasticite_garantie() const = 0;
   // Whether the steel carries compression (else its ELS and ELU laws are zero there).
   virtual bool travail_en_compression() const = 0;
-  // Hole type of its ELS and ELU laws.
-  virtual int type_trou_lois() const = 0;
   virtual const vek_famille_lois_acier& famille_lois() const = 0;
   // The defaults that the situation type implies (the situation's type and
   // material are set): crack widths and coefficients.
@@ -81,6 +80,9 @@ class vek_situation_acier : public vek_situation_materiau {
   virtual void creer_lois_acier_plastique_parfait_ec_elu(int no_materiau_zone) = 0;
 
   // ---- Laws of the situation (each limit state registered, then its law created)
+
+  // Hole type of the kind's ELS and ELU laws.
+  int type_trou_lois() const { return famille_lois().type_trou; }
 
   // The mechanical and serviceability laws (situations 1 to 3).
   void creer_lois_acier_els_ec();
@@ -107,6 +109,21 @@ class vek_situation_acier : public vek_situation_materiau {
   vek_situation_acier() = default;
   vek_situation_acier(const vek_situation_acier&) = default;
   vek_situation_acier& operator=(const vek_situation_acier&) = default;
+};
+
+// A steel situation class bound to its material class: the back pointer to
+// the owning material, given by `set_pt_materiau`, where a material of another
+// class stops the run with the kind's message `Situation::arret_materiau`.
+template <class Situation, class Materiau>
+class vek_situation_acier_de : public uef_element_copiable<Situation, vek_situation_acier> {
+ public:
+  Materiau* m_pt_materiau = nullptr;  // the owning material (not owned)
+
+  void set_pt_materiau(vek_materiau& materiau) override {
+    m_pt_materiau = dynamic_cast<Materiau*>(&materiau);
+    vek_assert(m_pt_materiau != nullptr, Situation::arret_materiau);
+  }
+  vek_materiau& get_materiau() const override { return *m_pt_materiau; }
 };
 
 // The element as a steel situation; any other class stops the run.
@@ -218,6 +235,16 @@ void vek_decoder_situation_acier(vek_situation_acier& situation, const vek_gramm
   vek_lire_bloc(bloc, mots, erco);
 }
 
+// What the reader of a steel's material block keeps: the material and the
+// block's title, which its situations copy. A kind with more to keep derives
+// from it.
+template <class Materiau>
+struct vek_bloc_materiau_acier : vek_bloc_lecture {
+  explicit vek_bloc_materiau_acier(Materiau& m) : materiau(m) {}
+  Materiau& materiau;
+  chaine<vek_par_lg_titre> titre = vek_par_chaine_non_renseigne;
+};
+
 // "SITU" in a material block, once the kind's own checks passed: appends a
 // copy of `modele`, gives it its material, the material title held by the
 // reader, the material's name and number and its order number, reads its
@@ -231,9 +258,16 @@ void vek_lire_situation_materiau_acier(vek_materiau& materiau, const vek_situati
 bool vek_lire_resistance_acier(const chaine<vek_par_lg_mot>& mot, double& valeur, std::string_view message,
                                bool& erco);
 // "TITR" of a material block: refused when already given, then read into
-// `titre` and given to the material.
+// the block's title and given to the material.
 void vek_lire_titre_materiau_acier(const chaine<vek_par_lg_mot>& mot, vek_materiau& materiau,
                                    chaine<vek_par_lg_titre>& titre, bool& erco);
+template <class Bloc>
+void vek_lire_titre_bloc_materiau_acier(Bloc& bloc, bool& erco) {
+  vek_lire_titre_materiau_acier(bloc.mot, bloc.materiau, bloc.titre, erco);
+}
+// "FIN_" of a material block, before the kind's checks of its strengths:
+// "FIN_MATE" checked, the block closed, the title required.
+void vek_fermer_bloc_materiau_acier(vek_bloc_lecture& bloc, const chaine<vek_par_lg_titre>& titre, bool& erco);
 
 // ---------------------------------------------------------------------------
 // Listing

@@ -197,3 +197,9 @@ void vek_lire_titre_materiau_acier(const chaine<vek_par_lg_mot>& mot, vek_materi
   vek_decoder_titre(titre, erco);
   if (!erco) materiau.set_titre_materiau(titre.vue());
 }
+
+void vek_fermer_bloc_materiau_acier(vek_bloc_lecture& bloc, const chaine<vek_par_lg_titre>& titre, bool& erco) {
+  vek_controle_mot_fin("FIN_MATE");
+  bloc.fini = true;
+  vek_assert_renseigne_chaine(titre.vue(), "Titre", erco);
+}

@@ -18,6 +18,7 @@ namespace {
 using loc_situation = vek_situation_precontrainte_ec;
 
 constexpr vek_famille_lois_acier loc_famille = {
+    sc2_par_encombrement,
     true,
     true,
     " Vek_Creer_Lois_precontrainte_ELS_EC:  Cas impossible",
@@ -63,14 +64,8 @@ void vek_situation_precontrainte_ec::affectation_coefficents_ec() {
 
 void vek_situation_precontrainte_ec::fixer_coefficients_defaut() { affectation_coefficents_ec(); }
 
-void vek_situation_precontrainte_ec::set_pt_materiau(vek_materiau& materiau) {
-  m_pt_materiau = dynamic_cast<vek_materiau_precontrainte_ec*>(&materiau);
-  vek_assert(m_pt_materiau != nullptr, "Vek_Situation_precontrainte_EC : Cas impossible");
-}
-vek_materiau& vek_situation_precontrainte_ec::get_materiau() const { return *m_pt_materiau; }
 double vek_situation_precontrainte_ec::limite_elasticite_garantie() const { return m_pt_materiau->m_fp0_1k; }
 bool vek_situation_precontrainte_ec::travail_en_compression() const { return true; }
-int vek_situation_precontrainte_ec::type_trou_lois() const { return sc2_par_encombrement; }
 const vek_famille_lois_acier& vek_situation_precontrainte_ec::famille_lois() const { return loc_famille; }
 
 void vek_situation_precontrainte_ec::creer_lois_meca(int no_materiau_zone, std::span<const int> numeros) {
@@ -175,11 +170,9 @@ void vek_decoder_situation_precontrainte_ec(vek_situation_precontrainte_ec& situ
 
 namespace {
 
-// The material block: the title held for the situations, the given marker of "TYPE".
-struct loc_bloc_materiau : vek_bloc_lecture {
-  explicit loc_bloc_materiau(vek_materiau_precontrainte_ec& m) : materiau(m) {}
-  vek_materiau_precontrainte_ec& materiau;
-  chaine<vek_par_lg_titre> titre = vek_par_chaine_non_renseigne;
+// The material block: the given marker of "TYPE" besides the title.
+struct loc_bloc_materiau : vek_bloc_materiau_acier<vek_materiau_precontrainte_ec> {
+  using vek_bloc_materiau_acier::vek_bloc_materiau_acier;
   int marqueur_type = vek_par_integer_non_renseigne;
 };
 
@@ -201,8 +194,6 @@ void loc_situ(loc_bloc_materiau& b, bool& erco) {
   vek_lire_situation_materiau_acier(b.materiau, vek_situation_precontrainte_ec{}, b.titre, erco);
 }
 
-void loc_titr(loc_bloc_materiau& b, bool& erco) { vek_lire_titre_materiau_acier(b.mot, b.materiau, b.titre, erco); }
-
 // "TYPE": "TORO", "FIL" or "BARR".
 void loc_type(loc_bloc_materiau& b, bool& erco) {
   vek_marquer_attribut(b.mot.vue(), b.marqueur_type, erco);
@@ -212,9 +203,7 @@ void loc_type(loc_bloc_materiau& b, bool& erco) {
 }
 
 void loc_fin(loc_bloc_materiau& b, bool& erco) {
-  vek_controle_mot_fin("FIN_MATE");
-  b.fini = true;
-  vek_assert_renseigne_chaine(b.titre.vue(), "Titre", erco);
+  vek_fermer_bloc_materiau_acier(b, b.titre, erco);
   vek_assert_renseigne_double(b.materiau.m_fp0_1k, "FP0_", erco);
   vek_assert_renseigne_double(b.materiau.m_fpk, "FPK", erco);
   if (erco) return;
@@ -228,7 +217,7 @@ constexpr std::array<vek_mot_clef_bloc<loc_bloc_materiau>, 6> loc_mots_materiau 
     {"FP01", loc_fp01},
     {"FPK", loc_fpk},
     {"SITU", loc_situ},
-    {"TITR", loc_titr},
+    {"TITR", vek_lire_titre_bloc_materiau_acier<loc_bloc_materiau>},
     {"TYPE", loc_type},
 }};
 

@@ -25,9 +25,9 @@ class vek_materiau_precontrainte_ec;
 // (vek_situation_acier) and the two stress limits of the perfectly plastic
 // ultimate law (MPa; the compressive one negative by default).
 class vek_situation_precontrainte_ec
-    : public uef_element_copiable<vek_situation_precontrainte_ec, vek_situation_acier> {
+    : public vek_situation_acier_de<vek_situation_precontrainte_ec, vek_materiau_precontrainte_ec> {
  public:
-  vek_materiau_precontrainte_ec* m_pt_materiau = nullptr;  // the owning material (not owned)
+  static constexpr std::string_view arret_materiau = "Vek_Situation_precontrainte_EC : Cas impossible";
   double m_sigma_lim_traction_pp_elu = vek_par_double_non_renseigne;
   double m_sigma_lim_compression_pp_elu = vek_par_double_non_renseigne;
 
@@ -44,11 +44,8 @@ class vek_situation_precontrainte_ec
                                                          double sigma_lim_compression, double coefficient_partiel,
                                                          bool travail_en_compression, std::string_view label_loi);
 
-  void set_pt_materiau(vek_materiau& materiau) override;
-  vek_materiau& get_materiau() const override;
   double limite_elasticite_garantie() const override;
   bool travail_en_compression() const override;
-  int type_trou_lois() const override;
   const vek_famille_lois_acier& famille_lois() const override;
   void fixer_coefficients_defaut() override;
   void creer_lois_meca(int no_materiau_zone, std::span<const int> numeros) override;
