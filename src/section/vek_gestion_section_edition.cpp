@@ -2,8 +2,8 @@
 // drawing, link to the wide drawing, every zone's listing, the gross, net and
 // homogenised mechanical characteristics) with its drawing <name><n>.svg, and
 // its wide drawing <name><n>_D.svg. Calls the command reader, the note writer
-// and the drawing library, the mechanics store, the materials and the zones.
-#include <algorithm>
+// and the drawing library, the mechanics store, the materials, the zones and
+// the shear library's drawing utilities (window sizes).
 #include <array>
 #include <string>
 #include <string_view>
@@ -19,6 +19,7 @@
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
 #include "section/vek_gestion_section.hpp"
+#include "shear/cis_utilit.hpp"
 
 namespace {
 
@@ -34,13 +35,12 @@ int loc_no_dessin_grand_format = 0;
 
 constexpr double loc_pi = 3.141592653589793;
 
-// The frame of a section's drawings: its extents, the window factors (the
-// longer side gets the whole window, the shorter one its share but never
-// less than a fifth) and the world ranges, a fifth of the extent wider on
-// each side.
+// The frame of a section's drawings: its extents, the window sizes of the
+// shear library's drawings (normal, HTML object and wide) and the world
+// ranges, a fifth of the extent wider on each side.
 struct loc_cadre {
   double dy = 0, dz = 0;
-  double ddy = 1, ddz = 1;
+  cis_fenetres_dessin fenetres{};
   std::array<double, 2> y_monde{}, z_monde{};
 };
 
@@ -53,20 +53,11 @@ loc_cadre loc_preparer_cadre(vek_section& s) {
   c.dy = s.m_y_min_max[1] - s.m_y_min_max[0];
   c.dz = s.m_z_min_max[1] - s.m_z_min_max[0];
   vek_assert(c.dy > 0 && c.dz > 0, " Dessin section impossible : une dimension est nulle");
-  const double dyz = c.dy / c.dz;
-  const double dzy = c.dz / c.dy;
-  if (dzy > dyz) {
-    c.ddy = std::max(double(0.2f), dyz);
-  } else {
-    c.ddz = std::max(double(0.2f), dzy);
-  }
+  c.fenetres = cis_fenetres(c.dy, c.dz);
   c.y_monde = {s.m_y_min_max[0] - c.dy / 5, s.m_y_min_max[1] + c.dy / 5};
   c.z_monde = {s.m_z_min_max[0] - c.dz / 5, s.m_z_min_max[1] + c.dz / 5};
   return c;
 }
-
-// A window size in pixels: int() of a positive product.
-int loc_pixels(double x) { return static_cast<int>(x); }
 
 // The file name of the n-th drawing of the section: name and number joined.
 std::string loc_nom_dessin(const vek_section& s, int n, std::string_view suffixe) {
@@ -164,12 +155,10 @@ void vek_section::editer_dessiner() {
                       2);
   const loc_cadre c = loc_preparer_cadre(*this);
   const std::string nom = loc_nom_dessin(*this, n, ".svg");
-  loc_ouvrir_dessin(loc_unite_dessin, nom, "VEK_Editer_dessiner_section",
-                    {loc_pixels(800 * c.ddy), loc_pixels(800 * c.ddz)}, c);
+  loc_ouvrir_dessin(loc_unite_dessin, nom, "VEK_Editer_dessiner_section", c.fenetres.normale, c);
   utl_02_ecrire_saut_page_html();
   utl_02_ecrire_cleaner_html();
-  utl_02_ecrire_inclusion_objet_html(std::string(glo_repertoire_svg.trim()) + nom,
-                                     std::array<int, 2>{loc_pixels(1000 * c.ddy), loc_pixels(1000 * c.ddz)});
+  utl_02_ecrire_inclusion_objet_html(std::string(glo_repertoire_svg.trim()) + nom, c.fenetres.objet);
   utl_02_ecrire_texte("     ");
   utl_02_ecrire_lien_hypertexte(std::string(glo_repertoire_svg.trim()) + loc_nom_dessin(*this, n, "_D.svg"),
                                 "==================================> DESSIN EN GRANDE LARGEUR");
@@ -182,15 +171,8 @@ void vek_section::editer_dessiner() {
 void vek_section::dessiner_grand_format() {
   const int n = ++loc_no_dessin_grand_format;
   const loc_cadre c = loc_preparer_cadre(*this);
-  // At most 1800 wide and 900 high, the shorter side in proportion.
-  int pixely = loc_pixels(1800 * c.ddy);
-  int pixelz = loc_pixels(1800 * c.ddz);
-  if (pixelz > 900) {
-    pixelz = 900;
-    pixely = loc_pixels(900 * c.ddy / c.ddz);
-  }
   loc_ouvrir_dessin(loc_unite_grand_format, loc_nom_dessin(*this, n, "_D.svg"), "VEK_Dessiner_section_grand_format",
-                    {pixely, pixelz}, c);
+                    c.fenetres.large, c);
   loc_pour_zones_section(*this, [&](const vek_zone& z) { z.dessin_recursif(2, m_y_min_max, m_z_min_max); });
   loc_decorer_dessin(*this, c);
   plt_fermer(loc_unite_grand_format);

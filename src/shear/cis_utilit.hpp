@@ -18,7 +18,8 @@ inline constexpr int cis_unite_svg = 11;
 // Window sizes (pixels: width, height) of a drawing of extents dy, dz (m):
 // the longer side gets the full size, the shorter one its share, at least a
 // fifth; normal drawing 800, its object in the HTML note 1000, wide drawing
-// 1800 with its height capped at 900.
+// 1800 with its height capped at 900. The section's drawings ("EDIT" "SECT")
+// take the same sizes.
 struct cis_fenetres_dessin {
   std::array<int, 2> normale;
   std::array<int, 2> objet;
