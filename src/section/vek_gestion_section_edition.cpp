@@ -3,7 +3,7 @@
 // homogenised mechanical characteristics) with its drawing <name><n>.svg, and
 // its wide drawing <name><n>_D.svg. Calls the command reader, the note writer
 // and the drawing library, the mechanics store, the materials, the zones and
-// the shear library's drawing utilities (window sizes).
+// the shear library's drawing utilities (window sizes, axes).
 #include <array>
 #include <string>
 #include <string_view>
@@ -83,20 +83,6 @@ void loc_ouvrir_dessin(int unite, const std::string& nom, std::string_view proce
   utl_04_entete_svg();
 }
 
-// After the zones: the two axes, their arrow heads and labels, and the end of
-// the document.
-void loc_decorer_dessin(const vek_section& s, const loc_cadre& c) {
-  utl_04_afficher_axex_svg({.opt_taille_police = "50%"});
-  utl_04_afficher_axey_svg({.opt_taille_police = "50%"});
-  const utl_04_point bout_y{s.m_y_min_max[1] + c.dy / 5, 0.0};
-  const utl_04_point bout_z{0.0, s.m_z_min_max[1] + c.dz / 5};
-  utl_04_ecrire_fleche_svg(bout_y, utl_04_noir, utl_04_noir, 90, {.opt_grossissement = 0.25});
-  utl_04_ecrire_fleche_svg(bout_z, utl_04_noir, utl_04_noir, 180, {.opt_grossissement = 0.25});
-  utl_04_ecrire_texte_svg("Y", bout_y, {-c.dy / 10, -c.dz / 10}, {.opt_taille_police = "50%"});
-  utl_04_ecrire_texte_svg("Z", bout_z, {c.dy / 10, c.dz / 10}, {.opt_taille_police = "50%"});
-  utl_04_finaliser_svg();
-}
-
 // One block of mechanical characteristics: centroid, principal angle in
 // degrees, stiffness-weighted area and principal inertias, as the store
 // computes them with the laws of the limit state at the strain plane 0.
@@ -163,7 +149,7 @@ void vek_section::editer_dessiner() {
   utl_02_ecrire_lien_hypertexte(std::string(glo_repertoire_svg.trim()) + loc_nom_dessin(*this, n, "_D.svg"),
                                 "==================================> DESSIN EN GRANDE LARGEUR");
   loc_pour_zones_section(*this, [&](const vek_zone& z) { z.edition_recursive(2, m_y_min_max, m_z_min_max); });
-  loc_decorer_dessin(*this, c);
+  cis_axes_dessin(m_y_min_max, m_z_min_max, c.dy, c.dz);
   loc_caracteristiques_mecaniques(*this);
   plt_fermer(loc_unite_dessin);
 }
@@ -174,7 +160,7 @@ void vek_section::dessiner_grand_format() {
   loc_ouvrir_dessin(loc_unite_grand_format, loc_nom_dessin(*this, n, "_D.svg"), "VEK_Dessiner_section_grand_format",
                     c.fenetres.large, c);
   loc_pour_zones_section(*this, [&](const vek_zone& z) { z.dessin_recursif(2, m_y_min_max, m_z_min_max); });
-  loc_decorer_dessin(*this, c);
+  cis_axes_dessin(m_y_min_max, m_z_min_max, c.dy, c.dz);
   plt_fermer(loc_unite_grand_format);
 }
 

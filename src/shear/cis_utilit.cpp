@@ -136,6 +136,11 @@ bool cis_debut_dessin(std::string_view nom_fichier, std::string_view titre, int 
 }
 
 void cis_fin_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_min_max, double dy, double dz) {
+  cis_axes_dessin(y_min_max, z_min_max, dy, dz);
+  plt_fermer(cis_unite_svg);
+}
+
+void cis_axes_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_min_max, double dy, double dz) {
   utl_04_afficher_axex_svg({.opt_taille_police = "50%"});
   utl_04_afficher_axey_svg({.opt_taille_police = "50%"});
   const utl_04_point bout_y{y_min_max[1] + dy / 5.0, 0.0};
@@ -145,7 +150,6 @@ void cis_fin_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_min
   utl_04_ecrire_texte_svg("Y", bout_y, {-dy / 10.0, -dz / 10.0}, {.opt_taille_police = "50%"});
   utl_04_ecrire_texte_svg("Z", bout_z, {dy / 10.0, dz / 10.0}, {.opt_taille_police = "50%"});
   utl_04_finaliser_svg();
-  plt_fermer(cis_unite_svg);
 }
 
 void cis_dessin_zone(std::string_view /*nom_zone*/, int type_zone, const uef_vector& les_points_zone,

@@ -37,8 +37,12 @@ bool cis_debut_dessin(std::string_view nom_fichier, std::string_view titre, int 
                       const cis_fenetres_dessin& fenetres, std::array<double, 2> y_min_max,
                       std::array<double, 2> z_min_max, double dy, double dz);
 // Ends it: the section's axes, arrow heads and "Y", "Z" at the far ends of the
-// window, the end of the document; unit 11 closed.
+// window, the end of the document (cis_axes_dessin); unit 11 closed.
 void cis_fin_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_min_max, double dy, double dz);
+// The section's axes, their arrow heads and labels "Y", "Z" at the far ends of
+// a window a fifth of the extents dy, dz wider than the box on each side, and
+// the end of the SVG document; the section's drawings ("EDIT" "SECT") end so too.
+void cis_axes_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_min_max, double dy, double dz);
 
 // Radius of the circle that marks a junction point in a drawing, m.
 inline constexpr double cis_rayon_point_dessin = 0.02;
