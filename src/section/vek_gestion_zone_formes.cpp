@@ -139,6 +139,44 @@ void loc_ajouter_polygone(vek_zone& z, const loc_polygone& points) {
   }
 }
 
+// The outline of an I from the top middle, counter-clockwise, downwards: upper
+// table (width lts, height hts), lower table (lti, hti), web of width la over
+// the total height ht, haunches of heights hjs, hji under and over the tables
+// (0 without), widened by ljs, lji beside the web when `largeur_joue`.
+void loc_ajouter_polygone_i(vek_zone& z, double ht, double lts, double lti, double hts, double hti, double la,
+                            double hjs, double hji, bool largeur_joue, double ljs, double lji) {
+  if (largeur_joue)
+    loc_ajouter_polygone(z, {{-lts / 2, 0},
+                             {-lts / 2, -hts},
+                             {-la / 2 - ljs, -hts},
+                             {-la / 2, -hts - hjs},
+                             {-la / 2, hti + hji - ht},
+                             {-la / 2 - lji, hti - ht},
+                             {-lti / 2, hti - ht},
+                             {-lti / 2, -ht},
+                             {lti / 2, -ht},
+                             {lti / 2, hti - ht},
+                             {la / 2 + lji, hti - ht},
+                             {la / 2, hti + hji - ht},
+                             {la / 2, -hts - hjs},
+                             {la / 2 + ljs, -hts},
+                             {lts / 2, -hts},
+                             {lts / 2, 0}});
+  else
+    loc_ajouter_polygone(z, {{-lts / 2, 0},
+                             {-lts / 2, -hts},
+                             {-la / 2, -hts - hjs},
+                             {-la / 2, hti + hji - ht},
+                             {-lti / 2, hti - ht},
+                             {-lti / 2, -ht},
+                             {lti / 2, -ht},
+                             {lti / 2, hti - ht},
+                             {la / 2, hti + hji - ht},
+                             {la / 2, -hts - hjs},
+                             {lts / 2, -hts},
+                             {lts / 2, 0}});
+}
+
 // Appends n points of the circle of diameter d about the origin, from angle 0,
 // numbered from the section's next generated number (n numbers reserved),
 // each checked against the section's points; sets the zone's diameter.
@@ -504,36 +542,7 @@ void vek_zone::decoder_zone_en_i(bool& erco) {
   }
   if (erco) return;
   const double hj = joue ? v[HJ] : 0;
-  if (largeur_joue)
-    loc_ajouter_polygone(*this, {{-lt / 2, 0},
-                                 {-lt / 2, -hta},
-                                 {-la / 2 - lj, -hta},
-                                 {-la / 2, -hta - hj},
-                                 {-la / 2, hta + hj - ht},
-                                 {-la / 2 - lj, hta - ht},
-                                 {-lt / 2, hta - ht},
-                                 {-lt / 2, -ht},
-                                 {lt / 2, -ht},
-                                 {lt / 2, hta - ht},
-                                 {la / 2 + lj, hta - ht},
-                                 {la / 2, hta + hj - ht},
-                                 {la / 2, -hta - hj},
-                                 {la / 2 + lj, -hta},
-                                 {lt / 2, -hta},
-                                 {lt / 2, 0}});
-  else
-    loc_ajouter_polygone(*this, {{-lt / 2, 0},
-                                 {-lt / 2, -hta},
-                                 {-la / 2, -hta - hj},
-                                 {-la / 2, hta + hj - ht},
-                                 {-lt / 2, hta - ht},
-                                 {-lt / 2, -ht},
-                                 {lt / 2, -ht},
-                                 {lt / 2, hta - ht},
-                                 {la / 2, hta + hj - ht},
-                                 {la / 2, -hta - hj},
-                                 {lt / 2, -hta},
-                                 {lt / 2, 0}});
+  loc_ajouter_polygone_i(*this, ht, lt, lt, hta, hta, la, hj, hj, largeur_joue, lj, lj);
 }
 
 // ---- "I_NO": unsymmetric I, an upper and a lower table of their own
@@ -579,38 +588,7 @@ void vek_zone::decoder_zone_en_i_non_symetrique(bool& erco) {
   }
   if (erco) return;
   const double hjs = joue ? v[HJS] : 0, hji = joue ? v[HJI] : 0;
-  if (largeur_joue) {
-    const double ljs = v[LJS], lji = v[LJI];
-    loc_ajouter_polygone(*this, {{-lts / 2, 0},
-                                 {-lts / 2, -hts},
-                                 {-la / 2 - ljs, -hts},
-                                 {-la / 2, -hts - hjs},
-                                 {-la / 2, hti + hji - ht},
-                                 {-la / 2 - lji, hti - ht},
-                                 {-lti / 2, hti - ht},
-                                 {-lti / 2, -ht},
-                                 {lti / 2, -ht},
-                                 {lti / 2, hti - ht},
-                                 {la / 2 + lji, hti - ht},
-                                 {la / 2, hti + hji - ht},
-                                 {la / 2, -hts - hjs},
-                                 {la / 2 + ljs, -hts},
-                                 {lts / 2, -hts},
-                                 {lts / 2, 0}});
-  } else {
-    loc_ajouter_polygone(*this, {{-lts / 2, 0},
-                                 {-lts / 2, -hts},
-                                 {-la / 2, -hts - hjs},
-                                 {-la / 2, hti + hji - ht},
-                                 {-lti / 2, hti - ht},
-                                 {-lti / 2, -ht},
-                                 {lti / 2, -ht},
-                                 {lti / 2, hti - ht},
-                                 {la / 2, hti + hji - ht},
-                                 {la / 2, -hts - hjs},
-                                 {lts / 2, -hts},
-                                 {lts / 2, 0}});
-  }
+  loc_ajouter_polygone_i(*this, ht, lts, lti, hts, hti, la, hjs, hji, largeur_joue, v[LJS], v[LJI]);
 }
 
 // ---- "CAIS": single-cell box girder with cantilevers, crossfall, crest and gussets
