@@ -55,6 +55,24 @@ bool loc_active(int section, int zone) {
   return active;
 }
 
+// Each active store zone of the section's zones, in the flat zone order, with
+// its own strain plane and type as the store holds them:
+// f(zone, store zone, type, plane, error pair of the read).
+template <class F>
+void loc_pour_deformees_zones_actives(const vek_section& s, F&& f) {
+  const int sec = s.get_numero_section_sc2();
+  loc_pour_zones(s.m_toutes_les_zones_de_la_section, [&](int, const vek_zone& z) {
+    for (const int zone : z.numeros_zones_sc2()) {
+      if (!loc_active(sec, zone)) continue;
+      int type = 0;
+      std::array<double, 3> deformee{};
+      sc2_ier ier{};
+      sc2_lire_deform_zone(sec, zone, type, deformee, ier);
+      f(z, zone, type, deformee, ier);
+    }
+  });
+}
+
 }  // namespace
 
 void vek_activer_section(const vek_nom_32& nom_section, std::optional<bool> opt_sauf_precontrainte) {
@@ -173,17 +191,11 @@ void vek_cumul_deformees_zones_phase_dans_etat(const vek_nom_32& nom_section,
   vek_assert(delta_deform_section.size() == loc_nb_composantes,
              "VEK_Cumul_deformees_zones_phase_dans_etat : Cas impossible");
   const int sec = s.get_numero_section_sc2();
-  loc_pour_zones(s.m_toutes_les_zones_de_la_section, [&](int, const vek_zone& z) {
-    for (const int zone : z.numeros_zones_sc2()) {
-      if (!loc_active(sec, zone)) continue;
-      int type = 0;
-      std::array<double, 3> deformee{};
-      sc2_ier ier{};
-      sc2_lire_deform_zone(sec, zone, type, deformee, ier);
-      for (std::size_t c = 0; c < loc_nb_composantes; ++c) deformee[c] += delta_deform_section[c];
-      sc2_fixer_deform_zone(sec, zone, sc2_par_cumul_non, type, deformee, ier);
-    }
-  });
+  loc_pour_deformees_zones_actives(
+      s, [&](const vek_zone&, int zone, int type, std::array<double, 3>& deformee, sc2_ier& ier) {
+        for (std::size_t c = 0; c < loc_nb_composantes; ++c) deformee[c] += delta_deform_section[c];
+        sc2_fixer_deform_zone(sec, zone, sc2_par_cumul_non, type, deformee, ier);
+      });
 }
 
 void vek_cumul_deformees_zones_phase(const vek_nom_32& nom_section,
@@ -202,17 +214,10 @@ void vek_cumul_deformees_zones_phase(const vek_nom_32& nom_section,
 
 void vek_lister_zones_actives(const vek_nom_32& nom_section) {
   const vek_section& s = vek_get_section_ou_arret(nom_section, "VEK_Lister_zones_actives : Cas impossible");
-  const int sec = s.get_numero_section_sc2();
-  loc_pour_zones(s.m_toutes_les_zones_de_la_section, [&](int, const vek_zone& z) {
-    for (const int zone : z.numeros_zones_sc2()) {
-      if (!loc_active(sec, zone)) continue;
-      int type = 0;
-      std::array<double, 3> deformee{};
-      sc2_ier ier{};
-      sc2_lire_deform_zone(sec, zone, type, deformee, ier);
-      plt_ecrire(plt_unite_console, (fmt_libre() << "deformee_zone " << z.get_nom_zone().trim() << ":" << zone << " "
-                                                 << deformee[0] << deformee[1] << deformee[2])
-                                        .texte());
-    }
-  });
+  loc_pour_deformees_zones_actives(
+      s, [](const vek_zone& z, int zone, int, const std::array<double, 3>& deformee, const sc2_ier&) {
+        plt_ecrire(plt_unite_console, (fmt_libre() << "deformee_zone " << z.get_nom_zone().trim() << ":" << zone
+                                                   << " " << deformee[0] << deformee[1] << deformee[2])
+                                          .texte());
+      });
 }
