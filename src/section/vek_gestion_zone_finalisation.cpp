@@ -3,6 +3,7 @@
 // tendon, material and footprint parameters, fill coefficient, mother). Calls
 // the mechanics store, the materials, the command reader and the containers.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,29 @@ void loc_controler_nombre_points(const vek_zone& z, std::string_view message_tro
   if (n < 3 && !z.m_zone_partielle) vek_erreur_commande(message_trois_points, erco);
   if (n == 1 && z.m_zone_partielle && z.m_p_section_mere->get_symetrie() != vek_par_symetrie_yz)
     vek_erreur_commande("  Symetrie : Y ou Z : Un contour partiel doit comporter au moins deux points", erco);
+}
+
+// The start of a zone entered as one store zone per element (plate or
+// tendon): a partial zone of a symmetric section is made whole first. Returns
+// the store number of the first element (the zone's own, which it gives up),
+// or nothing after an error.
+std::optional<int> loc_debut_zones_par_element(vek_zone& z, bool& erco) {
+  if (loc_symetrie_section(z) && z.m_zone_partielle) {
+    z.symetriser_zone_partielle(z.m_p_section_mere->get_symetrie(), erco);
+    if (erco) return std::nullopt;
+  }
+  const int premier = z.get_numero_zone_sc2();
+  z.set_numero_zone_sc2(vek_par_integer_non_renseigne);
+  return premier;
+}
+
+// The end of an element's store zone: its mother and fill coefficient; returns
+// the store number of the next element, the section's next zone number.
+int loc_fin_zone_element(const vek_zone& z, int sec, int courant, sc2_ier& ier) {
+  sc2_fixer_num_zone_mere(sec, courant, z.m_numero_mere_zone_sc2, ier);
+  sc2_fixer_c_remplissage(sec, courant, loc_coefficient_remplissage, ier);
+  z.m_p_section_mere->inc_numero_courant_sc2_zone_generalisee();
+  return z.m_p_section_mere->get_numero_courant_sc2_zone_generalisee();
 }
 
 }  // namespace
@@ -157,14 +181,11 @@ void vek_zone::finaliser_zone(bool& erco) {
 }
 
 void vek_zone::finaliser_zone_charpente(bool& erco) {
-  if (loc_symetrie_section(*this) && m_zone_partielle) {
-    symetriser_zone_partielle(m_p_section_mere->get_symetrie(), erco);
-    if (erco) return;
-  }
+  const std::optional<int> premier = loc_debut_zones_par_element(*this, erco);
+  if (!premier) return;
   const int sec = get_numero_section_sc2();
   sc2_ier ier{};
-  int courant = get_numero_zone_sc2();
-  set_numero_zone_sc2(vek_par_integer_non_renseigne);
+  int courant = *premier;
   bool echec = false;
   for (int i = 1; i <= m_les_points_zone.nombre(); ++i) {
     const vek_point p = vek_element<vek_point>(m_les_points_zone, i);
@@ -182,22 +203,16 @@ void vek_zone::finaliser_zone_charpente(bool& erco) {
                            vek_element<vek_point>(m_les_points_zone, profil.m_ix_point_extremite).m_numero_point_sc2};
     sc2_creer_zone(sec, courant, sc2_par_profil, profil.m_numero_materiau_sc2_profil, points, ier);
     sc2_fixer_param_zone(sec, courant, profil.m_epaisseur_profil, profil.m_epaisseur_profil, ier);
-    sc2_fixer_num_zone_mere(sec, courant, m_numero_mere_zone_sc2, ier);
-    sc2_fixer_c_remplissage(sec, courant, loc_coefficient_remplissage, ier);
-    m_p_section_mere->inc_numero_courant_sc2_zone_generalisee();
-    courant = m_p_section_mere->get_numero_courant_sc2_zone_generalisee();
+    courant = loc_fin_zone_element(*this, sec, courant, ier);
   }
 }
 
 void vek_zone::finaliser_zone_precontrainte(bool& erco) {
-  if (loc_symetrie_section(*this) && m_zone_partielle) {
-    symetriser_zone_partielle(m_p_section_mere->get_symetrie(), erco);
-    if (erco) return;
-  }
+  const std::optional<int> premier = loc_debut_zones_par_element(*this, erco);
+  if (!premier) return;
   const int sec = get_numero_section_sc2();
   sc2_ier ier{};
-  int courant = get_numero_zone_sc2();
-  set_numero_zone_sc2(vek_par_integer_non_renseigne);
+  int courant = *premier;
   auto& cables = static_cast<vek_precontrainte&>(*this).m_les_cables;
   for (int i = 1; i <= m_les_points_zone.nombre(); ++i) {
     const vek_point p = vek_element<vek_point>(m_les_points_zone, i);
@@ -213,9 +228,6 @@ void vek_zone::finaliser_zone_precontrainte(bool& erco) {
     const int point[1] = {p.m_numero_point_sc2};
     sc2_creer_zone(sec, courant, sc2_par_semis, m_numero_materiau_sc2, point, ier);
     if (m_matiere_zone_sc2 > 0) sc2_fixer_param_zone(sec, courant, m_matiere_zone_sc2, m_encombrement_zone_sc2, ier);
-    sc2_fixer_num_zone_mere(sec, courant, m_numero_mere_zone_sc2, ier);
-    sc2_fixer_c_remplissage(sec, courant, loc_coefficient_remplissage, ier);
-    m_p_section_mere->inc_numero_courant_sc2_zone_generalisee();
-    courant = m_p_section_mere->get_numero_courant_sc2_zone_generalisee();
+    courant = loc_fin_zone_element(*this, sec, courant, ier);
   }
 }
