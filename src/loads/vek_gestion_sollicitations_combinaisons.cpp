@@ -5,6 +5,8 @@
 // stops.
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "loads/vek_gestion_sollicitations_interne.hpp"
 #include "reader/vek_erreurs.hpp"
@@ -86,6 +88,27 @@ vek_effort loc_effort_combine(std::string_view label, const chaine<vek_par_lg_no
   return e;
 }
 
+// The forces of the limit state (and phase) that a list combines: those of
+// type G, those of `type_x` ("P" or "Q"), and the list started with those of
+// `type_gx` ("GP" or "GQ") as they stand, with room for `taille` forces.
+struct loc_efforts {
+  std::vector<vek_effort> les_g, les_x, liste;
+};
+loc_efforts loc_efforts_a_combiner(std::string_view nom_section, std::string_view nom_sollicitations,
+                                   int no_etat_limite, std::optional<int> opt_no_phase, std::string_view type_x,
+                                   std::string_view type_gx, int taille) {
+  loc_efforts e;
+  e.les_g =
+      vek_get_efforts_etat_limite_sollicitations(nom_section, nom_sollicitations, no_etat_limite, "G", opt_no_phase);
+  e.les_x =
+      vek_get_efforts_etat_limite_sollicitations(nom_section, nom_sollicitations, no_etat_limite, type_x, opt_no_phase);
+  std::vector<vek_effort> les_gx =
+      vek_get_efforts_etat_limite_sollicitations(nom_section, nom_sollicitations, no_etat_limite, type_gx, opt_no_phase);
+  e.liste.reserve(static_cast<std::size_t>(taille));
+  for (vek_effort& x : les_gx) e.liste.push_back(std::move(x));
+  return e;
+}
+
 }  // namespace
 
 int vek_get_nb_efforts_etat_limite_sollicitations_gp(std::string_view nom_section,
@@ -101,15 +124,11 @@ std::vector<vek_effort> vek_get_efforts_etat_limite_sollicitations_gp(std::strin
                                                                        std::optional<int> opt_no_phase) {
   const loc_preparation p = loc_preparer_gp(nom_section, nom_sollicitations, no_etat_limite, opt_no_phase,
                                             " Vek_Get_efforts_etat_limite_sollicitations_GP");
-  const std::vector<vek_effort> les_g =
-      vek_get_efforts_etat_limite_sollicitations(nom_section, nom_sollicitations, no_etat_limite, "G", opt_no_phase);
-  const std::vector<vek_effort> les_p =
-      vek_get_efforts_etat_limite_sollicitations(nom_section, nom_sollicitations, no_etat_limite, "P", opt_no_phase);
-  std::vector<vek_effort> les_gp =
-      vek_get_efforts_etat_limite_sollicitations(nom_section, nom_sollicitations, no_etat_limite, "GP", opt_no_phase);
-  std::vector<vek_effort> r;
-  r.reserve(static_cast<std::size_t>(loc_nb_gp(p)));
-  for (vek_effort& e : les_gp) r.push_back(std::move(e));
+  loc_efforts efforts =
+      loc_efforts_a_combiner(nom_section, nom_sollicitations, no_etat_limite, opt_no_phase, "P", "GP", loc_nb_gp(p));
+  const std::vector<vek_effort>& les_g = efforts.les_g;
+  const std::vector<vek_effort>& les_p = efforts.les_x;
+  std::vector<vek_effort>& r = efforts.liste;
   const auto& el = p.label_etat_limite;
   const auto& sit = p.label_situation;
   if (!les_g.empty() && !les_p.empty()) {
@@ -156,7 +175,7 @@ std::vector<vek_effort> vek_get_efforts_etat_limite_sollicitations_gp(std::strin
         r.push_back(std::move(e));
       }
   }
-  return r;
+  return std::move(efforts.liste);
 }
 
 int vek_get_nb_efforts_etat_limite_sollicitations_gq(std::string_view nom_section,
@@ -172,15 +191,11 @@ std::vector<vek_effort> vek_get_efforts_etat_limite_sollicitations_gq(std::strin
                                                                        std::optional<int> opt_no_phase) {
   const loc_preparation p = loc_preparer_gq(nom_section, nom_sollicitations, no_etat_limite, opt_no_phase,
                                             "Vek_Get_efforts_etat_limite_sollicitations_GQ : Cas impossible");
-  const std::vector<vek_effort> les_g =
-      vek_get_efforts_etat_limite_sollicitations(nom_section, nom_sollicitations, no_etat_limite, "G", opt_no_phase);
-  const std::vector<vek_effort> les_q =
-      vek_get_efforts_etat_limite_sollicitations(nom_section, nom_sollicitations, no_etat_limite, "Q", opt_no_phase);
-  std::vector<vek_effort> les_gq =
-      vek_get_efforts_etat_limite_sollicitations(nom_section, nom_sollicitations, no_etat_limite, "GQ", opt_no_phase);
-  std::vector<vek_effort> r;
-  r.reserve(static_cast<std::size_t>(loc_nb_gq(p)));
-  for (vek_effort& e : les_gq) r.push_back(std::move(e));
+  loc_efforts efforts =
+      loc_efforts_a_combiner(nom_section, nom_sollicitations, no_etat_limite, opt_no_phase, "Q", "GQ", loc_nb_gq(p));
+  const std::vector<vek_effort>& les_g = efforts.les_g;
+  const std::vector<vek_effort>& les_q = efforts.les_x;
+  std::vector<vek_effort>& r = efforts.liste;
   const int passes_q = std::max(static_cast<int>(les_q.size()), 1);
   for (const vek_effort& g : les_g)
     for (int ig = 0; ig < p.v_g.nombre; ++ig)
@@ -209,5 +224,5 @@ std::vector<vek_effort> vek_get_efforts_etat_limite_sollicitations_gq(std::strin
           e.m_les_tensions.re_creer("m_les_tensions_3", vek_tension{});
           r.push_back(std::move(e));
         }
-  return r;
+  return std::move(efforts.liste);
 }
