@@ -6,8 +6,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "aide_lois.hpp"
 #include "commun/capture.hpp"
+#include "commun/lois_test.hpp"
 #include "materials/vek_aciers_ec.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
 #include "mechanics/store/sc2_lois.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "aide_aciers.hpp"
-#include "aide_lois.hpp"
+#include "commun/lois_test.hpp"
 #include "materiaux_test.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
 

@@ -7,7 +7,7 @@
 #include <cfloat>
 
 #include "aide_aciers.hpp"
-#include "aide_lois.hpp"
+#include "commun/lois_test.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
 
 namespace {

@@ -1,6 +1,7 @@
 // "MATE" "SPEC": grammar, messages, the laws created in the store, the listing.
 #include <filesystem>
 
+#include "commun/lois_test.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "materials/vek_gestion_materiau_generique.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
@@ -22,29 +23,11 @@ class Spec : public Analyseur {
     vek_decoder_creer_materiau(erco);
     return console();
   }
-  // A law read back from the store.
-  struct loi_lue {
-    int trou = 0;
-    std::vector<double> epsilons;
-    sc2_matrice coeffs;
-    double eps_min = 0;
-    double eps_max = 0;
-  };
-  static loi_lue lire_loi(const std::string& nom, const char* situation, const char* etat) {
-    loi_lue l;
+  // The law of a material's situation and limit state, read back from the store.
+  static loi_lue loi_nommee(const std::string& nom, const char* situation, const char* etat) {
     const int m = vek_get_materiau_numero_sc2(nom);
     const int e = vek_get_no_etat_limite_sc2_materiau(nom, situation, etat);
-    sc2_ier ier{};
-    int n = 0;
-    int degre = 0;
-    sc2_lire_dims_loi(m, e, n, degre, ier);
-    l.epsilons.resize(static_cast<std::size_t>(n));
-    l.coeffs = sc2_matrice(degre + 1, n);
-    sc2_lire_tabs_loi(m, e, l.epsilons, l.coeffs, ier);
-    sc2_lire_type_trou(m, e, l.trou, ier);
-    sc2_lire_bornes_loi(m, e, l.eps_min, l.eps_max, ier);
-    EXPECT_EQ(ier[0], 0);
-    return l;
+    return lire_loi(m, e);
   }
 };
 
@@ -146,23 +129,23 @@ TEST_F(Spec, LoisCreeesDansLeStore) {
   EXPECT_FALSE(vek_existe_etat_limite_materiau("S_LOIS", "SEISME", "ELU_DURABLE"));
   EXPECT_FALSE(vek_existe_etat_limite_materiau("S_LOIS", "CONSTRUCTION", "ELU_ACCIDENT"));
   // Degree 3, coefficients as written (0 when not given), hole type 2000, bounds.
-  const loi_lue qp = lire_loi("S_LOIS", "EXPLOITATION_INFINIE", "ELS_QP");
+  const loi_lue qp = loi_nommee("S_LOIS", "EXPLOITATION_INFINIE", "ELS_QP");
   EXPECT_EQ(qp.trou, sc2_par_encombrement);
-  EXPECT_EQ(qp.epsilons, (std::vector<double>{-1.0, 0.0}));
-  ASSERT_EQ(qp.coeffs.lignes(), 4);
-  EXPECT_EQ(qp.coeffs(0, 0), -5.0);
-  for (int j = 1; j <= 3; ++j) EXPECT_EQ(qp.coeffs(j, 0), 0.0);
-  for (int j = 0; j <= 3; ++j) EXPECT_EQ(qp.coeffs(j, 1), j + 1.0);
-  EXPECT_EQ(qp.eps_min, static_cast<double>(-0.002f));  // a real of the input is a single
-  EXPECT_EQ(qp.eps_max, sc2_par_sans_limite);
-  const loi_lue elu = lire_loi("S_LOIS", "EXPLOITATION_INFINIE", "ELU_DURABLE");
-  EXPECT_EQ(elu.eps_min, sc2_par_sans_limite);
-  EXPECT_EQ(elu.eps_max, static_cast<double>(0.0035f));
-  for (int j = 0; j <= 3; ++j) EXPECT_EQ(elu.coeffs(j, 0), 0.0);  // only EPSI: zero everywhere
-  const loi_lue sans = lire_loi("S_LOIS", "SEISME", "ELU_ACCIDENT");
-  EXPECT_EQ(sans.eps_min, sc2_par_sans_limite);
-  EXPECT_EQ(sans.eps_max, sc2_par_sans_limite);
-  EXPECT_EQ(sans.coeffs(1, 0), 2.0);
+  EXPECT_EQ(qp.eps, (std::vector<double>{-1.0, 0.0}));
+  ASSERT_EQ(qp.c.lignes(), 4);
+  EXPECT_EQ(qp.c(0, 0), -5.0);
+  for (int j = 1; j <= 3; ++j) EXPECT_EQ(qp.c(j, 0), 0.0);
+  for (int j = 0; j <= 3; ++j) EXPECT_EQ(qp.c(j, 1), j + 1.0);
+  EXPECT_EQ(qp.e_min, static_cast<double>(-0.002f));  // a real of the input is a single
+  EXPECT_EQ(qp.e_max, sc2_par_sans_limite);
+  const loi_lue elu = loi_nommee("S_LOIS", "EXPLOITATION_INFINIE", "ELU_DURABLE");
+  EXPECT_EQ(elu.e_min, sc2_par_sans_limite);
+  EXPECT_EQ(elu.e_max, static_cast<double>(0.0035f));
+  for (int j = 0; j <= 3; ++j) EXPECT_EQ(elu.c(j, 0), 0.0);  // only EPSI: zero everywhere
+  const loi_lue sans = loi_nommee("S_LOIS", "SEISME", "ELU_ACCIDENT");
+  EXPECT_EQ(sans.e_min, sc2_par_sans_limite);
+  EXPECT_EQ(sans.e_max, sc2_par_sans_limite);
+  EXPECT_EQ(sans.c(1, 0), 2.0);
   EXPECT_EQ(vek_type_materiau("S_LOIS"), vek_par_materiau_type_specifique);
 }
 

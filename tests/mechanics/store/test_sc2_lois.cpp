@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "aide_store.hpp"
+#include "commun/lois_test.hpp"
 #include "mechanics/store/sc2_lois.hpp"
 #include "mechanics/store/sc2_sections.hpp"
 #include "platform/unites.hpp"
@@ -12,48 +13,6 @@ namespace {
 
 using vd = std::vector<double>;
 using vi = std::vector<int>;
-
-// A law read back from the store.
-struct loi_lue {
-  vd eps;
-  sc2_matrice c;
-  double e_min = 0.0;
-  double e_max = 0.0;
-  int trou = 0;
-
-  // Stress at x by the law's own rule: the last interval starting at or below x (from the second), else the first.
-  double sigma(double x) const {
-    int i = 0;
-    for (int j = 1; j < static_cast<int>(eps.size()); ++j)
-      if (eps[j] <= x) i = j;
-    double s = 0.0;
-    for (int k = c.lignes() - 1; k >= 0; --k) s = s * x + c(k, i);
-    return s;
-  }
-  // Slope at x.
-  double pente(double x, double h = 1e-9) const { return (sigma(x + h) - sigma(x - h)) / (2 * h); }
-};
-
-loi_lue lire(int mat, int el) {
-  loi_lue l;
-  paire ier{};
-  int n = 0, degre = 0;
-  sc2_lire_dims_loi(mat, el, n, degre, ier);
-  EXPECT_EQ(ier, (paire{0, 0})) << mat << " " << el;
-  l.eps.resize(n);
-  l.c = sc2_matrice(degre + 1, n);
-  sc2_lire_tabs_loi(mat, el, l.eps, l.c, ier);
-  sc2_lire_bornes_loi(mat, el, l.e_min, l.e_max, ier);
-  sc2_lire_type_trou(mat, el, l.trou, ier);
-  return l;
-}
-
-bool existe(int mat, int el) {
-  paire ier{};
-  int n = 0, d = 0;
-  sc2_lire_dims_loi(mat, el, n, d, ier);
-  return ier[0] == 0;
-}
 
 struct Lois : ::testing::Test {
   void SetUp() override {
@@ -69,7 +28,7 @@ TEST_F(Lois, PolyligneEtSesControles) {
   paire ier{};
   sc2_loi_multi_lin(1, 1, vd{-1.0, 0.0, 2.0}, vd{-3.0, 0.0, 4.0}, std::nullopt, 1.5, sc2_par_sans_trou, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
-  const loi_lue l = lire(1, 1);
+  const loi_lue l = lire_loi(1, 1);
   EXPECT_EQ(l.eps, (vd{-1.0, 0.0}));  // the last point only fixes the slope
   EXPECT_EQ(l.c(1, 0), 3.0);
   EXPECT_EQ(l.c(0, 0), 0.0);
@@ -95,18 +54,18 @@ TEST_F(Lois, PolyligneEtSesControles) {
   // A refused hole type or bound leaves no law behind.
   sc2_loi_multi_lin(3, 1, vd{0, 1}, vd{0, 1}, std::nullopt, std::nullopt, 5, ier);
   EXPECT_EQ(ier, (paire{err_type_trou, 5}));
-  EXPECT_FALSE(existe(3, 1));
+  EXPECT_FALSE(loi_existe(3, 1));
   sc2_err_effacer();
   sc2_loi_multi_lin(3, 1, vd{0, 1}, vd{0, 1}, 0.5, 0.5, std::nullopt, ier);
   EXPECT_EQ(ier, (paire{err_bornes_loi, 0}));
   EXPECT_EQ(pile_noms(), std::vector<std::string>{"SC2_LOI_Multi_Lin"});  // the removal cleared the stack
-  EXPECT_FALSE(existe(3, 1));
+  EXPECT_FALSE(loi_existe(3, 1));
   // A second build of the same key keeps the first law.
   sc2_err_effacer();
   sc2_loi_multi_lin(1, 1, vd{0, 1}, vd{0, 7}, std::nullopt, std::nullopt, std::nullopt, ier);
   EXPECT_EQ(ier, (paire{err_loi_existe, 1}));
   EXPECT_EQ(pile_noms(), (std::vector<std::string>{"GBD_LOI_LST_Ajouter", "SC2_Creer_Loi", "SC2_LOI_Multi_Lin"}));
-  EXPECT_EQ(lire(1, 1).c(1, 1), 2.0);
+  EXPECT_EQ(lire_loi(1, 1).c(1, 1), 2.0);
 }
 
 TEST_F(Lois, LoisElastiques) {
@@ -136,31 +95,31 @@ TEST_F(Lois, LoisElastiques) {
     paire ier{};
     sc2_loi_lin_bilin(mat, 1010, c.type, c.e, c.s_min, c.s_max, std::nullopt, ier);
     EXPECT_EQ(ier, c.attendu) << c.type;
-    EXPECT_EQ(existe(mat, 1010), c.attendu[0] == 0);
+    EXPECT_EQ(loi_existe(mat, 1010), c.attendu[0] == 0);
     ++mat;
   }
-  const loi_lue nulle = lire(1, 1010);
+  const loi_lue nulle = lire_loi(1, 1010);
   EXPECT_EQ(nulle.eps.size(), 1u);
   EXPECT_EQ(nulle.sigma(3.0), 0.0);
   EXPECT_EQ(nulle.e_min, sc2_par_sans_limite);
 
   paire ier{};
   sc2_loi_lin_bilin(20, 1010, loi_par_lineaire, 30000.0, -3.0, 15.0, std::nullopt, ier);
-  const loi_lue lin = lire(20, 1010);
+  const loi_lue lin = lire_loi(20, 1010);
   EXPECT_EQ(lin.e_min, -3.0 / 30000.0);
   EXPECT_EQ(lin.e_max, 15.0 / 30000.0);
   EXPECT_NEAR(lin.e_min, -0.0001, 1e-18);
   EXPECT_NEAR(lin.e_max, 0.0005, 1e-18);
   EXPECT_EQ(lin.sigma(0.001), 30.0);
   sc2_loi_lin_bilin(21, 1010, loi_par_traction_nulle, 100.0, sc2_par_sans_limite, 2.0, sc2_par_brut, ier);
-  const loi_lue tn = lire(21, 1010);
+  const loi_lue tn = lire_loi(21, 1010);
   EXPECT_EQ(tn.sigma(-0.5), 0.0);
   EXPECT_EQ(tn.sigma(0.01), 1.0);
   EXPECT_EQ(tn.e_min, sc2_par_sans_limite);
   EXPECT_EQ(tn.e_max, 0.02);
   EXPECT_EQ(tn.trou, sc2_par_brut);
   sc2_loi_lin_bilin(22, 1010, loi_par_compression_nulle, 100.0, {}, {}, std::nullopt, ier);
-  const loi_lue cn = lire(22, 1010);
+  const loi_lue cn = lire_loi(22, 1010);
   EXPECT_EQ(cn.sigma(-0.01), -1.0);
   EXPECT_EQ(cn.sigma(0.5), 0.0);
 }
@@ -169,19 +128,19 @@ TEST_F(Lois, TroisEtatsLimitesEtLoisMeca) {
   paire ier{};
   sc2_loi_passif_meca(4, vi{1, 2, 3}, 15.0, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
-  EXPECT_EQ(lire(4, 1).trou, sc2_par_brut);
-  EXPECT_EQ(lire(4, 2).sigma(1.0), 0.0);
-  EXPECT_EQ(lire(4, 2).trou, sc2_par_sans_trou);
-  EXPECT_EQ(lire(4, 3).sigma(0.001), 15.0 * 0.001);
+  EXPECT_EQ(lire_loi(4, 1).trou, sc2_par_brut);
+  EXPECT_EQ(lire_loi(4, 2).sigma(1.0), 0.0);
+  EXPECT_EQ(lire_loi(4, 2).trou, sc2_par_sans_trou);
+  EXPECT_EQ(lire_loi(4, 3).sigma(0.001), 15.0 * 0.001);
   sc2_loi_charpente_meca(5, vi{1, 2, 3}, ier);
-  EXPECT_EQ(lire(5, 3).trou, sc2_par_materiau);
+  EXPECT_EQ(lire_loi(5, 3).trou, sc2_par_materiau);
   // The law of the second limit state already exists: detail 2, the first law stays.
   sc2_loi_lin_bilin(6, 2, loi_par_lineaire, 1.0, {}, {}, std::nullopt, ier);
   sc2_err_effacer();
   sc2_loi_beton_meca(6, vi{1, 2, 3}, ier);
   EXPECT_EQ(ier, (paire{err_loi_existe, 2}));
-  EXPECT_TRUE(existe(6, 1));
-  EXPECT_FALSE(existe(6, 3));
+  EXPECT_TRUE(loi_existe(6, 1));
+  EXPECT_FALSE(loi_existe(6, 3));
   sc2_loi_actif_meca(7, vi{1, 2}, 5.0, ier);
   EXPECT_EQ(ier, (paire{err_dim_tab, 0}));
 }
@@ -190,7 +149,7 @@ TEST_F(Lois, AcierPassifAPalier) {
   paire ier{};
   sc2_loi_passif_palier(1, 1010, 200000.0, 434.78, std::nullopt, std::nullopt, std::nullopt, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
-  const loi_lue l = lire(1, 1010);
+  const loi_lue l = lire_loi(1, 1010);
   const double eps_e = 434.78 / 200000.0;
   EXPECT_EQ(l.eps, (vd{-0.01, -eps_e, eps_e}));
   EXPECT_NEAR(eps_e, 0.0021739, 1e-7);
@@ -215,7 +174,7 @@ TEST_F(Lois, AcierBilineaireAvecEcrouissage) {
   const double fyd = 434.8, fud = 466.7, eud = 0.0225, es = 200000.0;
   sc2_loi_passif_ec2_elu(1, 1010, es, fyd, fud, eud, true, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
-  const loi_lue l = lire(1, 1010);
+  const loi_lue l = lire_loi(1, 1010);
   const double eyd = fyd / es;
   const double pente_ecrouissage = (fud - fyd) / (eud - eyd);
   EXPECT_NEAR(l.sigma(0.001), 200.0, 1e-12);
@@ -226,7 +185,7 @@ TEST_F(Lois, AcierBilineaireAvecEcrouissage) {
   EXPECT_EQ(l.e_min, -eud);
   // Without compression: zero stress for every positive strain.
   sc2_loi_passif_ec2_elu(2, 1010, es, fyd, fud, eud, false, ier);
-  const loi_lue t = lire(2, 1010);
+  const loi_lue t = lire_loi(2, 1010);
   EXPECT_EQ(t.sigma(0.001), 0.0);
   EXPECT_EQ(t.sigma(0.05), 0.0);
   EXPECT_NEAR(t.sigma(-0.001), -200.0, 1e-12);
@@ -236,7 +195,7 @@ TEST_F(Lois, AcierActifEtElastoplastique) {
   paire ier{};
   sc2_loi_actif_ec2_elu(1, 1010, 195000.0, 1600.0, 0.02, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
-  const loi_lue a = lire(1, 1010);
+  const loi_lue a = lire_loi(1, 1010);
   EXPECT_NEAR(a.sigma(-0.9 * 1600.0 / 195000.0), -1440.0, 1e-9);
   EXPECT_NEAR(a.sigma(-0.02), -1600.0, 1e-9);
   EXPECT_NEAR(a.sigma(0.001), 195.0, 1e-12);  // linear in compression too
@@ -247,16 +206,16 @@ TEST_F(Lois, AcierActifEtElastoplastique) {
 
   sc2_loi_elastoplastique_avec_bornes(3, 1, 0.001, 200.0, 0.01, 300.0, true, -250.0, 300.0, true, 2001, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
-  const loi_lue e = lire(3, 1);
+  const loi_lue e = lire_loi(3, 1);
   EXPECT_EQ(e.e_max, 0.01);  // f_max equal to the rupture stress
   EXPECT_NEAR(e.e_min, -(0.5 * 0.009 + 0.001), 1e-15);
   EXPECT_EQ(e.trou, 2001);
   sc2_loi_elastoplastique_avec_bornes(4, 1, 0.001, 200.0, 0.01, 300.0, true, -100.0, 301.0, true, std::nullopt, ier);
-  const loi_lue e2 = lire(4, 1);
+  const loi_lue e2 = lire_loi(4, 1);
   EXPECT_EQ(e2.e_max, sc2_par_sans_limite);
   EXPECT_EQ(e2.e_min, -100.0 / 200.0 * 0.001);
   sc2_loi_elastoplastique_avec_bornes(5, 1, 0.001, 200.0, 0.01, 300.0, false, 0, 0, false, std::nullopt, ier);
-  const loi_lue e3 = lire(5, 1);
+  const loi_lue e3 = lire_loi(5, 1);
   EXPECT_EQ(e3.sigma(0.005), 0.0);
   EXPECT_NEAR(e3.sigma(-0.0005), -100.0, 1e-12);
   sc2_loi_elastoplastique_avec_bornes(6, 1, 0.001, 400.0, 0.01, 300.0, false, 0, 0, true, std::nullopt, ier);
@@ -267,7 +226,7 @@ TEST_F(Lois, BetonBilineaire) {
   paire ier{};
   sc2_loi_beton_bilin(1, 1010, 20.0, 0.00175, 0.0035, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
-  const loi_lue l = lire(1, 1010);
+  const loi_lue l = lire_loi(1, 1010);
   EXPECT_EQ(l.sigma(-0.001), 0.0);
   EXPECT_NEAR(l.sigma(0.000875), 10.0, 1e-12);
   EXPECT_EQ(l.sigma(0.003), 20.0);
@@ -287,7 +246,7 @@ TEST_F(Lois, ParaboleRectangleEN1992) {
   paire ier{};
   sc2_loi_beton_ec2_elu(1, 1010, 20.0, 0.002, 0.0035, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
-  const loi_lue l = lire(1, 1010);
+  const loi_lue l = lire_loi(1, 1010);
   EXPECT_EQ(l.eps, (vd{-1.0, 0.0, 0.002}));
   EXPECT_EQ(l.c(0, 1), 0.0);
   EXPECT_EQ(l.c(1, 1), 20000.0);
@@ -301,10 +260,10 @@ TEST_F(Lois, ParaboleRectangleEN1992) {
 
   sc2_loi_parabole_rectangle_avec_bornes(2, 1010, 20.0, 0.002, 0.0035, true, 12.0, ier);
   const double attendu = 0.002 * (1.0 - std::sqrt(1.0 - 12.0 / 20.0));  // sigma = 12 on the parabola
-  EXPECT_NEAR(lire(2, 1010).e_max, attendu, 1e-15);
+  EXPECT_NEAR(lire_loi(2, 1010).e_max, attendu, 1e-15);
   EXPECT_NEAR(attendu, 0.000735, 1e-6);
   sc2_loi_parabole_rectangle_avec_bornes(3, 1010, 20.0, 0.002, 0.0035, true, 20.0, ier);
-  EXPECT_EQ(lire(3, 1010).e_max, 0.0035);
+  EXPECT_EQ(lire_loi(3, 1010).e_max, 0.0035);
   sc2_loi_parabole_rectangle_avec_bornes(4, 1010, 20.0, 0.002, 0.0035, false, -1.0, ier);
   EXPECT_EQ(ier, (paire{err_contrainte, 0}));
   sc2_loi_parabole_rectangle(4, 1010, 20.0, 0.002, 0.002, ier);
@@ -317,7 +276,7 @@ TEST_F(Lois, ParaboleRectangleNonFissuree) {
   paire ier{};
   sc2_loi_parabole_rectangle_nf_avec_bornes(1, 1010, 20.0, 0.002, 0.0035, false, 0.0, 2.9, 33000.0, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
-  const loi_lue l = lire(1, 1010);
+  const loi_lue l = lire_loi(1, 1010);
   EXPECT_EQ(l.eps.size(), 4u);
   EXPECT_NEAR(l.sigma(-2.9 / 33000.0), -2.9, 1e-12);
   EXPECT_EQ(l.sigma(-0.001), 0.0);
@@ -336,7 +295,7 @@ TEST_F(Lois, ParaboleDeDegreN) {
   paire ier{};
   sc2_loi_parabole_degre_n(1, 1010, n, fcd, ec2, ecu, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
-  const loi_lue l = lire(1, 1010);
+  const loi_lue l = lire_loi(1, 1010);
   EXPECT_EQ(l.eps, (vd{-1.0, 0.0, 0.2 * ec2, 0.9 * ec2, ec2}));
   for (double r : {0.0, 0.2, 0.9, 1.0}) {
     const double e = r * ec2;
@@ -352,7 +311,7 @@ TEST_F(Lois, ParaboleDeDegreN) {
 
   sc2_loi_parabole_degre_n_avec_bornes(2, 1010, n, fcd, ec2, ecu, true, 30.0, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
-  const loi_lue b = lire(2, 1010);
+  const loi_lue b = lire_loi(2, 1010);
   EXPECT_NEAR(b.sigma(b.e_max), 30.0, 2e-10);
   EXPECT_LT(b.e_max, ec2);
   for (double lim : {1.4, 2.0}) {
@@ -370,7 +329,7 @@ TEST_F(Lois, DegreNRefuseUneLimiteNonPositive) {
   for (double f_lim : {0.0, -5.0}) {
     sc2_loi_parabole_degre_n_avec_bornes(1, 1010, 2.0, 20.0, 0.002, 0.0035, true, f_lim, ier);
     EXPECT_EQ(ier, (paire{err_contrainte, 0})) << f_lim;
-    EXPECT_FALSE(existe(1, 1010));
+    EXPECT_FALSE(loi_existe(1, 1010));
   }
   sc2_loi_parabole_degre_n_avec_bornes(1, 1010, 2.0, 20.0, 0.002, 0.0035, false, -5.0, ier);
   EXPECT_EQ(ier, (paire{0, 0}));  // without a limit the value is not used
@@ -391,7 +350,7 @@ TEST_F(Lois, DegreNEurocode) {
   paire ier{};
   sc2_loi_beton_degre_n_ec2(1, 1010, fcd, n, ec2, 0.0029, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
-  const loi_lue l = lire(1, 1010);
+  const loi_lue l = lire_loi(1, 1010);
   for (double r : {0.0, 0.5, 0.9, 1.0}) EXPECT_NEAR(l.sigma(r * ec2), fcd * (1.0 - std::pow(1.0 - r, n)), 1e-10) << r;
   EXPECT_NEAR(l.pente(1e-8), n * fcd / ec2, 1e-3 * n * fcd / ec2);  // the exact initial tangent
   sc2_loi_beton_degre_n_ec2(2, 1010, -1.0, n, ec2, 0.0029, ier);
@@ -408,7 +367,7 @@ TEST_F(Lois, SarginEurocode) {
   paire ier{};
   sc2_loi_sargin_ec2_elu(1, 1010, fcm, ec1, 0.0035, k, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
-  const loi_lue l = lire(1, 1010);
+  const loi_lue l = lire_loi(1, 1010);
   EXPECT_NEAR(l.sigma(ec1), fcm, 1e-10);
   EXPECT_NEAR(l.pente(ec1), 0.0, 1e-2);
   for (double r : {0.0, 0.5, 1.0, 0.0035 / ec1}) EXPECT_NEAR(l.sigma(r * ec1), sargin(r * ec1), 1e-10) << r;
@@ -416,11 +375,11 @@ TEST_F(Lois, SarginEurocode) {
   // rho exactly 1.05 falls in the third case: knots 0, 0.5, 1, 1.025 and 1.05 eps_c1.
   sc2_loi_sargin_ec2_elu(2, 1010, fcm, 0.002, 0.0021, k, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
-  const loi_lue t = lire(2, 1010);
+  const loi_lue t = lire_loi(2, 1010);
   EXPECT_NEAR(t.eps[3], 0.002, 1e-18);
   EXPECT_NEAR(t.eps[4], (0.0021 / 0.002 + 1.0) * 0.5 * 0.002, 1e-18);
   sc2_loi_sargin_ec2_elu(3, 1010, fcm, 0.002, 0.002, k, ier);  // first case: peak at the last knot
-  EXPECT_NEAR(lire(3, 1010).sigma(0.002), fcm, 1e-10);
+  EXPECT_NEAR(lire_loi(3, 1010).sigma(0.002), fcm, 1e-10);
   sc2_loi_sargin_ec2_elu(4, 1010, fcm, 0.002, 0.0035, 0.0, ier);
   EXPECT_EQ(ier, (paire{err_module, 0}));
 }
@@ -431,7 +390,7 @@ TEST_F(Lois, SarginParCubiques) {
   paire ier{};
   sc2_loi_sargin_bael(1, 1010, fcd, ec1, 0.0035, k, 0.0, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
-  const loi_lue l = lire(1, 1010);
+  const loi_lue l = lire_loi(1, 1010);
   EXPECT_EQ(l.eps, (vd{-1.0, 0.0, 0.6 * ec1, 1.2 * ec1, 2.1 * ec1}));
   for (double eta : {0.0, 0.2, 0.4, 0.6, 0.8, 1.0, 1.2, 1.5, 1.8, 2.1, 2.6, 3.1, 3.6})
     EXPECT_NEAR(l.sigma(eta * ec1), fcd * (k * eta - eta * eta) / (1.0 + (k - 2.0) * eta), 1e-9) << eta;
@@ -461,7 +420,7 @@ TEST_F(Lois, BetonBPELClasseI) {
     sc2_loi_beton_bpel_els_i(mat, vi{1, 2, 3}, eb, 40.0, -3.0, c.exploitation, c.k, c.age, ier);
     ASSERT_EQ(ier, (paire{0, 0}));
     for (int e = 0; e < 3; ++e) {
-      const loi_lue l = lire(mat, e + 1);
+      const loi_lue l = lire_loi(mat, e + 1);
       EXPECT_NEAR(l.e_min * eb, c.bas[e], 1e-12) << mat << " " << e;
       EXPECT_NEAR(l.e_max * eb, c.haut[e], 1e-12) << mat << " " << e;
     }
@@ -479,34 +438,34 @@ TEST_F(Lois, AutresLoisBAELEtBPEL) {
   paire ier{};
   const double eb = 30000.0;
   sc2_loi_beton_bael_els(1, vi{1, 2, 3}, eb, 25.0, ier);
-  EXPECT_NEAR(lire(1, 2).e_max * eb, 15.0, 1e-12);
-  EXPECT_EQ(lire(1, 2).sigma(-0.001), 0.0);
+  EXPECT_NEAR(lire_loi(1, 2).e_max * eb, 15.0, 1e-12);
+  EXPECT_EQ(lire_loi(1, 2).sigma(-0.001), 0.0);
   sc2_loi_passif_bael_els(2, vi{1, 2, 3}, eb, 15.0, 500.0, 0.0, -200.0, std::nullopt, ier);
   EXPECT_EQ(ier, (paire{err_contrainte, 0}));
   sc2_loi_passif_bael_els(2, vi{1, 2, 3}, eb, 15.0, 500.0, -250.0, -200.0, false, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
-  EXPECT_NEAR(lire(2, 1).e_min * 15.0 * eb, -500.0, 1e-9);
-  EXPECT_NEAR(lire(2, 3).e_min * 15.0 * eb, -200.0, 1e-9);
-  EXPECT_EQ(lire(2, 1).sigma(0.001), 0.0);  // no compression
-  EXPECT_EQ(lire(2, 1).trou, sc2_par_sans_trou);
+  EXPECT_NEAR(lire_loi(2, 1).e_min * 15.0 * eb, -500.0, 1e-9);
+  EXPECT_NEAR(lire_loi(2, 3).e_min * 15.0 * eb, -200.0, 1e-9);
+  EXPECT_EQ(lire_loi(2, 1).sigma(0.001), 0.0);  // no compression
+  EXPECT_EQ(lire_loi(2, 1).trou, sc2_par_sans_trou);
   sc2_loi_beton_bpel_els_ii(3, vi{1, 2, 3}, eb, 40.0, -3.0, true, true, 0.1, {}, ier);
-  EXPECT_NEAR(lire(3, 1).e_min * eb, 4.0, 1e-12);
-  EXPECT_NEAR(lire(3, 3).e_min * eb, 1.0, 1e-12);
+  EXPECT_NEAR(lire_loi(3, 1).e_min * eb, 4.0, 1e-12);
+  EXPECT_NEAR(lire_loi(3, 3).e_min * eb, 1.0, 1e-12);
   sc2_loi_beton_bpel_els_iii(4, vi{1, 2, 3}, eb, 40.0, true, true, ier);
-  EXPECT_EQ(lire(4, 1).e_min, 0.0);
-  EXPECT_EQ(lire(4, 2).e_min, sc2_par_sans_limite);
-  EXPECT_NEAR(lire(4, 1).e_max * eb, 20.0, 1e-12);
+  EXPECT_EQ(lire_loi(4, 1).e_min, 0.0);
+  EXPECT_EQ(lire_loi(4, 2).e_min, sc2_par_sans_limite);
+  EXPECT_NEAR(lire_loi(4, 1).e_max * eb, 20.0, 1e-12);
   sc2_loi_passif_bpel_els_iii(5, vi{1, 2, 3}, eb, 15.0, 500.0, -300.0, std::nullopt, true, ier);
-  EXPECT_NEAR(lire(5, 1).e_min * 15.0 * eb, -175.0, 1e-9);
-  EXPECT_NEAR(lire(5, 3).e_min * 15.0 * eb, -300.0, 1e-9);
+  EXPECT_NEAR(lire_loi(5, 1).e_min * 15.0 * eb, -175.0, 1e-9);
+  EXPECT_NEAR(lire_loi(5, 3).e_min * 15.0 * eb, -300.0, 1e-9);
   sc2_loi_actif_bpel_els_iii(6, vi{1, 2, 3}, eb, 6.0, -100.0, -50.0, false, ier);
-  EXPECT_EQ(lire(6, 1).e_min, sc2_par_sans_limite);
-  EXPECT_NEAR(lire(6, 2).e_min * 6.0 * eb, -50.0, 1e-9);
+  EXPECT_EQ(lire_loi(6, 1).e_min, sc2_par_sans_limite);
+  EXPECT_NEAR(lire_loi(6, 2).e_min * 6.0 * eb, -50.0, 1e-9);
   sc2_loi_actif_bpel_els_ii(7, vi{1, 2, 3}, eb, 6.0, ier);
   sc2_loi_passif_bpel_els_ii(8, vi{1, 2, 3}, eb, 15.0, std::nullopt, ier);
   EXPECT_EQ(ier, (paire{0, 0}));
-  EXPECT_NEAR(lire(7, 1).sigma(0.001), 6.0 * eb * 0.001, 1e-9);
-  EXPECT_EQ(lire(8, 1).trou, sc2_par_sans_trou);
+  EXPECT_NEAR(lire_loi(7, 1).sigma(0.001), 6.0 * eb * 0.001, 1e-9);
+  EXPECT_EQ(lire_loi(8, 1).trou, sc2_par_sans_trou);
 }
 
 TEST_F(Lois, ToronsBPEL) {
@@ -514,7 +473,7 @@ TEST_F(Lois, ToronsBPEL) {
   paire ier{};
   sc2_loi_torons_bpel_elu(1, 1010, ep, fpu, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
-  const loi_lue l = lire(1, 1010);
+  const loi_lue l = lire_loi(1, 1010);
   EXPECT_EQ(l.eps.size(), 4u);
   EXPECT_EQ(l.eps[3], -(0.9 * fpu / ep));                           // the point s = 0.90
   EXPECT_NEAR(l.sigma(l.eps[3] - 1e-12), l.sigma(l.eps[3]), 1e-6);  // continuous there

@@ -1,9 +1,9 @@
-// Reading a law back from the mechanics store, for the tests of the materials.
+// A stress-strain law read back from the mechanics store, for the tests of
+// the store and of the materials.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <vector>
 
 #include "mechanics/store/sc2_matrice.hpp"
@@ -27,34 +27,31 @@ struct loi_lue {
     for (int k = c.lignes() - 1; k >= 0; --k) s = s * x + c(k, i);
     return s;
   }
-  // Slope of the interval that holds x.
-  double pente(double x) const {
-    int i = 0;
-    for (int j = 1; j < static_cast<int>(eps.size()); ++j)
-      if (eps[j] <= x) i = j;
-    return c.lignes() > 1 ? c(1, i) : 0.0;
-  }
+  // Slope at x, by a central difference of the stress.
+  double pente(double x, double h = 1e-9) const { return (sigma(x + h) - sigma(x - h)) / (2 * h); }
 };
 
 // True when the store holds a law under (material, limit state).
 inline bool loi_existe(int mat, int el) {
-  std::array<int, 2> ier{};
+  sc2_ier ier{};
   int n = 0, degre = 0;
   sc2_lire_dims_loi(mat, el, n, degre, ier);
   return ier[0] == 0;
 }
 
+// The law under (material, limit state); every read must succeed.
 inline loi_lue lire_loi(int mat, int el) {
   loi_lue l;
-  std::array<int, 2> ier{};
+  sc2_ier ier{};
   int n = 0, degre = 0;
   sc2_lire_dims_loi(mat, el, n, degre, ier);
-  EXPECT_EQ(ier[0], 0) << "loi " << mat << " " << el;
+  EXPECT_EQ(ier, (sc2_ier{0, 0})) << "loi " << mat << " " << el;
   if (ier[0] != 0) return l;
-  l.eps.resize(n);
+  l.eps.resize(static_cast<std::size_t>(n));
   l.c = sc2_matrice(degre + 1, n);
   sc2_lire_tabs_loi(mat, el, l.eps, l.c, ier);
   sc2_lire_bornes_loi(mat, el, l.e_min, l.e_max, ier);
   sc2_lire_type_trou(mat, el, l.trou, ier);
+  EXPECT_EQ(ier, (sc2_ier{0, 0})) << "loi " << mat << " " << el;
   return l;
 }
