@@ -1,6 +1,7 @@
 // Helpers of the load-set tests: load sets built in the registry without the
 // "SOLL" reader (efforts, tensions, blocks and user factors given directly),
-// names that no other test uses, and the console of a stop.
+// names that no other test uses; the console of a stop comes from
+// commun/arrets.hpp.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "commun/capture.hpp"
+#include "commun/arrets.hpp"
 #include "loads/vek_gestion_sollicitations.hpp"
 
 inline constexpr double non_renseigne = std::numeric_limits<double>::max();
@@ -90,18 +91,6 @@ inline std::string ajouter_sollicitations(const std::vector<vek_efforts_etat_lim
 inline void ponderer(vek_sollicitations& s, int situation, int etat, int famille, double defav, double fav) {
   s.m_est_ponderation_surchargee = true;
   s.m_ponderations_gpq12[situation - 1][etat - 1][famille - 1] = {defav, fav};
-}
-
-// The console of a child process that runs f, prefixed with its status when it is not 1.
-inline std::string arret(const std::function<void()>& f) {
-  const resultat_processus r = executer_dans_processus(f);
-  if (r.statut == 1) return r.sortie;
-  return "statut " + std::to_string(r.statut) + " : " + r.sortie;
-}
-
-// The message of an internal impossibility as the console shows it.
-inline std::string impossible(const std::string& message) {
-  return " " + message + "\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n";
 }
 
 // The tensions of an effort as (zone, point, tension, rho).

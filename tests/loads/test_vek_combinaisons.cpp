@@ -229,21 +229,21 @@ TEST(Combinaisons, MelangesFatals) {
     std::string console;
   } cas[] = {
       {[&] { vek_get_nb_efforts_etat_limite_sollicitations_gp("S", vide, 1); },
-       impossible(" Vek_Get_Nb_efforts_etat_limite_sollicitations_GP : cas impossible 1")},
+       console_impossible(" Vek_Get_Nb_efforts_etat_limite_sollicitations_GP : cas impossible 1")},
       {[&] { vek_get_efforts_etat_limite_sollicitations_gp("S", vide, 1); },
-       impossible(" Vek_Get_efforts_etat_limite_sollicitations_GP : cas impossible 1")},
+       console_impossible(" Vek_Get_efforts_etat_limite_sollicitations_GP : cas impossible 1")},
       {[&] { vek_get_nb_efforts_etat_limite_sollicitations_gp("S", mixte, 1); },
-       impossible(" Vek_Get_Nb_efforts_etat_limite_sollicitations_GP : cas impossible 2")},
+       console_impossible(" Vek_Get_Nb_efforts_etat_limite_sollicitations_GP : cas impossible 2")},
       {[&] { vek_get_efforts_etat_limite_sollicitations_gp("S", mixte_p, 1); },
-       impossible(" Vek_Get_efforts_etat_limite_sollicitations_GP : cas impossible 2")},
+       console_impossible(" Vek_Get_efforts_etat_limite_sollicitations_GP : cas impossible 2")},
       {[&] { vek_get_nb_efforts_etat_limite_sollicitations_gq("S", vide, 1); },
-       impossible("Vek_Get_NB_efforts_etat_limite_sollicitations_GQ : Cas impossible")},
+       console_impossible("Vek_Get_NB_efforts_etat_limite_sollicitations_GQ : Cas impossible")},
       {[&] { vek_get_efforts_etat_limite_sollicitations_gq("S", vide, 1); },
-       impossible("Vek_Get_efforts_etat_limite_sollicitations_GQ : Cas impossible")},
+       console_impossible("Vek_Get_efforts_etat_limite_sollicitations_GQ : Cas impossible")},
       {[&] { vek_get_efforts_etat_limite_sollicitations_gq("S", "ABSENT", 1); },
-       impossible("Vek_Get_situation_sollicitations : Cas impossible 1")},
+       console_impossible("Vek_Get_situation_sollicitations : Cas impossible 1")},
   };
-  for (const auto& c : cas) EXPECT_EQ(arret(c.f), c.console);
+  for (const auto& c : cas) EXPECT_EQ(console_arret(c.f), c.console);
 }
 
 // Load sets, their copies and the returned lists destroyed in every order.

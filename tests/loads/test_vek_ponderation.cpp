@@ -22,10 +22,10 @@ TEST(Ponderation, FacteursDefautEtSurcharges) {
   EXPECT_EQ(vek_get_ponderation_efforts("S", nom, "ELU_DURABLE", "CONSTRUCTION", "G"), (P{g_defav, g_fav}));
   EXPECT_EQ(vek_get_ponderation_efforts("S", nom, "ELS_CAR", serv, "P"),
             (P{1.100000023841858, 0.8999999761581421}));
-  EXPECT_EQ(arret([&] { vek_get_ponderation_efforts("S", nom, "ELU_DURABLE", serv, "G "); }),
-            impossible("Vek_Get_ponderation_efforts : Cas impossible 0"));
-  EXPECT_EQ(arret([&] { vek_get_ponderation_efforts("S", "ABSENT", "ELU_DURABLE", serv, "G"); }),
-            impossible("Vek_Get_ponderation_efforts : Cas impossible 1"));
+  EXPECT_EQ(console_arret([&] { vek_get_ponderation_efforts("S", nom, "ELU_DURABLE", serv, "G "); }),
+            console_impossible("Vek_Get_ponderation_efforts : Cas impossible 0"));
+  EXPECT_EQ(console_arret([&] { vek_get_ponderation_efforts("S", "ABSENT", "ELU_DURABLE", serv, "G"); }),
+            console_impossible("Vek_Get_ponderation_efforts : Cas impossible 1"));
 }
 
 // One given effort per kind; its weighted versions for each limit state.
@@ -163,21 +163,21 @@ TEST(Ponderation, Arrets) {
     std::string console;
   } cas[] = {
       {[] { vek_get_nb_efforts_etat_limite_sollicitations("S", "ABSENT", 1, "G"); },
-       impossible("Vek_Get_Nb_efforts_etat_limite_sollicitations : Cas impossible 1")},
+       console_impossible("Vek_Get_Nb_efforts_etat_limite_sollicitations : Cas impossible 1")},
       {[&] { vek_get_nb_efforts_etat_limite_sollicitations("S", nom, 2, "G"); },
-       impossible("Vek_Get_Nb_efforts_etat_limite_sollicitations : Cas impossible 2")},
+       console_impossible("Vek_Get_Nb_efforts_etat_limite_sollicitations : Cas impossible 2")},
       {[] { vek_get_efforts_etat_limite_sollicitations("S", "ABSENT", 1, "G"); },
-       impossible("Vek_Get_efforts_etats_limites_sollicitations : Cas impossible 1")},
+       console_impossible("Vek_Get_efforts_etats_limites_sollicitations : Cas impossible 1")},
       {[&] { vek_get_efforts_etat_limite_sollicitations("S", nom, 2, "G"); },
-       impossible("Vek_Get_efforts_etats_limites_sollicitations : Cas impossible 2")},
+       console_impossible("Vek_Get_efforts_etats_limites_sollicitations : Cas impossible 2")},
       {[] { vek_est_etat_limite_pondere("S", "ABSENT", 1); },
-       impossible("Vek_Est_etat_limite_pondere : Cas impossible 1")},
+       console_impossible("Vek_Est_etat_limite_pondere : Cas impossible 1")},
       {[] { vek_get_efforts_etat_limite_sollicitations_ponderes("S", "ABSENT", 1, "G"); },
-       impossible("Vek_Get_situation_sollicitations : Cas impossible 1")},
+       console_impossible("Vek_Get_situation_sollicitations : Cas impossible 1")},
   };
-  for (const auto& c : cas) EXPECT_EQ(arret(c.f), c.console);
+  for (const auto& c : cas) EXPECT_EQ(console_arret(c.f), c.console);
   // A limit state below 1 is the container's stop.
-  EXPECT_NE(arret([&] { vek_est_etat_limite_pondere("S", nom, 0); }).find("Vector_pointer : pointage impossible"),
+  EXPECT_NE(console_arret([&] { vek_est_etat_limite_pondere("S", nom, 0); }).find("Vector_pointer : pointage impossible"),
             std::string::npos);
 }
 

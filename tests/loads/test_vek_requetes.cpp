@@ -58,7 +58,7 @@ TEST(ClassesSollicitations, PointeursEtCopies) {
       {[&] { vek_pt_sollicitations(n); }, "Vek_Pt_Sollicitations : Cas impossible"},
       {[&] { vek_pt_tension(n); }, "Vek_Pt_Tension : Cas impossible"},
   };
-  for (const auto& c : cas) EXPECT_EQ(arret(c.f), impossible(c.message));
+  for (const auto& c : cas) EXPECT_EQ(console_arret(c.f), console_impossible(c.message));
 }
 
 TEST(ClassesSollicitations, TensionParPoint) {
@@ -140,9 +140,9 @@ TEST(RequetesSollicitations, EtatsLimitesEtPhases) {
   vek_get_zones_actives_phase_sollicitation("S", nom, 2, 1, zones);  // no zone: nothing written
   EXPECT_EQ(zones[0], "Z1");
   std::array<nom32, 2> court;
-  EXPECT_EQ(arret([&] { vek_get_zones_actives_phase_sollicitation("S", nom, 2, 2, court); }),
-            impossible("Vek_Get_Zones_actives_phase_sollicitation : Cas impossible 3"));
-  EXPECT_NE(arret([&] { vek_get_titre_phase_sollicitation("S", nom, 2, 3); }).find("Vector_pointer : pointage impossible"),
+  EXPECT_EQ(console_arret([&] { vek_get_zones_actives_phase_sollicitation("S", nom, 2, 2, court); }),
+            console_impossible("Vek_Get_Zones_actives_phase_sollicitation : Cas impossible 3"));
+  EXPECT_NE(console_arret([&] { vek_get_titre_phase_sollicitation("S", nom, 2, 3); }).find("Vector_pointer : pointage impossible"),
             std::string::npos);
   const struct {
     std::function<void()> f;
@@ -163,7 +163,7 @@ TEST(RequetesSollicitations, EtatsLimitesEtPhases) {
        },
        "Get_repere_chargement_sollicitations : Cas impossible"},
   };
-  for (const auto& c : cas) EXPECT_EQ(arret(c.f), impossible(c.message));
+  for (const auto& c : cas) EXPECT_EQ(console_arret(c.f), console_impossible(c.message));
 }
 
 TEST(RequetesSollicitations, RepereDeChargement) {

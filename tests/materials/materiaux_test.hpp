@@ -1,12 +1,12 @@
 // Helpers of the material tests: a material and a situation class of the
 // tests' own (no kind reader involved), a command text run through one
-// handler, and the console of a stop.
+// handler; the console of a stop comes from commun/arrets.hpp.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "commun/capture.hpp"
+#include "commun/arrets.hpp"
 #include "materials/vek_classe_materiau.hpp"
 #include "materials/vek_classe_situation_materiau.hpp"
 #include "reader/analyseur_test.hpp"
@@ -40,11 +40,4 @@ inline std::string pad(std::string_view s, std::size_t n) {
   std::string r(s);
   r.resize(n, ' ');
   return r;
-}
-
-// The console of a child process that runs f; "statut N : ..." when it did not stop with status 1.
-inline std::string arret(const std::function<void()>& f) {
-  const resultat_processus r = executer_dans_processus(f);
-  if (r.statut == 1) return r.sortie;
-  return "statut " + std::to_string(r.statut) + " : " + r.sortie;
 }

@@ -301,7 +301,7 @@ TEST_F(BetonEcCommande, ClesDesParametres) {
 // situation after a "PARA" list closed by "FIN_SITU".
 TEST_F(BetonEcCommande, MotsDeFinIncorrects) {
   const auto executer = [this](const std::string& texte) {
-    return arret([&] {
+    return console_arret([&] {
       preparer("BETO ARRET " + texte + "\nFIN_VEK\n");
       bool erco = false;
       vek_decoder_creer_materiau(erco);

@@ -267,7 +267,7 @@ TEST(BetonEcSituations, CalculateurRempli) {
 // The defaults need a filled calculator; a type outside 1 to 5 stops the run.
 TEST(BetonEcSituations, ArretsDesDefauts) {
   vek_materiau_beton_ec m = materiau({30});
-  EXPECT_EQ(arret([&] {
+  EXPECT_EQ(console_arret([&] {
               vek_situation_beton_ec s;
               s.m_pt_materiau = &m;
               s.m_le_beton_ec.set_resistance_caracteristique_28j(U);
@@ -275,7 +275,7 @@ TEST(BetonEcSituations, ArretsDesDefauts) {
             }),
             " Vek_Affectation_coefficents_EC : Beton situation non cree\n"
             "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
-  EXPECT_EQ(arret([&] {
+  EXPECT_EQ(console_arret([&] {
               vek_situation_beton_ec s = situation(m, 1);
               s.set_type_situation_projet(6);
               s.affectation_coefficents_ec();

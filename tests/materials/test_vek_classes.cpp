@@ -34,15 +34,15 @@ TEST(TablesMateriaux, LabelsEtTypesDesEtatsLimites) {
 
 // Labels are exact: lower case, a leading blank or an unknown label stop the run.
 TEST(TablesMateriaux, LabelsHorsTablesArretent) {
-  EXPECT_EQ(arret([] { vek_conversion_en_type_situation("seisme"); }),
+  EXPECT_EQ(console_arret([] { vek_conversion_en_type_situation("seisme"); }),
             " label_situation: seisme\n"
             "  Vek_Conversion_en_type_situation : Cas impossible\n"
             "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
-  EXPECT_EQ(arret([] { vek_conversion_en_type_etat_limite(" ELS_QP"); }),
+  EXPECT_EQ(console_arret([] { vek_conversion_en_type_etat_limite(" ELS_QP"); }),
             "  Vek_Conversion_en_type_etat_limite : Cas impossible\n"
             "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
   for (int t : {0, 6, 2147483647})
-    EXPECT_EQ(arret([t] { vek_conversion_en_label_situation(t); }),
+    EXPECT_EQ(console_arret([t] { vek_conversion_en_label_situation(t); }),
               " Vek_Conversion_en_label_situation : Cas impossible\n"
               "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
 }
@@ -88,12 +88,12 @@ TEST(EtatsLimites, AbsentsEtCopies) {
   const vek_intervalle i = vek_cp_intervalle(vek_etat_limite{});
   EXPECT_EQ(i.m_epsilon, vek_par_double_non_renseigne);
   EXPECT_EQ(i.m_a3, vek_par_double_non_renseigne);
-  EXPECT_EQ(arret([] {
+  EXPECT_EQ(console_arret([] {
               sit_test vide = situation_de_type(1);
               vide.get_numero_etat_limite_sc2("ELS_QP");
             }),
             " Get_Numero_etat_limite_SC2 : Cas impossible\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
-  EXPECT_EQ(arret([] {
+  EXPECT_EQ(console_arret([] {
               sit_test vide = situation_de_type(1);
               vide.get_etat_limite_situation(1);
             }).substr(0, 27),
@@ -101,17 +101,17 @@ TEST(EtatsLimites, AbsentsEtCopies) {
 }
 
 TEST(PointeursDeClasse, ElementDUneAutreClasseArrete) {
-  EXPECT_EQ(arret([] {
+  EXPECT_EQ(console_arret([] {
               vek_intervalle i;
               vek_pt_materiau(i);
             }),
             " Vek_Pt_Materiau : Cas impossible\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
-  EXPECT_EQ(arret([] {
+  EXPECT_EQ(console_arret([] {
               vek_intervalle i;
               vek_pt_situation_materiau(i);
             }),
             " Vek_Pt_Situation_materiau : Cas impossible\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
-  EXPECT_EQ(arret([] {
+  EXPECT_EQ(console_arret([] {
               vek_intervalle i;
               vek_pt_etat_limite(i);
             }),
@@ -174,7 +174,7 @@ TEST(Materiau, SituationsParLabelEtParType) {
   EXPECT_FALSE(m.existe_etat_limite_situation_materiau("ACCIDENT", "ELU_ACCIDENT"));
   // The lookups leave no borrow mark: the list can still be emptied without forcing.
   m.m_les_situations.vider();
-  EXPECT_EQ(arret([] {
+  EXPECT_EQ(console_arret([] {
               mat_test vide = materiau_avec_situations({});
               vide.pointer_situation_materiau_dernier();
             }).substr(0, 39),

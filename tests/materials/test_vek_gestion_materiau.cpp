@@ -248,7 +248,7 @@ TEST_F(Registre, RequetesArretantLeRun) {
   };
   creer_registre();
   ajouter("ARR", {3});
-  for (const auto& c : cas) EXPECT_EQ(arret(c.f), c.console);
+  for (const auto& c : cas) EXPECT_EQ(console_arret(c.f), c.console);
 }
 
 // The kinds' default objects.

@@ -39,19 +39,19 @@ TEST(PonderationsDefaut, TableDesFacteurs) {
 }
 
 TEST(PonderationsDefaut, LabelsRefuses) {
-  EXPECT_EQ(arret([] { vek_get_ponderation_efforts_defaut("MECA_NET", "SEISME", "G1"); }),
+  EXPECT_EQ(console_arret([] { vek_get_ponderation_efforts_defaut("MECA_NET", "SEISME", "G1"); }),
             " label_etat_limite: MECA_NET                        \n"
             "  Vek_Get_ponderation_efforts_defaut : Cas impossible 2\n"
             "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
-  EXPECT_EQ(arret([] { vek_get_ponderation_efforts_defaut("ELU_DURABLE", "SEISME", "G"); }),
+  EXPECT_EQ(console_arret([] { vek_get_ponderation_efforts_defaut("ELU_DURABLE", "SEISME", "G"); }),
             " Vek_Get_ponderation_efforts_defaut : cas impossible 0\n"
             "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
-  EXPECT_EQ(arret([] { vek_get_ponderation_efforts_defaut("ELU_DURABLE", "SEISME", "X1"); }),
+  EXPECT_EQ(console_arret([] { vek_get_ponderation_efforts_defaut("ELU_DURABLE", "SEISME", "X1"); }),
             " label_effort: X1\n"
             "  Vek_Get_ponderation_efforts_defaut : Cas impossible 3\n"
             "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
   // The situation is converted first.
-  EXPECT_EQ(arret([] { vek_get_ponderation_efforts_defaut("MECA_NET", "SERVICE", "G1"); }),
+  EXPECT_EQ(console_arret([] { vek_get_ponderation_efforts_defaut("MECA_NET", "SERVICE", "G1"); }),
             " label_situation: SERVICE\n"
             "  Vek_Conversion_en_type_situation : Cas impossible\n"
             "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
@@ -71,10 +71,10 @@ TEST(PonderationsSurcharges, CellulesDeLaTable) {
             std::numeric_limits<double>::max());
   EXPECT_EQ(vek_get_ponderation_efforts_surcharges(t, "MECA_BRUT", "EXPLOITATION_SERVICE", "G1"), 1.25);
   EXPECT_EQ(vek_get_ponderation_efforts_surcharges(t, "ELU_ACCIDENT", "SEISME", "Q1"), 2.5);
-  EXPECT_EQ(arret([&t] { vek_get_ponderation_efforts_surcharges(t, "ELU_DURABLE", "SEISME", "Q"); }),
+  EXPECT_EQ(console_arret([&t] { vek_get_ponderation_efforts_surcharges(t, "ELU_DURABLE", "SEISME", "Q"); }),
             " Vek_Get_ponderation_efforts_surcharges : cas impossible 0\n"
             "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
-  EXPECT_EQ(arret([&t] { vek_get_ponderation_efforts_surcharges(t, "ELU_DURABLE", "SEISME", "Q3"); }),
+  EXPECT_EQ(console_arret([&t] { vek_get_ponderation_efforts_surcharges(t, "ELU_DURABLE", "SEISME", "Q3"); }),
             " label_effort: Q3\n"
             "  Vek_Get_ponderation_efforts_surcharges : Cas impossible 2\n"
             "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");

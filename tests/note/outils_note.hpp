@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "commun/capture.hpp"
+#include "commun/arrets.hpp"
 #include "commun/fichiers_test.hpp"
 #include "platform/unites.hpp"
 
@@ -69,14 +69,6 @@ inline std::string erreurs_html(const std::string& texte, const std::string& nom
   ecrire_fichier(nom, texte);
   if (std::system(("xmllint --html --noout " + nom + " 2>" + nom + ".err").c_str()) != 0) return "xmllint failed";
   return lire_fichier(nom + ".err");
-}
-
-// Runs `f` in a child process: the console text of the stop when the run
-// stopped with status 1, else a text telling how it ended.
-inline std::string console_arret(const std::function<void()>& f) {
-  const resultat_processus r = executer_dans_processus(f);
-  if (r.statut == 1) return r.sortie;
-  return "statut " + std::to_string(r.statut) + " : " + r.sortie;
 }
 
 #include <functional>

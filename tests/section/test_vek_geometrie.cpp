@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "commun/capture.hpp"
+#include "commun/arrets.hpp"
 #include "reader/vek_utilit.hpp"
 #include "section/vek_classe_cable.hpp"
 #include "section/vek_classe_nom.hpp"
@@ -41,13 +41,6 @@ uef_vector points(std::initializer_list<vek_point> l) {
   return v;
 }
 
-// The last line a stopped child wrote on the console.
-std::string arret(const std::function<void()>& f) {
-  const resultat_processus r = executer_dans_processus(f);
-  EXPECT_EQ(r.statut, 1);
-  return r.sortie;
-}
-
 TEST(VekPoint, ExistencesGeometriquesAuSeuilSimplePrecision) {
   const uef_vector v = points({pt(0, 0)});
   EXPECT_TRUE(existe_point_geometrique(v, pt(0.001, 0)));  // 0.001 < 0.0010000000474974513
@@ -68,7 +61,7 @@ TEST(VekPoint, RecherchesParNumeroPremierTrouve) {
   EXPECT_EQ(get_point(v, 7).m_y, 3);
   vek_supprimer_point(v, 7);
   EXPECT_EQ(v.nombre(), 1);
-  const std::string sortie = arret([&] { vek_supprimer_point(v, 7); });
+  const std::string sortie = sortie_arret([&] { vek_supprimer_point(v, 7); });
   EXPECT_NE(sortie.find(" Vek_Supprimer_point : point incorrect :7"), std::string::npos) << sortie;
   EXPECT_NE(sortie.find(" ARRET PREMATURE : PREVENIR LE GESTIONNAIRE"), std::string::npos);
 }
@@ -98,9 +91,9 @@ TEST(VekProfilCable, RecherchesEtSuppressions) {
   cables.ajouter(c);
   vek_supprimer_cable(cables, 12);
   EXPECT_EQ(cables.nombre(), 0);
-  std::string sortie = arret([&] { vek_supprimer_cable(cables, 12); });
+  std::string sortie = sortie_arret([&] { vek_supprimer_cable(cables, 12); });
   EXPECT_NE(sortie.find(" Vek_Supprimer_Cable : Cable incorrect :12"), std::string::npos) << sortie;
-  sortie = arret([&] { vek_supprimer_profil(profils, 4); });
+  sortie = sortie_arret([&] { vek_supprimer_profil(profils, 4); });
   EXPECT_NE(sortie.find(" Vek_Supprimer_Profil : Profil incorrect :4"), std::string::npos) << sortie;
 }
 
@@ -124,7 +117,7 @@ TEST(VekCasts, CopieParDefautEtPointeurFatalPourUneAutreClasse) {
       {[&] { vek_pt_segment(p); }, "Vek_Pt_Segment : Cas impossible"},
   };
   for (const auto& c : table) {
-    const std::string sortie = arret(c.f);
+    const std::string sortie = sortie_arret(c.f);
     EXPECT_EQ(sortie, " " + c.message + "\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n") << c.message;
   }
 }
@@ -149,9 +142,9 @@ TEST(VekSelection, LabelsDiametresEtAires) {
     vek_ajouter_selection(w, "P_" + std::to_string(d));
     EXPECT_DOUBLE_EQ(vek_cp_selection_acier(*w.copier(1)).m_aire_acier, pi * d * d / 4e6) << d;
   }
-  std::string sortie = arret([&] { vek_ajouter_selection(v, "P_7"); });
+  std::string sortie = sortie_arret([&] { vek_ajouter_selection(v, "P_7"); });
   EXPECT_NE(sortie.find(" VEK_Ajouter_selection : Cas impossible 2"), std::string::npos);
-  sortie = arret([&] { vek_ajouter_selection(v, "FI_6"); });
+  sortie = sortie_arret([&] { vek_ajouter_selection(v, "FI_6"); });
   EXPECT_NE(sortie.find(" VEK_Ajouter_selection : Cas impossible 1"), std::string::npos);
 }
 
@@ -203,9 +196,9 @@ TEST(VekSegment, IntersectionsEtSegmentMoyen) {
 }
 
 TEST(VekSegment, VecteurNulFatal) {
-  std::string sortie = arret([] { vek_vecteur_segment_normalise(seg(1, 1, 1, 1)); });
+  std::string sortie = sortie_arret([] { vek_vecteur_segment_normalise(seg(1, 1, 1, 1)); });
   EXPECT_EQ(sortie, "  VEK_vecteur_segment_normalise : Cas impossible \n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
-  sortie = arret([] { vek_angle_segment_vecteur(seg(0, 0, 1, 0), {0, 0}); });
+  sortie = sortie_arret([] { vek_angle_segment_vecteur(seg(0, 0, 1, 0), {0, 0}); });
   EXPECT_NE(sortie.find("VEK_Angle_segment_vecteur : cas impossible"), std::string::npos);
 }
 

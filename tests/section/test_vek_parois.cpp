@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "commun/capture.hpp"
+#include "commun/arrets.hpp"
 #include "reader/vek_utilit.hpp"
 #include "section/vek_classe_paroi.hpp"
 #include "section/vek_element_liste.hpp"
@@ -83,12 +83,6 @@ void attendre_bouts(const vek_paroi& p, std::initializer_list<double> c, const s
   attendre_point(p.m_le_point_extremite_segment_2, v[6], v[7], cas + " fin 2");
 }
 
-// The console of a stopped child, which must end with status 1.
-std::string arret(const std::function<void()>& f) {
-  const resultat_processus r = executer_dans_processus(f);
-  EXPECT_EQ(r.statut, 1);
-  return r.sortie;
-}
 const std::string fin_arret = "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE";
 
 TEST(VekParoi, ParoiCommuneADeuxCotesEnVisAVis) {
@@ -124,11 +118,11 @@ TEST(VekParoi, ParoiCommuneADeuxCotesEnVisAVis) {
   p = vek_paroi_commune_segments(cote(0, 0, 1, 0), cote(1, 0.2, 0, 0.2), 0.3, 1);
   EXPECT_FALSE(est_renseigne_integer(p.m_le_numero_paroi));
   // A start without an end stops the run.
-  const std::string sortie = arret([] { vek_paroi_commune_segments(cote(0, 0, 1, 0), cote(0, 0.2, 0.5, 0.9), 0.3, 1); });
+  const std::string sortie = sortie_arret([] { vek_paroi_commune_segments(cote(0, 0, 1, 0), cote(0, 0.2, 0.5, 0.9), 0.3, 1); });
   EXPECT_NE(sortie.find("Vek_Paroi_commune_segments: Cas impossible \n" + fin_arret), std::string::npos) << sortie;
   // The pointer cast of another class.
   vek_point autre;
-  EXPECT_NE(arret([&] { vek_pt_paroi(autre); }).find("Vek_Pt_Paroi : Cas impossible"), std::string::npos);
+  EXPECT_NE(sortie_arret([&] { vek_pt_paroi(autre); }).find("Vek_Pt_Paroi : Cas impossible"), std::string::npos);
   EXPECT_FALSE(est_renseigne_integer(vek_cp_paroi(autre).m_le_numero_paroi));
 }
 
@@ -142,9 +136,9 @@ TEST(VekParoi, OrdreDesCotesEnChaine) {
                     {{2, 0, 3, 0}, {1, 0, 2, 0}, {0, 0, 1, 0}}, "chaine melangee");
   EXPECT_EQ(vek_segments_ordonnes(uef_vector{}).nombre(), 0);
   EXPECT_EQ(chaine.nombre(), 2);  // the input is left as it was
-  std::string s = arret([] { vek_segments_ordonnes(liste({cote(0, 0, 1, 0), cote(1, 0, 0, 1), cote(0, 1, 0, 0)})); });
+  std::string s = sortie_arret([] { vek_segments_ordonnes(liste({cote(0, 0, 1, 0), cote(1, 0, 0, 1), cote(0, 1, 0, 0)})); });
   EXPECT_NE(s.find("Vek_Numero_segment_origine : Cas impossible 2\n" + fin_arret), std::string::npos) << s;
-  s = arret([] { vek_numero_segment_origine(liste({cote(0, 0, 1, 0), cote(5, 0, 6, 0)})); });
+  s = sortie_arret([] { vek_numero_segment_origine(liste({cote(0, 0, 1, 0), cote(5, 0, 6, 0)})); });
   EXPECT_NE(s.find("Vek_Numero_segment_origine : Cas impossible 1\n" + fin_arret), std::string::npos) << s;
 }
 
@@ -199,7 +193,7 @@ TEST(VekParoi, LignesMoyennesDesParoisDUneFace) {
   attendre_segments(vek_segments_moyens_parois(parois, 2), {{5, 5, 6, 6}}, "face 2");
   EXPECT_EQ(vek_segments_moyens_parois(parois, 3).nombre(), 0);
   // Face 0: every wall, here two chains: a stop.
-  const std::string s = arret([&] { vek_segments_moyens_parois(parois, 0); });
+  const std::string s = sortie_arret([&] { vek_segments_moyens_parois(parois, 0); });
   EXPECT_NE(s.find("Vek_Numero_segment_origine : Cas impossible 1"), std::string::npos);
 }
 
@@ -301,7 +295,7 @@ TEST(VekParoi, FermetureEntreDeuxParois) {
 
 // An upper or lower side of the contour that faces no side of another zone.
 TEST(VekParoi, CoteLibreSansVisAVisArrete) {
-  const std::string s = arret([] {
+  const std::string s = sortie_arret([] {
     uef_vector cotes;
     ajouter_rectangle(cotes, 0, 0, 2, 1, 1, 1);
     uef_vector parois;
@@ -316,7 +310,7 @@ TEST(VekParoi, CoteLibreSansVisAVisArrete) {
 // (0, 10), whose free parts are then (0, 1) and (8, 10); measured from the
 // origin of the second part the stretch (7.5, 6.5) lies inside it.
 TEST(VekParoi, PartieLibreCoupeeEnDeuxArrete) {
-  const std::string s = arret([] {
+  const std::string s = sortie_arret([] {
     uef_vector cotes;
     cotes.ajouter(cote(0, 0, 10, 0, 1, 1, vek_par_position_segment_inferieur));
     cotes.ajouter(cote(0.2, 0.2, 9.8, 0.2, 2, 2, vek_par_position_segment_inferieur));

@@ -7,14 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "commun/capture.hpp"
+#include "commun/arrets.hpp"
 #include "services_test.hpp"
 
 namespace {
-
-std::string arret(const std::string& message) {
-  return " " + message + "\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n";
-}
 
 class PhasesTest : public ServicesTest {
  protected:
@@ -113,11 +109,11 @@ TEST_F(PhasesTest, ZonesDUnePhaseAvecEtSansRemanence) {
   const resultat_processus sans =
       executer_dans_processus([&] { vek_activer_recursivement_zones_phase("PH_ABC", true, seul_a); });
   EXPECT_EQ(sans.statut, 1);
-  EXPECT_EQ(sans.sortie, arret("VEK_Activer_recursivement_zones_phase : deformees des zones absentes"));
+  EXPECT_EQ(sans.sortie, console_impossible("VEK_Activer_recursivement_zones_phase : deformees des zones absentes"));
   const resultat_processus courte = executer_dans_processus(
       [&] { vek_activer_recursivement_zones_phase("PH_ABC", true, seul_a, std::span<const double>(table).first(9)); });
   EXPECT_EQ(courte.statut, 1);
-  EXPECT_EQ(courte.sortie, arret("VEK_Activer_recursivement_zones_phase : deformees des zones incompletes"));
+  EXPECT_EQ(courte.sortie, console_impossible("VEK_Activer_recursivement_zones_phase : deformees des zones incompletes"));
 }
 
 TEST_F(PhasesTest, ZonesDUnePhaseSansLaPrecontrainte) {
@@ -190,7 +186,7 @@ TEST(SuiteEtats, ChaineDesPeres) {
   for (const cas& c : {cas{{0, 1}, 3, {}}, cas{{0, 5}, 2, {}}, cas{{2, 1}, 1, {}}, cas{{0}, 0, {}}}) {
     const resultat_processus r = executer_dans_processus([&] { vek_suite_etats(c.peres, c.courant); });
     EXPECT_EQ(r.statut, 1);
-    EXPECT_EQ(r.sortie, arret("VEK_Suite_etats : Cas impossible"));
+    EXPECT_EQ(r.sortie, console_impossible("VEK_Suite_etats : Cas impossible"));
   }
 }
 
@@ -294,7 +290,7 @@ TEST_F(PhasesTest, IncrementsDansLeMagasin) {
   const resultat_processus r = executer_dans_processus(
       [&] { vek_cumul_deformees_zones_phase_dans_etat("PH_C", std::span<const double>(delta).first(2)); });
   EXPECT_EQ(r.statut, 1);
-  EXPECT_EQ(r.sortie, arret("VEK_Cumul_deformees_zones_phase_dans_etat : Cas impossible"));
+  EXPECT_EQ(r.sortie, console_impossible("VEK_Cumul_deformees_zones_phase_dans_etat : Cas impossible"));
 }
 
 TEST_F(PhasesTest, IncrementsDansLaTableDuDemandeur) {
@@ -317,7 +313,7 @@ TEST_F(PhasesTest, IncrementsDansLaTableDuDemandeur) {
   const resultat_processus r = executer_dans_processus(
       [&] { vek_cumul_deformees_zones_phase("PH_ABC", noms, delta, std::span<double>(table).first(11)); });
   EXPECT_EQ(r.statut, 1);
-  EXPECT_EQ(r.sortie, arret("VEK_Cumul_deformees_zones_phase : Cas impossible"));
+  EXPECT_EQ(r.sortie, console_impossible("VEK_Cumul_deformees_zones_phase : Cas impossible"));
 }
 
 TEST_F(PhasesTest, ListeDesZonesActives) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "commun/capture.hpp"
+#include "commun/arrets.hpp"
 #include "services_test.hpp"
 
 namespace {
@@ -30,12 +30,6 @@ class RequetesTest : public ServicesTest {
     ASSERT_FALSE(executer(section_req)) << console_;
   }
 };
-
-// The console of a stop by vek_assert or uef_assert: the message, then the
-// premature stop, each as a free-format record.
-std::string arret(const std::string& message) {
-  return " " + message + "\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n";
-}
 
 TEST_F(RequetesTest, ZonesDeLaSectionParNomEtParPosition) {
   const vek_nom_32 s = "REQ_S";
@@ -79,7 +73,7 @@ TEST_F(RequetesTest, CablesMateriauxEtPositions) {
   EXPECT_EQ(vek_get_numero_sc2_cable_section(s, "P1", 31), zones_sc2("REQ_S", "P1")[0]);
   const resultat_processus absent = executer_dans_processus([&] { vek_get_numero_sc2_cable_section(s, "P2", 3); });
   EXPECT_EQ(absent.statut, 1);
-  EXPECT_EQ(absent.sortie, arret("VEK_Get_numero_SC2_cable_section : Cas impossible 2"));
+  EXPECT_EQ(absent.sortie, console_impossible("VEK_Get_numero_SC2_cable_section : Cas impossible 2"));
 
   EXPECT_EQ(vek_get_nom_materiau_principal_section(s).trim(), "BP");
   // Distinct names in the order of the flat list (the hollow has none).
@@ -89,7 +83,7 @@ TEST_F(RequetesTest, CablesMateriauxEtPositions) {
   EXPECT_EQ(vek_get_nom_materiau_zone_section(s, 4).trim(), "BP");
   const resultat_processus sans = executer_dans_processus([&] { vek_get_nom_materiau_zone_section(s, 2); });
   EXPECT_EQ(sans.statut, 1);
-  EXPECT_EQ(sans.sortie, arret("VEK_Get_nom_materiau_zone_section : cas impossible 2"));
+  EXPECT_EQ(sans.sortie, console_impossible("VEK_Get_nom_materiau_zone_section : cas impossible 2"));
 
   // Outlines around a point, by position in the flat list (never a hollow).
   EXPECT_EQ(vek_liste_zones_contours_section_autour_pt(s, 1.0, 1.0), (std::vector<int>{2147483647, 4}));
@@ -101,7 +95,7 @@ TEST_F(RequetesTest, CablesMateriauxEtPositions) {
   // No steel zone at section level: the container's kind of stop, console only.
   const resultat_processus charpente = executer_dans_processus([&] { vek_get_pt_charpente_externe(s); });
   EXPECT_EQ(charpente.statut, 1);
-  EXPECT_EQ(charpente.sortie, arret("Vek_Get_pt_charpente_externe : Cas impossible"));
+  EXPECT_EQ(charpente.sortie, console_impossible("Vek_Get_pt_charpente_externe : Cas impossible"));
 }
 
 TEST_F(RequetesTest, NomQuAucuneSectionNePorte) {
@@ -162,11 +156,11 @@ TEST_F(RequetesTest, NomQuAucuneSectionNePorte) {
   for (const cas& c : table_cas) {
     const resultat_processus r = executer_dans_processus(c.requete);
     EXPECT_EQ(r.statut, 1) << c.message;
-    EXPECT_EQ(r.sortie, arret(c.message));
+    EXPECT_EQ(r.sortie, console_impossible(c.message));
   }
   // vek_assert writes into the error file too; uef_assert does not.
   const std::string fichier = erreurs();
-  EXPECT_NE(fichier.find(arret("VEK_Lister_zones_actives : Cas impossible")), std::string::npos);
+  EXPECT_NE(fichier.find(console_impossible("VEK_Lister_zones_actives : Cas impossible")), std::string::npos);
   EXPECT_NE(fichier.find("Vek_Get_pt_charpente_externe"), std::string::npos);
   EXPECT_EQ(fichier.find("Vek_Get_pt_charpente_externe"), fichier.rfind("Vek_Get_pt_charpente_externe"));
 }
@@ -178,7 +172,7 @@ TEST_F(RequetesTest, SectionDeCablesSansMateriauPrincipal) {
       << console_;
   const resultat_processus r = executer_dans_processus([] { vek_get_nom_materiau_principal_section("REQ_CABLES"); });
   EXPECT_EQ(r.statut, 1);
-  EXPECT_EQ(r.sortie, arret("VEK_Get_nom_materiau_principal_section :  Cas impossible 2"));
+  EXPECT_EQ(r.sortie, console_impossible("VEK_Get_nom_materiau_principal_section :  Cas impossible 2"));
   EXPECT_EQ(vek_get_pt_contour_externe("REQ_CABLES"), nullptr);
 }
 
@@ -261,7 +255,7 @@ TEST_F(RequetesTest, SituationsEtEtatsLimitesDeTousLesMateriaux) {
        {apres_faux([&] { vek_existe_etat_limite_situation_section(s, "EXPLOITATION_SERVICE", "ELS_CAR"); }),
         apres_faux([&] { vek_existe_situation_section(s, "ACCIDENT"); })}) {
     EXPECT_EQ(r.statut, 1);
-    EXPECT_EQ(r.sortie, arret("VEK_Get_pt_materiau: Cas impossible"));
+    EXPECT_EQ(r.sortie, console_impossible("VEK_Get_pt_materiau: Cas impossible"));
   }
   // A section without any material name answers true.
   vek_section& vide = section_enregistree("REQ_SANS_MATERIAU");
