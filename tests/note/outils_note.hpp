@@ -71,8 +71,7 @@ inline std::string erreurs_html(const std::string& texte, const std::string& nom
   return lire_fichier(nom + ".err");
 }
 
-#include <functional>
-
+#include "commun/note_vek.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
 
 // Number of the last entry as the numbering rule reads it: at each level from
@@ -127,16 +126,7 @@ class NoteDouble : public RepertoireNote {
     RepertoireNote::SetUp();
     initialiser();
   }
-  static void initialiser() {
-    utl_02_initialiser({.opt_unit_txt = 9,
-                        .opt_unit_html = 10,
-                        .opt_logiciel = 5,
-                        .opt_numeroter_titres = true,
-                        .opt_ecrire_sommaire = false,
-                        .opt_ecrire_sommaire_dynam = true,
-                        .opt_profondeur_sommaire_voulue = 10,
-                        .opt_langue_entete = "fr"});
-  }
+  static void initialiser() { initialiser_note_vek(); }
   void ecrire(const std::function<void()>& appels) {
     ASSERT_EQ(plt_ouvrir(9, "n.txt", plt_mode::remplacer), 0);
     ASSERT_EQ(plt_ouvrir(10, "n.html", plt_mode::remplacer), 0);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "commun/note_vek.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
 #include "note/utl_04_dessin.hpp"
 #include "section_test.hpp"
@@ -88,14 +89,7 @@ class EditionTest : public SectionTest {
  protected:
   void SetUp() override {
     SectionTest::SetUp();
-    utl_02_initialiser({.opt_unit_txt = 9,
-                        .opt_unit_html = 10,
-                        .opt_logiciel = 5,
-                        .opt_numeroter_titres = true,
-                        .opt_ecrire_sommaire = false,
-                        .opt_ecrire_sommaire_dynam = true,
-                        .opt_profondeur_sommaire_voulue = 10,
-                        .opt_langue_entete = "fr"});
+    initialiser_note_vek();
     ASSERT_EQ(plt_ouvrir(9, rep_.chemin("n.txt"), plt_mode::remplacer), 0);
     ASSERT_EQ(plt_ouvrir(10, rep_.chemin("n.html"), plt_mode::remplacer), 0);
   }
