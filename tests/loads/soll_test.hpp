@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "commun/capture.hpp"
+#include "commun/commandes_test.hpp"
 #include "commun/fichiers_test.hpp"
 #include "commun/lignes_commandes.hpp"
 #include "loads/vek_gestion_sollicitations.hpp"
@@ -70,7 +71,7 @@ class SollTest : public ::testing::Test {
     }
   }
   void TearDown() override {
-    plt_fermer(50);
+    plt_fermer(unite_commandes_test);
     plt_fermer(8);
   }
 
@@ -78,34 +79,17 @@ class SollTest : public ::testing::Test {
   // first command error; true when a command reported an error. The console
   // is kept in console_.
   bool executer(const std::string& texte) {
-    plt_fermer(50);
-    const std::string p = rep_.chemin("donnees.vek");
-    ecrire_fichier(p, en_lignes(texte) + "\nFIN_VEK\n");
-    EXPECT_EQ(plt_ouvrir(50, p, plt_mode::lecture), 0);
-    and_preparer_lecture();
-    plt_vider_tout();
-    const bool capture = std::getenv("VEK_TEST_CONSOLE") == nullptr;
-    if (capture) ::testing::internal::CaptureStdout();
     bool erco = false;
-    for (;;) {
-      chaine<4> mot;
-      and_lire_deb_nom(mot, 4, erco);
-      if (erco || mot == "FIN_") break;
-      if (mot == "SOLL")
-        vek_decoder_sollicitations(erco);
-      else if (mot == "SECT")
-        vek_decoder_creer_section(erco);
-      else if (mot == "MATE")
-        vek_decoder_creer_materiau(erco);
-      else if (mot == "EDIT") {
-        and_lire_deb_nom(mot, 4, erco);
-        vek_editer_sollicitations_sections();
-      } else
-        ADD_FAILURE() << "commande " << mot.str();
-      if (erco) break;
-    }
-    plt_vider_tout();
-    if (capture) console_ = ::testing::internal::GetCapturedStdout();
+    console_ = lire_commandes_test(rep_.chemin("donnees.vek"), en_lignes(texte) + "\nFIN_VEK\n", [&] {
+      erco = executer_commandes_test({{"SOLL", vek_decoder_sollicitations},
+                                      {"SECT", vek_decoder_creer_section},
+                                      {"MATE", vek_decoder_creer_materiau},
+                                      {"EDIT", [](bool& e) {
+                                         chaine<4> mot;
+                                         and_lire_deb_nom(mot, 4, e);
+                                         vek_editer_sollicitations_sections();
+                                       }}});
+    });
     return erco;
   }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "commun/commandes_test.hpp"
 #include "commun/fichiers_test.hpp"
 #include "commun/lignes_commandes.hpp"
 #include "materials/vek_gestion_materiau.hpp"
@@ -46,52 +47,25 @@ class SectionTest : public ::testing::Test {
     }
   }
   void TearDown() override {
-    plt_fermer(50);
+    plt_fermer(unite_commandes_test);
     plt_fermer(8);
   }
 
   // Runs the commands of `texte` up to "FIN_" or the first command error;
   // true when a command reported an error. The console is kept in console_.
   bool executer(const std::string& texte) {
-    plt_fermer(50);
-    const std::string p = rep_.chemin("donnees.vek");
-    ecrire_fichier(p, en_lignes(texte));
-    EXPECT_EQ(plt_ouvrir(50, p, plt_mode::lecture), 0);
-    and_preparer_lecture();
-    plt_vider_tout();
-    ::testing::internal::CaptureStdout();
     bool erco = false;
-    for (;;) {
-      chaine<4> mot;
-      and_lire_deb_nom(mot, 4, erco);
-      if (erco || mot == "FIN_") break;
-      if (mot == "SECT")
-        vek_decoder_creer_section(erco);
-      else if (mot == "MATE")
-        vek_decoder_creer_materiau(erco);
-      else
-        ADD_FAILURE() << "commande " << mot.str();
-      if (erco) break;
-    }
-    plt_vider_tout();
-    console_ = ::testing::internal::GetCapturedStdout();
+    console_ = lire_commandes_test(rep_.chemin("donnees.vek"), en_lignes(texte), [&] {
+      erco = executer_commandes_test({{"SECT", vek_decoder_creer_section}, {"MATE", vek_decoder_creer_materiau}});
+    });
     return erco;
   }
 
   // Reads `texte` through one reader (a zone's block after its keyword); true
   // when it reported an error. The console is kept in console_.
   bool lire(const std::string& texte, const std::function<void(bool&)>& lecteur) {
-    plt_fermer(50);
-    const std::string p = rep_.chemin("bloc.vek");
-    ecrire_fichier(p, en_lignes(texte));
-    EXPECT_EQ(plt_ouvrir(50, p, plt_mode::lecture), 0);
-    and_preparer_lecture();
-    plt_vider_tout();
-    ::testing::internal::CaptureStdout();
     bool erco = false;
-    lecteur(erco);
-    plt_vider_tout();
-    console_ = ::testing::internal::GetCapturedStdout();
+    console_ = lire_commandes_test(rep_.chemin("bloc.vek"), en_lignes(texte), [&] { lecteur(erco); });
     return erco;
   }
 
