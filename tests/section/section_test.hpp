@@ -1,7 +1,7 @@
 // Fixture of the section tests: command texts ("MATE" and "SECT" commands up
 // to "FIN_") run through the real handlers, with the error file on unit 8 and
 // the console captured; materials of every kind for the zones; readers of the
-// mechanics store.
+// mechanics store; zones attached by hand.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -149,6 +149,17 @@ inline vek_zone* zone_nommee(const char* section, const char* nom) {
   vek_section* s = vek_get_pt_section(section);
   if (s == nullptr) return nullptr;
   return vek_zone_de(vek_pointeur_zone(s->m_toutes_les_zones_de_la_section, nom).pt_zone);
+}
+
+// A zone of that kind attached under `mere` and initialised (not yet in the store).
+inline vek_zone& zone_attachee(vek_zone_generalisee& mere, vek_section& s, const char* type, const char* nom) {
+  vek_zone* z = vek_allouer_zone_type(type);
+  z->m_est_sous_section = mere.est_section();
+  vek_zone_generalisee_pointeur h;
+  h.pt_zone = z;
+  mere.m_les_zones.ajouter(h);
+  vek_initialiser_zone_gene(*z, nom, s, mere);
+  return *z;
 }
 
 // The points of a zone as (number, y, z).

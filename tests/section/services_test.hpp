@@ -92,17 +92,6 @@ inline vek_section& section_enregistree(const char* nom) {
   return s;
 }
 
-// A zone of that kind attached under `mere` and initialised (not yet in the store).
-inline vek_zone& zone_attachee(vek_zone_generalisee& mere, vek_section& s, const char* type, const char* nom) {
-  vek_zone* z = vek_allouer_zone_type(type);
-  z->m_est_sous_section = mere.est_section();
-  vek_zone_generalisee_pointeur h;
-  h.pt_zone = z;
-  mere.m_les_zones.ajouter(h);
-  vek_initialiser_zone_gene(*z, nom, s, mere);
-  return *z;
-}
-
 // A store zone of one point (y, z) numbered `point`, of that type, in the section.
 inline void zone_store_un_point(int sec, int zone, int type, int point, double y, double z, int mere) {
   sc2_ier ier{};

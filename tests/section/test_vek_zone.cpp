@@ -22,17 +22,6 @@ vek_section& nouvelle_section(const char* nom, int symetrie = vek_par_integer_no
   return s;
 }
 
-// A zone of that kind attached under `mere` and initialised.
-vek_zone& nouvelle_zone(vek_zone_generalisee& mere, vek_section& s, const char* type, const char* nom) {
-  vek_zone* z = vek_allouer_zone_type(type);
-  z->m_est_sous_section = mere.est_section();
-  vek_zone_generalisee_pointeur h;
-  h.pt_zone = z;
-  mere.m_les_zones.ajouter(h);
-  vek_initialiser_zone_gene(*z, nom, s, mere);
-  return *z;
-}
-
 void ajouter(vek_zone& z, std::initializer_list<point_lu> l) {
   bool erco = false;
   for (const auto& p : l) {
@@ -70,8 +59,8 @@ TEST_F(SectionTest, ValeursParDefautEtInitialisation) {
   const resultat_processus r = executer_dans_processus([&] { s.get_numero_zone_sc2(); });
   EXPECT_EQ(r.statut, 1);
   EXPECT_EQ(r.sortie, "  Get_Numero_zone_SC2 : Cas impossible\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
-  vek_zone& a = nouvelle_zone(s, s, "CONT", "A");
-  vek_zone& b = nouvelle_zone(a, s, "EVID", "B");
+  vek_zone& a = zone_attachee(s, s, "CONT", "A");
+  vek_zone& b = zone_attachee(a, s, "EVID", "B");
   EXPECT_EQ(a.get_numero_zone_sc2(), 1);
   EXPECT_EQ(b.get_numero_zone_sc2(), 2);
   EXPECT_EQ(a.m_numero_mere_zone_sc2, sc2_par_sans_mere);
@@ -86,8 +75,8 @@ TEST_F(SectionTest, ValeursParDefautEtInitialisation) {
 
 TEST_F(SectionTest, PoigneesDeZones) {
   vek_section& s = nouvelle_section("POIG");
-  vek_zone& a = nouvelle_zone(s, s, "CONT", "A");
-  nouvelle_zone(s, s, "CONT", "a");
+  vek_zone& a = zone_attachee(s, s, "CONT", "A");
+  zone_attachee(s, s, "CONT", "a");
   vek_zone& a2 = vek_allouer_zone<vek_contour>();
   a2.set_nom_zone("A");
   vek_zone_generalisee_pointeur h;
@@ -114,7 +103,7 @@ TEST_F(SectionTest, PoigneesDeZones) {
 
 TEST_F(SectionTest, SymetrieYDUnDemiContour) {
   vek_section& s = nouvelle_section("SYMY", vek_par_symetrie_y);
-  vek_zone& z = nouvelle_zone(s, s, "CONT", "C");
+  vek_zone& z = zone_attachee(s, s, "CONT", "C");
   ajouter(z, {{1, 0.2, 0}, {2, 0.2, 0.4}, {3, -0.2, 0.4}, {4, -0.2, 0}});
   bool erco = false;
   const std::vector<int> liste = z.symetriser_zone_partielle(vek_par_symetrie_y, erco);
@@ -138,7 +127,7 @@ TEST_F(SectionTest, SymetrieYDUnDemiContour) {
 TEST_F(SectionTest, SymetrieDoubleLAireEtQuadrupleLAire) {
   // A half outline from the axis to the axis: the whole has twice its area.
   vek_section& sy = nouvelle_section("AIRY", vek_par_symetrie_y);
-  vek_zone& y = nouvelle_zone(sy, sy, "CONT", "C");
+  vek_zone& y = zone_attachee(sy, sy, "CONT", "C");
   ajouter(y, {{1, 0.3, 0}, {2, 0.3, 0.2}, {3, 0.1, 0.5}, {4, -0.2, 0.4}, {5, -0.25, 0}});
   const double demi = aire(points_zone(y));
   bool erco = false;
@@ -147,7 +136,7 @@ TEST_F(SectionTest, SymetrieDoubleLAireEtQuadrupleLAire) {
   EXPECT_NEAR(y.aire_zone(), 2 * demi, 1e-15);
   // A quarter from the y axis to the z axis: four times the area it bounds with the axes.
   vek_section& syz = nouvelle_section("AIRYZ", vek_par_symetrie_yz);
-  vek_zone& q = nouvelle_zone(syz, syz, "CONT", "C");
+  vek_zone& q = zone_attachee(syz, syz, "CONT", "C");
   ajouter(q, {{1, 0.3, 0}, {2, 0.3, 0.2}, {3, 0.1, 0.5}, {4, 0, 0.55}});
   std::vector<point_lu> quart = points_zone(q);
   quart.push_back({0, 0, 0});
@@ -158,7 +147,7 @@ TEST_F(SectionTest, SymetrieDoubleLAireEtQuadrupleLAire) {
 
 TEST_F(SectionTest, SymetrieYZDUnQuart) {
   vek_section& s = nouvelle_section("SYMYZ", vek_par_symetrie_yz);
-  vek_zone& z = nouvelle_zone(s, s, "CONT", "C");
+  vek_zone& z = zone_attachee(s, s, "CONT", "C");
   ajouter(z, {{1, 0.3, 0}, {2, 0.3, 0.5}, {3, 0, 0.5}});
   bool erco = false;
   const std::vector<int> liste = z.symetriser_zone_partielle(vek_par_symetrie_yz, erco);
@@ -177,7 +166,7 @@ TEST_F(SectionTest, SymetrieYZDUnQuart) {
 
 TEST_F(SectionTest, PointProcheDeLAxeRameneSurLAxe) {
   vek_section& s = nouvelle_section("SNAP", vek_par_symetrie_y);
-  vek_zone& z = nouvelle_zone(s, s, "CONT", "C");
+  vek_zone& z = zone_attachee(s, s, "CONT", "C");
   ajouter(z, {{1, 0.2, 0.0005}, {2, 0.2, 0.4}, {3, -0.2, 0.4}, {4, -0.2, 0.002}});
   plt_vider_tout();
   ::testing::internal::CaptureStdout();
@@ -196,7 +185,7 @@ TEST_F(SectionTest, PointProcheDeLAxeRameneSurLAxe) {
 
 TEST_F(SectionTest, SymetrieDesProfilsDeCharpente) {
   vek_section& s = nouvelle_section("SYMCH", vek_par_symetrie_y);
-  auto& c = static_cast<vek_charpente&>(nouvelle_zone(s, s, "CHAR", "K"));
+  auto& c = static_cast<vek_charpente&>(zone_attachee(s, s, "CHAR", "K"));
   ajouter(c, {{1, 0.1, 0.2}, {2, 0.3, 0.4}, {3, 0.1, 0}});
   vek_profil p;
   p.m_numero_profil = 1;
@@ -241,7 +230,7 @@ TEST_F(SectionTest, EtalementDePointsEntreDeuxEcartements) {
   int premier = 40001;
   double z0 = 0;
   for (const auto& c : cas) {
-    vek_zone& z = nouvelle_zone(s, s, "CONT", ("E" + std::to_string(premier)).c_str());
+    vek_zone& z = zone_attachee(s, s, "CONT", ("E" + std::to_string(premier)).c_str());
     vek_point a = o;
     a.m_z = z0;
     vek_point b = e;
@@ -260,7 +249,7 @@ TEST_F(SectionTest, EtalementDePointsEntreDeuxEcartements) {
   }
   // Another section starts again at 40001.
   vek_section& t = nouvelle_section("ETAL2");
-  vek_zone& z = nouvelle_zone(t, t, "CONT", "A");
+  vek_zone& z = zone_attachee(t, t, "CONT", "A");
   z.creer_points_sur_segment(o, e, 0.05, 0.5, true, true);
   EXPECT_EQ(points_zone(z)[0].numero, 40001);
   // A point spread onto one already there is an internal impossibility.
@@ -285,8 +274,8 @@ namespace {
 
 TEST_F(SectionTest, GroupesDeBarresSurUneDroiteEtUnCercle) {
   vek_section& s = nouvelle_section("GROU");
-  vek_zone& c = nouvelle_zone(s, s, "CONT", "C");
-  vek_zone& f = nouvelle_zone(c, s, "FERR", "F");
+  vek_zone& c = zone_attachee(s, s, "CONT", "C");
+  vek_zone& f = zone_attachee(c, s, "FERR", "F");
   // Before the bar diameter: refused.
   EXPECT_TRUE(lire("Y_OR 0 Z_OR 0 Y_EX 1 Z_EX 0 NOMB 2 NUME 1 GROU 2 FIN_DROI", [&](bool& e) { f.decoder_droite(e); }));
   EXPECT_TRUE(ligne_console("      -  Le diametre des aciers doit prec\xE9" "der la d\xE9" "finition des points"));
@@ -325,7 +314,7 @@ TEST_F(SectionTest, GroupesDeBarresSurUneDroiteEtUnCercle) {
 TEST_F(SectionTest, ParametreDesBarresBitABit) {
   for (int c = 1; c <= 3; ++c) {
     vek_section& s = nouvelle_section(("BARRES" + std::to_string(c)).c_str());
-    vek_zone& z = nouvelle_zone(s, s, "FERR", "F");
+    vek_zone& z = zone_attachee(s, s, "FERR", "F");
     auto& f = static_cast<vek_ferraillage&>(z);
     f.m_cardinalite_groupe = c;
     f.m_diametre_zone = 0.02;
@@ -350,11 +339,11 @@ TEST_F(SectionTest, ParametreDesBarresBitABit) {
 
 TEST_F(SectionTest, AiresSigneesEtPointsInterieurs) {
   vek_section& s = nouvelle_section("GEOM");
-  vek_zone& carre_direct = nouvelle_zone(s, s, "CONT", "D");
+  vek_zone& carre_direct = zone_attachee(s, s, "CONT", "D");
   ajouter(carre_direct, {{1, 0, 0}, {2, 1, 0}, {3, 1, 1}, {4, 0, 1}});
-  vek_zone& carre_indirect = nouvelle_zone(s, s, "EVID", "I");
+  vek_zone& carre_indirect = zone_attachee(s, s, "EVID", "I");
   ajouter(carre_indirect, {{5, 2, 0}, {6, 2, 1}, {7, 3, 1}, {8, 3, 0}});
-  vek_zone& deux = nouvelle_zone(s, s, "CONT", "P");
+  vek_zone& deux = zone_attachee(s, s, "CONT", "P");
   ajouter(deux, {{9, 5, 0}, {10, 6, 0}});
   EXPECT_EQ(carre_direct.aire_zone(), 1);
   EXPECT_EQ(carre_indirect.aire_zone(), -1);
@@ -364,13 +353,13 @@ TEST_F(SectionTest, AiresSigneesEtPointsInterieurs) {
     bool dedans;
   } cas[] = {{0.5, 0.5, true}, {0, 0.5, true}, {1, 0.5, false}, {0.5, 1, false}, {0.5, 0, true}, {2, 2, false}};
   for (const auto& c : cas) EXPECT_EQ(carre_direct.point_interieur_zone(c.y, c.z), c.dedans) << c.y << " " << c.z;
-  vek_zone& gaine = nouvelle_zone(s, s, "GAIN", "G");
+  vek_zone& gaine = zone_attachee(s, s, "GAIN", "G");
   gaine.m_diametre_zone = 0.1;
   ajouter(gaine, {{11, 10, 0}});
   EXPECT_TRUE(gaine.point_interieur_zone(10.049, 0));
   EXPECT_FALSE(gaine.point_interieur_zone(10.05, 0));
-  EXPECT_TRUE(nouvelle_zone(s, s, "PREC", "T").point_interieur_zone(100, 100));
-  EXPECT_FALSE(nouvelle_zone(s, s, "CONT", "V").point_interieur_zone(0, 0));
+  EXPECT_TRUE(zone_attachee(s, s, "PREC", "T").point_interieur_zone(100, 100));
+  EXPECT_FALSE(zone_attachee(s, s, "CONT", "V").point_interieur_zone(0, 0));
   // Extents: points widened by half the zone's margin.
   s.emprise_section();
   EXPECT_EQ(s.m_y_min_max[0], 0);
@@ -506,8 +495,8 @@ vek_profil plaque(int numero, int ix_origine, int ix_extremite, double epaisseur
 
 TEST_F(SectionTest, CharpenteUneZoneDuMagasinParPlaque) {
   vek_section& s = nouvelle_section("PLAQUES");
-  for (const char* nom : {"Z1", "Z2", "Z3"}) nouvelle_zone(s, s, "CONT", nom);
-  auto& k = static_cast<vek_charpente&>(nouvelle_zone(s, s, "CHAR", "K"));
+  for (const char* nom : {"Z1", "Z2", "Z3"}) zone_attachee(s, s, "CONT", nom);
+  auto& k = static_cast<vek_charpente&>(zone_attachee(s, s, "CHAR", "K"));
   ASSERT_EQ(k.get_numero_zone_sc2(), 4);
   ajouter(k, {{1, 0, 0}, {2, 0, 1}, {3, 1, 1}, {4, 1, 0}});
   for (int j = 1; j <= 3; ++j) k.m_les_profils_charpente.ajouter(plaque(j, j, j + 1, 0.01 * j));
@@ -524,15 +513,15 @@ TEST_F(SectionTest, CharpenteUneZoneDuMagasinParPlaque) {
     EXPECT_EQ(vek_element<vek_profil>(k.m_les_profils_charpente, j).m_numero_zone_sc2, 3 + j);
   }
   EXPECT_FALSE(est_renseigne_integer(k.get_numero_zone_sc2(true)));
-  EXPECT_EQ(nouvelle_zone(s, s, "CONT", "SUIVANTE").get_numero_zone_sc2(), 8);  // 7 is left unused
+  EXPECT_EQ(zone_attachee(s, s, "CONT", "SUIVANTE").get_numero_zone_sc2(), 8);  // 7 is left unused
 }
 
 TEST_F(SectionTest, PlaquesEnDoubleSousUneMemeZoneDeSection) {
   vek_section& s = nouvelle_section("PLAQUES2");
-  vek_zone& c = nouvelle_zone(s, s, "CONT", "C");
-  auto& k1 = static_cast<vek_charpente&>(nouvelle_zone(c, s, "CHAR", "K1"));
-  auto& k2 = static_cast<vek_charpente&>(nouvelle_zone(c, s, "CHAR", "K2"));
-  auto& k3 = static_cast<vek_charpente&>(nouvelle_zone(s, s, "CHAR", "K3"));
+  vek_zone& c = zone_attachee(s, s, "CONT", "C");
+  auto& k1 = static_cast<vek_charpente&>(zone_attachee(c, s, "CHAR", "K1"));
+  auto& k2 = static_cast<vek_charpente&>(zone_attachee(c, s, "CHAR", "K2"));
+  auto& k3 = static_cast<vek_charpente&>(zone_attachee(s, s, "CHAR", "K3"));
   k1.m_les_profils_charpente.ajouter(plaque(3, 1, 2, 0.01));
   k3.m_les_profils_charpente.ajouter(plaque(4, 1, 2, 0.01));
   bool erco = false;
