@@ -1,6 +1,6 @@
 // Helpers of the material tests: a material and a situation class of the
-// tests' own (no kind reader involved), a command text run through one
-// handler; the console of a stop comes from commun/arrets.hpp.
+// tests' own (no kind reader involved), the fixture that runs "MATE" on a
+// command text; the console of a stop comes from commun/arrets.hpp.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "commun/arrets.hpp"
 #include "materials/vek_classe_materiau.hpp"
 #include "materials/vek_classe_situation_materiau.hpp"
+#include "materials/vek_gestion_materiau.hpp"
 #include "reader/analyseur_test.hpp"
 
 // A situation that reads nothing and counts its listings.
@@ -41,3 +42,17 @@ inline std::string pad(std::string_view s, std::size_t n) {
   r.resize(n, ' ');
   return r;
 }
+
+// The fixture of the "MATE" tests: the command run in this process on the text
+// that follows its keyword.
+class MateTest : public Analyseur {
+ protected:
+  // Runs "MATE" on `texte`; returns the console and sets erco.
+  std::string mate(const std::string& texte, bool& erco) {
+    preparer(texte);
+    capturer();
+    erco = false;
+    vek_decoder_creer_materiau(erco);
+    return console();
+  }
+};

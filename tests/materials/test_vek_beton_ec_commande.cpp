@@ -19,17 +19,13 @@ std::string ligne(const std::string& message) { return "      - " + message + "\
 std::string incorrect(const std::string& mot) { return ligne(" Mot clef  " + mot + " incorrect dans ce contexte"); }
 std::string repetition(const std::string& mot) { return ligne("Repetition interdite du mot clef:" + mot); }
 
-class BetonEcCommande : public Analyseur {
+class BetonEcCommande : public MateTest {
  protected:
   // Runs "MATE" "BETO" <name> followed by the text, under a name of its own;
   // returns the console and sets erco.
   std::string mate(const std::string& texte, bool& erco) {
     nom_ = "CMD_" + std::to_string(++compteur_);
-    preparer("BETO " + nom_ + " " + texte + "\n");
-    capturer();
-    erco = false;
-    vek_decoder_creer_materiau(erco);
-    return console();
+    return MateTest::mate("BETO " + nom_ + " " + texte + "\n", erco);
   }
   vek_materiau_beton_ec& materiau() const { return *dynamic_cast<vek_materiau_beton_ec*>(vek_get_pt_materiau(nom_)); }
   std::vector<std::string> labels() const {

@@ -63,15 +63,12 @@ std::pair<double, double> bornes(int mat, int el) {
 
 #define EXPECT_REL(v, a, tol) EXPECT_NEAR((v), (a), (tol) * std::fabs(a) + 1e-15) << #v
 
-class BetonEcLois : public Analyseur {
+class BetonEcLois : public MateTest {
  protected:
   // Runs "MATE" "BETO" followed by the text; returns the material's store number.
   int definir(const std::string& nom, const std::string& texte) {
-    preparer("BETO " + nom + " " + texte + "\n");
-    capturer();
     bool erco = false;
-    vek_decoder_creer_materiau(erco);
-    const std::string c = console();
+    const std::string c = mate("BETO " + nom + " " + texte + "\n", erco);
     EXPECT_FALSE(erco) << c;
     return vek_get_materiau_numero_sc2(nom);
   }

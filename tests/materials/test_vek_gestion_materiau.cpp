@@ -14,16 +14,9 @@ namespace {
 
 // The registry lives for the process: each test uses names of its own and
 // numbers relative to the count it finds.
-class Registre : public Analyseur {
+class Registre : public MateTest {
  protected:
-  // Runs "MATE" on the text that follows the keyword; returns the console.
-  std::string mate(const std::string& texte, bool& erco) {
-    preparer(texte);
-    capturer();
-    erco = false;
-    vek_decoder_creer_materiau(erco);
-    return console();
-  }
+  using MateTest::mate;
   std::string mate(const std::string& texte) {
     bool erco = false;
     return mate(texte, erco);

@@ -13,16 +13,8 @@
 namespace {
 
 // The registry and the store live for the process: each case names its own material.
-class Spec : public Analyseur {
+class Spec : public MateTest {
  protected:
-  // Runs "MATE" on the text after the keyword; returns the console.
-  std::string mate(const std::string& texte, bool& erco) {
-    preparer(texte);
-    capturer();
-    erco = false;
-    vek_decoder_creer_materiau(erco);
-    return console();
-  }
   // The law of a material's situation and limit state, read back from the store.
   static loi_lue loi_nommee(const std::string& nom, const char* situation, const char* etat) {
     const int m = vek_get_materiau_numero_sc2(nom);
