@@ -85,7 +85,6 @@ TEST(Inte, DiagrammeContreCompatibiliteDesDeformations) {
     const double n = p[1];
     const double haut = modele.moment_limite(n, 1) - n * zg, bas = modele.moment_limite(n, -1) - n * zg;
     const bool branche_haute = std::abs(p[0] - haut) < std::abs(p[0] - bas);
-    if (!branche_haute && n < 0) continue;
     ++compares;
     EXPECT_NEAR(p[0], branche_haute ? haut : bas, 0.005 * m_max) << "N = " << n;
   }

@@ -231,7 +231,6 @@ TEST(Just, DiagrammeContreCompatibiliteDesDeformations) {
   for (const auto& p : points) {
     const double haut = modele.moment_limite(p[1], 1), bas = modele.moment_limite(p[1], -1);
     const bool branche_haute = std::abs(p[0] - haut) < std::abs(p[0] - bas);
-    if (!branche_haute && p[1] < 0) continue;
     ++compares;
     EXPECT_NEAR(p[0], branche_haute ? haut : bas, 0.005 * m_max) << "N = " << p[1];
   }

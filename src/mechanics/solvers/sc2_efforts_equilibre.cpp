@@ -16,6 +16,19 @@
 // (biaxial bending near the capacity of a singly reinforced beam); the damped
 // steps from the start plane, where the stiffness was found positive definite,
 // reach them.
+//
+// A step taken without a usable stiffness (with the last clearly positive
+// definite one) gets its length from the forces along it: it is doubled while
+// the residual at its end still does work along it (the section does not yet
+// resist it: its strain energy less the work of the target forces still
+// falls), then the first length where it no longer does is narrowed by
+// bisection. Planes where only a row of bars works (the concrete all cracked,
+// in a singly reinforced beam) form such a region: the forces do not change
+// across it, and it may be a hundred fixed steps wide (a beam 0.5 m deep with
+// its bars at -1 per mille: curvatures from +0.002 to -0.02 /m), so fixed
+// steps, five at most before a restart with shorter ones, never crossed it to
+// the equilibria of the other side (in tension, the concrete below the bars
+// compressed).
 #include <cmath>
 #include <limits>
 
@@ -31,6 +44,10 @@ using vec3 = eff_vec3;
 constexpr double loc_facteur_reduction_max = 10.0;
 // Entries of the inverse before any stiffness has been accepted.
 constexpr double loc_adjointe_initiale = 1e40;
+// Most doublings of a step taken without stiffness (beyond the plane-size limit long before).
+constexpr int loc_max_doublements = 30;
+// Relative width at which the bisection of a lengthened step stops.
+constexpr double loc_precision_longueur = 0.125;
 
 // A value written in single precision (beyond its range: an infinity of the same sign).
 float loc_reel(double x) {
@@ -38,6 +55,46 @@ float loc_reel(double x) {
   if (std::abs(x) > std::numeric_limits<float>::max()) return x > 0 ? std::numeric_limits<float>::infinity()
                                                                      : -std::numeric_limits<float>::infinity();
   return static_cast<float>(x);
+}
+
+// Work of the force residual at the plane d + t delta along delta: the
+// decrease, per unit of t, of the section's strain energy less the work of
+// the target forces (non-increasing in t when every law is).
+double loc_travail_residu(const vec3& cible, const vec3& d, const vec3& delta, double t) {
+  const vec3 plan{d[0] + t * delta[0], d[1] + t * delta[1], d[2] + t * delta[2]};
+  vec3 efforts{};
+  eff_efforts_section(plan, efforts);
+  double w = 0.0;
+  for (std::size_t k = 0; k < 3; ++k) w += delta[k] * (cible[k] - efforts[k]);
+  return w;
+}
+
+// Length factor (at least 1) of the step delta taken without stiffness from
+// the plane d of residual `residu`: 1 when the residual at the step's end no
+// longer does work along it; otherwise the step is doubled until it does
+// not, then the last interval is narrowed to an eighth of its lower end and
+// its upper end is returned (the plane past the minimum, where the section
+// resists the step). A doubling that leaves the plane-size limit is returned
+// without evaluation: the next iteration restarts the search.
+double loc_longueur_pas_sans_raideur(const vec3& cible, const vec3& d, const vec3& delta, const vec3& residu) {
+  if (!(delta[0] * residu[0] + delta[1] * residu[1] + delta[2] * residu[2] > 0.0)) return 1.0;
+  if (!(loc_travail_residu(cible, d, delta, 1.0) > 0.0)) return 1.0;
+  double bas = 1.0, haut = 0.0;
+  for (int k = 0; k < loc_max_doublements && haut == 0.0; ++k) {
+    const double t = 2.0 * bas;
+    const vec3 plan{d[0] + t * delta[0], d[1] + t * delta[1], d[2] + t * delta[2]};
+    if (!(eff_int_norme2(plan) <= sc2_par_deform_max * sc2_par_deform_max)) return t;
+    if (loc_travail_residu(cible, d, delta, t) > 0.0)
+      bas = t;
+    else
+      haut = t;
+  }
+  if (haut == 0.0) return bas;
+  while (haut - bas > loc_precision_longueur * bas) {
+    const double t = 0.5 * (bas + haut);
+    (loc_travail_residu(cible, d, delta, t) > 0.0 ? bas : haut) = t;
+  }
+  return haut;
 }
 
 }  // namespace
@@ -174,6 +231,10 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
     }
 
     delta_deform = eff_int_pas_newton(r_mat, det, residu_efforts, facteur_reduction);
+    if (nb_ite_negatives_successives > 0) {
+      const double t = loc_longueur_pas_sans_raideur(efforts_section, deform_section, delta_deform, residu_efforts);
+      for (double& x : delta_deform) x *= t;
+    }
     delta_deform_2 = eff_int_norme2(delta_deform);
     for (std::size_t i = 0; i < 3; ++i) deform_section[i] += delta_deform[i];
     deform_section_2 = eff_int_norme2(deform_section);

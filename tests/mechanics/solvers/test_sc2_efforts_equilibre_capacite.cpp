@@ -3,7 +3,11 @@
 // ultimate plane against the closed-form parabola-rectangle block, a ladder of
 // moments up to that plane's, the axial force on an edge of the section
 // (biaxial bending), force triples inside the capacity that a search
-// restarting from its best plane missed, and the interaction contour.
+// restarting from its best plane missed, and the interaction contour. Then
+// the same beam in tension with the concrete below the bars compressed
+// (negative curvature), about its centroid: equilibria that a search taking
+// fixed steps across the planes where the whole concrete is cracked never
+// reached, and the contour on that branch.
 //
 // The beam: 300 x 500 mm (y 0 to 0.3, z 0 to 0.5), three bars of 20 mm at
 // z = 0.05 (d = 0.45), C30 parabola-rectangle (fcd 20 MPa, 2 and 3.5 per mille),
@@ -310,6 +314,151 @@ TEST_F(PoutreComprimee, ContourMyNAvecMzNul) {
     ++verifies;
   }
   EXPECT_GE(verifies, 20);
+}
+
+// ---- The beam in tension, concrete below the bars compressed
+
+// The load frame at the centroid of the rectangle (y 0.15, z 0.25), where a
+// triple with Mz = 0 keeps the planes without Rz. In tension, the branch of
+// negative curvature is reached across the planes where the whole concrete
+// is cracked: there only the row of bars resists, and the stiffness is
+// singular (three bars at one level carry no moment of their own).
+constexpr double yg = b / 2.0, zg = h / 2.0;
+vec3 forces_au_centre(const vec3& f) { return {f[0], f[1] - zg * f[0], f[2] + yg * f[0]}; }
+vec3 plan_au_coin(const vec3& d) { return {d[0] - zg * d[1] + yg * d[2], d[1], d[2]}; }
+vec3 plan_au_centre(const vec3& d) { return {d[0] + zg * d[1] - yg * d[2], d[1], d[2]}; }
+
+struct PoutreTendue : PoutreComprimee {
+  void SetUp() override {
+    PoutreComprimee::SetUp();
+    paire ier{};
+    sc2_fixer_repere_sollicitation(1, yg, zg, 0.0, ier);
+    ASSERT_EQ(ier, (paire{0, 0}));
+  }
+};
+
+// Forces about the centroid of the plane of strain e0 at z = 0 and curvature
+// -k (k > 0, the bottom fibre most compressed), with the bars elastic: the
+// parabolic block over the compressed depth e0 / k in closed form.
+vec3 forces_sous_les_barres(double e0, double k) {
+  const auto primitive = [](double e) { return e * e / ec2 - e * e * e / (3.0 * ec2 * ec2); };  // of 2e/ec2 - (e/ec2)^2
+  const double c = b * fcd / k * primitive(e0);
+  // Moment about z = 0 of the block: z = (e0 - e) / k, so the integral of sigma(e) (e0 - e) de / k^2.
+  const double m0 = b * fcd / (k * k) *
+                    (e0 * primitive(e0) - (2.0 * e0 * e0 * e0 / (3.0 * ec2) - e0 * e0 * e0 * e0 / (4.0 * ec2 * ec2)));
+  const double t = as * es * (e0 - k * z_barres);
+  return forces_au_centre({c + t, m0 + t * z_barres, -(c + t) * yg});
+}
+
+// The plane of 0.76 per mille at z = 0 and curvature -0.04 /m: the concrete
+// is compressed over 19 mm (0.3 x 20 x 0.2522e-3 / 0.04 = 0.03783 MN), the
+// bars are at -1.24 per mille (-248 MPa, 9.425 cm2: -0.23374 MN); about the
+// centroid N = -0.1959 MN and My = 0.0375 MN.m. The triples near it,
+// N = -0.19658 MN with My from 0.0336 to 0.038, lie between the capacity of
+// that branch (3.5 per mille in the bottom fibre: My = 0.03355) and the line
+// of the bars alone (My = 0.2 |N| = 0.0393). The search finds each of them,
+// with or without the strain bounds, on a plane that the independent
+// integration confirms.
+TEST_F(PoutreTendue, EquilibresDeLaBrancheComprimeeSousLesBarres) {
+  const vec3 f0 = forces_sous_les_barres(0.76e-3, 0.04);
+  EXPECT_NEAR(f0[0], 0.03783 - 0.23374, 1e-5);
+  const vec3 g0 = forces_au_centre(forces_indep({0.76e-3, -0.04, 0.0}));
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(g0[k], f0[k], 1e-9) << k;
+  EXPECT_NEAR(f0[1], 0.0375, 0.0001);
+  EXPECT_NEAR(f0[2], 0.0, 1e-12);
+  vec3 d{};
+  ASSERT_EQ(equilibre(true, f0, d), (paire{0, 0}));
+  const vec3 attendu = plan_au_centre({0.76e-3, -0.04, 0.0});
+  EXPECT_NEAR(d[0], attendu[0], 1e-4 * 0.04 * zg);
+  EXPECT_NEAR(d[1], attendu[1], 1e-4 * 0.04);
+  EXPECT_NEAR(d[2], 0.0, 1e-4 * 0.04);
+  const vec3 ultime = plan_ultime(-0.19658, std::numbers::pi);
+  EXPECT_NEAR(forces_au_centre(forces_indep(ultime))[1], 0.03355, 0.00001);
+  EXPECT_GT(min_barres(ultime), -eud);
+  for (const double my : {0.0336, 0.0345, 0.036, 0.038})
+    for (const bool bornes : {true, false}) {
+      const vec3 f{-0.19658, my, 0.0};
+      ASSERT_EQ(equilibre(bornes, f, d), (paire{0, 0})) << my << " " << bornes;
+      const vec3 coin = plan_au_coin(d);
+      const vec3 g = forces_au_centre(forces_indep(coin));
+      const double tolerance = 2e-5 * std::sqrt(f[0] * f[0] + f[1] * f[1]);
+      for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(g[k], f[k], tolerance) << my << " " << k;
+      EXPECT_LT(d[1], 0.0) << my;  // the bottom fibre compressed
+      EXPECT_LE(max_beton(coin), ecu2) << my;
+      EXPECT_GE(min_barres(coin), -eud) << my;
+    }
+}
+
+// Planes of that branch under tension, the bottom fibre below or past 2 per
+// mille, the compressed depth from 5 to 35 mm, the bars elastic or yielded:
+// the search balances the forces of each plane (integrated independently)
+// within the strain bounds. With the bars elastic the plane is the same; with
+// the bars yielded only the small concrete block sets it, and the force
+// tolerance leaves it looser.
+TEST_F(PoutreTendue, PlansDeLaBrancheComprimeeSousLesBarres) {
+  int cas = 0, elastiques = 0;
+  for (const double e_bas : {0.5e-3, 1.5e-3, 3e-3})
+    for (const double x : {0.005, 0.01, 0.02, 0.035}) {
+      const double k = e_bas / x;
+      const vec3 plan{e_bas, -k, 0.0};
+      const vec3 f = forces_au_centre(forces_indep(plan));
+      if (f[0] >= 0.0) continue;
+      ++cas;
+      vec3 d{};
+      ASSERT_EQ(equilibre(true, f, d), (paire{0, 0})) << e_bas << " " << x;
+      const vec3 coin = plan_au_coin(d);
+      const vec3 g = forces_au_centre(forces_indep(coin));
+      const double tolerance = 2e-5 * std::sqrt(f[0] * f[0] + f[1] * f[1]);
+      for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(g[j], f[j], tolerance) << e_bas << " " << x << " " << j;
+      EXPECT_LE(max_beton(coin), ecu2);
+      EXPECT_GE(min_barres(coin), -eud);
+      const vec3 attendu = plan_au_centre(plan);
+      if (min_barres(plan) < -fyd / es) continue;
+      ++elastiques;
+      for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(d[j], attendu[j], 1e-5 * k) << e_bas << " " << x << " " << j;
+    }
+  EXPECT_GE(cas, 10);
+  EXPECT_GE(elastiques, 3);
+}
+
+// The contour in the plane (My, N) about the centroid: every point of the
+// branch of negative curvature under tension (below the line of the bars
+// alone, My = -0.2 N) lies on the capacity, reached at 3.5 per mille in the
+// bottom fibre (an ultimate plane of the independent integration), within the
+// contour's own precision: a thousandth of its extent in each coordinate.
+TEST_F(PoutreTendue, ContourMyNBrancheComprimeeSousLesBarres) {
+  sc2_matrice plan(3, 3);
+  plan(0, 1) = 1.0;  // x = My
+  plan(1, 0) = 1.0;  // y = N
+  plan(2, 2) = 1.0;  // Mz = 0
+  constexpr int np = 100;
+  sc2_matrice xy(2, np);
+  paire ier{};
+  sc2_diagramme_interaction(true, 1, el, plan, 0.0, xy, ier);
+  ASSERT_EQ(ier, (paire{0, 0}));
+  double x_min = 1e9, x_max = -1e9, y_min = 1e9, y_max = -1e9;
+  for (int k = 0; k < np; ++k) {
+    x_min = std::min(x_min, xy(0, k));
+    x_max = std::max(x_max, xy(0, k));
+    y_min = std::min(y_min, xy(1, k));
+    y_max = std::max(y_max, xy(1, k));
+  }
+  const double ex = 0.001 * (x_max - x_min), ey = 0.001 * (y_max - y_min);
+  const auto capacite = [](double n) {
+    const vec3 d = plan_ultime(n, std::numbers::pi);
+    EXPECT_GE(min_barres(d), -eud) << "the bars would govern: the model does not apply";
+    return forces_au_centre(forces_indep(d))[1];
+  };
+  int verifies = 0;
+  for (int k = 0; k < np; ++k) {
+    const double my = xy(0, k), n = xy(1, k);
+    if (n >= 0.0 || n < -0.37 || my > (z_barres - zg) * n) continue;  // the bars alone: My = N (z_barres - zg)
+    const double c1 = capacite(n - ey), c2 = capacite(n + ey);
+    EXPECT_GE(my, std::min(c1, c2) - ex) << "N = " << n;
+    EXPECT_LE(my, std::max(c1, c2) + ex) << "N = " << n;
+    ++verifies;
+  }
+  EXPECT_GE(verifies, 8);
 }
 
 }  // namespace
