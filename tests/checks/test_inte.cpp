@@ -57,17 +57,10 @@ const std::string fichier_defaut = "S_Interaction_D1_N_My_EXPLOITATION_SERVICE_E
 // the bars are not part of the gross section). Each of its points (My, N)
 // lies on the boundary that strain compatibility gives at that N: the moment
 // of the largest admissible curvature of either sign (the branch nearer the
-// point), within 0.5 % of the largest moment of the diagram.
-//
-// Under tension the store's equilibrium solver (`sc2_solliciter_section`, on
-// which its contour search rests) still reports no equilibrium for admissible
-// triples of the negative-curvature branch, where the concrete below the bars
-// is compressed: N = -0.197 MN with My = 0.036 or 0.038 MN.m about the
-// centroid, each carried within the bounds by a plane of curvature between
-// -0.06 and -0.04 /m (strain 1.5e-3 to 0.8e-3 at z = 0), is refused, with or
-// without bounds. So its contour falls inside the boundary there. Until it
-// finds them, that branch is compared under compression only (N >= 0); the
-// other branch is compared whole.
+// point), within 0.5 % of the largest moment of the diagram. Every point is
+// compared, those of the negative-curvature branch under tension too (the
+// concrete below the bars compressed), which the equilibrium search reaches
+// only across the planes where the whole concrete is cracked.
 TEST(Inte, DiagrammeContreCompatibiliteDesDeformations) {
   const resultat_cas r = executer_cas(donnees + "INTE D1 SECT S FIN_INTE\n");
   ASSERT_EQ(r.statut, 0) << r.console;
@@ -80,15 +73,12 @@ TEST(Inte, DiagrammeContreCompatibiliteDesDeformations) {
     n_min = std::min(n_min, p[1]);
     n_max = std::max(n_max, p[1]);
   }
-  int compares = 0;
   for (const auto& p : points) {
     const double n = p[1];
     const double haut = modele.moment_limite(n, 1) - n * zg, bas = modele.moment_limite(n, -1) - n * zg;
     const bool branche_haute = std::abs(p[0] - haut) < std::abs(p[0] - bas);
-    ++compares;
     EXPECT_NEAR(p[0], branche_haute ? haut : bas, 0.005 * m_max) << "N = " << n;
   }
-  EXPECT_GE(compares, 85);
   // The ends of the diagram: the whole concrete at f_cd (bars carry no
   // compression), the bars at f_yd.
   EXPECT_NEAR(n_max, modele.b * modele.h * modele.fcd, 0.02 * n_max);

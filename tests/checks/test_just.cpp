@@ -198,11 +198,8 @@ TEST(Just, Erreurs) {
 // point (My, N) lies on the boundary that strain compatibility gives at that
 // N: the moment about z = 0 of the largest admissible curvature of either
 // sign (the branch nearer the point), within 0.5 % of the largest moment.
-//
-// Under tension the store's equilibrium solver (`sc2_solliciter_section`, on
-// which its contour search rests) still reports no equilibrium for admissible
-// triples of the negative-curvature branch (see the same test of "INTE"), so
-// that branch is compared under compression only (N >= 0) until it finds them.
+// Every point is compared, the negative-curvature branch under tension too
+// (see the same test of "INTE").
 TEST(Just, DiagrammeContreCompatibiliteDesDeformations) {
   const auto preparation = [] {
     ajouter_sollicitations({bloc("ELU_DURABLE", "EXPLOITATION_SERVICE", true, {effort("G", 0.0, 0.0, 0.0, "G1")})},
@@ -227,12 +224,9 @@ TEST(Just, DiagrammeContreCompatibiliteDesDeformations) {
   ASSERT_EQ(points.size(), 100u) << r.txt;
   double m_max = 0;
   for (const auto& p : points) m_max = std::max(m_max, std::abs(p[0]));
-  int compares = 0;
   for (const auto& p : points) {
     const double haut = modele.moment_limite(p[1], 1), bas = modele.moment_limite(p[1], -1);
     const bool branche_haute = std::abs(p[0] - haut) < std::abs(p[0] - bas);
-    ++compares;
     EXPECT_NEAR(p[0], branche_haute ? haut : bas, 0.005 * m_max) << "N = " << p[1];
   }
-  EXPECT_GE(compares, 85);
 }
