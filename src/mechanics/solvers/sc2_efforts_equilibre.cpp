@@ -28,7 +28,10 @@
 // its bars at -1 per mille: curvatures from +0.002 to -0.02 /m), so fixed
 // steps, five at most before a restart with shorter ones, never crossed it to
 // the equilibria of the other side (in tension, the concrete below the bars
-// compressed).
+// compressed). The lengthening evaluates forces only and writes nothing to the
+// trace; the next iteration's increment shows the step taken. A step that
+// already leaves the plane-size limit, or whose end the section resists, is
+// taken as it is.
 #include <cmath>
 #include <limits>
 
@@ -69,21 +72,27 @@ double loc_travail_residu(const vec3& cible, const vec3& d, const vec3& delta, d
   return w;
 }
 
+// The plane d + t delta stays within the plane-size limit.
+bool loc_plan_admis(const vec3& d, const vec3& delta, double t) {
+  const vec3 plan{d[0] + t * delta[0], d[1] + t * delta[1], d[2] + t * delta[2]};
+  return eff_int_norme2(plan) <= sc2_par_deform_max * sc2_par_deform_max;
+}
+
 // Length factor (at least 1) of the step delta taken without stiffness from
-// the plane d of residual `residu`: 1 when the residual at the step's end no
-// longer does work along it; otherwise the step is doubled until it does
-// not, then the last interval is narrowed to an eighth of its lower end and
-// its upper end is returned (the plane past the minimum, where the section
-// resists the step). A doubling that leaves the plane-size limit is returned
-// without evaluation: the next iteration restarts the search.
+// the plane d of residual `residu`: 1 when the step already leaves the
+// plane-size limit or when the residual at its end no longer does work along
+// it; otherwise the step is doubled until it does not, then the last
+// interval is narrowed to an eighth of its lower end and its upper end is
+// returned (the plane past the minimum, where the section resists the step).
+// A doubling that leaves the plane-size limit is returned without
+// evaluation: the next iteration restarts the search.
 double loc_longueur_pas_sans_raideur(const vec3& cible, const vec3& d, const vec3& delta, const vec3& residu) {
   if (!(delta[0] * residu[0] + delta[1] * residu[1] + delta[2] * residu[2] > 0.0)) return 1.0;
-  if (!(loc_travail_residu(cible, d, delta, 1.0) > 0.0)) return 1.0;
+  if (!loc_plan_admis(d, delta, 1.0) || !(loc_travail_residu(cible, d, delta, 1.0) > 0.0)) return 1.0;
   double bas = 1.0, haut = 0.0;
   for (int k = 0; k < loc_max_doublements && haut == 0.0; ++k) {
     const double t = 2.0 * bas;
-    const vec3 plan{d[0] + t * delta[0], d[1] + t * delta[1], d[2] + t * delta[2]};
-    if (!(eff_int_norme2(plan) <= sc2_par_deform_max * sc2_par_deform_max)) return t;
+    if (!loc_plan_admis(d, delta, t)) return t;
     if (loc_travail_residu(cible, d, delta, t) > 0.0)
       bas = t;
     else
