@@ -20,7 +20,7 @@ struct execution_vek {
 // Runs vek on `commandes` written as cas.vek (the text gets "VEK" before it
 // and a final line "FIN_VEK" after it).
 inline execution_vek executer_vek(const std::string& commandes) {
-  repertoire_temporaire rep("vek_aciers");
+  repertoire_temporaire rep("vek_execution");
   ecrire_fichier(rep.racine() / "cas.vek", "VEK\n" + commandes + "\nFIN_VEK\n");
   const std::string dossier = rep.racine().string();
   const resultat_processus r = executer_dans_processus([&] {
@@ -36,12 +36,4 @@ inline execution_vek executer_vek(const std::string& commandes) {
   e.err = lire_fichier(rep.racine() / "cas.err");
   e.txt = lire_fichier(rep.racine() / "cas.txt");
   return e;
-}
-
-// The error block of a command as the console shows it: the header, then one
-// line per message (each written as a free-format record).
-inline std::string bloc_erreur(std::initializer_list<std::string> messages) {
-  std::string r = " Erreur de commande : \n";
-  for (const std::string& m : messages) r += " " + m + "\n";
-  return r;
 }
