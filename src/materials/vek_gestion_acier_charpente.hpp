@@ -18,6 +18,7 @@ class vek_situation_acier_charpente
  public:
   vek_situation_acier_charpente() { m_type_loi_elu = vek_par_type_loi_bilineaire; }
 
+  // The stop of a material of another class given to `set_pt_materiau`.
   static constexpr std::string_view arret_materiau = "Vek_Situation_acier_charpente : Cas impossible";
   double m_epsilon_rupture_pp_elu = vek_par_double_non_renseigne;
 

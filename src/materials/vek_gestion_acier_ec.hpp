@@ -24,6 +24,7 @@ class vek_materiau_acier_ec;
 // combinations (m) and the ultimate strain of the perfectly plastic law.
 class vek_situation_acier_ec : public vek_situation_acier_de<vek_situation_acier_ec, vek_materiau_acier_ec> {
  public:
+  // The stop of a material of another class given to `set_pt_materiau`.
   static constexpr std::string_view arret_materiau = "Vek_Situation_acier_EC : Cas impossible";
   double m_ouverture_fissure_max_els_freq = vek_par_double_non_renseigne;
   double m_ouverture_fissure_max_els_quas = vek_par_double_non_renseigne;

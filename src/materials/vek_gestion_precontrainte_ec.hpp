@@ -27,6 +27,7 @@ class vek_materiau_precontrainte_ec;
 class vek_situation_precontrainte_ec
     : public vek_situation_acier_de<vek_situation_precontrainte_ec, vek_materiau_precontrainte_ec> {
  public:
+  // The stop of a material of another class given to `set_pt_materiau`.
   static constexpr std::string_view arret_materiau = "Vek_Situation_precontrainte_EC : Cas impossible";
   double m_sigma_lim_traction_pp_elu = vek_par_double_non_renseigne;
   double m_sigma_lim_compression_pp_elu = vek_par_double_non_renseigne;
