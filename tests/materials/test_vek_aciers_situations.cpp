@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <functional>
+#include <string>
 
 #include "aide_aciers.hpp"
+#include "commun/arrets.hpp"
 #include "commun/lois_test.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
 
@@ -322,6 +325,60 @@ TEST_F(MagasinVide, CharpenteLoisDefauts) {
   EXPECT_NEAR(u.sigma(eu), 510.0, 1e-9);
   EXPECT_NEAR(u.sigma(355.0 / 210000.0), 355.0, 1e-9);
   EXPECT_EQ(u.trou, sc2_par_materiau);
+}
+
+// ---- Stops of the law builders on a situation type they do not handle
+
+// The law family's builder of each kind stops with that kind's message: the
+// serviceability builders on an accidental or seismic situation, the ultimate
+// ones on a type outside 1 to 5, before any law is made.
+template <class Situation>
+std::function<void()> appel_constructeur(void (vek_situation_acier::*f)(int), int type_situation) {
+  return [=] {
+    Situation s;
+    s.set_type_situation_projet(type_situation);
+    (s.*f)(1);
+  };
+}
+
+TEST(AciersLois, ArretsDesConstructeursParGenre) {
+  using S = vek_situation_acier;
+  const auto lin = &S::creer_lois_acier_lineaires_ec_els;
+  const auto nf = &S::creer_lois_acier_lineaires_ec_els_non_fissuree;
+  const auto pla = &S::creer_lois_acier_bilineaires_ec_els;
+  const auto bil = &S::creer_lois_acier_bilineaires_ec_elu;
+  const auto pp = &S::creer_lois_acier_plastique_parfait_ec_elu;
+  const struct {
+    std::function<void()> appel;
+    std::string message;
+  } cas[] = {
+      {appel_constructeur<vek_situation_acier_ec>(lin, 4), " Vek_Creer_Lois_acier_lineaires_EC_ELS:  Cas impossible"},
+      {appel_constructeur<vek_situation_acier_ec>(nf, 5),
+       " Creer_Lois_acier_lineaires_EC_ELS_non_fissuree:  Cas impossible"},
+      {appel_constructeur<vek_situation_acier_ec>(pla, 4), " Vek_Creer_Lois_acier_bilineaires_EC_ELS:  Cas impossible"},
+      {appel_constructeur<vek_situation_acier_ec>(bil, 6), " Vek_Creer_Lois_acier_bilineaires_EC_ELU:  Cas impossible"},
+      {appel_constructeur<vek_situation_acier_ec>(pp, 0),
+       " Vek_Creer_Lois_acier_plastique_parfait_EC_ELU:  Cas impossible"},
+      {appel_constructeur<vek_situation_precontrainte_ec>(lin, 5),
+       " Vek_Creer_Lois_precontrainte_lineaires_EC_ELS:  Cas impossible"},
+      {appel_constructeur<vek_situation_precontrainte_ec>(nf, 4),
+       " Creer_Lois_precontrainte_lineaires_EC_ELS_non_fissuree:  Cas impossible"},
+      {appel_constructeur<vek_situation_precontrainte_ec>(pla, 5),
+       " Vek_Creer_Lois_precontrainte_bilineaires_EC_ELS:  Cas impossible"},
+      {appel_constructeur<vek_situation_precontrainte_ec>(bil, 6),
+       " Vek_Creer_Lois_precontrainte_bilineaires_EC_ELU:  Cas impossible"},
+      {appel_constructeur<vek_situation_precontrainte_ec>(pp, 6),
+       " Vek_Creer_Lois_precontrainte_plastique_parfait_EC_ELU:  Cas impossible"},
+      {appel_constructeur<vek_situation_acier_charpente>(lin, 4),
+       " Vek_Creer_Lois_acier_charpente_lineaires_EC_ELS:  Cas impossible"},
+      {appel_constructeur<vek_situation_acier_charpente>(pla, 5),
+       " Vek_Creer_Lois_acier_charpente_bilineaires_EC_ELS:  Cas impossible"},
+      {appel_constructeur<vek_situation_acier_charpente>(bil, 0),
+       " Vek_Creer_Lois_acier_charpente_bilineaires_EC_ELU:  Cas impossible"},
+      {appel_constructeur<vek_situation_acier_charpente>(pp, 6),
+       " Vek_Creer_Lois_acier_charpente_plastique_parfait_EC_ELU:  Cas impossible"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(console_arret(c.appel), console_impossible(c.message)) << c.message;
 }
 
 }  // namespace

@@ -283,4 +283,37 @@ TEST(BetonEcSituations, ArretsDesDefauts) {
             "  Affectation_coefficents_EC:  Cas impossible\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
 }
 
+// Each law builder stops with its own message on a situation type it does not
+// handle: the serviceability ones on an accidental situation, the ultimate
+// ones on a type outside 1 to 5 (the bilinear one with the parabola's
+// message), before any law is made.
+TEST(BetonEcSituations, ArretsDesConstructeursDeLois) {
+  using constructeur = void (vek_situation_beton_ec::*)(int, int);
+  const struct {
+    constructeur f;
+    int type_situation;
+    std::string message;
+  } cas[] = {
+      {&vek_situation_beton_ec::creer_lois_beton_paraboles_ec_els, 4,
+       " Vek_Creer_Lois_beton_paraboles_EC_ELS:  Cas impossible"},
+      {&vek_situation_beton_ec::creer_lois_beton_lineaires_ec_els_fissuree, 5,
+       " Vek_Creer_Lois_beton_lineaires_EC_ELS_fissuree:  Cas impossible"},
+      {&vek_situation_beton_ec::creer_lois_beton_lineaires_ec_els_non_fissuree, 4,
+       " Vek_Creer_Lois_beton_lineaires_EC_ELS_non_fissuree:  Cas impossible"},
+      {&vek_situation_beton_ec::creer_lois_beton_paraboles_ec_elu, 6,
+       " Vek_Creer_Lois_beton_paraboles_EC_ELU:  Cas impossible"},
+      {&vek_situation_beton_ec::creer_lois_beton_bilineaires_ec_elu, 0,
+       " Vek_Creer_Lois_beton_paraboles_EC_ELU:  Cas impossible"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(console_arret([&] {
+                vek_situation_beton_ec s;
+                s.set_type_situation_projet(c.type_situation);
+                (s.*c.f)(1, vek_par_type_loi_beton_ponderee);
+              }),
+              console_impossible(c.message))
+        << c.message;
+  }
+}
+
 }  // namespace
