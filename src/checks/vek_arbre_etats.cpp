@@ -118,7 +118,7 @@ int vek_arbre_etats::creer_etat(int pere, const vek_triplet& efforts, std::strin
   const vek_triplet& f = m_efforts[static_cast<std::size_t>(pere)];
   m_peres.push_back(pere);
   m_phases.push_back(m_phase);
-  m_efforts.push_back({f[0] + efforts[0], f[1] + efforts[1], f[2] + efforts[2]});
+  m_efforts.push_back(vek_somme_triplets(f, efforts));
   m_titres.emplace_back(titre);
   m_crees.push_back(0);
   m_dernier_courant = nombre_etats();

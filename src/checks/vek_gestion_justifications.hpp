@@ -30,6 +30,20 @@
 
 // A strain plane (Ex, Ry, Rz) or a force triple (N, My, Mz), load frame.
 using vek_triplet = std::array<double, 3>;
+// The triple (N, My, Mz) of a force.
+inline vek_triplet vek_triplet_effort(const vek_effort& e) { return {e.m_n, e.m_my, e.m_mz}; }
+// Two triples added term by term.
+inline vek_triplet vek_somme_triplets(const vek_triplet& a, const vek_triplet& b) {
+  return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+}
+// A force of a diagram: the defaults of a force but for its triple.
+inline vek_effort vek_effort_triplet(const vek_triplet& t) {
+  vek_effort e;
+  e.m_n = t[0];
+  e.m_my = t[1];
+  e.m_mz = t[2];
+  return e;
+}
 // A 32-character label of a design situation or a limit state.
 using vek_label_32 = chaine<vek_par_lg_nom>;
 

@@ -74,7 +74,7 @@ void vek_justifier_sollicitations_ba(const vek_nom_32& nom_section, const vek_no
     const std::vector<vek_effort> les_efforts_gq =
         vek_get_efforts_etat_limite_sollicitations_gq(nom_section.vue(), nom_sollicitations.vue(), i);
     for (const vek_effort& effort : les_efforts_gq) {
-      const vek_triplet efforts_section{effort.m_n, effort.m_my, effort.m_mz};
+      const vek_triplet efforts_section = vek_triplet_effort(effort);
       vek_triplet deform_section{};
       bool justifiee = false;
       vek_solliciter_section(nom_section, label_situation, label_etat_limite, effort.m_titre.vue(), controle_bornes,

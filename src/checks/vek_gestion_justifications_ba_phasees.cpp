@@ -27,10 +27,6 @@ constexpr bool loc_controle_bornes_true = true;
 // Length of the title of a G+Q equilibrium.
 constexpr std::size_t loc_lg_titre_efforts = 320;
 
-vek_triplet loc_triplet(const vek_effort& e) { return {e.m_n, e.m_my, e.m_mz}; }
-
-vek_triplet loc_somme(const vek_triplet& a, const vek_triplet& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
-
 // The strain planes of every zone of the section in each state: for state s,
 // 3 values per zone of the flat zone list, zone after zone (state 0: zeros).
 class loc_deformees_etats {
@@ -100,7 +96,7 @@ void loc_etat_limite(const vek_nom_32& nom_section, const vek_nom_32& nom_sollic
 
       // B. A new state per G force.
       for (const vek_effort& g : les_efforts_g) {
-        const vek_triplet efforts_section = loc_triplet(g);
+        const vek_triplet efforts_section = vek_triplet_effort(g);
         const int s = arbre.creer_etat(s0, efforts_section, g.m_titre.vue());
         vek_ecrire_nouvel_etat(g.m_titre.vue(), vek_ligne_vide);
         const std::string les_noms = arbre.texte_noms_zones(s);
@@ -131,7 +127,7 @@ void loc_etat_limite(const vek_nom_32& nom_section, const vek_nom_32& nom_sollic
 
         // B11. The G+Q forces on the state just activated.
         for (const vek_effort& q : les_efforts_q) {
-          const vek_triplet efforts_gq = loc_somme(efforts_phase, loc_triplet(q));
+          const vek_triplet efforts_gq = vek_somme_triplets(efforts_phase, vek_triplet_effort(q));
           const std::string titre_efforts =
               (titre_sollicitation + " + " + std::string(q.m_titre.trim())).substr(0, loc_lg_titre_efforts);
           vek_ecrire_charge_q(q.m_titre.vue(), vek_ligne_vide);
@@ -147,13 +143,9 @@ void loc_etat_limite(const vek_nom_32& nom_section, const vek_nom_32& nom_sollic
 
         // B12. The diagram of a state of the last phase, with its G+Q forces.
         if (p == nb_phases && mod_glo_afficher_interactions) {
-          std::vector<vek_effort> les_efforts(les_efforts_q.size());
-          for (std::size_t k = 0; k < les_efforts_q.size(); ++k) {
-            const vek_triplet e = loc_somme(efforts_phase, loc_triplet(les_efforts_q[k]));
-            les_efforts[k].m_n = e[0];
-            les_efforts[k].m_my = e[1];
-            les_efforts[k].m_mz = e[2];
-          }
+          std::vector<vek_effort> les_efforts;
+          for (const vek_effort& q : les_efforts_q)
+            les_efforts.push_back(vek_effort_triplet(vek_somme_triplets(efforts_phase, vek_triplet_effort(q))));
           vek_afficher_interactions(loc_controle_bornes_true, nom_section, label_situation, label_etat_limite,
                                     num_section_sc2, num_etat_lim_sc2, les_efforts);
         }

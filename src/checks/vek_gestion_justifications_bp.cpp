@@ -28,8 +28,6 @@ constexpr std::size_t loc_lg_titre_efforts = 240;
 
 constexpr std::string_view loc_debut_message_paire = "Justification impossible - ";
 
-vek_triplet loc_triplet(const vek_effort& e) { return {e.m_n, e.m_my, e.m_mz}; }
-
 // One limit state by either method.
 void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                      bool controle_bornes, bool pivot_c_justifie, int no_etat_limite,
@@ -97,7 +95,7 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
     bool justifiee = false;
     vek_solliciter_section(nom_section, permanente.label_situation, permanente.label_etat_limite,
                            effort_p.m_titre.vue(), controle_bornes, num_section_sc2, permanente.num_etat_lim_sc2,
-                           loc_triplet(effort_p), editer, deform_section, justifiee);
+                           vek_triplet_effort(effort_p), editer, deform_section, justifiee);
     if (!justifiee) continue;
 
     // Grouting at that plane and, by the return to state 0, the permanent
@@ -115,8 +113,8 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
 
     // Each variable force on top of the permanent one.
     for (const vek_effort& effort_q : les_efforts_q_ou_gq) {
-      const vek_triplet efforts_section{effort_p.m_n + effort_q.m_n, effort_p.m_my + effort_q.m_my,
-                                        effort_p.m_mz + effort_q.m_mz};
+      const vek_triplet efforts_section =
+          vek_somme_triplets(vek_triplet_effort(effort_p), vek_triplet_effort(effort_q));
       const std::string titre_efforts =
           vek_titre_efforts_combines(effort_p.m_titre.vue(), " + ", effort_q.m_titre.vue(), loc_lg_titre_efforts);
       if (note_instantane) utl_02_ecrire_note(vek_note_retour_etat_0_instantane);

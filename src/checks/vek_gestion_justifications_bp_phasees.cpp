@@ -37,19 +37,6 @@ constexpr std::size_t loc_lg_titre_efforts = 320;
 
 constexpr std::string_view loc_debut_message_paire = "Justification impossible - ";
 
-vek_triplet loc_triplet(const vek_effort& e) { return {e.m_n, e.m_my, e.m_mz}; }
-
-vek_triplet loc_somme(const vek_triplet& a, const vek_triplet& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
-
-// A force of the diagram: the defaults of an effort but for its triple.
-vek_effort loc_effort_diagramme(const vek_triplet& e) {
-  vek_effort r;
-  r.m_n = e[0];
-  r.m_my = e[1];
-  r.m_mz = e[2];
-  return r;
-}
-
 // Every tension of every G+P force treated in the call, in treatment order,
 // a tendon listed again for every force that tensions it.
 struct loc_cables_cumules {
@@ -184,7 +171,7 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
   const vek_paire_etat_limite& finale = m_paires.finale;
 
   // The state, its zones and the force of its equilibrium.
-  const vek_triplet efforts_section = loc_triplet(g);
+  const vek_triplet efforts_section = vek_triplet_effort(g);
   vek_ecrire_nouvel_etat(g.m_titre.vue(), vek_ligne_vide);
   const int e = m_arbre->creer_etat(p, efforts_section, g.m_titre.vue());
   vek_triplet efforts_phase{};
@@ -233,7 +220,7 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
   // The Q forces on top, in the final pair.
   const bool note_instantane = m_retour_etat_0 && vek_option_retour_etat_0 && vek_type_option_retour_etat_0 == 1;
   for (const vek_effort& q : les_efforts_q) {
-    const vek_triplet efforts_q = loc_somme(efforts_phase, loc_triplet(q));
+    const vek_triplet efforts_q = vek_somme_triplets(efforts_phase, vek_triplet_effort(q));
     const std::string titre_efforts =
         std::string(sans_blancs_fin(vek_titre_efforts_combines(titre_sollicitation, " + ", q.m_titre.vue(),
                                                                loc_lg_titre_efforts)));
@@ -258,14 +245,14 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
   // The diagram of a state of the last phase.
   if (derniere_phase && mod_glo_afficher_interactions) {
     if (nb_tensions > 0) {
-      const std::vector<vek_effort> les_efforts = {loc_effort_diagramme(efforts_phase)};
+      const std::vector<vek_effort> les_efforts = {vek_effort_triplet(efforts_phase)};
       vek_afficher_interactions(loc_controle_bornes_true, m_nom_section, finale.label_situation,
                                 finale.label_etat_limite, m_num_section_sc2, finale.num_etat_lim_sc2, les_efforts,
                                 &les_efforts_q, &cables.les_tensions, &cables.les_zones_cables, m_prec_iso_incluse);
     } else {
       std::vector<vek_effort> les_efforts;
       for (const vek_effort& q : les_efforts_q)
-        les_efforts.push_back(loc_effort_diagramme(loc_somme(efforts_phase, loc_triplet(q))));
+        les_efforts.push_back(vek_effort_triplet(vek_somme_triplets(efforts_phase, vek_triplet_effort(q))));
       vek_afficher_interactions(loc_controle_bornes_true, m_nom_section, finale.label_situation,
                                 finale.label_etat_limite, m_num_section_sc2, finale.num_etat_lim_sc2, les_efforts);
     }

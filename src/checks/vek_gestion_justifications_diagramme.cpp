@@ -151,11 +151,9 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
   for (const vek_effort& f1 : les_efforts_1) {
     for (std::size_t j = 0; j < m; ++j) {
       ++e;
-      vek_triplet f{f1.m_n, f1.m_my, f1.m_mz};
-      if (opt_les_efforts_2 != nullptr && !opt_les_efforts_2->empty()) {
-        const vek_effort& f2 = (*opt_les_efforts_2)[j];
-        f = {f[0] + f2.m_n, f[1] + f2.m_my, f[2] + f2.m_mz};
-      }
+      vek_triplet f = vek_triplet_effort(f1);
+      if (opt_les_efforts_2 != nullptr && !opt_les_efforts_2->empty())
+        f = vek_somme_triplets(f, vek_triplet_effort((*opt_les_efforts_2)[j]));
       const double x = composante(f, plan.composante_abscisse);
       const double y = composante(f, plan.composante_ordonnee);
       double d = std::numeric_limits<double>::max();

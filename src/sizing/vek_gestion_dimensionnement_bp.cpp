@@ -124,14 +124,14 @@ void vek_ajouter_cas_effort_permanent(vek_cas_dimensionnement& cas, int no_etat,
                                       std::string_view message_compte) {
   if (les_efforts_q_ou_gq.empty()) {
     vek_ajouter_cas_dimensionnement(cas, no_etat, finale, effort_p.m_titre.trim(),
-                                    {effort_p.m_n, effort_p.m_my, effort_p.m_mz}, message_compte);
+                                    vek_triplet_effort(effort_p), message_compte);
     return;
   }
   for (const vek_effort& effort_q : les_efforts_q_ou_gq)
     vek_ajouter_cas_dimensionnement(
         cas, no_etat, finale,
         vek_titre_efforts_combines(effort_p.m_titre.vue(), "-", effort_q.m_titre.vue(), vek_par_lg_titre_effort_dim),
-        {effort_p.m_n + effort_q.m_n, effort_p.m_my + effort_q.m_my, effort_p.m_mz + effort_q.m_mz}, message_compte);
+        vek_somme_triplets(vek_triplet_effort(effort_p), vek_triplet_effort(effort_q)), message_compte);
 }
 
 bool vek_etape_permanente_dimensionnement(vek_methode_precontrainte methode, const vek_nom_32& nom_section,
@@ -157,7 +157,7 @@ bool vek_etape_permanente_dimensionnement(vek_methode_precontrainte methode, con
   }
 
   const std::array<double, 3> efforts =
-      opt_options.efforts.value_or(std::array<double, 3>{effort_p.m_n, effort_p.m_my, effort_p.m_mz});
+      opt_options.efforts.value_or(vek_triplet_effort(effort_p));
   if (opt_options.ecrire_efforts) vek_ecrire_efforts_phase(efforts);
   bool justifiee = false;
   vek_solliciter_section(nom_section, permanente.label_situation, permanente.label_etat_limite,

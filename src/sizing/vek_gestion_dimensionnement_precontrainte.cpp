@@ -59,8 +59,6 @@ constexpr std::string_view loc_debut_message = "Dimensionnement impossible - ";
 
 void loc_console(std::string_view texte) { plt_ecrire(plt_unite_console, (fmt_libre() << texte).texte()); }
 
-vek_triplet loc_somme(const vek_triplet& a, const vek_triplet& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
-
 // What the walk of one pass reads of the section and the load set.
 struct loc_contexte {
   vek_methode_precontrainte methode;
@@ -156,7 +154,7 @@ void loc_ajouter_cas_etat(const loc_contexte& c, vek_cas_dimensionnement& cas, i
     return;
   }
   for (const vek_effort& effort_q : les_efforts_q_ou_gq) {
-    const vek_triplet efforts = loc_somme(efforts_phase, {effort_q.m_n, effort_q.m_my, effort_q.m_mz});
+    const vek_triplet efforts = vek_somme_triplets(efforts_phase, vek_triplet_effort(effort_q));
     vek_ajouter_cas_dimensionnement(
         cas, no_etat, finale,
         vek_titre_efforts_combines(effort_p.m_titre.vue(), "-", effort_q.m_titre.vue(), vek_par_lg_titre_effort_dim),
@@ -172,7 +170,7 @@ void loc_ajouter_cas_etat(const loc_contexte& c, vek_cas_dimensionnement& cas, i
 bool loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbre, int f, const vek_paires_retour_etat_0& paires,
                      const vek_effort& effort_p, const std::vector<vek_effort>& les_efforts_q_ou_gq,
                      const std::vector<std::string>* commentaires, vek_cas_dimensionnement& cas) {
-  const vek_triplet efforts_section{effort_p.m_n, effort_p.m_my, effort_p.m_mz};
+  const vek_triplet efforts_section = vek_triplet_effort(effort_p);
   vek_ecrire_nouvel_etat(effort_p.m_titre.vue(), c.messages.ligne_avant);
   const int e = arbre.creer_etat(f, efforts_section, effort_p.m_titre.vue());
 
