@@ -186,6 +186,11 @@ void vek_justifier_sollicitations_bp_etat_0_phasees(const vek_nom_32& nom_sectio
 void vek_justifier_sollicitations_bp_ec_phasees(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                                 bool controle_bornes, bool pivot_c_justifie, int no_etat_limite);
 
+// The load frame of the load set fixed in the store for the equilibria of
+// the section (a gross frame is taken on the zones active in the store now).
+void vek_fixer_repere_sollicitations(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                     int num_section_sc2);
+
 // Steps every check of a limit state shares:
 // every material of the section defines the limit state in the situation,
 // else the command error "Justification impossible - ..." and the stop of the run;

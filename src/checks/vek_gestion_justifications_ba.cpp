@@ -27,6 +27,14 @@ constexpr bool loc_controle_bornes_true = true;
 
 }  // namespace
 
+void vek_fixer_repere_sollicitations(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                     int num_section_sc2) {
+  double y_rep = 0.0, z_rep = 0.0, alpha_rep = 0.0;
+  vek_get_repere_chargement_sollicitations(nom_section.vue(), nom_sollicitations.vue(), y_rep, z_rep, alpha_rep);
+  sc2_ier ier{};
+  sc2_fixer_repere_sollicitation(num_section_sc2, y_rep, z_rep, alpha_rep, ier);
+}
+
 void vek_justifier_limite_etat_materiaux(const vek_nom_32& nom_section, const vek_label_32& label_situation,
                                          const vek_label_32& label_etat_limite) {
   vek_controler_paire_etat_limite(nom_section, label_situation.vue(), label_etat_limite.vue(),
@@ -56,10 +64,7 @@ void vek_justifier_sollicitations_ba(const vek_nom_32& nom_section, const vek_no
   const int num_section_sc2 = vek_get_numero_sc2_section(nom_section);
   const vek_nom_32 nom_materiau = vek_get_nom_materiau_principal_section(nom_section);
   vek_activer_section(nom_section);
-  double y_rep = 0.0, z_rep = 0.0, alpha_rep = 0.0;
-  vek_get_repere_chargement_sollicitations(nom_section.vue(), nom_sollicitations.vue(), y_rep, z_rep, alpha_rep);
-  sc2_ier ier{};
-  sc2_fixer_repere_sollicitation(num_section_sc2, y_rep, z_rep, alpha_rep, ier);
+  vek_fixer_repere_sollicitations(nom_section, nom_sollicitations, num_section_sc2);
 
   // 4. Each limit state.
   const int n = vek_get_nb_etats_limites_sollicitations(nom_section.vue(), nom_sollicitations.vue());

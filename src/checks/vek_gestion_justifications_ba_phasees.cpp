@@ -162,10 +162,7 @@ void vek_justifier_sollicitations_ba_phasees(const vek_nom_32& nom_section, cons
   const int num_section_sc2 = vek_get_numero_sc2_section(nom_section);
   const vek_nom_32 nom_materiau = vek_get_nom_materiau_principal_section(nom_section);
   vek_activer_section(nom_section);
-  double y_rep = 0.0, z_rep = 0.0, alpha_rep = 0.0;
-  vek_get_repere_chargement_sollicitations(nom_section.vue(), nom_sollicitations.vue(), y_rep, z_rep, alpha_rep);
-  sc2_ier ier{};
-  sc2_fixer_repere_sollicitation(num_section_sc2, y_rep, z_rep, alpha_rep, ier);
+  vek_fixer_repere_sollicitations(nom_section, nom_sollicitations, num_section_sc2);
 
   // 4. Each limit state; the zones of its last state stay active.
   const int n = vek_get_nb_etats_limites_sollicitations(nom_section.vue(), nom_sollicitations.vue());

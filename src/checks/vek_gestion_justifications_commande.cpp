@@ -148,10 +148,7 @@ void vek_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
                                      bool controle_bornes, bool pivot_c_justifie) {
   const int num_section_sc2 = vek_get_numero_sc2_section(nom_section);
   vek_activer_section(nom_section);
-  double y_rep = 0.0, z_rep = 0.0, alpha_rep = 0.0;
-  vek_get_repere_chargement_sollicitations(nom_section.vue(), nom_sollicitations.vue(), y_rep, z_rep, alpha_rep);
-  sc2_ier ier{};
-  sc2_fixer_repere_sollicitation(num_section_sc2, y_rep, z_rep, alpha_rep, ier);
+  vek_fixer_repere_sollicitations(nom_section, nom_sollicitations, num_section_sc2);
   const vek_sollicitations* pt_sollicitation = vek_get_pt_sollicitations(nom_section.vue(), nom_sollicitations.vue());
   const bool phasee = pt_sollicitation != nullptr && pt_sollicitation->m_est_phasee;
   const int n = vek_get_nb_etats_limites_sollicitations(nom_section.vue(), nom_sollicitations.vue());

@@ -24,13 +24,7 @@ void vek_dimensionner_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_so
   const vek_nom_32 nom_materiau = vek_get_nom_materiau_principal_section(nom_section);
   vek_activer_section(nom_section);
   vek_declarer_aciers_passifs_dimensionnables_section(nom_section);
-
-  double y_rep = 0.0;
-  double z_rep = 0.0;
-  double alpha_rep = 0.0;
-  vek_get_repere_chargement_sollicitations(section, sollicitations, y_rep, z_rep, alpha_rep);
-  sc2_ier ier{};
-  sc2_fixer_repere_sollicitation(num_section_sc2, y_rep, z_rep, alpha_rep, ier);
+  vek_fixer_repere_sollicitations(nom_section, nom_sollicitations, num_section_sc2);
 
   // Count of the load cases: every limit state brings at least one.
   const int n = vek_get_nb_etats_limites_sollicitations(section, sollicitations);

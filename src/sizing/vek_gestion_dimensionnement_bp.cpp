@@ -199,12 +199,7 @@ vek_passe_precontrainte vek_preparer_dimensionnement_bp(vek_methode_precontraint
   const bool postendue = vek_get_pt_sollicitations(section, sollicitations)->m_est_precontrainte_postendue;
   vek_activer_section(nom_section);
   vek_declarer_aciers_passifs_dimensionnables_section(nom_section);
-  double y_rep = 0.0;
-  double z_rep = 0.0;
-  double alpha_rep = 0.0;
-  vek_get_repere_chargement_sollicitations(section, sollicitations, y_rep, z_rep, alpha_rep);
-  sc2_ier ier{};
-  sc2_fixer_repere_sollicitation(num_section_sc2, y_rep, z_rep, alpha_rep, ier);
+  vek_fixer_repere_sollicitations(nom_section, nom_sollicitations, num_section_sc2);
   const bool prec_iso_incluse = vek_est_precontrainte_iso_incluse(section, sollicitations);
 
   passe.cas = vek_cas_dimensionnement(loc_nb_efforts(nom_section, nom_sollicitations, postendue, messages));
@@ -233,6 +228,7 @@ vek_passe_precontrainte vek_preparer_dimensionnement_bp(vek_methode_precontraint
         break;
       }
       ++passe.no_etat_section;
+      sc2_ier ier{};
       sc2_creer_etat(num_section_sc2, passe.no_etat_section, deform_section, ier);
       vek_ajouter_cas_effort_permanent(passe.cas, passe.no_etat_section, paires.finale, effort_p,
                                        les_efforts_q_ou_gq, messages.compte);

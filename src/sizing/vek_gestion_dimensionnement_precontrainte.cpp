@@ -282,12 +282,7 @@ vek_passe_phasage vek_preparer_dimensionnement_phasage(vek_methode_precontrainte
   c.num_materiau_sc2 = vek_get_materiau_numero_sc2(c.nom_materiau.vue());
   vek_activer_section(nom_section);
   vek_declarer_aciers_passifs_dimensionnables_section(nom_section);
-  double y_rep = 0.0;
-  double z_rep = 0.0;
-  double alpha_rep = 0.0;
-  vek_get_repere_chargement_sollicitations(section, sollicitations, y_rep, z_rep, alpha_rep);
-  sc2_ier ier{};
-  sc2_fixer_repere_sollicitation(c.num_section_sc2, y_rep, z_rep, alpha_rep, ier);
+  vek_fixer_repere_sollicitations(nom_section, nom_sollicitations, c.num_section_sc2);
   c.section_precontrainte = vek_est_section_precontrainte(nom_section);
   c.prec_iso_incluse = c.section_precontrainte && vek_est_precontrainte_iso_incluse(section, sollicitations);
 
