@@ -197,8 +197,11 @@ void vek_fixer_repere_sollicitations(const vek_nom_32& nom_section, const vek_no
 void vek_justifier_limite_etat_materiaux(const vek_nom_32& nom_section, const vek_label_32& label_situation,
                                          const vek_label_32& label_etat_limite);
 // a line of blanks (or the record ligne_avant: "" gives an empty line) and
-// " Etat limite : ... - situation:..." on the console, the same text as a
-// level-3 title;
+// " Etat limite : ... - situation:..." on the console (the sizing writes them
+// too);
+void vek_ecrire_etat_limite_console(const vek_label_32& label_situation, const vek_label_32& label_etat_limite,
+                                    std::string_view ligne_avant = "  ");
+// those lines, and the same text as a level-3 title;
 void vek_ecrire_etat_limite_justification(const vek_label_32& label_situation, const vek_label_32& label_etat_limite,
                                           std::string_view ligne_avant = "  ");
 // "ELU_DURABLE" or "ELU_ACCIDENT" (pivot C is checked on them).

@@ -41,13 +41,26 @@ void vek_justifier_limite_etat_materiaux(const vek_nom_32& nom_section, const ve
                                   "Justification impossible - ");
 }
 
+namespace {
+
+// " Etat limite : ... - situation:...".
+std::string loc_texte_etat_limite(const vek_label_32& label_situation, const vek_label_32& label_etat_limite) {
+  return " Etat limite : " + std::string(label_etat_limite.trim()) + " - situation:" +
+         std::string(label_situation.trim());
+}
+
+}  // namespace
+
+void vek_ecrire_etat_limite_console(const vek_label_32& label_situation, const vek_label_32& label_etat_limite,
+                                    std::string_view ligne_avant) {
+  plt_ecrire(plt_unite_console, (fmt_libre() << ligne_avant).texte());
+  plt_ecrire(plt_unite_console, (fmt_libre() << loc_texte_etat_limite(label_situation, label_etat_limite)).texte());
+}
+
 void vek_ecrire_etat_limite_justification(const vek_label_32& label_situation, const vek_label_32& label_etat_limite,
                                           std::string_view ligne_avant) {
-  const std::string texte = " Etat limite : " + std::string(label_etat_limite.trim()) + " - situation:" +
-                            std::string(label_situation.trim());
-  plt_ecrire(plt_unite_console, (fmt_libre() << ligne_avant).texte());
-  plt_ecrire(plt_unite_console, (fmt_libre() << texte).texte());
-  utl_02_ecrire_titre(texte, 3);
+  vek_ecrire_etat_limite_console(label_situation, label_etat_limite, ligne_avant);
+  utl_02_ecrire_titre(loc_texte_etat_limite(label_situation, label_etat_limite), 3);
 }
 
 bool vek_est_etat_limite_ultime(const vek_label_32& label_etat_limite) {

@@ -17,8 +17,6 @@
 #include "loads/vek_gestion_sollicitations.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "mechanics/store/sc2_sections.hpp"
-#include "platform/format.hpp"
-#include "platform/unites.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "section/vek_gestion_section.hpp"
 #include "sizing/vek_gestion_dimensionnement.hpp"
@@ -46,8 +44,6 @@ const loc_messages& loc_messages_methode(vek_methode_precontrainte methode) {
 
 constexpr std::string_view loc_debut_message_paire = "Dimensionnement impossible - ";
 
-void loc_console(const fmt_libre& enregistrement) { plt_ecrire(plt_unite_console, enregistrement.texte()); }
-
 // The pairs of labels of one limit state, each tested against every
 // material. By the return to state 0 the console shows the load set's own
 // pair between its test and those of the pairs derived from it.
@@ -57,9 +53,7 @@ vek_paires_retour_etat_0 loc_paires_etat_limite(vek_methode_precontrainte method
   const vek_paire_etat_limite charge = vek_paire_etat_limite_controlee(
       nom_section, nom_materiau.vue(), label_situation.vue(), label_etat_limite.vue(), loc_debut_message_paire);
   if (methode == vek_methode_precontrainte::ponderation_loi) return {charge, charge, charge};
-  loc_console(fmt_libre() << "  ");
-  loc_console(fmt_libre() << " Etat limite : " + std::string(label_etat_limite.trim()) + " - situation:" +
-                                 std::string(label_situation.trim()));
+  vek_ecrire_etat_limite_console(label_situation, label_etat_limite);
   return vek_paires_etat_limite_retour_etat_0(nom_section, nom_materiau.vue(), charge, loc_debut_message_paire);
 }
 

@@ -17,8 +17,6 @@
 #include "materials/vek_classe_etat_limite.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "mechanics/store/sc2_sections.hpp"
-#include "platform/format.hpp"
-#include "platform/unites.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "section/vek_gestion_section.hpp"
 #include "sizing/vek_gestion_dimensionnement.hpp"
@@ -56,8 +54,6 @@ constexpr loc_methode_phasage loc_ponderation_loi{" Vek_Dimensionner_Phasage_BP_
                                                   vek_ligne_vide};
 
 constexpr std::string_view loc_debut_message = "Dimensionnement impossible - ";
-
-void loc_console(std::string_view texte) { plt_ecrire(plt_unite_console, (fmt_libre() << texte).texte()); }
 
 // What the walk of one pass reads of the section and the load set.
 struct loc_contexte {
@@ -132,9 +128,7 @@ std::array<int, 2> loc_compter(const loc_contexte& c) {
 // permanent and final pairs derived from it, each tested in turn.
 vek_paires_retour_etat_0 loc_paires(const loc_contexte& c, const vek_label_32& label_situation,
                                     const vek_label_32& label_etat_limite) {
-  loc_console(vek_ligne_blancs);
-  loc_console(" Etat limite : " + std::string(label_etat_limite.trim()) + " - situation:" +
-              std::string(label_situation.trim()));
+  vek_ecrire_etat_limite_console(label_situation, label_etat_limite, vek_ligne_blancs);
   if (c.methode == vek_methode_precontrainte::retour_etat_0)
     return vek_paires_etat_limite_retour_etat_0(c.nom_section, c.nom_materiau.vue(), label_situation.vue(),
                                                 label_etat_limite.vue(), loc_debut_message);
