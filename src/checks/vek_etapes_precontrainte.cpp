@@ -75,6 +75,19 @@ vek_paires_retour_etat_0 vek_paires_etat_limite_retour_etat_0(const chaine<vek_p
   return paires;
 }
 
+vek_paires_retour_etat_0 vek_paires_etat_limite_methode(vek_methode_precontrainte methode,
+                                                       const chaine<vek_par_lg_nom>& nom_section,
+                                                       std::string_view nom_materiau, std::string_view label_situation,
+                                                       std::string_view label_etat_limite,
+                                                       std::string_view debut_message) {
+  if (methode == vek_methode_precontrainte::retour_etat_0)
+    return vek_paires_etat_limite_retour_etat_0(nom_section, nom_materiau, label_situation, label_etat_limite,
+                                                debut_message);
+  const vek_paire_etat_limite charge =
+      vek_paire_etat_limite_controlee(nom_section, nom_materiau, label_situation, label_etat_limite, debut_message);
+  return {charge, charge, charge};
+}
+
 std::array<int, 2> vek_get_nb_efforts_permanents_variables(std::string_view nom_section,
                                                            std::string_view nom_sollicitations, int no_etat_limite,
                                                            bool postendue, std::optional<int> opt_no_phase) {

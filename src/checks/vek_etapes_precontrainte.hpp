@@ -20,6 +20,10 @@
 
 class vek_effort;
 
+// The two methods of a prestressed load case: the return to state 0 and the
+// weighted law.
+enum class vek_methode_precontrainte { retour_etat_0, ponderation_loi };
+
 // ---------------------------------------------------------------------------
 // Pairs of labels
 
@@ -70,6 +74,13 @@ vek_paires_retour_etat_0 vek_paires_etat_limite_retour_etat_0(const chaine<vek_p
                                                              std::string_view nom_materiau,
                                                              const vek_paire_etat_limite& charge,
                                                              std::string_view debut_message);
+// The pairs of the method: those above by the return to state 0; the load
+// set's own pair, tested, for every step by the weighted-law method.
+vek_paires_retour_etat_0 vek_paires_etat_limite_methode(vek_methode_precontrainte methode,
+                                                       const chaine<vek_par_lg_nom>& nom_section,
+                                                       std::string_view nom_materiau, std::string_view label_situation,
+                                                       std::string_view label_etat_limite,
+                                                       std::string_view debut_message);
 
 // ---------------------------------------------------------------------------
 // Permanent and variable forces of a limit state

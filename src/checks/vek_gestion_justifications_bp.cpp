@@ -21,8 +21,6 @@
 
 namespace {
 
-enum class loc_methode { retour_etat_0, ponderation_loi };
-
 // Length of the title of a combined force.
 constexpr std::size_t loc_lg_titre_efforts = 240;
 
@@ -31,10 +29,10 @@ constexpr std::string_view loc_debut_message_paire = "Justification impossible -
 // One limit state by either method.
 void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                      bool controle_bornes, bool pivot_c_justifie, int no_etat_limite,
-                                     loc_methode methode) {
+                                     vek_methode_precontrainte methode) {
   constexpr bool editer = true;
   constexpr bool controle_bornes_true = true;
-  const bool retour_etat_0 = methode == loc_methode::retour_etat_0;
+  const bool retour_etat_0 = methode == vek_methode_precontrainte::retour_etat_0;
 
   // Section, load set, labels.
   const int num_section_sc2 = vek_get_numero_sc2_section(nom_section);
@@ -49,20 +47,11 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
 
   // The pairs of the steps, each tested against every material. The return
   // to state 0 writes its heading first, the weighted-law method after.
-  vek_paires_retour_etat_0 paires;
-  if (retour_etat_0) {
-    paires.charge.label_situation = label_situation;
-    paires.charge.label_etat_limite = label_etat_limite;
-    vek_ecrire_etat_limite_justification(paires.charge.label_situation, paires.charge.label_etat_limite);
-    paires = vek_paires_etat_limite_retour_etat_0(nom_section, nom_materiau.vue(), label_situation.vue(),
-                                                  label_etat_limite.vue(), loc_debut_message_paire);
-  } else {
-    paires.charge = vek_paire_etat_limite_controlee(nom_section, nom_materiau.vue(), label_situation.vue(),
-                                                    label_etat_limite.vue(), loc_debut_message_paire);
-    paires.permanente = paires.charge;
-    paires.finale = paires.charge;
-    vek_ecrire_etat_limite_justification(paires.charge.label_situation, paires.charge.label_etat_limite);
-  }
+  if (retour_etat_0) vek_ecrire_etat_limite_justification(label_situation, label_etat_limite);
+  const vek_paires_retour_etat_0 paires =
+      vek_paires_etat_limite_methode(methode, nom_section, nom_materiau.vue(), label_situation.vue(),
+                                     label_etat_limite.vue(), loc_debut_message_paire);
+  if (!retour_etat_0) vek_ecrire_etat_limite_justification(label_situation, label_etat_limite);
   const vek_paire_etat_limite& permanente = paires.permanente;
   const vek_paire_etat_limite& finale = paires.finale;
   const bool note_instantane = retour_etat_0 && vek_option_retour_etat_0 && vek_type_option_retour_etat_0 == 1;
@@ -176,11 +165,11 @@ void vek_justifier_zones_enrobage_cables(const vek_nom_32& nom_section, int num_
 void vek_justifier_sollicitations_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                             bool controle_bornes, bool pivot_c_justifie, int no_etat_limite) {
   loc_justifier_sollicitations_bp(nom_section, nom_sollicitations, controle_bornes, pivot_c_justifie, no_etat_limite,
-                                  loc_methode::retour_etat_0);
+                                  vek_methode_precontrainte::retour_etat_0);
 }
 
 void vek_justifier_sollicitations_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                         bool controle_bornes, bool pivot_c_justifie, int no_etat_limite) {
   loc_justifier_sollicitations_bp(nom_section, nom_sollicitations, controle_bornes, pivot_c_justifie, no_etat_limite,
-                                  loc_methode::ponderation_loi);
+                                  vek_methode_precontrainte::ponderation_loi);
 }

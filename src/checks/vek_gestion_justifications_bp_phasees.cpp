@@ -25,8 +25,6 @@
 
 namespace {
 
-enum class loc_methode { retour_etat_0, ponderation_loi };
-
 // Every equilibrium of a check writes its report; its diagrams are computed
 // with bounded laws whatever "DEFO" says.
 constexpr bool loc_editer = true;
@@ -55,13 +53,14 @@ struct loc_cables_cumules {
 class loc_justification_phasee {
  public:
   loc_justification_phasee(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations, bool controle_bornes,
-                           bool pivot_c_justifie, int no_etat_limite, loc_methode methode)
+                           bool pivot_c_justifie, int no_etat_limite, vek_methode_precontrainte methode)
       : m_nom_section(nom_section),
         m_nom_sollicitations(nom_sollicitations),
         m_controle_bornes(controle_bornes),
         m_pivot_c_justifie(pivot_c_justifie),
         m_no_etat_limite(no_etat_limite),
-        m_retour_etat_0(methode == loc_methode::retour_etat_0) {}
+        m_methode(methode),
+        m_retour_etat_0(methode == vek_methode_precontrainte::retour_etat_0) {}
 
   void justifier();
 
@@ -75,6 +74,7 @@ class loc_justification_phasee {
   bool m_controle_bornes;
   bool m_pivot_c_justifie;
   int m_no_etat_limite;
+  vek_methode_precontrainte m_methode;
   bool m_retour_etat_0;
 
   int m_num_section_sc2 = 0;
@@ -96,15 +96,8 @@ void loc_justification_phasee::justifier() {
   int nb_phases = 0;
   vek_get_situation_sollicitations(m_nom_section.vue(), m_nom_sollicitations.vue(), m_no_etat_limite, label_situation,
                                    label_etat_limite, &nb_phases);
-  if (m_retour_etat_0) {
-    m_paires = vek_paires_etat_limite_retour_etat_0(m_nom_section, nom_materiau.vue(), label_situation.vue(),
-                                                    label_etat_limite.vue(), loc_debut_message_paire);
-  } else {
-    m_paires.charge = vek_paire_etat_limite_controlee(m_nom_section, nom_materiau.vue(), label_situation.vue(),
-                                                      label_etat_limite.vue(), loc_debut_message_paire);
-    m_paires.permanente = m_paires.charge;
-    m_paires.finale = m_paires.charge;
-  }
+  m_paires = vek_paires_etat_limite_methode(m_methode, m_nom_section, nom_materiau.vue(), label_situation.vue(),
+                                            label_etat_limite.vue(), loc_debut_message_paire);
 
   // The tree: a product of the G+P counts per phase.
   vek_desactiver_section(m_nom_section);
@@ -277,7 +270,7 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
 void vek_justifier_sollicitations_bp_ec_phasees(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                                 bool controle_bornes, bool pivot_c_justifie, int no_etat_limite) {
   loc_justification_phasee(nom_section, nom_sollicitations, controle_bornes, pivot_c_justifie, no_etat_limite,
-                           loc_methode::ponderation_loi)
+                           vek_methode_precontrainte::ponderation_loi)
       .justifier();
 }
 
@@ -285,6 +278,6 @@ void vek_justifier_sollicitations_bp_etat_0_phasees(const vek_nom_32& nom_sectio
                                                     const vek_nom_32& nom_sollicitations, bool controle_bornes,
                                                     bool pivot_c_justifie, int no_etat_limite) {
   loc_justification_phasee(nom_section, nom_sollicitations, controle_bornes, pivot_c_justifie, no_etat_limite,
-                           loc_methode::retour_etat_0)
+                           vek_methode_precontrainte::retour_etat_0)
       .justifier();
 }

@@ -174,8 +174,6 @@ void vek_dimensionner_phasage_bp_ec(const vek_nom_32& nom_section, const vek_nom
 // for the passes by construction phases
 // ---------------------------------------------------------------------------
 
-enum class vek_methode_precontrainte { retour_etat_0, ponderation_loi };
-
 // The load cases of one pass, in the arrays of the sizing run: `nb_efforts`
 // entries allocated at once, filled in order.
 struct vek_cas_dimensionnement {

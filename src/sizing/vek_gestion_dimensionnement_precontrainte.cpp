@@ -129,12 +129,8 @@ std::array<int, 2> loc_compter(const loc_contexte& c) {
 vek_paires_retour_etat_0 loc_paires(const loc_contexte& c, const vek_label_32& label_situation,
                                     const vek_label_32& label_etat_limite) {
   vek_ecrire_etat_limite_console(label_situation, label_etat_limite, vek_ligne_blancs);
-  if (c.methode == vek_methode_precontrainte::retour_etat_0)
-    return vek_paires_etat_limite_retour_etat_0(c.nom_section, c.nom_materiau.vue(), label_situation.vue(),
-                                                label_etat_limite.vue(), loc_debut_message);
-  const vek_paire_etat_limite charge = vek_paire_etat_limite_controlee(
-      c.nom_section, c.nom_materiau.vue(), label_situation.vue(), label_etat_limite.vue(), loc_debut_message);
-  return {charge, charge, charge};
+  return vek_paires_etat_limite_methode(c.methode, c.nom_section, c.nom_materiau.vue(), label_situation.vue(),
+                                        label_etat_limite.vue(), loc_debut_message);
 }
 
 // The load cases of state e (store number no_etat) solved under efforts_phase:
