@@ -1,12 +1,15 @@
 // The prestressing steps shared by the checks and the sizing: pairs of labels,
-// tendon arrays of a force, tensioning, grouting and permanent state. Calls
-// the reader's errors and options, the containers' sort, the store, the
-// materials, the section model and the loads.
+// tendon arrays of a force, tensioning, grouting, permanent state and the
+// whole permanent step of a force. Calls the reader's errors and options, the
+// containers' sort, the store, the materials, the section model, the loads
+// and the checks' equilibrium and console line of a phase's forces.
 #include "checks/vek_etapes_precontrainte.hpp"
 
 #include <string>
 #include <vector>
 
+#include "checks/vek_arbre_etats.hpp"
+#include "checks/vek_gestion_justifications.hpp"
 #include "containers/uti_divers.hpp"
 #include "loads/vek_gestion_sollicitations.hpp"
 #include "materials/vek_classe_situation_materiau.hpp"
@@ -233,6 +236,47 @@ void vek_etat_permanent_cables(int num_section_sc2, int num_materiau_beton_sc2,
     sc2_etat_permanent(num_section_sc2, numero_materiau_cable_cou, num_etat_lim_sc2_permanent, num_etat_lim_sc2_final,
                        equivalence_retour_etat_0, rho_non_injecte, rho, ier);
   }
+}
+
+bool vek_etape_permanente(vek_methode_precontrainte methode, const chaine<vek_par_lg_nom>& nom_section,
+                          int num_section_sc2, int num_materiau_sc2, const vek_paires_retour_etat_0& paires,
+                          bool prec_iso_incluse, const vek_effort& effort_p, std::string_view message_cables,
+                          vek_cables_effort& cables, std::array<double, 3>& deform_section,
+                          const vek_options_etape_permanente& options) {
+  const bool retour_etat_0 = methode == vek_methode_precontrainte::retour_etat_0;
+  const vek_paire_etat_limite& permanente = paires.permanente;
+
+  const int nb_tensions = effort_p.m_les_tensions.nombre();
+  cables = vek_cables_effort{};
+  std::vector<int> les_materiaux_cables;
+  if (nb_tensions > 0) {
+    cables = vek_get_cables_effort_p(nom_section, effort_p, message_cables);
+    if (retour_etat_0) les_materiaux_cables = vek_materiaux_cables_tries(num_section_sc2, cables.les_zones_cables);
+    vek_tendre_cables_effort(num_section_sc2, permanente.num_etat_lim_sc2, prec_iso_incluse, cables);
+  }
+
+  const std::array<double, 3> efforts = options.efforts.value_or(vek_triplet_effort(effort_p));
+  if (options.ecrire_efforts) vek_ecrire_efforts_phase(efforts);
+  bool justifiee = false;
+  vek_solliciter_section(nom_section, permanente.label_situation, permanente.label_etat_limite,
+                         effort_p.m_titre.vue(), options.controle_bornes, num_section_sc2, permanente.num_etat_lim_sc2,
+                         efforts, options.editer, deform_section, justifiee, options.commentaires);
+  if (!justifiee) return false;
+
+  if (nb_tensions > 0) {
+    if (retour_etat_0) {
+      // The mean coefficient reaches only grouted tendons. When the force
+      // grouts none, the tendons grouted earlier in a chain of construction
+      // phases keep the coefficient they carry (without such a chain no
+      // active tendon carries one, and the coefficient is 1).
+      const std::optional<double> rho_moyen = vek_injecter_cables_retour_etat_0(num_section_sc2, cables, deform_section);
+      vek_etat_permanent_cables(num_section_sc2, num_materiau_sc2, les_materiaux_cables, permanente.num_etat_lim_sc2,
+                                paires.finale.num_etat_lim_sc2, rho_moyen);
+    } else {
+      vek_injecter_cables_bp_ec(num_section_sc2, cables, deform_section);
+    }
+  }
+  return true;
 }
 
 std::string vek_titre_efforts_combines(std::string_view titre_p, std::string_view separateur,

@@ -2,10 +2,13 @@
 // the pairs of labels of the permanent and final steps with their material
 // tests, the tendon arrays of a permanent force, the tensioning of its
 // tendons, their grouting by the return-to-state-0 or the weighted-law method,
-// and the permanent state of the tendons, material by material.
+// the permanent state of the tendons, material by material, and the whole
+// permanent step of a force (tensioning, equilibrium, grouting, permanent
+// state).
 //
 // Calls the command reader's errors, the containers' sort, the mechanics
-// store, the materials, the section model and the loads' tendon queries.
+// store, the materials, the section model, the loads' tendon queries and the
+// checks' equilibrium and console line of a phase's forces.
 #pragma once
 
 #include <array>
@@ -165,6 +168,46 @@ double vek_rho_cables_injectes_actifs(int num_section_sc2, int num_materiau_cabl
 void vek_etat_permanent_cables(int num_section_sc2, int num_materiau_beton_sc2,
                                std::span<const int> les_materiaux_cables_tries, int num_etat_lim_sc2_permanent,
                                int num_etat_lim_sc2_final, std::optional<double> rho_injecte);
+
+// ---------------------------------------------------------------------------
+// The permanent step of a force
+
+// What the permanent step writes and solves: by default as the sizing does
+// (no note, only a failure's console line, no strain bounds, the force's own
+// triple).
+struct vek_options_etape_permanente {
+  // The equilibrium's block in the note and its verdict on the console, as
+  // the checks write them.
+  bool editer = false;
+  // The strain bounds of the laws (the checks' "DEFO").
+  bool controle_bornes = false;
+  // The forces brought to equilibrium: a state built on a chain of
+  // construction phases carries the forces cumulated from the root.
+  std::optional<std::array<double, 3>> efforts = std::nullopt;
+  // The comment lines of the equilibrium (the recall of the chain).
+  const std::vector<std::string>* commentaires = nullptr;
+  // The console line of those forces (" ===> Efforts N : ...") written
+  // between the tensioning and the equilibrium.
+  bool ecrire_efforts = false;
+};
+
+// The permanent step of one permanent force, on the section as the caller
+// activated it (the tendons of the force inactive): its tendons (`cables`,
+// empty without tensions) tensioned under the permanent pair, the equilibrium
+// under the force solved in that pair from the zero plane; when it holds, the
+// tendons with a coefficient grouted at its plane and, by the return to state
+// 0, the permanent state of the tendons with the moduli of the final pair and
+// num_materiau_sc2, the store number of the section's main material (the
+// grouted tendons of a material take the mean coefficient of the force's
+// grouted tendons or, when the force grouts none, the coefficient they
+// already carry). deform_section gets the plane; false when the equilibrium
+// failed (nothing grouted then). Tensions and tendon zones of different
+// counts are the internal impossibility message_cables.
+bool vek_etape_permanente(vek_methode_precontrainte methode, const chaine<vek_par_lg_nom>& nom_section,
+                          int num_section_sc2, int num_materiau_sc2, const vek_paires_retour_etat_0& paires,
+                          bool prec_iso_incluse, const vek_effort& effort_p, std::string_view message_cables,
+                          vek_cables_effort& cables, std::array<double, 3>& deform_section,
+                          const vek_options_etape_permanente& options = {});
 
 // ---------------------------------------------------------------------------
 // Load cases

@@ -52,7 +52,6 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
       vek_paires_etat_limite_methode(methode, nom_section, nom_materiau.vue(), label_situation.vue(),
                                      label_etat_limite.vue(), loc_debut_message_paire);
   if (!retour_etat_0) vek_ecrire_etat_limite_justification(label_situation, label_etat_limite);
-  const vek_paire_etat_limite& permanente = paires.permanente;
   const vek_paire_etat_limite& finale = paires.finale;
   const bool note_instantane = retour_etat_0 && vek_option_retour_etat_0 && vek_type_option_retour_etat_0 == 1;
   const bool verifier_enrobage = vek_est_etat_limite_enrobage(finale.label_etat_limite);
@@ -69,36 +68,19 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
     vek_desactiver_section(nom_section);
     vek_activer_section(nom_section, true);
     const int nb_tensions = effort_p.m_les_tensions.nombre();
+
+    // Tensioning, the permanent equilibrium (nothing more for this force when
+    // it fails), grouting at its plane and, by the return to state 0, the
+    // permanent state of the tendons.
     vek_cables_effort cables;
-    std::vector<int> les_materiaux_cables;
-    if (nb_tensions > 0) {
-      cables = vek_get_cables_effort_p(nom_section, effort_p,
-                                       retour_etat_0 ? "Vek_Justifier_sollicitations_BP_ETAT_0 : cas impossible 1"
-                                                     : "Vek_Justifier_sollicitations_BP_EC : cas impossible");
-      if (retour_etat_0) les_materiaux_cables = vek_materiaux_cables_tries(num_section_sc2, cables.les_zones_cables);
-      vek_tendre_cables_effort(num_section_sc2, permanente.num_etat_lim_sc2, prec_iso_incluse, cables);
-    }
-
-    // Permanent equilibrium; nothing more for this force when it fails.
     vek_triplet deform_section{0.0, 0.0, 0.0};
+    if (!vek_etape_permanente(methode, nom_section, num_section_sc2, num_materiau_sc2, paires, prec_iso_incluse,
+                              effort_p,
+                              retour_etat_0 ? "Vek_Justifier_sollicitations_BP_ETAT_0 : cas impossible 1"
+                                            : "Vek_Justifier_sollicitations_BP_EC : cas impossible",
+                              cables, deform_section, {.editer = editer, .controle_bornes = controle_bornes}))
+      continue;
     bool justifiee = false;
-    vek_solliciter_section(nom_section, permanente.label_situation, permanente.label_etat_limite,
-                           effort_p.m_titre.vue(), controle_bornes, num_section_sc2, permanente.num_etat_lim_sc2,
-                           vek_triplet_effort(effort_p), editer, deform_section, justifiee);
-    if (!justifiee) continue;
-
-    // Grouting at that plane and, by the return to state 0, the permanent
-    // state of the tendons (the mean coefficient only reaches grouted tendons:
-    // 1 stands for it when none is grouted).
-    if (nb_tensions > 0) {
-      if (retour_etat_0) {
-        const double rho_moyen = vek_injecter_cables_retour_etat_0(num_section_sc2, cables, deform_section).value_or(1.0);
-        vek_etat_permanent_cables(num_section_sc2, num_materiau_sc2, les_materiaux_cables, permanente.num_etat_lim_sc2,
-                                  finale.num_etat_lim_sc2, rho_moyen);
-      } else {
-        vek_injecter_cables_bp_ec(num_section_sc2, cables, deform_section);
-      }
-    }
 
     // Each variable force on top of the permanent one.
     for (const vek_effort& effort_q : les_efforts_q_ou_gq) {

@@ -160,7 +160,6 @@ void loc_justification_phasee::activer_zones(int e, int p, const vek_triplet& ef
 bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
                                                const std::vector<vek_effort>& les_efforts_q,
                                                const std::vector<std::string>* commentaires, bool derniere_phase) {
-  const vek_paire_etat_limite& permanente = m_paires.permanente;
   const vek_paire_etat_limite& finale = m_paires.finale;
 
   // The state, its zones and the force of its equilibrium.
@@ -171,39 +170,27 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
   activer_zones(e, p, efforts_section, efforts_phase);
   const std::string titre_sollicitation(sans_blancs_fin(g.m_titre.vue()));
 
-  // Its tendons, tensioned in the permanent pair.
+  // Its tendons tensioned in the permanent pair, the console line of its
+  // forces, the permanent equilibrium (a failure ends the walk), grouting at
+  // the state's plane and, by the return to state 0, the permanent state of
+  // the tendons (with no tendon of the force grouted, the tendons grouted
+  // earlier in the chain keep the coefficient they carry), then the state
+  // stored.
   const int nb_tensions = g.m_les_tensions.nombre();
   vek_cables_effort cables;
-  if (nb_tensions > 0) {
-    cables = vek_get_cables_effort_p(m_nom_section, g,
-                                     m_retour_etat_0 ? "Vek_Justifier_sollicitations_BP_ETAT_0_Phasees : cas impossible 1"
-                                                     : "Vek_Justifier_sollicitations_BP_EC_Phasees : cas impossible");
-    m_cumules.ajouter(cables);
-    vek_tendre_cables_effort(m_num_section_sc2, permanente.num_etat_lim_sc2, m_prec_iso_incluse, cables);
-  }
-
-  // The permanent equilibrium; a failure ends the walk.
-  vek_ecrire_efforts_phase(efforts_phase);
   vek_triplet delta_deform_section{};
-  bool justifiee = false;
-  vek_solliciter_section(m_nom_section, permanente.label_situation, permanente.label_etat_limite, titre_sollicitation,
-                         m_controle_bornes, m_num_section_sc2, permanente.num_etat_lim_sc2, efforts_phase, loc_editer,
-                         delta_deform_section, justifiee, commentaires);
-  if (!justifiee) return false;
-
-  // Grouting at the state's plane; by the return to state 0, the permanent
-  // state of the tendons, then the state stored.
-  if (nb_tensions > 0) {
-    // With no tendon of the force grouted, the tendons grouted earlier in
-    // the chain keep the coefficient they carry.
-    if (m_retour_etat_0)
-      vek_etat_permanent_cables(m_num_section_sc2, m_num_materiau_sc2,
-                                vek_materiaux_cables_tries(m_num_section_sc2, cables.les_zones_cables),
-                                m_paires.permanente.num_etat_lim_sc2, m_paires.finale.num_etat_lim_sc2,
-                                vek_injecter_cables_retour_etat_0(m_num_section_sc2, cables, delta_deform_section));
-    else
-      vek_injecter_cables_bp_ec(m_num_section_sc2, cables, delta_deform_section);
-  }
+  if (!vek_etape_permanente(m_methode, m_nom_section, m_num_section_sc2, m_num_materiau_sc2, m_paires,
+                            m_prec_iso_incluse, g,
+                            m_retour_etat_0 ? "Vek_Justifier_sollicitations_BP_ETAT_0_Phasees : cas impossible 1"
+                                            : "Vek_Justifier_sollicitations_BP_EC_Phasees : cas impossible",
+                            cables, delta_deform_section,
+                            {.editer = loc_editer,
+                             .controle_bornes = m_controle_bornes,
+                             .efforts = efforts_phase,
+                             .commentaires = commentaires,
+                             .ecrire_efforts = true}))
+    return false;
+  m_cumules.ajouter(cables);
   sc2_ier ier{};
   if (m_retour_etat_0) {
     sc2_creer_etat(m_num_section_sc2, m_arbre->numero_sc2(e), delta_deform_section, ier);
@@ -258,7 +245,7 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
     sc2_rappeller_etat(m_num_section_sc2, m_arbre->numero_sc2(e), delta_deform_section, ier);
     sc2_supprimer_etat(m_num_section_sc2, m_arbre->numero_sc2(e), ier);
   }
-  if (vek_remanence_deformations(permanente.label_etat_limite.vue()))
+  if (vek_remanence_deformations(m_paires.permanente.label_etat_limite.vue()))
     vek_cumul_deformees_zones_phase_dans_etat(m_nom_section, delta_deform_section);
   sc2_creer_etat(m_num_section_sc2, m_arbre->numero_sc2(e), delta_deform_section, ier);
   m_arbre->marquer_cree(e);

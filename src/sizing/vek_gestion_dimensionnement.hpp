@@ -200,35 +200,6 @@ void vek_ajouter_cas_effort_permanent(vek_cas_dimensionnement& cas, int no_etat,
                                       const vek_effort& effort_p, const std::vector<vek_effort>& les_efforts_q_ou_gq,
                                       std::string_view message_compte);
 
-// What a pass by construction phases changes in the permanent step: the
-// forces brought to equilibrium (the force's own when absent: a state built
-// on its chain carries the forces cumulated from the root), the comment lines
-// of the equilibrium (the recall of the chain), and the console line of those
-// forces (" ===> Efforts N : ...") written between the tensioning and the
-// equilibrium.
-struct vek_options_etape_permanente {
-  std::optional<std::array<double, 3>> efforts;
-  const std::vector<std::string>* commentaires = nullptr;
-  bool ecrire_efforts = false;
-};
-
-// The permanent step of one permanent force, on the section as the caller
-// activated it (tendons of the force inactive): the tendons tensioned under
-// the permanent pair, the equilibrium under the force solved from the zero
-// plane without strain bounds and without note (a failure writes its console
-// line); when it holds, the tendons with a coefficient grouted at its plane
-// and, by the return to state 0, the permanent state of the tendons with the
-// moduli of the final pair (the grouted tendons of a material take the mean
-// coefficient of the force's grouted tendons or, when the force grouts none,
-// the coefficient they already carry). deform_section gets the plane; false
-// when the equilibrium failed (nothing grouted then).
-bool vek_etape_permanente_dimensionnement(vek_methode_precontrainte methode, const vek_nom_32& nom_section,
-                                          int num_section_sc2, int num_materiau_sc2,
-                                          const vek_paires_retour_etat_0& paires, bool prec_iso_incluse,
-                                          const vek_effort& effort_p, std::string_view message_cables,
-                                          std::array<double, 3>& deform_section,
-                                          const vek_options_etape_permanente& opt_options = {});
-
 // What one pass of a load set without phases hands to its sizing run: the
 // cases, the section states 1 to no_etat_section stored in the store, and
 // whether every permanent equilibrium held.

@@ -3,15 +3,14 @@
 // permanent state of the section under every permanent force stored as a
 // section state, every load case tied to its state, one sizing run for all of
 // them, the states deleted; and the parts of a pass that the passes by
-// construction phases share (load-case arrays, permanent step, deletion of
-// the states). Calls the command reader, the mechanics store, the materials,
-// the section model, the loads and the checks (equilibrium and prestressing
+// construction phases share (load-case arrays, deletion of the states).
+// Calls the command reader, the mechanics store, the materials, the section
+// model, the loads and the checks (limit-state console lines, prestressing
 // steps).
 #include <climits>
 #include <string>
 #include <vector>
 
-#include "checks/vek_arbre_etats.hpp"
 #include "checks/vek_etapes_precontrainte.hpp"
 #include "checks/vek_gestion_justifications.hpp"
 #include "loads/vek_gestion_sollicitations.hpp"
@@ -128,52 +127,6 @@ void vek_ajouter_cas_effort_permanent(vek_cas_dimensionnement& cas, int no_etat,
         vek_somme_triplets(vek_triplet_effort(effort_p), vek_triplet_effort(effort_q)), message_compte);
 }
 
-bool vek_etape_permanente_dimensionnement(vek_methode_precontrainte methode, const vek_nom_32& nom_section,
-                                          int num_section_sc2, int num_materiau_sc2,
-                                          const vek_paires_retour_etat_0& paires, bool prec_iso_incluse,
-                                          const vek_effort& effort_p, std::string_view message_cables,
-                                          std::array<double, 3>& deform_section,
-                                          const vek_options_etape_permanente& opt_options) {
-  // The permanent equilibria of a sizing write nothing to the note and run
-  // without strain bounds.
-  constexpr bool editer_etat = false;
-  constexpr bool controle_bornes = false;
-  const bool retour_etat_0 = methode == vek_methode_precontrainte::retour_etat_0;
-  const vek_paire_etat_limite& permanente = paires.permanente;
-
-  const int nb_tensions = effort_p.m_les_tensions.nombre();
-  vek_cables_effort cables;
-  std::vector<int> les_materiaux_cables;
-  if (nb_tensions > 0) {
-    cables = vek_get_cables_effort_p(nom_section, effort_p, message_cables);
-    if (retour_etat_0) les_materiaux_cables = vek_materiaux_cables_tries(num_section_sc2, cables.les_zones_cables);
-    vek_tendre_cables_effort(num_section_sc2, permanente.num_etat_lim_sc2, prec_iso_incluse, cables);
-  }
-
-  const std::array<double, 3> efforts =
-      opt_options.efforts.value_or(vek_triplet_effort(effort_p));
-  if (opt_options.ecrire_efforts) vek_ecrire_efforts_phase(efforts);
-  bool justifiee = false;
-  vek_solliciter_section(nom_section, permanente.label_situation, permanente.label_etat_limite,
-                         effort_p.m_titre.vue(), controle_bornes, num_section_sc2, permanente.num_etat_lim_sc2,
-                         efforts, editer_etat, deform_section, justifiee, opt_options.commentaires);
-  if (!justifiee) return false;
-
-  if (nb_tensions > 0) {
-    if (retour_etat_0) {
-      // The mean coefficient reaches only grouted tendons. When the force
-      // grouts none, the tendons grouted earlier in a chain of construction
-      // phases keep the coefficient they carry.
-      const std::optional<double> rho_moyen = vek_injecter_cables_retour_etat_0(num_section_sc2, cables, deform_section);
-      vek_etat_permanent_cables(num_section_sc2, num_materiau_sc2, les_materiaux_cables, permanente.num_etat_lim_sc2,
-                                paires.finale.num_etat_lim_sc2, rho_moyen);
-    } else {
-      vek_injecter_cables_bp_ec(num_section_sc2, cables, deform_section);
-    }
-  }
-  return true;
-}
-
 vek_passe_precontrainte vek_preparer_dimensionnement_bp(vek_methode_precontrainte methode,
                                                         const vek_nom_32& nom_section,
                                                         const vek_nom_32& nom_sollicitations) {
@@ -216,8 +169,9 @@ vek_passe_precontrainte vek_preparer_dimensionnement_bp(vek_methode_precontraint
       // The section without its tendons; the force then tensions its own.
       vek_desactiver_section(nom_section);
       vek_activer_section(nom_section, true);
-      if (!vek_etape_permanente_dimensionnement(methode, nom_section, num_section_sc2, num_materiau_sc2, paires,
-                                                prec_iso_incluse, effort_p, messages.cables, deform_section)) {
+      vek_cables_effort cables;
+      if (!vek_etape_permanente(methode, nom_section, num_section_sc2, num_materiau_sc2, paires, prec_iso_incluse,
+                                effort_p, messages.cables, cables, deform_section)) {
         passe.justification_globale_sous_gp = false;
         break;
       }

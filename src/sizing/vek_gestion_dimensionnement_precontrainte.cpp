@@ -184,14 +184,11 @@ bool loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbre, int f, const
 
   // Tensioning, the console line of the forces, the equilibrium, grouting
   // and, by the return to state 0, the permanent state of the tendons.
+  vek_cables_effort cables;
   vek_triplet delta_deform_section{0.0, 0.0, 0.0};
-  vek_options_etape_permanente options;
-  options.efforts = efforts_phase;
-  options.commentaires = commentaires;
-  options.ecrire_efforts = true;
-  if (!vek_etape_permanente_dimensionnement(c.methode, c.nom_section, c.num_section_sc2, c.num_materiau_sc2, paires,
-                                            c.prec_iso_incluse, effort_p, c.messages.cables, delta_deform_section,
-                                            options))
+  if (!vek_etape_permanente(c.methode, c.nom_section, c.num_section_sc2, c.num_materiau_sc2, paires,
+                            c.prec_iso_incluse, effort_p, c.messages.cables, cables, delta_deform_section,
+                            {.efforts = efforts_phase, .commentaires = commentaires, .ecrire_efforts = true}))
     return false;
 
   loc_ajouter_cas_etat(c, cas, arbre.numero_sc2(e), paires.finale, effort_p, les_efforts_q_ou_gq, efforts_phase);
