@@ -218,6 +218,15 @@ vek_zone* vek_zone::creer_sous_zone(const vek_mot& type_sous_zone, const vek_nom
     vek_erreur_commande(" Cette zone existe deja ", erco);
     return nullptr;
   }
+  // The new zone's depth below the section (a zone of the section body is at 1).
+  int profondeur = 2;
+  for (const vek_zone* m = vek_zone_de(m_p_zone_mere); m != nullptr; m = vek_zone_de(m->m_p_zone_mere)) ++profondeur;
+  if (profondeur > vek_par_profondeur_max_zones) {
+    vek_erreur_commande(" Zones imbriquees sur plus de " +
+                            std::string(vek_chaine_numerique_entier(vek_par_profondeur_max_zones).trim()) + " niveaux",
+                        erco);
+    return nullptr;
+  }
   vek_zone* z = vek_allouer_zone_type(type_sous_zone);
   if (z == nullptr) {
     vek_attribut_incorrect(type_sous_zone.vue(), erco);

@@ -15,6 +15,10 @@ inline constexpr int vek_par_numero_point_debut_automatique = 40000;
 inline constexpr int vek_par_numero_point_max = 100000;
 inline constexpr int vek_par_numero_point_debut_symetrie = 9999;
 
+// Zones nest (an outline in a hollow in an outline ...) at most this deep below
+// the section: every walk of the zone tree recurses once per level.
+inline constexpr int vek_par_profondeur_max_zones = 100;
+
 // Symmetry of a section ("SYME").
 inline constexpr int vek_par_symetrie_y = 1;
 inline constexpr int vek_par_symetrie_z = 2;

@@ -126,6 +126,28 @@ TEST_F(SectionTest, PointHorsDeSaZoneMereAvertitSeulement) {
   EXPECT_FALSE(ligne_console("      - ATTENTION : Point No: 12 hors de la zone mere"));
 }
 
+// Zones nest at most 100 deep below the section (each walk of the zone tree
+// recurses once per level): outlines in hollows in outlines, 100 levels read,
+// a 101st refused.
+TEST_F(SectionTest, ImbricationDesZonesBornee) {
+  const auto sect = [](const std::string& nom, int niveaux) {
+    std::string t = "SECT " + nom + " TITR 's' ";
+    for (int k = 1; k <= niveaux; ++k) {
+      const double e = 0.004 * k;
+      t += std::string(k % 2 ? "CONT" : "EVID") + " Z" + std::to_string(k) + " TITR 'z' " +
+           (k % 2 ? "MATE LOI " : "") + carre(e, e, 1 - 2 * e, 4 * k - 3);
+    }
+    for (int k = niveaux; k >= 1; --k) t += k % 2 ? "FIN_CONT " : "FIN_EVID ";
+    return t + "FIN_SECT FIN_VEK\n";
+  };
+  ASSERT_FALSE(executer(sect("PROFONDE", 100))) << console_;
+  EXPECT_NE(zone_nommee("PROFONDE", "Z100"), nullptr);
+  EXPECT_TRUE(executer(sect("TROP_PROFONDE", 101)));
+  const std::string ligne = "      -  Zones imbriquees sur plus de 100 niveaux";
+  EXPECT_TRUE(ligne_console(ligne)) << console_;
+  EXPECT_NE(erreurs().find(ligne + "\n"), std::string::npos);
+}
+
 // Command errors: the text of the section after its name, and the line reported.
 struct cas_erreur {
   const char* corps;
