@@ -95,6 +95,13 @@ class vek_zone : public vek_zone_generalisee {
   void creer_points_sur_segment(const vek_point& point_origine, const vek_point& point_extremite,
                                 double distance_minimale, double distance_maximale, bool origine_incluse,
                                 bool extremite_incluse);
+  // How many points creer_points_sur_segment lays on a segment of that length.
+  static long long nombre_points_sur_segment(double longueur, double distance_minimale, double distance_maximale,
+                                             bool origine_incluse, bool extremite_incluse);
+  // The command error " Numero de point incorrect >99999" when `nombre` more
+  // generated numbers would pass the store's limit (checked before making the
+  // points: an absurd count would otherwise make and compare them all first).
+  void controler_nombre_points_generes(long long nombre, bool& erco) const;
   // Gives a new point the section's next store number, checks it against the
   // section's points and appends it (also when the check reports it).
   void ajouter_point_zone(vek_point point, bool& erco);

@@ -329,6 +329,7 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
       const double perimetre = loc_pi * diametre_lit;
       int n = m_les_points_zone.nombre();
       if (n == 0) n = loc_nombre_barres_cercle(perimetre, distance_maximale);
+      if (!erco) controler_nombre_points_generes(n, erco);
       if (!erco)
         creer_points_non_numerotes_arc(diametre_lit, zone_reference.m_centre_zone[0], zone_reference.m_centre_zone[1],
                                        vek_par_double_non_renseigne, vek_par_double_non_renseigne, n, erco);
@@ -369,6 +370,9 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
                             erco);
         return;
       }
+      controler_nombre_points_generes(
+          nombre_points_sur_segment(longueur, distance_minimale, distance_maximale, a_inclus, b_inclus), erco);
+      if (erco) return;
       creer_points_sur_segment(a_lit, b_lit, distance_minimale, distance_maximale, a_inclus, b_inclus);
     }
   }

@@ -114,17 +114,6 @@ void loc_controler_nom_evidement(const vek_zone& z, bool& erco) {
                       erco);
 }
 
-// The points a circle shape is to generate must keep their numbers below the
-// store's limit (checked before making them: an absurd count would otherwise
-// make and compare that many points before the zone is refused).
-void loc_controler_nombre_genere(const vek_zone& z, long long nombre, bool& erco) {
-  const long long dernier = static_cast<long long>(z.m_p_section_mere->get_numero_courant_point_zone_type()) + nombre;
-  vek_assert_commande(dernier < vek_par_numero_point_max,
-                      " Numero de point incorrect >" +
-                          std::string(vek_chaine_numerique_entier(vek_par_numero_point_max - 1).trim()),
-                      erco);
-}
-
 // Appends the points of a polygon to the zone, each with the section's next
 // generated number and next store number (no duplicate check).
 void loc_ajouter_polygone(vek_zone& z, const loc_polygone& points) {
@@ -349,7 +338,7 @@ void vek_zone::decoder_zone_circulaire(bool& erco) {
   loc_exiger(requis, v, erco);
   if (erco) return;
   const int n = loc_donne(v[N]) ? static_cast<int>(v[N]) : loc_nombre_points_cercle_defaut;
-  loc_controler_nombre_genere(*this, n, erco);
+  controler_nombre_points_generes(n, erco);
   if (erco) return;
   loc_ajouter_cercle(*this, v[D], n, erco);
 }
@@ -374,7 +363,7 @@ void vek_zone::decoder_zone_tube(bool& erco) {
   const int n = loc_donne(v[N]) ? static_cast<int>(v[N]) : loc_nombre_points_cercle_defaut;
   vek_assert_commande(d / 2 > e, "Attribut epaisseur incorrecte : > rayon ", erco);
   loc_controler_nom_evidement(*this, erco);
-  loc_controler_nombre_genere(*this, 2LL * n, erco);
+  controler_nombre_points_generes(2LL * n, erco);
   if (erco) return;
   loc_ajouter_cercle(*this, d, n, erco);
   if (erco) return;

@@ -355,38 +355,80 @@ void vek_zone::creer_points_non_numerotes_arc(double diametre, double centre_y, 
   loc_points_circulaires(*this, r, centre_y, centre_z, alpha, delta, nombre, vek_par_integer_non_renseigne, erco);
 }
 
+namespace {
+
+// The spreading of bars on a segment of length L: n bars between the ends,
+// their gap, whether the end carries one, and which of the four cases it is
+// (the case names the check of the largest spacing).
+struct loc_repartition {
+  int n = 0;
+  double delta = 0;
+  bool extremite = false;
+  int cas = 4;
+};
+
+loc_repartition loc_repartir(double longueur, double dmin, double dmax, bool extremite_incluse) {
+  loc_repartition r;
+  const double quotient = std::floor(longueur / dmax);
+  r.n = quotient >= 1 ? static_cast<int>(std::min(quotient - 1, 2.0e9)) : 0;
+  r.extremite = extremite_incluse;
+  r.delta = longueur / (r.n + 1);
+  if (r.delta > dmax) {
+    ++r.n;
+    r.delta = longueur / (r.n + 1);
+    r.cas = 1;
+  } else if (r.n > 0 && r.delta < dmin) {
+    const int n_avant = r.n;
+    const double delta_avant = r.delta;
+    --r.n;
+    r.delta = longueur / (r.n + 1);
+    if (r.delta > dmax) {
+      r.n = n_avant;
+      r.delta = delta_avant;
+    }
+    r.cas = 2;
+  } else if (r.delta < dmin) {
+    r.extremite = false;
+    r.delta = dmin;
+    r.cas = 3;
+  }
+  return r;
+}
+
+}  // namespace
+
+long long vek_zone::nombre_points_sur_segment(double longueur, double distance_minimale, double distance_maximale,
+                                              bool origine_incluse, bool extremite_incluse) {
+  const loc_repartition r = loc_repartir(longueur, distance_minimale, distance_maximale, extremite_incluse);
+  const long long dernier = r.extremite ? r.n + 1LL : r.n;
+  return std::max(0LL, dernier - (origine_incluse ? 0 : 1) + 1);
+}
+
+void vek_zone::controler_nombre_points_generes(long long nombre, bool& erco) const {
+  const long long dernier = static_cast<long long>(m_p_section_mere->get_numero_courant_point_zone_type()) + nombre;
+  vek_assert_commande(dernier < vek_par_numero_point_max,
+                      " Numero de point incorrect >" +
+                          std::string(vek_chaine_numerique_entier(vek_par_numero_point_max - 1).trim()),
+                      erco);
+}
+
 void vek_zone::creer_points_sur_segment(const vek_point& point_origine, const vek_point& point_extremite,
                                         double distance_minimale, double distance_maximale, bool origine_incluse,
                                         bool extremite_incluse) {
-  const double dmin = distance_minimale;
   const double dmax = distance_maximale;
   const vek_vecteur u = vek_vecteur_points_normalise(point_origine, point_extremite);
   const double longueur = vek_distance_points(point_origine, point_extremite);
-  const double quotient = std::floor(longueur / dmax);
-  int n = quotient >= 1 ? static_cast<int>(std::min(quotient - 1, 2.0e9)) : 0;
-  bool extremite = extremite_incluse;
-  double delta = longueur / (n + 1);
-  if (delta > dmax) {
-    ++n;
-    delta = longueur / (n + 1);
-    vek_assert(delta <= dmax, "VEK_Creer_points_sur_segment : Distance maximale non verifiee cas 1");
-  } else if (n > 0 && delta < dmin) {
-    const int n_avant = n;
-    const double delta_avant = delta;
-    --n;
-    delta = longueur / (n + 1);
-    if (delta > dmax) {
-      n = n_avant;
-      delta = delta_avant;
-    }
-    vek_assert(delta <= dmax, "VEK_Creer_points_sur_segment : Distance maximale non verifiee cas 2");
-  } else if (delta < dmin) {
-    extremite = false;
-    delta = dmin;
-    vek_assert(delta <= dmax, "VEK_Creer_points_sur_segment :  Distance maximale non verifiee cas 3");
-  } else {
-    vek_assert(delta <= dmax, "VEK_Creer_points_sur_segment :  Distance maximale non verifiee cas 4");
-  }
+  const loc_repartition r = loc_repartir(longueur, distance_minimale, dmax, extremite_incluse);
+  static constexpr const char* messages[] = {
+      "VEK_Creer_points_sur_segment : Distance maximale non verifiee cas 1",
+      "VEK_Creer_points_sur_segment : Distance maximale non verifiee cas 2",
+      "VEK_Creer_points_sur_segment :  Distance maximale non verifiee cas 3",
+      "VEK_Creer_points_sur_segment :  Distance maximale non verifiee cas 4",
+  };
+  vek_assert(r.delta <= dmax, messages[r.cas - 1]);
+  const int n = r.n;
+  const double delta = r.delta;
+  const bool extremite = r.extremite;
   bool doublon = false;
   const int dernier = extremite ? n + 1 : n;
   for (int i = origine_incluse ? 0 : 1; i <= dernier; ++i) {

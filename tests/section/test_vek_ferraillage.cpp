@@ -793,6 +793,56 @@ TEST_F(SectionTest, ErreursDuFerraillageEtDesProfils) {
   }
 }
 
+// Bars whose generated numbers would pass the store's limit (99999) are
+// refused with the finalisation's message before any is laid, along sides and
+// on circles: a side or a circle of absurd length would otherwise lay and
+// compare every bar before the zone is refused.
+TEST_F(SectionTest, BarresAuDelaDuDernierNumeroRefuseesAvantDEtrePosees) {
+  const std::string message = "      -  Numero de point incorrect >99999";
+  // The upper side of a rectangle 1 wide, 1 - 2 (d/2 + c) long: 5 gaps of at
+  // most 0.2, so 6 bars, the last numbered 99999 when the counter stood at 99993.
+  ASSERT_EQ(std::ceil((lu(1.0) - 2 * delta_defaut) / double(0.2f)), 5);
+  for (const auto& [dernier_avant, refuse] : {std::pair{99993, false}, std::pair{99994, true}}) {
+    const std::string nom = nouveau_nom();
+    ASSERT_FALSE(executer(section(nom, rectangle(1.0, 0.6), ferr("F", "DISP SUPE STRI")))) << console_;
+    vek_ferraillage& f = ferraillage(nom, "F");
+    const vek_zone& c = *zone_nommee(nom.c_str(), "C");
+    vek_section* s = vek_get_pt_section(nom);
+    faces_test faces;
+    faces.selectionner(c.m_les_points_zone, f.m_angle_horizontal_max, true);
+    // The layout's own bars are taken away, so that no new bar falls on one.
+    f.m_les_points_zone.detruire();
+    for (int n = 0; s->get_numero_courant_point_zone_type() < dernier_avant;) s->inc_numero_courant_point_zone_type(n);
+    bool erco = false;
+    ::testing::internal::CaptureStdout();
+    f.ferrailler_segments(c, faces.sup, f.m_enrobage, f.m_ecartement_aciers_min, f.m_ecartement_aciers_max, true,
+                          erco);
+    console_ = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(erco, refuse) << dernier_avant;
+    EXPECT_EQ(ligne_console(message), refuse) << console_;
+    ASSERT_EQ(f.m_les_points_zone.nombre(), refuse ? 0 : 6) << dernier_avant;
+    if (!refuse) EXPECT_EQ(vek_element<vek_point>(f.m_les_points_zone, 6).m_numero_point, 99999);
+  }
+
+  // On a circle of diameter 1: 15 bars (pi (1 - 2 (d/2 + c)) / 0.2 rounded up).
+  const std::string rond = nouveau_nom();
+  ASSERT_FALSE(executer(section(rond, cercle(0, 0, 1.0), ferr("F", "DISP PERI STRI")))) << console_;
+  vek_ferraillage& g = ferraillage(rond, "F");
+  const vek_zone& cr = *zone_nommee(rond.c_str(), "C");
+  vek_section* sr = vek_get_pt_section(rond);
+  ASSERT_EQ(std::ceil(pi * (lu(1.0) - 2 * delta_defaut) / double(0.2f)), 15);
+  g.m_les_points_zone.detruire();
+  for (int n = 0; sr->get_numero_courant_point_zone_type() < 99999 - 14;) sr->inc_numero_courant_point_zone_type(n);
+  bool erco = false;
+  ::testing::internal::CaptureStdout();
+  faces_test faces;
+  g.ferrailler_segments(cr, faces.sup, g.m_enrobage, g.m_ecartement_aciers_min, g.m_ecartement_aciers_max, true, erco);
+  console_ = ::testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(erco);
+  EXPECT_TRUE(ligne_console(message)) << console_;
+  EXPECT_EQ(g.m_les_points_zone.nombre(), 0);
+}
+
 // Inverted spacings on sides longer than the largest spacing are laid out,
 // with the warning only; the plate of a missing thickness is never kept.
 TEST_F(SectionTest, EspacementsInversesSurDesCotesLongs) {
