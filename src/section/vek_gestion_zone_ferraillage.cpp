@@ -338,44 +338,69 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
     return;
   }
 
+  // Walks every side, layer after layer, with the offset ends of each layer;
+  // `faire` returns false to stop the walk. The length of the first layers is
+  // summed when `mesurer`.
   const int ns = les_segments.nombre();
-  for (int i = 1; i <= ns; ++i) {
-    const vek_segment cote = vek_element<vek_segment>(les_segments, i);
-    const vek_segment precedent = vek_element<vek_segment>(les_segments, (i + ns - 2) % ns + 1);
-    const vek_segment suivant = vek_element<vek_segment>(les_segments, i % ns + 1);
-    const vek_point& a = cote.m_le_point_origine;
-    const vek_point& b = cote.m_le_point_extremite;
-    // A vertex shared with the neighbouring side of the list carries one bar;
-    // the free ends of the chain carry bars when the caller asks.
-    const bool a_joint = vek_distance_points(a, precedent.m_le_point_extremite) < vek_par_precision_geometrique_point;
-    const bool b_joint = vek_distance_points(b, suivant.m_le_point_origine) < vek_par_precision_geometrique_point;
-    const bool a_inclus = i == 1 ? (a_joint || origine_extremite_globale_incluse) : !a_joint;
-    const bool b_inclus = i == ns ? (!b_joint && origine_extremite_globale_incluse) : true;
-    vek_point a_lit = loc_decaler_coin(a, d, c, sigma);
-    vek_point b_lit = loc_decaler_coin(b, d, c, sigma);
-    m_longueur_ferraillage += vek_distance_points(a_lit, b_lit);
-    for (int lit = 1; lit <= m_nb_lits; ++lit) {
-      if (lit > 1) {
-        // Later layers move along the side's own normal.
-        const double t = sigma * m_distance_lits;
-        a_lit = loc_deplace(a_lit, a_lit.m_y + t * a.m_vec_orthogonal[0], a_lit.m_z + t * a.m_vec_orthogonal[1]);
-        b_lit = loc_deplace(b_lit, b_lit.m_y + t * b.m_vec_orthogonal[0], b_lit.m_z + t * b.m_vec_orthogonal[1]);
+  const auto parcourir = [&](bool mesurer, const auto& faire) {
+    for (int i = 1; i <= ns; ++i) {
+      const vek_segment cote = vek_element<vek_segment>(les_segments, i);
+      const vek_segment precedent = vek_element<vek_segment>(les_segments, (i + ns - 2) % ns + 1);
+      const vek_segment suivant = vek_element<vek_segment>(les_segments, i % ns + 1);
+      const vek_point& a = cote.m_le_point_origine;
+      const vek_point& b = cote.m_le_point_extremite;
+      // A vertex shared with the neighbouring side of the list carries one bar;
+      // the free ends of the chain carry bars when the caller asks.
+      const bool a_joint = vek_distance_points(a, precedent.m_le_point_extremite) < vek_par_precision_geometrique_point;
+      const bool b_joint = vek_distance_points(b, suivant.m_le_point_origine) < vek_par_precision_geometrique_point;
+      const bool a_inclus = i == 1 ? (a_joint || origine_extremite_globale_incluse) : !a_joint;
+      const bool b_inclus = i == ns ? (!b_joint && origine_extremite_globale_incluse) : true;
+      vek_point a_lit = loc_decaler_coin(a, d, c, sigma);
+      vek_point b_lit = loc_decaler_coin(b, d, c, sigma);
+      if (mesurer) m_longueur_ferraillage += vek_distance_points(a_lit, b_lit);
+      for (int lit = 1; lit <= m_nb_lits; ++lit) {
+        if (lit > 1) {
+          // Later layers move along the side's own normal.
+          const double t = sigma * m_distance_lits;
+          a_lit = loc_deplace(a_lit, a_lit.m_y + t * a.m_vec_orthogonal[0], a_lit.m_z + t * a.m_vec_orthogonal[1]);
+          b_lit = loc_deplace(b_lit, b_lit.m_y + t * b.m_vec_orthogonal[0], b_lit.m_z + t * b.m_vec_orthogonal[1]);
+        }
+        if (!faire(a_lit, b_lit, a_inclus, b_inclus)) return;
       }
-      // Limits the wrong way round leave no spacing for a side too short for one gap.
-      const double longueur = vek_distance_points(a_lit, b_lit);
-      if (distance_minimale > distance_maximale && longueur <= distance_maximale) {
-        vek_erreur_commande(" Ferraillage automatique de la zone " + loc_nom(*this) +
-                                " : espacement min superieur a l espacement max sur un cote de longueur " +
-                                std::string(vek_chaine_numerique_double(longueur).trim()),
-                            erco);
-        return;
-      }
-      controler_nombre_points_generes(
-          nombre_points_sur_segment(longueur, distance_minimale, distance_maximale, a_inclus, b_inclus), erco);
-      if (erco) return;
-      creer_points_sur_segment(a_lit, b_lit, distance_minimale, distance_maximale, a_inclus, b_inclus);
     }
-  }
+  };
+  // Limits the wrong way round leave no spacing for a side too short for one gap.
+  const auto inverses = [&](double longueur) {
+    return distance_minimale > distance_maximale && longueur <= distance_maximale;
+  };
+
+  // The bars of every side and layer are counted first, up to such a side:
+  // a count that would pass the last point number is refused before any bar
+  // is laid (the count stops once it is past).
+  const long long reste =
+      vek_par_numero_point_max - 1LL - m_p_section_mere->get_numero_courant_point_zone_type();
+  long long nombre = 0;
+  parcourir(false, [&](const vek_point& a_lit, const vek_point& b_lit, bool a_inclus, bool b_inclus) {
+    const double longueur = vek_distance_points(a_lit, b_lit);
+    if (inverses(longueur)) return false;
+    nombre += nombre_points_sur_segment(longueur, distance_minimale, distance_maximale, a_inclus, b_inclus);
+    return nombre <= reste;
+  });
+  controler_nombre_points_generes(nombre, erco);
+  if (erco) return;
+
+  parcourir(true, [&](const vek_point& a_lit, const vek_point& b_lit, bool a_inclus, bool b_inclus) {
+    const double longueur = vek_distance_points(a_lit, b_lit);
+    if (inverses(longueur)) {
+      vek_erreur_commande(" Ferraillage automatique de la zone " + loc_nom(*this) +
+                              " : espacement min superieur a l espacement max sur un cote de longueur " +
+                              std::string(vek_chaine_numerique_double(longueur).trim()),
+                          erco);
+      return false;
+    }
+    creer_points_sur_segment(a_lit, b_lit, distance_minimale, distance_maximale, a_inclus, b_inclus);
+    return true;
+  });
 }
 
 void vek_ferraillage::modifier_ferraillage_automatique(int nb_points_necessaires_par_lit, bool& ferraillage_ajuste) {

@@ -800,9 +800,14 @@ TEST_F(SectionTest, ErreursDuFerraillageEtDesProfils) {
 TEST_F(SectionTest, BarresAuDelaDuDernierNumeroRefuseesAvantDEtrePosees) {
   const std::string message = "      -  Numero de point incorrect >99999";
   // The upper side of a rectangle 1 wide, 1 - 2 (d/2 + c) long: 5 gaps of at
-  // most 0.2, so 6 bars, the last numbered 99999 when the counter stood at 99993.
+  // most 0.2, so 6 bars a layer, the last numbered 99999 when the counter
+  // stood at 99993 (one layer) or 99987 (two layers: counted together).
   ASSERT_EQ(std::ceil((lu(1.0) - 2 * delta_defaut) / double(0.2f)), 5);
-  for (const auto& [dernier_avant, refuse] : {std::pair{99993, false}, std::pair{99994, true}}) {
+  const struct {
+    int lits, dernier_avant;
+    bool refuse;
+  } cas[] = {{1, 99993, false}, {1, 99994, true}, {2, 99987, false}, {2, 99988, true}};
+  for (const auto& [lits, dernier_avant, refuse] : cas) {
     const std::string nom = nouveau_nom();
     ASSERT_FALSE(executer(section(nom, rectangle(1.0, 0.6), ferr("F", "DISP SUPE STRI")))) << console_;
     vek_ferraillage& f = ferraillage(nom, "F");
@@ -812,6 +817,8 @@ TEST_F(SectionTest, BarresAuDelaDuDernierNumeroRefuseesAvantDEtrePosees) {
     faces.selectionner(c.m_les_points_zone, f.m_angle_horizontal_max, true);
     // The layout's own bars are taken away, so that no new bar falls on one.
     f.m_les_points_zone.detruire();
+    f.m_nb_lits = lits;
+    f.m_distance_lits = 0.04;
     for (int n = 0; s->get_numero_courant_point_zone_type() < dernier_avant;) s->inc_numero_courant_point_zone_type(n);
     bool erco = false;
     ::testing::internal::CaptureStdout();
@@ -820,8 +827,8 @@ TEST_F(SectionTest, BarresAuDelaDuDernierNumeroRefuseesAvantDEtrePosees) {
     console_ = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(erco, refuse) << dernier_avant;
     EXPECT_EQ(ligne_console(message), refuse) << console_;
-    ASSERT_EQ(f.m_les_points_zone.nombre(), refuse ? 0 : 6) << dernier_avant;
-    if (!refuse) EXPECT_EQ(vek_element<vek_point>(f.m_les_points_zone, 6).m_numero_point, 99999);
+    ASSERT_EQ(f.m_les_points_zone.nombre(), refuse ? 0 : 6 * lits) << dernier_avant;
+    if (!refuse) EXPECT_EQ(vek_element<vek_point>(f.m_les_points_zone, 6 * lits).m_numero_point, 99999);
   }
 
   // On a circle of diameter 1: 15 bars (pi (1 - 2 (d/2 + c)) / 0.2 rounded up).
