@@ -148,6 +148,28 @@ TEST_F(SectionTest, ImbricationDesZonesBornee) {
   EXPECT_NE(erreurs().find(ligne + "\n"), std::string::npos);
 }
 
+// A section name made of a string expression may hold any character; one
+// holding a path separator would put the section's drawing files outside the
+// run's folder, so it is refused and no section is made.
+TEST_F(SectionTest, NomDeSectionAvecSeparateurDeChemin) {
+  const struct {
+    const char* expression;
+    const char* nom;
+    bool refuse;
+  } cas[] = {{"('../../DEHORS')", "../../DEHORS", true}, {"('A\\B')", "A\\B", true}, {"('C'+'D')", "CD", false}};
+  for (const auto& c : cas) {
+    EXPECT_EQ(executer(std::string("SECT ") + c.expression + " TITR 's' CONT ZA TITR 'a' MATE LOI " +
+                       carre(0, 0, 1, 1) + "FIN_CONT FIN_SECT FIN_VEK\n"),
+              c.refuse)
+        << c.expression << console_;
+    EXPECT_EQ(ligne_console("      -  Nom de section incorrect : " + std::string(c.nom) +
+                            " (caracteres / et \\ interdits)"),
+              c.refuse)
+        << console_;
+    EXPECT_EQ(vek_get_pt_section(c.nom) == nullptr, c.refuse) << c.nom;
+  }
+}
+
 // Command errors: the text of the section after its name, and the line reported.
 struct cas_erreur {
   const char* corps;
