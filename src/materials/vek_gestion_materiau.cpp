@@ -15,6 +15,7 @@
 #include "platform/chaine.hpp"
 #include "reader/and_anadon.hpp"
 #include "reader/vek_erreurs.hpp"
+#include "reader/vek_utilit.hpp"
 
 uef_vector vek_mod_les_materiaux;
 
@@ -73,6 +74,12 @@ void vek_decoder_creer_materiau(bool& erco) {
   loc_nom nom;
   and_lire_deb_nom(nom, vek_par_lg_nom, erco);
   if (erco) return;
+  // "N_R" is the mark of a name not given: a material of that name would read
+  // as none wherever a zone or a section names it.
+  if (!est_renseigne_chaine(nom.vue())) {
+    vek_assert_commande(false, " Nom de materiau reserve : " + nom.str(), erco);
+    return;
+  }
   if (loc_materiau(nom.vue()) != nullptr) {
     vek_assert_commande(false, " Materiau deja defini : " + nom.str(), erco);
     return;

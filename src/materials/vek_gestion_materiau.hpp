@@ -23,7 +23,8 @@
 extern uef_vector vek_mod_les_materiaux;
 
 // "MATE": the kind ("ACIE", "BETO", "CHAR", "PREC", "SPEC"), the name (cut to
-// 32 characters), then the kind's reader up to "FIN_MATE".
+// 32 characters; "N_R", the mark of a name not given, is refused), then the
+// kind's reader up to "FIN_MATE".
 void vek_decoder_creer_materiau(bool& erco);
 // "EDIT" "MATE": a name of at most 32 characters, or a word beginning "TOUS" for all.
 void vek_editer_materiaux(bool& erco);

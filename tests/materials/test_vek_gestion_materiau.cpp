@@ -98,6 +98,22 @@ TEST_F(Registre, NomDejaDefini) {
   EXPECT_NE(erreurs().find("     -  Materiau deja defini : " + pad("DOUBLON", 32) + "\n"), std::string::npos);
 }
 
+// "N_R", the mark of a name not given, is refused as a material's name: a
+// section whose main material bore it stopped the run as an internal error.
+TEST_F(Registre, NomReserveDesValeursNonRenseignees) {
+  creer_registre();
+  const int n = vek_mod_les_materiaux.nombre();
+  for (const char* texte : {"BETO N_R FCK 30 PREC NON TITR 'b' FIN_MATE\n", "SPEC n_r FIN_MATE\n"}) {
+    bool erco = false;
+    EXPECT_EQ(mate(texte, erco),
+              " Erreur de commande : \n"
+              "      -  Nom de materiau reserve : " + pad("N_R", 32) + "\n")
+        << texte;
+    EXPECT_TRUE(erco);
+    EXPECT_EQ(vek_mod_les_materiaux.nombre(), n);
+  }
+}
+
 // A name longer than 32 characters is cut; after "EDIT" "MATE" it is a reading error.
 TEST_F(Registre, NomDeQuaranteCaracteres) {
   creer_registre();
