@@ -3,6 +3,7 @@
 // tendon, material and footprint parameters, fill coefficient, mother). Calls
 // the mechanics store, the materials, the command reader and the containers.
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,7 +59,10 @@ int loc_fin_zone_element(const vek_zone& z, int sec, int courant, sc2_ier& ier) 
 }  // namespace
 
 double vek_aire_position_ferraillage(int cardinalite_groupe, double diametre) {
-  const float produit = static_cast<float>(2 * cardinalite_groupe) * 1.5707963705062866f;
+  // 2 n on 32 bits, wrapping as the machine does past 2^31 (a group of a
+  // billion bars given by "GROU").
+  const int double_cardinalite = static_cast<int>(2u * static_cast<std::uint32_t>(cardinalite_groupe));
+  const float produit = static_cast<float>(double_cardinalite) * 1.5707963705062866f;
   return static_cast<double>(produit) * (diametre * diametre) / 4;
 }
 

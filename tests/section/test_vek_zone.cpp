@@ -335,6 +335,14 @@ TEST_F(SectionTest, ParametreDesBarresBitABit) {
     sc2_lire_c_remplissage(s.get_numero_section_sc2(), 1, remplissage, ier);
     EXPECT_EQ(remplissage, 1.0);
   }
+  // Past 2^30 bars a group ("GROU"), 2 n wraps on 32 bits as the machine does
+  // (the store then refuses the negative area).
+  const double d2 = 0.02 * 0.02;
+  EXPECT_EQ(vek_aire_position_ferraillage(2147483647, 0.02),
+            static_cast<double>(-2.0f * static_cast<float>(3.141592653589793 / 2)) * d2 / 4);
+  EXPECT_EQ(vek_aire_position_ferraillage(1073741824, 0.02),
+            static_cast<double>(static_cast<float>(-2147483648.0) * static_cast<float>(3.141592653589793 / 2)) * d2 /
+                4);
 }
 
 TEST_F(SectionTest, AiresSigneesEtPointsInterieurs) {
