@@ -110,6 +110,19 @@ void vek_arbre_etats::verifier_etat(int s, bool racine_admise) const {
   vek_assert(s >= (racine_admise ? 0 : 1) && s <= nombre_etats(), "Vek_Arbre_etats : Cas impossible etat");
 }
 
+bool vek_arbre_etats::parcourir_phase(
+    int k, const std::vector<vek_effort>& les_efforts_permanents, std::string_view ligne_avant,
+    const std::function<bool(int, const vek_effort&, const std::vector<std::string>*)>& nouvel_etat) {
+  commencer_phase(k);
+  for (int p = m_premier_pere; p <= m_dernier_pere; ++p) {
+    const std::vector<std::string> rappels = rappeler_suite_etats(p, ligne_avant);
+    const std::vector<std::string>* commentaires = p >= 1 ? &rappels : nullptr;
+    for (const vek_effort& effort : les_efforts_permanents)
+      if (!nouvel_etat(p, effort, commentaires)) return false;
+  }
+  return true;
+}
+
 int vek_arbre_etats::creer_etat(int pere, const vek_triplet& efforts, std::string_view titre) {
   // The father is a state of the phase before (the root in phase 1).
   vek_assert(m_phase >= 1 && pere >= m_premier_pere && pere <= m_dernier_pere,
@@ -183,6 +196,21 @@ std::vector<std::string> vek_arbre_etats::rappeler_suite_etats(int p, std::strin
   return lignes;
 }
 
+vek_triplet vek_arbre_etats::activer_zones_etat(const vek_nom_32& nom_section, int s, const vek_triplet& efforts_propres,
+                                                bool remanence_deformations) const {
+  const int p = pere(s);
+  const std::string les_noms = texte_noms_zones(s);
+  vek_desactiver_section(nom_section);
+  if (sans_zone_commune(s, p)) {
+    vek_ecrire_activation_zones(false, les_noms);
+    vek_activer_recursivement_zones_phase(nom_section, false, noms_zones(s), std::nullopt, true);
+    return efforts_propres;
+  }
+  vek_ecrire_activation_zones(remanence_deformations, les_noms);
+  vek_completer_etats_zones_phase(nom_section, noms_zones(s), suite_etats_sc2(p));
+  return efforts(s);
+}
+
 void vek_arbre_etats::marquer_cree(int s) {
   verifier_etat(s, false);
   m_crees[static_cast<std::size_t>(s - 1)] = 1;
@@ -191,6 +219,12 @@ void vek_arbre_etats::marquer_cree(int s) {
 bool vek_arbre_etats::est_cree(int s) const {
   verifier_etat(s, false);
   return m_crees[static_cast<std::size_t>(s - 1)] != 0;
+}
+
+void vek_arbre_etats::stocker_etat(int num_section_sc2, int s, const vek_triplet& deform_section) {
+  sc2_ier ier{};
+  sc2_creer_etat(num_section_sc2, numero_sc2(s), deform_section, ier);
+  marquer_cree(s);
 }
 
 void vek_arbre_etats::supprimer_etats_crees(int num_section_sc2) {

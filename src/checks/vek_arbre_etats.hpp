@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -79,10 +80,17 @@ class vek_arbre_etats {
   // Starts phase k (1, 2, ... in order): the states of the phase before
   // become the fathers (the root alone before phase 1).
   void commencer_phase(int k);
-  int phase_courante() const { return m_phase; }
   // The range of fathers of the phase under way: 0 to 0 in phase 1.
   int premier_pere() const { return m_premier_pere; }
   int dernier_pere() const { return m_dernier_pere; }
+  // Starts phase k and walks its fathers in increasing number: the recall of
+  // each father's chain (rappeler_suite_etats, after the console line
+  // ligne_avant) before its first child, then nouvel_etat(father, force,
+  // comments) for each permanent force of the phase in order, the comments
+  // being the recall's lines (none on the root); nouvel_etat opens the state.
+  // The walk stops at the first call that returns false, and returns false.
+  bool parcourir_phase(int k, const std::vector<vek_effort>& les_efforts_permanents, std::string_view ligne_avant,
+                       const std::function<bool(int, const vek_effort&, const std::vector<std::string>*)>& nouvel_etat);
 
   // A new state of the phase under way on state `pere`, opened by a permanent
   // force (N, My, Mz) with its title: its number, the next one. Its cumulated
@@ -120,9 +128,22 @@ class vek_arbre_etats {
   // comments of the equilibria. Nothing for p = 0.
   std::vector<std::string> rappeler_suite_etats(int p, std::string_view ligne_avant) const;
 
+  // The zones of state s activated in the store, the whole section
+  // deactivated first, with the console line of the activation: afresh (each
+  // zone with its own zero plane) when the phases of s and of its father share
+  // no zone, s then solved under its own force efforts_propres; else over the
+  // stored states of its father's chain, s then solved under the force
+  // cumulated from the root, the line telling whether the strains carry over
+  // (remanence_deformations). The force s is solved under.
+  vek_triplet activer_zones_etat(const vek_nom_32& nom_section, int s, const vek_triplet& efforts_propres,
+                                 bool remanence_deformations) const;
+
   // State s is stored in the store.
   void marquer_cree(int s);
   bool est_cree(int s) const;
+  // Stores state s in the store (store number numero_sc2(s)) with the strain
+  // plane of its equilibrium, and marks it.
+  void stocker_etat(int num_section_sc2, int s, const vek_triplet& deform_section);
   // Removes from the store, in increasing order, every state stored.
   void supprimer_etats_crees(int num_section_sc2);
 

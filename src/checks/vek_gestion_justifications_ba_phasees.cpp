@@ -88,69 +88,65 @@ void loc_etat_limite(const vek_nom_32& nom_section, const vek_nom_32& nom_sollic
         vek_get_efforts_etat_limite_sollicitations_ponderes(nom_section.vue(), nom_sollicitations.vue(), i, "G", p);
     const std::vector<vek_effort> les_efforts_q =
         vek_get_efforts_etat_limite_sollicitations_ponderes(nom_section.vue(), nom_sollicitations.vue(), i, "Q", p);
-    arbre.commencer_phase(p);
-    for (int s0 = arbre.premier_pere(); s0 <= arbre.dernier_pere(); ++s0) {
-      // A. The chain of the father.
-      const std::vector<std::string> rappels = arbre.rappeler_suite_etats(s0, vek_ligne_vide);
-      const std::vector<std::string>* commentaires = s0 >= 1 ? &rappels : nullptr;
-
-      // B. A new state per G force.
-      for (const vek_effort& g : les_efforts_g) {
-        const vek_triplet efforts_section = vek_triplet_effort(g);
-        const int s = arbre.creer_etat(s0, efforts_section, g.m_titre.vue());
-        vek_ecrire_nouvel_etat(g.m_titre.vue(), vek_ligne_vide);
-        const std::string les_noms = arbre.texte_noms_zones(s);
-        bool remanence_deformations = vek_remanence_deformations(label_etat_limite.vue());
-        vek_triplet efforts_phase;
-        if (arbre.sans_zone_commune(s, s0)) {
-          efforts_phase = efforts_section;
-          remanence_deformations = false;
-        } else {
-          efforts_phase = arbre.efforts(s);
-        }
-        vek_ecrire_activation_zones(remanence_deformations, les_noms);
-        const std::string titre_sollicitation(sans_blancs_fin(g.m_titre.vue()));
-        vek_activer_recursivement_zones_phase(nom_section, remanence_deformations, arbre.noms_zones(s),
-                                              std::span<const double>(deformees.etat(s0)));
-        vek_ecrire_efforts_phase(efforts_phase);
-        vek_triplet delta_deform_section{};
-        bool justifiee = false;
-        vek_solliciter_section(nom_section, label_situation, label_etat_limite, titre_sollicitation, controle_bornes,
-                               num_section_sc2, num_etat_lim_sc2, efforts_phase, loc_editer, delta_deform_section,
-                               justifiee, commentaires);
-        // A failed G equilibrium ends the limit state.
-        if (!justifiee) return;
-
-        // B10. The strains of the zones of s.
-        vek_cumul_deformees_zones_phase(nom_section, arbre.noms_zones(s), delta_deform_section,
-                                        deformees.ajouter(s, s0));
-
-        // B11. The G+Q forces on the state just activated.
-        for (const vek_effort& q : les_efforts_q) {
-          const vek_triplet efforts_gq = vek_somme_triplets(efforts_phase, vek_triplet_effort(q));
-          const std::string titre_efforts =
-              (titre_sollicitation + " + " + std::string(q.m_titre.trim())).substr(0, loc_lg_titre_efforts);
-          vek_ecrire_charge_q(q.m_titre.vue(), vek_ligne_vide);
-          vek_ecrire_efforts_phase(efforts_gq);
-          vek_triplet deform_q{};
-          bool justifiee_q = false;
-          vek_solliciter_section(nom_section, label_situation, label_etat_limite, titre_efforts, controle_bornes,
-                                 num_section_sc2, num_etat_lim_sc2, efforts_gq, loc_editer, deform_q, justifiee_q,
-                                 commentaires);
-          if (pivot_c_justifie && justifiee_q && vek_est_etat_limite_ultime(label_etat_limite))
-            vek_justifier_pivot_c(nom_section, num_section_sc2, label_situation, deform_q);
-        }
-
-        // B12. The diagram of a state of the last phase, with its G+Q forces.
-        if (p == nb_phases && mod_glo_afficher_interactions) {
-          std::vector<vek_effort> les_efforts;
-          for (const vek_effort& q : les_efforts_q)
-            les_efforts.push_back(vek_effort_triplet(vek_somme_triplets(efforts_phase, vek_triplet_effort(q))));
-          vek_afficher_interactions(loc_controle_bornes_true, nom_section, label_situation, label_etat_limite,
-                                    num_section_sc2, num_etat_lim_sc2, les_efforts);
-        }
+    // A. Each father's chain recalled before its first child; B. a new
+    // state per G force on each father. A failed G equilibrium ends the limit
+    // state.
+    const auto nouvel_etat = [&](int s0, const vek_effort& g, const std::vector<std::string>* commentaires) {
+      const vek_triplet efforts_section = vek_triplet_effort(g);
+      const int s = arbre.creer_etat(s0, efforts_section, g.m_titre.vue());
+      vek_ecrire_nouvel_etat(g.m_titre.vue(), vek_ligne_vide);
+      const std::string les_noms = arbre.texte_noms_zones(s);
+      bool remanence_deformations = vek_remanence_deformations(label_etat_limite.vue());
+      vek_triplet efforts_phase;
+      if (arbre.sans_zone_commune(s, s0)) {
+        efforts_phase = efforts_section;
+        remanence_deformations = false;
+      } else {
+        efforts_phase = arbre.efforts(s);
       }
-    }
+      vek_ecrire_activation_zones(remanence_deformations, les_noms);
+      const std::string titre_sollicitation(sans_blancs_fin(g.m_titre.vue()));
+      vek_activer_recursivement_zones_phase(nom_section, remanence_deformations, arbre.noms_zones(s),
+                                            std::span<const double>(deformees.etat(s0)));
+      vek_ecrire_efforts_phase(efforts_phase);
+      vek_triplet delta_deform_section{};
+      bool justifiee = false;
+      vek_solliciter_section(nom_section, label_situation, label_etat_limite, titre_sollicitation, controle_bornes,
+                             num_section_sc2, num_etat_lim_sc2, efforts_phase, loc_editer, delta_deform_section,
+                             justifiee, commentaires);
+      if (!justifiee) return false;
+
+      // B10. The strains of the zones of s.
+      vek_cumul_deformees_zones_phase(nom_section, arbre.noms_zones(s), delta_deform_section,
+                                      deformees.ajouter(s, s0));
+
+      // B11. The G+Q forces on the state just activated.
+      for (const vek_effort& q : les_efforts_q) {
+        const vek_triplet efforts_gq = vek_somme_triplets(efforts_phase, vek_triplet_effort(q));
+        const std::string titre_efforts =
+            (titre_sollicitation + " + " + std::string(q.m_titre.trim())).substr(0, loc_lg_titre_efforts);
+        vek_ecrire_charge_q(q.m_titre.vue(), vek_ligne_vide);
+        vek_ecrire_efforts_phase(efforts_gq);
+        vek_triplet deform_q{};
+        bool justifiee_q = false;
+        vek_solliciter_section(nom_section, label_situation, label_etat_limite, titre_efforts, controle_bornes,
+                               num_section_sc2, num_etat_lim_sc2, efforts_gq, loc_editer, deform_q, justifiee_q,
+                               commentaires);
+        if (pivot_c_justifie && justifiee_q && vek_est_etat_limite_ultime(label_etat_limite))
+          vek_justifier_pivot_c(nom_section, num_section_sc2, label_situation, deform_q);
+      }
+
+      // B12. The diagram of a state of the last phase, with its G+Q forces.
+      if (p == nb_phases && mod_glo_afficher_interactions) {
+        std::vector<vek_effort> les_efforts;
+        for (const vek_effort& q : les_efforts_q)
+          les_efforts.push_back(vek_effort_triplet(vek_somme_triplets(efforts_phase, vek_triplet_effort(q))));
+        vek_afficher_interactions(loc_controle_bornes_true, nom_section, label_situation, label_etat_limite,
+                                  num_section_sc2, num_etat_lim_sc2, les_efforts);
+      }
+      return true;
+    };
+    if (!arbre.parcourir_phase(p, les_efforts_g, vek_ligne_vide, nouvel_etat)) return;
   }
 }
 

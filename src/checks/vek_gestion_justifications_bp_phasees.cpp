@@ -67,7 +67,6 @@ class loc_justification_phasee {
  private:
   bool construire_etat(int p, const vek_effort& g, const std::vector<vek_effort>& les_efforts_q,
                        const std::vector<std::string>* commentaires, bool derniere_phase);
-  void activer_zones(int e, int p, const vek_triplet& efforts_section, vek_triplet& efforts_phase);
 
   const vek_nom_32& m_nom_section;
   const vek_nom_32& m_nom_sollicitations;
@@ -124,37 +123,15 @@ void loc_justification_phasee::justifier() {
         m_nom_section.vue(), m_nom_sollicitations.vue(), m_no_etat_limite, k);
     const std::vector<vek_effort> les_efforts_q_ou_gq = vek_get_efforts_etat_limite_sollicitations_ponderes(
         m_nom_section.vue(), m_nom_sollicitations.vue(), m_no_etat_limite, "Q", k);
-    m_arbre->commencer_phase(k);
-    for (int p = m_arbre->premier_pere(); p <= m_arbre->dernier_pere() && suite; ++p) {
-      const std::vector<std::string> rappels = m_arbre->rappeler_suite_etats(p, vek_ligne_vide);
-      const std::vector<std::string>* commentaires = p >= 1 ? &rappels : nullptr;
-      for (const vek_effort& g : les_efforts_p_ou_gp) {
-        suite = construire_etat(p, g, les_efforts_q_ou_gq, commentaires, k == nb_phases);
-        if (!suite) break;
-      }
-    }
+    suite = m_arbre->parcourir_phase(
+        k, les_efforts_p_ou_gp, vek_ligne_vide,
+        [&](int p, const vek_effort& g, const std::vector<std::string>* commentaires) {
+          return construire_etat(p, g, les_efforts_q_ou_gq, commentaires, k == nb_phases);
+        });
   }
 
   // Every state stored, in increasing order, also after a failure.
   m_arbre->supprimer_etats_crees(m_num_section_sc2);
-}
-
-void loc_justification_phasee::activer_zones(int e, int p, const vek_triplet& efforts_section,
-                                             vek_triplet& efforts_phase) {
-  const std::string les_noms = m_arbre->texte_noms_zones(e);
-  bool remanence_deformations = vek_remanence_deformations(m_paires.permanente.label_etat_limite.vue());
-  vek_desactiver_section(m_nom_section);
-  if (m_arbre->sans_zone_commune(e, p)) {
-    // A fresh section of the phase's zones under the state's own force.
-    efforts_phase = efforts_section;
-    vek_ecrire_activation_zones(false, les_noms);
-    vek_activer_recursivement_zones_phase(m_nom_section, false, m_arbre->noms_zones(e), std::nullopt, true);
-  } else {
-    // The section of the father's chain, under the cumulated force.
-    efforts_phase = m_arbre->efforts(e);
-    vek_ecrire_activation_zones(remanence_deformations, les_noms);
-    vek_completer_etats_zones_phase(m_nom_section, m_arbre->noms_zones(e), m_arbre->suite_etats_sc2(p));
-  }
 }
 
 bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
@@ -166,8 +143,8 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
   const vek_triplet efforts_section = vek_triplet_effort(g);
   vek_ecrire_nouvel_etat(g.m_titre.vue(), vek_ligne_vide);
   const int e = m_arbre->creer_etat(p, efforts_section, g.m_titre.vue());
-  vek_triplet efforts_phase{};
-  activer_zones(e, p, efforts_section, efforts_phase);
+  const vek_triplet efforts_phase = m_arbre->activer_zones_etat(
+      m_nom_section, e, efforts_section, vek_remanence_deformations(m_paires.permanente.label_etat_limite.vue()));
   const std::string titre_sollicitation(sans_blancs_fin(g.m_titre.vue()));
 
   // Its tendons tensioned in the permanent pair, the console line of its
@@ -191,11 +168,7 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
                              .ecrire_efforts = true}))
     return false;
   m_cumules.ajouter(cables);
-  sc2_ier ier{};
-  if (m_retour_etat_0) {
-    sc2_creer_etat(m_num_section_sc2, m_arbre->numero_sc2(e), delta_deform_section, ier);
-    m_arbre->marquer_cree(e);
-  }
+  if (m_retour_etat_0) m_arbre->stocker_etat(m_num_section_sc2, e, delta_deform_section);
 
   // The Q forces on top, in the final pair.
   const bool note_instantane = m_retour_etat_0 && vek_option_retour_etat_0 && vek_type_option_retour_etat_0 == 1;
@@ -242,13 +215,13 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
   // state stored (again, by the return to state 0) as its father for the
   // next phase.
   if (m_retour_etat_0) {
+    sc2_ier ier{};
     sc2_rappeller_etat(m_num_section_sc2, m_arbre->numero_sc2(e), delta_deform_section, ier);
     sc2_supprimer_etat(m_num_section_sc2, m_arbre->numero_sc2(e), ier);
   }
   if (vek_remanence_deformations(m_paires.permanente.label_etat_limite.vue()))
     vek_cumul_deformees_zones_phase_dans_etat(m_nom_section, delta_deform_section);
-  sc2_creer_etat(m_num_section_sc2, m_arbre->numero_sc2(e), delta_deform_section, ier);
-  m_arbre->marquer_cree(e);
+  m_arbre->stocker_etat(m_num_section_sc2, e, delta_deform_section);
   return true;
 }
 

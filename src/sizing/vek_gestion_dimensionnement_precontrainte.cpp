@@ -167,20 +167,9 @@ bool loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbre, int f, const
   // Activation: afresh in phase 1 and when no zone of the father's phase
   // carries over (the state's own force), else over the father's chain (the
   // force cumulated from the root).
-  const std::string les_noms = arbre.texte_noms_zones(e);
-  bool remanence_deformations = vek_remanence_deformations(paires.charge.label_etat_limite.vue());
-  vek_triplet efforts_phase;
-  vek_desactiver_section(c.nom_section);
-  if (arbre.phase_courante() == 1 || arbre.sans_zone_commune(e, f)) {
-    efforts_phase = efforts_section;
-    remanence_deformations = false;
-    vek_ecrire_activation_zones(remanence_deformations, les_noms);
-    vek_activer_recursivement_zones_phase(c.nom_section, false, arbre.noms_zones(e), std::nullopt, true);
-  } else {
-    efforts_phase = arbre.efforts(e);
-    vek_ecrire_activation_zones(remanence_deformations, les_noms);
-    vek_completer_etats_zones_phase(c.nom_section, arbre.noms_zones(e), arbre.suite_etats_sc2(f));
-  }
+  const bool remanence_deformations = vek_remanence_deformations(paires.charge.label_etat_limite.vue());
+  const vek_triplet efforts_phase =
+      arbre.activer_zones_etat(c.nom_section, e, efforts_section, remanence_deformations);
 
   // Tensioning, the console line of the forces, the equilibrium, grouting
   // and, by the return to state 0, the permanent state of the tendons.
@@ -194,11 +183,8 @@ bool loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbre, int f, const
   loc_ajouter_cas_etat(c, cas, arbre.numero_sc2(e), paires.finale, effort_p, les_efforts_q_ou_gq, efforts_phase);
 
   // The zones carry the plane into the next phases; the state is stored.
-  if (vek_remanence_deformations(paires.charge.label_etat_limite.vue()))
-    vek_cumul_deformees_zones_phase_dans_etat(c.nom_section, delta_deform_section);
-  sc2_ier ier{};
-  sc2_creer_etat(c.num_section_sc2, arbre.numero_sc2(e), delta_deform_section, ier);
-  arbre.marquer_cree(e);
+  if (remanence_deformations) vek_cumul_deformees_zones_phase_dans_etat(c.nom_section, delta_deform_section);
+  arbre.stocker_etat(c.num_section_sc2, e, delta_deform_section);
   return true;
 }
 
@@ -221,15 +207,13 @@ bool loc_etat_limite(const loc_contexte& c, int i, vek_passe_phasage& passe, int
     std::vector<vek_effort> les_efforts_q_ou_gq;
     loc_efforts_phase(c, i, k, les_efforts_p_ou_gp, les_efforts_q_ou_gq);
     vek_assert(!les_efforts_p_ou_gp.empty(), c.messages.aucun_permanent_liste);
-    arbre.commencer_phase(k);
-    for (int f = arbre.premier_pere(); f <= arbre.dernier_pere(); ++f) {
-      // The father's chain is recalled once, before its first child.
-      const std::vector<std::string> rappels = arbre.rappeler_suite_etats(f, c.messages.ligne_avant);
-      const std::vector<std::string>* commentaires = f >= 1 ? &rappels : nullptr;
-      for (const vek_effort& effort_p : les_efforts_p_ou_gp)
-        if (!loc_nouvel_etat(c, arbre, f, paires, effort_p, les_efforts_q_ou_gq, commentaires, passe.cas))
-          return false;
-    }
+    // Each father's chain is recalled once, before its first child.
+    if (!arbre.parcourir_phase(k, les_efforts_p_ou_gp, c.messages.ligne_avant,
+                               [&](int f, const vek_effort& effort_p, const std::vector<std::string>* commentaires) {
+                                 return loc_nouvel_etat(c, arbre, f, paires, effort_p, les_efforts_q_ou_gq,
+                                                        commentaires, passe.cas);
+                               }))
+      return false;
   }
   return true;
 }
