@@ -61,6 +61,15 @@ extern bool mod_glo_sollicitation_en_repere_brut;
 // Diagrams drawn inside checks so far in the run; numbers their files.
 extern int mod_glo_no_diagramme;
 
+// Every equilibrium of a check writes its report (those of the sizing do
+// not); the diagrams of the checks are computed with bounded laws whatever
+// "DEFO" says.
+inline constexpr bool vek_editer_justification = true;
+inline constexpr bool vek_bornes_diagramme = true;
+// Length of the title of a variable force's equilibrium in the checks by
+// construction phases: the permanent title, " + ", the variable title.
+inline constexpr std::size_t vek_lg_titre_efforts_phases = 320;
+
 // Font texts of a verdict in the HTML note (red bold).
 inline constexpr std::string_view vek_font_verdict_av = "<b style='color:red;'>";
 inline constexpr std::string_view vek_font_verdict_ap = "</b>";

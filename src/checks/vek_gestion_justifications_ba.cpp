@@ -18,15 +18,6 @@
 #include "reader/vek_erreurs.hpp"
 #include "section/vek_gestion_section.hpp"
 
-namespace {
-
-// Every equilibrium of a check writes its report; its diagrams are computed
-// with bounded laws whatever "DEFO" says.
-constexpr bool loc_editer = true;
-constexpr bool loc_controle_bornes_true = true;
-
-}  // namespace
-
 void vek_fixer_repere_sollicitations(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                      int num_section_sc2) {
   double y_rep = 0.0, z_rep = 0.0, alpha_rep = 0.0;
@@ -96,13 +87,13 @@ void vek_justifier_sollicitations_ba(const vek_nom_32& nom_section, const vek_no
       vek_triplet deform_section{};
       bool justifiee = false;
       vek_solliciter_section(nom_section, label_situation, label_etat_limite, effort.m_titre.vue(), controle_bornes,
-                             num_section_sc2, num_etat_lim_sc2, efforts_section, loc_editer, deform_section,
+                             num_section_sc2, num_etat_lim_sc2, efforts_section, vek_editer_justification, deform_section,
                              justifiee);
       if (pivot_c_justifie && vek_est_etat_limite_ultime(label_etat_limite))
         vek_justifier_pivot_c(nom_section, num_section_sc2, label_situation, deform_section);
     }
     if (mod_glo_afficher_interactions)
-      vek_afficher_interactions(loc_controle_bornes_true, nom_section, label_situation, label_etat_limite,
+      vek_afficher_interactions(vek_bornes_diagramme, nom_section, label_situation, label_etat_limite,
                                 num_section_sc2, num_etat_lim_sc2, les_efforts_gq);
   }
 }

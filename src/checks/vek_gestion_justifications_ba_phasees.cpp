@@ -19,14 +19,6 @@
 
 namespace {
 
-// Every equilibrium of a check writes its report; its diagrams are computed
-// with bounded laws whatever "DEFO" says.
-constexpr bool loc_editer = true;
-constexpr bool loc_controle_bornes_true = true;
-
-// Length of the title of a G+Q equilibrium.
-constexpr std::size_t loc_lg_titre_efforts = 320;
-
 // The strain planes of every zone of the section in each state: for state s,
 // 3 values per zone of the flat zone list, zone after zone (state 0: zeros).
 class loc_deformees_etats {
@@ -112,7 +104,7 @@ void loc_etat_limite(const vek_nom_32& nom_section, const vek_nom_32& nom_sollic
       vek_triplet delta_deform_section{};
       bool justifiee = false;
       vek_solliciter_section(nom_section, label_situation, label_etat_limite, titre_sollicitation, controle_bornes,
-                             num_section_sc2, num_etat_lim_sc2, efforts_phase, loc_editer, delta_deform_section,
+                             num_section_sc2, num_etat_lim_sc2, efforts_phase, vek_editer_justification, delta_deform_section,
                              justifiee, commentaires);
       if (!justifiee) return false;
 
@@ -124,13 +116,13 @@ void loc_etat_limite(const vek_nom_32& nom_section, const vek_nom_32& nom_sollic
       for (const vek_effort& q : les_efforts_q) {
         const vek_triplet efforts_gq = vek_somme_triplets(efforts_phase, vek_triplet_effort(q));
         const std::string titre_efforts =
-            (titre_sollicitation + " + " + std::string(q.m_titre.trim())).substr(0, loc_lg_titre_efforts);
+            (titre_sollicitation + " + " + std::string(q.m_titre.trim())).substr(0, vek_lg_titre_efforts_phases);
         vek_ecrire_charge_q(q.m_titre.vue(), vek_ligne_vide);
         vek_ecrire_efforts_phase(efforts_gq);
         vek_triplet deform_q{};
         bool justifiee_q = false;
         vek_solliciter_section(nom_section, label_situation, label_etat_limite, titre_efforts, controle_bornes,
-                               num_section_sc2, num_etat_lim_sc2, efforts_gq, loc_editer, deform_q, justifiee_q,
+                               num_section_sc2, num_etat_lim_sc2, efforts_gq, vek_editer_justification, deform_q, justifiee_q,
                                commentaires);
         if (pivot_c_justifie && justifiee_q && vek_est_etat_limite_ultime(label_etat_limite))
           vek_justifier_pivot_c(nom_section, num_section_sc2, label_situation, deform_q);
@@ -141,7 +133,7 @@ void loc_etat_limite(const vek_nom_32& nom_section, const vek_nom_32& nom_sollic
         std::vector<vek_effort> les_efforts;
         for (const vek_effort& q : les_efforts_q)
           les_efforts.push_back(vek_effort_triplet(vek_somme_triplets(efforts_phase, vek_triplet_effort(q))));
-        vek_afficher_interactions(loc_controle_bornes_true, nom_section, label_situation, label_etat_limite,
+        vek_afficher_interactions(vek_bornes_diagramme, nom_section, label_situation, label_etat_limite,
                                   num_section_sc2, num_etat_lim_sc2, les_efforts);
       }
       return true;

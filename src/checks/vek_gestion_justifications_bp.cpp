@@ -30,8 +30,6 @@ constexpr std::string_view loc_debut_message_paire = "Justification impossible -
 void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                      bool controle_bornes, bool pivot_c_justifie, int no_etat_limite,
                                      vek_methode_precontrainte methode) {
-  constexpr bool editer = true;
-  constexpr bool controle_bornes_true = true;
   const bool retour_etat_0 = methode == vek_methode_precontrainte::retour_etat_0;
 
   // Section, load set, labels.
@@ -78,7 +76,7 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
                               effort_p,
                               retour_etat_0 ? "Vek_Justifier_sollicitations_BP_ETAT_0 : cas impossible 1"
                                             : "Vek_Justifier_sollicitations_BP_EC : cas impossible",
-                              cables, deform_section, {.editer = editer, .controle_bornes = controle_bornes}))
+                              cables, deform_section, {.editer = vek_editer_justification, .controle_bornes = controle_bornes}))
       continue;
     bool justifiee = false;
 
@@ -90,7 +88,7 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
           vek_titre_efforts_combines(effort_p.m_titre.vue(), " + ", effort_q.m_titre.vue(), loc_lg_titre_efforts);
       if (note_instantane) utl_02_ecrire_note(vek_note_retour_etat_0_instantane);
       vek_solliciter_section(nom_section, finale.label_situation, finale.label_etat_limite, titre_efforts,
-                             controle_bornes, num_section_sc2, finale.num_etat_lim_sc2, efforts_section, editer,
+                             controle_bornes, num_section_sc2, finale.num_etat_lim_sc2, efforts_section, vek_editer_justification,
                              deform_section, justifiee);
       if (!justifiee) continue;
       if (verifier_enrobage && nb_tensions > 0)
@@ -104,11 +102,11 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
     // The diagram of the limit state with the tendons of this force.
     if (mod_glo_afficher_interactions) {
       if (nb_tensions > 0)
-        vek_afficher_interactions(controle_bornes_true, nom_section, finale.label_situation, finale.label_etat_limite,
+        vek_afficher_interactions(vek_bornes_diagramme, nom_section, finale.label_situation, finale.label_etat_limite,
                                   num_section_sc2, finale.num_etat_lim_sc2, les_efforts_p_ou_gp, &les_efforts_q_ou_gq,
                                   &cables.les_tensions, &cables.les_zones_cables, prec_iso_incluse);
       else
-        vek_afficher_interactions(controle_bornes_true, nom_section, finale.label_situation, finale.label_etat_limite,
+        vek_afficher_interactions(vek_bornes_diagramme, nom_section, finale.label_situation, finale.label_etat_limite,
                                   num_section_sc2, finale.num_etat_lim_sc2, les_efforts_q_ou_gq);
     }
   }

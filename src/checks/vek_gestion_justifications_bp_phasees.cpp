@@ -25,14 +25,6 @@
 
 namespace {
 
-// Every equilibrium of a check writes its report; its diagrams are computed
-// with bounded laws whatever "DEFO" says.
-constexpr bool loc_editer = true;
-constexpr bool loc_controle_bornes_true = true;
-
-// Length of the title of a Q equilibrium.
-constexpr std::size_t loc_lg_titre_efforts = 320;
-
 constexpr std::string_view loc_debut_message_paire = "Justification impossible - ";
 
 // Every tension of every G+P force treated in the call, in treatment order,
@@ -161,7 +153,7 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
                             m_retour_etat_0 ? "Vek_Justifier_sollicitations_BP_ETAT_0_Phasees : cas impossible 1"
                                             : "Vek_Justifier_sollicitations_BP_EC_Phasees : cas impossible",
                             cables, delta_deform_section,
-                            {.editer = loc_editer,
+                            {.editer = vek_editer_justification,
                              .controle_bornes = m_controle_bornes,
                              .efforts = efforts_phase,
                              .commentaires = commentaires,
@@ -176,14 +168,14 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
     const vek_triplet efforts_q = vek_somme_triplets(efforts_phase, vek_triplet_effort(q));
     const std::string titre_efforts =
         std::string(sans_blancs_fin(vek_titre_efforts_combines(titre_sollicitation, " + ", q.m_titre.vue(),
-                                                               loc_lg_titre_efforts)));
+                                                               vek_lg_titre_efforts_phases)));
     vek_ecrire_charge_q(q.m_titre.vue(), vek_ligne_vide);
     vek_ecrire_efforts_phase(efforts_q);
     if (note_instantane) utl_02_ecrire_note(vek_note_retour_etat_0_instantane);
     vek_triplet deform_section_q{};
     bool justifiee_q = false;
     vek_solliciter_section(m_nom_section, finale.label_situation, finale.label_etat_limite, titre_efforts,
-                           m_controle_bornes, m_num_section_sc2, finale.num_etat_lim_sc2, efforts_q, loc_editer,
+                           m_controle_bornes, m_num_section_sc2, finale.num_etat_lim_sc2, efforts_q, vek_editer_justification,
                            deform_section_q, justifiee_q, commentaires);
     if (!justifiee_q) continue;
     if (vek_est_etat_limite_enrobage(finale.label_etat_limite) && !m_cumules.les_zones_cables_t.empty())
@@ -199,14 +191,14 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
   if (derniere_phase && mod_glo_afficher_interactions) {
     if (nb_tensions > 0) {
       const std::vector<vek_effort> les_efforts = {vek_effort_triplet(efforts_phase)};
-      vek_afficher_interactions(loc_controle_bornes_true, m_nom_section, finale.label_situation,
+      vek_afficher_interactions(vek_bornes_diagramme, m_nom_section, finale.label_situation,
                                 finale.label_etat_limite, m_num_section_sc2, finale.num_etat_lim_sc2, les_efforts,
                                 &les_efforts_q, &cables.les_tensions, &cables.les_zones_cables, m_prec_iso_incluse);
     } else {
       std::vector<vek_effort> les_efforts;
       for (const vek_effort& q : les_efforts_q)
         les_efforts.push_back(vek_effort_triplet(vek_somme_triplets(efforts_phase, vek_triplet_effort(q))));
-      vek_afficher_interactions(loc_controle_bornes_true, m_nom_section, finale.label_situation,
+      vek_afficher_interactions(vek_bornes_diagramme, m_nom_section, finale.label_situation,
                                 finale.label_etat_limite, m_num_section_sc2, finale.num_etat_lim_sc2, les_efforts);
     }
   }
