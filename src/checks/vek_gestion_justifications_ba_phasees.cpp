@@ -97,13 +97,12 @@ void loc_etat_limite(const vek_nom_32& nom_section, const vek_nom_32& nom_sollic
         efforts_phase = arbre.efforts(s);
       }
       vek_ecrire_activation_zones(remanence_deformations, les_noms);
-      const std::string titre_sollicitation(sans_blancs_fin(g.m_titre.vue()));
       vek_activer_recursivement_zones_phase(nom_section, remanence_deformations, arbre.noms_zones(s),
                                             std::span<const double>(deformees.etat(s0)));
       vek_ecrire_efforts_phase(efforts_phase);
       vek_triplet delta_deform_section{};
       bool justifiee = false;
-      vek_solliciter_section(nom_section, label_situation, label_etat_limite, titre_sollicitation, controle_bornes,
+      vek_solliciter_section(nom_section, label_situation, label_etat_limite, g.m_titre.vue(), controle_bornes,
                              num_section_sc2, num_etat_lim_sc2, efforts_phase, vek_editer_justification, delta_deform_section,
                              justifiee, commentaires);
       if (!justifiee) return false;
@@ -116,7 +115,7 @@ void loc_etat_limite(const vek_nom_32& nom_section, const vek_nom_32& nom_sollic
       for (const vek_effort& q : les_efforts_q) {
         const vek_triplet efforts_gq = vek_somme_triplets(efforts_phase, vek_triplet_effort(q));
         const std::string titre_efforts =
-            (titre_sollicitation + " + " + std::string(q.m_titre.trim())).substr(0, vek_lg_titre_efforts_phases);
+            vek_titre_efforts_combines(g.m_titre.vue(), " + ", q.m_titre.vue(), vek_lg_titre_efforts_phases);
         vek_ecrire_charge_q(q.m_titre.vue(), vek_ligne_vide);
         vek_ecrire_efforts_phase(efforts_gq);
         vek_triplet deform_q{};

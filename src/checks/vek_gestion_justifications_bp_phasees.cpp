@@ -137,7 +137,6 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
   const int e = m_arbre->creer_etat(p, efforts_section, g.m_titre.vue());
   const vek_triplet efforts_phase = m_arbre->activer_zones_etat(
       m_nom_section, e, efforts_section, vek_remanence_deformations(m_paires.permanente.label_etat_limite.vue()));
-  const std::string titre_sollicitation(sans_blancs_fin(g.m_titre.vue()));
 
   // Its tendons tensioned in the permanent pair, the console line of its
   // forces, the permanent equilibrium (a failure ends the walk), grouting at
@@ -167,8 +166,7 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
   for (const vek_effort& q : les_efforts_q) {
     const vek_triplet efforts_q = vek_somme_triplets(efforts_phase, vek_triplet_effort(q));
     const std::string titre_efforts =
-        std::string(sans_blancs_fin(vek_titre_efforts_combines(titre_sollicitation, " + ", q.m_titre.vue(),
-                                                               vek_lg_titre_efforts_phases)));
+        vek_titre_efforts_combines(g.m_titre.vue(), " + ", q.m_titre.vue(), vek_lg_titre_efforts_phases);
     vek_ecrire_charge_q(q.m_titre.vue(), vek_ligne_vide);
     vek_ecrire_efforts_phase(efforts_q);
     if (note_instantane) utl_02_ecrire_note(vek_note_retour_etat_0_instantane);
