@@ -90,17 +90,34 @@ void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32&
 // The sizing run of one load set and its listing
 // ---------------------------------------------------------------------------
 
-// Recalls the n load cases (column i of each array) when editer_resultats,
+// The load cases of one pass, in the arrays of the sizing run: `nb_efforts`
+// entries allocated at once, filled in order.
+struct vek_cas_dimensionnement {
+  explicit vek_cas_dimensionnement(int nb_efforts);
+  std::vector<vek_label_dim> les_label_situation;
+  std::vector<vek_label_dim> les_label_etat_limite;
+  std::vector<vek_titre_effort_dim> les_titre_effort;
+  std::vector<int> les_num_etat_lim_sc2;
+  std::vector<int> les_etats_efforts;
+  sc2_matrice les_efforts_section;  // 3 rows (N, My, Mz), one column per case
+  int nu_effort = 0;                // cases filled so far
+};
+
+// Fills the next case: its section state, the pair of labels and number of
+// its final step, its title (cut or padded to 240) and its forces. A case
+// beyond the count is the internal impossibility message_compte.
+void vek_ajouter_cas_dimensionnement(vek_cas_dimensionnement& cas, int no_etat, const vek_paire_etat_limite& finale,
+                                     std::string_view titre, const std::array<double, 3>& efforts,
+                                     std::string_view message_compte);
+
+// Recalls the load cases (every entry of the arrays) when editer_resultats,
 // sizes the section's sizeable zones for all of them in one run of the
 // store's optimiser (from each case's section state, forces in the load frame
 // fixed in the store), reports a failure (note and console) and lists the
 // fills found; `statut` one of the three outcomes.
 void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                              std::span<const vek_label_dim> les_label_situation,
-                              std::span<const vek_label_dim> les_label_etat_limite,
-                              std::span<const vek_titre_effort_dim> les_titre_effort, int num_section_sc2,
-                              std::span<const int> les_num_etat_lim_sc2, std::span<const int> les_etats_efforts,
-                              const sc2_matrice& efforts_section, bool editer_resultats, int& statut);
+                              int num_section_sc2, const vek_cas_dimensionnement& cas, bool editer_resultats,
+                              int& statut);
 // The steel area of every sizeable reinforcement zone after a sizing run, in
 // the note, and its fill in the record of the current pass.
 void vek_lister_aciers_dimensionnes(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
@@ -174,25 +191,6 @@ void vek_dimensionner_phasage_bp_ec(const vek_nom_32& nom_section, const vek_nom
 // for the passes by construction phases
 // ---------------------------------------------------------------------------
 
-// The load cases of one pass, in the arrays of the sizing run: `nb_efforts`
-// entries allocated at once, filled in order.
-struct vek_cas_dimensionnement {
-  explicit vek_cas_dimensionnement(int nb_efforts);
-  std::vector<vek_label_dim> les_label_situation;
-  std::vector<vek_label_dim> les_label_etat_limite;
-  std::vector<vek_titre_effort_dim> les_titre_effort;
-  std::vector<int> les_num_etat_lim_sc2;
-  std::vector<int> les_etats_efforts;
-  sc2_matrice les_efforts_section;  // 3 rows (N, My, Mz), one column per case
-  int nu_effort = 0;                // cases filled so far
-};
-
-// Fills the next case: its section state, the pair of labels and number of
-// its final step, its title (cut or padded to 240) and its forces. A case
-// beyond the count is the internal impossibility message_compte.
-void vek_ajouter_cas_dimensionnement(vek_cas_dimensionnement& cas, int no_etat, const vek_paire_etat_limite& finale,
-                                     std::string_view titre, const std::array<double, 3>& efforts,
-                                     std::string_view message_compte);
 // The cases of a permanent force stored as section state no_etat: the force
 // plus each variable force, its title joined to the variable's by "-", or
 // the force alone under its own title when there is no variable force.

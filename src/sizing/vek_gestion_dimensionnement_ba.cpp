@@ -2,10 +2,13 @@
 // active, its sizeable bars declared, the load frame fixed, every G+Q force of
 // every limit state collected as one load case and all of them sized in one
 // run. Calls the command reader, the mechanics store, the note writer, the
-// materials, the section model and the loads.
+// materials, the section model, the loads and the checks (load frame, pair of
+// labels tested against the materials).
 #include <string>
 #include <vector>
 
+#include "checks/vek_etapes_precontrainte.hpp"
+#include "checks/vek_gestion_justifications.hpp"
 #include "loads/vek_gestion_sollicitations.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "mechanics/store/sc2_sections.hpp"
@@ -36,45 +39,22 @@ void vek_dimensionner_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_so
   }
   vek_assert(nb_efforts > 0, " Vek_Dimensionner_BA : cas impossible 2");
 
-  const auto taille = static_cast<std::size_t>(nb_efforts);
-  sc2_matrice les_efforts_section(3, nb_efforts);
-  std::vector<vek_label_dim> les_label_situation(taille);
-  std::vector<vek_label_dim> les_label_etat_limite(taille);
-  std::vector<vek_titre_effort_dim> les_titre_effort(taille);
-  std::vector<int> les_num_etat_lim_sc2(taille);
-  std::vector<int> les_etats_efforts(taille, sc2_par_etat_tampon);
-
-  int k = 0;
+  // Each G+Q force a case of the buffer state in the pair of its limit
+  // state, tested against every material. Never more forces than counted:
+  // the count and the list come from the same rule.
+  vek_cas_dimensionnement cas(nb_efforts);
   for (int i = 1; i <= n; ++i) {
     vek_label_dim label_situation;
     vek_label_dim label_etat_limite;
     vek_get_situation_sollicitations(section, sollicitations, i, label_situation, label_etat_limite);
-    bool erreur = false;
-    vek_assert_commande(
-        vek_existe_etat_limite_situation_section(nom_section, label_situation.vue(), label_etat_limite.vue()),
-        "Dimensionnement impossible - " + std::string(label_situation.trim()) + "-" +
-            std::string(label_etat_limite.trim()) + ": Non defini pour un des materiaux",
-        erreur);
-    if (erreur) vek_arret();
-    const int num_etat_lim_sc2 =
-        vek_get_no_etat_limite_sc2_materiau(nom_materiau.vue(), label_situation.vue(), label_etat_limite.vue());
-    for (const vek_effort& effort : vek_get_efforts_etat_limite_sollicitations_gq(section, sollicitations, i)) {
-      // Never more forces than counted: the count and the list come from the same rule.
-      vek_assert(k < nb_efforts, " Vek_Dimensionner_BA : cas impossible 2");
-      const auto uk = static_cast<std::size_t>(k);
-      les_label_situation[uk] = label_situation;
-      les_label_etat_limite[uk] = label_etat_limite;
-      les_titre_effort[uk] = effort.m_titre.vue();
-      les_num_etat_lim_sc2[uk] = num_etat_lim_sc2;
-      les_efforts_section(0, k) = effort.m_n;
-      les_efforts_section(1, k) = effort.m_my;
-      les_efforts_section(2, k) = effort.m_mz;
-      ++k;
-    }
+    const vek_paire_etat_limite paire =
+        vek_paire_etat_limite_controlee(nom_section, nom_materiau.vue(), label_situation.vue(),
+                                        label_etat_limite.vue(), "Dimensionnement impossible - ");
+    for (const vek_effort& effort : vek_get_efforts_etat_limite_sollicitations_gq(section, sollicitations, i))
+      vek_ajouter_cas_dimensionnement(cas, sc2_par_etat_tampon, paire, effort.m_titre.vue(), vek_triplet_effort(effort),
+                                      " Vek_Dimensionner_BA : cas impossible 2");
   }
-  vek_assert(k == nb_efforts, " Vek_Dimensionner_BA : cas impossible 2");
+  vek_assert(cas.nu_effort == nb_efforts, " Vek_Dimensionner_BA : cas impossible 2");
 
-  vek_dimensionner_section(nom_section, nom_sollicitations, les_label_situation, les_label_etat_limite,
-                           les_titre_effort, num_section_sc2, les_num_etat_lim_sc2, les_etats_efforts,
-                           les_efforts_section, editer_resultats, statut);
+  vek_dimensionner_section(nom_section, nom_sollicitations, num_section_sc2, cas, editer_resultats, statut);
 }

@@ -77,40 +77,15 @@ int loc_nb_efforts(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicit
 void loc_dimensionner_bp(vek_methode_precontrainte methode, const vek_nom_32& nom_section,
                          const vek_nom_32& nom_sollicitations, bool editer_resultats, int& statut) {
   const vek_passe_precontrainte passe = vek_preparer_dimensionnement_bp(methode, nom_section, nom_sollicitations);
-  if (passe.justification_globale_sous_gp) {
-    const vek_cas_dimensionnement& cas = passe.cas;
-    vek_dimensionner_section(nom_section, nom_sollicitations, cas.les_label_situation, cas.les_label_etat_limite,
-                             cas.les_titre_effort, passe.num_section_sc2, cas.les_num_etat_lim_sc2,
-                             cas.les_etats_efforts, cas.les_efforts_section, editer_resultats, statut);
-  } else {
+  if (passe.justification_globale_sous_gp)
+    vek_dimensionner_section(nom_section, nom_sollicitations, passe.num_section_sc2, passe.cas, editer_resultats,
+                             statut);
+  else
     statut = vek_par_dimensionnement_en_echec;
-  }
   vek_supprimer_etats_dimensionnement(passe.num_section_sc2, passe.no_etat_section);
 }
 
 }  // namespace
-
-vek_cas_dimensionnement::vek_cas_dimensionnement(int nb_efforts)
-    : les_label_situation(static_cast<std::size_t>(nb_efforts)),
-      les_label_etat_limite(static_cast<std::size_t>(nb_efforts)),
-      les_titre_effort(static_cast<std::size_t>(nb_efforts)),
-      les_num_etat_lim_sc2(static_cast<std::size_t>(nb_efforts)),
-      les_etats_efforts(static_cast<std::size_t>(nb_efforts)),
-      les_efforts_section(3, nb_efforts) {}
-
-void vek_ajouter_cas_dimensionnement(vek_cas_dimensionnement& cas, int no_etat, const vek_paire_etat_limite& finale,
-                                     std::string_view titre, const std::array<double, 3>& efforts,
-                                     std::string_view message_compte) {
-  vek_assert(cas.nu_effort < static_cast<int>(cas.les_etats_efforts.size()), message_compte);
-  const int k = cas.nu_effort++;
-  const auto uk = static_cast<std::size_t>(k);
-  cas.les_etats_efforts[uk] = no_etat;
-  cas.les_label_situation[uk] = finale.label_situation;
-  cas.les_label_etat_limite[uk] = finale.label_etat_limite;
-  cas.les_titre_effort[uk] = titre;
-  cas.les_num_etat_lim_sc2[uk] = finale.num_etat_lim_sc2;
-  for (int c = 0; c < 3; ++c) cas.les_efforts_section(c, k) = efforts[static_cast<std::size_t>(c)];
-}
 
 void vek_ajouter_cas_effort_permanent(vek_cas_dimensionnement& cas, int no_etat, const vek_paire_etat_limite& finale,
                                       const vek_effort& effort_p, const std::vector<vek_effort>& les_efforts_q_ou_gq,

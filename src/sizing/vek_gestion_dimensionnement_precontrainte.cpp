@@ -221,14 +221,11 @@ bool loc_etat_limite(const loc_contexte& c, int i, vek_passe_phasage& passe, int
 void loc_dimensionner_phasage(vek_methode_precontrainte methode, const vek_nom_32& nom_section,
                               const vek_nom_32& nom_sollicitations, bool editer_resultats, int& statut) {
   vek_passe_phasage passe = vek_preparer_dimensionnement_phasage(methode, nom_section, nom_sollicitations);
-  if (passe.justification_globale_sous_gp) {
-    const vek_cas_dimensionnement& cas = passe.cas;
-    vek_dimensionner_section(nom_section, nom_sollicitations, cas.les_label_situation, cas.les_label_etat_limite,
-                             cas.les_titre_effort, passe.num_section_sc2, cas.les_num_etat_lim_sc2,
-                             cas.les_etats_efforts, cas.les_efforts_section, editer_resultats, statut);
-  } else {
+  if (passe.justification_globale_sous_gp)
+    vek_dimensionner_section(nom_section, nom_sollicitations, passe.num_section_sc2, passe.cas, editer_resultats,
+                             statut);
+  else
     statut = vek_par_dimensionnement_en_echec;
-  }
   vek_supprimer_etats_phasage(passe);
 }
 

@@ -1,7 +1,7 @@
-// The one sizing run of a load set: the recall of its load cases, the store's
-// optimiser over all of them, the outcome with its failure lines, and the
-// listing of the sizeable zones' steel areas, which also records their fills
-// for the iteration loop. Calls the command reader, the containers, the
+// The one sizing run of a load set: its load cases, their recall, the
+// store's optimiser over all of them, the outcome with its failure lines, and
+// the listing of the sizeable zones' steel areas, which also records their
+// fills for the iteration loop. Calls the command reader, the containers, the
 // mechanics store, the note writer, the section model and the loads.
 #include <string>
 
@@ -11,6 +11,7 @@
 #include "note/utl_02_ecriture_resu.hpp"
 #include "platform/format.hpp"
 #include "platform/unites.hpp"
+#include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
 #include "section/vek_gestion_section.hpp"
 #include "sizing/vek_gestion_dimensionnement.hpp"
@@ -24,19 +25,16 @@ std::string loc_double(double v) { return std::string(vek_chaine_numerique_doubl
 std::string loc_entier(int v) { return std::string(vek_chaine_numerique_entier(v).trim()); }
 
 // The recall of the load cases: per case its title, labels and forces.
-void loc_rappeler_efforts(std::span<const vek_label_dim> les_label_situation,
-                          std::span<const vek_label_dim> les_label_etat_limite,
-                          std::span<const vek_titre_effort_dim> les_titre_effort, const sc2_matrice& efforts_section,
-                          int n) {
+void loc_rappeler_efforts(const vek_cas_dimensionnement& cas) {
   utl_02_debut_puce();
-  for (int i = 0; i < n; ++i) {
-    const auto ui = static_cast<std::size_t>(i);
-    utl_02_ecrire_puce("Efforts     : " + std::string(les_titre_effort[ui].vue()));
+  for (std::size_t ui = 0; ui < cas.les_num_etat_lim_sc2.size(); ++ui) {
+    const int i = static_cast<int>(ui);
+    utl_02_ecrire_puce("Efforts     : " + std::string(cas.les_titre_effort[ui].vue()));
     utl_02_debut_puce();
-    utl_02_ecrire_puce("Situation   : " + std::string(les_label_situation[ui].vue()));
-    utl_02_ecrire_puce("Etat_limite : " + std::string(les_label_etat_limite[ui].vue()));
-    utl_02_ecrire_puce("Nx: " + loc_double(efforts_section(0, i)) + " My: " + loc_double(efforts_section(1, i)) +
-                       " Mz: " + loc_double(efforts_section(2, i)));
+    utl_02_ecrire_puce("Situation   : " + std::string(cas.les_label_situation[ui].vue()));
+    utl_02_ecrire_puce("Etat_limite : " + std::string(cas.les_label_etat_limite[ui].vue()));
+    utl_02_ecrire_puce("Nx: " + loc_double(cas.les_efforts_section(0, i)) + " My: " +
+                       loc_double(cas.les_efforts_section(1, i)) + " Mz: " + loc_double(cas.les_efforts_section(2, i)));
     utl_02_fin_puce();
   }
   utl_02_fin_puce();
@@ -44,19 +42,36 @@ void loc_rappeler_efforts(std::span<const vek_label_dim> les_label_situation,
 
 }  // namespace
 
+vek_cas_dimensionnement::vek_cas_dimensionnement(int nb_efforts)
+    : les_label_situation(static_cast<std::size_t>(nb_efforts)),
+      les_label_etat_limite(static_cast<std::size_t>(nb_efforts)),
+      les_titre_effort(static_cast<std::size_t>(nb_efforts)),
+      les_num_etat_lim_sc2(static_cast<std::size_t>(nb_efforts)),
+      les_etats_efforts(static_cast<std::size_t>(nb_efforts)),
+      les_efforts_section(3, nb_efforts) {}
+
+void vek_ajouter_cas_dimensionnement(vek_cas_dimensionnement& cas, int no_etat, const vek_paire_etat_limite& finale,
+                                     std::string_view titre, const std::array<double, 3>& efforts,
+                                     std::string_view message_compte) {
+  vek_assert(cas.nu_effort < static_cast<int>(cas.les_etats_efforts.size()), message_compte);
+  const int k = cas.nu_effort++;
+  const auto uk = static_cast<std::size_t>(k);
+  cas.les_etats_efforts[uk] = no_etat;
+  cas.les_label_situation[uk] = finale.label_situation;
+  cas.les_label_etat_limite[uk] = finale.label_etat_limite;
+  cas.les_titre_effort[uk] = titre;
+  cas.les_num_etat_lim_sc2[uk] = finale.num_etat_lim_sc2;
+  for (int c = 0; c < 3; ++c) cas.les_efforts_section(c, k) = efforts[static_cast<std::size_t>(c)];
+}
+
 void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                              std::span<const vek_label_dim> les_label_situation,
-                              std::span<const vek_label_dim> les_label_etat_limite,
-                              std::span<const vek_titre_effort_dim> les_titre_effort, int num_section_sc2,
-                              std::span<const int> les_num_etat_lim_sc2, std::span<const int> les_etats_efforts,
-                              const sc2_matrice& efforts_section, bool editer_resultats, int& statut) {
-  const int n = static_cast<int>(les_num_etat_lim_sc2.size());
+                              int num_section_sc2, const vek_cas_dimensionnement& cas, bool editer_resultats,
+                              int& statut) {
   utl_02_ecrire_puce("Etape : Dimensionnement - Rappel des efforts appliques :");
-  if (editer_resultats)
-    loc_rappeler_efforts(les_label_situation, les_label_etat_limite, les_titre_effort, efforts_section, n);
+  if (editer_resultats) loc_rappeler_efforts(cas);
 
   sc2_ier ier{};
-  sc2_dimensionner(num_section_sc2, les_num_etat_lim_sc2, les_etats_efforts, efforts_section,
+  sc2_dimensionner(num_section_sc2, cas.les_num_etat_lim_sc2, cas.les_etats_efforts, cas.les_efforts_section,
                    sc2_par_base_preferentielle_reduite, ier);
   // Only the code tells the outcome: on success the detail names the method used.
   if (ier[0] == err_dim_aciers) {
