@@ -238,6 +238,12 @@ void vek_supprimer_etats_phasage(vek_passe_phasage& passe);
 // of all zones (rank k at index k - 1): reinforcement zones of that exact
 // class whose store flag says sizeable. Borrowed references to run-long zones.
 std::vector<vek_ferraillage*> vek_zones_dimensionnables(const vek_nom_32& nom_section, int num_section_sc2);
+// The material parameter (the area of one position, m2) and the number of
+// points of a store zone.
+void vek_lire_matiere_points_zone(int num_section_sc2, int num_zone_sc2, double& p_matiere, int& nb_points);
+// Element k of a fill record takes the fill c: replaced, or appended when the
+// record holds fewer than k elements (the zones come in rank order).
+void vek_ranger_remplissage(uef_vector& record, int k, double c);
 
 // Euclidean norm, over the sizeable zones, of the change of steel area (m2)
 // since the previous pass; the previous-pass record takes the current fills.

@@ -35,13 +35,6 @@ std::string loc_mm(double longueur) {
 // The enveloped fill of the zone of rank k.
 double loc_enveloppe(int k) { return vek_cp_double(vek_mod_rem_zone_dim_toutes_sollicitations.lire(k)).m_double; }
 
-// The zone's material parameter and point count in the store.
-void loc_lire_zone(int num_section_sc2, int num_zone_sc2, double& p_matiere, int& nb_points) {
-  sc2_ier ier{};
-  sc2_lire_param_zone(num_section_sc2, num_zone_sc2, &p_matiere, nullptr, ier);
-  sc2_lire_nbre_pts_zone(num_section_sc2, num_zone_sc2, nb_points, ier);
-}
-
 // The six result bullets of an automatic zone.
 void loc_ecrire_resultats(const vek_ferraillage& zone, const vek_selection_acier& barre, int nb_points,
                           double aire_acier_effective) {
@@ -83,7 +76,7 @@ void vek_affecter_aciers_dimensionnes(const vek_nom_32& nom_section, int num_sec
     sc2_fixer_c_remplissage(num_section_sc2, num_zone_sc2, c, ier);
     double p_matiere = 0.0;
     int nb_points = 0;
-    loc_lire_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
+    vek_lire_matiere_points_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
     const double aire_acier = vek_aire_acier_zone(c, p_matiere, nb_points);
     const int diametre_aciers_mm = vek_diametre_minimal_mm(c, p_matiere, nb_points);
     utl_02_ecrire_puce("Ferraillage : " + std::string(zone->get_nom_zone().trim()) +
@@ -121,7 +114,7 @@ void vek_ajuster_ferraillages_automatiques(const vek_nom_32& nom_section, int nu
     const double c = loc_enveloppe(k);
     double p_matiere = 0.0;
     int nb_points = 0;
-    loc_lire_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
+    vek_lire_matiere_points_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
     const double aire_acier = vek_aire_acier_zone(c, p_matiere, nb_points);
     utl_02_ecrire_puce("Ferraillage: " + std::string(zone->get_nom_zone().trim()));
     utl_02_debut_puce();
@@ -159,7 +152,7 @@ void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_
   ferraillage_ajuste = false;
   double p_matiere = 0.0;
   int nb_points = 0;
-  loc_lire_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
+  vek_lire_matiere_points_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
   const double aire_un_acier = aire_acier_necessaire / nb_points;
 
   // The first bar large enough, else the last of the list.
@@ -183,7 +176,7 @@ void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_
       vek_nb_points_necessaires_par_lit(aire_acier_necessaire, zone.m_nb_lits, barre.m_aire_acier);
   zone.modifier_ferraillage_automatique(nb_points_necessaires_par_lit, ferraillage_ajuste);
   zone.m_diametre_zone = barre.m_diametre_mm / 1000.0;
-  loc_lire_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
+  vek_lire_matiere_points_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
   aire_acier_effective = nb_points * barre.m_aire_acier;
   loc_ecrire_resultats(zone, barre, nb_points, aire_acier_effective);
   if (ferraillage_ajuste) {

@@ -17,21 +17,6 @@ uef_vector vek_mod_rem_zone_dim_sollicitation_ite_courante;
 uef_vector vek_mod_rem_zone_dim_sollicitation_ite_precedente;
 int dim_glo_iteration = 0;
 
-namespace {
-
-// Element k of a record takes the value c: replaced, or appended when the
-// record holds fewer than k elements (the zones come in rank order).
-void loc_ranger(uef_vector& record, int k, double c) {
-  vek_double v;
-  v.m_double = c;
-  if (record.nombre() < k)
-    record.ajouter(v);
-  else
-    record.remplacer(k, v);
-}
-
-}  // namespace
-
 std::vector<vek_ferraillage*> vek_zones_dimensionnables(const vek_nom_32& nom_section, int num_section_sc2) {
   std::vector<vek_ferraillage*> zones;
   const int n = vek_get_nombre_zones_section(nom_section);
@@ -46,23 +31,35 @@ std::vector<vek_ferraillage*> vek_zones_dimensionnables(const vek_nom_32& nom_se
   return zones;
 }
 
+void vek_lire_matiere_points_zone(int num_section_sc2, int num_zone_sc2, double& p_matiere, int& nb_points) {
+  sc2_ier ier{};
+  sc2_lire_param_zone(num_section_sc2, num_zone_sc2, &p_matiere, nullptr, ier);
+  sc2_lire_nbre_pts_zone(num_section_sc2, num_zone_sc2, nb_points, ier);
+}
+
+void vek_ranger_remplissage(uef_vector& record, int k, double c) {
+  vek_double v;
+  v.m_double = c;
+  if (record.nombre() < k)
+    record.ajouter(v);
+  else
+    record.remplacer(k, v);
+}
+
 double vek_variation_quantite_acier(const vek_nom_32& nom_section) {
   double somme = 0.0;
   const int num_section_sc2 = vek_get_numero_sc2_section(nom_section);
   int k = 0;
   for (vek_ferraillage* zone : vek_zones_dimensionnables(nom_section, num_section_sc2)) {
-    const int num_zone_sc2 = zone->get_numero_zone_sc2();
     double p_matiere = 0.0;
     int nb_points = 0;
-    sc2_ier ier{};
-    sc2_lire_param_zone(num_section_sc2, num_zone_sc2, &p_matiere, nullptr, ier);
-    sc2_lire_nbre_pts_zone(num_section_sc2, num_zone_sc2, nb_points, ier);
+    vek_lire_matiere_points_zone(num_section_sc2, zone->get_numero_zone_sc2(), p_matiere, nb_points);
     ++k;
     const double c_maintenant = vek_cp_double(vek_mod_rem_zone_dim_sollicitation_ite_courante.lire(k)).m_double;
     const double c_avant = vek_mod_rem_zone_dim_sollicitation_ite_precedente.nombre() >= k
                                ? vek_cp_double(vek_mod_rem_zone_dim_sollicitation_ite_precedente.lire(k)).m_double
                                : 0.0;
-    loc_ranger(vek_mod_rem_zone_dim_sollicitation_ite_precedente, k, c_maintenant);
+    vek_ranger_remplissage(vek_mod_rem_zone_dim_sollicitation_ite_precedente, k, c_maintenant);
     const double delta = (c_maintenant - c_avant) * p_matiere * nb_points;
     somme += delta * delta;
   }
@@ -79,9 +76,9 @@ void vek_envelopper_aciers_dimensionnes_toutes_sollicitations(const vek_nom_32& 
     sc2_lire_c_remplissage(num_section_sc2, zone->get_numero_zone_sc2(), c, ier);
     if (vek_mod_rem_zone_dim_toutes_sollicitations.nombre() >= k) {
       const double enveloppe = vek_cp_double(vek_mod_rem_zone_dim_toutes_sollicitations.lire(k)).m_double;
-      loc_ranger(vek_mod_rem_zone_dim_toutes_sollicitations, k, std::max(c, enveloppe));
+      vek_ranger_remplissage(vek_mod_rem_zone_dim_toutes_sollicitations, k, std::max(c, enveloppe));
     } else {
-      loc_ranger(vek_mod_rem_zone_dim_toutes_sollicitations, k, c);
+      vek_ranger_remplissage(vek_mod_rem_zone_dim_toutes_sollicitations, k, c);
     }
   }
 }

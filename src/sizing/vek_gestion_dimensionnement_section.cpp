@@ -1,11 +1,10 @@
 // The one sizing run of a load set: its load cases, their recall, the
 // store's optimiser over all of them, the outcome with its failure lines, and
 // the listing of the sizeable zones' steel areas, which also records their
-// fills for the iteration loop. Calls the command reader, the containers, the
-// mechanics store, the note writer, the section model and the loads.
+// fills for the iteration loop. Calls the command reader, the mechanics
+// store, the note writer, the section model and the fill records.
 #include <string>
 
-#include "loads/vek_classe_double.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
 #include "mechanics/store/sc2_sections.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
@@ -107,15 +106,9 @@ void vek_lister_aciers_dimensionnes(const vek_nom_32& nom_section, const vek_nom
     int nb_points = 0;
     sc2_ier ier{};
     sc2_lire_c_remplissage(num_section_sc2, num_zone_sc2, c_remplissage, ier);
-    sc2_lire_param_zone(num_section_sc2, num_zone_sc2, &p_matiere, nullptr, ier);
+    vek_lire_matiere_points_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
     ++no_zone_dimensionnable;
-    vek_double v;
-    v.m_double = c_remplissage;
-    if (vek_mod_rem_zone_dim_sollicitation_ite_courante.nombre() < no_zone_dimensionnable)
-      vek_mod_rem_zone_dim_sollicitation_ite_courante.ajouter(v);
-    else
-      vek_mod_rem_zone_dim_sollicitation_ite_courante.remplacer(no_zone_dimensionnable, v);
-    sc2_lire_nbre_pts_zone(num_section_sc2, num_zone_sc2, nb_points, ier);
+    vek_ranger_remplissage(vek_mod_rem_zone_dim_sollicitation_ite_courante, no_zone_dimensionnable, c_remplissage);
     const double aire_acier = vek_aire_acier_zone(c_remplissage, p_matiere, nb_points);
     utl_02_ecrire_puce("Ferraillage : " + std::string(zone->get_nom_zone().trim()) +
                        " - Section d'acier totale necessaire: " + loc_entier(vek_aire_cm2(aire_acier)) + "cm2");
