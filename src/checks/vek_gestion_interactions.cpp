@@ -1,12 +1,14 @@
-// The plane of a fixed component and the file-name number text that the
-// "INTE" command and the diagrams inside the checks share. Calls the command
-// reader's number texts.
+// The plane of a fixed component, the file-name number text and the table of
+// a diagram's points that the "INTE" command and the diagrams inside the
+// checks share. Calls the command reader's number texts and the note writer.
 #include "checks/vek_gestion_interactions.hpp"
 
 #include <array>
 #include <cmath>
 #include <limits>
 
+#include "note/utl_01_types.hpp"
+#include "note/utl_02_ecriture_resu.hpp"
 #include "platform/chaine.hpp"
 #include "reader/vek_utilit.hpp"
 
@@ -46,3 +48,18 @@ std::string vek_texte_entier_proche(double v) {
   return std::string(vek_chaine_numerique_entier(n).trim());
 }
 
+
+void vek_ecrire_tableau_valeurs_diagramme(const vek_plan_interaction& plan, const sc2_matrice& yz_points,
+                                          std::string_view titre) {
+  utl_02_ecrire_titre("Tableau des valeurs", 4);
+  utl_01_grille<std::string> cellules(vek_nb_points_diagramme + 1, 2);
+  cellules(1, 1) = plan.label_abscisse;
+  cellules(1, 2) = plan.label_ordonnee;
+  for (int k = 1; k <= vek_nb_points_diagramme; ++k) {
+    cellules(k + 1, 1) = vek_chaine_numerique_double(yz_points(0, k - 1)).str();
+    cellules(k + 1, 2) = vek_chaine_numerique_double(yz_points(1, k - 1)).str();
+  }
+  utl_01_type_tableau tableau;
+  utl_01_set_tableau(tableau, {.opt_tableau = &cellules, .opt_titre_tableau = titre});
+  utl_02_ecrire_tableau(tableau);
+}

@@ -36,5 +36,11 @@ std::optional<vek_plan_interaction> vek_plan_interaction_fixe(std::string_view c
 // The "(I10)" text, trimmed, of the integer nearest to v (halves away from zero).
 std::string vek_texte_entier_proche(double v);
 
+// The level-4 title "Tableau des valeurs" and the table, titled `titre`, of
+// the points of a diagram (yz_points: 2 rows, abscissa and ordinate, by
+// vek_nb_points_diagramme columns) under the plane's axis labels.
+void vek_ecrire_tableau_valeurs_diagramme(const vek_plan_interaction& plan, const sc2_matrice& yz_points,
+                                          std::string_view titre);
+
 // Handler of "INTE": reads the command up to "FIN_INTE" and draws the diagram.
 void vek_traiter_interactions(bool& erco);

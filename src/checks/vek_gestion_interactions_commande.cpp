@@ -207,17 +207,7 @@ void loc_dessiner(loc_commande_inte& c, bool& erco) {
       "Pour que celles-ci soient prises en compte il faut que le diagramme soit demande dans la cadre d une "
       "JUSTIFICATION.");
   utl_02_fin_puce();
-  utl_02_ecrire_titre("Tableau des valeurs", 4);
-  utl_01_grille<std::string> cellules(vek_nb_points_diagramme + 1, 2);
-  cellules(1, 1) = c.plan.label_abscisse;
-  cellules(1, 2) = c.plan.label_ordonnee;
-  for (int k = 1; k <= vek_nb_points_diagramme; ++k) {
-    cellules(k + 1, 1) = vek_chaine_numerique_double(yz_points(0, k - 1)).str();
-    cellules(k + 1, 2) = vek_chaine_numerique_double(yz_points(1, k - 1)).str();
-  }
-  utl_01_type_tableau tableau;
-  utl_01_set_tableau(tableau, {.opt_tableau = &cellules, .opt_titre_tableau = titre});
-  utl_02_ecrire_tableau(tableau);
+  vek_ecrire_tableau_valeurs_diagramme(c.plan, yz_points, titre);
 }
 
 }  // namespace

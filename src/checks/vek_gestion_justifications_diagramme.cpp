@@ -190,15 +190,5 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
   utl_01_type_tableau tableau_efforts;
   utl_01_set_tableau(tableau_efforts, {.opt_tableau = &legende, .opt_titre_tableau = "L\xE9gende diagramme"});
   utl_02_ecrire_tableau(tableau_efforts);
-  utl_02_ecrire_titre("Tableau des valeurs", 4);
-  utl_01_grille<std::string> valeurs(vek_nb_points_diagramme + 1, 2);
-  valeurs(1, 1) = plan.label_abscisse;
-  valeurs(1, 2) = plan.label_ordonnee;
-  for (int k = 1; k <= vek_nb_points_diagramme; ++k) {
-    valeurs(k + 1, 1) = vek_chaine_numerique_double(yz_points(0, k - 1)).str();
-    valeurs(k + 1, 2) = vek_chaine_numerique_double(yz_points(1, k - 1)).str();
-  }
-  utl_01_type_tableau tableau_valeurs;
-  utl_01_set_tableau(tableau_valeurs, {.opt_tableau = &valeurs, .opt_titre_tableau = titre.trim()});
-  utl_02_ecrire_tableau(tableau_valeurs);
+  vek_ecrire_tableau_valeurs_diagramme(plan, yz_points, titre.trim());
 }
