@@ -303,6 +303,12 @@ TEST(Inte, Erreurs) {
       {"INTE D1 SECT U ETAT ELS CARA FIN_INTE",
        {" Interaction impossible - EXPLOITATION_SERVICE-ELS_CAR: Non defini pour un des materiaux",
         "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE"}},
+      // The diagram name begins the drawing's file name: a string expression
+      // holding a path separator would lead out of the drawing folder.
+      {"INTE ('../../D') SECT S FIN_INTE",
+       {erreur, "      -  Nom de diagramme incorrect : ../../D (caracteres / et \\ interdits)"}},
+      {"INTE ('A\\B') SECT S FIN_INTE",
+       {erreur, "      -  Nom de diagramme incorrect : A\\B (caracteres / et \\ interdits)"}},
       {"INTE D1 SECT S FIN_INTX",
        {erreur, "      - FIN_INTXIncorrect dans ce contexte - Attendu : FIN_INTE", " ARRET PREMATURE DE VEK"}},
   };
