@@ -427,7 +427,11 @@ void vek_ferraillage::modifier_ferraillage_automatique(int nb_points_necessaires
   m_les_points_zone.detruire();
   sc2_supprimer_zone(section, get_numero_zone_sc2(), ier);
 
-  loc_disposer(*this, contour, m_ecartement_aciers_min, s_max, false, erreur);
+  // The bars asked for may lie closer than the zone's smallest spacing: the
+  // placement then takes s_max as its smallest spacing too (the same bars,
+  // and a side shorter than s_max keeps only its origin), and the measured
+  // spacings below warn of it.
+  loc_disposer(*this, contour, std::min(m_ecartement_aciers_min, s_max), s_max, false, erreur);
   if (loc_avertir_espacements(*this, m_ecartement_aciers_max, m_ecartement_aciers_min)) ferraillage_ajuste = false;
   if (!erreur) finaliser_zone(erreur);
   vek_assert(!erreur, "VEK_Modifier_ferraillage_automatique");

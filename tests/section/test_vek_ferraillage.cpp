@@ -581,8 +581,9 @@ TEST_F(SectionTest, ReconstructionImpossibleArreteLExecution) {
   EXPECT_NE(r.sortie.find(" VEK_Modifier_ferraillage_automatique\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n"),
             std::string::npos)
       << r.sortie;
-  // The same with the smallest spacing above that length: limits the wrong
-  // way round on a side too short for one gap.
+  // The same with the smallest spacing above that length: the bars asked for
+  // are laid with s_max as the smallest spacing too (limits the wrong way
+  // round are no error here), so again no bar fits.
   const std::string nom2 = nouveau_nom();
   ASSERT_FALSE(executer(section(nom2, rectangle(0.4, 0.6), ferr("F", "DISP LATE STRI E_MI 0.6")))) << console_;
   vek_ferraillage& g = ferraillage(nom2, "F");
@@ -591,10 +592,10 @@ TEST_F(SectionTest, ReconstructionImpossibleArreteLExecution) {
     g.modifier_ferraillage_automatique(3, ajuste);
   });
   EXPECT_EQ(r.statut, 1);
-  EXPECT_NE(r.sortie.find("      -  Ferraillage automatique de la zone F : espacement min superieur a l espacement "
-                          "max sur un cote de longueur 0.51500"),
+  EXPECT_NE(r.sortie.find("      -  Ferraillage automatique de la zone F : aucun acier n a pu etre place\n"),
             std::string::npos)
       << r.sortie;
+  EXPECT_EQ(r.sortie.find("espacement min superieur"), std::string::npos) << r.sortie;
   EXPECT_NE(r.sortie.find(" VEK_Modifier_ferraillage_automatique\n"), std::string::npos);
 }
 

@@ -212,3 +212,55 @@ TEST(Application, EspacementsEnMillimetres) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rectangle 0.3 x 0.5 with a chamfer of 30 mm at one corner, bars laid all
+// round it: the chamfer's line is shorter than the smallest spacing (50 mm).
+const std::string section_chanfrein =
+    "SECT S1 TITR 'Poutre chanfreinee'\n"
+    "CONT BETON TITR 'b' MATE C30 POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.3 Z 0 NUME 3 Y 0.3 Z 0.47 NUME 4 Y 0.27 Z 0.5 "
+    "NUME 5 Y 0 Z 0.5 FIN_POIN\n"
+    "FERR AUT TITR 'a' MATE HA OPTI DISP PERI STRI SELE P_10 FIN_SELE FIN_OPTI FIN_FERR\n"
+    "FIN_CONT FIN_SECT\n";
+
+// More bars than the smallest spacing allows (gaps of at most 30 mm, against
+// 50 mm): the bars are laid all the same, the spacings reported "en echec",
+// and the area placed covers the area needed. The chamfer, shorter than the
+// gap, keeps no bar of its own.
+TEST(Application, BarresPlusSerreesQueLEspacementMinimal) {
+  const resultat_cas r = executer_cas(materiaux_ba + section_chanfrein, {}, [] {
+    vek_declarer_aciers_passifs_dimensionnables_section("S1");
+    const int s = vek_get_numero_sc2_section("S1");
+    vek_ferraillage& aut = *vek_zones_dimensionnables("S1", s).at(0);
+    const int z = aut.get_numero_zone_sc2();
+    const double longueur = aut.m_longueur_ferraillage;
+    const int n = static_cast<int>(std::ceil(longueur / 0.03));
+    bool ajuste = true;
+    double effective = 0;
+    utl_02_debut_puce();
+    vek_ajuster_ferraillage_automatique(aut, s, z, n * a10, ajuste, effective);
+    utl_02_fin_puce();
+    const zone_store apres = lire(s, z);
+    noter(texte(longueur) + " " + std::to_string(n) + " " + std::to_string(apres.n) + " " +
+          std::to_string(ajuste) + " " + texte(effective) + " " + texte(aut.m_espacement_max_effectif));
+  });
+  ASSERT_EQ(r.statut, 0) << r.console;
+  std::istringstream in(r.donnees);
+  double longueur = 0, effective = 0, espacement_max = 0;
+  int n = 0, places = 0, ajuste = 1;
+  in >> longueur >> n >> places >> ajuste >> effective >> espacement_max;
+  // The offset line: 0.3 x 0.5 less 2 x 35 mm each way, the chamfer cutting
+  // 30 mm less its own offset off two sides.
+  ASSERT_GT(longueur, 1.2);
+  ASSERT_LT(longueur / n, 0.05);
+  EXPECT_EQ(ajuste, 0);
+  EXPECT_GE(places, n);
+  EXPECT_DOUBLE_EQ(effective, places * a10);
+  EXPECT_GE(effective, n * a10);
+  EXPECT_LE(espacement_max, longueur / n + 1e-9);
+  EXPECT_EQ(lignes_avec(r.txt, "Ajustement Espacements       : en echec").size(), 1u);
+  EXPECT_EQ(r.console.find("VEK_Modifier_ferraillage_automatique"), std::string::npos) << r.console;
+}
+
+}  // namespace
