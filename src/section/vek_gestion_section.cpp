@@ -22,13 +22,9 @@ void vek_decoder_creer_section(bool& erco) {
   vek_nom_32 nom;
   and_lire_nom(nom, vek_par_lg_nom, erco);
   if (erco) return;
-  // The name begins the names of the section's drawing files: a name made of
-  // a string expression could otherwise carry a path out of the run's folder.
-  if (nom.trim().find_first_of("/\\") != std::string_view::npos) {
-    vek_erreur_commande(" Nom de section incorrect : " + std::string(nom.trim()) + " (caracteres / et \\ interdits)",
-                        erco);
-    return;
-  }
+  // The name begins the names of the section's drawing files.
+  vek_assert_nom_de_fichier(nom.vue(), "section", erco);
+  if (erco) return;
   if (vek_get_pt_section(nom) != nullptr) {
     vek_erreur_commande(" La section " + std::string(nom.trim()) + " existe deja", erco);
     return;
