@@ -1,141 +1,51 @@
 // Fixture of the checks' tests: every case runs in a child process in a fresh
-// directory, so that the registries, the store and the counters of one case
-// never meet another's.
+// directory (commun/execution_cas.hpp), so that the registries, the store and
+// the counters of one case never meet another's.
 //
-// `executer_cas` sets up a run as the program does (command file on unit 50,
-// error file on unit 8, notes on units 9 and 10, drawings in Svg_cas/, the
-// store in print-and-stop), runs the commands of the text ("MATE", "SECT",
-// "JUST", "INTE") with their real handlers up to "FIN_" or the first error
-// (after `preparation`, which may put load sets in the registry), then runs
-// `suite` (the calls under test) and ends the process; `executer_vek` runs the whole program instead.
-// Both give back the console, the exit status and the files written.
+// `executer_cas` runs the commands of the text ("MATE", "SECT", "JUST",
+// "INTE") with their real handlers up to "FIN_" or the first error (after
+// `preparation`, which may put load sets in the registry), then runs `suite`
+// (the calls under test) and ends the process; `executer_vek`
+// (commun/execution_vek.hpp) runs the whole program instead. Both give back
+// the console, the exit status and the files written.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
+#include <cstdlib>
 #include <functional>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "checks/vek_gestion_interactions.hpp"
 #include "checks/vek_gestion_justifications.hpp"
-#include "commun/capture.hpp"
-#include "commun/fichiers_test.hpp"
+#include "commun/commandes_test.hpp"
+#include "commun/execution_cas.hpp"
+#include "commun/execution_vek.hpp"
+#include "commun/textes_test.hpp"
 #include "loads/vek_gestion_sollicitations.hpp"
 #include "materials/vek_gestion_materiau.hpp"
-#include "mechanics/store/sc2_err_erreurs.hpp"
-#include "note/utl_02_ecriture_resu.hpp"
 #include "platform/chaine.hpp"
-#include "platform/unites.hpp"
-#include "reader/and_anadon.hpp"
-#include "reader/vek_utilit.hpp"
 #include "section/vek_gestion_section.hpp"
-#include "vek_principal.hpp"
 
-struct resultat_cas {
-  std::string console;
-  int statut = -1;
-  std::string err;
-  std::string txt;
-  std::string html;
-  std::map<std::string, std::string> svg;  // drawing files by name
-};
+using resultat_cas = execution_vek;
 
-namespace checks_detail {
-
-inline void lire_sorties(const std::filesystem::path& dir, const resultat_processus& r, resultat_cas& c) {
-  c.console = r.sortie;
-  c.statut = r.statut;
-  c.err = lire_fichier(dir / "cas.err");
-  c.txt = lire_fichier(dir / "cas.txt");
-  c.html = lire_fichier(dir / "cas.html");
-  if (std::filesystem::exists(dir / "Svg_cas"))
-    for (const auto& f : std::filesystem::directory_iterator(dir / "Svg_cas"))
-      c.svg[f.path().filename().string()] = lire_fichier(f.path());
-}
-
-}  // namespace checks_detail
-
-// The commands run by their handlers, then `suite`, in a child process.
+// The commands run by their handlers, then `suite`, in a child process; a
+// keyword outside the four ends the commands as an error.
 inline resultat_cas executer_cas(const std::string& commandes, const std::function<void()>& suite = {},
                                  const std::function<void()>& preparation = {}) {
-  repertoire_temporaire rep("vek_checks");
-  ecrire_fichier(rep.racine() / "cas.vek", commandes + "\nFIN_VEK\n");
-  std::filesystem::create_directories(rep.racine() / "Svg_cas");
-  const std::string dossier = rep.racine().string();
-  const resultat_processus r = executer_dans_processus([&] {
-    if (::chdir(dossier.c_str()) != 0) return;
-    glo_racine_nom_fichier = "cas";
-    glo_racine_nom_fichier_svg = "Svg_cas/";
-    glo_repertoire_svg = "Svg_cas/";
-    and_preparer_lecture();
-    plt_ouvrir(50, "cas.vek", plt_mode::lecture);
-    plt_ouvrir(8, "cas.err", plt_mode::remplacer);
-    plt_ouvrir(9, "cas.txt", plt_mode::remplacer);
-    plt_ouvrir(10, "cas.html", plt_mode::remplacer);
-    sc2_err_afficher_erreur_et_arreter();
-    utl_02_initialiser({.opt_unit_txt = 9,
-                        .opt_unit_html = 10,
-                        .opt_logiciel = 5,
-                        .opt_numeroter_titres = true,
-                        .opt_ecrire_sommaire = false,
-                        .opt_ecrire_sommaire_dynam = true,
-                        .opt_profondeur_sommaire_voulue = 10,
-                        .opt_langue_entete = "fr"});
-    if (preparation) preparation();
-    bool erco = false;
-    for (;;) {
-      chaine<4> mot;
-      and_lire_deb_nom(mot, 4, erco);
-      if (erco || mot == "FIN_") break;
-      if (mot == "SECT")
-        vek_decoder_creer_section(erco);
-      else if (mot == "MATE")
-        vek_decoder_creer_materiau(erco);
-      else if (mot == "JUST")
-        vek_traiter_justifications(erco);
-      else if (mot == "INTE")
-        vek_traiter_interactions(erco);
-      else
-        erco = true;
-      if (erco) break;
-    }
-    if (!erco && suite) suite();
-    plt_arreter(erco ? 1 : 0);
-  });
-  resultat_cas c;
-  checks_detail::lire_sorties(rep.racine(), r, c);
-  return c;
-}
-
-// The whole program on "VEK" + commandes + "FIN_VEK", in a child process.
-inline resultat_cas executer_vek(const std::string& commandes) {
-  repertoire_temporaire rep("vek_checks");
-  ecrire_fichier(rep.racine() / "cas.vek", "VEK\n" + commandes + "\nFIN_VEK\n");
-  const std::string dossier = rep.racine().string();
-  const resultat_processus r = executer_dans_processus([&] {
-    if (::chdir(dossier.c_str()) != 0) return;
-    char programme[] = "vek";
-    char fichier[] = "cas.vek";
-    char* argv[] = {programme, fichier, nullptr};
-    vek_principal(2, argv);
-  });
-  resultat_cas c;
-  checks_detail::lire_sorties(rep.racine(), r, c);
-  return c;
-}
-
-// The lines of a text.
-inline std::vector<std::string> lignes_de(const std::string& texte) {
-  std::vector<std::string> r;
-  std::istringstream in(texte);
-  for (std::string l; std::getline(in, l);) r.push_back(l);
-  return r;
+  return executer_cas_vek(
+      commandes,
+      [] {
+        return executer_commandes_test({{"SECT", vek_decoder_creer_section},
+                                        {"MATE", vek_decoder_creer_materiau},
+                                        {"JUST", vek_traiter_justifications},
+                                        {"INTE", vek_traiter_interactions}},
+                                       [](const chaine<4>&, bool& erco) { erco = true; });
+      },
+      preparation, suite);
 }
 
 // The text holds this line exactly.
@@ -143,16 +53,6 @@ inline bool contient_ligne(const std::string& texte, const std::string& ligne) {
   for (const std::string& l : lignes_de(texte))
     if (l == ligne) return true;
   return false;
-}
-
-// The lines of `texte` that hold `morceau`, from `morceau` on.
-inline std::vector<std::string> lignes_avec(const std::string& texte, const std::string& morceau) {
-  std::vector<std::string> r;
-  for (const std::string& l : lignes_de(texte)) {
-    const std::size_t p = l.find(morceau);
-    if (p != std::string::npos) r.push_back(l.substr(p));
-  }
-  return r;
 }
 
 // The number that follows `morceau` on the first line of the text holding it.

@@ -45,9 +45,10 @@ struct commande_test {
 };
 
 // Reads command keywords and runs their handlers up to "FIN_" or the first
-// command error; a keyword outside the table is a test failure. True when a
-// command reported an error.
-inline bool executer_commandes_test(std::initializer_list<commande_test> commandes) {
+// command error; a keyword outside the table goes to `autre`, with the flag.
+// True when a command reported an error.
+inline bool executer_commandes_test(std::initializer_list<commande_test> commandes,
+                                    const std::function<void(const chaine<4>& mot, bool& erco)>& autre) {
   bool erco = false;
   for (;;) {
     chaine<4> mot;
@@ -56,10 +57,16 @@ inline bool executer_commandes_test(std::initializer_list<commande_test> command
     const auto c =
         std::find_if(commandes.begin(), commandes.end(), [&](const commande_test& x) { return mot == x.mot; });
     if (c == commandes.end())
-      ADD_FAILURE() << "commande " << mot.str();
+      autre(mot, erco);
     else
       c->lire(erco);
     if (erco) break;
   }
   return erco;
+}
+
+// The same, a keyword outside the table being a test failure.
+inline bool executer_commandes_test(std::initializer_list<commande_test> commandes) {
+  return executer_commandes_test(commandes,
+                                 [](const chaine<4>& mot, bool&) { ADD_FAILURE() << "commande " << mot.str(); });
 }

@@ -4,18 +4,39 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include "commun/capture.hpp"
 #include "commun/fichiers_test.hpp"
 #include "vek_principal.hpp"
 
+// What a run in a child process gave back (a file not written reads empty).
 struct execution_vek {
   std::string console;
   int statut = -1;
-  std::string err;  // the error file
-  std::string txt;  // the text note
+  std::string err;   // the error file cas.err
+  std::string txt;   // the text note cas.txt
+  std::string html;  // the HTML note cas.html
+  std::map<std::string, std::string> svg;  // the drawing files of Svg_cas/ by name
+  std::string donnees;  // "donnees.txt", written by a test's own calls
 };
+
+// The console and status of the child process and the files the run wrote in `dossier`.
+inline execution_vek sorties_execution(const std::filesystem::path& dossier, const resultat_processus& r) {
+  execution_vek e;
+  e.console = r.sortie;
+  e.statut = r.statut;
+  e.err = lire_fichier(dossier / "cas.err");
+  e.txt = lire_fichier(dossier / "cas.txt");
+  e.html = lire_fichier(dossier / "cas.html");
+  if (std::filesystem::exists(dossier / "Svg_cas"))
+    for (const auto& f : std::filesystem::directory_iterator(dossier / "Svg_cas"))
+      e.svg[f.path().filename().string()] = lire_fichier(f.path());
+  e.donnees = lire_fichier(dossier / "donnees.txt");
+  return e;
+}
 
 // Runs vek on `commandes` written as cas.vek (the text gets "VEK" before it
 // and a final line "FIN_VEK" after it).
@@ -30,10 +51,5 @@ inline execution_vek executer_vek(const std::string& commandes) {
     char* argv[] = {programme, fichier, nullptr};
     vek_principal(2, argv);
   });
-  execution_vek e;
-  e.console = r.sortie;
-  e.statut = r.statut;
-  e.err = lire_fichier(rep.racine() / "cas.err");
-  e.txt = lire_fichier(rep.racine() / "cas.txt");
-  return e;
+  return sorties_execution(rep.racine(), r);
 }

@@ -1,117 +1,50 @@
 // Fixture of the sizing tests: every case runs in a child process in a fresh
-// directory, so that the registries, the store and the run-long iteration
-// counter of one case never meet another's.
+// directory (commun/execution_cas.hpp), so that the registries, the store and
+// the run-long iteration counter of one case never meet another's.
 //
-// `executer_cas` sets a run up as the program does (command file on unit 50,
-// error file on unit 8, notes on units 9 and 10, the store in print-and-stop),
-// runs `preparer` (load sets put in the registry by hand, for instance), then
-// the commands of the text ("MATE", "SECT", "SOLL", "DIME", "JUST") with their real
-// handlers up to "FIN_" or the first error, then `suite`, and ends the
-// process with the flag's status. It gives back the console, the status and
-// the files written.
+// `executer_cas` sets a run up as the program does, runs `preparer` (load sets
+// put in the registry by hand, for instance), then the commands of the text
+// ("MATE", "SECT", "SOLL", "DIME", "JUST") with their real handlers up to
+// "FIN_" or the first error, then `suite`, and ends the process with the
+// flag's status. It gives back the console, the status and the files written.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "commun/capture.hpp"
-#include "commun/fichiers_test.hpp"
 #include "checks/vek_gestion_justifications.hpp"
+#include "commun/commandes_test.hpp"
+#include "commun/execution_cas.hpp"
+#include "commun/execution_vek.hpp"
+#include "commun/textes_test.hpp"
 #include "loads/vek_gestion_sollicitations.hpp"
 #include "materials/vek_gestion_materiau.hpp"
-#include "mechanics/store/sc2_err_erreurs.hpp"
 #include "mechanics/store/sc2_sections.hpp"
-#include "note/utl_02_ecriture_resu.hpp"
 #include "platform/chaine.hpp"
 #include "platform/unites.hpp"
-#include "reader/and_anadon.hpp"
 #include "reader/vek_erreurs.hpp"
-#include "reader/vek_utilit.hpp"
 #include "section/vek_gestion_section.hpp"
 #include "sizing/vek_gestion_dimensionnement.hpp"
 
-struct resultat_cas {
-  std::string console;
-  int statut = -1;
-  std::string err;
-  std::string txt;
-  std::string html;
-  std::string donnees;  // what `suite` wrote into "donnees.txt"
-};
+using resultat_cas = execution_vek;  // `donnees`: what `suite` wrote into "donnees.txt"
 
-// Sets the units, the reader, the store and the note writer up as a run does,
-// in the working directory.
-inline void preparer_execution() {
-  glo_racine_nom_fichier = "cas";
-  glo_racine_nom_fichier_svg = "Svg_cas/";
-  glo_repertoire_svg = "Svg_cas/";
-  and_preparer_lecture();
-  plt_ouvrir(50, "cas.vek", plt_mode::lecture);
-  plt_ouvrir(8, "cas.err", plt_mode::remplacer);
-  plt_ouvrir(9, "cas.txt", plt_mode::remplacer);
-  plt_ouvrir(10, "cas.html", plt_mode::remplacer);
-  sc2_err_afficher_erreur_et_arreter();
-  utl_02_initialiser({.opt_unit_txt = 9,
-                      .opt_unit_html = 10,
-                      .opt_logiciel = 5,
-                      .opt_numeroter_titres = true,
-                      .opt_ecrire_sommaire = false,
-                      .opt_ecrire_sommaire_dynam = true,
-                      .opt_profondeur_sommaire_voulue = 10,
-                      .opt_langue_entete = "fr"});
-}
-
-// The commands of the text, by their handlers, until "FIN_" or an error.
-inline void executer_commandes(bool& erco) {
-  for (;;) {
-    chaine<4> mot;
-    and_lire_deb_nom(mot, 4, erco);
-    if (erco || mot == "FIN_") return;
-    if (mot == "SECT")
-      vek_decoder_creer_section(erco);
-    else if (mot == "MATE")
-      vek_decoder_creer_materiau(erco);
-    else if (mot == "SOLL")
-      vek_decoder_sollicitations(erco);
-    else if (mot == "DIME")
-      vek_traiter_dimensionnement(erco);
-    else if (mot == "JUST")
-      vek_traiter_justifications(erco);
-    else
-      vek_attribut_incorrect(mot.vue(), erco);
-    if (erco) return;
-  }
+// The commands of the text by their handlers until "FIN_" or an error, a
+// keyword outside the five being an incorrect attribute; true after an error.
+inline bool executer_commandes() {
+  return executer_commandes_test({{"SECT", vek_decoder_creer_section},
+                                  {"MATE", vek_decoder_creer_materiau},
+                                  {"SOLL", vek_decoder_sollicitations},
+                                  {"DIME", vek_traiter_dimensionnement},
+                                  {"JUST", vek_traiter_justifications}},
+                                 [](const chaine<4>& mot, bool& erco) { vek_attribut_incorrect(mot.vue(), erco); });
 }
 
 inline resultat_cas executer_cas(const std::string& commandes, const std::function<void()>& preparer = {},
                                  const std::function<void()>& suite = {}) {
-  repertoire_temporaire rep("vek_dime");
-  ecrire_fichier(rep.racine() / "cas.vek", commandes + "\nFIN_VEK\n");
-  std::filesystem::create_directories(rep.racine() / "Svg_cas");
-  const std::string dossier = rep.racine().string();
-  const resultat_processus r = executer_dans_processus([&] {
-    if (::chdir(dossier.c_str()) != 0) return;
-    preparer_execution();
-    if (preparer) preparer();
-    bool erco = false;
-    executer_commandes(erco);
-    if (!erco && suite) suite();
-    plt_arreter(erco ? 1 : 0);
-  });
-  resultat_cas c;
-  c.console = r.sortie;
-  c.statut = r.statut;
-  c.err = lire_fichier(rep.racine() / "cas.err");
-  c.txt = lire_fichier(rep.racine() / "cas.txt");
-  c.html = lire_fichier(rep.racine() / "cas.html");
-  if (std::filesystem::exists(rep.racine() / "donnees.txt")) c.donnees = lire_fichier(rep.racine() / "donnees.txt");
-  return c;
+  return executer_cas_vek(commandes, executer_commandes, preparer, suite);
 }
 
 // Writes a line into "donnees.txt" of the working directory (inside `suite`).
@@ -122,24 +55,6 @@ inline void noter(const std::string& ligne) {
     ouvert = true;
   }
   plt_ecrire(77, ligne);
-}
-
-// The lines of a text.
-inline std::vector<std::string> lignes_de(const std::string& texte) {
-  std::vector<std::string> r;
-  std::istringstream in(texte);
-  for (std::string l; std::getline(in, l);) r.push_back(l);
-  return r;
-}
-
-// The lines of `texte` that hold `morceau`, from `morceau` on.
-inline std::vector<std::string> lignes_avec(const std::string& texte, const std::string& morceau) {
-  std::vector<std::string> r;
-  for (const std::string& l : lignes_de(texte)) {
-    const std::size_t p = l.find(morceau);
-    if (p != std::string::npos) r.push_back(l.substr(p));
-  }
-  return r;
 }
 
 // The console after the echo of the command file's last line ("FIN_VEK"),

@@ -1,6 +1,6 @@
 // Helpers of the tests of the prestressed sizing: the materials and the
-// post-tensioned rectangle of the tests, user-defined linear laws, the whole
-// program run in a child process, and small readers of the store.
+// post-tensioned rectangle of the tests, user-defined linear laws and small
+// readers of the store (the whole program is run by commun/execution_vek.hpp).
 #pragma once
 
 #include <cstdio>
@@ -10,7 +10,6 @@
 #include "dimensionnement_test.hpp"
 #include "loads/vek_classe_double.hpp"
 #include "reader/vek_options.hpp"
-#include "vek_principal.hpp"
 
 // C35 prestressed concrete, a prestressing bar steel (fp0.1k 1640 MPa) and a
 // B500 reinforcing steel, all with their default situations.
@@ -57,26 +56,6 @@ inline std::string materiau_spec_dim(const std::string& nom, const std::vector<s
     m += " SITU " + s.mots + " TITR 's'\n  CARA " + s.loi + " FIN_CARA\n  FREQ " + s.loi + " FIN_FREQ\n  QUAS " +
          s.loi + " FIN_QUAS\n  ELU " + s.loi + " FIN_ELU\n FIN_SITU\n";
   return m + "FIN_MATE\n";
-}
-
-// The whole program on "VEK" + commandes + "FIN_VEK", in a child process.
-inline resultat_cas executer_vek_dim(const std::string& commandes) {
-  repertoire_temporaire rep("vek_dime_bp");
-  ecrire_fichier(rep.racine() / "cas.vek", "VEK\n" + commandes + "\nFIN_VEK\n");
-  const std::string dossier = rep.racine().string();
-  const resultat_processus r = executer_dans_processus([&] {
-    if (::chdir(dossier.c_str()) != 0) return;
-    char programme[] = "vek";
-    char fichier[] = "cas.vek";
-    char* argv[] = {programme, fichier, nullptr};
-    vek_principal(2, argv);
-  });
-  resultat_cas c;
-  c.console = r.sortie;
-  c.statut = r.statut;
-  c.err = lire_fichier(rep.racine() / "cas.err");
-  c.txt = lire_fichier(rep.racine() / "cas.txt");
-  return c;
 }
 
 // The number of section states the store holds for the section.

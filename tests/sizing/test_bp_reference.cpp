@@ -92,7 +92,7 @@ std::vector<std::string> verdicts_apres(const std::string& console, const std::s
 TEST(DimensionnementBpReference, LaJustificationSuitLeDimensionnement) {
   for (const bool retour_etat_0 : {false, true}) {
     SCOPED_TRACE(retour_etat_0);
-    const resultat_cas r = executer_vek_dim(
+    const resultat_cas r = executer_vek(
         std::string(retour_etat_0 ? "OPTI RETO\n" : "") + materiaux_bp_dim + section_bp_dim() +
         sollicitations("L", 1.0) + sollicitations("L98", 0.98) + sollicitations("L110", 1.10) +
         "DIME SP SOLL L FIN_DIME\nJUST SP SOLL L98 FIN_JUST\nJUST SP SOLL L110 FIN_JUST\n");

@@ -80,7 +80,7 @@ TEST(DimensionnementPhasageJustification, BetonArmeA98EtNonA110) {
   const std::string g1 = "G1" + el, g2 = "G2" + el;
   for (const bool retour_etat_0 : {false, true}) {
     SCOPED_TRACE(retour_etat_0);
-    const resultat_cas r = executer_vek_dim(
+    const resultat_cas r = executer_vek(
         std::string(retour_etat_0 ? "OPTI RETO\n" : "") + materiaux_bp_dim + section_ba_dalle + soll_ba("L", 1.0) +
         soll_ba("L98", 0.98) + soll_ba("L110", 1.10) +
         "DIME SP SOLL L FIN_DIME\nJUST SP SOLL L98 FIN_JUST\nJUST SP SOLL L110 FIN_JUST\n");
@@ -115,7 +115,7 @@ TEST(DimensionnementPhasageJustification, PrecontrainteA98EtNonA110) {
   const std::string gp = "G1 + P" + el, g2 = "G2" + el;
   for (const bool retour_etat_0 : {false, true}) {
     SCOPED_TRACE(retour_etat_0);
-    const resultat_cas r = executer_vek_dim(
+    const resultat_cas r = executer_vek(
         std::string(retour_etat_0 ? "OPTI RETO\n" : "") + materiaux_bp_dim + section_phasee + soll_bp("L", 1.0) +
         soll_bp("L98", 0.98) + soll_bp("L110", 1.10) +
         "DIME SP SOLL L FIN_DIME\nJUST SP SOLL L98 FIN_JUST\nJUST SP SOLL L110 FIN_JUST\n");
