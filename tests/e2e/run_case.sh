@@ -104,7 +104,7 @@ actual_of() {
     act=$(actual_of "$target")
     if [ ! -f "$act" ]; then fail "$target was not written"; continue; fi
     # Each expected line must appear, in order, among the actual lines.
-    missing=$(awk 'BEGIN { i = 0; n = 0 } NR==FNR { want[n++]=$0; next }
+    missing=$(awk 'BEGIN { i = 0; n = 0 } FILENAME == ARGV[1] { want[n++]=$0; next }
                    i < n && $0 == want[i] { i++ }
                    END { if (i < n) print want[i]; else print "\001" }' "$exp" "$act")
     if [ "$missing" != $'\001' ]; then
