@@ -17,29 +17,12 @@
 
 namespace {
 
-using vek_mot = chaine<vek_par_lg_mot>;
-
 // What the body keeps while it is read.
 struct loc_corps : vek_bloc_lecture {
   vek_sollicitations* s = nullptr;
   bool precontrainte_lue = false;  // "PREC" was read
   bool bloc_lu = false;            // an "ETAT" block was read
 };
-
-// Reads a keyword (four letters) into `mot`; false after a failed read.
-bool loc_lire_mot(vek_mot& mot, bool& erco) {
-  and_lire_deb_nom(mot, vek_par_lg_mot, erco);
-  return !erco;
-}
-
-// Reads a keyword that must be `attendu`, else the attribute error.
-bool loc_lire_mot_attendu(std::string_view attendu, bool& erco) {
-  vek_mot mot;
-  if (!loc_lire_mot(mot, erco)) return false;
-  if (mot == attendu) return true;
-  vek_attribut_incorrect(mot.vue(), erco);
-  return false;
-}
 
 void loc_titre(loc_corps& c, bool& erco) {
   vek_non_repetition_chaine("TITR", c.s->m_titre.vue(), erco);
@@ -54,7 +37,7 @@ void loc_repere(loc_corps& c, bool& erco) {
     return;
   }
   vek_mot mot;
-  if (!loc_lire_mot(mot, erco)) return;
+  if (!vek_lire_mot(mot, erco)) return;
   if (mot == "BRUT") {
     s.m_type_repere = vek_par_repere_brut;
   } else if (mot == "GEOM") {
@@ -62,8 +45,8 @@ void loc_repere(loc_corps& c, bool& erco) {
   } else if (mot == "Y") {
     s.m_type_repere = vek_par_repere_defini;
     and_lire_reel_d(s.m_y, erco);
-    if (!erco && loc_lire_mot_attendu("Z", erco)) and_lire_reel_d(s.m_z, erco);
-    if (!erco && loc_lire_mot_attendu("ANGL", erco)) and_lire_reel_d(s.m_alpha, erco);
+    if (!erco && vek_lire_mot_attendu("Z", erco)) and_lire_reel_d(s.m_z, erco);
+    if (!erco && vek_lire_mot_attendu("ANGL", erco)) and_lire_reel_d(s.m_alpha, erco);
     if (!erco) vek_mod_repere_defini = {s.m_y, s.m_z, s.m_alpha * 1.5707963267948966 / 90};
   } else {
     vek_attribut_incorrect(mot.vue(), erco);
@@ -82,21 +65,8 @@ void loc_precontrainte(loc_corps& c, bool& erco) {
     vek_erreur_commande(" option precontrainte incorrecte pour section non precontrainte", erco);
     return;
   }
-  vek_mot mot;
-  if (!loc_lire_mot(mot, erco)) return;
-  if (mot == "TOTA" || mot == "HYPE") {
-    s.m_est_precontrainte_iso_incluse = mot == "TOTA";
-  } else {
-    vek_attribut_incorrect(mot.vue(), erco);
-    return;
-  }
-  if (!loc_lire_mot(mot, erco)) return;
-  if (mot == "PRET" || mot == "POST") {
-    s.m_est_precontrainte_postendue = mot == "POST";
-  } else {
-    vek_attribut_incorrect(mot.vue(), erco);
-    return;
-  }
+  if (!vek_lire_alternative("TOTA", "HYPE", s.m_est_precontrainte_iso_incluse, erco)) return;
+  if (!vek_lire_alternative("POST", "PRET", s.m_est_precontrainte_postendue, erco)) return;
   c.precontrainte_lue = true;
 }
 
@@ -106,7 +76,7 @@ void loc_ponderation(loc_corps& c, bool& erco) {
   for (;;) {
     vek_decoder_surcharge_ponderation(c.s->m_ponderations_gpq12, erco);
     vek_mot mot;
-    if (erco || !loc_lire_mot(mot, erco)) return;
+    if (erco || !vek_lire_mot(mot, erco)) return;
     if (mot == "FIN_") break;
     and_relire_donnee();
   }
@@ -154,7 +124,7 @@ struct loc_mot_label {
 // failed read or for a word outside the table (the attribute error).
 bool loc_lire_label(std::span<const loc_mot_label> table, chaine<vek_par_lg_nom>& label, bool& erco) {
   vek_mot mot;
-  if (!loc_lire_mot(mot, erco)) return false;
+  if (!vek_lire_mot(mot, erco)) return false;
   for (const loc_mot_label& x : table) {
     if (mot == x.mot) {
       label = x.label;
@@ -180,9 +150,33 @@ constexpr std::array<loc_mot_label, 5> loc_situations = {{
 
 }  // namespace
 
+bool vek_lire_mot(vek_mot& mot, bool& erco) {
+  and_lire_deb_nom(mot, vek_par_lg_mot, erco);
+  return !erco;
+}
+
+bool vek_lire_mot_attendu(std::string_view attendu, bool& erco) {
+  vek_mot mot;
+  if (!vek_lire_mot(mot, erco)) return false;
+  if (mot == attendu) return true;
+  vek_attribut_incorrect(mot.vue(), erco);
+  return false;
+}
+
+bool vek_lire_alternative(std::string_view vrai, std::string_view faux, bool& choix, bool& erco) {
+  vek_mot mot;
+  if (!vek_lire_mot(mot, erco)) return false;
+  if (mot == vrai || mot == faux) {
+    choix = mot == vrai;
+    return true;
+  }
+  vek_attribut_incorrect(mot.vue(), erco);
+  return false;
+}
+
 void vek_decoder_etat_limite(chaine<vek_par_lg_nom>& label_etat_limite, bool& erco) {
   vek_mot premier;
-  if (!loc_lire_mot(premier, erco)) return;
+  if (!vek_lire_mot(premier, erco)) return;
   // "ELS" and "ELU" are whole words; any word beginning "ELS_" names the _NF states.
   if (premier == "ELS")
     loc_lire_label(loc_els, label_etat_limite, erco);
@@ -196,7 +190,7 @@ void vek_decoder_etat_limite(chaine<vek_par_lg_nom>& label_etat_limite, bool& er
 
 void vek_decoder_situation(chaine<vek_par_lg_nom>& label_situation, bool& erco) {
   vek_mot mot;
-  if (!loc_lire_mot(mot, erco)) return;
+  if (!vek_lire_mot(mot, erco)) return;
   if (mot != "EXPL") and_relire_donnee();
   loc_lire_label(loc_situations, label_situation, erco);
 }
@@ -204,13 +198,13 @@ void vek_decoder_situation(chaine<vek_par_lg_nom>& label_situation, bool& erco) 
 void vek_decoder_surcharge_ponderation(vek_ponderations_gpq12& ponderations_gpq12, bool& erco) {
   vek_mot mot;
   chaine<vek_par_lg_nom> label_etat_limite, label_situation;
-  if (!loc_lire_mot(mot, erco)) return;
+  if (!vek_lire_mot(mot, erco)) return;
   if (mot != "ETAT") return vek_erreur_commande("Dans Ponderation mot ETAT attendu", erco);
   vek_decoder_etat_limite(label_etat_limite, erco);
-  if (erco || !loc_lire_mot(mot, erco)) return;
+  if (erco || !vek_lire_mot(mot, erco)) return;
   if (mot != "SITU") return vek_erreur_commande("Dans Ponderation mot SITU attendu", erco);
   vek_decoder_situation(label_situation, erco);
-  if (erco || !loc_lire_mot(mot, erco)) return;
+  if (erco || !vek_lire_mot(mot, erco)) return;
   if (mot != "EFFO") return vek_erreur_commande("Dans Ponderation mot EFFO attendu", erco);
   chaine<1> famille;
   and_lire_nom(famille, 1, erco);
@@ -218,10 +212,10 @@ void vek_decoder_surcharge_ponderation(vek_ponderations_gpq12& ponderations_gpq1
   const int f = famille == "G" ? 1 : famille == "P" ? 2 : famille == "Q" ? 3 : 0;
   if (f == 0) return vek_erreur_commande("Type d effort incorrect: " + famille, erco);
   double favorable = 0, defavorable = 0;
-  if (!loc_lire_mot(mot, erco)) return;
+  if (!vek_lire_mot(mot, erco)) return;
   if (mot != "FAVO") return vek_erreur_commande("syntaxe incorrecte: mot clef FAVORABLE attendu", erco);
   and_lire_reel_d(favorable, erco);
-  if (erco || !loc_lire_mot(mot, erco)) return;
+  if (erco || !vek_lire_mot(mot, erco)) return;
   if (mot != "DEFA") return vek_erreur_commande("syntaxe incorrecte: mot clef DEFAVORABLE attendu", erco);
   and_lire_reel_d(defavorable, erco);
   if (erco) return;
@@ -247,7 +241,7 @@ void vek_decoder_sollicitations(bool& erco) {
   vek_sollicitations s;
   chaine<vek_par_lg_nom> nom_sollicitations, nom_section;
   and_lire_nom(nom_sollicitations, vek_par_lg_nom, erco);
-  if (erco || !loc_lire_mot_attendu("SECT", erco)) return;
+  if (erco || !vek_lire_mot_attendu("SECT", erco)) return;
   and_lire_nom(nom_section, vek_par_lg_nom, erco);
   if (erco) return;
   if (!vek_existe_section(nom_section)) return vek_erreur_commande("Section non definie :" + nom_section, erco);
@@ -256,7 +250,7 @@ void vek_decoder_sollicitations(bool& erco) {
                                    " deja definies pour : " + std::string(nom_section.trim()),
                                erco);
   vek_mot mot;
-  if (!loc_lire_mot(mot, erco)) return;
+  if (!vek_lire_mot(mot, erco)) return;
   if (mot == "PHAS") {
     s.m_est_phasee = true;
     vek_mod_sollicitation_phasee = true;

@@ -15,8 +15,6 @@
 
 namespace {
 
-using vek_mot = chaine<vek_par_lg_mot>;
-
 // The state of one effort while it is read: the components given (unset
 // until read) and what was read.
 struct loc_effort : vek_bloc_lecture {
@@ -107,16 +105,6 @@ struct loc_tensions_bloc : vek_bloc_lecture {
   bool entree_lue = false;
 };
 
-// Reads a keyword that must be `attendu`, else the attribute error.
-bool loc_lire_mot_attendu(std::string_view attendu, bool& erco) {
-  vek_mot mot;
-  and_lire_deb_nom(mot, vek_par_lg_mot, erco);
-  if (erco) return false;
-  if (mot == attendu) return true;
-  vek_attribut_incorrect(mot.vue(), erco);
-  return false;
-}
-
 // "PREC" zone "POIN" n "TENS" sigma "INJE" rho | "NON_": one tendon.
 void loc_entree(loc_tensions_bloc& b, bool& erco) {
   vek_tension& t = b.t;
@@ -126,19 +114,18 @@ void loc_entree(loc_tensions_bloc& b, bool& erco) {
   if (erco) return;
   if (!vek_existe_precontrainte_section(section, t.m_nom_precontrainte))
     return vek_erreur_commande(" Precontrainte non definie : " + t.m_nom_precontrainte, erco);
-  if (!loc_lire_mot_attendu("POIN", erco)) return;
+  if (!vek_lire_mot_attendu("POIN", erco)) return;
   and_lire_entier(t.m_numero_point, erco);
   if (erco) return;
   const auto point = vek_chaine_numerique_entier(t.m_numero_point);
   if (!vek_existe_cable_section(section, t.m_nom_precontrainte, t.m_numero_point))
     return vek_erreur_commande(" Point non defini " + point, erco);
-  if (!loc_lire_mot_attendu("TENS", erco)) return;
+  if (!vek_lire_mot_attendu("TENS", erco)) return;
   and_lire_reel_d(t.m_tension, erco);
   if (erco) return;
   if (!(t.m_tension > 0)) return vek_erreur_commande(" Tension negative ou nulle du point :" + point, erco);
   vek_mot mot;
-  and_lire_deb_nom(mot, vek_par_lg_mot, erco);
-  if (erco) return;
+  if (!vek_lire_mot(mot, erco)) return;
   if (mot == "INJE") {
     and_lire_reel_d(t.m_rho, erco);
     if (erco) return;

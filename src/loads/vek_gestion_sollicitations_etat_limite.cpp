@@ -17,8 +17,6 @@
 
 namespace {
 
-using vek_mot = chaine<vek_par_lg_mot>;
-
 // Which types of effort the current phase holds.
 struct loc_presences {
   bool g = false;       // "G", "GP" or "GQ"
@@ -222,17 +220,6 @@ constexpr std::array<vek_mot_clef_bloc<loc_bloc>, 4> loc_mots_bloc = {{
     {"FIN_", loc_fin},
 }};
 
-// Reads a keyword that must be `attendu` (four letters, or the whole word
-// when shorter), else the attribute error.
-bool loc_lire_mot_attendu(std::string_view attendu, bool& erco) {
-  vek_mot mot;
-  and_lire_deb_nom(mot, vek_par_lg_mot, erco);
-  if (erco) return false;
-  if (mot == attendu) return true;
-  vek_attribut_incorrect(mot.vue(), erco);
-  return false;
-}
-
 // The checks of an effort type; each failing one reports its line.
 void loc_controler_type(const chaine<vek_par_lg_nom>& type, bool precontrainte, bool pondere, bool meme,
                         bool& erco) {
@@ -268,16 +255,10 @@ void vek_decoder_efforts_etat_limite(vek_efforts_etat_limite& efforts_etat_limit
     b.phase_courante = &vek_pt_phase(g.element());
   }
   vek_decoder_etat_limite(efforts_etat_limite.m_label_etat_limite, erco);
-  if (erco || !loc_lire_mot_attendu("SITU", erco)) return;
+  if (erco || !vek_lire_mot_attendu("SITU", erco)) return;
   vek_decoder_situation(efforts_etat_limite.m_label_situation, erco);
   if (erco) return;
-  vek_mot mot;
-  and_lire_deb_nom(mot, vek_par_lg_mot, erco);
-  if (erco) return;
-  if (mot == "A_PO" || mot == "POND")
-    efforts_etat_limite.m_etat_limite_pondere = mot == "POND";
-  else
-    return vek_attribut_incorrect(mot.vue(), erco);
+  if (!vek_lire_alternative("POND", "A_PO", efforts_etat_limite.m_etat_limite_pondere, erco)) return;
   const auto& situation = efforts_etat_limite.m_label_situation;
   const auto& etat = efforts_etat_limite.m_label_etat_limite;
   const vek_nom_32 section = efforts_etat_limite.m_nom_section;
@@ -295,12 +276,11 @@ void vek_decoder_phase(vek_phase& phase, std::string_view nom_section, std::vect
                        bool& erco) {
   les_noms_zones.clear();
   vek_decoder_titre(phase.m_le_titre_phase, erco);
-  if (erco || !loc_lire_mot_attendu("ZONE", erco)) return;
+  if (erco || !vek_lire_mot_attendu("ZONE", erco)) return;
   const vek_nom_32 section = nom_section;
   for (;;) {
     vek_mot mot;
-    and_lire_deb_nom(mot, vek_par_lg_mot, erco);
-    if (erco) return;
+    if (!vek_lire_mot(mot, erco)) return;
     if (mot == "FIN_") break;
     and_relire_donnee();
     vek_nom nom;
@@ -324,12 +304,12 @@ void vek_decoder_memes_efforts(vek_efforts_etat_limite& efforts_etat_limite, boo
   and_lire_nom(type, vek_par_lg_nom, erco);
   if (erco) return;
   loc_controler_type(type, vek_est_section_precontrainte(nom_section), etat_limite_pondere, true, erco);
-  if (erco || !loc_lire_mot_attendu("QUE", erco)) return;
+  if (erco || !vek_lire_mot_attendu("QUE", erco)) return;
   chaine<vek_par_lg_nom> label_etat_limite, label_situation;
   vek_decoder_etat_limite(label_etat_limite, erco);
-  if (erco || !loc_lire_mot_attendu("EN", erco)) return;
+  if (erco || !vek_lire_mot_attendu("EN", erco)) return;
   vek_decoder_situation(label_situation, erco);
-  if (erco || !loc_lire_mot_attendu("FIN_", erco)) return;
+  if (erco || !vek_lire_mot_attendu("FIN_", erco)) return;
   bool copie = false;
   for (int i = 1; i <= les_efforts_etat_limite.nombre(); ++i) {
     uef_garde_pointage g(les_efforts_etat_limite, i);

@@ -13,6 +13,7 @@
 #include "loads/vek_gestion_sollicitations.hpp"
 
 using vek_nom_sollicitation = chaine<vek_par_lg_nom>;
+using vek_mot = chaine<vek_par_lg_mot>;
 
 // The load set of the two names; when there is none, the internal
 // impossibility `message` stops the run.
@@ -48,6 +49,17 @@ void vek_controler_type_effort(const chaine<vek_par_lg_nom>& type, bool precontr
 void vek_decoder_efforts(vek_effort& l_effort, std::string_view nom_section, bool etat_limite_pondere, bool& erco);
 // One "TENS" block, up to "FIN_TENS", appended to the effort's tensions.
 void vek_decoder_tensions(vek_effort& l_effort, bool& erco);
+
+// ---- Keywords of the blocks (four letters, or the whole word when shorter)
+
+// Reads a keyword into `mot`; false after a failed read.
+bool vek_lire_mot(vek_mot& mot, bool& erco);
+// Reads a keyword that must be `attendu`, else the attribute error; false
+// after any error.
+bool vek_lire_mot_attendu(std::string_view attendu, bool& erco);
+// Reads a keyword that must be `vrai` or `faux` and tells which in `choix`;
+// another word is the attribute error (`choix` unchanged); false after any error.
+bool vek_lire_alternative(std::string_view vrai, std::string_view faux, bool& choix, bool& erco);
 
 // ---- Weighting, shared by the weighted forces and the combinations
 

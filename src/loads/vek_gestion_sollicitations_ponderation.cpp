@@ -16,6 +16,25 @@ bool loc_retenu(const vek_effort& e, std::string_view label_effort, int no_phase
   return e.m_numero_phase == no_phase && egal_blancs(e.m_label_effort.vue(), label_effort);
 }
 
+// The given efforts of limit-state block no_etat_limite of the load set. The
+// internal impossibilities name `operation`: "<operation> : Cas impossible 1"
+// without the load set, "... 2" past its count of blocks.
+const uef_vector& loc_efforts_bloc(std::string_view nom_section, std::string_view nom_sollicitations,
+                                   int no_etat_limite, std::string_view operation) {
+  vek_sollicitations& s =
+      vek_sollicitations_ou_arret(nom_section, nom_sollicitations, std::string(operation) + " : Cas impossible 1");
+  vek_assert(s.m_les_efforts_etat_limite.nombre() >= no_etat_limite, std::string(operation) + " : Cas impossible 2");
+  return vek_bloc_sollicitations(s, no_etat_limite).m_les_efforts;
+}
+
+// How many of those efforts belong to the type and the phase.
+int loc_nb_retenus(const uef_vector& efforts, std::string_view label_effort, int no_phase) {
+  int n = 0;
+  for (int j = 1; j <= efforts.nombre(); ++j)
+    if (loc_retenu(vek_effort_liste(efforts, j), label_effort, no_phase)) ++n;
+  return n;
+}
+
 }  // namespace
 
 const vek_effort& vek_effort_liste(const uef_vector& les_efforts, int j) {
@@ -63,16 +82,9 @@ vek_variantes_ponderation vek_variantes(std::string_view nom_section, std::strin
 int vek_get_nb_efforts_etat_limite_sollicitations(std::string_view nom_section, std::string_view nom_sollicitations,
                                                   int no_etat_limite, std::string_view label_effort,
                                                   std::optional<int> opt_no_phase) {
-  const int no_phase = opt_no_phase.value_or(1);
-  vek_sollicitations& s = vek_sollicitations_ou_arret(nom_section, nom_sollicitations,
-                                                      "Vek_Get_Nb_efforts_etat_limite_sollicitations : Cas impossible 1");
-  vek_assert(s.m_les_efforts_etat_limite.nombre() >= no_etat_limite,
-             "Vek_Get_Nb_efforts_etat_limite_sollicitations : Cas impossible 2");
-  const uef_vector& efforts = vek_bloc_sollicitations(s, no_etat_limite).m_les_efforts;
-  int n = 0;
-  for (int j = 1; j <= efforts.nombre(); ++j)
-    if (loc_retenu(vek_effort_liste(efforts, j), label_effort, no_phase)) ++n;
-  return n;
+  return loc_nb_retenus(loc_efforts_bloc(nom_section, nom_sollicitations, no_etat_limite,
+                                        "Vek_Get_Nb_efforts_etat_limite_sollicitations"),
+                        label_effort, opt_no_phase.value_or(1));
 }
 
 std::vector<vek_effort> vek_get_efforts_etat_limite_sollicitations(std::string_view nom_section,
@@ -80,17 +92,12 @@ std::vector<vek_effort> vek_get_efforts_etat_limite_sollicitations(std::string_v
                                                                    int no_etat_limite, std::string_view label_effort,
                                                                    std::optional<int> opt_no_phase) {
   const int no_phase = opt_no_phase.value_or(1);
-  vek_sollicitations& s = vek_sollicitations_ou_arret(nom_section, nom_sollicitations,
-                                                      "Vek_Get_efforts_etats_limites_sollicitations : Cas impossible 1");
-  vek_assert(s.m_les_efforts_etat_limite.nombre() >= no_etat_limite,
-             "Vek_Get_efforts_etats_limites_sollicitations : Cas impossible 2");
+  const uef_vector& efforts = loc_efforts_bloc(nom_section, nom_sollicitations, no_etat_limite,
+                                               "Vek_Get_efforts_etats_limites_sollicitations");
   std::vector<vek_effort> r;
-  const int n =
-      vek_get_nb_efforts_etat_limite_sollicitations(nom_section, nom_sollicitations, no_etat_limite, label_effort,
-                                                    opt_no_phase);
+  const int n = loc_nb_retenus(efforts, label_effort, no_phase);
   if (n == 0) return r;
   r.reserve(static_cast<std::size_t>(n));
-  const uef_vector& efforts = vek_bloc_sollicitations(s, no_etat_limite).m_les_efforts;
   for (int j = 1; j <= efforts.nombre(); ++j) {
     const vek_effort& e = vek_effort_liste(efforts, j);
     if (!loc_retenu(e, label_effort, no_phase)) continue;
