@@ -98,6 +98,18 @@ void loc_exiger(std::span<const loc_requis> requis, std::span<const double> vale
   for (const auto& r : requis) vek_assert_renseigne_double(valeurs[static_cast<std::size_t>(r.valeur)], r.nom, erco);
 }
 
+// The values of a shape block: all unset, then the block read and every
+// required value not given reported. False when the block itself failed
+// (nothing is then required); a missing value sets erco but gives true, so
+// that a shape can still report its further required groups.
+bool loc_lire_valeurs(std::span<const loc_cle> table, std::span<const loc_requis> requis, std::span<double> valeurs,
+                      bool& erco) {
+  std::fill(valeurs.begin(), valeurs.end(), loc_nr);
+  if (!loc_lire_bloc(table, valeurs, erco)) return false;
+  loc_exiger(requis, valeurs, erco);
+  return true;
+}
+
 // The name of the hollow of a zone: the zone's name (at most its first 30
 // characters) followed by "_E".
 vek_nom_32 loc_nom_evidement(const vek_zone& z) {
@@ -253,10 +265,7 @@ void vek_zone::decoder_zone_rectangle(bool& erco) {
   };
   static constexpr loc_requis requis[] = {{H, "HAUT"}, {L, "LARG"}};
   std::array<double, NB> v;
-  v.fill(loc_nr);
-  if (!loc_lire_bloc(table, v, erco)) return;
-  loc_exiger(requis, v, erco);
-  if (erco) return;
+  if (!loc_lire_valeurs(table, requis, v, erco) || erco) return;
   const double h = v[H], l = v[L];
   loc_ajouter_polygone(*this, {{l / 2, h / 2}, {-l / 2, h / 2}, {-l / 2, -h / 2}, {l / 2, -h / 2}});
 }
@@ -284,9 +293,7 @@ void vek_zone::decoder_zone_rectangle_evide(bool& erco) {
   static constexpr loc_requis requis[] = {{H, "HAUT"}, {L, "LARG"}, {ES, "EP_S"}, {EI, "EP_I"}, {EL, "EP_L"}};
   static constexpr loc_requis requis_goussets[] = {{LG, "L_GO"}, {HG, "H_GO"}};
   std::array<double, NB> v;
-  v.fill(loc_nr);
-  if (!loc_lire_bloc(table, v, erco)) return;
-  loc_exiger(requis, v, erco);
+  if (!loc_lire_valeurs(table, requis, v, erco)) return;
   const bool goussets = loc_donne(v[LG]) || loc_donne(v[HG]);
   if (goussets) loc_exiger(requis_goussets, v, erco);
   if (erco) return;
@@ -333,10 +340,7 @@ void vek_zone::decoder_zone_circulaire(bool& erco) {
   };
   static constexpr loc_requis requis[] = {{D, "DIAMETRE"}};
   std::array<double, NB> v;
-  v.fill(loc_nr);
-  if (!loc_lire_bloc(table, v, erco)) return;
-  loc_exiger(requis, v, erco);
-  if (erco) return;
+  if (!loc_lire_valeurs(table, requis, v, erco) || erco) return;
   const int n = loc_donne(v[N]) ? static_cast<int>(v[N]) : loc_nombre_points_cercle_defaut;
   controler_nombre_points_generes(n, erco);
   if (erco) return;
@@ -355,10 +359,7 @@ void vek_zone::decoder_zone_tube(bool& erco) {
   };
   static constexpr loc_requis requis[] = {{D, "DIAMETRE"}, {E, "EPAISSEUR"}};
   std::array<double, NB> v;
-  v.fill(loc_nr);
-  if (!loc_lire_bloc(table, v, erco)) return;
-  loc_exiger(requis, v, erco);
-  if (erco) return;
+  if (!loc_lire_valeurs(table, requis, v, erco) || erco) return;
   const double d = v[D], e = v[E];
   const int n = loc_donne(v[N]) ? static_cast<int>(v[N]) : loc_nombre_points_cercle_defaut;
   vek_assert_commande(d / 2 > e, "Attribut epaisseur incorrecte : > rayon ", erco);
@@ -404,10 +405,7 @@ void vek_zone::decoder_zone_en_te(bool& erco) {
   };
   static constexpr loc_requis requis[] = {{HT, "H_TOTALE"}, {LT, "L_TOTALE"}, {HA, "H_AME"}, {LA, "L_AME"}};
   std::array<double, NB> v;
-  v.fill(loc_nr);
-  if (!loc_lire_bloc(table, v, erco)) return;
-  loc_exiger(requis, v, erco);
-  if (erco) return;
+  if (!loc_lire_valeurs(table, requis, v, erco) || erco) return;
   const double ht = v[HT], lt = v[LT], ha = v[HA], la = v[LA];
   vek_assert_commande(lt > la, loc_message_ame_large, erco);
   vek_assert_commande(ht > ha, "Attribut hauteur ame >= hauteur totale", erco);
@@ -443,10 +441,7 @@ void vek_zone::decoder_zone_te_encorbellement(bool& erco) {
                                           {HE, "H_EXTREMITE_ENCORBELLEMENT"},
                                           {HO, "H_ORIGINE_ENCORBELLEMENT"}};
   std::array<double, NB> v;
-  v.fill(loc_nr);
-  if (!loc_lire_bloc(table, v, erco)) return;
-  loc_exiger(requis, v, erco);
-  if (erco) return;
+  if (!loc_lire_valeurs(table, requis, v, erco) || erco) return;
   const double ht = v[HT], lt = v[LT], he = v[HE], ho = v[HO], le = v[LE], lj = v[LJ], hj = v[HJ];
   vek_assert_commande(ht > he, "Attribut hauteur extremite > hauteur totale", erco);
   vek_assert_commande(lt > 2 * le, "Attribut largeur encorbellement >  largeur totale /2", erco);
@@ -515,10 +510,7 @@ void vek_zone::decoder_zone_en_i(bool& erco) {
   };
   static constexpr loc_requis requis[] = {{HT, "H_TOTALE"}, {LT, "L_TOTALE"}, {HTA, "H_TABLE"}, {LA, "L_AME"}};
   std::array<double, NB> v;
-  v.fill(loc_nr);
-  if (!loc_lire_bloc(table, v, erco)) return;
-  loc_exiger(requis, v, erco);
-  if (erco) return;
+  if (!loc_lire_valeurs(table, requis, v, erco) || erco) return;
   const double ht = v[HT], lt = v[LT], hta = v[HTA], la = v[LA], lj = v[LJ];
   const bool joue = loc_donne(v[HJ]), largeur_joue = loc_donne(lj);
   vek_assert_commande(lt > la, loc_message_ame_large, erco);
@@ -557,10 +549,7 @@ void vek_zone::decoder_zone_en_i_non_symetrique(bool& erco) {
   static constexpr loc_requis requis[] = {
       {HT, "H_TOTALE"}, {LTS, "L_TABLE"}, {LTI, "L_TABLE_INF"}, {HTS, "H_TABLE"}, {LA, "L_AME"}};
   std::array<double, NB> v;
-  v.fill(loc_nr);
-  if (!loc_lire_bloc(table, v, erco)) return;
-  loc_exiger(requis, v, erco);
-  if (erco) return;
+  if (!loc_lire_valeurs(table, requis, v, erco) || erco) return;
   // An absent value takes part in the checks as the unset marker, so that they fail.
   const double ht = v[HT], lts = v[LTS], lti = v[LTI], hts = v[HTS], hti = v[HTI], la = v[LA];
   const bool joue = loc_donne(v[HJS]), largeur_joue = loc_donne(v[LJS]);
@@ -610,9 +599,7 @@ void vek_zone::decoder_zone_caisson(bool& erco) {
   static constexpr loc_requis requis_goussets_intrados[] = {{HGI, "H_GOUSSET_INTRADOS"}, {LGI, "L_GOUSSET_INTRADOS"}};
   static constexpr loc_requis requis_goussets_extrados[] = {{HGE, "H_GOUSSET_EXTRADOS"}, {LGE, "L_GOUSSET_EXTRADOS"}};
   std::array<double, NB> v;
-  v.fill(loc_nr);
-  if (!loc_lire_bloc(table, v, erco)) return;
-  loc_exiger(requis, v, erco);
+  if (!loc_lire_valeurs(table, requis, v, erco)) return;
   if (loc_donne(v[HGI]) || (loc_donne(v[LGI]) && !erco)) loc_exiger(requis_goussets_intrados, v, erco);
   if (loc_donne(v[HGE]) || (loc_donne(v[LGE]) && !erco)) loc_exiger(requis_goussets_extrados, v, erco);
   if (erco) return;

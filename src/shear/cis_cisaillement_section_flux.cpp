@@ -258,28 +258,24 @@ void cis_cisaillement_section::cis_calcul_flux_unitaires_finaux_parois_minces() 
     const cis_point_jonction_parois& ps = *w.m_pt_point_debut_paroi;
     const cis_point_jonction_parois& pe = *w.m_pt_point_fin_paroi;
     const double lg = w.m_lg_paroi;
-    // Force along Y: q = -(q0 + int Y t dx) / I_Z, t linear between the given thicknesses.
-    if (iz < cis_int_inertie_min) {
-      w.m_flux_cisaillement_ext_orth_z = 0.0;
-    } else {
-      const double ori = w.m_flux_cisaillement_ori_orth_z;
-      const double ext = ((pe.m_curv_final_y - ps.m_curv_final_y) * k + ps.m_curv_final_y * e_m) * lg + ori;
-      w.m_flux_cisaillement_ori_orth_z = -ori / iz;
-      w.m_flux_cisaillement_ext_orth_z = -ext / iz;
-      m_flux_maximal_fy = std::max({m_flux_maximal_fy, std::fabs(w.m_flux_cisaillement_ori_orth_z),
-                                    std::fabs(w.m_flux_cisaillement_ext_orth_z)});
-    }
-    // Force along Z: the same with Z and I_Y.
-    if (iy < cis_int_inertie_min) {
-      w.m_flux_cisaillement_ext_orth_y = 0.0;
-    } else {
-      const double ori = w.m_flux_cisaillement_ori_orth_y;
-      const double ext = ((pe.m_curv_final_z - ps.m_curv_final_z) * k + ps.m_curv_final_z * e_m) * lg + ori;
-      w.m_flux_cisaillement_ori_orth_y = -ori / iy;
-      w.m_flux_cisaillement_ext_orth_y = -ext / iy;
-      m_flux_maximal_fz = std::max({m_flux_maximal_fz, std::fabs(w.m_flux_cisaillement_ori_orth_y),
-                                    std::fabs(w.m_flux_cisaillement_ext_orth_y)});
-    }
+    // One force direction, coordinate c and inertia I: q = -(q0 + int c t dx) / I,
+    // t linear between the given thicknesses; no flow without inertia.
+    auto flux_final = [&](double inertie, double c_debut, double c_fin, double& ori, double& ext, double& maximal) {
+      if (inertie < cis_int_inertie_min) {
+        ext = 0.0;
+        return;
+      }
+      const double q0 = ori;
+      const double q1 = ((c_fin - c_debut) * k + c_debut * e_m) * lg + q0;
+      ori = -q0 / inertie;
+      ext = -q1 / inertie;
+      maximal = std::max({maximal, std::fabs(ori), std::fabs(ext)});
+    };
+    // Force along Y with Y and I_Z, then along Z with Z and I_Y.
+    flux_final(iz, ps.m_curv_final_y, pe.m_curv_final_y, w.m_flux_cisaillement_ori_orth_z,
+               w.m_flux_cisaillement_ext_orth_z, m_flux_maximal_fy);
+    flux_final(iy, ps.m_curv_final_z, pe.m_curv_final_z, w.m_flux_cisaillement_ori_orth_y,
+               w.m_flux_cisaillement_ext_orth_y, m_flux_maximal_fz);
     // Open-wall torsion stress per unit torque: t_m / K_t, negative.
     w.m_contrainte_torsion_antisymetrique_tau_2 = m_lambda_nn * e_m;
   }

@@ -100,6 +100,15 @@ void loc_refuser_intersection(const loc_quadrilatere& q, int& ier1) {
   cis_editer_valeurs(q.coins());
 }
 
+// The message of a mean line parallel to an end side of the quadrilateral
+// (`quadrilatere` names which), with the corners.
+void loc_refuser_parallele(const loc_quadrilatere& q, std::string_view quadrilatere, int& ier1) {
+  ++ier1;
+  loc_ligne(std::string(quadrilatere));
+  loc_ligne("ligne Moyenne Parallele A Un Cote Extremite");
+  cis_editer_valeurs(q.coins());
+}
+
 }  // namespace
 
 void cis_editer_valeurs(const std::vector<double>& valeurs) {
@@ -389,10 +398,7 @@ void cis_determination_ligne_moyenne(cis_table<double>& y_branche, cis_table<dou
           const double tv13 = cis_pente_segment(q.y1, q.z1, q.y3, q.z3);
           if (std::abs(f) > loc_rapport_verticale * std::abs(e)) {
             if (tv13 < loc_tolerance_verticale || tv24 < loc_tolerance_verticale) {
-              ++ier1;
-              loc_ligne(" - Quadrilatere 1 De Branche");
-              loc_ligne("ligne Moyenne Parallele A Un Cote Extremite");
-              cis_editer_valeurs(q.coins());
+              loc_refuser_parallele(q, " - Quadrilatere 1 De Branche", ier1);
               return;
             }
             yi1 = k.y5, zi1 = gh.pente * k.y5 + gh.ordonnee;
@@ -430,10 +436,7 @@ void cis_determination_ligne_moyenne(cis_table<double>& y_branche, cis_table<dou
           const double tvi15 = cis_pente_segment(k.y5, k.z5, yi1, zi1);
           if (tvi15 < loc_tolerance_verticale) {
             if (tv24 < loc_tolerance_verticale) {
-              ++ier1;
-              loc_ligne(" - Quadrilatere Courant De Branche");
-              loc_ligne("ligne Moyenne Parallele A Un Cote Extremite");
-              cis_editer_valeurs(q.coins());
+              loc_refuser_parallele(q, " - Quadrilatere Courant De Branche", ier1);
               return;
             }
             yi2 = k.y5, zi2 = pq.pente * k.y5 + pq.ordonnee;
