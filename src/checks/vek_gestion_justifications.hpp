@@ -199,6 +199,9 @@ void vek_justifier_sollicitations_bp_ec_phasees(const vek_nom_32& nom_section, c
 // the section (a gross frame is taken on the zones active in the store now).
 void vek_fixer_repere_sollicitations(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                      int num_section_sc2);
+// The section made ready for the checks of a load set: the whole section
+// active, then the load set's frame fixed; gives its store number.
+int vek_ouvrir_section_justification(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations);
 
 // Steps every check of a limit state shares:
 // every material of the section defines the limit state in the situation,

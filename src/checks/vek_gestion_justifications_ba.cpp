@@ -26,6 +26,13 @@ void vek_fixer_repere_sollicitations(const vek_nom_32& nom_section, const vek_no
   sc2_fixer_repere_sollicitation(num_section_sc2, y_rep, z_rep, alpha_rep, ier);
 }
 
+int vek_ouvrir_section_justification(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations) {
+  const int num_section_sc2 = vek_get_numero_sc2_section(nom_section);
+  vek_activer_section(nom_section);
+  vek_fixer_repere_sollicitations(nom_section, nom_sollicitations, num_section_sc2);
+  return num_section_sc2;
+}
+
 void vek_justifier_limite_etat_materiaux(const vek_nom_32& nom_section, const vek_label_32& label_situation,
                                          const vek_label_32& label_etat_limite) {
   vek_controler_paire_etat_limite(nom_section, label_situation.vue(), label_etat_limite.vue(),
@@ -65,10 +72,8 @@ bool vek_est_etat_limite_enrobage(const vek_label_32& label_etat_limite) {
 void vek_justifier_sollicitations_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                      bool controle_bornes, bool pivot_c_justifie) {
   // 1 to 3. Section, activation, load frame.
-  const int num_section_sc2 = vek_get_numero_sc2_section(nom_section);
   const vek_nom_32 nom_materiau = vek_get_nom_materiau_principal_section(nom_section);
-  vek_activer_section(nom_section);
-  vek_fixer_repere_sollicitations(nom_section, nom_sollicitations, num_section_sc2);
+  const int num_section_sc2 = vek_ouvrir_section_justification(nom_section, nom_sollicitations);
 
   // 4. Each limit state.
   const int n = vek_get_nb_etats_limites_sollicitations(nom_section.vue(), nom_sollicitations.vue());

@@ -146,10 +146,8 @@ void loc_etat_limite(const vek_nom_32& nom_section, const vek_nom_32& nom_sollic
 void vek_justifier_sollicitations_ba_phasees(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                              bool controle_bornes, bool pivot_c_justifie) {
   // 1 to 3. Section, activation, load frame.
-  const int num_section_sc2 = vek_get_numero_sc2_section(nom_section);
   const vek_nom_32 nom_materiau = vek_get_nom_materiau_principal_section(nom_section);
-  vek_activer_section(nom_section);
-  vek_fixer_repere_sollicitations(nom_section, nom_sollicitations, num_section_sc2);
+  const int num_section_sc2 = vek_ouvrir_section_justification(nom_section, nom_sollicitations);
 
   // 4. Each limit state; the zones of its last state stay active.
   const int n = vek_get_nb_etats_limites_sollicitations(nom_section.vue(), nom_sollicitations.vue());

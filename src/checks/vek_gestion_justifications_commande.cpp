@@ -146,9 +146,7 @@ void vek_traiter_justifications(bool& erco) {
 
 void vek_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                      bool controle_bornes, bool pivot_c_justifie) {
-  const int num_section_sc2 = vek_get_numero_sc2_section(nom_section);
-  vek_activer_section(nom_section);
-  vek_fixer_repere_sollicitations(nom_section, nom_sollicitations, num_section_sc2);
+  vek_ouvrir_section_justification(nom_section, nom_sollicitations);
   const vek_sollicitations* pt_sollicitation = vek_get_pt_sollicitations(nom_section.vue(), nom_sollicitations.vue());
   const bool phasee = pt_sollicitation != nullptr && pt_sollicitation->m_est_phasee;
   const int n = vek_get_nb_etats_limites_sollicitations(nom_section.vue(), nom_sollicitations.vue());
