@@ -379,13 +379,29 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
   // is laid (the count stops once it is past).
   const long long reste =
       vek_par_numero_point_max - 1LL - m_p_section_mere->get_numero_courant_point_zone_type();
+  // A corner where the outline turns right back (a side laid back over the
+  // previous one) has no offset point: the count stops there and the layout
+  // is refused.
   long long nombre = 0;
+  bool angle_nul = false;
+  int sommet_plat = 0;
   parcourir(false, [&](const vek_point& a_lit, const vek_point& b_lit, bool a_inclus, bool b_inclus) {
     const double longueur = vek_distance_points(a_lit, b_lit);
+    if (!std::isfinite(longueur)) {
+      angle_nul = true;
+      sommet_plat = std::isfinite(a_lit.m_y) && std::isfinite(a_lit.m_z) ? b_lit.m_numero_point : a_lit.m_numero_point;
+      return false;
+    }
     if (inverses(longueur)) return false;
     nombre += nombre_points_sur_segment(longueur, distance_minimale, distance_maximale, a_inclus, b_inclus);
     return nombre <= reste;
   });
+  if (angle_nul) {
+    vek_erreur_commande(" Ferraillage automatique de la zone " + loc_nom(*this) + " : angle nul au sommet " +
+                            std::string(vek_chaine_numerique_entier(sommet_plat).trim()) + " du contour",
+                        erco);
+    return;
+  }
   controler_nombre_points_generes(nombre, erco);
   if (erco) return;
 

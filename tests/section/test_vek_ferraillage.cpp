@@ -713,6 +713,14 @@ TEST_F(SectionTest, ErreursDuFerraillageEtDesProfils) {
       {"TITR 's' CONT C TITR 'c' MATE LOI " + rectangle(0.4, 0.15) +
            ferr("F", "DISP LATE STRI") + "FIN_CONT",
        {"      -  Ferraillage automatique de la zone F : aucun acier n a pu etre place"}},
+      // An outline that turns right back at point 4 (3 -> 4 -> 1 along z = 0.3):
+      // that corner has no offset point, for any layout holding its sides.
+      {"TITR 's' CONT C TITR 'c' MATE LOI POIN NUME 1 Y -0.125 Z 0.3 NUME 2 Y 0.125 Z -0.3 NUME 3 Y 0.125 Z 0.3 "
+       "NUME 4 Y 1 Z 0.3 FIN_POIN FERR F TITR 'f' MATE HA OPTI DISP PERI STRI FIN_OPTI FIN_FERR FIN_CONT",
+       {"      -  Ferraillage automatique de la zone F : angle nul au sommet 4 du contour"}},
+      {"TITR 's' CONT C TITR 'c' MATE LOI POIN NUME 1 Y -0.125 Z 0.3 NUME 2 Y 0.125 Z -0.3 NUME 3 Y 0.125 Z 0.3 "
+       "NUME 4 Y 1 Z 0.3 FIN_POIN FERR F TITR 'f' MATE HA OPTI DISP SUPE STRI FIN_OPTI FIN_FERR FIN_CONT",
+       {"      -  Ferraillage automatique de la zone F : angle nul au sommet 4 du contour"}},
       // Spacing limits the wrong way round on a side shorter than the largest spacing.
       {"TITR 's' CONT C TITR 'c' MATE LOI " + rectangle(0.25, 0.6) + ferr("F", "DISP SUPE STRI E_MI 0.3") +
            "FIN_CONT",
