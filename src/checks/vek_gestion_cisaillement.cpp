@@ -170,6 +170,31 @@ void loc_controler_forme(const chaine<vek_par_lg_nom>& nom_section, bool& erco) 
                       erco);
 }
 
+// Every point of the steel frame whose plates become the walls must end one
+// of them: a junction point that no wall holds would leave the library's
+// stiffness matrices singular (the run stopped as an internal error).
+void loc_controler_points_charpente(const chaine<vek_par_lg_nom>& nom_section, bool& erco) {
+  const vek_charpente& charpente = *vek_get_pt_charpente_externe(nom_section);
+  for (int i = 1; i <= charpente.m_les_points_zone.nombre(); ++i) {
+    const uef_vector_element& e = charpente.m_les_points_zone.lire(i);
+    if (typeid(e) != typeid(vek_point)) continue;
+    bool tenu = false;
+    for (int j = 1; j <= charpente.m_les_profils_charpente.nombre() && !tenu; ++j) {
+      const uef_vector_element& f = charpente.m_les_profils_charpente.lire(j);
+      if (typeid(f) != typeid(vek_profil)) continue;
+      const auto& profil = static_cast<const vek_profil&>(f);
+      tenu = profil.m_ix_point_origine == i || profil.m_ix_point_extremite == i;
+    }
+    vek_assert_commande(tenu,
+                        "Cisaillement/Torsion: le point " +
+                            std::string(vek_chaine_numerique_entier(static_cast<const vek_point&>(e).m_numero_point)
+                                            .trim()) +
+                            " de la charpente " + std::string(charpente.get_nom_zone().trim()) +
+                            " n est l extremite d aucun profil",
+                        erco);
+  }
+}
+
 }  // namespace
 
 void vek_lire_charpente_externe(const chaine<vek_par_lg_nom>& nom_section,
@@ -208,10 +233,12 @@ void vek_traiter_cisaillement(bool& erco) {
   if (!loc_lire_commande(c, erco)) return;
   loc_controler_forme(c.nom_section, erco);
   if (erco) return;
+  const bool charpente = vek_get_nombre_type_zone_section(c.nom_section, loc_type_charpente, false) > 0;
+  if (charpente) loc_controler_points_charpente(c.nom_section, erco);
+  if (erco) return;
 
   cis_definition_section_en_parois la_definition_en_parois;
-  if (vek_get_nombre_type_zone_section(c.nom_section, loc_type_charpente, false) > 0)
-    vek_lire_charpente_externe(c.nom_section, la_definition_en_parois);
+  if (charpente) vek_lire_charpente_externe(c.nom_section, la_definition_en_parois);
   cis_morphologie_section* morphologie =
       vek_existe_morphologie_section(c.nom_section) ? vek_get_pt_morphologie(c.nom_section) : nullptr;
   cis_calcul_caracteristiques_cisaillement_torsion(c.nom_section, c.titre, morphologie, la_definition_en_parois,

@@ -42,7 +42,9 @@ const std::string sections_formes =
     "SECT KC TITR 'charpente et contour'\n" + contour("CA", 0) + "FIN_CONT\n" + charpente + "FIN_SECT\n" +
     "SECT KI TITR 'charpente dans un contour'\n" + contour("CA", 0) + charpente + "FIN_CONT\nFIN_SECT\n" +
     "SECT F TITR 'cables seuls'\nPREC P TITR 'p' MATE T15S AIRE 150 POIN NUME 61 Y 0 Z 0 FIN_POIN FIN_PREC\n"
-    "FIN_SECT\n";
+    "FIN_SECT\n"
+    "SECT KL TITR 'points libres'\nCHAR K TITR 'k' MATE S355 POIN NUME 51 Y 0 Z 0 NUME 52 Y 1 Z 0 NUME 53 Y 1 Z 1\n"
+    "NUME 54 Y 0 Z 1 FIN_POIN PROF NUME 1 ORIG 52 EXTR 54 EPAI 10 FIN_PROF FIN_CHAR FIN_SECT\n";
 
 // The console lines from the first "Erreur de commande : " on.
 std::vector<std::string> erreurs(const resultat_cas& r) {
@@ -97,6 +99,12 @@ TEST(Cisa, TableDesErreurs) {
         "      - Cisaillement/Torsion: La section doit comporter une charpente exterieure ou bien un contour", fin}},
       {"CISA SECT I EFFO 'c' FY 0 FZ 1 MX 0 FIN_CISA",
        {" Erreur de commande : ", "      - Cisaillement/Torsion: efforts appliques et  Repere non defini", fin}},
+      // Points of the steel frame that end no plate (they would be junction
+      // points without a wall): each one reported.
+      {"CISA SECT KL FIN_CISA",
+       {" Erreur de commande : ",
+        "      - Cisaillement/Torsion: le point 51 de la charpente K n est l extremite d aucun profil",
+        "      - Cisaillement/Torsion: le point 53 de la charpente K n est l extremite d aucun profil", fin}},
   };
   (void)r32;
   for (const auto& c : cas) {
