@@ -42,6 +42,21 @@ void loc_lier(cis_paroi& w, uef_vector& les_points) {
   vek_arret();
 }
 
+// Largest number of junction points of a cut definition: the analysis stores
+// two packed matrices of that order (8 n^2 bytes) and factorises both (about
+// n^3 / 3 multiplications), a minute or so at this bound.
+constexpr long long loc_nb_points_max = 5000;
+
+// A cut that would give more junction points than the analysis takes: a
+// command error that ends the run.
+[[noreturn]] void loc_refuser_nombre_points() {
+  bool erco = false;
+  vek_erreur_commande("Cisaillement/Torsion - Discretisation impossible : nombre de points de jonction superieur a " +
+                          std::to_string(loc_nb_points_max),
+                      erco);
+  vek_arret();
+}
+
 }  // namespace
 
 cis_point_jonction_parois& cis_point_de_liste(uef_vector& les_points, int ix_point) {
@@ -105,6 +120,18 @@ void cis_definition_section_en_parois::cis_discretiser_parois(double lg_discreti
     no_paroi_max = std::max(no_paroi_max, w.m_no_externe_paroi);
   }
 
+  // The points the cut will hold, counted before any is made: each wall of n
+  // pieces adds n - 1 points.
+  long long nb_points = sortie.m_les_points_jonction_parois.nombre();
+  for (int j = 1; j <= m_les_parois.nombre(); ++j) {
+    const cis_paroi& w = cis_paroi_de_liste(m_les_parois, j);
+    if (w.m_lg_paroi <= lg) continue;
+    const double quotient = w.m_lg_paroi / lg;
+    if (!(lg > 0.0) || !(quotient <= loc_nb_troncons_max)) loc_refuser_decoupage(w);
+    nb_points += static_cast<long long>(std::ceil(quotient)) - 1;
+  }
+  if (nb_points > loc_nb_points_max) loc_refuser_nombre_points();
+
   uef_vector& points = sortie.m_les_points_jonction_parois;
   uef_vector& parois = sortie.m_les_parois;
   for (int j = 1; j <= m_les_parois.nombre(); ++j) {
@@ -117,7 +144,6 @@ void cis_definition_section_en_parois::cis_discretiser_parois(double lg_discreti
       continue;
     }
     const double quotient = lg_paroi / lg;
-    if (!(lg > 0.0) || !(quotient <= loc_nb_troncons_max)) loc_refuser_decoupage(w);
     int nb_parois = static_cast<int>(quotient);
     if (nb_parois < quotient) ++nb_parois;
 

@@ -131,6 +131,42 @@ TEST(CisDefinition, TropDeTroncons) {
   }
 }
 
+// A cut is refused before any point is made when it would hold more than
+// 5000 junction points (the analysis's matrices are of that order): a wall
+// 4999 long cut into 4999 pieces of 1 gives 2 + 4998 = 5000 points, one of
+// 5000 gives 5001.
+TEST(CisDefinition, TropDePointsDeJonction) {
+  {
+    cis_definition_section_en_parois d, sortie;
+    remplir_definition(d, {{0, 0}, {4999, 0}}, {{1, 2, 0.1, 0.1}});
+    d.cis_discretiser_parois(1.0, sortie);
+    EXPECT_EQ(sortie.m_les_points_jonction_parois.nombre(), 5000);
+    EXPECT_EQ(sortie.m_les_parois.nombre(), 4999);
+  }
+  for (const double y : {5000.0, 1e9}) {
+    const resultat_processus r = executer_dans_processus([y] {
+      cis_definition_section_en_parois d, sortie;
+      remplir_definition(d, {{0, 0}, {y, 0}}, {{1, 2, 0.1, 0.1}});
+      d.cis_discretiser_parois(1.0, sortie);
+    });
+    EXPECT_EQ(r.statut, 1) << y;
+    EXPECT_EQ(r.sortie,
+              " Erreur de commande : \n"
+              "      - Cisaillement/Torsion - Discretisation impossible : nombre de points de jonction superieur a "
+              "5000\n"
+              " ARRET PREMATURE DE VEK\n")
+        << y;
+  }
+  // Walls each short of the bound, together past it.
+  const resultat_processus r = executer_dans_processus([] {
+    cis_definition_section_en_parois d, sortie;
+    remplir_definition(d, {{0, 0}, {3000, 0}, {3000, 3000}}, {{1, 2, 0.1, 0.1}, {2, 3, 0.1, 0.1}});
+    d.cis_discretiser_parois(1.0, sortie);
+  });
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_NE(r.sortie.find("nombre de points de jonction superieur a 5000"), std::string::npos) << r.sortie;
+}
+
 // After a merge into a definition of 5 points, a merged wall from its points 1
 // to 2 joins positions 6 and 7, bound to the receiving list; numbers untouched.
 TEST(CisDefinition, Fusion) {
