@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "checks/checks_test.hpp"
+#include "mechanics/store/sc2_sections.hpp"
+#include "section/vek_gestion_section.hpp"
 
 // One law of a "SPEC" situation: slope e_traction below the strain 0 and
 // e_compression from 0 on (MPa), unbounded unless bounds are given.
@@ -101,6 +103,19 @@ inline void rendre_valeur(const std::string& nom, double v) {
   char s[120];
   std::snprintf(s, sizeof s, "VAL %s %.17g", nom.c_str(), v);
   plt_ecrire(plt_unite_console, s);
+}
+// The law modification of each tendon of section S as the check left it,
+// handed back as "<group>_rho", "_ea", "_eb", "_ep", "_em" and "_ez".
+inline void rendre_modif_lois_cables(const std::vector<cable_test>& cables) {
+  const int sec = vek_get_numero_sc2_section("S");
+  for (const cable_test& c : cables) {
+    const int zone = vek_get_pt_nom_zone_section("S", c.groupe)->numero_cable_sc2(c.groupe, c.point);
+    double v[6];
+    sc2_ier ier{};
+    sc2_lire_modif_lois_zone(sec, zone, v[0], v[1], v[2], v[3], v[4], v[5], ier);
+    const char* noms[6] = {"rho", "ea", "eb", "ep", "em", "ez"};
+    for (int k = 0; k < 6; ++k) rendre_valeur(c.groupe + "_" + noms[k], v[k]);
+  }
 }
 inline std::map<std::string, double> valeurs_rendues(const std::string& console) {
   std::map<std::string, double> r;

@@ -51,17 +51,10 @@ void rendre_nb_etats() {
   rendre_valeur("etats", ne);
 }
 
-// The law modification of each tendon as the check left it.
+// The law modification of each tendon as the check left it, and the number
+// of states.
 void etats_cables() {
-  const int sec = vek_get_numero_sc2_section("S");
-  for (const cable_test& c : {cable_1, cable_2, cable_3}) {
-    const int zone = vek_get_pt_nom_zone_section("S", c.groupe)->numero_cable_sc2(c.groupe, c.point);
-    double v[6];
-    sc2_ier ier{};
-    sc2_lire_modif_lois_zone(sec, zone, v[0], v[1], v[2], v[3], v[4], v[5], ier);
-    const char* noms[6] = {"rho", "ea", "eb", "ep", "em", "ez"};
-    for (int k = 0; k < 6; ++k) rendre_valeur(c.groupe + "_" + noms[k], v[k]);
-  }
+  rendre_modif_lois_cables({cable_1, cable_2, cable_3});
   rendre_nb_etats();
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "commun/execution_cas.hpp"
 #include "commun/execution_vek.hpp"
 #include "commun/textes_test.hpp"
+#include "loads/vek_classe_double.hpp"
 #include "loads/vek_gestion_sollicitations.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "mechanics/store/sc2_sections.hpp"
@@ -64,6 +66,37 @@ inline std::string console_suite(const std::string& console) {
   if (p == std::string::npos) return console;
   const std::size_t fin = console.find('\n', p);
   return fin == std::string::npos ? std::string() : console.substr(fin + 1);
+}
+
+// A real as text with every digit.
+inline std::string texte_reel(double v) {
+  char s[40];
+  std::snprintf(s, sizeof s, "%.17g", v);
+  return s;
+}
+
+// The three fill records of a "DIME" command, for a pass called outside it.
+inline void creer_records_dimensionnement() {
+  vek_mod_rem_zone_dim_toutes_sollicitations.creer("Rem_zone_dim_toutes_sollicitations", vek_double{});
+  vek_mod_rem_zone_dim_sollicitation_ite_courante.creer("Rem_zone_dim_sollicitation_ite_courante", vek_double{});
+  vek_mod_rem_zone_dim_sollicitation_ite_precedente.creer("Rem_zone_dim_sollicitation_ite_precedente", vek_double{});
+}
+
+// The steel area (m2) of the sizeable bars of the section as the store holds
+// them: fill times bar area times number of bars, summed over the zones.
+inline double aire_aciers(const char* section) {
+  const int s = vek_get_numero_sc2_section(section);
+  double aire = 0.0;
+  for (vek_ferraillage* zone : vek_zones_dimensionnables(section, s)) {
+    double c = 0, p = 0;
+    int n = 0;
+    sc2_ier ier{};
+    sc2_lire_c_remplissage(s, zone->get_numero_zone_sc2(), c, ier);
+    sc2_lire_param_zone(s, zone->get_numero_zone_sc2(), &p, nullptr, ier);
+    sc2_lire_nbre_pts_zone(s, zone->get_numero_zone_sc2(), n, ier);
+    aire += c * p * n;
+  }
+  return aire;
 }
 
 // ---- Load sets put in the registry by hand

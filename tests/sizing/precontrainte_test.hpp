@@ -4,11 +4,11 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "dimensionnement_test.hpp"
-#include "loads/vek_classe_double.hpp"
 #include "reader/vek_options.hpp"
 
 // C35 prestressed concrete, a prestressing bar steel (fp0.1k 1640 MPa) and a
@@ -66,32 +66,22 @@ inline int nb_etats_section(int num_section_sc2) {
   return ne;
 }
 
-// A real as text with every digit.
-inline std::string texte_reel(double v) {
-  char s[40];
-  std::snprintf(s, sizeof s, "%.17g", v);
-  return s;
-}
-
-// The three fill records of a "DIME" command, for a pass called outside it.
-inline void creer_records_dimensionnement() {
-  vek_mod_rem_zone_dim_toutes_sollicitations.creer("Rem_zone_dim_toutes_sollicitations", vek_double{});
-  vek_mod_rem_zone_dim_sollicitation_ite_courante.creer("Rem_zone_dim_sollicitation_ite_courante", vek_double{});
-  vek_mod_rem_zone_dim_sollicitation_ite_precedente.creer("Rem_zone_dim_sollicitation_ite_precedente", vek_double{});
-}
-
 // The steel area (m2) of the sizeable bars of SP as the store holds them.
-inline double aire_aciers_sp() {
-  const int s = vek_get_numero_sc2_section("SP");
-  double aire = 0.0;
-  for (vek_ferraillage* zone : vek_zones_dimensionnables("SP", s)) {
-    double c = 0, p = 0;
-    int n = 0;
-    sc2_ier ier{};
-    sc2_lire_c_remplissage(s, zone->get_numero_zone_sc2(), c, ier);
-    sc2_lire_param_zone(s, zone->get_numero_zone_sc2(), &p, nullptr, ier);
-    sc2_lire_nbre_pts_zone(s, zone->get_numero_zone_sc2(), n, ier);
-    aire += c * p * n;
+inline double aire_aciers_sp() { return aire_aciers("SP"); }
+
+// The console lines after the echo of `commande` that `garder` keeps, up to
+// the echo of the next "JUST" or of "FIN_VEK".
+inline std::vector<std::string> lignes_apres_commande(const std::string& console, const std::string& commande,
+                                                      const std::function<bool(const std::string&)>& garder) {
+  std::vector<std::string> r;
+  bool dans = false;
+  for (const std::string& l : lignes_de(console)) {
+    if (l.rfind(commande, 0) == 0) {
+      dans = true;
+      continue;
+    }
+    if (dans && (l.rfind("JUST", 0) == 0 || l.rfind("FIN_VEK", 0) == 0)) break;
+    if (dans && garder(l)) r.push_back(l);
   }
-  return aire;
+  return r;
 }

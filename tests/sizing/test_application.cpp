@@ -40,13 +40,6 @@ zone_store lire(int s, int z) {
   return r;
 }
 
-std::string texte(double v) {
-  std::ostringstream o;
-  o.precision(17);
-  o << v;
-  return o.str();
-}
-
 // Lays out AUT for `par_point` m2 of steel per bar of its first layout; the
 // donnees: points before, points after, fill, bar area, zone diameter,
 // sizeable, adjusted, area placed.
@@ -63,9 +56,9 @@ resultat_cas ajuster(double par_point) {
     vek_ajuster_ferraillage_automatique(aut, s, z, par_point * avant.n, ajuste, effective);
     utl_02_fin_puce();
     const zone_store apres = lire(s, z);
-    noter(std::to_string(avant.n) + " " + std::to_string(apres.n) + " " + texte(apres.c) + " " + texte(apres.p) +
-          " " + texte(aut.m_diametre_zone) + " " + std::to_string(apres.dimensionnable) + " " +
-          std::to_string(ajuste) + " " + texte(effective));
+    noter(std::to_string(avant.n) + " " + std::to_string(apres.n) + " " + texte_reel(apres.c) + " " + texte_reel(apres.p) +
+          " " + texte_reel(aut.m_diametre_zone) + " " + std::to_string(apres.dimensionnable) + " " +
+          std::to_string(ajuste) + " " + texte_reel(effective));
   });
 }
 
@@ -153,7 +146,7 @@ TEST(Application, EnveloppeExpliciteEtAutomatique) {
     bool reussite = false, presence = false;
     vek_ajuster_ferraillages_automatiques("S1", s, reussite, presence);
     const zone_store inf = lire(s, zones.at(0)->get_numero_zone_sc2());
-    noter(std::to_string(aut.n) + " " + texte(inf.c) + " " + std::to_string(presence) + " " +
+    noter(std::to_string(aut.n) + " " + texte_reel(inf.c) + " " + std::to_string(presence) + " " +
           std::to_string(reussite));
   });
   ASSERT_EQ(r.statut, 0) << r.console;
@@ -242,8 +235,8 @@ TEST(Application, BarresPlusSerreesQueLEspacementMinimal) {
     vek_ajuster_ferraillage_automatique(aut, s, z, n * a10, ajuste, effective);
     utl_02_fin_puce();
     const zone_store apres = lire(s, z);
-    noter(texte(longueur) + " " + std::to_string(n) + " " + std::to_string(apres.n) + " " +
-          std::to_string(ajuste) + " " + texte(effective) + " " + texte(aut.m_espacement_max_effectif));
+    noter(texte_reel(longueur) + " " + std::to_string(n) + " " + std::to_string(apres.n) + " " +
+          std::to_string(ajuste) + " " + texte_reel(effective) + " " + texte_reel(aut.m_espacement_max_effectif));
   });
   ASSERT_EQ(r.statut, 0) << r.console;
   std::istringstream in(r.donnees);

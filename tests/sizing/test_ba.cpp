@@ -49,20 +49,7 @@ double as_parabole(double m, double* eps_acier = nullptr) {
 double as_dime(double m) {
   const resultat_cas r = executer_cas(
       materiaux_ba + section_ba + "DIME S1 SOLL L1 FIN_DIME\n", [m] { sollicitations_my("S1", "L1", {m}); },
-      [] {
-        const int s = vek_get_numero_sc2_section("S1");
-        const auto zones = vek_zones_dimensionnables("S1", s);
-        double c = 0, p = 0;
-        int n = 0;
-        sc2_ier ier{};
-        sc2_lire_c_remplissage(s, zones.at(0)->get_numero_zone_sc2(), c, ier);
-        sc2_lire_param_zone(s, zones.at(0)->get_numero_zone_sc2(), &p, nullptr, ier);
-        sc2_lire_nbre_pts_zone(s, zones.at(0)->get_numero_zone_sc2(), n, ier);
-        std::ostringstream o;
-        o.precision(17);
-        o << c * p * n;
-        noter(o.str());
-      });
+      [] { noter(texte_reel(aire_aciers("S1"))); });
   EXPECT_EQ(r.statut, 0) << r.console;
   return std::stod(r.donnees);
 }

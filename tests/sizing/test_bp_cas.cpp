@@ -250,7 +250,9 @@ TEST(DimensionnementBp, PaireNonDefinieArreteLeCalcul) {
     const std::string suite = console_suite(r.console);
     EXPECT_NE(suite.find(attendu), std::string::npos) << suite;
     EXPECT_EQ(suite.find("Etat limite") != std::string::npos, c.ligne) << suite;
-    if (c.ligne) EXPECT_LT(suite.find("Etat limite"), suite.find("Erreur de commande"));
+    if (c.ligne) {
+      EXPECT_LT(suite.find("Etat limite"), suite.find("Erreur de commande"));
+    }
     EXPECT_NE(r.err.find("Dimensionnement impossible - " + c.message), std::string::npos);
   }
 }

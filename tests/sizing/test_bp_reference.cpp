@@ -74,19 +74,10 @@ TEST(DimensionnementBpReference, RectanglePostContraintContreLeBlocRectangulaire
 // The console lines of the equilibria written after the echo of `commande`
 // and before the next command's echo.
 std::vector<std::string> verdicts_apres(const std::string& console, const std::string& commande) {
-  std::vector<std::string> r;
-  bool dans = false;
-  for (const std::string& l : lignes_de(console)) {
-    if (l.rfind(commande, 0) == 0) {
-      dans = true;
-      continue;
-    }
-    if (dans && (l.rfind("JUST", 0) == 0 || l.rfind("FIN_VEK", 0) == 0)) break;
-    if (dans && l.find("==>") != std::string::npos && l.find("Pivot") == std::string::npos &&
-        l.find("enrobage") == std::string::npos)
-      r.push_back(l);
-  }
-  return r;
+  return lignes_apres_commande(console, commande, [](const std::string& l) {
+    return l.find("==>") != std::string::npos && l.find("Pivot") == std::string::npos &&
+           l.find("enrobage") == std::string::npos;
+  });
 }
 
 TEST(DimensionnementBpReference, LaJustificationSuitLeDimensionnement) {

@@ -128,18 +128,8 @@ TEST(CommandeDime, ProceduresParPhases) {
 
 // The fill of the bars of S1 after the run, as text.
 void noter_aire_s1() {
-  const int s = vek_get_numero_sc2_section("S1");
-  const auto zones = vek_zones_dimensionnables("S1", s);
-  double c = 0, p = 0;
-  int n = 0;
-  sc2_ier ier{};
-  sc2_lire_c_remplissage(s, zones.at(0)->get_numero_zone_sc2(), c, ier);
-  sc2_lire_param_zone(s, zones.at(0)->get_numero_zone_sc2(), &p, nullptr, ier);
-  sc2_lire_nbre_pts_zone(s, zones.at(0)->get_numero_zone_sc2(), n, ier);
-  std::ostringstream o;
-  o.precision(17);
-  o << c * p * n << " " << zones.at(0)->m_diametre_zone;
-  noter(o.str());
+  const auto zones = vek_zones_dimensionnables("S1", vek_get_numero_sc2_section("S1"));
+  noter(texte_reel(aire_aciers("S1")) + " " + texte_reel(zones.at(0)->m_diametre_zone));
 }
 
 TEST(CommandeDime, EnveloppeDeDeuxSollicitationsSurDesBarresExplicites) {

@@ -16,17 +16,33 @@ namespace {
 // The console verdicts of the equilibria after the echo of `commande`, up to
 // the next command.
 std::vector<std::string> verdicts_apres(const std::string& console, const std::string& commande) {
-  std::vector<std::string> r;
-  bool dans = false;
-  for (const std::string& l : lignes_de(console)) {
-    if (l.rfind(commande, 0) == 0) {
-      dans = true;
-      continue;
-    }
-    if (dans && (l.rfind("JUST", 0) == 0 || l.rfind("FIN_VEK", 0) == 0)) break;
-    if (dans && l.find("quilibre") != std::string::npos) r.push_back(l);
+  return lignes_apres_commande(console, commande,
+                               [](const std::string& l) { return l.find("quilibre") != std::string::npos; });
+}
+
+// "DIME" of L on the section, then "JUST" of L98 (98 % of its forces) and of
+// L110 (110 %), by each method: the three equilibria (the first state under
+// `premier`, then G2, then G2 + Q) reached at 98 %; at 110 % the first two
+// still, the last not.
+void a98_et_non_a110(const std::string& section, std::string (*soll)(const std::string&, double),
+                     const std::string& premier) {
+  const std::string el = " - ELU_DURABLE-EXPLOITATION_SERVICE";
+  const std::string g2 = "G2" + el;
+  for (const bool retour_etat_0 : {false, true}) {
+    SCOPED_TRACE(retour_etat_0);
+    const resultat_cas r = executer_vek(std::string(retour_etat_0 ? "OPTI RETO\n" : "") + materiaux_bp_dim + section +
+                                        soll("L", 1.0) + soll("L98", 0.98) + soll("L110", 1.10) +
+                                        "DIME SP SOLL L FIN_DIME\nJUST SP SOLL L98 FIN_JUST\nJUST SP SOLL L110 FIN_JUST\n");
+    ASSERT_EQ(r.statut, 0) << r.console;
+    EXPECT_EQ(verdicts_apres(r.console, "JUST SP SOLL L98"),
+              (std::vector<std::string>{" ==> Equilibre sous :" + premier + el, " ==> Equilibre sous :" + g2,
+                                        " ==> Equilibre sous :" + g2 + " + Q" + el}));
+    const std::vector<std::string> v110 = verdicts_apres(r.console, "JUST SP SOLL L110");
+    ASSERT_EQ(v110.size(), 3u) << r.console;
+    EXPECT_EQ(v110[1], " ==> Equilibre sous :" + g2);
+    EXPECT_NE(v110[2], " ==> Equilibre sous :" + g2 + " + Q" + el);
+    EXPECT_NE(v110[2].find(g2 + " + Q" + el), std::string::npos);
   }
-  return r;
 }
 
 // A reinforced beam (the bars INF sizeable) and its slab, without tendon.
@@ -76,29 +92,8 @@ TEST(DimensionnementPhasageJustification, BetonArmeContreLeBlocRectangulaire) {
 }
 
 TEST(DimensionnementPhasageJustification, BetonArmeA98EtNonA110) {
-  const std::string el = " - ELU_DURABLE-EXPLOITATION_SERVICE";
-  const std::string g1 = "G1" + el, g2 = "G2" + el;
-  for (const bool retour_etat_0 : {false, true}) {
-    SCOPED_TRACE(retour_etat_0);
-    const resultat_cas r = executer_vek(
-        std::string(retour_etat_0 ? "OPTI RETO\n" : "") + materiaux_bp_dim + section_ba_dalle + soll_ba("L", 1.0) +
-        soll_ba("L98", 0.98) + soll_ba("L110", 1.10) +
-        "DIME SP SOLL L FIN_DIME\nJUST SP SOLL L98 FIN_JUST\nJUST SP SOLL L110 FIN_JUST\n");
-    ASSERT_EQ(r.statut, 0) << r.console;
-    EXPECT_EQ(verdicts_apres(r.console, "JUST SP SOLL L98"),
-              (std::vector<std::string>{" ==> Equilibre sous :" + g1, " ==> Equilibre sous :" + g2,
-                                        " ==> Equilibre sous :" + g2 + " + Q" + el}));
-    const std::vector<std::string> v110 = verdicts_apres(r.console, "JUST SP SOLL L110");
-    ASSERT_EQ(v110.size(), 3u) << r.console;
-    EXPECT_EQ(v110[1], " ==> Equilibre sous :" + g2);
-    EXPECT_NE(v110[2], " ==> Equilibre sous :" + g2 + " + Q" + el);
-    EXPECT_NE(v110[2].find(g2 + " + Q" + el), std::string::npos);
-  }
+  a98_et_non_a110(section_ba_dalle, soll_ba, "G1");
 }
-
-}  // namespace
-
-namespace {
 
 // The post-tensioned beam and its slab: the beam alone under its weight and
 // its bonded tendon (1000 MPa, not scaled), then beam and slab under the
@@ -111,24 +106,7 @@ std::string soll_bp(const std::string& nom, double k) {
 }
 
 TEST(DimensionnementPhasageJustification, PrecontrainteA98EtNonA110) {
-  const std::string el = " - ELU_DURABLE-EXPLOITATION_SERVICE";
-  const std::string gp = "G1 + P" + el, g2 = "G2" + el;
-  for (const bool retour_etat_0 : {false, true}) {
-    SCOPED_TRACE(retour_etat_0);
-    const resultat_cas r = executer_vek(
-        std::string(retour_etat_0 ? "OPTI RETO\n" : "") + materiaux_bp_dim + section_phasee + soll_bp("L", 1.0) +
-        soll_bp("L98", 0.98) + soll_bp("L110", 1.10) +
-        "DIME SP SOLL L FIN_DIME\nJUST SP SOLL L98 FIN_JUST\nJUST SP SOLL L110 FIN_JUST\n");
-    ASSERT_EQ(r.statut, 0) << r.console;
-    EXPECT_EQ(verdicts_apres(r.console, "JUST SP SOLL L98"),
-              (std::vector<std::string>{" ==> Equilibre sous :" + gp, " ==> Equilibre sous :" + g2,
-                                        " ==> Equilibre sous :" + g2 + " + Q" + el}));
-    const std::vector<std::string> v110 = verdicts_apres(r.console, "JUST SP SOLL L110");
-    ASSERT_EQ(v110.size(), 3u) << r.console;
-    EXPECT_EQ(v110[1], " ==> Equilibre sous :" + g2);
-    EXPECT_NE(v110[2], " ==> Equilibre sous :" + g2 + " + Q" + el);
-    EXPECT_NE(v110[2].find(g2 + " + Q" + el), std::string::npos);
-  }
+  a98_et_non_a110(section_phasee, soll_bp, "G1 + P");
 }
 
 }  // namespace

@@ -41,17 +41,19 @@ void fixer(int s, const zone_lue& z, double c) {
   sc2_fixer_c_remplissage(s, z.numero, c, ier);
 }
 
-std::string texte(double v) {
-  std::ostringstream o;
-  o.precision(17);
-  o << v;
-  return o.str();
-}
-
-void creer_records() {
-  vek_mod_rem_zone_dim_toutes_sollicitations.creer("Rem_zone_dim_toutes_sollicitations", vek_double{});
-  vek_mod_rem_zone_dim_sollicitation_ite_courante.creer("Rem_zone_dim_sollicitation_ite_courante", vek_double{});
-  vek_mod_rem_zone_dim_sollicitation_ite_precedente.creer("Rem_zone_dim_sollicitation_ite_precedente", vek_double{});
+// The sizeable zones of S1 declared, A and B read, the fill records made.
+struct zones_ab {
+  int s;
+  zone_lue a, b;
+};
+zones_ab preparer_zones_ab() {
+  vek_declarer_aciers_passifs_dimensionnables_section("S1");
+  const int s = vek_get_numero_sc2_section("S1");
+  const auto zones = vek_zones_dimensionnables("S1", s);
+  const zone_lue a = lire_zone(s, *zones[0]);
+  const zone_lue b = lire_zone(s, *zones[1]);
+  creer_records_dimensionnement();
+  return {s, a, b};
 }
 
 double element(const uef_vector& v, int k) { return vek_cp_double(v.lire(k)).m_double; }
@@ -65,20 +67,20 @@ TEST(Remplissages, RangsVariationEtListage) {
           std::string(zones.at(1)->get_nom_zone().trim()));
     const zone_lue a = lire_zone(s, *zones[0]);
     const zone_lue b = lire_zone(s, *zones[1]);
-    creer_records();
+    creer_records_dimensionnement();
     // First pass from zero fills: 3 cm2 in A and 4 cm2 in B.
     fixer(s, a, 3e-4 / (a.p * a.n));
     fixer(s, b, 4e-4 / (b.p * b.n));
     vek_lister_aciers_dimensionnes("S1", "L1", s);
-    noter("variation " + texte(vek_variation_quantite_acier("S1")));
+    noter("variation " + texte_reel(vek_variation_quantite_acier("S1")));
     noter("precedent " + std::to_string(vek_mod_rem_zone_dim_sollicitation_ite_precedente.nombre()));
     // The same fills again: no change.
     vek_lister_aciers_dimensionnes("S1", "L1", s);
-    noter("variation " + texte(vek_variation_quantite_acier("S1")));
+    noter("variation " + texte_reel(vek_variation_quantite_acier("S1")));
     // Only B changes, by 1 cm2.
     fixer(s, b, 5e-4 / (b.p * b.n));
     vek_lister_aciers_dimensionnes("S1", "L2", s);
-    noter("variation " + texte(vek_variation_quantite_acier("S1")));
+    noter("variation " + texte_reel(vek_variation_quantite_acier("S1")));
     noter("courant " + std::to_string(vek_mod_rem_zone_dim_sollicitation_ite_courante.nombre()));
   });
   ASSERT_EQ(r.statut, 0) << r.console;
@@ -105,18 +107,13 @@ TEST(Remplissages, RangsVariationEtListage) {
 
 TEST(Remplissages, ListageDUneZoneVideEtDUnePetiteAire) {
   const resultat_cas r = executer_cas(materiaux_ba + section_trois_zones, {}, [] {
-    vek_declarer_aciers_passifs_dimensionnables_section("S1");
-    const int s = vek_get_numero_sc2_section("S1");
-    const auto zones = vek_zones_dimensionnables("S1", s);
-    const zone_lue a = lire_zone(s, *zones[0]);
-    const zone_lue b = lire_zone(s, *zones[1]);
-    creer_records();
+    const auto [s, a, b] = preparer_zones_ab();
     fixer(s, a, 0.0);
     fixer(s, b, 5e-8 / (b.p * b.n));
     vek_lister_aciers_dimensionnes("S1", "L1", s);
     fixer(s, b, 2e-7 / (b.p * b.n));
     vek_lister_aciers_dimensionnes("S1", "L1", s);
-    noter("courant " + texte(element(vek_mod_rem_zone_dim_sollicitation_ite_courante, 1)));
+    noter("courant " + texte_reel(element(vek_mod_rem_zone_dim_sollicitation_ite_courante, 1)));
   });
   ASSERT_EQ(r.statut, 0) << r.console;
   EXPECT_EQ(lignes_avec(r.txt, "Ferraillage : "),
@@ -129,20 +126,15 @@ TEST(Remplissages, ListageDUneZoneVideEtDUnePetiteAire) {
 
 TEST(Remplissages, EnveloppeDeDeuxSollicitations) {
   const resultat_cas r = executer_cas(materiaux_ba + section_trois_zones, {}, [] {
-    vek_declarer_aciers_passifs_dimensionnables_section("S1");
-    const int s = vek_get_numero_sc2_section("S1");
-    const auto zones = vek_zones_dimensionnables("S1", s);
-    const zone_lue a = lire_zone(s, *zones[0]);
-    const zone_lue b = lire_zone(s, *zones[1]);
-    creer_records();
+    const auto [s, a, b] = preparer_zones_ab();
     fixer(s, a, 0.8);
     fixer(s, b, 1.5);
     vek_envelopper_aciers_dimensionnes_toutes_sollicitations("S1");
     fixer(s, a, 1.2);
     fixer(s, b, 0.9);
     vek_envelopper_aciers_dimensionnes_toutes_sollicitations("S1");
-    noter(texte(element(vek_mod_rem_zone_dim_toutes_sollicitations, 1)) + " " +
-          texte(element(vek_mod_rem_zone_dim_toutes_sollicitations, 2)) + " " +
+    noter(texte_reel(element(vek_mod_rem_zone_dim_toutes_sollicitations, 1)) + " " +
+          texte_reel(element(vek_mod_rem_zone_dim_toutes_sollicitations, 2)) + " " +
           std::to_string(vek_mod_rem_zone_dim_toutes_sollicitations.nombre()));
   });
   ASSERT_EQ(r.statut, 0) << r.console;
