@@ -55,6 +55,14 @@ inline bool contient_ligne(const std::string& texte, const std::string& ligne) {
   return false;
 }
 
+// The text holds these lines in this order, other lines between them allowed.
+inline bool contient_lignes_dans_l_ordre(const std::string& texte, const std::vector<std::string>& lignes) {
+  std::size_t i = 0;
+  for (const std::string& l : lignes_de(texte))
+    if (i < lignes.size() && l == lignes[i]) ++i;
+  return i == lignes.size();
+}
+
 // The number that follows `morceau` on the first line of the text holding it.
 inline double valeur_apres(const std::string& texte, const std::string& morceau) {
   const std::vector<std::string> l = lignes_avec(texte, morceau);
@@ -92,5 +100,26 @@ inline std::string poutre_ba(const std::string& nom = "S") {
          "POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.3 Z 0 NUME 3 Y 0.3 Z 0.5 NUME 4 Y 0 Z 0.5 FIN_POIN\n"
          "FERR ACIERS TITR 'aciers' MATE HA DIAM 20\n"
          "POIN NUME 11 Y 0.05 Z 0.05 NUME 12 Y 0.15 Z 0.05 NUME 13 Y 0.25 Z 0.05 FIN_POIN FIN_FERR\n"
+         "FIN_CONT\nFIN_SECT\n";
+}
+
+// C35P (prestressed), C30 (reinforced) and the bar steel T15S, then section P:
+// the outline 0.5 x 1.0 of C35P (y 0 to 0.5, z 0 to 1) holding `dedans`
+// first (a hollow, for instance), a duct G of 60 mm at (0.25, 0.2) holding
+// the tendon C of 150 mm2, and the group D of three tendons of 150 mm2 at
+// z = 0.8 (y 0.1, 0.25, 0.4) directly in the concrete.
+inline std::string section_p_cables(const std::string& dedans = "") {
+  return "MATE BETO C35P FCK 35 PREC OUI TITR 'c' FIN_MATE\n"
+         "MATE BETO C30 FCK 30 PREC NON TITR 'c' FIN_MATE\n"
+         "MATE PREC T15S FP01 1640 FPK 1860 TYPE BARRE TITR 't' FIN_MATE\n"
+         "SECT P TITR 'p'\n"
+         "CONT BETON TITR 'b' MATE C35P\n"
+         "POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.5 Z 0 NUME 3 Y 0.5 Z 1 NUME 4 Y 0 Z 1 FIN_POIN\n" +
+         dedans +
+         "GAIN G TITR 'g' DIAM 60 POIN NUME 9 Y 0.25 Z 0.2 FIN_POIN\n"
+         "PREC C TITR 'c' MATE T15S AIRE 150 POIN NUME 10 Y 0.25 Z 0.2 FIN_POIN FIN_PREC\n"
+         "FIN_GAIN\n"
+         "PREC D TITR 'd' MATE T15S AIRE 150 POIN NUME 20 Y 0.1 Z 0.8 NUME 21 Y 0.25 Z 0.8 NUME 22 Y 0.4 Z 0.8 "
+         "FIN_POIN FIN_PREC\n"
          "FIN_CONT\nFIN_SECT\n";
 }

@@ -16,19 +16,7 @@ namespace {
 // A prestressed outline 0.5 x 1.0 with a tendon C in a duct of 60 mm at
 // (0.25, 0.2) and three tendons D of 150 mm2 directly in the concrete at
 // z = 0.8.
-const std::string donnees =
-    "MATE BETO C35P FCK 35 PREC OUI TITR 'c' FIN_MATE\n"
-    "MATE BETO C30 FCK 30 PREC NON TITR 'c' FIN_MATE\n"
-    "MATE PREC T15S FP01 1640 FPK 1860 TYPE BARRE TITR 't' FIN_MATE\n"
-    "SECT P TITR 'p'\n"
-    "CONT BETON TITR 'b' MATE C35P\n"
-    "POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.5 Z 0 NUME 3 Y 0.5 Z 1 NUME 4 Y 0 Z 1 FIN_POIN\n"
-    "GAIN G TITR 'g' DIAM 60 POIN NUME 9 Y 0.25 Z 0.2 FIN_POIN\n"
-    "PREC C TITR 'c' MATE T15S AIRE 150 POIN NUME 10 Y 0.25 Z 0.2 FIN_POIN FIN_PREC\n"
-    "FIN_GAIN\n"
-    "PREC D TITR 'd' MATE T15S AIRE 150 POIN NUME 20 Y 0.1 Z 0.8 NUME 21 Y 0.25 Z 0.8 NUME 22 Y 0.4 Z 0.8 "
-    "FIN_POIN FIN_PREC\n"
-    "FIN_CONT\nFIN_SECT\n";
+const std::string donnees = section_p_cables();
 
 vek_situation_beton_ec& service(const char* beton) {
   return dynamic_cast<vek_situation_beton_ec&>(*vek_get_pt_situation_materiau(beton, "EXPLOITATION_SERVICE"));

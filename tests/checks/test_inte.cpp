@@ -315,10 +315,7 @@ TEST(Inte, Erreurs) {
   for (const cas& c : table) {
     const resultat_cas r = executer_vek(donnees + loi + c.texte + "\nTITR 'apres'\n");
     EXPECT_EQ(r.statut, 1) << c.texte;
-    std::size_t i = 0;
-    for (const std::string& l : lignes_de(r.console))
-      if (i < c.lignes.size() && l == c.lignes[i]) ++i;
-    EXPECT_EQ(i, c.lignes.size()) << c.texte << "\n" << r.console;
+    EXPECT_TRUE(contient_lignes_dans_l_ordre(r.console, c.lignes)) << c.texte << "\n" << r.console;
     EXPECT_TRUE(lignes_avec(r.txt, "apres").empty()) << c.texte;
     EXPECT_TRUE(lignes_avec(r.txt, "Diagramme d'interaction").empty()) << c.texte;
     EXPECT_TRUE(r.svg.empty()) << c.texte;

@@ -166,10 +166,7 @@ TEST(Just, Erreurs) {
   for (const cas& c : table) {
     const resultat_cas r = executer_vek(donnees + c.texte + "\nTITR 'apres'\n");
     EXPECT_EQ(r.statut, 1) << c.texte;
-    std::size_t i = 0;
-    for (const std::string& l : lignes_de(r.console))
-      if (i < c.lignes.size() && l == c.lignes[i]) ++i;
-    EXPECT_EQ(i, c.lignes.size()) << c.texte << "\n" << r.console;
+    EXPECT_TRUE(contient_lignes_dans_l_ordre(r.console, c.lignes)) << c.texte << "\n" << r.console;
     EXPECT_TRUE(lignes_avec(r.txt, "apres").empty()) << c.texte;
     EXPECT_EQ(r.err.find("Execution de Vek terminee"), std::string::npos) << c.texte;
   }
@@ -177,18 +174,9 @@ TEST(Just, Erreurs) {
   const resultat_cas nombre = executer_vek(donnees + "JUST S 12 FIN_JUST");
   EXPECT_EQ(nombre.statut, 1);
   EXPECT_TRUE(contient_ligne(nombre.console, "     - TERME LU INCORRECT : AUTRE QUE NOM")) << nombre.console;
-  repertoire_temporaire rep("vek_checks_fin");
-  ecrire_fichier(rep.racine() / "cas.vek", "VEK\n" + donnees + "JUST S PIVO JUST\n");
-  const std::string dossier = rep.racine().string();
-  const resultat_processus fin = executer_dans_processus([&] {
-    if (::chdir(dossier.c_str()) != 0) return;
-    char programme[] = "vek";
-    char fichier[] = "cas.vek";
-    char* argv[] = {programme, fichier, nullptr};
-    vek_principal(2, argv);
-  });
-  EXPECT_EQ(fin.statut, 1) << fin.sortie;
-  EXPECT_EQ(lire_fichier(rep.racine() / "cas.err").find("Execution de Vek terminee"), std::string::npos);
+  const resultat_cas fin = executer_vek_fichier("VEK\n" + donnees + "JUST S PIVO JUST\n");
+  EXPECT_EQ(fin.statut, 1) << fin.console;
+  EXPECT_EQ(fin.err.find("Execution de Vek terminee"), std::string::npos);
 }
 
 // The diagram of a check is drawn in the load set's frame, here a frame

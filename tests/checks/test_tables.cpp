@@ -14,19 +14,7 @@ namespace {
 // A prestressed outline with a hollow, a duct holding tendon C and a group D
 // of three tendons; a round outline of 60 points in C30.
 const std::string donnees =
-    "MATE BETO C35P FCK 35 PREC OUI TITR 'c' FIN_MATE\n"
-    "MATE BETO C30 FCK 30 PREC NON TITR 'c' FIN_MATE\n"
-    "MATE PREC T15S FP01 1640 FPK 1860 TYPE BARRE TITR 't' FIN_MATE\n"
-    "SECT P TITR 'p'\n"
-    "CONT BETON TITR 'b' MATE C35P\n"
-    "POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.5 Z 0 NUME 3 Y 0.5 Z 1 NUME 4 Y 0 Z 1 FIN_POIN\n"
-    "EVID H TITR 'h' POIN NUME 5 Y 0.2 Z 0.4 NUME 6 Y 0.3 Z 0.4 NUME 7 Y 0.3 Z 0.5 FIN_POIN FIN_EVID\n"
-    "GAIN G TITR 'g' DIAM 60 POIN NUME 9 Y 0.25 Z 0.2 FIN_POIN\n"
-    "PREC C TITR 'c' MATE T15S AIRE 150 POIN NUME 10 Y 0.25 Z 0.2 FIN_POIN FIN_PREC\n"
-    "FIN_GAIN\n"
-    "PREC D TITR 'd' MATE T15S AIRE 150 POIN NUME 20 Y 0.1 Z 0.8 NUME 21 Y 0.25 Z 0.8 NUME 22 Y 0.4 Z 0.8 "
-    "FIN_POIN FIN_PREC\n"
-    "FIN_CONT\nFIN_SECT\n"
+    section_p_cables("EVID H TITR 'h' POIN NUME 5 Y 0.2 Z 0.4 NUME 6 Y 0.3 Z 0.4 NUME 7 Y 0.3 Z 0.5 FIN_POIN FIN_EVID\n") +
     "SECT R TITR 'r'\n"
     "CONT ROND TITR 'r' MATE C30 POIN CERC Y_CE 0 Z_CE 0 DIAM 0.4 NOMB 60 NUME 1 FIN_CERC FIN_POIN FIN_CONT\n"
     "FIN_SECT\n";

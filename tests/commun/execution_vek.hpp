@@ -38,11 +38,10 @@ inline execution_vek sorties_execution(const std::filesystem::path& dossier, con
   return e;
 }
 
-// Runs vek on `commandes` written as cas.vek (the text gets "VEK" before it
-// and a final line "FIN_VEK" after it).
-inline execution_vek executer_vek(const std::string& commandes) {
+// Runs vek on a command file cas.vek holding `texte` exactly.
+inline execution_vek executer_vek_fichier(const std::string& texte) {
   repertoire_temporaire rep("vek_execution");
-  ecrire_fichier(rep.racine() / "cas.vek", "VEK\n" + commandes + "\nFIN_VEK\n");
+  ecrire_fichier(rep.racine() / "cas.vek", texte);
   const std::string dossier = rep.racine().string();
   const resultat_processus r = executer_dans_processus([&] {
     if (::chdir(dossier.c_str()) != 0) return;
@@ -52,4 +51,10 @@ inline execution_vek executer_vek(const std::string& commandes) {
     vek_principal(2, argv);
   });
   return sorties_execution(rep.racine(), r);
+}
+
+// Runs vek on `commandes` written as cas.vek (the text gets "VEK" before it
+// and a final line "FIN_VEK" after it).
+inline execution_vek executer_vek(const std::string& commandes) {
+  return executer_vek_fichier("VEK\n" + commandes + "\nFIN_VEK\n");
 }

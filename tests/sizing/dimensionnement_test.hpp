@@ -22,6 +22,7 @@
 #include "commun/execution_vek.hpp"
 #include "commun/textes_test.hpp"
 #include "loads/vek_classe_double.hpp"
+#include "loads/sollicitations_test.hpp"
 #include "loads/vek_gestion_sollicitations.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "mechanics/store/sc2_sections.hpp"
@@ -101,17 +102,10 @@ inline double aire_aciers(const char* section) {
 
 // ---- Load sets put in the registry by hand
 
+// A force of phase 1 of the section, without tension.
 inline vek_effort effort_dim(const char* label, double n, double my, double mz, const std::string& titre,
                              const char* section) {
-  vek_effort e;
-  e.m_label_effort = label;
-  e.m_n = n;
-  e.m_my = my;
-  e.m_mz = mz;
-  e.m_titre = titre;
-  e.m_numero_phase = 1;
-  e.m_nom_section = section;
-  return e;
+  return effort(label, n, my, mz, titre, {}, 1, section);
 }
 
 inline vek_efforts_etat_limite bloc_dim(const char* etat, const char* situation, bool pondere,
