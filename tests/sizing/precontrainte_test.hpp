@@ -85,3 +85,16 @@ inline std::vector<std::string> lignes_apres_commande(const std::string& console
   }
   return r;
 }
+
+// The method of the prestressed passes and the kind of the return to state 0
+// ("INST" 1, "IDEN" 2), as "OPTI" sets them.
+inline void choisir_methode_bp(vek_methode_precontrainte m, int type_option) {
+  vek_option_retour_etat_0 = m == vek_methode_precontrainte::retour_etat_0;
+  vek_type_option_retour_etat_0 = type_option;
+}
+
+// The first case of a pass as "situation|limit state|store number|state of its force".
+inline std::string premier_cas(const vek_cas_dimensionnement& cas) {
+  return std::string(cas.les_label_situation[0].trim()) + "|" + std::string(cas.les_label_etat_limite[0].trim()) +
+         "|" + std::to_string(cas.les_num_etat_lim_sc2[0]) + "|" + std::to_string(cas.les_etats_efforts[0]);
+}

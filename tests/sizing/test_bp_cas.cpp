@@ -136,15 +136,10 @@ TEST_P(Paires, PaireFinaleDesCasEtPaireDuPermanent) {
                            "  EFFO Q MY 0.1 TITR 'Q' FIN_EFFO\n FIN_ETAT\nFIN_SOLL\n";
   const resultat_cas r = executer_cas(
       materiaux_bp_dim + section_bp_dim() + soll,
-      [&] {
-        vek_option_retour_etat_0 = c.m == methode::retour_etat_0;
-        vek_type_option_retour_etat_0 = c.type_option;
-      },
+      [&] { choisir_methode_bp(c.m, c.type_option); },
       [&] {
         const vek_passe_precontrainte passe = vek_preparer_dimensionnement_bp(c.m, "SP", "L");
-        const auto& cas = passe.cas;
-        noter(std::string(cas.les_label_situation[0].trim()) + "|" + std::string(cas.les_label_etat_limite[0].trim()) +
-              "|" + std::to_string(cas.les_num_etat_lim_sc2[0]) + "|" + std::to_string(cas.les_etats_efforts[0]));
+        noter(premier_cas(passe.cas));
         std::array<double, 3> plan_etat{};
         sc2_ier ier{};
         sc2_rappeller_etat(passe.num_section_sc2, 1, plan_etat, ier);
@@ -360,6 +355,15 @@ TEST(DimensionnementBp, TitresCoupesA240) {
 // ---------------------------------------------------------------------------
 // A whole pass
 
+// The fill records of a run made, one pass on SP and L by the return to
+// state 0 or the weighted-law method; its status.
+int passe_bp(bool retour_etat_0) {
+  creer_records_dimensionnement();
+  int statut = 0;
+  (retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec)("SP", "L", true, statut);
+  return statut;
+}
+
 // A failed second permanent equilibrium: its console line, status 2, no
 // sizing run (nothing in the note), state 1 created and deleted.
 TEST(DimensionnementBp, EquilibrePermanentEnEchec) {
@@ -371,9 +375,7 @@ TEST(DimensionnementBp, EquilibrePermanentEnEchec) {
     SCOPED_TRACE(retour_etat_0);
     const resultat_cas r =
         executer_cas(materiaux_bp_dim + section_bp_dim() + soll, {}, [retour_etat_0] {
-          creer_records_dimensionnement();
-          int statut = 0;
-          (retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec)("SP", "L", true, statut);
+          const int statut = passe_bp(retour_etat_0);
           noter("statut " + std::to_string(statut) + " etats " +
                 std::to_string(nb_etats_section(vek_get_numero_sc2_section("SP"))));
         });
@@ -396,9 +398,7 @@ TEST(DimensionnementBp, AucunEtatNeResteApresUnePasse) {
     SCOPED_TRACE(retour_etat_0);
     const resultat_cas r =
         executer_cas(materiaux_bp_dim + section_bp_dim() + soll, {}, [retour_etat_0] {
-          creer_records_dimensionnement();
-          int statut = 0;
-          (retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec)("SP", "L", true, statut);
+          const int statut = passe_bp(retour_etat_0);
           const int s = vek_get_numero_sc2_section("SP");
           noter("statut " + std::to_string(statut) + " etats " + std::to_string(nb_etats_section(s)));
           // States 1 and 2 can be made again: they no longer exist.
@@ -430,9 +430,7 @@ TEST(DimensionnementBp, EtatLimiteSansEffortPermanent) {
   };
   for (const bool retour_etat_0 : {false, true}) {
     const resultat_cas r = executer_cas(materiaux_bp_dim + section_bp_dim(), sans_p, [retour_etat_0] {
-      creer_records_dimensionnement();
-      int statut = 0;
-      (retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec)("SP", "L", true, statut);
+      passe_bp(retour_etat_0);
     });
     EXPECT_EQ(r.statut, 1);
     const std::string message = retour_etat_0 ? " Vek_Dimensionner_BP_etat_0 : Aucun effort permamnent"

@@ -24,24 +24,29 @@ const std::string elu = " - ELU_DURABLE-EXPLOITATION_SERVICE";
 double f32(double v) { return static_cast<double>(static_cast<float>(v)); }
 const std::string els = " - ELS_CAR-EXPLOITATION_SERVICE";
 
+// The forces as read: v[0] + v[1] + ..., each value as read, summed in that order.
+std::array<double, 3> somme_lue(std::initializer_list<const double*> v) {
+  std::array<double, 3> e = {0, 0, 0};
+  for (const double* x : v)
+    for (std::size_t c = 0; c < 3; ++c) e[c] += f32(x[c]);
+  return e;
+}
+
 // A case line of noter_passe_phasage for the ultimate state in service.
 std::string cas_elu(int etat, const std::string& titre, double n, double my, double mz) {
   return std::to_string(etat) + "|EXPLOITATION_SERVICE|ELU_DURABLE|1010|" + titre + "|" + texte_efforts(n, my, mz);
 }
-// The same with the values as read: v[0] + v[1] + ..., summed in that order.
+// The same with the values as read.
 std::string cas_elu(int etat, const std::string& titre, std::initializer_list<const double*> v) {
-  double e[3] = {0, 0, 0};
-  for (const double* x : v)
-    for (int c = 0; c < 3; ++c) e[c] += f32(x[c]);
+  const std::array<double, 3> e = somme_lue(v);
   return cas_elu(etat, titre, e[0], e[1], e[2]);
 }
+// The same two for the characteristic state.
 std::string cas_els(int etat, const std::string& titre, double n, double my, double mz) {
   return std::to_string(etat) + "|EXPLOITATION_SERVICE|ELS_CAR|1006|" + titre + "|" + texte_efforts(n, my, mz);
 }
 std::string cas_els(int etat, const std::string& titre, std::initializer_list<const double*> v) {
-  double e[3] = {0, 0, 0};
-  for (const double* x : v)
-    for (int c = 0; c < 3; ++c) e[c] += f32(x[c]);
+  const std::array<double, 3> e = somme_lue(v);
   return cas_els(etat, titre, e[0], e[1], e[2]);
 }
 
@@ -184,15 +189,10 @@ TEST_P(PairesPhasage, PaireFinaleDesCasEtPaireDuPermanent) {
                            "  EFFO Q MY 0.1 TITR 'Q' FIN_EFFO\n FIN_ETAT\nFIN_SOLL\n";
   const resultat_cas r = executer_cas(
       materiaux_bp_dim + section_bp_dim() + soll,
-      [&] {
-        vek_option_retour_etat_0 = c.m == methode::retour_etat_0;
-        vek_type_option_retour_etat_0 = c.type_option;
-      },
+      [&] { choisir_methode_bp(c.m, c.type_option); },
       [&] {
         vek_passe_phasage passe = vek_preparer_dimensionnement_phasage(c.m, "SP", "L");
-        const auto& cas = passe.cas;
-        noter(std::string(cas.les_label_situation[0].trim()) + "|" + std::string(cas.les_label_etat_limite[0].trim()) +
-              "|" + std::to_string(cas.les_num_etat_lim_sc2[0]) + "|" + std::to_string(cas.les_etats_efforts[0]));
+        noter(premier_cas(passe.cas));
         std::array<double, 3> plan_etat{};
         sc2_ier ier{};
         sc2_rappeller_etat(passe.num_section_sc2, 1, plan_etat, ier);
