@@ -65,8 +65,12 @@ void loc_precontrainte(loc_corps& c, bool& erco) {
     vek_erreur_commande(" option precontrainte incorrecte pour section non precontrainte", erco);
     return;
   }
-  if (!vek_lire_alternative("TOTA", "HYPE", s.m_est_precontrainte_iso_incluse, erco)) return;
-  if (!vek_lire_alternative("POST", "PRET", s.m_est_precontrainte_postendue, erco)) return;
+  const int totale = vek_lire_valeur_mot({"TOTA", "HYPE"}, erco);
+  if (totale == 0) return;
+  s.m_est_precontrainte_iso_incluse = totale == 1;
+  const int mise_en_tension = vek_lire_valeur_mot({"PRET", "POST"}, erco);
+  if (mise_en_tension == 0) return;
+  s.m_est_precontrainte_postendue = mise_en_tension == 2;
   c.precontrainte_lue = true;
 }
 
@@ -155,24 +159,7 @@ bool vek_lire_mot(vek_mot& mot, bool& erco) {
   return !erco;
 }
 
-bool vek_lire_mot_attendu(std::string_view attendu, bool& erco) {
-  vek_mot mot;
-  if (!vek_lire_mot(mot, erco)) return false;
-  if (mot == attendu) return true;
-  vek_attribut_incorrect(mot.vue(), erco);
-  return false;
-}
-
-bool vek_lire_alternative(std::string_view vrai, std::string_view faux, bool& choix, bool& erco) {
-  vek_mot mot;
-  if (!vek_lire_mot(mot, erco)) return false;
-  if (mot == vrai || mot == faux) {
-    choix = mot == vrai;
-    return true;
-  }
-  vek_attribut_incorrect(mot.vue(), erco);
-  return false;
-}
+bool vek_lire_mot_attendu(std::string_view attendu, bool& erco) { return vek_lire_valeur_mot({attendu}, erco) != 0; }
 
 void vek_decoder_etat_limite(chaine<vek_par_lg_nom>& label_etat_limite, bool& erco) {
   vek_mot premier;

@@ -258,7 +258,9 @@ void vek_decoder_efforts_etat_limite(vek_efforts_etat_limite& efforts_etat_limit
   if (erco || !vek_lire_mot_attendu("SITU", erco)) return;
   vek_decoder_situation(efforts_etat_limite.m_label_situation, erco);
   if (erco) return;
-  if (!vek_lire_alternative("POND", "A_PO", efforts_etat_limite.m_etat_limite_pondere, erco)) return;
+  const int ponderation = vek_lire_valeur_mot({"A_PO", "POND"}, erco);
+  if (ponderation == 0) return;
+  efforts_etat_limite.m_etat_limite_pondere = ponderation == 2;
   const auto& situation = efforts_etat_limite.m_label_situation;
   const auto& etat = efforts_etat_limite.m_label_etat_limite;
   const vek_nom_32 section = efforts_etat_limite.m_nom_section;

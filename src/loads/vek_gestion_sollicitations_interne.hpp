@@ -55,11 +55,8 @@ void vek_decoder_tensions(vek_effort& l_effort, bool& erco);
 // Reads a keyword into `mot`; false after a failed read.
 bool vek_lire_mot(vek_mot& mot, bool& erco);
 // Reads a keyword that must be `attendu`, else the attribute error; false
-// after any error.
+// after any error. (A keyword among several: vek_lire_valeur_mot.)
 bool vek_lire_mot_attendu(std::string_view attendu, bool& erco);
-// Reads a keyword that must be `vrai` or `faux` and tells which in `choix`;
-// another word is the attribute error (`choix` unchanged); false after any error.
-bool vek_lire_alternative(std::string_view vrai, std::string_view faux, bool& choix, bool& erco);
 
 // ---- Weighting, shared by the weighted forces and the combinations
 
