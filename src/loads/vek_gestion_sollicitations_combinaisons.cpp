@@ -77,20 +77,6 @@ int loc_nb_gq(const loc_preparation& p) {
   return p.n_gx + p.n_g * std::max(p.n_x, 1) * p.v_g.nombre * p.v_x.nombre;
 }
 
-// A combined force: its type, section, title and components N, My, Mz;
-// fields not set keep the defaults of an effort (no frame, no phase).
-vek_effort loc_effort_combine(std::string_view label, const chaine<vek_par_lg_nom>& nom_section,
-                              const std::string& titre, double n, double my, double mz) {
-  vek_effort e;
-  e.m_label_effort = label;
-  e.m_nom_section = nom_section;
-  e.m_titre = titre;
-  e.m_n = n;
-  e.m_my = my;
-  e.m_mz = mz;
-  return e;
-}
-
 // The forces of the limit state (and phase) that a list combines: those of
 // type G, those of `type_x` ("P" or "Q"), and the list started with those of
 // `type_gx` ("GP" or "GQ") as they stand, with room for `taille` forces.
@@ -141,7 +127,7 @@ std::vector<vek_effort> vek_get_efforts_etat_limite_sollicitations_gp(std::strin
           for (int ip = 0; ip < p.v_x.nombre; ++ip) {
             const double fg = p.v_g.facteurs[static_cast<std::size_t>(ig)];
             const double fp = p.v_x.facteurs[static_cast<std::size_t>(ip)];
-            vek_effort e = loc_effort_combine(
+            vek_effort e = vek_effort_combine(
                 "GP", g.m_nom_section,
                 vek_titre_combinaison({g.m_titre.trim(), p.v_g.suffixes[static_cast<std::size_t>(ig)], " + ",
                                        pr.m_titre.trim(), p.v_x.suffixes[static_cast<std::size_t>(ip)]},
@@ -154,7 +140,7 @@ std::vector<vek_effort> vek_get_efforts_etat_limite_sollicitations_gp(std::strin
     for (const vek_effort& pr : les_p)
       for (int ip = 0; ip < p.v_x.nombre; ++ip) {
         const double fp = p.v_x.facteurs[static_cast<std::size_t>(ip)];
-        vek_effort e = loc_effort_combine(
+        vek_effort e = vek_effort_combine(
             "P", pr.m_nom_section,
             vek_titre_combinaison({pr.m_titre.trim(), p.v_x.suffixes[static_cast<std::size_t>(ip)]}, el, sit),
             fp * pr.m_n, fp * pr.m_my, fp * pr.m_mz);
@@ -165,7 +151,7 @@ std::vector<vek_effort> vek_get_efforts_etat_limite_sollicitations_gp(std::strin
     for (const vek_effort& g : les_g)
       for (int ig = 0; ig < p.v_g.nombre; ++ig) {
         const double fg = p.v_g.facteurs[static_cast<std::size_t>(ig)];
-        vek_effort e = loc_effort_combine(
+        vek_effort e = vek_effort_combine(
             "G", g.m_nom_section,
             vek_titre_combinaison({g.m_titre.trim(), p.v_g.suffixes[static_cast<std::size_t>(ig)]}, el, sit),
             fg * g.m_n, fg * g.m_my, fg * g.m_mz);
@@ -214,7 +200,7 @@ std::vector<vek_effort> vek_get_efforts_etat_limite_sollicitations_gq(std::strin
                 {g.m_titre.trim(), suffixe_g, " + ", q.m_titre.trim(), p.v_x.suffixes[static_cast<std::size_t>(kq)]},
                 p.label_etat_limite, p.label_situation);
           }
-          vek_effort e = loc_effort_combine("GQ", g.m_nom_section, titre, n, my, mz);
+          vek_effort e = vek_effort_combine("GQ", g.m_nom_section, titre, n, my, mz);
           e.m_les_tensions.re_creer("m_les_tensions_3", vek_tension{});
           r.push_back(std::move(e));
         }

@@ -81,6 +81,11 @@ vek_variantes_ponderation vek_variantes(std::string_view nom_section, std::strin
 // zone and point unchanged). The source list is never changed.
 void vek_copier_tensions(const uef_vector& les_tensions, double facteur, std::string_view label,
                          uef_vector& les_tensions_copiees);
+// A weighted or combined force: its type, section, title (cut at 160) and
+// components N, My, Mz; the other fields keep the defaults of an effort (no
+// frame, no phase; a list of tensions only where the caller makes one).
+vek_effort vek_effort_combine(std::string_view label, const chaine<vek_par_lg_nom>& nom_section,
+                              const std::string& titre, double n, double my, double mz);
 // The title of a weighted or combined force: the pieces end to end (titles
 // trimmed by the caller), " - ", the limit-state label, "-", the situation
 // label (both trimmed); the effort's title cuts it at 160.

@@ -53,6 +53,18 @@ void vek_copier_tensions(const uef_vector& les_tensions, double facteur, std::st
   }
 }
 
+vek_effort vek_effort_combine(std::string_view label, const chaine<vek_par_lg_nom>& nom_section,
+                              const std::string& titre, double n, double my, double mz) {
+  vek_effort e;
+  e.m_label_effort = label;
+  e.m_nom_section = nom_section;
+  e.m_titre = titre;
+  e.m_n = n;
+  e.m_my = my;
+  e.m_mz = mz;
+  return e;
+}
+
 std::string vek_titre_combinaison(std::initializer_list<std::string_view> morceaux,
                                   const chaine<vek_par_lg_nom>& label_etat_limite,
                                   const chaine<vek_par_lg_nom>& label_situation) {
@@ -170,14 +182,11 @@ std::vector<vek_effort> vek_get_efforts_etat_limite_sollicitations_ponderes(
   for (const vek_effort& e : les_efforts) {
     for (int f = 0; f < v.nombre; ++f) {
       const double facteur = v.facteurs[static_cast<std::size_t>(f)];
-      vek_effort p;
-      p.m_n = e.m_n * facteur;
-      p.m_my = e.m_my * facteur;
-      p.m_mz = e.m_mz * facteur;
-      p.m_label_effort = label_effort;
-      p.m_nom_section = e.m_nom_section;
-      p.m_titre = vek_titre_combinaison({e.m_titre.trim(), v.suffixes[static_cast<std::size_t>(f)]},
-                                        label_etat_limite, label_situation);
+      vek_effort p = vek_effort_combine(
+          label_effort, e.m_nom_section,
+          vek_titre_combinaison({e.m_titre.trim(), v.suffixes[static_cast<std::size_t>(f)]}, label_etat_limite,
+                                label_situation),
+          e.m_n * facteur, e.m_my * facteur, e.m_mz * facteur);
       vek_copier_tensions(e.m_les_tensions, facteur, "m_les_tensions_2", p.m_les_tensions);
       r.push_back(std::move(p));
     }
