@@ -266,8 +266,10 @@ class vek_ferraillage final : public vek_zone {
   // The sizing's rebuild: the bars are removed (zone and store) and laid again
   // on the same faces for nb_points_necessaires_par_lit bars per layer, under
   // the same store zone number; ferraillage_ajuste is false when the zone's
-  // spacing limits are not met. A failure stops the run.
-  void modifier_ferraillage_automatique(int nb_points_necessaires_par_lit, bool& ferraillage_ajuste);
+  // spacing limits are not met. A layout that cannot be laid (no bar placed,
+  // more bars than the point numbers left) is a command error: erco is set and
+  // the zone is left without bars.
+  void modifier_ferraillage_automatique(int nb_points_necessaires_par_lit, bool& ferraillage_ajuste, bool& erco);
   // One automatic layout along the faces of `le_contour` (defaults, bar
   // selections, sides, bars, measured spacings).
   void traiter_ferraillage_automatique(const vek_contour& le_contour, bool& erco);

@@ -213,7 +213,7 @@ void loc_ferrailler_zone(vek_ferraillage& f, const vek_contour& c, bool lit_expl
   if (!erco) f.finaliser_zone(erco);
   if (erco || !lit_explicite || !est_renseigne_integer(f.m_nb_points_par_lit)) return;
   vek_assert_commande(f.m_nb_points_par_lit > 1, "definition du lit explicite avec une seule armature interdite", erco);
-  if (!erco) f.modifier_ferraillage_automatique(f.m_nb_points_par_lit, ajuste);
+  if (!erco) f.modifier_ferraillage_automatique(f.m_nb_points_par_lit, ajuste, erco);
 }
 
 }  // namespace
@@ -419,9 +419,9 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
   });
 }
 
-void vek_ferraillage::modifier_ferraillage_automatique(int nb_points_necessaires_par_lit, bool& ferraillage_ajuste) {
+void vek_ferraillage::modifier_ferraillage_automatique(int nb_points_necessaires_par_lit, bool& ferraillage_ajuste,
+                                                       bool& erco) {
   ferraillage_ajuste = true;
-  bool erreur = false;
   const vek_zone* mere = vek_zone_de(m_p_zone_mere);
   vek_assert(mere != nullptr && mere->genre() == vek_genre_zone::contour, "VEK_Modifier_ferraillage_automatique");
   const auto& contour = static_cast<const vek_contour&>(*mere);
@@ -447,8 +447,8 @@ void vek_ferraillage::modifier_ferraillage_automatique(int nb_points_necessaires
   // placement then takes s_max as its smallest spacing too (the same bars,
   // and a side shorter than s_max keeps only its origin), and the measured
   // spacings below warn of it.
-  loc_disposer(*this, contour, std::min(m_ecartement_aciers_min, s_max), s_max, false, erreur);
+  loc_disposer(*this, contour, std::min(m_ecartement_aciers_min, s_max), s_max, false, erco);
+  if (erco) return;
   if (loc_avertir_espacements(*this, m_ecartement_aciers_max, m_ecartement_aciers_min)) ferraillage_ajuste = false;
-  if (!erreur) finaliser_zone(erreur);
-  vek_assert(!erreur, "VEK_Modifier_ferraillage_automatique");
+  finaliser_zone(erco);
 }

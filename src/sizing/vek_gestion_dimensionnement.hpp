@@ -260,14 +260,18 @@ void vek_envelopper_aciers_dimensionnes_toutes_sollicitations(const vek_nom_32& 
 void vek_affecter_aciers_dimensionnes(const vek_nom_32& nom_section, int num_section_sc2);
 // Automatic layouts: each zone gets the first bar of its selections large
 // enough, or more bars per layer of the last one; the note lists the bars,
-// the spacings and the reinforcement percentage of the automatic zones.
+// the spacings and the reinforcement percentage of the automatic zones. A
+// layout that cannot be laid again is a command error (erco), which ends the
+// walk.
 void vek_ajuster_ferraillages_automatiques(const vek_nom_32& nom_section, int num_section_sc2,
-                                           bool& reussite_ajustement_ferraillage, bool& presence_automatique);
+                                           bool& reussite_ajustement_ferraillage, bool& presence_automatique,
+                                           bool& erco);
 // One automatic zone for the steel area needed (m2): the bar chosen, the
-// layout rebuilt when bars must be added, fill 1 in the store; the area placed (m2).
+// layout rebuilt when bars must be added, fill 1 in the store; the area placed
+// (m2). When the rebuild fails (a command error, erco set) nothing more is done.
 void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_sc2, int num_zone_sc2,
                                          double aire_acier_necessaire, bool& ferraillage_ajuste,
-                                         double& aire_acier_effective);
+                                         double& aire_acier_effective, bool& erco);
 
 // ---------------------------------------------------------------------------
 // Roundings of the note

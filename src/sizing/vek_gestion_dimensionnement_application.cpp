@@ -88,7 +88,8 @@ void vek_affecter_aciers_dimensionnes(const vek_nom_32& nom_section, int num_sec
 }
 
 void vek_ajuster_ferraillages_automatiques(const vek_nom_32& nom_section, int num_section_sc2,
-                                           bool& reussite_ajustement_ferraillage, bool& presence_automatique) {
+                                           bool& reussite_ajustement_ferraillage, bool& presence_automatique,
+                                           bool& erco) {
   // The gross area, before any zone changes.
   double yg = 0.0, zg = 0.0, alpha = 0.0, e_sy = 0.0, e_iy = 0.0, e_iz = 0.0;
   const std::array<double, 3> deform_section{0.0, 0.0, 0.0};
@@ -122,7 +123,13 @@ void vek_ajuster_ferraillages_automatiques(const vek_nom_32& nom_section, int nu
     bool ferraillage_ajuste = false;
     double aire_acier_effective = 0.0;
     vek_ajuster_ferraillage_automatique(*zone, num_section_sc2, num_zone_sc2, aire_acier, ferraillage_ajuste,
-                                        aire_acier_effective);
+                                        aire_acier_effective, erco);
+    if (erco) {
+      utl_02_fin_puce();
+      utl_02_fin_puce();
+      utl_02_fin_puce();
+      return;
+    }
     aire_acier_totale += aire_acier_effective;
     if (ferraillage_ajuste) {
       utl_02_ecrire_puce("Ajustement du ferraillage : Effectue");
@@ -148,7 +155,7 @@ void vek_ajuster_ferraillages_automatiques(const vek_nom_32& nom_section, int nu
 
 void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_sc2, int num_zone_sc2,
                                          double aire_acier_necessaire, bool& ferraillage_ajuste,
-                                         double& aire_acier_effective) {
+                                         double& aire_acier_effective, bool& erco) {
   ferraillage_ajuste = false;
   double p_matiere = 0.0;
   int nb_points = 0;
@@ -174,7 +181,11 @@ void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_
   utl_02_debut_puce();
   const int nb_points_necessaires_par_lit =
       vek_nb_points_necessaires_par_lit(aire_acier_necessaire, zone.m_nb_lits, barre.m_aire_acier);
-  zone.modifier_ferraillage_automatique(nb_points_necessaires_par_lit, ferraillage_ajuste);
+  zone.modifier_ferraillage_automatique(nb_points_necessaires_par_lit, ferraillage_ajuste, erco);
+  if (erco) {
+    utl_02_fin_puce();
+    return;
+  }
   zone.m_diametre_zone = barre.m_diametre_mm / 1000.0;
   vek_lire_matiere_points_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
   aire_acier_effective = nb_points * barre.m_aire_acier;

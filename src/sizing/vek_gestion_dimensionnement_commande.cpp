@@ -99,7 +99,7 @@ void loc_fin_commande(const vek_nom_32& nom_section, int nb_sollicitations, int 
     bool reussite_ajustement_ferraillage = false;
     bool presence_automatique = false;
     vek_ajuster_ferraillages_automatiques(nom_section, num_section_sc2, reussite_ajustement_ferraillage,
-                                          presence_automatique);
+                                          presence_automatique, erco);
   } else {
     erco = true;
   }

@@ -518,9 +518,11 @@ TEST_F(SectionTest, ReconstructionPourLeDimensionnement) {
   // length L has gaps up to L / 12; each side is cut on its own.
   f.m_diametre_zone = 0.016;
   bool ajuste = false;
+  bool erco = false;
   ::testing::internal::CaptureStdout();
-  f.modifier_ferraillage_automatique(12, ajuste);
+  f.modifier_ferraillage_automatique(12, ajuste, erco);
   ::testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(erco);
   EXPECT_TRUE(ajuste);
   const double s_max = longueur / 12;
   const double d = 0.016 / 2 + double(0.03f);
@@ -556,31 +558,35 @@ TEST_F(SectionTest, ReconstructionPourLeDimensionnement) {
   ASSERT_FALSE(executer(section(nom2, rectangle(cote, cote), ferr("F", "DISP PERI STRI")))) << console_;
   vek_ferraillage& g = ferraillage(nom2, "F");
   EXPECT_NEAR(g.m_longueur_ferraillage, 1.2, 1e-6);
+  erco = false;
   ::testing::internal::CaptureStdout();
-  g.modifier_ferraillage_automatique(12, ajuste);
+  g.modifier_ferraillage_automatique(12, ajuste, erco);
   ::testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(erco);
   const auto q = points_zone(g);
   for (std::size_t i = 1; i < q.size(); ++i) EXPECT_LE(distance(q[i - 1], q[i]), g.m_longueur_ferraillage / 12 + 1e-12);
   EXPECT_GE(q.size(), 12u);
 }
 
-TEST_F(SectionTest, ReconstructionImpossibleArreteLExecution) {
+TEST_F(SectionTest, ReconstructionImpossibleErreurDeCommande) {
   // Lateral faces: L is both sides; for 3 bars s_max = L / 2 is one side's
   // length, which keeps no bar (its ends belong to the upper and lower faces).
+  // The rebuild reports it as a command error and hands the flag back; the run
+  // goes on to the caller, without an internal stop.
   const std::string nom = nouveau_nom();
   ASSERT_FALSE(executer(section(nom, rectangle(0.4, 0.6), ferr("F", "DISP LATE STRI")))) << console_;
   vek_ferraillage& f = ferraillage(nom, "F");
   resultat_processus r = executer_dans_processus([&] {
     bool ajuste = true;
-    f.modifier_ferraillage_automatique(3, ajuste);
+    bool erco = false;
+    f.modifier_ferraillage_automatique(3, ajuste, erco);
+    plt_arreter(erco ? 3 : 0);
   });
-  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(r.statut, 3);
   EXPECT_NE(r.sortie.find("      -  Ferraillage automatique de la zone F : aucun acier n a pu etre place\n"),
             std::string::npos)
       << r.sortie;
-  EXPECT_NE(r.sortie.find(" VEK_Modifier_ferraillage_automatique\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n"),
-            std::string::npos)
-      << r.sortie;
+  EXPECT_EQ(r.sortie.find("PREVENIR LE GESTIONNAIRE"), std::string::npos) << r.sortie;
   // The same with the smallest spacing above that length: the bars asked for
   // are laid with s_max as the smallest spacing too (limits the wrong way
   // round are no error here), so again no bar fits.
@@ -589,14 +595,16 @@ TEST_F(SectionTest, ReconstructionImpossibleArreteLExecution) {
   vek_ferraillage& g = ferraillage(nom2, "F");
   r = executer_dans_processus([&] {
     bool ajuste = true;
-    g.modifier_ferraillage_automatique(3, ajuste);
+    bool erco = false;
+    g.modifier_ferraillage_automatique(3, ajuste, erco);
+    plt_arreter(erco ? 3 : 0);
   });
-  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(r.statut, 3);
   EXPECT_NE(r.sortie.find("      -  Ferraillage automatique de la zone F : aucun acier n a pu etre place\n"),
             std::string::npos)
       << r.sortie;
   EXPECT_EQ(r.sortie.find("espacement min superieur"), std::string::npos) << r.sortie;
-  EXPECT_NE(r.sortie.find(" VEK_Modifier_ferraillage_automatique\n"), std::string::npos);
+  EXPECT_EQ(r.sortie.find("VEK_Modifier_ferraillage_automatique"), std::string::npos) << r.sortie;
 }
 
 // ---- Steel plates

@@ -53,7 +53,9 @@ resultat_cas ajuster(double par_point) {
     bool ajuste = false;
     double effective = 0;
     utl_02_debut_puce();
-    vek_ajuster_ferraillage_automatique(aut, s, z, par_point * avant.n, ajuste, effective);
+    bool erco = false;
+    vek_ajuster_ferraillage_automatique(aut, s, z, par_point * avant.n, ajuste, effective, erco);
+    if (erco) plt_arreter(1);  // the case then fails on its status
     utl_02_fin_puce();
     const zone_store apres = lire(s, z);
     noter(std::to_string(avant.n) + " " + std::to_string(apres.n) + " " + texte_reel(apres.c) + " " + texte_reel(apres.p) +
@@ -144,7 +146,9 @@ TEST(Application, EnveloppeExpliciteEtAutomatique) {
     vek_mod_rem_zone_dim_toutes_sollicitations.ajouter(v);
     vek_affecter_aciers_dimensionnes("S1", s);
     bool reussite = false, presence = false;
-    vek_ajuster_ferraillages_automatiques("S1", s, reussite, presence);
+    bool erco = false;
+    vek_ajuster_ferraillages_automatiques("S1", s, reussite, presence, erco);
+    if (erco) plt_arreter(1);  // the case then fails on its status
     const zone_store inf = lire(s, zones.at(0)->get_numero_zone_sc2());
     noter(std::to_string(aut.n) + " " + texte_reel(inf.c) + " " + std::to_string(presence) + " " +
           std::to_string(reussite));
@@ -194,7 +198,9 @@ TEST(Application, EspacementsEnMillimetres) {
     bool ajuste = false;
     double effective = 0;
     utl_02_debut_puce();
-    vek_ajuster_ferraillage_automatique(aut, s, aut.get_numero_zone_sc2(), 1e-6, ajuste, effective);
+    bool erco = false;
+    vek_ajuster_ferraillage_automatique(aut, s, aut.get_numero_zone_sc2(), 1e-6, ajuste, effective, erco);
+    if (erco) plt_arreter(1);  // the case then fails on its status
     utl_02_fin_puce();
   });
   ASSERT_EQ(r.statut, 0) << r.console;
@@ -232,7 +238,9 @@ TEST(Application, BarresPlusSerreesQueLEspacementMinimal) {
     bool ajuste = true;
     double effective = 0;
     utl_02_debut_puce();
-    vek_ajuster_ferraillage_automatique(aut, s, z, n * a10, ajuste, effective);
+    bool erco = false;
+    vek_ajuster_ferraillage_automatique(aut, s, z, n * a10, ajuste, effective, erco);
+    if (erco) plt_arreter(1);  // the case then fails on its status
     utl_02_fin_puce();
     const zone_store apres = lire(s, z);
     noter(texte_reel(longueur) + " " + std::to_string(n) + " " + std::to_string(apres.n) + " " +
