@@ -387,11 +387,20 @@ constexpr std::string_view loc_message_l_joue = "Attribut largeur joue incorrect
 constexpr std::string_view loc_message_h_bandeau = "Attribut hauteur bandeau incorrecte : <=0";
 constexpr std::string_view loc_message_h_joue = "Attribut hauteur joue incorrecte : <=0";
 constexpr std::string_view loc_message_ame_large = "Attribut largeur ame >= largeur totale";
-constexpr std::string_view loc_message_joue_non_renseignee = "Attribut hauteur joue non renseignee";
-constexpr std::string_view loc_message_largeur_joue_non_renseignee = "Attribut largeur joue non renseignee";
 constexpr std::string_view loc_message_joue_interdite = "Attribut largeur joue interdit si hauteur joue non renseignee";
 constexpr std::string_view loc_message_table_joue = "Attribut hauteur table +joue >= hauteur totale";
 constexpr std::string_view loc_message_ame_joues = "Attribut largeur ame + 2*l_joue >= largeur totale";
+
+// The haunch of the cantilevers is given whole or not at all: when its height
+// is given, or its width while no error is reported yet, each of the two not
+// given is reported. True when both are given and no error stands, for the
+// checks of its dimensions.
+bool loc_joue_complete(bool hauteur_donnee, bool largeur_donnee, bool& erco) {
+  if (!hauteur_donnee && !(largeur_donnee && !erco)) return false;
+  vek_assert_commande(hauteur_donnee, "Attribut hauteur joue non renseignee", erco);
+  vek_assert_commande(largeur_donnee, "Attribut largeur joue non renseignee", erco);
+  return !erco;
+}
 }  // namespace
 
 void vek_zone::decoder_zone_en_te(bool& erco) {
@@ -448,13 +457,9 @@ void vek_zone::decoder_zone_te_encorbellement(bool& erco) {
   vek_assert_commande(ht >= ho, "Attribut hauteur origine > hauteur totale", erco);
   vek_assert_commande(ho >= he, "Attribut hauteur origine < hauteur extremite", erco);
   const bool joue = loc_donne(lj);
-  if (loc_donne(hj) || (joue && !erco)) {
-    vek_assert_commande(loc_donne(hj), loc_message_joue_non_renseignee, erco);
-    vek_assert_commande(joue, loc_message_largeur_joue_non_renseignee, erco);
-    if (!erco) {
-      vek_assert_commande(ht >= ho + hj, "Attribut hauteur origine + hauteur joue > hauteur totale", erco);
-      vek_assert_commande(lt / 2 >= lj + le, "Attribut largeurs joue + encobellement> largeur totale/2", erco);
-    }
+  if (loc_joue_complete(loc_donne(hj), joue, erco)) {
+    vek_assert_commande(ht >= ho + hj, "Attribut hauteur origine + hauteur joue > hauteur totale", erco);
+    vek_assert_commande(lt / 2 >= lj + le, "Attribut largeurs joue + encobellement> largeur totale/2", erco);
   }
   if (erco) return;
   const double b = lt / 2 - le;  // half-width of the web at the cantilever root
@@ -621,18 +626,14 @@ void vek_zone::decoder_zone_caisson(bool& erco) {
   vek_assert_commande(lt / 2 > ea + le + lge,
                       "l_encorbellement+epaisseur_ame+l_goussets_extrados >  largeur totale /2", erco);
   const double lj = v[LJ], hj = v[HJ];
-  if (hauteur_joue || (joue && !erco)) {
-    vek_assert_commande(hauteur_joue, loc_message_joue_non_renseignee, erco);
-    vek_assert_commande(joue, loc_message_largeur_joue_non_renseignee, erco);
-    if (!erco) {
-      vek_assert_commande(ht >= ei + hj + ho + hgi,
-                          "h_joue+h_origine_encorbellement+epaisseur_intrados+ h_goussets_intrados> hauteur totale",
-                          erco);
-      vek_assert_commande(lt / 2 >= ea + lj + le + lgi,
-                          "Attribut largeurs joue + encobellement + ame + goussets intrados> largeur totale/2", erco);
-      vek_assert_commande(lt / 2 >= ea + lj + le + lge,
-                          "Attribut largeurs joue + encobellement + ame + goussets extrados> largeur totale/2", erco);
-    }
+  if (loc_joue_complete(hauteur_joue, joue, erco)) {
+    vek_assert_commande(ht >= ei + hj + ho + hgi,
+                        "h_joue+h_origine_encorbellement+epaisseur_intrados+ h_goussets_intrados> hauteur totale",
+                        erco);
+    vek_assert_commande(lt / 2 >= ea + lj + le + lgi,
+                        "Attribut largeurs joue + encobellement + ame + goussets intrados> largeur totale/2", erco);
+    vek_assert_commande(lt / 2 >= ea + lj + le + lge,
+                        "Attribut largeurs joue + encobellement + ame + goussets extrados> largeur totale/2", erco);
   }
   double li = v[LI];
   if (loc_donne(li)) {
