@@ -28,6 +28,28 @@ std::string loc_nom_contour(int k) {
   return k == 1 ? "CONTOUR EXTERIEUR" : "CONTOUR INTERIEUR " + loc_entier(k - 1);
 }
 
+// The zones of a morphology in the order they are listed and drawn: each
+// contour (the first exterior, the others interior), each node, then the
+// points of the hanging branches when there are any; `f(name, kind, points)`.
+template <class F>
+void loc_pour_zones_morphologie(const cis_morphologie_section& m, F f) {
+  for (int k = 1; k <= m.m_les_contours.nombre(); ++k) {
+    const uef_vector_element& e = m.m_les_contours.lire(k);
+    if (typeid(e) == typeid(cis_contour))
+      f(loc_nom_contour(k), k == 1 ? cis_zone_contour_exterieur : cis_zone_contour_interieur,
+        static_cast<const cis_contour&>(e).m_les_points_contour);
+  }
+  for (int k = 1; k <= m.m_les_noeuds_morphologie.nombre(); ++k) {
+    const uef_vector_element& e = m.m_les_noeuds_morphologie.lire(k);
+    if (typeid(e) != typeid(cis_noeud_morphologie)) continue;
+    const auto& noeud = static_cast<const cis_noeud_morphologie&>(e);
+    f("NOEUD MORPHOLOGIE " + loc_entier(noeud.m_le_numero_noeud_morphologie), cis_zone_noeud,
+      noeud.cis_get_points_contour_noeud(m.m_les_contours));
+  }
+  const uef_vector les_points = m.cis_get_points_branches_pendantes(m.m_les_contours);
+  if (les_points.nombre() > 0) f("POINTS BRANCHES", cis_zone_branches, les_points);
+}
+
 // The results of the analysed section in the note and in drawings, normal then wide.
 void loc_editer_et_dessiner(const chaine<vek_par_lg_nom>& nom_section, const chaine<vek_par_lg_titre>& titre) {
   const cis_cisaillement_section& s = le_cisaillement_section;
@@ -101,20 +123,9 @@ void cis_editer_morphologie_parois(const cis_morphologie_section& m) {
   const std::string nom(m.m_le_nom_section.trim());
   utl_02_ecrire_titre("Cisaillement Section : " + nom, 2);
   utl_02_ecrire_titre("Morphologie Section : " + nom, 3);
-  for (int k = 1; k <= m.m_les_contours.nombre(); ++k) {
-    const uef_vector_element& e = m.m_les_contours.lire(k);
-    if (typeid(e) == typeid(cis_contour))
-      cis_edition_zone(loc_nom_contour(k), static_cast<const cis_contour&>(e).m_les_points_contour);
-  }
-  for (int k = 1; k <= m.m_les_noeuds_morphologie.nombre(); ++k) {
-    const uef_vector_element& e = m.m_les_noeuds_morphologie.lire(k);
-    if (typeid(e) != typeid(cis_noeud_morphologie)) continue;
-    const auto& noeud = static_cast<const cis_noeud_morphologie&>(e);
-    cis_edition_zone("NOEUD MORPHOLOGIE " + loc_entier(noeud.m_le_numero_noeud_morphologie),
-                     noeud.cis_get_points_contour_noeud(m.m_les_contours));
-  }
-  const uef_vector les_points = m.cis_get_points_branches_pendantes(m.m_les_contours);
-  if (les_points.nombre() > 0) cis_edition_zone("POINTS BRANCHES", les_points);
+  loc_pour_zones_morphologie(m, [](const std::string& nom_zone, int /*genre*/, const uef_vector& points) {
+    cis_edition_zone(nom_zone, points);
+  });
 }
 
 void cis_dessiner_morphologie_parois(cis_morphologie_section& m,
@@ -131,22 +142,9 @@ void cis_dessiner_morphologie_parois(cis_morphologie_section& m,
                                   (grande_largeur ? "_Morphologie_D.svg" : "_Morphologie.svg");
   if (!cis_debut_dessin(nom_fichier, "", 0, grande_largeur, cis_fenetres(dy, dz), y_min_max, z_min_max, dy, dz))
     return;
-  for (int k = 1; k <= m.m_les_contours.nombre(); ++k) {
-    const uef_vector_element& e = m.m_les_contours.lire(k);
-    if (typeid(e) == typeid(cis_contour))
-      cis_dessin_zone(loc_nom_contour(k), k == 1 ? cis_zone_contour_exterieur : cis_zone_contour_interieur,
-                      static_cast<const cis_contour&>(e).m_les_points_contour, y_min_max, z_min_max);
-  }
-  for (int k = 1; k <= m.m_les_noeuds_morphologie.nombre(); ++k) {
-    const uef_vector_element& e = m.m_les_noeuds_morphologie.lire(k);
-    if (typeid(e) != typeid(cis_noeud_morphologie)) continue;
-    const auto& noeud = static_cast<const cis_noeud_morphologie&>(e);
-    cis_dessin_zone("NOEUD MORPHOLOGIE " + loc_entier(noeud.m_le_numero_noeud_morphologie), cis_zone_noeud,
-                    noeud.cis_get_points_contour_noeud(m.m_les_contours), y_min_max, z_min_max);
-  }
-  const uef_vector les_points = m.cis_get_points_branches_pendantes(m.m_les_contours);
-  if (les_points.nombre() > 0)
-    cis_dessin_zone("POINTS BRANCHES", cis_zone_branches, les_points, y_min_max, z_min_max);
+  loc_pour_zones_morphologie(m, [&](const std::string& nom_zone, int genre, const uef_vector& points) {
+    cis_dessin_zone(nom_zone, genre, points, y_min_max, z_min_max);
+  });
   if (!erreur)
     cis_dessin_zone("LIGNE MOYENNE", cis_zone_ligne_moyenne, la_definition_en_parois.m_les_points_jonction_parois,
                     y_min_max, z_min_max, &la_definition_en_parois.m_les_parois);
