@@ -4,8 +4,10 @@
 // reinforcement percentage of the automatic zones. Calls the command reader,
 // the containers, the mechanics store, the note writer, the section model and
 // the loads' real value element.
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "loads/vek_classe_double.hpp"
@@ -179,15 +181,27 @@ void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_
   // More bars per layer of the last bar: the layout is laid again.
   utl_02_ecrire_puce("Ajustement des espacements :");
   utl_02_debut_puce();
-  const int nb_points_necessaires_par_lit =
+  // A layout on several sides is cut side by side, and lateral faces keep no
+  // end bar: it may lay fewer bars than asked. The bars missing are then asked
+  // for on top, until the bars laid give the area needed (or the layout
+  // reports an error).
+  long long nb_points_necessaires_par_lit =
       vek_nb_points_necessaires_par_lit(aire_acier_necessaire, zone.m_nb_lits, barre.m_aire_acier);
-  zone.modifier_ferraillage_automatique(nb_points_necessaires_par_lit, ferraillage_ajuste, erco);
-  if (erco) {
-    utl_02_fin_puce();
-    return;
+  for (;;) {
+    zone.modifier_ferraillage_automatique(static_cast<int>(nb_points_necessaires_par_lit), ferraillage_ajuste, erco);
+    if (erco) {
+      utl_02_fin_puce();
+      return;
+    }
+    vek_lire_matiere_points_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
+    const double manque = aire_acier_necessaire - nb_points * barre.m_aire_acier;
+    if (manque <= 0.0 || nb_points_necessaires_par_lit == std::numeric_limits<int>::max()) break;
+    nb_points_necessaires_par_lit = std::min<long long>(
+        nb_points_necessaires_par_lit +
+            std::max(1, vek_nb_points_necessaires_par_lit(manque, zone.m_nb_lits, barre.m_aire_acier)),
+        std::numeric_limits<int>::max());
   }
   zone.m_diametre_zone = barre.m_diametre_mm / 1000.0;
-  vek_lire_matiere_points_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
   aire_acier_effective = nb_points * barre.m_aire_acier;
   loc_ecrire_resultats(zone, barre, nb_points, aire_acier_effective);
   if (ferraillage_ajuste) {
