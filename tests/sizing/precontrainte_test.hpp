@@ -3,8 +3,12 @@
 // readers of the store (the whole program is run by commun/execution_vek.hpp).
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -97,4 +101,23 @@ inline void choisir_methode_bp(vek_methode_precontrainte m, int type_option) {
 inline std::string premier_cas(const vek_cas_dimensionnement& cas) {
   return std::string(cas.les_label_situation[0].trim()) + "|" + std::string(cas.les_label_etat_limite[0].trim()) +
          "|" + std::to_string(cas.les_num_etat_lim_sc2[0]) + "|" + std::to_string(cas.les_etats_efforts[0]);
+}
+
+// State 1 of the section recalled, then the force N 1.5, My 0.2 solved again
+// under each store law number of `nums`, noting for each "meme plan" when the
+// plane found is the state's own within 1e-9, "autre plan" otherwise. When
+// the zones hold the state's plane as their own strains (`plan_dans_zones`),
+// the same plane is no further plane: zero.
+inline void noter_plans_etat_1(int num_section_sc2, std::initializer_list<int> nums, bool plan_dans_zones) {
+  std::array<double, 3> plan_etat{};
+  sc2_ier ier{};
+  sc2_rappeller_etat(num_section_sc2, 1, plan_etat, ier);
+  const std::array<double, 3> reference = plan_dans_zones ? std::array<double, 3>{} : plan_etat;
+  for (const int num : nums) {
+    std::array<double, 3> plan{};
+    sc2_solliciter_section(false, num_section_sc2, num, std::array<double, 3>{1.5, 0.2, 0.0}, plan, ier);
+    double ecart = 0;
+    for (std::size_t k = 0; k < 3; ++k) ecart = std::max(ecart, std::abs(plan[k] - reference[k]));
+    noter(ecart < 1e-9 ? "meme plan" : "autre plan");
+  }
 }

@@ -140,17 +140,8 @@ TEST_P(Paires, PaireFinaleDesCasEtPaireDuPermanent) {
       [&] {
         const vek_passe_precontrainte passe = vek_preparer_dimensionnement_bp(c.m, "SP", "L");
         noter(premier_cas(passe.cas));
-        std::array<double, 3> plan_etat{};
-        sc2_ier ier{};
-        sc2_rappeller_etat(passe.num_section_sc2, 1, plan_etat, ier);
         // The section as the state holds it, solved again under each law.
-        for (const int num : {c.num_permanent, c.num_autre}) {
-          std::array<double, 3> plan{};
-          sc2_solliciter_section(false, passe.num_section_sc2, num, std::array<double, 3>{1.5, 0.2, 0.0}, plan, ier);
-          double ecart = 0;
-          for (int k = 0; k < 3; ++k) ecart = std::max(ecart, std::abs(plan[k] - plan_etat[k]));
-          noter(ecart < 1e-9 ? "meme plan" : "autre plan");
-        }
+        noter_plans_etat_1(passe.num_section_sc2, {c.num_permanent, c.num_autre}, false);
         vek_supprimer_etats_dimensionnement(passe.num_section_sc2, passe.no_etat_section);
       });
   ASSERT_EQ(r.statut, 0) << r.console;
@@ -364,6 +355,13 @@ int passe_bp(bool retour_etat_0) {
   return statut;
 }
 
+// passe_bp, then its status and the number of states of SP noted.
+void noter_passe_bp(bool retour_etat_0) {
+  const int statut = passe_bp(retour_etat_0);
+  noter("statut " + std::to_string(statut) + " etats " +
+        std::to_string(nb_etats_section(vek_get_numero_sc2_section("SP"))));
+}
+
 // A failed second permanent equilibrium: its console line, status 2, no
 // sizing run (nothing in the note), state 1 created and deleted.
 TEST(DimensionnementBp, EquilibrePermanentEnEchec) {
@@ -375,9 +373,7 @@ TEST(DimensionnementBp, EquilibrePermanentEnEchec) {
     SCOPED_TRACE(retour_etat_0);
     const resultat_cas r =
         executer_cas(materiaux_bp_dim + section_bp_dim() + soll, {}, [retour_etat_0] {
-          const int statut = passe_bp(retour_etat_0);
-          noter("statut " + std::to_string(statut) + " etats " +
-                std::to_string(nb_etats_section(vek_get_numero_sc2_section("SP"))));
+          noter_passe_bp(retour_etat_0);
         });
     ASSERT_EQ(r.statut, 0) << r.console;
     EXPECT_EQ(r.donnees, "statut 2 etats 0\n");
@@ -398,9 +394,8 @@ TEST(DimensionnementBp, AucunEtatNeResteApresUnePasse) {
     SCOPED_TRACE(retour_etat_0);
     const resultat_cas r =
         executer_cas(materiaux_bp_dim + section_bp_dim() + soll, {}, [retour_etat_0] {
-          const int statut = passe_bp(retour_etat_0);
+          noter_passe_bp(retour_etat_0);
           const int s = vek_get_numero_sc2_section("SP");
-          noter("statut " + std::to_string(statut) + " etats " + std::to_string(nb_etats_section(s)));
           // States 1 and 2 can be made again: they no longer exist.
           sc2_ier ier{};
           for (const int k : {1, 2}) sc2_creer_etat(s, k, std::array<double, 3>{0, 0, 0}, ier);

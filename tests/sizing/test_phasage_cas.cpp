@@ -193,18 +193,9 @@ TEST_P(PairesPhasage, PaireFinaleDesCasEtPaireDuPermanent) {
       [&] {
         vek_passe_phasage passe = vek_preparer_dimensionnement_phasage(c.m, "SP", "L");
         noter(premier_cas(passe.cas));
-        std::array<double, 3> plan_etat{};
-        sc2_ier ier{};
-        sc2_rappeller_etat(passe.num_section_sc2, 1, plan_etat, ier);
-        for (const int num : {c.num_permanent, c.num_autre}) {
-          // The zones of state 1 hold its plane as their own strains: the
-          // same force solved again from them needs no further plane.
-          std::array<double, 3> plan{};
-          sc2_solliciter_section(false, passe.num_section_sc2, num, std::array<double, 3>{1.5, 0.2, 0.0}, plan, ier);
-          double ecart = 0;
-          for (int k = 0; k < 3; ++k) ecart = std::max(ecart, std::abs(plan[static_cast<std::size_t>(k)]));
-          noter(ecart < 1e-9 ? "meme plan" : "autre plan");
-        }
+        // The zones of state 1 hold its plane as their own strains: the same
+        // force solved again from them needs no further plane.
+        noter_plans_etat_1(passe.num_section_sc2, {c.num_permanent, c.num_autre}, true);
         vek_supprimer_etats_phasage(passe);
       });
   ASSERT_EQ(r.statut, 0) << r.console;
