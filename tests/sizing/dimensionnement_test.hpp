@@ -108,15 +108,11 @@ inline vek_effort effort_dim(const char* label, double n, double my, double mz, 
   return effort(label, n, my, mz, titre, {}, 1, section);
 }
 
+// A block of the section holding the forces, of one phase numbered 1 ("Phase initiale").
 inline vek_efforts_etat_limite bloc_dim(const char* etat, const char* situation, bool pondere,
                                         const std::vector<vek_effort>& efforts, const char* section) {
-  vek_efforts_etat_limite b;
+  vek_efforts_etat_limite b = bloc(etat, situation, pondere, efforts, 0);
   b.m_nom_section = section;
-  b.m_label_etat_limite = etat;
-  b.m_label_situation = situation;
-  b.m_etat_limite_pondere = pondere;
-  b.m_les_efforts.creer("efforts", vek_effort{});
-  for (const vek_effort& e : efforts) b.m_les_efforts.ajouter(e);
   vek_phase p;
   p.m_le_titre_phase = "Phase initiale";
   p.m_numero_phase = 1;

@@ -26,6 +26,16 @@ inline const std::string section_phasee =
     "NUME 24 Y -0.5 Z 1.1 FIN_POIN FIN_CONT\n"
     "FIN_SECT\n";
 
+// Section SP without prestressing: the reinforced beam BETON 0.4 x 0.9 of
+// C35P (y 0 to 0.4, z 0 to 0.9) with the sizeable bars INF (points 11 and 12
+// at z 0.05); its permanent forces are the weighted G forces.
+inline const std::string section_ba_sp =
+    "SECT SP TITR 'poutre'\n"
+    "CONT BETON TITR 'b' MATE C35P POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.4 Z 0 NUME 3 Y 0.4 Z 0.9 NUME 4 Y 0 Z 0.9 "
+    "FIN_POIN\n"
+    "FERR INF TITR 'f' MATE HA DIAM 20 POIN NUME 11 Y 0.05 Z 0.05 NUME 12 Y 0.35 Z 0.05 FIN_POIN FIN_FERR\n"
+    "FIN_CONT\nFIN_SECT\n";
+
 // A phased load set L of SP (post-tensioned, isostatic effects not in the
 // forces, geometric frame) made of the given limit-state blocks.
 inline std::string soll_phasee(const std::string& blocs, const std::string& nom = "L") {

@@ -27,13 +27,6 @@ resultat_cas dime(const std::string& section, const std::string& soll, bool reto
   });
 }
 
-// A reinforced beam: its permanent forces are the weighted G forces.
-const std::string section_ba =
-    "SECT SP TITR 'poutre'\n"
-    "CONT BETON TITR 'b' MATE C35P POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.4 Z 0 NUME 3 Y 0.4 Z 0.9 NUME 4 Y 0 Z 0.9 "
-    "FIN_POIN\n"
-    "FERR INF TITR 'f' MATE HA DIAM 20 POIN NUME 11 Y 0.05 Z 0.05 NUME 12 Y 0.35 Z 0.05 FIN_POIN FIN_FERR\n"
-    "FIN_CONT\nFIN_SECT\n";
 
 TEST(DimensionnementPhasageArrets, PhaseSansEffortPermanent) {
   // A phase holding only a variable force (the load-set command refuses it:
@@ -46,7 +39,7 @@ TEST(DimensionnementPhasageArrets, PhaseSansEffortPermanent) {
   };
   for (const auto& [reto, message] : {std::pair<bool, std::string>{true, "  Vek_Dimensionner_phasage_BP_Etat_0 : Aucun effort permamnent"},
                                       {false, "  Vek_Dimensionner_Phasage_BP_EC : Aucun effort permamnent"}}) {
-    const resultat_cas r = dime(section_ba, "", reto, sans_permanent);
+    const resultat_cas r = dime(section_ba_sp, "", reto, sans_permanent);
     EXPECT_EQ(r.statut, 1);
     EXPECT_EQ(lignes_depuis(r.console, "Aucun effort"),
               (std::vector<std::string>{message, "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE"}))
@@ -65,7 +58,7 @@ TEST(DimensionnementPhasageArrets, AucunCasDeCharge) {
   };
   for (const auto& [reto, message] : {std::pair<bool, std::string>{true, "  Vek_Dimensionner_phasage_BP_Etat_0 : cas impossible 4"},
                                       {false, "  Vek_Dimensionner_Phasage_BP_EC : cas impossible 2"}}) {
-    const resultat_cas r = dime(section_ba, "", reto, sans_phase);
+    const resultat_cas r = dime(section_ba_sp, "", reto, sans_phase);
     EXPECT_EQ(r.statut, 1);
     EXPECT_EQ(lignes_depuis(r.console, "cas impossible"),
               (std::vector<std::string>{message, "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE"}))

@@ -105,17 +105,11 @@ const std::vector<std::string> attendu_deux_etats = {
     "etats 5",
     "apres 0"};
 
-// A section without prestressing: the permanent forces are the weighted G
-// forces, the variable forces the weighted Q forces. The axial forces act at
+// The section without prestressing (section_ba_sp): the permanent forces are
+// the weighted G forces, the variable forces the weighted Q forces. The axial forces act at
 // the beam's centroid (y 0.2, z 0.45) of the geometric frame.
 const double ga1[3] = {0.5, 0.5 * 0.45 + 0.05, -0.5 * 0.2}, qa1[3] = {0, 0.1, 0}, qa2[3] = {0, 0.2, 0};
 const double ga2[3] = {0.2, 0.2 * 0.45 + 0.02, -0.2 * 0.2};
-const std::string section_ba_phasee =
-    "SECT SP TITR 'poutre'\n"
-    "CONT BETON TITR 'b' MATE C35P POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.4 Z 0 NUME 3 Y 0.4 Z 0.9 NUME 4 Y 0 Z 0.9 "
-    "FIN_POIN\n"
-    "FERR INF TITR 'f' MATE HA DIAM 20 POIN NUME 11 Y 0.05 Z 0.05 NUME 12 Y 0.35 Z 0.05 FIN_POIN FIN_FERR\n"
-    "FIN_CONT\nFIN_SECT\n";
 const std::string soll_ba = "SOLL L SECT SP PHASEE TITR 'l' REPE GEOM\n ETAT ELU DURA SITU EXPL SERV POND\n"
                             "  PHAS 'Un' ZONE BETON FIN_ZONE\n" +
                             effo("G", ga1[0], ga1[1], ga1[2], "G1") + effo("Q", qa1[0], qa1[1], qa1[2], "Q1") +
@@ -156,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 attendu_deux_etats},
                       cas_table{"DeuxEtatsLimitesPonderation", methode::ponderation_loi, section_phasee,
                                 soll_deux_etats, attendu_deux_etats},
-                      cas_table{"BetonArmeRetourEtat0", methode::retour_etat_0, section_ba_phasee, soll_ba, attendu_ba},
-                      cas_table{"BetonArmePonderation", methode::ponderation_loi, section_ba_phasee, soll_ba,
+                      cas_table{"BetonArmeRetourEtat0", methode::retour_etat_0, section_ba_sp, soll_ba, attendu_ba},
+                      cas_table{"BetonArmePonderation", methode::ponderation_loi, section_ba_sp, soll_ba,
                                 attendu_ba}),
     [](const ::testing::TestParamInfo<cas_table>& i) { return std::string(i.param.nom); });
 
