@@ -137,8 +137,8 @@ constexpr std::array<loc_option, 5> loc_options = {{
 
 std::string loc_trim(const loc_nom& n) { return std::string(n.trim()); }
 
-// Computes the diagram and writes it; a diagram the store cannot build is a
-// command error and uses no number.
+// Computes the diagram and writes it; a limit state missing in a material or
+// a diagram the store cannot build is a command error and uses no number.
 void loc_dessiner(loc_commande_inte& c, bool& erco) {
   const std::string texte_valeur = vek_chaine_numerique_double(c.valeur_fixee).str();
   if (!c.titre_donne)
@@ -147,10 +147,14 @@ void loc_dessiner(loc_commande_inte& c, bool& erco) {
               texte_valeur;
   const int num_section_sc2 = vek_get_numero_sc2_section(c.nom_section);
   const loc_nom nom_materiau = vek_get_nom_materiau_principal_section(c.nom_section);
-  vek_assert(vek_existe_etat_limite_situation_section(c.nom_section, c.label_situation.vue(),
-                                                      c.label_etat_limite.vue()),
-             "Interaction impossible - " + loc_trim(c.label_situation) + "-" + loc_trim(c.label_etat_limite) +
-                 ": Non defini pour un des materiaux");
+  // A limit state or situation that a material lacks is the user's choice:
+  // a command error, like a situation that no material defines.
+  vek_assert_commande(vek_existe_etat_limite_situation_section(c.nom_section, c.label_situation.vue(),
+                                                               c.label_etat_limite.vue()),
+                      "Interaction impossible - " + loc_trim(c.label_situation) + "-" +
+                          loc_trim(c.label_etat_limite) + ": Non defini pour un des materiaux",
+                      erco);
+  if (erco) return;
   const int num_etat_lim_sc2 =
       vek_get_no_etat_limite_sc2_materiau(nom_materiau.vue(), c.label_situation.vue(), c.label_etat_limite.vue());
 

@@ -301,8 +301,7 @@ TEST(Inte, Erreurs) {
       {"INTE D1 SECT S FIXE N 100 FIN_INTE", {erreur, "      - Diagramme d'interactions vide"}},
       {"INTE D1 SECT S 12 FIN_INTE", {"     - TERME LU INCORRECT : AUTRE QUE NOM"}},
       {"INTE D1 SECT U ETAT ELS CARA FIN_INTE",
-       {" Interaction impossible - EXPLOITATION_SERVICE-ELS_CAR: Non defini pour un des materiaux",
-        "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE"}},
+       {erreur, "      - Interaction impossible - EXPLOITATION_SERVICE-ELS_CAR: Non defini pour un des materiaux"}},
       // The diagram name begins the drawing's file name: a string expression
       // holding a path separator would lead out of the drawing folder.
       {"INTE ('../../D') SECT S FIN_INTE",
@@ -321,6 +320,15 @@ TEST(Inte, Erreurs) {
     EXPECT_TRUE(r.svg.empty()) << c.texte;
     EXPECT_EQ(r.err.find("Execution de Vek terminee"), std::string::npos) << c.texte;
   }
+  // A limit state that a material lacks is the user's error, reported in the
+  // error file like any other, not an internal stop.
+  const resultat_cas etat = executer_vek(donnees + loi + "INTE D1 SECT U ETAT ELS CARA FIN_INTE\n");
+  EXPECT_EQ(etat.statut, 1) << etat.console;
+  EXPECT_EQ(etat.console.find("PREVENIR LE GESTIONNAIRE"), std::string::npos) << etat.console;
+  EXPECT_NE(etat.err.find(" Erreur de commande : \n      - Interaction impossible - EXPLOITATION_SERVICE-ELS_CAR: Non "
+                          "defini pour un des materiaux\n"),
+            std::string::npos)
+      << etat.err;
   // The end of the file inside the command ends the run.
   const resultat_cas fin = executer_vek(donnees + "INTE D1 SECT S DEFO BORN");
   EXPECT_EQ(fin.statut, 1) << fin.console;
