@@ -13,6 +13,7 @@
 
 #include "checks/checks_test.hpp"
 #include "mechanics/store/sc2_sections.hpp"
+#include "reader/vek_options.hpp"
 #include "section/vek_gestion_section.hpp"
 
 // One law of a "SPEC" situation: slope e_traction below the strain 0 and
@@ -96,6 +97,13 @@ inline proprietes_section proprietes_rectangle(double b, double h, const std::ve
 // applied at the centroid.
 inline double contrainte_elastique(const proprietes_section& p, double n, double my, double z) {
   return n / p.aire + my * (z - p.z_g) / p.inertie;
+}
+
+// The options of the run: return to state 0 of kind 1 ("INST") or 2
+// ("IDEN"), or the weighted-law method.
+inline void methode(bool retour_etat_0, int type = 2) {
+  vek_option_retour_etat_0 = retour_etat_0;
+  vek_type_option_retour_etat_0 = type;
 }
 
 // A value handed back by a child process: the console line "VAL <nom> <v>".

@@ -32,13 +32,6 @@ const std::string lineaires = materiau_spec("BL", {"EXPL SERV"}, loi_bilineaire(
                               materiau_spec("TP", {"EXPL SERV"}, loi_bilineaire(e_cable, e_cable)) +
                               rectangle_precontraint("BL", b, h, {cab});
 
-// The options of the run: return to state 0 of kind 1 ("INST") or 2
-// ("IDEN"), or the weighted-law method.
-void methode(bool retour_etat_0, int type = 2) {
-  vek_option_retour_etat_0 = retour_etat_0;
-  vek_type_option_retour_etat_0 = type;
-}
-
 // Post-tensioned load set, isostatic prestress not in the forces ("HYPE").
 void hyperstatique(vek_sollicitations& s) {
   s.m_est_precontrainte_iso_incluse = false;

@@ -38,11 +38,6 @@ const std::string section_cables =
     materiau_spec("TB", situations, loi_bilineaire(tb_compression, tb_traction)) +
     rectangle_precontraint("BL", b, h, {cable_1, cable_2, cable_3});
 
-void methode(bool retour_etat_0, int type = 2) {
-  vek_option_retour_etat_0 = retour_etat_0;
-  vek_type_option_retour_etat_0 = type;
-}
-
 // The number of section states the store holds for S.
 void rendre_nb_etats() {
   int nz = 0, np = 0, ne = 0;
