@@ -1,12 +1,12 @@
 // Shear section: packed Cholesky factorisation, wall conductances and the
 // open-wall torsion constant, the shear flows of each principal direction with
 // the shear centre, the reduced shear areas and the final unit flows.
-// Calls the container's fatal check (2).
+// Calls the command errors and stop of the reader (1).
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "containers/uef_utilit.hpp"
+#include "reader/vek_erreurs.hpp"
 #include "shear/cis_cisaillement_section_interne.hpp"
 
 namespace {
@@ -114,8 +114,14 @@ void cis_factorisation_choleski(std::span<double> a, int n, double eps) {
       }
     }
   }
-  uef_assert(ier == 0.0,
-             " Erreur de calcul du Cisaillement/torsion : Rigidite de cisaillement ou de torsion incorrecte");
+  // A pivot that vanishes comes from the walls the command gave (thicknesses
+  // or lengths many orders of magnitude apart): a command error that ends the run.
+  if (ier != 0.0) {
+    bool erco = false;
+    vek_erreur_commande("Erreur de calcul du Cisaillement/torsion : Rigidite de cisaillement ou de torsion incorrecte",
+                        erco);
+    vek_arret();
+  }
 }
 
 void cis_int_assembler_conductances(cis_cisaillement_section& s, double* a) {

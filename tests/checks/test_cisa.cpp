@@ -119,6 +119,23 @@ TEST(Cisa, TableDesErreurs) {
   }
 }
 
+// Plates whose thicknesses lie thirteen orders of magnitude apart leave the
+// shear stiffness without a usable pivot: a command error, written to the
+// error file too, that ends the run (no later command, status 1).
+TEST(Cisa, RigiditeIncorrecteArreteSurUneErreurDeCommande) {
+  std::string i = section_i;
+  i.replace(i.find("EXTR 2 EPAI 40"), 14, "EXTR 2 EPAI 1e-12");
+  const resultat_cas r = executer_vek(materiaux + i + "CISA SECT I FIN_CISA\nTITR 'Apres'");
+  EXPECT_EQ(r.statut, 1);
+  const std::vector<std::string> lignes{
+      " Erreur de commande : ",
+      "      - Erreur de calcul du Cisaillement/torsion : Rigidite de cisaillement ou de torsion incorrecte",
+      " ARRET PREMATURE DE VEK"};
+  EXPECT_EQ(erreurs(r), lignes) << r.console;
+  EXPECT_TRUE(contient_ligne(r.err, lignes[1]));
+  EXPECT_EQ(r.txt.find("Apres"), std::string::npos);
+}
+
 // A closing word other than "FIN_CISA" stops the run.
 TEST(Cisa, MotDeFinIncorrect) {
   const resultat_cas r = executer_vek(materiaux + section_i + "CISA SECT I FIN_SOLL\nTITR 'Apres'");

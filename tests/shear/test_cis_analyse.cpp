@@ -619,7 +619,7 @@ TEST(CisAnalyse, ParoisRefusees) {
 }
 
 // A point other than the last that no wall uses: the shear matrix is singular
-// and the run stops.
+// and the run stops on a command error (the walls are the user's data).
 TEST(CisAnalyse, PointInutiliseArrete) {
   const resultat_processus r = executer_dans_processus([] {
     cis_cisaillement_section s;
@@ -629,8 +629,9 @@ TEST(CisAnalyse, PointInutiliseArrete) {
   });
   EXPECT_EQ(r.statut, 1);
   EXPECT_EQ(r.sortie,
-            "  Erreur de calcul du Cisaillement/torsion : Rigidite de cisaillement ou de torsion incorrecte\n"
-            "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
+            " Erreur de commande : \n"
+            "      - Erreur de calcul du Cisaillement/torsion : Rigidite de cisaillement ou de torsion incorrecte\n"
+            " ARRET PREMATURE DE VEK\n");
 }
 
 // The packed factorisation: T upper triangular with T^T T = A, in the same packing.
