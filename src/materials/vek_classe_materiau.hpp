@@ -101,3 +101,13 @@ class vek_materiau : public uef_vector_element {
 vek_materiau& vek_pt_materiau(uef_vector_element& vector_element);
 // The first material of the list with that name (32 characters), null when none.
 vek_materiau* get_pt_materiau_nom(uef_vector& vecteur, std::string_view nom_materiau);
+
+// At "FIN_MATE" of a steel or a concrete: each situation type the material
+// does not hold gets a default situation through the kind's factory `creer`,
+// in the order 1, 2, 3, 5, 4.
+template <class Materiau>
+void vek_completer_situations_materiau(Materiau& materiau, void (Materiau::*creer)(int)) {
+  for (const int type : {vek_par_situation_exploitation_service, vek_par_situation_exploitation_infinie,
+                         vek_par_situation_construction, vek_par_situation_seisme, vek_par_situation_accident})
+    if (!materiau.existe_type_situation_materiau(type)) (materiau.*creer)(type);
+}

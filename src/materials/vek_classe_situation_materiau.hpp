@@ -23,6 +23,12 @@ inline constexpr int vek_par_situation_accident = 4;
 inline constexpr int vek_par_situation_seisme = 5;
 inline constexpr int vek_par_nb_situations = 5;
 
+// An accidental situation type (accident or seismic): its material has no
+// serviceability laws there.
+constexpr bool vek_situation_accidentelle(int type_situation) {
+  return type_situation == vek_par_situation_accident || type_situation == vek_par_situation_seisme;
+}
+
 // The labels of the situation types 1 to 5 (index type - 1).
 inline constexpr std::array<std::string_view, vek_par_nb_situations> vek_par_labels_situations = {
     "EXPLOITATION_SERVICE", "EXPLOITATION_INFINIE", "CONSTRUCTION", "ACCIDENT", "SEISME"};

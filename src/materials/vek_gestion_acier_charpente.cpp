@@ -95,32 +95,15 @@ void vek_creer_situation_acier_charpente(vek_materiau_acier_charpente& materiau,
 
 namespace {
 
-constexpr int loc_sans = vek_par_parametre_sans_groupe;
-constexpr int loc_pp = vek_par_parametre_plastique_parfait;
-constexpr int loc_bili = vek_par_parametre_bilineaire;
-
-constexpr std::array<vek_parametre_acier, 11> loc_parametres = {{
-    {"COEF_ELS _CARA_TRAC", "COEF_ELS_CARA_TRAC", loc_sans,
-     vek_fixer_coefficient<&loc_situation::m_sigma_lim_traction_els_car>},
-    {"COEF_ELS _CARA_COMP", "COEF_ELS_CARA_COMP", loc_sans,
-     vek_fixer_coefficient<&loc_situation::m_sigma_lim_compression_els_car>},
-    {"COEF_ELS _FREQ_TRAC", "COEF_ELS _FREQ_TRAC", loc_sans,
-     vek_fixer_coefficient<&loc_situation::m_sigma_lim_traction_els_fre>},
-    {"COEF_ELS _FREQ_COMP", "COEF_ELS _FREQ_COMP", loc_sans,
-     vek_fixer_coefficient<&loc_situation::m_sigma_lim_compression_els_fre>},
-    {"COEF_ELS _QUAS_TRAC", "COEF_ELS _QUAS_TRAC", loc_sans,
-     vek_fixer_coefficient<&loc_situation::m_sigma_lim_traction_els_qp>},
-    {"COEF_ELS _QUAS_COMP", "COEF_ELS _QUAS_COMP", loc_sans,
-     vek_fixer_coefficient<&loc_situation::m_sigma_lim_compression_els_qp>},
-    {"COEF_ELU _BILI_PART", "COEF_ELU _BILI_PART", loc_bili,
-     vek_fixer_valeur<&loc_situation::m_coefficient_partiel_elu>},
-    {"COEF_ELU _PARF_PART", "COEF_ELU _PARF_PART", loc_pp,
-     vek_fixer_valeur<&loc_situation::m_coefficient_partiel_elu>},
-    {"DEFO_ELU _BILI_RUPT", "DEFO_ELU _BILI_RUPT", loc_bili,
-     vek_fixer_valeur<&loc_situation::m_epsilon_rupture_bil_elu>},
-    {"DEFO_ELU _PARF_RUPT", "DEFO_ELU _PARF_RUPT", loc_pp, vek_fixer_valeur<&loc_situation::m_epsilon_rupture_pp_elu>},
-    {"MODU", "MODU", loc_sans, vek_fixer_valeur<&loc_situation::m_module_elasticite>},
+// "PARA": the parameters every steel has but the ratios of the bilinear law (fu / fy
+// and 1), and the ultimate strain of the perfectly plastic law.
+constexpr std::array<vek_parametre_acier, 1> loc_parametres_propres = {{
+    {"DEFO_ELU _PARF_RUPT", "DEFO_ELU _PARF_RUPT", vek_par_parametre_plastique_parfait,
+     vek_fixer_valeur<&loc_situation::m_epsilon_rupture_pp_elu>},
 }};
+constexpr auto loc_parametres = vek_joindre_parametres_acier(
+    vek_parametres_acier_communs, vek_parametres_acier_rupture_bilineaire, loc_parametres_propres,
+    vek_parametres_acier_module);
 
 constexpr vek_grammaire_situation_acier loc_grammaire = {false, false, loc_parametres};
 
@@ -183,7 +166,7 @@ void loc_fin(loc_bloc_materiau& b, bool& erco) {
   vek_fermer_bloc_materiau_acier(b, b.titre, erco);
   vek_assert_renseigne_double(b.materiau.m_fy, "Fy", erco);
   vek_assert_renseigne_double(b.materiau.m_fu, "Fu", erco);
-  if (!erco) vek_completer_situations_acier(b.materiau, &vek_materiau_acier_charpente::creer_situation_acier);
+  if (!erco) vek_completer_situations_materiau(b.materiau, &vek_materiau_acier_charpente::creer_situation_acier);
 }
 
 constexpr std::array<vek_mot_clef_bloc<loc_bloc_materiau>, 5> loc_mots_materiau = {{

@@ -29,10 +29,6 @@ constexpr vek_famille_lois_acier loc_famille = {
     " Vek_Creer_Lois_acier_plastique_parfait_EC_ELU:  Cas impossible",
 };
 
-bool loc_accident_ou_seisme(int type_situation) {
-  return type_situation == vek_par_situation_accident || type_situation == vek_par_situation_seisme;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -40,7 +36,7 @@ bool loc_accident_ou_seisme(int type_situation) {
 // ---------------------------------------------------------------------------
 
 void vek_situation_acier_ec::fixer_parametres_defaut_situation() {
-  if (loc_accident_ou_seisme(get_type_situation_projet())) return;
+  if (vek_situation_accidentelle(get_type_situation_projet())) return;
   const double w = vek_ouverture_fissure_defaut_acier(m_pt_materiau->m_classe_exposition, m_pt_materiau->m_is_section_ba);
   if (!est_renseigne_double(w)) return;
   m_ouverture_fissure_max_els_freq = w;
@@ -58,7 +54,7 @@ void vek_situation_acier_ec::affectation_coefficents_ec() {
   m_sigma_lim_traction_els_fre = sigma;
   m_sigma_lim_compression_els_qp = vek_par_double_non_renseigne;
   m_sigma_lim_compression_els_fre = vek_par_double_non_renseigne;
-  if (!loc_accident_ou_seisme(t) && m.m_is_critere_fissuration_simplifie) {
+  if (!vek_situation_accidentelle(t) && m.m_is_critere_fissuration_simplifie) {
     m_sigma_lim_traction_els_qp = vek_sigma_lim_fissuration_acier(sigma, m_ouverture_fissure_max_els_quas);
     m_sigma_lim_traction_els_fre = vek_sigma_lim_fissuration_acier(sigma, m_ouverture_fissure_max_els_freq);
   }
@@ -118,36 +114,15 @@ void vek_creer_situation_acier(vek_materiau_acier_ec& materiau, int type_situati
 
 namespace {
 
-constexpr int loc_sans = vek_par_parametre_sans_groupe;
-constexpr int loc_pp = vek_par_parametre_plastique_parfait;
-constexpr int loc_bili = vek_par_parametre_bilineaire;
-
-constexpr std::array<vek_parametre_acier, 13> loc_parametres = {{
-    {"COEF_ELS _CARA_TRAC", "COEF_ELS_CARA_TRAC", loc_sans,
-     vek_fixer_coefficient<&loc_situation::m_sigma_lim_traction_els_car>},
-    {"COEF_ELS _CARA_COMP", "COEF_ELS_CARA_COMP", loc_sans,
-     vek_fixer_coefficient<&loc_situation::m_sigma_lim_compression_els_car>},
-    {"COEF_ELS _FREQ_TRAC", "COEF_ELS _FREQ_TRAC", loc_sans,
-     vek_fixer_coefficient<&loc_situation::m_sigma_lim_traction_els_fre>},
-    {"COEF_ELS _FREQ_COMP", "COEF_ELS _FREQ_COMP", loc_sans,
-     vek_fixer_coefficient<&loc_situation::m_sigma_lim_compression_els_fre>},
-    {"COEF_ELS _QUAS_TRAC", "COEF_ELS _QUAS_TRAC", loc_sans,
-     vek_fixer_coefficient<&loc_situation::m_sigma_lim_traction_els_qp>},
-    {"COEF_ELS _QUAS_COMP", "COEF_ELS _QUAS_COMP", loc_sans,
-     vek_fixer_coefficient<&loc_situation::m_sigma_lim_compression_els_qp>},
-    {"COEF_ELU _BILI_PART", "COEF_ELU _BILI_PART", loc_bili,
-     vek_fixer_valeur<&loc_situation::m_coefficient_partiel_elu>},
-    {"COEF_ELU _PARF_PART", "COEF_ELU _PARF_PART", loc_pp,
-     vek_fixer_valeur<&loc_situation::m_coefficient_partiel_elu>},
-    {"COEF_ELU _BILI_CONT", "COEF_ELU _BILI_CONT", loc_bili,
-     vek_fixer_valeur<&loc_situation::m_coefficient_contrainte_ult_bil_elu>},
-    {"COEF_ELU _BILI_DEFO", "COEF_ELU _BILI_DEFO", loc_bili,
-     vek_fixer_valeur<&loc_situation::m_coefficient_deformation_adm_bil_elu>},
-    {"DEFO_ELU _BILI_RUPT", "DEFO_ELU _BILI_RUPT", loc_bili,
-     vek_fixer_valeur<&loc_situation::m_epsilon_rupture_bil_elu>},
-    {"DEFO_ELU _PARF_RUPT", "DEFO_ELU _PARF_RUPT", loc_pp, vek_fixer_valeur<&loc_situation::m_epsilon_rupture_pp_elu>},
-    {"MODU", "MODU", loc_sans, vek_fixer_valeur<&loc_situation::m_module_elasticite>},
+// "PARA": the parameters every steel has, and the ultimate strain of the
+// perfectly plastic law.
+constexpr std::array<vek_parametre_acier, 1> loc_parametres_propres = {{
+    {"DEFO_ELU _PARF_RUPT", "DEFO_ELU _PARF_RUPT", vek_par_parametre_plastique_parfait,
+     vek_fixer_valeur<&loc_situation::m_epsilon_rupture_pp_elu>},
 }};
+constexpr auto loc_parametres = vek_joindre_parametres_acier(
+    vek_parametres_acier_communs, vek_parametres_acier_rapports_bilineaires, vek_parametres_acier_rupture_bilineaire,
+    loc_parametres_propres, vek_parametres_acier_module);
 
 constexpr vek_grammaire_situation_acier loc_grammaire = {false, false, loc_parametres};
 
@@ -158,7 +133,7 @@ void loc_lire_fissuration(vek_bloc_situation_acier& bloc, bool& erco) {
   auto& s = static_cast<vek_situation_acier_ec&>(bloc.situation);
   vek_assert_commande(s.m_pt_materiau->m_is_critere_fissuration_simplifie,
                       " Parametre fissuration interdit en l absence du critere fissuration simplifie", erco);
-  vek_assert_commande(!loc_accident_ou_seisme(s.get_type_situation_projet()),
+  vek_assert_commande(!vek_situation_accidentelle(s.get_type_situation_projet()),
                       " Parametre fissuration interdit en ACCIDENT ou en SEISME", erco);
   if (erco) return;
   const int rang = vek_lire_valeur_mot({"FREQ", "QUAS"}, erco);
@@ -290,7 +265,7 @@ void loc_type(loc_bloc_materiau& b, bool& erco) {
 void loc_fin(loc_bloc_materiau& b, bool& erco) {
   vek_fermer_bloc_materiau_acier(b, b.titre, erco);
   vek_assert_renseigne_double(b.materiau.m_fyk, "FYK", erco);
-  if (!erco) vek_completer_situations_acier(b.materiau, &vek_materiau_acier_ec::creer_situation_acier);
+  if (!erco) vek_completer_situations_materiau(b.materiau, &vek_materiau_acier_ec::creer_situation_acier);
 }
 
 constexpr std::array<vek_mot_clef_bloc<loc_bloc_materiau>, 10> loc_mots_materiau = {{
@@ -356,7 +331,7 @@ void vek_situation_acier_ec::editer_situation() { vek_editer_situation_acier_ec(
 void vek_editer_situation_acier_ec(vek_situation_acier_ec& situation) {
   vek_editer_debut_situation_acier(situation);
   vek_editer_types_lois_acier(situation);
-  if (!loc_accident_ou_seisme(situation.get_type_situation_projet())) {
+  if (!vek_situation_accidentelle(situation.get_type_situation_projet())) {
     if (est_renseigne_double(situation.m_ouverture_fissure_max_els_freq))
       vek_ecrire_puce_valeur("Ouverture fissure  max  frequente   : ",
                              1000.0 * situation.m_ouverture_fissure_max_els_freq);

@@ -7,7 +7,9 @@
 // reader, the law listing and the note writer.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -106,6 +108,13 @@ class vek_situation_acier : public vek_situation_materiau {
                                          bool travail_en_compression, std::string_view label_loi);
 
  protected:
+  // The elastic-plateau law (vek_loi_acier_plateau) under a new limit state
+  // `label_loi`: the serviceability plateau law, bounded by the limits given,
+  // and the prestressing steel's perfectly plastic ultimate law, unbounded.
+  void creer_loi_acier_plateau(int no_materiau_zone, double limite_elasticite_garantie, double module_elasticite,
+                               double coefficient_partiel, bool limites, double sigma_lim_traction,
+                               double sigma_lim_compression, bool travail_en_compression, std::string_view label_loi);
+
   vek_situation_acier() = default;
   vek_situation_acier(const vek_situation_acier&) = default;
   vek_situation_acier& operator=(const vek_situation_acier&) = default;
@@ -139,14 +148,6 @@ vek_situation_acier& vek_pt_situation_acier(uef_vector_element& vector_element);
 // its serviceability laws (except in situations 4 and 5) and its ultimate law.
 void vek_creer_situation_acier_type(vek_materiau& materiau, const vek_situation_acier& modele, int type_situation);
 
-// At "FIN_MATE": each situation type the material does not hold gets a
-// default situation through the kind's factory `creer`, in the order 1, 2, 3, 5, 4.
-template <class Materiau>
-void vek_completer_situations_acier(Materiau& materiau, void (Materiau::*creer)(int)) {
-  for (const int type : {vek_par_situation_exploitation_service, vek_par_situation_exploitation_infinie,
-                         vek_par_situation_construction, vek_par_situation_seisme, vek_par_situation_accident})
-    if (!materiau.existe_type_situation_materiau(type)) (materiau.*creer)(type);
-}
 
 // ---------------------------------------------------------------------------
 // Reading scheme
@@ -185,6 +186,61 @@ template <auto composante>
 void vek_fixer_coefficient(vek_situation_acier& situation, double valeur) {
   static_cast<typename vek_classe_composante<decltype(composante)>::type&>(situation).*composante =
       valeur * situation.limite_elasticite_garantie();
+}
+
+// The parts of the kinds' "PARA" tables that set the coefficients every steel
+// has. The six ELS stress limits and the partial factor of each ultimate law
+// (every steel, first in its table):
+inline constexpr std::array<vek_parametre_acier, 8> vek_parametres_acier_communs = {{
+    {"COEF_ELS _CARA_TRAC", "COEF_ELS_CARA_TRAC", vek_par_parametre_sans_groupe,
+     vek_fixer_coefficient<&vek_situation_acier::m_sigma_lim_traction_els_car>},
+    {"COEF_ELS _CARA_COMP", "COEF_ELS_CARA_COMP", vek_par_parametre_sans_groupe,
+     vek_fixer_coefficient<&vek_situation_acier::m_sigma_lim_compression_els_car>},
+    {"COEF_ELS _FREQ_TRAC", "COEF_ELS _FREQ_TRAC", vek_par_parametre_sans_groupe,
+     vek_fixer_coefficient<&vek_situation_acier::m_sigma_lim_traction_els_fre>},
+    {"COEF_ELS _FREQ_COMP", "COEF_ELS _FREQ_COMP", vek_par_parametre_sans_groupe,
+     vek_fixer_coefficient<&vek_situation_acier::m_sigma_lim_compression_els_fre>},
+    {"COEF_ELS _QUAS_TRAC", "COEF_ELS _QUAS_TRAC", vek_par_parametre_sans_groupe,
+     vek_fixer_coefficient<&vek_situation_acier::m_sigma_lim_traction_els_qp>},
+    {"COEF_ELS _QUAS_COMP", "COEF_ELS _QUAS_COMP", vek_par_parametre_sans_groupe,
+     vek_fixer_coefficient<&vek_situation_acier::m_sigma_lim_compression_els_qp>},
+    {"COEF_ELU _BILI_PART", "COEF_ELU _BILI_PART", vek_par_parametre_bilineaire,
+     vek_fixer_valeur<&vek_situation_acier::m_coefficient_partiel_elu>},
+    {"COEF_ELU _PARF_PART", "COEF_ELU _PARF_PART", vek_par_parametre_plastique_parfait,
+     vek_fixer_valeur<&vek_situation_acier::m_coefficient_partiel_elu>},
+}};
+// the stress and strain ratios of the bilinear ultimate law (the reinforcing
+// and prestressing steels; the structural steel takes them from fu / fy):
+inline constexpr std::array<vek_parametre_acier, 2> vek_parametres_acier_rapports_bilineaires = {{
+    {"COEF_ELU _BILI_CONT", "COEF_ELU _BILI_CONT", vek_par_parametre_bilineaire,
+     vek_fixer_valeur<&vek_situation_acier::m_coefficient_contrainte_ult_bil_elu>},
+    {"COEF_ELU _BILI_DEFO", "COEF_ELU _BILI_DEFO", vek_par_parametre_bilineaire,
+     vek_fixer_valeur<&vek_situation_acier::m_coefficient_deformation_adm_bil_elu>},
+}};
+// the ultimate strain of the bilinear law (every steel, before its own
+// parameters of the perfectly plastic law):
+inline constexpr std::array<vek_parametre_acier, 1> vek_parametres_acier_rupture_bilineaire = {{
+    {"DEFO_ELU _BILI_RUPT", "DEFO_ELU _BILI_RUPT", vek_par_parametre_bilineaire,
+     vek_fixer_valeur<&vek_situation_acier::m_epsilon_rupture_bil_elu>},
+}};
+// the modulus (every steel, last in its table).
+inline constexpr std::array<vek_parametre_acier, 1> vek_parametres_acier_module = {{
+    {"MODU", "MODU", vek_par_parametre_sans_groupe, vek_fixer_valeur<&vek_situation_acier::m_module_elasticite>},
+}};
+
+// A kind's "PARA" table: its parts end to end, in the order given. Two
+// entries of one key, or more entries than a situation block records, do not
+// compile.
+template <std::size_t... N>
+consteval auto vek_joindre_parametres_acier(const std::array<vek_parametre_acier, N>&... parties) {
+  std::array<vek_parametre_acier, (N + ...)> table{};
+  std::size_t n = 0;
+  ((std::copy(parties.begin(), parties.end(), table.begin() + static_cast<std::ptrdiff_t>(n)), n += N), ...);
+  if (table.size() > vek_par_nb_max_parametres_acier) throw "vek_joindre_parametres_acier: table too long";
+  for (std::size_t i = 0; i < table.size(); ++i)
+    for (std::size_t j = i + 1; j < table.size(); ++j)
+      if (table[i].cle == table[j].cle) throw "vek_joindre_parametres_acier: key given twice";
+  return table;
 }
 
 // The differences of the kinds in their situation blocks.

@@ -16,10 +16,6 @@ vek_bloc_situation_acier::vek_bloc_situation_acier(vek_situation_acier& s, const
 
 namespace {
 
-bool loc_accident_ou_seisme(int type_situation) {
-  return type_situation == vek_par_situation_accident || type_situation == vek_par_situation_seisme;
-}
-
 // True when a parameter of that group was given in the block.
 bool loc_groupe_donne(const vek_bloc_situation_acier& bloc, int groupe) {
   const auto& table = bloc.grammaire.parametres;
@@ -158,7 +154,7 @@ void vek_lire_fin_situation_acier(vek_bloc_situation_acier& bloc, bool& erco) {
   }
   if (erco) return;
   vek_situation_acier& s = bloc.situation;
-  if (!loc_accident_ou_seisme(s.get_type_situation_projet())) s.creer_lois_acier_els_ec();
+  if (!vek_situation_accidentelle(s.get_type_situation_projet())) s.creer_lois_acier_els_ec();
   s.creer_lois_acier_elu_ec();
 }
 

@@ -101,9 +101,17 @@ void vek_situation_acier::creer_loi_acier_plastique_parfaite_ec_els(
     int no_materiau_zone, double limite_elasticite_garantie, double module_elasticite, double sigma_lim_traction,
     double sigma_lim_compression, double coefficient_partiel, bool travail_en_compression,
     std::string_view label_loi) {
+  const bool limites = est_renseigne_double(sigma_lim_traction) || est_renseigne_double(sigma_lim_compression);
+  creer_loi_acier_plateau(no_materiau_zone, limite_elasticite_garantie, module_elasticite, coefficient_partiel, limites,
+                          sigma_lim_traction, sigma_lim_compression, travail_en_compression, label_loi);
+}
+
+void vek_situation_acier::creer_loi_acier_plateau(int no_materiau_zone, double limite_elasticite_garantie,
+                                                  double module_elasticite, double coefficient_partiel, bool limites,
+                                                  double sigma_lim_traction, double sigma_lim_compression,
+                                                  bool travail_en_compression, std::string_view label_loi) {
   int numero = 0;
   ajouter_etat_limite(numero, label_loi);
-  const bool limites = est_renseigne_double(sigma_lim_traction) || est_renseigne_double(sigma_lim_compression);
   vek_ier ier{};
   vek_loi_acier_plateau(no_materiau_zone, numero, limite_elasticite_garantie, module_elasticite,
                         coefficient_partiel, limites, sigma_lim_traction, sigma_lim_compression,
@@ -144,7 +152,7 @@ void vek_creer_situation_acier_type(vek_materiau& materiau, const vek_situation_
   s.set_numero_ordre_situation(materiau.m_les_situations.nombre());
   s.set_titre_situation(label.vue());
   s.set_label_situation(label.vue());
-  if (type_situation != vek_par_situation_accident && type_situation != vek_par_situation_seisme)
+  if (!vek_situation_accidentelle(type_situation))
     s.creer_lois_acier_els_ec();
   s.creer_lois_acier_elu_ec();
 }

@@ -190,9 +190,7 @@ void loc_fin(loc_lecture_materiau& l, bool& erco) {
   vek_assert_renseigne_double(l.m.get_fck(), "FCK", erco);
   vek_assert_renseigne_integer(l.precontraint, "PRECONTRAINT", erco);
   if (erco) return;
-  for (const int type : {vek_par_situation_exploitation_service, vek_par_situation_exploitation_infinie,
-                         vek_par_situation_construction, vek_par_situation_seisme, vek_par_situation_accident})
-    if (!l.m.existe_type_situation_materiau(type)) l.m.creer_situation_beton(type);
+  vek_completer_situations_materiau(l.m, &vek_materiau_beton_ec::creer_situation_beton);
 }
 
 constexpr std::array<vek_mot_clef_bloc<loc_lecture_materiau>, 12> loc_attributs_materiau = {{
@@ -304,7 +302,7 @@ void loc_type_situation(loc_lecture_situation& l, bool& erco) {
   s.set_type_situation_projet(type);
   // Ages in days: short term in service and construction, and in accident
   // and seismic situations under the return to state 0 without weighted laws.
-  const bool accidentelle = type == vek_par_situation_accident || type == vek_par_situation_seisme;
+  const bool accidentelle = vek_situation_accidentelle(type);
   const bool court_terme = type == vek_par_situation_exploitation_service || type == vek_par_situation_construction ||
                            (accidentelle && vek_option_retour_etat_0 && !vek_option_loi_ponderee);
   s.m_age_chargement_q = court_terme ? 28.0 : NR;
@@ -451,7 +449,7 @@ void loc_fin_situation(loc_lecture_situation& l, bool& erco) {
   if (erco) return;
   s.assigner_deformations();
   const int type = s.get_type_situation_projet();
-  if (type != vek_par_situation_accident && type != vek_par_situation_seisme) s.creer_lois_beton_els_ec();
+  if (!vek_situation_accidentelle(type)) s.creer_lois_beton_els_ec();
   s.creer_lois_beton_elu_ec();
 }
 

@@ -57,9 +57,7 @@ void vek_materiau_beton_ec::creer_situation_beton(int type_situation) {
   // situations under the return to state 0), infinite age of study otherwise.
   const bool court_terme = type_situation == vek_par_situation_exploitation_service ||
                            type_situation == vek_par_situation_construction ||
-                           ((type_situation == vek_par_situation_accident ||
-                             type_situation == vek_par_situation_seisme) &&
-                            vek_option_retour_etat_0);
+                           (vek_situation_accidentelle(type_situation) && vek_option_retour_etat_0);
   s.m_age_chargement_q = court_terme ? 28.0 : NR;
   s.m_age_chargement_g = 28;
   s.m_age_fin_cure = 0;
@@ -74,7 +72,7 @@ void vek_materiau_beton_ec::creer_situation_beton(int type_situation) {
   s.set_titre_situation(label.vue());
   s.set_label_situation(label.vue());
   s.set_numero_ordre_situation(m_les_situations.nombre());
-  if (type_situation != vek_par_situation_accident && type_situation != vek_par_situation_seisme)
+  if (!vek_situation_accidentelle(type_situation))
     s.creer_lois_beton_els_ec();
   s.creer_lois_beton_elu_ec();
 }

@@ -144,8 +144,7 @@ void vek_decoder_situation_materiau_generique(vek_situation_materiau_generique& 
                             "La Situation de projet doit etre choisie avant la definition des lois", erco);
       lue = 1.0;
       if (!erco) {
-        const bool accidentelle =
-            type_situation == vek_par_situation_accident || type_situation == vek_par_situation_seisme;
+        const bool accidentelle = vek_situation_accidentelle(type_situation);
         const std::string_view etat = mot == "ELU" && accidentelle ? "ELU_ACCIDENT" : loi->etat_limite;
         const chaine<loc_lg_label_loi> label_loi = etat;
         situation.decoder_creer_loi(mot.vue(), label_loi.vue(), erco);

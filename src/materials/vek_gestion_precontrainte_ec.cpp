@@ -84,12 +84,8 @@ void vek_situation_precontrainte_ec::creer_loi_precontrainte_plastique_parfaite_
     int no_materiau_zone, double limite_elasticite_garantie, double module_elasticite, double sigma_lim_traction,
     double sigma_lim_compression, double coefficient_partiel, bool travail_en_compression,
     std::string_view label_loi) {
-  int numero = 0;
-  ajouter_etat_limite(numero, label_loi);
-  vek_ier ier{};
-  vek_loi_acier_plateau(no_materiau_zone, numero, limite_elasticite_garantie, module_elasticite, coefficient_partiel,
-                        false, sigma_lim_traction, sigma_lim_compression, travail_en_compression,
-                        type_trou_lois(), ier);
+  creer_loi_acier_plateau(no_materiau_zone, limite_elasticite_garantie, module_elasticite, coefficient_partiel, false,
+                          sigma_lim_traction, sigma_lim_compression, travail_en_compression, label_loi);
 }
 
 void vek_materiau_precontrainte_ec::creer_situation_precontrainte(int type_situation) {
@@ -106,39 +102,17 @@ void vek_creer_situation_precontrainte(vek_materiau_precontrainte_ec& materiau, 
 
 namespace {
 
-constexpr int loc_sans = vek_par_parametre_sans_groupe;
-constexpr int loc_pp = vek_par_parametre_plastique_parfait;
-constexpr int loc_bili = vek_par_parametre_bilineaire;
-
-constexpr std::array<vek_parametre_acier, 14> loc_parametres = {{
-    {"COEF_ELS _CARA_TRAC", "COEF_ELS_CARA_TRAC", loc_sans,
-     vek_fixer_coefficient<&loc_situation::m_sigma_lim_traction_els_car>},
-    {"COEF_ELS _CARA_COMP", "COEF_ELS_CARA_COMP", loc_sans,
-     vek_fixer_coefficient<&loc_situation::m_sigma_lim_compression_els_car>},
-    {"COEF_ELS _FREQ_TRAC", "COEF_ELS _FREQ_TRAC", loc_sans,
-     vek_fixer_coefficient<&loc_situation::m_sigma_lim_traction_els_fre>},
-    {"COEF_ELS _FREQ_COMP", "COEF_ELS _FREQ_COMP", loc_sans,
-     vek_fixer_coefficient<&loc_situation::m_sigma_lim_compression_els_fre>},
-    {"COEF_ELS _QUAS_TRAC", "COEF_ELS _QUAS_TRAC", loc_sans,
-     vek_fixer_coefficient<&loc_situation::m_sigma_lim_traction_els_qp>},
-    {"COEF_ELS _QUAS_COMP", "COEF_ELS _QUAS_COMP", loc_sans,
-     vek_fixer_coefficient<&loc_situation::m_sigma_lim_compression_els_qp>},
-    {"COEF_ELU _BILI_PART", "COEF_ELU _BILI_PART", loc_bili,
-     vek_fixer_valeur<&loc_situation::m_coefficient_partiel_elu>},
-    {"COEF_ELU _PARF_PART", "COEF_ELU _PARF_PART", loc_pp,
-     vek_fixer_valeur<&loc_situation::m_coefficient_partiel_elu>},
-    {"COEF_ELU _BILI_CONT", "COEF_ELU _BILI_CONT", loc_bili,
-     vek_fixer_valeur<&loc_situation::m_coefficient_contrainte_ult_bil_elu>},
-    {"COEF_ELU _BILI_DEFO", "COEF_ELU _BILI_DEFO", loc_bili,
-     vek_fixer_valeur<&loc_situation::m_coefficient_deformation_adm_bil_elu>},
-    {"DEFO_ELU _BILI_RUPT", "DEFO_ELU _BILI_RUPT", loc_bili,
-     vek_fixer_valeur<&loc_situation::m_epsilon_rupture_bil_elu>},
-    {"CONT_ELU _PARF_TRAC", "CONT_ELU _PARF_TRAC", loc_pp,
+// "PARA": the parameters every steel has, and the two stress limits of the
+// perfectly plastic law.
+constexpr std::array<vek_parametre_acier, 2> loc_parametres_propres = {{
+    {"CONT_ELU _PARF_TRAC", "CONT_ELU _PARF_TRAC", vek_par_parametre_plastique_parfait,
      vek_fixer_valeur<&loc_situation::m_sigma_lim_traction_pp_elu>},
-    {"CONT_ELU _PARF_COMP", "CONT_ELU _PARF_COMP", loc_pp,
+    {"CONT_ELU _PARF_COMP", "CONT_ELU _PARF_COMP", vek_par_parametre_plastique_parfait,
      vek_fixer_valeur<&loc_situation::m_sigma_lim_compression_pp_elu>},
-    {"MODU", "MODU", loc_sans, vek_fixer_valeur<&loc_situation::m_module_elasticite>},
 }};
+constexpr auto loc_parametres = vek_joindre_parametres_acier(
+    vek_parametres_acier_communs, vek_parametres_acier_rapports_bilineaires, vek_parametres_acier_rupture_bilineaire,
+    loc_parametres_propres, vek_parametres_acier_module);
 
 constexpr vek_grammaire_situation_acier loc_grammaire = {true, true, loc_parametres};
 
@@ -209,7 +183,7 @@ void loc_fin(loc_bloc_materiau& b, bool& erco) {
   if (erco) return;
   vek_assert_commande(b.materiau.m_fpk > b.materiau.m_fp0_1k, "fp0_1k >= Fpk", erco);
   if (!erco)
-    vek_completer_situations_acier(b.materiau, &vek_materiau_precontrainte_ec::creer_situation_precontrainte);
+    vek_completer_situations_materiau(b.materiau, &vek_materiau_precontrainte_ec::creer_situation_precontrainte);
 }
 
 constexpr std::array<vek_mot_clef_bloc<loc_bloc_materiau>, 6> loc_mots_materiau = {{
