@@ -33,6 +33,17 @@ void vek_materiau::ajouter_situation_materiau(const vek_situation_materiau& situ
   m_les_situations.ajouter(situation_materiau);
 }
 
+vek_situation_materiau& vek_ajouter_situation_materiau(vek_materiau& materiau, const vek_situation_materiau& modele,
+                                                       std::string_view titre_materiau) {
+  materiau.ajouter_situation_materiau(modele);
+  vek_situation_materiau& s = materiau.pointer_situation_materiau_dernier();
+  s.set_titre_materiau(titre_materiau);
+  s.set_nom_materiau(materiau.get_nom_materiau().vue());
+  s.set_numero_materiau_sc2(materiau.get_numero_materiau_sc2());
+  s.set_numero_ordre_situation(materiau.m_les_situations.nombre());
+  return s;
+}
+
 bool vek_materiau::existe_etat_limite_situation_materiau(std::string_view label_situation,
                                                          std::string_view label_etat_limite) {
   const vek_situation_materiau* s = get_pt_situation_materiau(label_situation);

@@ -102,6 +102,12 @@ vek_materiau& vek_pt_materiau(uef_vector_element& vector_element);
 // The first material of the list with that name (32 characters), null when none.
 vek_materiau* get_pt_materiau_nom(uef_vector& vecteur, std::string_view nom_materiau);
 
+// Appends a copy of `modele` to the material's situations and gives it the
+// material's title `titre_materiau` (the reader's or the material's), name and
+// store number and its order number (the new count). Returns the new situation.
+vek_situation_materiau& vek_ajouter_situation_materiau(vek_materiau& materiau, const vek_situation_materiau& modele,
+                                                       std::string_view titre_materiau);
+
 // At "FIN_MATE" of a steel or a concrete: each situation type the material
 // does not hold gets a default situation through the kind's factory `creer`,
 // in the order 1, 2, 3, 5, 4.

@@ -160,13 +160,9 @@ void vek_lire_fin_situation_acier(vek_bloc_situation_acier& bloc, bool& erco) {
 
 void vek_lire_situation_materiau_acier(vek_materiau& materiau, const vek_situation_acier& modele,
                                        const chaine<vek_par_lg_titre>& titre_materiau, bool& erco) {
-  materiau.ajouter_situation_materiau(modele);
-  vek_situation_acier& s = vek_pt_situation_acier(materiau.pointer_situation_materiau_dernier());
+  vek_situation_acier& s =
+      vek_pt_situation_acier(vek_ajouter_situation_materiau(materiau, modele, titre_materiau.vue()));
   s.set_pt_materiau(materiau);
-  s.set_titre_materiau(titre_materiau.vue());
-  s.set_nom_materiau(materiau.get_nom_materiau().vue());
-  s.set_numero_materiau_sc2(materiau.get_numero_materiau_sc2());
-  s.set_numero_ordre_situation(materiau.m_les_situations.nombre());
   s.decoder_situation(erco);
   if (!erco) materiau.controle_situations_materiau(erco);
 }

@@ -140,16 +140,12 @@ vek_situation_acier& vek_pt_situation_acier(uef_vector_element& vector_element) 
 }
 
 void vek_creer_situation_acier_type(vek_materiau& materiau, const vek_situation_acier& modele, int type_situation) {
-  materiau.ajouter_situation_materiau(modele);
-  vek_situation_acier& s = vek_pt_situation_acier(materiau.pointer_situation_materiau_dernier());
+  vek_situation_acier& s =
+      vek_pt_situation_acier(vek_ajouter_situation_materiau(materiau, modele, materiau.get_titre_materiau().vue()));
   const chaine<vek_par_lg_nom> label = vek_conversion_en_label_situation(type_situation);
   s.set_pt_materiau(materiau);
   s.set_type_situation_projet(type_situation);
   s.fixer_coefficients_defaut();
-  s.set_titre_materiau(materiau.get_titre_materiau().vue());
-  s.set_nom_materiau(materiau.get_nom_materiau().vue());
-  s.set_numero_materiau_sc2(materiau.get_numero_materiau_sc2());
-  s.set_numero_ordre_situation(materiau.m_les_situations.nombre());
   s.set_titre_situation(label.vue());
   s.set_label_situation(label.vue());
   if (!vek_situation_accidentelle(type_situation))

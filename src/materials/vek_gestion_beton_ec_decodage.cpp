@@ -167,16 +167,12 @@ void loc_situ(loc_lecture_materiau& l, bool& erco) {
     vek_erreur_commande("FCK doit etre renseigne avant l'option Situation", erco);
     return;
   }
-  m.ajouter_situation_materiau(vek_situation_beton_ec());
-  auto& s = static_cast<vek_situation_beton_ec&>(m.pointer_situation_materiau_dernier());
+  auto& s =
+      static_cast<vek_situation_beton_ec&>(vek_ajouter_situation_materiau(m, vek_situation_beton_ec(), l.titre.vue()));
   s.m_pt_materiau = &m;
   for (int* marqueur : {&l.type_ciment, &l.classe_exposition, &l.fatigue, &l.humidite_relative, &l.precontraint,
                         &l.rayon_moyen, &l.zone_section, &l.type_beton})
     *marqueur = 1;
-  s.set_titre_materiau(l.titre.vue());
-  s.set_nom_materiau(m.get_nom_materiau().vue());
-  s.set_numero_materiau_sc2(m.get_numero_materiau_sc2());
-  s.set_numero_ordre_situation(m.m_les_situations.nombre());
   s.decoder_situation(erco);
   if (!erco) m.controle_situations_materiau(erco);
 }

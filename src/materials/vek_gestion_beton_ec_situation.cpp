@@ -49,8 +49,8 @@ double loc_deformation_pic_2_defaut(const vek_beton_ec& b) {
 }  // namespace
 
 void vek_materiau_beton_ec::creer_situation_beton(int type_situation) {
-  ajouter_situation_materiau(vek_situation_beton_ec());
-  auto& s = static_cast<vek_situation_beton_ec&>(pointer_situation_materiau_dernier());
+  auto& s = static_cast<vek_situation_beton_ec&>(
+      vek_ajouter_situation_materiau(*this, vek_situation_beton_ec(), get_titre_materiau().vue()));
   const chaine<vek_par_lg_nom> label = vek_conversion_en_label_situation(type_situation);
   s.m_pt_materiau = this;
   // Ages: short term in service and construction (and in accident and seismic
@@ -66,14 +66,9 @@ void vek_materiau_beton_ec::creer_situation_beton(int type_situation) {
   s.creer_beton_situation_ec();
   s.affectation_coefficents_ec();
   s.assigner_deformations();
-  s.set_nom_materiau(get_nom_materiau().vue());
-  s.set_titre_materiau(get_titre_materiau().vue());
-  s.set_numero_materiau_sc2(get_numero_materiau_sc2());
   s.set_titre_situation(label.vue());
   s.set_label_situation(label.vue());
-  s.set_numero_ordre_situation(m_les_situations.nombre());
-  if (!vek_situation_accidentelle(type_situation))
-    s.creer_lois_beton_els_ec();
+  if (!vek_situation_accidentelle(type_situation)) s.creer_lois_beton_els_ec();
   s.creer_lois_beton_elu_ec();
 }
 

@@ -91,13 +91,9 @@ void vek_decoder_materiau_generique(vek_materiau_generique& materiau, bool& erco
       if (!erco) materiau.set_titre_materiau(titre.vue());
     } else if (mot == "SITU") {
       situation = true;
-      materiau.ajouter_situation_materiau(la_situation);
-      auto& s = static_cast<vek_situation_materiau_generique&>(materiau.pointer_situation_materiau_dernier());
+      auto& s = static_cast<vek_situation_materiau_generique&>(
+          vek_ajouter_situation_materiau(materiau, la_situation, titre.vue()));
       s.m_pt_materiau = &materiau;
-      s.set_titre_materiau(titre.vue());
-      s.set_nom_materiau(materiau.get_nom_materiau().vue());
-      s.set_numero_materiau_sc2(materiau.get_numero_materiau_sc2());
-      s.set_numero_ordre_situation(materiau.m_les_situations.nombre());
       s.decoder_situation(erco);
       if (!erco) materiau.controle_situations_materiau(erco);
     } else if (mot == "FIN_") {

@@ -22,10 +22,12 @@ struct MagasinVide : ::testing::Test {
   void TearDown() override { sc2_quitter(); }
 };
 
-// A material of the kind named and numbered as the registry would do it.
+// A material of the kind (its code `type`) named and numbered as the registry
+// would do it.
 template <class Materiau, class Situation>
-Materiau materiau_acier(const char* nom, int numero) {
+Materiau materiau_acier(const char* nom, int numero, int type) {
   Materiau m;
+  m.set_type_materiau(type);
   m.set_nom_materiau(nom);
   m.set_titre_materiau(std::string("Titre ") + nom);
   m.set_numero_materiau_sc2(numero);
@@ -34,21 +36,18 @@ Materiau materiau_acier(const char* nom, int numero) {
 }
 
 inline vek_materiau_acier_ec acier_ec(const char* nom, int numero, double fyk) {
-  auto m = materiau_acier<vek_materiau_acier_ec, vek_situation_acier_ec>(nom, numero);
-  m.set_type_materiau(3);
+  auto m = materiau_acier<vek_materiau_acier_ec, vek_situation_acier_ec>(nom, numero, 3);
   m.m_fyk = fyk;
   return m;
 }
 inline vek_materiau_precontrainte_ec precontrainte_ec(const char* nom, int numero, double fp01k, double fpk) {
-  auto m = materiau_acier<vek_materiau_precontrainte_ec, vek_situation_precontrainte_ec>(nom, numero);
-  m.set_type_materiau(4);
+  auto m = materiau_acier<vek_materiau_precontrainte_ec, vek_situation_precontrainte_ec>(nom, numero, 4);
   m.m_fp0_1k = fp01k;
   m.m_fpk = fpk;
   return m;
 }
 inline vek_materiau_acier_charpente acier_charpente(const char* nom, int numero, double fy, double fu) {
-  auto m = materiau_acier<vek_materiau_acier_charpente, vek_situation_acier_charpente>(nom, numero);
-  m.set_type_materiau(6);
+  auto m = materiau_acier<vek_materiau_acier_charpente, vek_situation_acier_charpente>(nom, numero, 6);
   m.m_fy = fy;
   m.m_fu = fu;
   return m;

@@ -47,12 +47,16 @@ inline std::string pad(std::string_view s, std::size_t n) {
 // that follows its keyword.
 class MateTest : public Analyseur {
  protected:
-  // Runs "MATE" on `texte`; returns the console and sets erco.
-  std::string mate(const std::string& texte, bool& erco) {
+  // Runs the command `commande` ("MATE", "EDIT" "MATE") on `texte`; returns
+  // the console and sets erco.
+  std::string commande_sur(void (*commande)(bool& erco), const std::string& texte, bool& erco) {
     preparer(texte);
     capturer();
     erco = false;
-    vek_decoder_creer_materiau(erco);
+    commande(erco);
     return console();
+  }
+  std::string mate(const std::string& texte, bool& erco) {
+    return commande_sur(vek_decoder_creer_materiau, texte, erco);
   }
 };

@@ -21,13 +21,7 @@ class Registre : public MateTest {
     bool erco = false;
     return mate(texte, erco);
   }
-  std::string editer(const std::string& texte, bool& erco) {
-    preparer(texte);
-    capturer();
-    erco = false;
-    vek_editer_materiaux(erco);
-    return console();
-  }
+  std::string editer(const std::string& texte, bool& erco) { return commande_sur(vek_editer_materiaux, texte, erco); }
   // The registry exists (a "MATE" with a kind outside the table makes it).
   void creer_registre() {
     ouvrir_erreurs();
