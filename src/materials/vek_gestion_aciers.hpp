@@ -315,11 +315,9 @@ bool vek_lire_resistance_acier(const chaine<vek_par_lg_mot>& mot, double& valeur
                                bool& erco);
 // "TITR" of a material block: refused when already given, then read into
 // the block's title and given to the material.
-void vek_lire_titre_materiau_acier(const chaine<vek_par_lg_mot>& mot, vek_materiau& materiau,
-                                   chaine<vek_par_lg_titre>& titre, bool& erco);
 template <class Bloc>
 void vek_lire_titre_bloc_materiau_acier(Bloc& bloc, bool& erco) {
-  vek_lire_titre_materiau_acier(bloc.mot, bloc.materiau, bloc.titre, erco);
+  if (vek_lire_titre_bloc(bloc.mot.vue(), bloc.titre, erco)) bloc.materiau.set_titre_materiau(bloc.titre.vue());
 }
 // "FIN_" of a material block, before the kind's checks of its strengths:
 // "FIN_MATE" checked, the block closed, the title required.

@@ -135,11 +135,7 @@ void vek_lire_parametres_acier(vek_bloc_situation_acier& bloc, bool& erco) {
 }
 
 void vek_lire_titre_situation_acier(vek_bloc_situation_acier& bloc, bool& erco) {
-  vek_non_repetition_chaine(bloc.mot.vue(), bloc.titre.vue(), erco);
-  if (erco) return;
-  vek_decoder_titre(bloc.titre, erco);
-  if (erco) return;
-  bloc.situation.set_titre_situation(bloc.titre.vue());
+  if (vek_lire_titre_bloc(bloc.mot.vue(), bloc.titre, erco)) bloc.situation.set_titre_situation(bloc.titre.vue());
 }
 
 void vek_lire_fin_situation_acier(vek_bloc_situation_acier& bloc, bool& erco) {
@@ -180,14 +176,6 @@ bool vek_lire_resistance_acier(const chaine<vek_par_lg_mot>& mot, double& valeur
   }
   valeur = v;
   return true;
-}
-
-void vek_lire_titre_materiau_acier(const chaine<vek_par_lg_mot>& mot, vek_materiau& materiau,
-                                   chaine<vek_par_lg_titre>& titre, bool& erco) {
-  vek_non_repetition_chaine(mot.vue(), titre.vue(), erco);
-  if (erco) return;
-  vek_decoder_titre(titre, erco);
-  if (!erco) materiau.set_titre_materiau(titre.vue());
 }
 
 void vek_fermer_bloc_materiau_acier(vek_bloc_lecture& bloc, const chaine<vek_par_lg_titre>& titre, bool& erco) {

@@ -153,10 +153,7 @@ void loc_type(loc_lecture_materiau& l, bool& erco) {
 }
 
 void loc_titr(loc_lecture_materiau& l, bool& erco) {
-  vek_non_repetition_chaine(l.mot.vue(), l.titre.vue(), erco);
-  if (erco) return;
-  vek_decoder_titre(l.titre, erco);
-  if (!erco) l.m.set_titre_materiau(l.titre.vue());
+  if (vek_lire_titre_bloc(l.mot.vue(), l.titre, erco)) l.m.set_titre_materiau(l.titre.vue());
 }
 
 // "SITU": one design situation appended and read; from now on the material's
@@ -360,10 +357,7 @@ void loc_pond(loc_lecture_situation& l, bool& erco) {
 }
 
 void loc_titr_situation(loc_lecture_situation& l, bool& erco) {
-  vek_non_repetition_chaine(l.mot.vue(), l.titre.vue(), erco);
-  if (erco) return;
-  vek_decoder_titre(l.titre, erco);
-  if (!erco) l.s.set_titre_situation(l.titre.vue());
+  if (vek_lire_titre_bloc(l.mot.vue(), l.titre, erco)) l.s.set_titre_situation(l.titre.vue());
 }
 
 // One entry of a "PARA" list: its words, the law-type checks, the value and

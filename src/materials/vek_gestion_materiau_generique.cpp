@@ -11,6 +11,7 @@
 
 #include "materials/vek_classe_intervalle.hpp"
 #include "materials/vek_edition_loi.hpp"
+#include "materials/vek_lecture_blocs.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
 #include "mechanics/store/sc2_sections.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
@@ -86,9 +87,7 @@ void vek_decoder_materiau_generique(vek_materiau_generique& materiau, bool& erco
     and_lire_deb_nom(mot, vek_par_lg_mot, erco);
     if (erco) return;
     if (mot == "TITR") {
-      vek_non_repetition_chaine(mot.vue(), titre.vue(), erco);
-      if (!erco) vek_decoder_titre(titre, erco);
-      if (!erco) materiau.set_titre_materiau(titre.vue());
+      if (vek_lire_titre_bloc(mot.vue(), titre, erco)) materiau.set_titre_materiau(titre.vue());
     } else if (mot == "SITU") {
       situation = true;
       auto& s = static_cast<vek_situation_materiau_generique&>(
@@ -146,9 +145,7 @@ void vek_decoder_situation_materiau_generique(vek_situation_materiau_generique& 
         situation.decoder_creer_loi(mot.vue(), label_loi.vue(), erco);
       }
     } else if (mot == "TITR") {
-      vek_non_repetition_chaine(mot.vue(), titre.vue(), erco);
-      if (!erco) vek_decoder_titre(titre, erco);
-      if (!erco) situation.set_titre_situation(titre.vue());
+      if (vek_lire_titre_bloc(mot.vue(), titre, erco)) situation.set_titre_situation(titre.vue());
     } else if (mot == "FIN_") {
       vek_controle_mot_fin("FIN_SITU");
       vek_assert_commande(est_renseigne_integer(situation.get_type_situation_projet()),

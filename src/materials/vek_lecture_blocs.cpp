@@ -1,6 +1,8 @@
-// Word values and given markers of the command blocks read keyword by keyword.
+// Word values, given markers and titles of the command blocks read keyword by keyword.
 // Calls the reader only.
 #include "materials/vek_lecture_blocs.hpp"
+
+#include "reader/vek_utilitaires.hpp"
 
 int vek_lire_valeur_mot(std::span<const std::string_view> valeurs, bool& erco) {
   chaine<vek_par_lg_mot> mot;
@@ -18,4 +20,11 @@ int vek_lire_valeur_mot(std::span<const std::string_view> valeurs, bool& erco) {
 void vek_marquer_attribut(std::string_view mot_clef, int& marqueur, bool& erco) {
   vek_non_repetition_integer(mot_clef, marqueur, erco);
   marqueur = 1;
+}
+
+bool vek_lire_titre_bloc(std::string_view mot_clef, chaine<vek_par_lg_titre>& titre, bool& erco) {
+  vek_non_repetition_chaine(mot_clef, titre.vue(), erco);
+  if (erco) return false;
+  vek_decoder_titre(titre, erco);
+  return !erco;
 }

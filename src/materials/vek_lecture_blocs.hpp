@@ -1,7 +1,8 @@
 // The reading of a command block keyword by keyword, as the "MATE" blocks of
 // the steels read their material, "SITU" and "PARA" blocks: a table of
 // keywords and handlers walked by one loop, word values on four letters, the
-// given markers of word-valued attributes. Calls the reader only.
+// given markers of word-valued attributes, the title of a block. Calls the
+// reader only.
 #pragma once
 
 #include <algorithm>
@@ -64,6 +65,11 @@ inline int vek_lire_valeur_mot(std::initializer_list<std::string_view> valeurs, 
 // A word-valued attribute met: its repetition is refused when its given
 // marker is already set; the marker is set in any case.
 void vek_marquer_attribut(std::string_view mot_clef, int& marqueur, bool& erco);
+
+// "TITR" of a material or situation block: refused when the block's title
+// `titre` is already given (the message names `mot_clef`), then read into it.
+// Returns whether a title was read.
+bool vek_lire_titre_bloc(std::string_view mot_clef, chaine<vek_par_lg_titre>& titre, bool& erco);
 
 // True when the keyword is a closing word ("FIN_" on four letters).
 inline bool vek_est_mot_fin(const chaine<vek_par_lg_mot>& mot) { return mot == "FIN_"; }

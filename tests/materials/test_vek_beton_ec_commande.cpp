@@ -109,6 +109,7 @@ TEST_F(BetonEcCommande, ErreursEtBornes) {
        entete + repetition("POND")},
       {"FCK 30 PREC NON TITR 'T' SITU CONS TITR 's' TITR 't' FIN_SITU FIN_MATE",
        entete + "        - Repetition interdite du mot clef:TITR\n"},
+      {"FCK 30 PREC NON TITR 'T' TITR 'U' FIN_MATE", entete + "        - Repetition interdite du mot clef:TITR\n"},
       {"FCK 30 PREC NON TITR 'T' SITU CONS TITR 's' ELS EQUI 0 FIN_SITU FIN_MATE",
        entete + ligne(" Le Coefficient d equivalence doit etre superieur a zero")},
       {"FCK 30 PREC NON TITR 'T' SITU CONS TITR 's' ELS LINE ELS PARA FIN_SITU FIN_MATE",

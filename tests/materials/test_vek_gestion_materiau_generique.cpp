@@ -55,7 +55,8 @@ TEST_F(Spec, Messages) {
       {"E20 TITR 't' SITU FIN_SITU FIN_MATE",
        "      - La Situation de projet doit etre definie\n      - Aucune loi n est definie\n"
        "      - Titre: non renseigne(e)"},
-      {"E21 SITU CONS" + loi + " TITR 's' FIN_SITU SITU CONS",
+      {"E21 TITR 't' SITU CONS TITR 's' TITR 'u'", "        - Repetition interdite du mot clef:TITR"},
+      {"E22 SITU CONS" + loi + " TITR 's' FIN_SITU SITU CONS",
        "      - Situation deja definie"},
   };
   for (const auto& c : cas) {
