@@ -108,6 +108,11 @@ class vek_situation_acier : public vek_situation_materiau {
                                          bool travail_en_compression, std::string_view label_loi);
 
  protected:
+  // The linear serviceability laws of the situation type's combinations, the
+  // cracked ones or the uncracked ones (`label` of each combination), or the
+  // stop `message` on a type without them.
+  void creer_lois_acier_lineaires_els(int no_materiau_zone, std::string_view message,
+                                      std::string_view vek_combinaison_els::* label);
   // The elastic-plateau law (vek_loi_acier_plateau) under a new limit state
   // `label_loi`: the serviceability plateau law, bounded by the limits given,
   // and the prestressing steel's perfectly plastic ultimate law, unbounded.

@@ -42,20 +42,21 @@ void vek_situation_acier::creer_lois_acier_els_ec() {
 }
 
 void vek_situation_acier::creer_lois_acier_lineaires_ec_els(int no_materiau_zone) {
-  const int type = get_type_situation_projet();
-  for (const vek_combinaison_els& c : vek_combinaisons_els(type, famille_lois().arret_lineaires_els)) {
-    const loc_limites& l = loc_limites_de(c);
-    creer_loi_acier_lineaire_ec_els(no_materiau_zone, m_module_elasticite, this->*l.traction, this->*l.compression,
-                                    travail_en_compression(), c.label);
-  }
+  creer_lois_acier_lineaires_els(no_materiau_zone, famille_lois().arret_lineaires_els, &vek_combinaison_els::label);
 }
 
 void vek_situation_acier::creer_lois_acier_lineaires_ec_els_non_fissuree(int no_materiau_zone) {
+  creer_lois_acier_lineaires_els(no_materiau_zone, famille_lois().arret_non_fissurees_els,
+                                 &vek_combinaison_els::label_non_fissure);
+}
+
+void vek_situation_acier::creer_lois_acier_lineaires_els(int no_materiau_zone, std::string_view message,
+                                                         std::string_view vek_combinaison_els::* label) {
   const int type = get_type_situation_projet();
-  for (const vek_combinaison_els& c : vek_combinaisons_els(type, famille_lois().arret_non_fissurees_els)) {
+  for (const vek_combinaison_els& c : vek_combinaisons_els(type, message)) {
     const loc_limites& l = loc_limites_de(c);
     creer_loi_acier_lineaire_ec_els(no_materiau_zone, m_module_elasticite, this->*l.traction, this->*l.compression,
-                                    travail_en_compression(), c.label_non_fissure);
+                                    travail_en_compression(), c.*label);
   }
 }
 
