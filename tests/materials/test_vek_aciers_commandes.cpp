@@ -3,21 +3,12 @@
 // closing words, and values the store refuses.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "commun/execution_vek.hpp"
 
 namespace {
-
-// The error block of a command as the console shows it: the header, then one
-// line per message (each written as a free-format record).
-std::string bloc_erreur(std::initializer_list<std::string> messages) {
-  std::string r = " Erreur de commande : \n";
-  for (const std::string& m : messages) r += " " + m + "\n";
-  return r;
-}
 
 // A message line of a command error: "     - " + the message.
 std::string m(const std::string& message) { return "     - " + message; }
