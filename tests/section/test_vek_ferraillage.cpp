@@ -845,7 +845,9 @@ TEST_F(SectionTest, BarresAuDelaDuDernierNumeroRefuseesAvantDEtrePosees) {
     EXPECT_EQ(erco, refuse) << dernier_avant;
     EXPECT_EQ(ligne_console(message), refuse) << console_;
     ASSERT_EQ(f.m_les_points_zone.nombre(), refuse ? 0 : 6 * lits) << dernier_avant;
-    if (!refuse) EXPECT_EQ(vek_element<vek_point>(f.m_les_points_zone, 6 * lits).m_numero_point, 99999);
+    if (!refuse) {
+      EXPECT_EQ(vek_element<vek_point>(f.m_les_points_zone, 6 * lits).m_numero_point, 99999);
+    }
   }
 
   // On a circle of diameter 1: 15 bars (pi (1 - 2 (d/2 + c)) / 0.2 rounded up).
