@@ -182,3 +182,39 @@ TEST_F(CisContraintes, EffortsAuCentreDeTorsion) {
   ecrire([&] { s.cis_calcul_et_edition_contraintes_sous_chargements("G", true, ty, tz, 0); });
   EXPECT_GT(s.cis_get_pt_paroi(1)->m_tau_maximal_debut_paroi, 1.0);
 }
+
+// A channel of constant thickness t (flanges of width b towards +y, web of
+// height h) under shear forces through its shear centre, against the elementary
+// flow q = V S / I of thin walls: a force F_Z gives nothing at the flange tips
+// and F_Z b t (h/2) / I_y along the web ends, |q| / t being the stress; a force
+// F_Y (along the axis of symmetry) gives t b (b/2 - y_G) / I_z at both web
+// ends, with y_G = b2 / (2 b + h) and I_z = h t y_G2 + 2 (t b3/12 + b t (b/2 - y_G)2).
+// The largest stress reported is the largest of these wall-end values.
+TEST_F(CisContraintes, ProfilEnUContreLesFluxElementaires) {
+  const double b = 1.0, h = 2.0, t = 0.05;
+  const double iy = 2 * b * t * (h / 2) * (h / 2) + t * h * h * h / 12;
+  const double yg = b * b / (2 * b + h);
+  const double iz = h * t * yg * yg + 2 * (t * b * b * b / 12 + b * t * (b / 2 - yg) * (b / 2 - yg));
+  const double tau_z = b * t * (h / 2) / iy / t;
+  const double tau_y = t * b * (b / 2 - yg) / iz / t;
+  for (const int direction : {1, 2}) {
+    SCOPED_TRACE(direction);
+    cis_cisaillement_section s;
+    analyser(s, {{b, h / 2}, {0, h / 2}, {0, -h / 2}, {b, -h / 2}}, {{1, 2, t, t}, {2, 3, t, t}, {3, 4, t, t}});
+    const double ty = direction == 1 ? 1.0 : 0.0, tz = direction == 2 ? 1.0 : 0.0;
+    const double yc = s.m_centre_torsion_rep_principal_curv_final_y;
+    const double zc = s.m_centre_torsion_rep_principal_curv_final_z;
+    ecrire([&] { s.cis_calcul_et_edition_contraintes_sous_chargements("U", true, ty, tz, yc * tz - zc * ty); });
+    const double tau = direction == 1 ? tau_y : tau_z;
+    EXPECT_NEAR(s.cis_get_pt_paroi(1)->m_tau_maximal_debut_paroi, 0.0, 1e-9);
+    EXPECT_NEAR(s.cis_get_pt_paroi(1)->m_tau_maximal_fin_paroi, tau, 1e-9 * tau);
+    EXPECT_NEAR(s.cis_get_pt_paroi(2)->m_tau_maximal_debut_paroi, tau, 1e-9 * tau);
+    EXPECT_NEAR(s.cis_get_pt_paroi(2)->m_tau_maximal_fin_paroi, tau, 1e-9 * tau);
+    EXPECT_NEAR(s.cis_get_pt_paroi(3)->m_tau_maximal_debut_paroi, tau, 1e-9 * tau);
+    EXPECT_NEAR(s.cis_get_pt_paroi(3)->m_tau_maximal_fin_paroi, 0.0, 1e-9);
+    EXPECT_NEAR(s.m_tau_maximal, tau, 1e-9 * tau);
+  }
+  // The note rounds them as the "CISA" case of these dimensions prints them.
+  EXPECT_NEAR(tau_z, 7.5, 1e-12);
+  EXPECT_NEAR(tau_y, 12.0, 1e-12);
+}
