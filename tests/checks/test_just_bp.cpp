@@ -651,3 +651,79 @@ TEST(JustBp, ModuleNulDuBetonFinal) {
   // The permanent equilibrium was solved, no combined force.
   EXPECT_EQ(lignes_avec(r.console, "==> Equilibre sous :").size(), 1u);
 }
+
+namespace {
+
+// EN 1992-1-1 (3.17) with n = 2, εc2 = 2 ‰ and fcd = fck / 1.5 (αcc = 1):
+// the ultimate law of a Eurocode concrete in service, compression positive.
+double parabole_rectangle(double fck, double eps) {
+  const double fcd = fck / 1.5, x = std::min(eps, 0.002) / 0.002;
+  return eps <= 0 ? 0.0 : fcd * (1 - (1 - x) * (1 - x));
+}
+
+// The number of the n-th line holding `morceau` (after its last blank).
+double nombre_de_ligne(const std::string& texte, const std::string& morceau, std::size_t n) {
+  const std::vector<std::string> l = lignes_avec(texte, morceau);
+  if (l.size() <= n) return std::nan("");
+  return std::stod(l[n].substr(l[n].find(morceau) + morceau.size()));
+}
+
+}  // namespace
+
+// One grouted tendon (1500 mm2 at 0.2 m, 1200 MPa) in a C40 rectangle
+// 0.5 x 1.0 checked on ELU_DURABLE, where the concrete follows the
+// parabola-rectangle: from the printed planes, the final tendon stress is
+// σp + Ep (εperm − εfin) at the tendon by the weighted-law method (the bonded
+// tendon follows the concrete), and σp + (Ep / Ec0) σc(εperm) − Ep εfin by
+// the return to state 0 (the concrete at the tendon is brought back to zero
+// strain with its tangent modulus at the origin Ec0 = 2 fcd / εc2, not its
+// secant one), εperm and εfin being the concrete strains at the tendon under
+// G + P and under G + P + Q. The final plane balances G + P + Q with that
+// tendon stress on the concrete net of the tendon.
+TEST(JustBp, TensionFinaleDuCableALEtatLimiteUltime) {
+  const double bb = 0.5, hh = 1.0, zp = 0.2, ap = 1500e-6, sigma_p = 1200, ep_cable = 205000, fck = 40;
+  const cable_test c1{"C1", "T15", 6, 0.25, zp, 1500};
+  const std::string commandes = "MATE BETO C40P FCK 40 PREC OUI TITR 'c' FIN_MATE\n"
+                                "MATE PREC T15 FP01 1640 FPK 1860 TYPE BARRE TITR 't' FIN_MATE\n" +
+                                rectangle_precontraint("C40P", bb, hh, {c1}) + "JUST S SOLL L1 FIN_JUST\n";
+  double tensions[2] = {0, 0};
+  for (const bool retour : {true, false}) {
+    SCOPED_TRACE(retour ? "retour a l'etat 0" : "ponderation des lois");
+    const resultat_cas r = executer_cas(commandes, {}, [&] {
+      methode(retour, 1);
+      ajouter_sollicitations({bloc("ELU_DURABLE", "EXPLOITATION_SERVICE", true,
+                                   {effort("G", 0, 0.45, 0, "G0"),
+                                    effort("P", 0, 0, 0, "P1", {tension("C1", 6, sigma_p, 1.0)}),
+                                    effort("Q", 0, 0.4, 0, "Q1")})},
+                             hyperstatique);
+    });
+    ASSERT_EQ(r.statut, 0) << r.console;
+    const double ex_perm = nombre_de_ligne(r.txt, "* Ex:", 0), ry_perm = nombre_de_ligne(r.txt, "* Ry:", 0);
+    const double ex_fin = nombre_de_ligne(r.txt, "* Ex:", 1), ry_fin = nombre_de_ligne(r.txt, "* Ry:", 1);
+    const auto cables = rangees(r.txt, "Num_Cable", "6");
+    ASSERT_EQ(cables.size(), 2u) << r.txt;
+    EXPECT_EQ(std::stod(cables[0][6]), -sigma_p);
+    const double eps_perm = ex_perm + ry_perm * zp, eps_fin = ex_fin + ry_fin * zp;
+    const double ec0 = 2 * (fck / 1.5) / 0.002;
+    const double attendue = retour ? sigma_p + ep_cable / ec0 * parabole_rectangle(fck, eps_perm) - ep_cable * eps_fin
+                                   : sigma_p + ep_cable * (eps_perm - eps_fin);
+    tensions[retour ? 0 : 1] = -std::stod(cables[1][6]);
+    EXPECT_NEAR(tensions[retour ? 0 : 1], attendue, 0.06);
+    // Equilibrium of the final plane: the concrete by the midpoint rule less
+    // the tendon's hole, the tendon in tension.
+    double n = 0, m = 0;
+    const int nz = 20000;
+    for (int k = 0; k < nz; ++k) {
+      const double z = (k + 0.5) * hh / nz, s = parabole_rectangle(fck, ex_fin + ry_fin * z) * bb * hh / nz;
+      n += s;
+      m += s * z;
+    }
+    const double s_trou = parabole_rectangle(fck, eps_fin) * ap;
+    n -= s_trou + attendue * ap;
+    m -= (s_trou + attendue * ap) * zp;
+    EXPECT_NEAR(n, 0.0, 3e-4);
+    EXPECT_NEAR(m, 0.85, 1e-4);
+  }
+  // The two methods part by more than the printed precision.
+  EXPECT_GT(tensions[1] - tensions[0], 1.0);
+}
