@@ -22,3 +22,12 @@ inline std::vector<std::string> lignes_avec(const std::string& texte, const std:
   }
   return r;
 }
+
+// The bullet items of a text note ("    - " at the start of the line), the
+// bullet removed (the note drops trailing blanks).
+inline std::vector<std::string> puces(const std::string& texte) {
+  std::vector<std::string> r;
+  for (const std::string& l : lignes_de(texte))
+    if (l.rfind("    - ", 0) == 0) r.push_back(l.substr(6));
+  return r;
+}

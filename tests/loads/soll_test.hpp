@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "commun/commandes_test.hpp"
 #include "commun/fichiers_test.hpp"
 #include "commun/lignes_commandes.hpp"
+#include "commun/textes_test.hpp"
 #include "loads/vek_gestion_sollicitations.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "platform/unites.hpp"
@@ -96,9 +96,8 @@ class SollTest : public ::testing::Test {
   // The lines of the console that reports wrote (their lines begin with a
   // blank; echoed input lines do not).
   std::string rapports() const {
-    std::istringstream in(console_);
     std::string r;
-    for (std::string l; std::getline(in, l);)
+    for (const std::string& l : lignes_de(console_))
       if (!l.empty() && l[0] == ' ') r += l + "\n";
     return r;
   }

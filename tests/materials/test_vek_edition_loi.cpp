@@ -2,6 +2,7 @@
 // the polynomials evaluated here, the drawing file and its name.
 #include <filesystem>
 
+#include "commun/textes_test.hpp"
 #include "materials/vek_edition_loi.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
 #include "mechanics/store/sc2_sections.hpp"
@@ -41,33 +42,13 @@ class EditionLoi : public Dessin {
       utl_02_fin_puce();
     });
   }
-  // The bullet lines of the text note.
-  std::vector<std::string> puces() const {
-    std::vector<std::string> r;
-    for (const std::string& l : lignes_de(txt_))
-      if (l.rfind("    - ", 0) == 0) r.push_back(l.substr(6));
-    return r;
-  }
-  static std::vector<std::string> lignes_de(const std::string& t) {
-    std::vector<std::string> r;
-    std::string l;
-    for (char c : t) {
-      if (c == '\n') {
-        r.push_back(l);
-        l.clear();
-      } else {
-        l += c;
-      }
-    }
-    return r;
-  }
 };
 
 // One interval of degree 1, no bound: 11 points from -0.001 to 0.001.
 TEST_F(EditionLoi, LoiNonBorneeAUnIntervalle) {
   loi(901, 1006, {0.0}, {{0.0, 30000.0}});
   lister(901, 1006);
-  EXPECT_EQ(puces(), (std::vector<std::string>{"type de trou : EMCOMBREMENT",
+  EXPECT_EQ(puces(txt_), (std::vector<std::string>{"type de trou : EMCOMBREMENT",
                                                "Deformation     :0.0000 - Loi : 0.0000 +30000.x"}));
   sc2_matrice c(2, 1);
   c(1, 0) = 30000.0;
@@ -94,7 +75,7 @@ TEST_F(EditionLoi, LoiBorneeATroisIntervalles) {
   const std::vector<std::vector<double>> coef = {{0.0, 20000.0}, {10.0, 10000.0}, {30.0, 0.0}};
   loi(902, 3010, eps, coef, -0.0005, 0.003);
   lister(902, 3010);
-  EXPECT_EQ(puces(), (std::vector<std::string>{"type de trou : EMCOMBREMENT",
+  EXPECT_EQ(puces(txt_), (std::vector<std::string>{"type de trou : EMCOMBREMENT",
                                                "Deformation min :-0.50000E-03 - Contrainte min :-10.000",
                                                "Deformation max :0.30000E-02 - Contrainte max :30.000",
                                                "Deformation     :0.0000 - Loi : 0.0000 +20000.x",
@@ -135,7 +116,7 @@ TEST_F(EditionLoi, LoiBorneeATroisIntervalles) {
 TEST_F(EditionLoi, TextesDesPolynomes) {
   loi(903, 2004, {0.0, 0.001}, {{5.0}, {-2.5}});
   lister(903, 2004);
-  EXPECT_EQ(puces(), (std::vector<std::string>{"type de trou : EMCOMBREMENT",
+  EXPECT_EQ(puces(txt_), (std::vector<std::string>{"type de trou : EMCOMBREMENT",
                                                "Deformation     :0.0000 - Loi : 5.0000",
                                                "Deformation     :0.10000E-02 - Loi : -2.5000"}));
   sc2_matrice c(4, 1);
@@ -156,8 +137,8 @@ TEST_F(EditionLoi, TextesDesPolynomes) {
     sc2_ier ier{};
     sc2_fixer_type_trou(903, etat, t.type, ier);
     lister(903, etat);
-    ASSERT_FALSE(puces().empty());
-    EXPECT_EQ(puces()[0], t.texte);
+    ASSERT_FALSE(puces(txt_).empty());
+    EXPECT_EQ(puces(txt_)[0], t.texte);
     ++etat;
   }
 }
@@ -189,7 +170,7 @@ TEST_F(EditionLoi, UniteOnzeEncoreConnectee) {
 TEST_F(EditionLoi, LoiNulle) {
   loi(905, 1004, {0.0}, {{0.0, 0.0, 0.0, 0.0}});
   lister(905, 1004);
-  EXPECT_EQ(puces()[1], "Deformation     :0.0000 - Loi : 0.0000 +0.0000x  +0.0000x2 +0.0000x3");
+  EXPECT_EQ(puces(txt_)[1], "Deformation     :0.0000 - Loi : 0.0000 +0.0000x  +0.0000x2 +0.0000x3");
   EXPECT_TRUE(xml_bien_forme(lire("Svg_t/Loi_9051004.svg")));
 }
 

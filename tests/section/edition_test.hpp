@@ -8,7 +8,6 @@
 #include <functional>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,14 +61,6 @@ inline std::vector<element_svg> balises(const std::vector<element_svg>& v, const
 inline bool xml_bien_forme(const std::string& chemin) {
   if (std::system("command -v xmllint >/dev/null 2>&1") != 0) return true;
   return std::system(("xmllint --noout '" + chemin + "' 2>/dev/null").c_str()) == 0;
-}
-
-// The lines of a text.
-inline std::vector<std::string> lignes_de(const std::string& texte) {
-  std::vector<std::string> r;
-  std::istringstream in(texte);
-  for (std::string l; std::getline(in, l);) r.push_back(l);
-  return r;
 }
 
 // True when `attendues` appear in `texte` as lines, in this order (others between).

@@ -14,6 +14,7 @@
 #include "commun/commandes_test.hpp"
 #include "commun/fichiers_test.hpp"
 #include "commun/lignes_commandes.hpp"
+#include "commun/textes_test.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "materials/vek_gestion_materiau_generique.hpp"
 #include "mechanics/store/sc2_sections.hpp"
@@ -71,8 +72,7 @@ class SectionTest : public ::testing::Test {
 
   // The console holds this line.
   bool ligne_console(const std::string& ligne) const {
-    std::istringstream in(console_);
-    for (std::string l; std::getline(in, l);)
+    for (const std::string& l : lignes_de(console_))
       if (l == ligne) return true;
     return false;
   }

@@ -18,23 +18,30 @@
 inline constexpr double module_t1860 = 195000.0;
 inline constexpr int etat_lim_t1860 = 1010;
 
+// Adds a prestressing steel of characteristic strengths fpk and fp0,1k (MPa)
+// to the registry, without a law; its number in the store.
+inline int ajouter_acier_precontrainte(const char* nom, double fpk, double fp0_1k) {
+  vek_materiau_precontrainte_ec m;
+  m.set_nom_materiau(nom);
+  m.set_type_materiau(vek_par_materiau_type_precontrainte);
+  m.set_numero_materiau_sc2(vek_mod_les_materiaux.nombre() + 1);
+  m.m_fpk = fpk;
+  m.m_fp0_1k = fp0_1k;
+  vek_mod_les_materiaux.ajouter(m);
+  return m.get_numero_materiau_sc2();
+}
+
 class ServicesTest : public SectionTest {
  protected:
   void SetUp() override {
     SectionTest::SetUp();
     if (est_renseigne_integer(vek_get_materiau_numero_sc2("T1860"))) return;
-    vek_materiau_precontrainte_ec m;
-    m.set_nom_materiau("T1860");
-    m.set_type_materiau(vek_par_materiau_type_precontrainte);
-    m.set_numero_materiau_sc2(vek_mod_les_materiaux.nombre() + 1);
-    m.m_fpk = 1860;
-    m.m_fp0_1k = 1640;
-    vek_mod_les_materiaux.ajouter(m);
+    const int numero = ajouter_acier_precontrainte("T1860", 1860, 1640);
     sc2_matrice coefficients(2, 1);
     coefficients(1, 0) = module_t1860;  // sigma = E eps on one interval
     sc2_ier ier{};
     const double debut[1] = {0.0};
-    sc2_creer_loi(m.get_numero_materiau_sc2(), etat_lim_t1860, debut, coefficients, ier);
+    sc2_creer_loi(numero, etat_lim_t1860, debut, coefficients, ier);
     ASSERT_EQ(ier[0], 0);
   }
 };

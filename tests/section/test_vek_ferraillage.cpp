@@ -288,9 +288,7 @@ TEST_F(SectionTest, AvertissementDEspacementSurLaConsole) {
   // 0.6 wide: the offset side 0.515 in 3 gaps of 0.17167 with E_MI 0.18.
   ASSERT_FALSE(executer(section(nom, rectangle(0.6, 0.6), ferr("F", "DISP SUPE STRI E_MI 0.18")))) << console_;
   const double ecart = (lu(0.6) - 2 * delta_defaut) / 3;
-  std::istringstream in(console_);
-  std::vector<std::string> lignes;
-  for (std::string l; std::getline(in, l);) lignes.push_back(l);
+  const std::vector<std::string> lignes = lignes_de(console_);
   const auto debut = std::find(lignes.begin(), lignes.end(), " ATTENTION  - Espacements max ou min non verifies : ");
   ASSERT_NE(debut, lignes.end()) << console_;
   ASSERT_GE(lignes.end() - debut, 5);

@@ -185,15 +185,7 @@ TEST_F(RequetesTest, ContrainteLimiteDesCables) {
   EXPECT_EQ(vek_contrainte_limite_precontrainte_section("REQ_S", "P1"), limite_fp0_1k);
   EXPECT_EQ(vek_contrainte_limite_precontrainte_section("REQ_S", "P2"), limite_fp0_1k);
   // Where 0.8 fpk is the smaller.
-  if (!est_renseigne_integer(vek_get_materiau_numero_sc2("T1770"))) {
-    vek_materiau_precontrainte_ec m;
-    m.set_nom_materiau("T1770");
-    m.set_type_materiau(vek_par_materiau_type_precontrainte);
-    m.set_numero_materiau_sc2(vek_mod_les_materiaux.nombre() + 1);
-    m.m_fpk = 1770;
-    m.m_fp0_1k = 1600;
-    vek_mod_les_materiaux.ajouter(m);
-  }
+  if (!est_renseigne_integer(vek_get_materiau_numero_sc2("T1770"))) ajouter_acier_precontrainte("T1770", 1770, 1600);
   ASSERT_FALSE(
       executer("SECT REQ_T1770 TITR 's' PREC P TITR 'p' MATE T1770 AIRE 150 POIN NUME 1 Y 0 Z 0 FIN_POIN "
                "FIN_PREC PREC Q TITR 'q' MATE LOI AIRE 150 POIN NUME 2 Y 1 Z 0 FIN_POIN FIN_PREC "

@@ -156,6 +156,3 @@ inline void charger_definition(cis_cisaillement_section& s, cis_definition_secti
   for (int i = 1; i <= nb_points; ++i) s.cis_set_point_jonction(i, cis_point_de_liste(d.m_les_points_jonction_parois, i));
   for (int j = 1; j <= nb_parois; ++j) s.cis_set_paroi(j, cis_paroi_de_liste(d.m_les_parois, j));
 }
-
-// The console lines of a call (run in a child process) and its exit status.
-#include "commun/capture.hpp"

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "commun/capture.hpp"
 #include "outils_cisaillement.hpp"
 #include "platform/unites.hpp"
 #include "reader/vek_utilit.hpp"

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
+#include <string>
+#include <vector>
 
+#include "commun/textes_test.hpp"
 #include "note/outils_note.hpp"
 #include "outils_cisaillement.hpp"
 
@@ -19,14 +21,6 @@ void caisson_carre(cis_cisaillement_section& s, double y0, double z0) {
   bool erreur = false;
   s.cis_calcul_cisaillement_torsion(erreur);
   ASSERT_FALSE(erreur);
-}
-
-// The lines of a text.
-std::vector<std::string> lignes_de(const std::string& texte) {
-  std::vector<std::string> l;
-  std::istringstream in(texte);
-  for (std::string x; std::getline(in, x);) l.push_back(x);
-  return l;
 }
 
 bool contient_ligne(const std::string& texte, const std::string& ligne) {

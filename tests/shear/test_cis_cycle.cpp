@@ -2,6 +2,7 @@
 // running maxima carried from one section to the next.
 #include <gtest/gtest.h>
 
+#include "commun/capture.hpp"
 #include "outils_cisaillement.hpp"
 #include "reader/vek_utilit.hpp"
 

@@ -2,6 +2,7 @@
 // the merge of two definitions.
 #include <gtest/gtest.h>
 
+#include "commun/capture.hpp"
 #include "outils_cisaillement.hpp"
 
 namespace {

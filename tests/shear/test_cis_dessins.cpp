@@ -6,10 +6,10 @@
 #include <cmath>
 #include <filesystem>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "commun/textes_test.hpp"
 #include "note/outils_note.hpp"
 #include "note/utl_04_dessin.hpp"
 #include "outils_cisaillement.hpp"
@@ -17,13 +17,6 @@
 #include "shear/cis_utilit.hpp"
 
 namespace {
-
-std::vector<std::string> lignes_de(const std::string& texte) {
-  std::vector<std::string> l;
-  std::istringstream in(texte);
-  for (std::string x; std::getline(in, x);) l.push_back(x);
-  return l;
-}
 
 // The SVG files of the working directory.
 std::set<std::string> fichiers_svg() {

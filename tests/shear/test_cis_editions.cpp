@@ -5,30 +5,14 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "commun/textes_test.hpp"
 #include "note/outils_note.hpp"
 #include "outils_cisaillement.hpp"
 
 namespace {
-
-std::vector<std::string> lignes_de(const std::string& texte) {
-  std::vector<std::string> l;
-  std::istringstream in(texte);
-  for (std::string x; std::getline(in, x);) l.push_back(x);
-  return l;
-}
-
-// The lines of the text note that are bullet items, the bullet removed (the
-// note drops trailing blanks).
-std::vector<std::string> puces(const std::string& texte) {
-  std::vector<std::string> r;
-  for (const std::string& l : lignes_de(texte))
-    if (l.rfind("    - ", 0) == 0) r.push_back(l.substr(6));
-  return r;
-}
 
 // Channel of flanges b = 1 (towards +y) and web h = 2, t = 0.1 everywhere:
 // points 1 (1, 1), 2 (0, 1), 3 (0, -1), 4 (1, -1); walls top flange, web, bottom flange.

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "commun/capture.hpp"
 #include "note/outils_dessin.hpp"
 #include "outils_cisaillement.hpp"
 
