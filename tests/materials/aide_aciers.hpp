@@ -10,6 +10,7 @@
 #include "materials/vek_gestion_acier_charpente.hpp"
 #include "materials/vek_gestion_acier_ec.hpp"
 #include "materials/vek_gestion_precontrainte_ec.hpp"
+#include "materiaux_test.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
 #include "mechanics/store/sc2_sections.hpp"
 
@@ -59,20 +60,6 @@ template <class Situation>
 Situation& situation_no(vek_materiau& m, int position) {
   uef_garde_pointage g(m.m_les_situations, position);
   return dynamic_cast<Situation&>(g.element());
-}
-
-// The labels of a situation's limit states, in order, and their numbers.
-inline std::vector<std::string> labels_etats(const vek_situation_materiau& s) {
-  std::vector<std::string> r;
-  for (int i = 1; i <= s.nb_etat_limite_situation(); ++i)
-    r.emplace_back(s.get_etat_limite_situation(i).m_label_etat_limite.trim());
-  return r;
-}
-inline std::vector<int> numeros_etats(const vek_situation_materiau& s) {
-  std::vector<int> r;
-  for (int i = 1; i <= s.nb_etat_limite_situation(); ++i)
-    r.push_back(s.get_etat_limite_situation(i).m_numero_etat_limite_sc2);
-  return r;
 }
 
 using etats = std::vector<std::string>;

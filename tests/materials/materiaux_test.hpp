@@ -1,6 +1,7 @@
 // Helpers of the material tests: a material and a situation class of the
-// tests' own (no kind reader involved), the fixture that runs "MATE" on a
-// command text; the console of a stop comes from commun/arrets.hpp.
+// tests' own (no kind reader involved), readers of a situation's limit states,
+// the fixture that runs "MATE" on a command text; the console of a stop comes
+// from commun/arrets.hpp.
 #pragma once
 
 #include <string>
@@ -34,6 +35,20 @@ inline sit_test situation_de_type(int type) {
   s.set_type_situation_projet(type);
   s.set_label_situation(vek_conversion_en_label_situation(type).vue());
   return s;
+}
+
+// The labels of a situation's limit states, in order, and their numbers.
+inline std::vector<std::string> labels_etats(const vek_situation_materiau& s) {
+  std::vector<std::string> r;
+  for (int i = 1; i <= s.nb_etat_limite_situation(); ++i)
+    r.emplace_back(s.get_etat_limite_situation(i).m_label_etat_limite.trim());
+  return r;
+}
+inline std::vector<int> numeros_etats(const vek_situation_materiau& s) {
+  std::vector<int> r;
+  for (int i = 1; i <= s.nb_etat_limite_situation(); ++i)
+    r.push_back(s.get_etat_limite_situation(i).m_numero_etat_limite_sc2);
+  return r;
 }
 
 // The text blank-padded to n characters.

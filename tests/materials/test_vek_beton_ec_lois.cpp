@@ -78,13 +78,6 @@ class BetonEcLois : public MateTest {
   static vek_situation_beton_ec& situation(const std::string& nom, const std::string& label) {
     return *dynamic_cast<vek_situation_beton_ec*>(vek_get_pt_situation_materiau(nom, label));
   }
-  // The limit-state numbers of a situation, in list order.
-  static std::vector<int> numeros(const vek_situation_materiau& s) {
-    std::vector<int> r;
-    for (int i = 1; i <= s.nb_etat_limite_situation(); ++i)
-      r.push_back(s.get_etat_limite_situation(i).m_numero_etat_limite_sc2);
-    return r;
-  }
 };
 
 // A default C30: five situations in the order 1, 2, 3, 5, 4, their limit
@@ -106,7 +99,7 @@ TEST_F(BetonEcLois, C30ParDefaut) {
     EXPECT_EQ(s.get_titre_situation().trim(), labels[i]);
     EXPECT_EQ(s.get_titre_materiau().trim(), "C30");
     EXPECT_EQ(s.get_numero_materiau_sc2(), mat);
-    EXPECT_EQ(numeros(s), attendus[i]) << labels[i];
+    EXPECT_EQ(numeros_etats(s), attendus[i]) << labels[i];
   }
   // Service: both ages 28 days, no creep, the linear laws take Ecm.
   const c_ref r{30};
@@ -187,7 +180,7 @@ TEST_F(BetonEcLois, ParabolesDeService) {
                           "SITU EXPL SERV TITR 's' ELS PARA "
                           "PARA COEF ELS CARA COMP 0.6 COEF ELS FREQ COMP 1 FIN_PARA FIN_SITU FIN_MATE");
   const vek_situation_beton_ec& s = situation("L_PARA", "EXPLOITATION_SERVICE");
-  EXPECT_EQ(numeros(s), (std::vector<int>{1001, 1002, 1003, 1004, 1005, 1006, 1010}));
+  EXPECT_EQ(numeros_etats(s), (std::vector<int>{1001, 1002, 1003, 1004, 1005, 1006, 1010}));
   // 30 (2x - x^2) = f_lim at x = 1 - sqrt(1 - f_lim / 30), x = ε / εc2.
   EXPECT_REL(bornes(mat, 1006).second, 0.002 * (1 - std::sqrt(0.4)), 1e-6);
   EXPECT_REL(bornes(mat, 1004).second, 0.002 * (1 - std::sqrt(0.55)), 1e-6);
