@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "aide_aciers.hpp"
 #include "commun/capture.hpp"
 #include "commun/lois_test.hpp"
 #include "materials/vek_aciers_ec.hpp"
@@ -127,13 +128,7 @@ TEST(AciersCoefficients, Charpente) {
 
 // ---- Laws
 
-struct LoisAciers : ::testing::Test {
-  void SetUp() override {
-    sc2_quitter();
-    sc2_err_effacer();
-  }
-  void TearDown() override { sc2_quitter(); }
-};
+struct LoisAciers : MagasinVide {};
 
 // EN 1992-1-1 3.2.7(2) curve A: design law with an inclined top branch.
 struct loi_ec2 {

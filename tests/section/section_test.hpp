@@ -151,6 +151,16 @@ inline vek_zone* zone_nommee(const char* section, const char* nom) {
   return vek_zone_de(vek_pointeur_zone(s->m_toutes_les_zones_de_la_section, nom).pt_zone);
 }
 
+// A section made in the test and created in the store (not in the registry).
+inline vek_section& nouvelle_section(const char* nom, int symetrie = vek_par_integer_non_renseigne) {
+  vek_section& s = vek_allouer_zone<vek_section>();
+  s.initialiser_section(nom);
+  s.set_symetrie(symetrie);
+  sc2_ier ier{};
+  sc2_creer_section(s.get_numero_section_sc2(), ier);
+  return s;
+}
+
 // A zone of that kind attached under `mere` and initialised (not yet in the store).
 inline vek_zone& zone_attachee(vek_zone_generalisee& mere, vek_section& s, const char* type, const char* nom) {
   vek_zone* z = vek_allouer_zone_type(type);

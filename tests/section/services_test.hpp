@@ -89,10 +89,7 @@ inline std::vector<int> zones_sc2(const char* section, const char* zone) {
 
 // A section made in the test, created in the store and registered.
 inline vek_section& section_enregistree(const char* nom) {
-  vek_section& s = vek_allouer_zone<vek_section>();
-  s.initialiser_section(nom);
-  sc2_ier ier{};
-  sc2_creer_section(s.get_numero_section_sc2(), ier);
+  vek_section& s = nouvelle_section(nom);
   vek_zone_generalisee_pointeur h;
   h.pt_zone = &s;
   vek_mod_les_sections.ajouter(h);

@@ -219,14 +219,6 @@ TEST_F(EditionZoneTest, RienNeResteEmprunte) {
 
 // ---- Zones built in the test: bars in groups, nesting deeper than the note's levels.
 
-vek_section& nouvelle_section(const char* nom) {
-  vek_section& s = vek_allouer_zone<vek_section>();
-  s.initialiser_section(nom);
-  sc2_ier ier{};
-  sc2_creer_section(s.get_numero_section_sc2(), ier);
-  return s;
-}
-
 // Bars of diameter d in groups of c at the points (y, z), numbered from 1,
 // entered in the store.
 vek_ferraillage& barres(vek_section& s, double d, int c, const std::vector<std::array<double, 2>>& points) {

@@ -642,16 +642,8 @@ TEST_F(SectionTest, ProfilsDeCharpente) {
 // A steel zone without "MATE" takes the material of its first plate at the
 // end of its "PROF" block (the section's list of materials clears it later).
 TEST_F(SectionTest, CharpenteSansMateriauPrendCeluiDuPremierProfil) {
-  vek_section& s = vek_allouer_zone<vek_section>();
-  s.initialiser_section("PROFDIR");
-  sc2_ier ier{};
-  sc2_creer_section(s.get_numero_section_sc2(), ier);
-  vek_zone* k = vek_allouer_zone_type("CHAR");
-  k->m_est_sous_section = true;
-  vek_zone_generalisee_pointeur h;
-  h.pt_zone = k;
-  s.m_les_zones.ajouter(h);
-  vek_initialiser_zone_gene(*k, "K", s, s);
+  vek_section& s = nouvelle_section("PROFDIR");
+  vek_zone* k = &zone_attachee(s, s, "CHAR", "K");
   bool erco = false;
   for (int i = 1; i <= 2; ++i) {
     vek_point p;

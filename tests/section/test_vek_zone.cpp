@@ -12,16 +12,6 @@
 
 namespace {
 
-// A section made in the test and created in the store (not in the registry).
-vek_section& nouvelle_section(const char* nom, int symetrie = vek_par_integer_non_renseigne) {
-  vek_section& s = vek_allouer_zone<vek_section>();
-  s.initialiser_section(nom);
-  s.set_symetrie(symetrie);
-  sc2_ier ier{};
-  sc2_creer_section(s.get_numero_section_sc2(), ier);
-  return s;
-}
-
 void ajouter(vek_zone& z, std::initializer_list<point_lu> l) {
   bool erco = false;
   for (const auto& p : l) {
