@@ -1,10 +1,11 @@
 // Shear section: one load case (two shear forces and a torque) brought to the
 // principal frame and the shear centre, the shear stresses at both ends of
-// every wall, and their chapter of the note.
+// every wall, the largest stress along the walls, and their chapter of the note.
 // Calls the note writer (5) and the number texts of the reader (1).
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "note/utl_02_ecriture_resu.hpp"
 #include "platform/chaine.hpp"
@@ -21,6 +22,62 @@ void loc_liste_valeurs(std::initializer_list<std::pair<const char*, double>> ite
   utl_02_debut_puce();
   for (const auto& [libelle, valeur] : items) utl_02_ecrire_puce(std::string(libelle) + loc_valeur(valeur));
   utl_02_fin_puce();
+}
+
+// Largest |q(x)| / t(x) strictly inside a wall when it exceeds `pic_min` by
+// more than rounding noise, else -1 (also when the wall's flow cannot be
+// followed along it). `echelle` is the size of the flows at the wall's ends.
+// Along the wall (x from its start, length L, t(x) = e1 + p x linear between
+// the given thicknesses) the flow of the load case is
+//   q(x) = q0 - int_0^x g t dxi,  g(x) = g0 + g1 x = F_Y Y(x) / I_Z + F_Z Z(x) / I_Y,
+// the torsion flow being constant: the same integral as the wall's end flows,
+// so q(L) must give their end value back (else the ends alone are kept).
+// The peaks of q/t are the roots of N = q' t - p q = -g t2 - p q, and
+// N' = -t (g1 t + p g) changes sign once at most, at the root of a linear
+// function: N is monotone on at most two pieces, each bisected to the last bit.
+// At a root the slope of q/t vanishes, so the value there is exact to rounding.
+double loc_pic_interieur(double lg, double e1, double e2, double q0, double g0, double g1, double q_fin,
+                         double echelle_extremites, double pic_min) {
+  if (!(lg > 0.0) || !(e1 > 0.0) || !(e2 > 0.0)) return -1.0;
+  const double echelle = echelle_extremites + (std::fabs(g0) + std::fabs(g1) * lg) * std::max(e1, e2) * lg;
+  const double p = (e2 - e1) / lg;
+  const auto t = [&](double x) { return e1 + p * x; };
+  const auto q = [&](double x) {
+    return q0 - x * (g0 * e1 + x * ((g0 * p + g1 * e1) / 2.0 + x * g1 * p / 3.0));
+  };
+  const auto n = [&](double x) {
+    const double tx = t(x);
+    return -(g0 + g1 * x) * tx * tx - p * q(x);
+  };
+  const double q_l = q(lg);
+  if (!std::isfinite(q_l) || !std::isfinite(echelle) || std::fabs(q_l - q_fin) > 1e-9 * echelle) return -1.0;
+
+  std::vector<double> bornes{0.0};
+  if (g1 != 0.0 && p != 0.0) {
+    const double x_h = -(g1 * e1 + g0 * p) / (2.0 * g1 * p);
+    if (x_h > 0.0 && x_h < lg) bornes.push_back(x_h);
+  }
+  bornes.push_back(lg);
+  double pic = -1.0;
+  for (std::size_t k = 0; k + 1 < bornes.size(); ++k) {
+    double a = bornes[k];
+    double b = bornes[k + 1];
+    const double na = n(a);
+    const double nb = n(b);
+    if (na == 0.0 || nb == 0.0 || (na < 0.0) == (nb < 0.0)) continue;
+    const bool a_negatif = na < 0.0;
+    for (int i = 0; i < 200; ++i) {
+      const double m = 0.5 * (a + b);
+      if (!(m > a && m < b)) break;
+      if ((n(m) < 0.0) == a_negatif)
+        a = m;
+      else
+        b = m;
+    }
+    const double x = 0.5 * (a + b);
+    if (x > 0.0 && x < lg) pic = std::max(pic, std::fabs(q(x)) / t(x));
+  }
+  return pic > pic_min + 1e-10 * echelle / std::min(e1, e2) ? pic : -1.0;
 }
 
 }  // namespace
@@ -62,6 +119,7 @@ void cis_cisaillement_section::cis_calcul_et_edition_contraintes_sous_chargement
       "      Paroi     tau moyen ori.          ext.     tau antisymetrique  tau max(**) ori.        ext.");
 
   m_tau_maximal = 0.0;
+  m_tau_maximal_extremites = 0.0;
   int no_paroi_max = vek_par_integer_non_renseigne;
   utl_02_debut_puce();
   for (int j = 1; j <= m_nb_parois; ++j) {
@@ -77,10 +135,39 @@ void cis_cisaillement_section::cis_calcul_et_edition_contraintes_sous_chargement
     const double tau_a = c_c * w.m_contrainte_torsion_antisymetrique_tau_2;
     w.m_tau_maximal_debut_paroi = std::fabs(tau_a) + std::fabs(tau_o);
     w.m_tau_maximal_fin_paroi = std::fabs(tau_a) + std::fabs(tau_x);
+    m_tau_maximal_extremites = std::max({m_tau_maximal_extremites, w.m_tau_maximal_debut_paroi,
+                                         w.m_tau_maximal_fin_paroi});
+    // The shear flow varies along the wall (a cubic for a tapered wall, the
+    // torsion flow being constant): its peak is often inside, where the stress
+    // check needs it (mid-web of an I or a channel under a vertical force).
+    // An inner peak counts only above rounding noise, so that a peak at an end
+    // keeps the end values and their ties.
+    const double a_y = m_i_z_principal_curv_final < cis_int_inertie_min ? 0.0 : f_y / m_i_z_principal_curv_final;
+    const double a_z = m_i_y_principal_curv_final < cis_int_inertie_min ? 0.0 : f_z / m_i_y_principal_curv_final;
+    const cis_point_jonction_parois& ps = *w.m_pt_point_debut_paroi;
+    const cis_point_jonction_parois& pe = *w.m_pt_point_fin_paroi;
+    const double g0 = a_y * ps.m_curv_final_y + a_z * ps.m_curv_final_z;
+    const double g1 =
+        (a_y * (pe.m_curv_final_y - ps.m_curv_final_y) + a_z * (pe.m_curv_final_z - ps.m_curv_final_z)) /
+        w.m_lg_paroi;
+    const double q0 = c_c * fc + f_y * w.m_flux_cisaillement_ori_orth_z + f_z * w.m_flux_cisaillement_ori_orth_y;
+    const double q1 = c_c * fc + f_y * w.m_flux_cisaillement_ext_orth_z + f_z * w.m_flux_cisaillement_ext_orth_y;
+    const double echelle = std::fabs(c_c * fc) +
+                           std::fabs(f_y) * (std::fabs(w.m_flux_cisaillement_ori_orth_z) +
+                                             std::fabs(w.m_flux_cisaillement_ext_orth_z)) +
+                           std::fabs(f_z) * (std::fabs(w.m_flux_cisaillement_ori_orth_y) +
+                                             std::fabs(w.m_flux_cisaillement_ext_orth_y));
+    const double pic =
+        loc_pic_interieur(w.m_lg_paroi, w.m_epaisseur_debut_paroi, w.m_epaisseur_fin_paroi, q0, g0, g1, q1,
+                          echelle, std::max(std::fabs(tau_o), std::fabs(tau_x)));
+    const bool pic_retenu = pic >= 0.0;
+    const double tau_interieur = std::fabs(tau_a) + pic;
     m_tau_maximal = std::max({m_tau_maximal, std::fabs(w.m_tau_maximal_debut_paroi),
                               std::fabs(w.m_tau_maximal_fin_paroi)});
+    if (pic_retenu) m_tau_maximal = std::max(m_tau_maximal, tau_interieur);
     // Ties go to the last wall that reaches the maximum.
-    if (m_tau_maximal == w.m_tau_maximal_debut_paroi || m_tau_maximal == w.m_tau_maximal_fin_paroi)
+    if (m_tau_maximal == w.m_tau_maximal_debut_paroi || m_tau_maximal == w.m_tau_maximal_fin_paroi ||
+        (pic_retenu && m_tau_maximal == tau_interieur))
       no_paroi_max = w.m_no_externe_paroi;
     utl_02_ecrire_puce(ajuster_droite(vek_chaine_numerique_entier_ajuste(w.m_no_externe_paroi, 8)) + "   " +
                        loc_valeur(tau_o) + "   " + loc_valeur(tau_x) + "   " + loc_valeur(tau_a) + "       " +

@@ -33,7 +33,7 @@ double loc_maximum_echelle(const cis_cisaillement_section& s, int type_resultats
     case 8: return std::max(0.0001, s.m_flux_maximal_t);
     case 9: return std::max(0.0001, s.m_flux_maximal_fy);
     case 10: return std::max(0.0001, s.m_flux_maximal_fz);
-    case 13: return std::max(0.0001, s.m_tau_maximal);
+    case 13: return std::max(0.0001, s.m_tau_maximal_extremites);
     default: return 0.0;
   }
 }

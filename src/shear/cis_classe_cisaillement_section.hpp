@@ -81,12 +81,13 @@ class cis_cisaillement_section {
   std::unique_ptr<double[]> m_matrice_symetrique_torsion;       // n(n+1)/2: order n, then its factor
   std::unique_ptr<double[]> m_inv_diagonale_matrice_d;          // 1..m: wall conductances
   // Running maxima over every section analysed in the run (they scale the
-  // result drawings); m_tau_maximal is that of the last load case.
+  // result drawings); the two tau maxima are those of the last load case.
   double m_aire_sectorielle_maximale = 0.0;
   double m_flux_maximal_fy = 0.0;
   double m_flux_maximal_fz = 0.0;
   double m_flux_maximal_t = 0.0;
-  double m_tau_maximal = 0.0;
+  double m_tau_maximal = 0.0;  // largest stress along the walls, inner peaks included
+  double m_tau_maximal_extremites = 0.0;  // largest wall-end stress (scales the drawing)
 
   // --- Lifecycle.
   // Allocates the points and walls (at their defaults) and the work arrays;

@@ -183,7 +183,10 @@ TEST_F(CisContraintes, EffortsAuCentreDeTorsion) {
 // and F_Z b t (h/2) / I_y along the web ends, |q| / t being the stress; a force
 // F_Y (along the axis of symmetry) gives t b (b/2 - y_G) / I_z at both web
 // ends, with y_G = b2 / (2 b + h) and I_z = h t y_G2 + 2 (t b3/12 + b t (b/2 - y_G)2).
-// The largest stress reported is the largest of these wall-end values.
+// The largest stress reported is the peak inside the walls, V S_max / (I t) with
+// S_max the first moment of the part beyond the neutral axis: mid-web for F_Z,
+// S = b t h/2 + t (h/2)2/2; for F_Y the flange where Y = 0, at b - y_G from its
+// tip, S = t (b - y_G)2 / 2, larger than the web-end value t b (b/2 - y_G).
 TEST_F(CisContraintes, ProfilEnUContreLesFluxElementaires) {
   const double b = 1.0, h = 2.0, t = 0.05;
   const double iy = 2 * b * t * (h / 2) * (h / 2) + t * h * h * h / 12;
@@ -191,6 +194,8 @@ TEST_F(CisContraintes, ProfilEnUContreLesFluxElementaires) {
   const double iz = h * t * yg * yg + 2 * (t * b * b * b / 12 + b * t * (b / 2 - yg) * (b / 2 - yg));
   const double tau_z = b * t * (h / 2) / iy / t;
   const double tau_y = t * b * (b / 2 - yg) / iz / t;
+  const double pic_z = (b * t * h / 2 + t * (h / 2) * (h / 2) / 2) / iy / t;
+  const double pic_y = t * (b - yg) * (b - yg) / 2 / iz / t;
   for (const int direction : {1, 2}) {
     SCOPED_TRACE(direction);
     cis_cisaillement_section s;
@@ -206,9 +211,143 @@ TEST_F(CisContraintes, ProfilEnUContreLesFluxElementaires) {
     EXPECT_NEAR(s.cis_get_pt_paroi(2)->m_tau_maximal_fin_paroi, tau, 1e-9 * tau);
     EXPECT_NEAR(s.cis_get_pt_paroi(3)->m_tau_maximal_debut_paroi, tau, 1e-9 * tau);
     EXPECT_NEAR(s.cis_get_pt_paroi(3)->m_tau_maximal_fin_paroi, 0.0, 1e-9);
-    EXPECT_NEAR(s.m_tau_maximal, tau, 1e-9 * tau);
+    const double pic = direction == 1 ? pic_y : pic_z;
+    EXPECT_NEAR(s.m_tau_maximal, pic, 1e-9 * pic);
+    // The web for F_Z; for F_Y both flanges peak alike.
+    EXPECT_NE(txt_.find(direction == 1 ? "Pour la paroi:" : "Pour la paroi:2\n"), std::string::npos);
+    if (direction == 1)
+      EXPECT_TRUE(txt_.find("Pour la paroi:1\n") != std::string::npos ||
+                  txt_.find("Pour la paroi:3\n") != std::string::npos);
   }
-  // The note rounds them as the "CISA" case of these dimensions prints them.
+  // The note rounds them as the "CISA" case of these dimensions prints them:
+  // 1 x 0.075 / (0.13333 x 0.05) = 11.25 at mid-web, 0.28125 / 0.020833 = 13.5.
   EXPECT_NEAR(tau_z, 7.5, 1e-12);
   EXPECT_NEAR(tau_y, 12.0, 1e-12);
+  EXPECT_NEAR(pic_z, 11.25, 1e-12);
+  EXPECT_NEAR(pic_y, 13.5, 1e-12);
+}
+
+// The largest stress of a load case through the shear centre against V S_max /
+// (I t) at the neutral axis, for an I (flanges split at the web: 2 t_f by 2,
+// web 2 x t_w, I_y = 2 b t_f (h/2)2 + t_w h3/12, S_max = b t_f h/2 + t_w (h/2)2/2
+// = 0.12, 13.235 for V = 1) and for the same I with its web split at mid-height:
+// there each half-web peaks at its end on the neutral axis, so the largest
+// stress is exactly the largest wall-end value, nothing inside is added and the
+// later half-web (wall 6) is named on the tie.
+TEST_F(CisContraintes, ProfilEnIPicAuCentreDeLAme) {
+  const double b = 2.0, h = 2.0, tf = 0.05, tw = 0.04;
+  const double iy = 2 * b * tf * (h / 2) * (h / 2) + tw * h * h * h / 12;
+  const double pic = (b * tf * h / 2 + tw * (h / 2) * (h / 2) / 2) / iy / tw;
+  EXPECT_NEAR(pic, 0.12 / (0.68 / 3 * 0.04), 1e-12);
+  const std::vector<point_essai> points{{-1, 1}, {0, 1}, {1, 1}, {-1, -1}, {0, -1}, {1, -1}, {0, 0}};
+  const std::vector<paroi_essai> ame_entiere{{1, 2, tf, tf}, {2, 3, tf, tf}, {4, 5, tf, tf}, {5, 6, tf, tf},
+                                             {5, 2, tw, tw}};
+  const std::vector<paroi_essai> ame_coupee{{1, 2, tf, tf}, {2, 3, tf, tf}, {4, 5, tf, tf}, {5, 6, tf, tf},
+                                            {5, 7, tw, tw}, {7, 2, tw, tw}};
+  for (const bool coupee : {false, true}) {
+    SCOPED_TRACE(coupee);
+    cis_cisaillement_section s;
+    if (coupee)
+      analyser(s, points, ame_coupee);
+    else
+      analyser(s, {points.begin(), points.end() - 1}, ame_entiere);
+    const double yc = s.m_centre_torsion_rep_principal_curv_final_y;
+    ecrire([&] { s.cis_calcul_et_edition_contraintes_sous_chargements("I", true, 0, 1, yc); });
+    EXPECT_NEAR(s.m_tau_maximal, pic, 1e-9 * pic);
+    double extremites = 0;
+    for (int j = 1; j <= s.m_nb_parois; ++j)
+      extremites = std::max({extremites, s.cis_get_pt_paroi(j)->m_tau_maximal_debut_paroi,
+                             s.cis_get_pt_paroi(j)->m_tau_maximal_fin_paroi});
+    EXPECT_EQ(s.m_tau_maximal_extremites, extremites);
+    if (coupee) {
+      EXPECT_EQ(s.m_tau_maximal, extremites);
+      EXPECT_NE(txt_.find("Pour la paroi:6\n"), std::string::npos);
+    } else {
+      // The web ends give V b t_f (h/2) / (I t_w) = 11.03 only.
+      EXPECT_NEAR(extremites, b * tf * (h / 2) / iy / tw, 1e-9);
+      EXPECT_NE(txt_.find("Pour la paroi:5\n"), std::string::npos);
+    }
+  }
+}
+
+// A closed box of mean-line sides b = 2 (along y) and h = 1, thickness t,
+// centred at the origin, walls counterclockwise from (-1, -0.5). Under F_Z
+// through its centre the flow is zero where the flanges cross the axis of
+// symmetry, so at mid-web q = V (t (b/2)(h/2) + t (h/2)2/2) / I_y = 0.03125 /
+// 0.058333 and at the corners V t (b/2)(h/2) / I_y. With a torque C as well the
+// Bredt flow C (K_1/K_t) / (2 b h), K_1 = 4 (b h)2 t / (2 (b + h)),
+// K_0 = 2 (b + h) t3 / 3, runs up one web and down the other: on the web where
+// it adds, |tau_a| + (q_mid + q_C) / t with tau_a = -C t / K_t.
+TEST_F(CisContraintes, CaissonFermePicAuMilieuDesAmes) {
+  const double b = 2.0, h = 1.0, t = 0.05;
+  const double iy = 2 * b * t * (h / 2) * (h / 2) + 2 * t * h * h * h / 12;
+  const double q_mi_ame = (t * (b / 2) * (h / 2) + t * (h / 2) * (h / 2) / 2) / iy;
+  const double q_coin = t * (b / 2) * (h / 2) / iy;
+  const double k1 = 4 * (b * h) * (b * h) * t / (2 * (b + h));
+  const double kt = k1 + 2 * (b + h) * t * t * t / 3;
+  cis_cisaillement_section s;
+  analyser(s, {{-1, -0.5}, {1, -0.5}, {1, 0.5}, {-1, 0.5}},
+           {{1, 2, t, t}, {2, 3, t, t}, {3, 4, t, t}, {4, 1, t, t}});
+  for (const double couple : {0.0, 0.5, -0.5}) {
+    SCOPED_TRACE(couple);
+    ecrire([&] { s.cis_calcul_et_edition_contraintes_sous_chargements("B", true, 0, 1, couple); });
+    const double q_c = std::fabs(couple) * (k1 / kt) / (2 * b * h);
+    const double pic = std::fabs(couple) * t / kt + (q_mi_ame + q_c) / t;
+    EXPECT_NEAR(s.m_tau_maximal, pic, 1e-9 * pic);
+    EXPECT_NEAR(s.m_tau_maximal_extremites, std::fabs(couple) * t / kt + (q_coin + q_c) / t, 1e-9 * pic);
+  }
+  EXPECT_NEAR(q_mi_ame / t, 10.714285714285714, 1e-9);
+}
+
+// A tee whose stem tapers from 0.06 at the flange to 0.02 at its free tip,
+// under F_Z = 1 through its shear centre: the stem's flow from its free tip is
+// q(s) = -(1/I_y) int_0^s (z - z_G) t du, its stress |q|/t peaks inside the
+// stem (not at the neutral axis, t varying). Reference: centroid, inertia and
+// flow by the trapezoidal rule on a fine grid written here, the peak by
+// sampling that grid; the flange's root value is its closed form.
+TEST_F(CisContraintes, AmeEffileePicInterieur) {
+  const double b = 1.0, h = 1.2, tf = 0.03, t_pointe = 0.02, t_racine = 0.06;
+  const int n = 200000;
+  const double ds = h / n;
+  const auto t_ame = [&](double u) { return t_pointe + (t_racine - t_pointe) * u / h; };  // u from the tip
+  const auto z_ame = [&](double u) { return -h + u; };
+  // Centroid and inertia (the flange lies on z = 0).
+  double aire = b * tf, moment = 0, inertie = 0;
+  for (int k = 0; k < n; ++k) {
+    const double u0 = k * ds, u1 = u0 + ds;
+    aire += (t_ame(u0) + t_ame(u1)) / 2 * ds;
+    moment += (z_ame(u0) * t_ame(u0) + z_ame(u1) * t_ame(u1)) / 2 * ds;
+  }
+  const double zg = moment / aire;
+  inertie = b * tf * zg * zg;
+  for (int k = 0; k < n; ++k) {
+    const double u0 = k * ds, u1 = u0 + ds;
+    const auto f = [&](double u) { return (z_ame(u) - zg) * (z_ame(u) - zg) * t_ame(u); };
+    inertie += (f(u0) + f(u1)) / 2 * ds;
+  }
+  double q = 0, pic = 0, fin = 0;
+  for (int k = 0; k < n; ++k) {
+    const double u0 = k * ds, u1 = u0 + ds;
+    q += ((z_ame(u0) - zg) * t_ame(u0) + (z_ame(u1) - zg) * t_ame(u1)) / 2 * ds / inertie;
+    pic = std::max(pic, std::fabs(q) / t_ame(u1));
+    fin = std::fabs(q) / t_ame(u1);
+  }
+  const double racine_aile = (b / 2) * std::fabs(zg) / inertie;
+  ASSERT_GT(pic, 1.05 * std::max(fin, racine_aile));
+
+  cis_cisaillement_section s;
+  analyser(s, {{-b / 2, 0}, {b / 2, 0}, {0, 0}, {0, -h}},
+           {{1, 3, tf, tf}, {2, 3, tf, tf}, {4, 3, t_pointe, t_racine}});
+  EXPECT_NEAR(s.m_i_y_principal_curv_final, inertie, 1e-9 * inertie);
+  const double yc = s.m_centre_torsion_rep_principal_curv_final_y;
+  ecrire([&] { s.cis_calcul_et_edition_contraintes_sous_chargements("T", true, 0, 1, yc); });
+  EXPECT_NEAR(s.cis_get_pt_paroi(3)->m_tau_maximal_fin_paroi, fin, 1e-7 * fin);
+  EXPECT_NEAR(s.m_tau_maximal, pic, 1e-7 * pic);
+  EXPECT_NE(txt_.find("Pour la paroi:3\n"), std::string::npos);
+  // The same stem given from its root (ends swapped): the same peak.
+  cis_cisaillement_section inverse;
+  analyser(inverse, {{-b / 2, 0}, {b / 2, 0}, {0, 0}, {0, -h}},
+           {{1, 3, tf, tf}, {2, 3, tf, tf}, {3, 4, t_racine, t_pointe}});
+  ecrire([&] { inverse.cis_calcul_et_edition_contraintes_sous_chargements("T", true, 0, 1, yc); });
+  EXPECT_NEAR(inverse.m_tau_maximal, pic, 1e-7 * pic);
 }
