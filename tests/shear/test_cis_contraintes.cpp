@@ -351,3 +351,18 @@ TEST_F(CisContraintes, AmeEffileePicInterieur) {
   ecrire([&] { inverse.cis_calcul_et_edition_contraintes_sous_chargements("T", true, 0, 1, yc); });
   EXPECT_NEAR(inverse.m_tau_maximal, pic, 1e-7 * pic);
 }
+
+// A wall whose stored end flow does not follow from its start flow and its
+// geometry (here altered by a thousandth) is not followed along its length:
+// the largest stress falls back to the wall-end values.
+TEST_F(CisContraintes, FluxIncoherentsExtremitesSeules) {
+  cis_cisaillement_section s;
+  analyser(s, {{1, 1}, {0, 1}, {0, -1}, {1, -1}}, {{1, 2, 0.05, 0.05}, {2, 3, 0.05, 0.05}, {3, 4, 0.05, 0.05}});
+  const double yc = s.m_centre_torsion_rep_principal_curv_final_y;
+  ecrire([&] { s.cis_calcul_et_edition_contraintes_sous_chargements("U", true, 0, 1, yc); });
+  EXPECT_NEAR(s.m_tau_maximal, 11.25, 1e-9);
+  s.m_les_parois[1].m_flux_cisaillement_ext_orth_y *= 1.001;
+  ecrire([&] { s.cis_calcul_et_edition_contraintes_sous_chargements("U", true, 0, 1, yc); });
+  EXPECT_EQ(s.m_tau_maximal, s.m_tau_maximal_extremites);
+  EXPECT_NEAR(s.m_tau_maximal, 7.5 * 1.001, 1e-9);
+}

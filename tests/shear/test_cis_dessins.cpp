@@ -167,6 +167,27 @@ TEST_F(CisDessins, EchelleDesResultats) {
   EXPECT_NE(svg.find("  <path d=\"" + point(0, 0) + "\n"), std::string::npos) << svg;
 }
 
+// The largest stresses are drawn at the wall ends, scaled by the largest
+// wall-end value: under F_Z every wall of the square box has the same stress
+// at its ends, so the bottom wall's band reaches z = 0.1 there, although the
+// stress peaks higher at mid-height of the vertical walls (the section's
+// largest stress, 1.5 times the corner value: q = (t/4 + t/8) / I_y at mid-web,
+// t/4 / I_y at the corners).
+TEST_F(CisDessins, EchelleDesContraintesMaximales) {
+  cis_cisaillement_section s;
+  caisson(s);
+  const auto point = [](double y, double z) {
+    return "M" + px((y + 0.34) * (800 / 1.68)) + " " + px(-(z - 1.34) * (800 / 1.68)) + " ";
+  };
+  ecrire([&] {
+    s.cis_calcul_et_edition_contraintes_sous_chargements("Fz", true, 0, 1, 0);
+    s.cis_dessiner_caracteristiques_parois_minces("E", 13, "Tau Maximal", false);
+  });
+  EXPECT_NEAR(s.m_tau_maximal, 1.5 * s.m_tau_maximal_extremites, 1e-9 * s.m_tau_maximal);
+  const std::string svg = lire(*fichiers_svg().begin());
+  EXPECT_NE(svg.find("  <path d=\"" + point(0, 0.1) + "\n"), std::string::npos) << svg;
+}
+
 // The principal axes start at the centroid and reach half the smaller side of
 // the widened box, turned by alpha 3.14/180 and a further 1.57078 (the
 // single-precision values, not pi): on a 2 x 1 box the Z axis ends a few
