@@ -27,7 +27,7 @@ inline std::string loi_bilineaire(double e_compression, double e_traction, const
 
 // A "SPEC" material whose situations (their words, "EXPL SERV", "ACCI", ...)
 // all get the same law for ELS_CAR, ELS_FRE, ELS_QP and their ultimate state.
-inline std::string materiau_spec(const std::string& nom, const std::vector<std::string>& situations,
+inline std::string materiau_utilisateur(const std::string& nom, const std::vector<std::string>& situations,
                                  const std::string& loi) {
   std::string m = "MATE SPEC " + nom + " TITR 'm'\n";
   for (const std::string& s : situations)

@@ -28,8 +28,8 @@ constexpr double tension_cab = 1000;  // MPa
 constexpr double p_cab = tension_cab * 1500e-6;  // MN
 constexpr double m_q = 0.1;  // MN.m
 
-const std::string lineaires = materiau_spec("BL", {"EXPL SERV"}, loi_bilineaire(e_beton, e_beton)) +
-                              materiau_spec("TP", {"EXPL SERV"}, loi_bilineaire(e_cable, e_cable)) +
+const std::string lineaires = materiau_utilisateur("BL", {"EXPL SERV"}, loi_bilineaire(e_beton, e_beton)) +
+                              materiau_utilisateur("TP", {"EXPL SERV"}, loi_bilineaire(e_cable, e_cable)) +
                               rectangle_precontraint("BL", b, h, {cab});
 
 // Post-tensioned load set, isostatic prestress not in the forces ("HYPE").
@@ -137,9 +137,9 @@ namespace {
 
 // The same materials in three situations (their ultimate law is
 // "ELU_DURABLE" in the two services, "ELU_ACCIDENT" in the accident).
-const std::string trois_situations = materiau_spec("BL", {"EXPL SERV", "EXPL INFI", "ACCI"},
+const std::string trois_situations = materiau_utilisateur("BL", {"EXPL SERV", "EXPL INFI", "ACCI"},
                                                    loi_bilineaire(e_beton, e_beton)) +
-                                     materiau_spec("TP", {"EXPL SERV", "EXPL INFI", "ACCI"},
+                                     materiau_utilisateur("TP", {"EXPL SERV", "EXPL INFI", "ACCI"},
                                                    loi_bilineaire(e_cable, e_cable)) +
                                      rectangle_precontraint("BL", b, h, {cab});
 
@@ -240,8 +240,8 @@ TEST_P(Arrets, PaireNonDefinie) {
   std::vector<std::string> situations;
   for (const char* s : {"EXPL SERV", "EXPL INFI", "ACCI"})
     if (std::string(c.situations_beton).find(s) != std::string::npos) situations.push_back(s);
-  const std::string donnees = materiau_spec("BL", situations, loi_bilineaire(e_beton, e_beton)) +
-                              materiau_spec("TP", {"EXPL SERV", "EXPL INFI", "ACCI"}, loi_bilineaire(e_cable, e_cable)) +
+  const std::string donnees = materiau_utilisateur("BL", situations, loi_bilineaire(e_beton, e_beton)) +
+                              materiau_utilisateur("TP", {"EXPL SERV", "EXPL INFI", "ACCI"}, loi_bilineaire(e_cable, e_cable)) +
                               rectangle_precontraint("BL", b, h, {cab});
   const resultat_cas r = executer_cas(donnees + "JUST S SOLL L1 FIN_JUST\n", {},
                                       bloc_g_p_q(c.etat, c.situation, c.retour_etat_0, c.type));
@@ -390,9 +390,9 @@ const cable_test cable_b{"CB", "TA", 12, 0.2, 0.30, 1000};
 const cable_test cable_c{"CC", "TB", 13, 0.2, 0.60, 500};
 constexpr double ta_compression = 100000, ta_traction = 195000;
 constexpr double tb_compression = 120000, tb_traction = 200000;
-const std::string trois_cables = materiau_spec("TA", {"EXPL SERV"}, loi_bilineaire(ta_compression, ta_traction)) +
-                                 materiau_spec("BL", {"EXPL SERV"}, loi_bilineaire(e_beton, e_beton)) +
-                                 materiau_spec("TB", {"EXPL SERV"}, loi_bilineaire(tb_compression, tb_traction)) +
+const std::string trois_cables = materiau_utilisateur("TA", {"EXPL SERV"}, loi_bilineaire(ta_compression, ta_traction)) +
+                                 materiau_utilisateur("BL", {"EXPL SERV"}, loi_bilineaire(e_beton, e_beton)) +
+                                 materiau_utilisateur("TB", {"EXPL SERV"}, loi_bilineaire(tb_compression, tb_traction)) +
                                  rectangle_precontraint("BL", b, h, {cable_a, cable_b, cable_c});
 const double tensions_abc[3] = {1000, 900, 800};
 
@@ -570,8 +570,8 @@ TEST(JustBp, PasDeZoneEnrobage) {
 // permanent force in equilibrium, with the isostatic prestress of its
 // tendons in the legend.
 TEST(JustBp, PremierEquilibrePermanentEnEchec) {
-  const std::string bornes = materiau_spec("BL", {"EXPL SERV"}, loi_bilineaire(e_beton, e_beton, "MIN -0.01 MAX 0.0035")) +
-                             materiau_spec("TP", {"EXPL SERV"}, loi_bilineaire(e_cable, e_cable, "MIN -0.02 MAX 0.02")) +
+  const std::string bornes = materiau_utilisateur("BL", {"EXPL SERV"}, loi_bilineaire(e_beton, e_beton, "MIN -0.01 MAX 0.0035")) +
+                             materiau_utilisateur("TP", {"EXPL SERV"}, loi_bilineaire(e_cable, e_cable, "MIN -0.02 MAX 0.02")) +
                              rectangle_precontraint("BL", b, h, {cab});
   for (const bool retour : {false, true}) {
     const resultat_cas r = executer_cas(bornes + "JUST S INTE SOLL L1 FIN_JUST\n", {}, [&] {
@@ -636,7 +636,7 @@ TEST(JustBp, ModuleNulDuBetonFinal) {
   const std::string donnees = "MATE SPEC BL TITR 'm'\n SITU EXPL INFI TITR 's'\n  QUAS " +
                               loi_bilineaire(e_beton, e_beton) + " FIN_QUAS\n FIN_SITU\n SITU EXPL SERV TITR 's'\n  QUAS" +
                               plat + " FIN_QUAS\n FIN_SITU\nFIN_MATE\n" +
-                              materiau_spec("TP", {"EXPL SERV", "EXPL INFI"}, loi_bilineaire(e_cable, e_cable)) +
+                              materiau_utilisateur("TP", {"EXPL SERV", "EXPL INFI"}, loi_bilineaire(e_cable, e_cable)) +
                               rectangle_precontraint("BL", b, h, {cab});
   const resultat_cas r =
       executer_cas(donnees + "JUST S SOLL L1 FIN_JUST\n", {}, bloc_g_p_q("ELS_QP", "EXPLOITATION_INFINIE", true, 1));

@@ -33,9 +33,9 @@ constexpr double ta_compression = 100000, ta_traction = 195000;
 constexpr double tb_compression = 120000, tb_traction = 200000;
 const std::vector<std::string> situations = {"EXPL SERV", "EXPL INFI", "ACCI"};
 const std::string section_cables =
-    materiau_spec("TA", situations, loi_bilineaire(ta_compression, ta_traction)) +
-    materiau_spec("BL", situations, loi_bilineaire(e_beton, e_beton)) +
-    materiau_spec("TB", situations, loi_bilineaire(tb_compression, tb_traction)) +
+    materiau_utilisateur("TA", situations, loi_bilineaire(ta_compression, ta_traction)) +
+    materiau_utilisateur("BL", situations, loi_bilineaire(e_beton, e_beton)) +
+    materiau_utilisateur("TB", situations, loi_bilineaire(tb_compression, tb_traction)) +
     rectangle_precontraint("BL", b, h, {cable_1, cable_2, cable_3});
 
 // The number of section states the store holds for S.
@@ -222,9 +222,9 @@ TEST(JustBpPhasees, PairesRetourEtat0) {
 // "ACCIDENT" on a concrete without infinite service: the pair of the
 // permanent step stops the run after its command error.
 TEST(JustBpPhasees, PairePermanenteNonDefinie) {
-  const std::string sans_infini = materiau_spec("TA", {"EXPL SERV", "ACCI"}, loi_bilineaire(ta_compression, ta_traction)) +
-                                  materiau_spec("BL", {"EXPL SERV", "ACCI"}, loi_bilineaire(e_beton, e_beton)) +
-                                  materiau_spec("TB", {"EXPL SERV", "ACCI"}, loi_bilineaire(tb_compression, tb_traction)) +
+  const std::string sans_infini = materiau_utilisateur("TA", {"EXPL SERV", "ACCI"}, loi_bilineaire(ta_compression, ta_traction)) +
+                                  materiau_utilisateur("BL", {"EXPL SERV", "ACCI"}, loi_bilineaire(e_beton, e_beton)) +
+                                  materiau_utilisateur("TB", {"EXPL SERV", "ACCI"}, loi_bilineaire(tb_compression, tb_traction)) +
                                   rectangle_precontraint("BL", b, h, {cable_1, cable_2, cable_3});
   const resultat_cas r = executer_cas(sans_infini + "JUST S SOLL L1 FIN_JUST\n", {}, [] {
     methode(true);
@@ -244,9 +244,9 @@ TEST(JustBpPhasees, PairePermanenteNonDefinie) {
 // walk of that limit state ends and its stored states are removed; the second
 // limit state is checked in full, and none of its states is left either.
 TEST(JustBpPhasees, EchecEnPhase2) {
-  const std::string bornes = materiau_spec("TA", {"EXPL SERV"}, loi_bilineaire(ta_compression, ta_traction)) +
-                             materiau_spec("BL", {"EXPL SERV"}, loi_bilineaire(e_beton, e_beton, "MIN -0.01 MAX 0.0035")) +
-                             materiau_spec("TB", {"EXPL SERV"}, loi_bilineaire(tb_compression, tb_traction)) +
+  const std::string bornes = materiau_utilisateur("TA", {"EXPL SERV"}, loi_bilineaire(ta_compression, ta_traction)) +
+                             materiau_utilisateur("BL", {"EXPL SERV"}, loi_bilineaire(e_beton, e_beton, "MIN -0.01 MAX 0.0035")) +
+                             materiau_utilisateur("TB", {"EXPL SERV"}, loi_bilineaire(tb_compression, tb_traction)) +
                              rectangle_precontraint("BL", b, h, {cable_1, cable_2, cable_3});
   for (const bool retour : {false, true}) {
     const resultat_cas r = executer_cas(bornes + "JUST S SOLL L1 FIN_JUST\n", rendre_nb_etats, [=] {
@@ -354,9 +354,9 @@ TEST(JustBpPhasees, ZonesEnrobageCablesCumules) {
 TEST(JustBpPhasees, DiagrammesDernierePhase) {
   // Bounded laws: the diagram's contour needs them.
   const std::string bornes =
-      materiau_spec("TA", {"EXPL SERV"}, loi_bilineaire(ta_compression, ta_traction, "MIN -0.02 MAX 0.02")) +
-      materiau_spec("BL", {"EXPL SERV"}, loi_bilineaire(e_beton, e_beton, "MIN -0.01 MAX 0.0035")) +
-      materiau_spec("TB", {"EXPL SERV"}, loi_bilineaire(tb_compression, tb_traction, "MIN -0.02 MAX 0.02")) +
+      materiau_utilisateur("TA", {"EXPL SERV"}, loi_bilineaire(ta_compression, ta_traction, "MIN -0.02 MAX 0.02")) +
+      materiau_utilisateur("BL", {"EXPL SERV"}, loi_bilineaire(e_beton, e_beton, "MIN -0.01 MAX 0.0035")) +
+      materiau_utilisateur("TB", {"EXPL SERV"}, loi_bilineaire(tb_compression, tb_traction, "MIN -0.02 MAX 0.02")) +
       rectangle_precontraint("BL", b, h, {cable_1, cable_2, cable_3});
   for (const bool retour : {false, true}) {
     const resultat_cas r = executer_cas(bornes + "JUST S INTE SOLL L1 FIN_JUST\n", rendre_nb_etats, [=] {

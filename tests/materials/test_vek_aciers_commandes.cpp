@@ -104,7 +104,8 @@ TEST(CommandesAciers, ArmaturesErreurs) {
        acie + "SITU EXPL SERV PARA COEF ELS QUAS COMP 0.8 COEF ELS QUAS COMP 0.7 FIN_PARA FIN_SITU",
        {repetition("COEF_ELS _QUAS_COMP")}},
       {"parametre parfait avec ELU BILI",
-       acie + "SITU EXPL SERV ELU BILI PARA COEF ELU PARF PART 1.1 FIN_PARA TITR 'x' FIN_SITU FIN_MATE",
+       acie + "SITU EXPL SERV ELU BILI PARA COEF ELU PARF PART "
+              "1.1 FIN_PARA TITR 'x' FIN_SITU FIN_MATE",
        {m(" incompatibilite avec le type de loi ELU  :  BILINEAIRE")}},
       {"parametre bilineaire avec la loi parfaite",
        acie + "SITU EXPL SERV PARA DEFO ELU BILI RUPT 0.01 FIN_PARA TITR 'x' FIN_SITU FIN_MATE",

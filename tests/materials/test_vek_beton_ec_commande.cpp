@@ -128,8 +128,9 @@ TEST_F(BetonEcCommande, ErreursEtBornes) {
        entete + ligne(" Incompatibite avec le type de loi ELU")},
       {"FCK 30 PREC NON TITR 'T' SITU CONS TITR 's' ELU BILI PARA DEFO ELU BILI PIC 0.002 FIN_PARA FIN_SITU FIN_MATE",
        ""},
-      {"FCK 30 PREC NON TITR 'T' SITU CONS TITR 's' PARA COEF ELU PARA PART 1.4 COEF ELU BILI PART 1.3 FIN_PARA "
-       "FIN_SITU FIN_MATE",
+      {"FCK 30 PREC NON TITR 'T' SITU CONS TITR 's' PARA COEF ELU PARA PART "
+       "1.4 COEF ELU BILI PART "
+       "1.3 FIN_PARA FIN_SITU FIN_MATE",
        entete + ligne(" Incompatibite avec le type de loi ELU")},
       {"FCK 30 PREC NON TITR 'T' SITU CONS TITR 's' PARA DEGR ELS PARA LOI 1.5 FIN_PARA FIN_SITU FIN_MATE",
        entete + ligne(" Incompatibite avec le type de loi ELS")},
@@ -251,7 +252,8 @@ TEST_F(BetonEcCommande, ClesDesParametres) {
                                 "\nALPH 0.85 COEF ELS CARA COMP 0.61 COEF ELS CARA TRAC 0.91 COEF ELS CARA ENRO 0.11\n"
                                 "COEF ELS FREQ COMP 0.62 COEF ELS FREQ TRAC 0.92 COEF ELS FREQ ENRO 0.12\n"
                                 "COEF ELS QUAS COMP 0.43 COEF ELS QUAS TRAC 0.93 COEF ELS QUAS ENRO 0.13\n"
-                                "COEF ELU BILI PART 1.6 DEFO ELS PARA PIC 0.0021 DEFO ELS PARA RUPT 0.0036\n"
+                                "COEF ELU BILI PART "
+                                "1.6 DEFO ELS PARA PIC 0.0021 DEFO ELS PARA RUPT 0.0036\n"
                                 "DEFO ELU BILI PIC 0.0018 DEFO ELU BILI RUPT 0.0034 DEGR ELS PARA LOI 1.8 FIN_PARA\n",
                                 "PREC OUI"),
                  erco),
@@ -281,8 +283,8 @@ TEST_F(BetonEcCommande, ClesDesParametres) {
   EXPECT_EQ(s.m_type_loi_els, vek_par_type_loi_parabole);
   EXPECT_EQ(s.m_type_loi_elu, vek_par_type_loi_bilineaire);
   // The parabola's keys: the ultimate strain and the degree.
-  mate(bloc_situation("CONS TITR 's' PARA DEFO ELU PARA RUPT 0.004 DEGR ELU PARA LOI 1.7 COEF ELU PARA PART 1.4 "
-                      "FIN_PARA"),
+  mate(bloc_situation("CONS TITR 's' PARA DEFO ELU PARA RUPT 0.004 DEGR ELU PARA LOI 1.7 COEF ELU PARA PART "
+                      "1.4 FIN_PARA"),
        erco);
   EXPECT_FALSE(erco);
   const vek_situation_beton_ec& c =

@@ -13,7 +13,7 @@
 namespace {
 
 // The registry and the store live for the process: each case names its own material.
-class Spec : public MateTest {
+class MateLoisUtilisateur : public MateTest {
  protected:
   // The law of a material's situation and limit state, read back from the store.
   static loi_lue loi_nommee(const std::string& nom, const char* situation, const char* etat) {
@@ -25,7 +25,7 @@ class Spec : public MateTest {
 
 const std::string entete = " Erreur de commande : \n";
 
-TEST_F(Spec, Messages) {
+TEST_F(MateLoisUtilisateur, Messages) {
   ouvrir_erreurs();
   const std::string loi = " CARA INTE EPSI 0 A1 1000 FIN_INTE FIN_CARA";
   const struct {
@@ -69,7 +69,7 @@ TEST_F(Spec, Messages) {
 
 // An error followed by more input in the block: the command ends at once and
 // its flag stays set; nothing after the error is read.
-TEST_F(Spec, ErreurPuisSuite) {
+TEST_F(MateLoisUtilisateur, ErreurPuisSuite) {
   bool erco = false;
   const std::string c =
       mate("SPEC S_SUITE TITR 't' SITU CONS QUAS MIN 1 FIN_QUAS ELU INTE EPSI 0 FIN_INTE FIN_ELU "
@@ -83,7 +83,7 @@ TEST_F(Spec, ErreurPuisSuite) {
 
 // "ELU" is ELU_ACCIDENT in ACCIDENT and SEISME, ELU_DURABLE elsewhere; the
 // same keyword in two situations; situations and limit states in input order.
-TEST_F(Spec, LoisCreeesDansLeStore) {
+TEST_F(MateLoisUtilisateur, LoisCreeesDansLeStore) {
   bool erco = false;
   const std::string texte =
       "SPEC S_LOIS TITR 'Loi'\n"
@@ -143,9 +143,9 @@ TEST_F(Spec, LoisCreeesDansLeStore) {
 }
 
 // The listing: the material's title, each situation, each limit state with its law.
-class ListingSpec : public NoteDouble {};
+class ListingLoisUtilisateur : public NoteDouble {};
 
-TEST_F(ListingSpec, TitresEtLois) {
+TEST_F(ListingLoisUtilisateur, TitresEtLois) {
   std::filesystem::create_directories("Svg_l");
   glo_racine_nom_fichier_svg = "Svg_l/";
   glo_repertoire_svg = "Svg_l/";

@@ -328,8 +328,8 @@ TEST_F(EditionSectionTest, CorniereAAilesEgalesA45Degres) {
 
 TEST_F(EditionSectionTest, BlocsSelonLesEtatsLimitesDesMateriaux) {
   // A user law defines no mechanical limit state: gross block only.
-  definir("SPECS", "SECT SPECS TITR 's' CONT C TITR 'c' MATE LOI " + carre(0, 0, 1, 1) + "FIN_CONT FIN_SECT");
-  ASSERT_FALSE(lister("SPECS"));
+  definir("SLOI", "SECT SLOI TITR 's' CONT C TITR 'c' MATE LOI " + carre(0, 0, 1, 1) + "FIN_CONT FIN_SECT");
+  ASSERT_FALSE(lister("SLOI"));
   EXPECT_TRUE(lire_bloc(brut).has_value());
   EXPECT_EQ(texte_note().find(net), std::string::npos);
   EXPECT_EQ(texte_note().find(homogeneise), std::string::npos);

@@ -50,13 +50,13 @@ inline std::string loi_lineaire_dim(double e_compression, double e_traction) {
 
 // A "SPEC" material with, for each situation given by its words ("EXPL SERV",
 // "ACCI", ...), one law for ELS_CAR, ELS_FRE, ELS_QP and its ultimate state.
-struct situation_spec {
+struct situation_utilisateur {
   std::string mots;
   std::string loi;
 };
-inline std::string materiau_spec_dim(const std::string& nom, const std::vector<situation_spec>& situations) {
+inline std::string materiau_utilisateur_dim(const std::string& nom, const std::vector<situation_utilisateur>& situations) {
   std::string m = "MATE SPEC " + nom + " TITR 'm'\n";
-  for (const situation_spec& s : situations)
+  for (const situation_utilisateur& s : situations)
     m += " SITU " + s.mots + " TITR 's'\n  CARA " + s.loi + " FIN_CARA\n  FREQ " + s.loi + " FIN_FREQ\n  QUAS " +
          s.loi + " FIN_QUAS\n  ELU " + s.loi + " FIN_ELU\n FIN_SITU\n";
   return m + "FIN_MATE\n";

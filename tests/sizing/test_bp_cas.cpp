@@ -188,9 +188,9 @@ TEST(DimensionnementBp, PaireNonDefinieArreteLeCalcul) {
   const std::string loi = loi_lineaire_dim(30000, 30000);
   // TS, a tendon steel of user laws without construction situation.
   const std::string materiaux =
-      materiau_spec_dim("BS", {{"EXPL SERV", loi}, {"ACCI", loi}}) +
-      materiau_spec_dim("BI", {{"EXPL INFI", loi}, {"ACCI", loi}}) +
-      materiau_spec_dim("TS", {{"EXPL SERV", loi_lineaire_dim(200000, 200000)}}) + materiaux_bp_dim;
+      materiau_utilisateur_dim("BS", {{"EXPL SERV", loi}, {"ACCI", loi}}) +
+      materiau_utilisateur_dim("BI", {{"EXPL INFI", loi}, {"ACCI", loi}}) +
+      materiau_utilisateur_dim("TS", {{"EXPL SERV", loi_lineaire_dim(200000, 200000)}}) + materiaux_bp_dim;
   const cas_arret cas[] = {
       {methode::retour_etat_0, 2, "ELU ACCI SITU ACCI", "EXPLOITATION_INFINIE-ELU_DURABLE", true},
       {methode::retour_etat_0, 1, "ELS QUAS SITU EXPL INFI", "EXPLOITATION_SERVICE-ELS_QP", true},
@@ -254,10 +254,10 @@ TEST(DimensionnementBp, PaireNonDefinieArreteLeCalcul) {
 TEST(DimensionnementBp, EtatPermanentMateriauParMateriau) {
   const double e_infi_a = 150000, e_serv_a = 200000, e_infi_b = 160000, e_serv_b = 190000;
   const std::string materiaux =
-      materiau_spec_dim("TA", {{"EXPL INFI", loi_lineaire_dim(e_infi_a, e_infi_a)},
+      materiau_utilisateur_dim("TA", {{"EXPL INFI", loi_lineaire_dim(e_infi_a, e_infi_a)},
                                {"EXPL SERV", loi_lineaire_dim(e_serv_a, e_serv_a)}}) +
       "MATE BETO C35P FCK 35 PREC OUI TITR 'c' FIN_MATE\n" +
-      materiau_spec_dim("TB", {{"EXPL INFI", loi_lineaire_dim(e_infi_b, e_infi_b)},
+      materiau_utilisateur_dim("TB", {{"EXPL INFI", loi_lineaire_dim(e_infi_b, e_infi_b)},
                                {"EXPL SERV", loi_lineaire_dim(e_serv_b, e_serv_b)}}) +
       "MATE ACIE HA FYK 500 TITR 'a' FIN_MATE\n";
   const std::string section =
