@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Runs every example of a Markdown reference through the real vek.
+#
+# An example is a fenced block whose info string is exactly "vek":
+#
+#   ```vek
+#   VEK
+#   ...
+#   FIN_VEK
+#   ```
+#
+# Each one is written alone to a command file in a fresh temporary directory
+# and run there with standard input from /dev/null; it passes when vek exits
+# with status 0 and the last non-blank line of its error file is
+# "Execution de Vek terminee". The script fails when the document holds no
+# example, when a block is not closed, or when any example fails; it names
+# each failing example by the line of the document where its block begins.
+set -u
+export LC_ALL=C
+vek=$1
+doc=$2
+# The examples run in directories of their own: a path given relative to here
+# is made absolute (a bare name is looked up on PATH).
+[[ $vek == */* ]] && vek=$(realpath "$vek")
+
+[ -f "$doc" ] || { echo "FAIL: $doc not found"; exit 1; }
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+# Cut the examples out: example k goes to $root/k.vek, the line of its fence to
+# $root/k.ligne. An unclosed block is reported by awk's exit status.
+awk -v dir="$root" '
+  /^```/ {
+    if (dedans) { dedans = 0; close(fichier); next }
+    if (autre) { autre = 0; next }
+    if ($0 == "```vek") {
+      n++; dedans = 1; fichier = dir "/" n ".vek"; printf "" > fichier
+      print NR > (dir "/" n ".ligne"); close(dir "/" n ".ligne"); next
+    }
+    autre = 1; next
+  }
+  dedans { print > fichier }
+  END { if (dedans || autre) { print "FAIL: the last fenced block of the document is not closed"; exit 1 } }
+' "$doc" || exit 1
+
+nombre=$(find "$root" -maxdepth 1 -name '*.vek' | wc -l)
+if [ "$nombre" -eq 0 ]; then
+  echo "FAIL: $doc holds no \`\`\`vek example"
+  exit 1
+fi
+
+visible() {
+  awk '{ n = length($0); while (n > 0 && substr($0, n, 1) == " ") n--; print substr($0, 1, n) }' "$@"
+}
+
+echecs=0
+for k in $(seq 1 "$nombre"); do
+  ligne=$(cat "$root/$k.ligne")
+  work=$root/run$k
+  mkdir -p "$work"
+  cp "$root/$k.vek" "$work/exemple.vek"
+  (cd "$work" && "$vek" exemple.vek </dev/null >"$work/console" 2>&1)
+  statut=$?
+  fin=$(visible "$work/exemple.err" 2>/dev/null | awk 'NF { l = $0 } END { sub(/^ +/, "", l); print l }')
+  if [ "$statut" -ne 0 ] || [ "$fin" != "Execution de Vek terminee" ]; then
+    echecs=$((echecs + 1))
+    echo "FAIL: example $k (line $ligne of $(basename "$doc")): exit status $statut, last line of the error file: \"$fin\""
+    echo "--- console:"
+    visible "$work/console" | tail -n 30 | sed 's/^/    /'
+  fi
+done
+
+echo "$nombre examples run, $echecs failed"
+[ "$echecs" -eq 0 ]
