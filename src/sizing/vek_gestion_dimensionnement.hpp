@@ -62,29 +62,44 @@ extern uef_vector vek_mod_rem_zone_dim_sollicitation_ite_precedente;  // last me
 // The pass of the iteration loop under way or last reached; 0 at the start of
 // the run, never reset.
 extern int dim_glo_iteration;
+// Why the last sizing procedure that failed did: the title of the permanent
+// state whose equilibrium failed (no sizing run then), or none when the
+// sizing run found no fill. Set by every sizing procedure that fails.
+extern std::optional<std::string> dim_glo_etat_sans_equilibre;
 
 // ---------------------------------------------------------------------------
 // The command and its iteration loop
 // ---------------------------------------------------------------------------
 
 // "DIME" section ["ITER" n] {"SOLL" load set} "FIN_DIME": sizes each load set
-// at once and, at "FIN_DIME" after a last sizing that did not fail, applies
-// the envelope of the fills to the section. A last sizing that failed sets
-// the flag without a message.
+// at once and, at "FIN_DIME", applies the envelope of the fills of the load
+// sets that succeeded to the section. A load set whose sizing failed is a
+// line of the note and a command error naming it and the reason (the
+// permanent state without equilibrium, or the optimiser without a fill);
+// the command goes on, and the flag is set after "FIN_DIME".
 void vek_traiter_dimensionnement(bool& erco);
 
 // The sizing of one load set: (section, load set, editer_resultats, status).
 using vek_procedure_dimensionnement = std::function<void(const vek_nom_32&, const vek_nom_32&, bool, int&)>;
 // The change of steel of the last pass of a section, m2.
 using vek_mesure_variation_acier = std::function<double(const vek_nom_32&)>;
+// Puts the fills of the last measured pass of a section back into the store.
+using vek_reprise_remplissages = std::function<void(const vek_nom_32&)>;
 
 // The iteration loop of one load set: passes 1 to nb_max_iterations (made
 // odd first, the caller's value changed) of `procedure`, the first pass with
 // its recall; ends on a failed pass, or on a change below 1 cm2 at an odd
 // pass. Console and note lines of every pass; `statut` the last status.
+//
+// With opt_reprise (a section without prestressing), a pass after the first
+// whose permanent states all found their equilibrium on the fills of the
+// pass before, but from which the sizing run finds no fill, ends the loop
+// with those fills: opt_reprise puts them back into the store, `statut` is
+// the status of the pass before, and a note and a console line say so.
 void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                 int& nb_max_iterations, const vek_procedure_dimensionnement& procedure,
-                                const vek_mesure_variation_acier& variation, int& statut);
+                                const vek_mesure_variation_acier& variation, int& statut,
+                                const vek_reprise_remplissages* opt_reprise = nullptr);
 
 // ---------------------------------------------------------------------------
 // The sizing run of one load set and its listing
@@ -200,11 +215,13 @@ void vek_ajouter_cas_effort_permanent(vek_cas_dimensionnement& cas, int no_etat,
 
 // What one pass of a load set without phases hands to its sizing run: the
 // cases, the section states 1 to no_etat_section stored in the store, and
-// whether every permanent equilibrium held.
+// whether every permanent equilibrium held (else the title of the permanent
+// force whose equilibrium failed).
 struct vek_passe_precontrainte {
   int num_section_sc2 = 0;
   int no_etat_section = 0;
   bool justification_globale_sous_gp = true;
+  std::string titre_etat_sans_equilibre;
   vek_cas_dimensionnement cas{0};
 };
 // Everything of the pass before its sizing run (the states stay in the store).
@@ -216,10 +233,12 @@ void vek_supprimer_etats_dimensionnement(int num_section_sc2, int no_etat_sectio
 
 // What one pass of a phased load set hands to its sizing run: the cases, the
 // trees of states of its limit states (in order; the states they marked as
-// stored are in the store), and whether every permanent equilibrium held.
+// stored are in the store), and whether every permanent equilibrium held
+// (else the title of the state whose equilibrium failed).
 struct vek_passe_phasage {
   int num_section_sc2 = 0;
   bool justification_globale_sous_gp = true;
+  std::string titre_etat_sans_equilibre;
   vek_cas_dimensionnement cas{0};
   std::vector<vek_arbre_etats> arbres;
 };
@@ -250,6 +269,9 @@ void vek_ranger_remplissage(uef_vector& record, int k, double c);
 double vek_variation_quantite_acier(const vek_nom_32& nom_section);
 // Folds the fills the store holds now into the envelope record (largest fill per zone).
 void vek_envelopper_aciers_dimensionnes_toutes_sollicitations(const vek_nom_32& nom_section);
+// Puts the fills of the previous-pass record back into the store, zone by
+// zone (the record holds every sizeable zone after a measured pass).
+void vek_remettre_remplissages_precedents(const vek_nom_32& nom_section);
 
 // ---------------------------------------------------------------------------
 // Applying the envelope at "FIN_DIME"

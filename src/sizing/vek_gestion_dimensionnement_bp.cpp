@@ -77,11 +77,13 @@ int loc_nb_efforts(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicit
 void loc_dimensionner_bp(vek_methode_precontrainte methode, const vek_nom_32& nom_section,
                          const vek_nom_32& nom_sollicitations, bool editer_resultats, int& statut) {
   const vek_passe_precontrainte passe = vek_preparer_dimensionnement_bp(methode, nom_section, nom_sollicitations);
-  if (passe.justification_globale_sous_gp)
+  if (passe.justification_globale_sous_gp) {
     vek_dimensionner_section(nom_section, nom_sollicitations, passe.num_section_sc2, passe.cas, editer_resultats,
                              statut);
-  else
+  } else {
     statut = vek_par_dimensionnement_en_echec;
+    dim_glo_etat_sans_equilibre = passe.titre_etat_sans_equilibre;
+  }
   vek_supprimer_etats_dimensionnement(passe.num_section_sc2, passe.no_etat_section);
 }
 
@@ -148,6 +150,7 @@ vek_passe_precontrainte vek_preparer_dimensionnement_bp(vek_methode_precontraint
       if (!vek_etape_permanente(methode, nom_section, num_section_sc2, num_materiau_sc2, paires, prec_iso_incluse,
                                 effort_p, messages.cables, cables, deform_section)) {
         passe.justification_globale_sous_gp = false;
+        passe.titre_etat_sans_equilibre = effort_p.m_titre.trim();
         break;
       }
       ++passe.no_etat_section;

@@ -1,9 +1,11 @@
 // The "DIME" command: its section, "ITER" and load sets, the sizing of each
 // load set at once (one reinforced-concrete run, or the iteration loop of the
-// prestressed and phased passes), the envelope of the fills, and at
-// "FIN_DIME" their application to the section. Calls the command reader, the
-// containers, the note writer, the section model and the loads.
+// prestressed and phased passes), the envelope of the fills of the load sets
+// that succeeded, a command error for each one that failed, and at
+// "FIN_DIME" the envelope's application to the section. Calls the command
+// reader, the containers, the note writer, the section model and the loads.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "loads/vek_classe_double.hpp"
@@ -56,11 +58,30 @@ vek_procedure_dimensionnement loc_procedure_passe(bool phasee) {
   return vek_option_retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec;
 }
 
+// What one command carries from a load set to the next.
+struct loc_commande {
+  vek_nom_32 nom_section;
+  int nb_sollicitations = 0;
+  int nb_max_iterations = vek_par_nb_max_iterations_defaut;
+  int nb_reussies = 0;         // load sets folded into the envelope
+  bool echec_signale = false;  // a failed load set reported (the error header written)
+};
+
+// The line of a load set whose sizing failed: the load set and the reason,
+// the permanent state without equilibrium or the optimiser without a fill.
+std::string loc_ligne_echec(const vek_nom_32& nom_sollicitations) {
+  const std::string motif = dim_glo_etat_sans_equilibre
+                                ? "Non Equilibre de l etat permanent : " + *dim_glo_etat_sans_equilibre
+                                : std::string("aucun ferraillage trouve par l optimisation");
+  return "Echec dimensionnement sous :" + std::string(nom_sollicitations.trim()) + " - " + motif;
+}
+
 // One "SOLL": the load set read, checked and sized at once, its fills folded
-// into the envelope unless its sizing failed.
-void loc_sollicitation(const vek_nom_32& nom_section, int& nb_sollicitations, int& nb_max_iterations, int& statut,
-                       bool& erco) {
-  ++nb_sollicitations;
+// into the envelope unless its sizing failed; a failure is a line of the note
+// and a command error, the command going on with its next load set.
+void loc_sollicitation(loc_commande& commande, bool& erco) {
+  const vek_nom_32& nom_section = commande.nom_section;
+  ++commande.nb_sollicitations;
   vek_nom_32 nom_sollicitations;
   and_lire_nom(nom_sollicitations, vek_par_lg_nom, erco);
   if (erco) return;
@@ -77,44 +98,67 @@ void loc_sollicitation(const vek_nom_32& nom_section, int& nb_sollicitations, in
   const vek_sollicitations* le_pt_sollicitations =
       vek_get_pt_sollicitations(nom_section.vue(), nom_sollicitations.vue());
   const bool phasee = le_pt_sollicitations->m_est_phasee;
-  if (!vek_est_section_precontrainte(nom_section) && !phasee) {
+  const bool precontrainte = vek_est_section_precontrainte(nom_section);
+  int statut = vek_par_dimensionnement_reussi;
+  if (!precontrainte && !phasee) {
     vek_dimensionner_ba(nom_section, nom_sollicitations, true, statut);
   } else {
-    vek_iterer_dimensionnement(nom_section, nom_sollicitations, nb_max_iterations, loc_procedure_passe(phasee),
-                               vek_variation_quantite_acier, statut);
+    // Without prestressing, a later pass that cannot start from the states
+    // built on the fills of the pass before keeps those fills.
+    const vek_reprise_remplissages reprise = vek_remettre_remplissages_precedents;
+    vek_iterer_dimensionnement(nom_section, nom_sollicitations, commande.nb_max_iterations,
+                               loc_procedure_passe(phasee), vek_variation_quantite_acier, statut,
+                               precontrainte ? nullptr : &reprise);
   }
-  if (statut != vek_par_dimensionnement_en_echec) vek_envelopper_aciers_dimensionnes_toutes_sollicitations(nom_section);
+  if (statut != vek_par_dimensionnement_en_echec) {
+    vek_envelopper_aciers_dimensionnes_toutes_sollicitations(nom_section);
+    ++commande.nb_reussies;
+  } else {
+    const std::string ligne = loc_ligne_echec(nom_sollicitations);
+    utl_02_ecrire_puce(ligne);
+    vek_erreur_commande(ligne, commande.echec_signale);
+  }
   utl_02_fin_puce();
 }
 
-// "FIN_": the closing word, at least one load set, and the envelope applied
-// after a last sizing that did not fail (else the flag, without a message).
-void loc_fin_commande(const vek_nom_32& nom_section, int nb_sollicitations, int statut, bool& erco) {
+// "FIN_": the closing word, at least one load set, and the envelope of the
+// load sets that succeeded applied; after a failed load set, the flag (its
+// error already reported).
+void loc_fin_commande(const loc_commande& commande, bool& erco) {
+  const vek_nom_32& nom_section = commande.nom_section;
   vek_controle_mot_fin("FIN_DIME");
-  vek_assert_commande(nb_sollicitations > 0,
+  vek_assert_commande(commande.nb_sollicitations > 0,
                       "Aucune sollicitation  d\xE9" "finie pour la section : " + std::string(nom_section.trim()), erco);
-  if (!erco && statut != vek_par_dimensionnement_en_echec) {
+  if (!erco && commande.nb_reussies > 0) {
     const int num_section_sc2 = vek_get_numero_sc2_section(nom_section);
     vek_affecter_aciers_dimensionnes(nom_section, num_section_sc2);
     bool reussite_ajustement_ferraillage = false;
     bool presence_automatique = false;
     vek_ajuster_ferraillages_automatiques(nom_section, num_section_sc2, reussite_ajustement_ferraillage,
                                           presence_automatique, erco);
-  } else {
-    erco = true;
   }
+  if (commande.echec_signale) erco = true;
+}
+
+// The line that ends the loop on the fills of pass `passe`, in the note and
+// on the console.
+void loc_arret_iterations(int passe) {
+  const std::string ligne = "Arret des iterations : aciers de l iteration " +
+                            std::string(vek_chaine_numerique_entier(passe).trim()) +
+                            " retenus (l optimisation ne demarre pas des etats permanents calcules avec ces aciers)";
+  utl_02_ecrire_puce(ligne);
+  loc_console(fmt_libre() << " ==> " + ligne);
 }
 
 }  // namespace
 
 void vek_traiter_dimensionnement(bool& erco) {
   const loc_records_commande records;
-  int nb_sollicitations = 0;
-  int nb_max_iterations = vek_par_nb_max_iterations_defaut;
-  int statut = vek_par_dimensionnement_reussi;
+  loc_commande commande;
+  int& nb_max_iterations = commande.nb_max_iterations;
 
   // The section: defined, with sizeable reinforcement.
-  vek_nom_32 nom_section;
+  vek_nom_32& nom_section = commande.nom_section;
   and_lire_nom(nom_section, vek_par_lg_nom, erco);
   if (!erco)
     vek_assert_commande(vek_existe_section(nom_section), "Section non definie : " + std::string(nom_section.vue()),
@@ -143,9 +187,9 @@ void vek_traiter_dimensionnement(bool& erco) {
     and_lire_deb_nom(mot, vek_par_lg_mot, erco);
     if (erco) return;
     if (mot == "SOLL") {
-      loc_sollicitation(nom_section, nb_sollicitations, nb_max_iterations, statut, erco);
+      loc_sollicitation(commande, erco);
     } else if (mot == "FIN_") {
-      loc_fin_commande(nom_section, nb_sollicitations, statut, erco);
+      loc_fin_commande(commande, erco);
       return;
     } else {
       vek_attribut_incorrect(mot.vue(), erco);
@@ -155,8 +199,10 @@ void vek_traiter_dimensionnement(bool& erco) {
 
 void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                 int& nb_max_iterations, const vek_procedure_dimensionnement& procedure,
-                                const vek_mesure_variation_acier& variation, int& statut) {
+                                const vek_mesure_variation_acier& variation, int& statut,
+                                const vek_reprise_remplissages* opt_reprise) {
   double aire_acier = 0.0;
+  int statut_precedent = vek_par_dimensionnement_reussi;
   if (nb_max_iterations % 2 == 0) ++nb_max_iterations;
   const int derniere_passe = nb_max_iterations;
   for (dim_glo_iteration = 1; dim_glo_iteration <= derniere_passe; ++dim_glo_iteration) {
@@ -165,7 +211,18 @@ void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32&
     loc_console(fmt_libre() << " Dimensionnement -  It\xE9" "ration : " + passe);
     utl_02_ecrire_puce("It\xE9" "ration : " + passe);
     procedure(nom_section, nom_sollicitations, dim_glo_iteration == 1, statut);
-    if (statut == vek_par_dimensionnement_en_echec) return;
+    if (statut == vek_par_dimensionnement_en_echec) {
+      // Every permanent state held on the fills of the pass before, yet no
+      // fill lets the sizing start from them (bars sized at their bound
+      // leave the state at capacity): those fills are the result.
+      if (opt_reprise != nullptr && dim_glo_iteration > 1 && !dim_glo_etat_sans_equilibre) {
+        (*opt_reprise)(nom_section);
+        statut = statut_precedent;
+        loc_arret_iterations(dim_glo_iteration - 1);
+      }
+      return;
+    }
+    statut_precedent = statut;
     // From m2 to cm2.
     const double variation_aire_acier = variation(nom_section) * 10000.0;
     aire_acier += variation_aire_acier;

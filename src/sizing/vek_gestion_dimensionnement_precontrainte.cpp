@@ -210,8 +210,11 @@ bool loc_etat_limite(const loc_contexte& c, int i, vek_passe_phasage& passe, int
     // Each father's chain is recalled once, before its first child.
     if (!arbre.parcourir_phase(k, les_efforts_p_ou_gp, c.messages.ligne_avant,
                                [&](int f, const vek_effort& effort_p, const std::vector<std::string>* commentaires) {
-                                 return loc_nouvel_etat(c, arbre, f, paires, effort_p, les_efforts_q_ou_gq,
-                                                        commentaires, passe.cas);
+                                 if (loc_nouvel_etat(c, arbre, f, paires, effort_p, les_efforts_q_ou_gq,
+                                                     commentaires, passe.cas))
+                                   return true;
+                                 passe.titre_etat_sans_equilibre = effort_p.m_titre.trim();
+                                 return false;
                                }))
       return false;
   }
@@ -221,11 +224,13 @@ bool loc_etat_limite(const loc_contexte& c, int i, vek_passe_phasage& passe, int
 void loc_dimensionner_phasage(vek_methode_precontrainte methode, const vek_nom_32& nom_section,
                               const vek_nom_32& nom_sollicitations, bool editer_resultats, int& statut) {
   vek_passe_phasage passe = vek_preparer_dimensionnement_phasage(methode, nom_section, nom_sollicitations);
-  if (passe.justification_globale_sous_gp)
+  if (passe.justification_globale_sous_gp) {
     vek_dimensionner_section(nom_section, nom_sollicitations, passe.num_section_sc2, passe.cas, editer_resultats,
                              statut);
-  else
+  } else {
     statut = vek_par_dimensionnement_en_echec;
+    dim_glo_etat_sans_equilibre = passe.titre_etat_sans_equilibre;
+  }
   vek_supprimer_etats_phasage(passe);
 }
 

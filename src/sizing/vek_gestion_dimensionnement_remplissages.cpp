@@ -1,9 +1,11 @@
 // The fill records of the "DIME" command: the sizeable reinforcement zones
 // and their ranks, the change of steel between two passes, the envelope over
-// the load sets, and the roundings of the sizing's note lines. Calls the
-// containers, the mechanics store, the section model and the loads' real
-// value element.
+// the load sets, the fills of the previous pass put back in the store, and
+// the roundings of the sizing's note lines. Calls the containers, the
+// mechanics store, the section model and the loads' real value element.
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "loads/vek_classe_double.hpp"
 #include "mechanics/store/sc2_sections.hpp"
@@ -16,6 +18,7 @@ uef_vector vek_mod_rem_zone_dim_toutes_sollicitations;
 uef_vector vek_mod_rem_zone_dim_sollicitation_ite_courante;
 uef_vector vek_mod_rem_zone_dim_sollicitation_ite_precedente;
 int dim_glo_iteration = 0;
+std::optional<std::string> dim_glo_etat_sans_equilibre;
 
 std::vector<vek_ferraillage*> vek_zones_dimensionnables(const vek_nom_32& nom_section, int num_section_sc2) {
   std::vector<vek_ferraillage*> zones;
@@ -80,6 +83,17 @@ void vek_envelopper_aciers_dimensionnes_toutes_sollicitations(const vek_nom_32& 
     } else {
       vek_ranger_remplissage(vek_mod_rem_zone_dim_toutes_sollicitations, k, c);
     }
+  }
+}
+
+void vek_remettre_remplissages_precedents(const vek_nom_32& nom_section) {
+  const int num_section_sc2 = vek_get_numero_sc2_section(nom_section);
+  int k = 0;
+  for (vek_ferraillage* zone : vek_zones_dimensionnables(nom_section, num_section_sc2)) {
+    ++k;
+    const double c = vek_cp_double(vek_mod_rem_zone_dim_sollicitation_ite_precedente.lire(k)).m_double;
+    sc2_ier ier{};
+    sc2_fixer_c_remplissage(num_section_sc2, zone->get_numero_zone_sc2(), c, ier);
   }
 }
 

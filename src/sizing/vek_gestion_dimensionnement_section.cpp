@@ -73,9 +73,12 @@ void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& n
   sc2_dimensionner(num_section_sc2, cas.les_num_etat_lim_sc2, cas.les_etats_efforts, cas.les_efforts_section,
                    sc2_par_base_preferentielle_reduite, ier);
   // Only the code tells the outcome: on success the detail names the method used.
+  dim_glo_etat_sans_equilibre.reset();
   if (ier[0] == err_dim_aciers) {
     utl_02_ecrire_puce("Echec de l optimisation : beton insuffisant ou aciers mal places ou non confines");
-    if (dim_glo_iteration > 1)
+    // The advice to keep one pass is for a prestressed section only: "ITER"
+    // is refused on any other.
+    if (dim_glo_iteration > 1 && vek_est_section_precontrainte(nom_section))
       plt_ecrire(plt_unite_console,
                  (fmt_libre() << " ==> Echec de l optimisation : Reduire le nombre d iterations a 1"
                               << " (Cf. Option ITERATION de la commande DIMENSIONNER)")

@@ -1,6 +1,7 @@
 // The iteration loop of one load set, driven by a stub pass and a stub
 // change of steel: the number of passes, the odd-pass rule, a failed pass,
-// the counter kept after the loop, the console and note lines.
+// the counter kept after the loop, the console and note lines, and the end
+// on the fills of the pass before when a later pass finds no start.
 #include <string>
 #include <vector>
 
@@ -88,6 +89,76 @@ TEST(Boucle, EchecApresDesPassesEtNonOptimal) {
   const resultat_cas r = boucle(51, {vek_par_dimensionnement_non_optimal, 1, vek_par_dimensionnement_en_echec}, {});
   EXPECT_EQ(lignes_de(r.donnees).back(), "compteur 3 max 51 statut 2");
   EXPECT_EQ(lignes_avec(r.console, "Iteration:").size(), 2u);
+}
+
+// A failed pass of a section without prestressing (the loop given the
+// putting back of the fills): pass `echec` fails, by the optimiser or, when
+// `sans_equilibre` is given, by the equilibrium of that permanent state.
+struct cas_reprise {
+  const char* nom;
+  bool reprise;            // the loop is given the putting back (no prestressing)
+  std::vector<int> statuts;
+  const char* sans_equilibre;  // the failed permanent state, or nullptr
+  std::vector<std::string> attendu;
+};
+
+TEST(Boucle, PasseUlterieureSansDepart) {
+  const std::string fin =
+      " retenus (l optimisation ne demarre pas des etats permanents calcules avec ces aciers)";
+  const cas_reprise cas[] = {
+      // Pass 2 finds no start from the states on the fills of pass 1: those
+      // fills are put back, the loop ends with the status of pass 1.
+      {"reprise en passe 2", true, {1, 2}, nullptr, {"reprise", "compteur 2 max 51 statut 1"}},
+      // A pass 1 that was not optimal gives its status.
+      {"reprise en passe 4", true, {1, 1, 1, 2}, nullptr, {"reprise", "compteur 4 max 51 statut 1"}},
+      {"reprise apres non optimal", true, {3, 2}, nullptr, {"reprise", "compteur 2 max 51 statut 3"}},
+      // Pass 1 has no fills before it; a failed permanent equilibrium and a
+      // prestressed section (no putting back) stay failures.
+      {"echec en passe 1", true, {2}, nullptr, {"compteur 1 max 51 statut 2"}},
+      {"etat sans equilibre", true, {1, 2}, "G - ELU", {"compteur 2 max 51 statut 2"}},
+      {"precontrainte", false, {1, 2}, nullptr, {"compteur 2 max 51 statut 2"}},
+  };
+  for (const cas_reprise& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const resultat_cas r = executer_cas("", {}, [&] {
+      int nb = 51;
+      int statut = 0;
+      const vek_procedure_dimensionnement passe = [&](const vek_nom_32&, const vek_nom_32&, bool, int& st) {
+        st = c.statuts.at(static_cast<std::size_t>(dim_glo_iteration - 1));
+        // Every failing procedure says why; a pass that succeeds leaves it.
+        if (st == vek_par_dimensionnement_en_echec) {
+          if (c.sans_equilibre != nullptr)
+            dim_glo_etat_sans_equilibre = c.sans_equilibre;
+          else
+            dim_glo_etat_sans_equilibre.reset();
+        }
+      };
+      // Changes of 10 cm2: no pass converges.
+      const vek_mesure_variation_acier variation = [](const vek_nom_32&) { return 10.0 / 10000.0; };
+      const vek_reprise_remplissages reprise = [](const vek_nom_32& s) {
+        EXPECT_EQ(s, "S1");
+        noter("reprise");
+      };
+      vek_iterer_dimensionnement("S1", "L1", nb, passe, variation, statut, c.reprise ? &reprise : nullptr);
+      noter("compteur " + std::to_string(dim_glo_iteration) + " max " + std::to_string(nb) + " statut " +
+            std::to_string(statut));
+    });
+    ASSERT_EQ(r.statut, 0) << r.console;
+    EXPECT_EQ(lignes_de(r.donnees), c.attendu);
+    // The line of the end on the pass before, in the note and on the console,
+    // only when the fills were put back; no "Iteration:" line for the failed pass.
+    const bool reprise = c.attendu.front() == "reprise";
+    const std::string passe_retenue = std::to_string(c.statuts.size() - 1);
+    const std::string ligne = "Arret des iterations : aciers de l iteration " + passe_retenue + fin;
+    EXPECT_EQ(lignes_avec(r.txt, "Arret des iterations").size(), reprise ? 1u : 0u);
+    if (reprise) {
+      EXPECT_EQ(lignes_avec(r.txt, ligne).size(), 1u);
+      EXPECT_EQ(lignes_avec(r.console, "==> "), std::vector<std::string>{"==> " + ligne});
+    } else {
+      EXPECT_TRUE(lignes_avec(r.console, "==> ").empty());
+    }
+    EXPECT_EQ(lignes_avec(r.console, "Iteration:").size(), c.statuts.size() - 1);
+  }
 }
 
 TEST(Boucle, LignesDUnePasse) {

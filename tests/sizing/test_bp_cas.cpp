@@ -374,9 +374,11 @@ TEST(DimensionnementBp, EquilibrePermanentEnEchec) {
     const resultat_cas r =
         executer_cas(materiaux_bp_dim + section_bp_dim() + soll, {}, [retour_etat_0] {
           noter_passe_bp(retour_etat_0);
+          noter("sans equilibre : " + dim_glo_etat_sans_equilibre.value_or("aucun"));
         });
     ASSERT_EQ(r.statut, 0) << r.console;
-    EXPECT_EQ(r.donnees, "statut 2 etats 0\n");
+    // The state named as the reason of the failure.
+    EXPECT_EQ(r.donnees, "statut 2 etats 0\nsans equilibre : G2 + P - ELU_DURABLE-EXPLOITATION_SERVICE\n");
     EXPECT_EQ(lignes_avec(console_suite(r.console), "==>"),
               std::vector<std::string>{"==> Non Equilibre sous :G2 + P - ELU_DURABLE-EXPLOITATION_SERVICE"});
     EXPECT_EQ(r.txt.find("Dimensionnement"), std::string::npos);

@@ -191,49 +191,80 @@ TEST(CommandeDime, RappelDesEfforts) {
   EXPECT_EQ(console_suite(r.console), "");
 }
 
-TEST(CommandeDime, DerniereSollicitationEnEchec) {
-  // 1 MN.m is beyond what the concrete can carry.
-  const resultat_cas r = executer_cas(materiaux_ba + section_ba + "DIME S1 SOLL L1 SOLL L2 FIN_DIME",
-                                      [] {
-                                        sollicitations_my("S1", "L1", {moment(0.1)});
-                                        sollicitations_my("S1", "L2", {1.0});
-                                      });
-  EXPECT_EQ(r.statut, 1);
-  // The failure in the note and on the console, no error message, nothing applied.
-  EXPECT_EQ(lignes_avec(r.console, "==> "),
-            (std::vector<std::string>{
-                "==> Echec de l optimisation : beton insuffisant ou aciers mal places ou non confines"}));
-  EXPECT_TRUE(bloc_erreur(r.console).empty());
-  EXPECT_EQ(lignes_avec(r.txt, "Echec de l optimisation").size(), 1u);
-  EXPECT_TRUE(lignes_avec(r.txt, "Dimensionnement enveloppe").empty());
+// Load sets that fail among others, in any order: each failure is a bullet
+// of its load set and a command error naming it, the command reads on to
+// "FIN_DIME", which applies the envelope of the load sets that succeeded;
+// then the flag: status 1 and the next command is not read (nor the calls
+// after the commands).
+struct cas_echecs {
+  std::string commande;
+  std::vector<std::string> echouees;  // the failed load sets, in order
+  bool applique;                      // L1 (mu = 0.08) succeeded and is applied
+};
+
+TEST(CommandeDime, SollicitationsEnEchec) {
+  const cas_echecs cas[] = {
+      {"DIME S1 SOLL L1 SOLL L2 FIN_DIME", {"L2"}, true},
+      {"DIME S1 SOLL L2 SOLL L1 FIN_DIME", {"L2"}, true},
+      {"DIME S1 SOLL L2 SOLL L1 SOLL L3 FIN_DIME", {"L2", "L3"}, true},
+      {"DIME S1 SOLL L2 SOLL L3 FIN_DIME", {"L2", "L3"}, false},
+  };
+  for (const cas_echecs& c : cas) {
+    SCOPED_TRACE(c.commande);
+    // 1 and 1.2 MN.m are beyond what the concrete can carry.
+    const resultat_cas r = executer_cas(materiaux_ba + section_ba + c.commande + "\nDIME S1 SOLL L1 FIN_DIME\n",
+                                        [] {
+                                          sollicitations_my("S1", "L1", {moment(0.08)});
+                                          sollicitations_my("S1", "L2", {1.0});
+                                          sollicitations_my("S1", "L3", {1.2});
+                                        });
+    EXPECT_EQ(r.statut, 1);
+    // The optimiser's failure line of each failed load set.
+    EXPECT_EQ(lignes_avec(r.console, "==> "),
+              std::vector<std::string>(c.echouees.size(), "==> Echec de l optimisation : beton insuffisant ou aciers "
+                                                          "mal places ou non confines"));
+    // One header, one line per failed load set, on the console and in the error file.
+    std::vector<std::string> bloc{" Erreur de commande : "};
+    std::vector<std::string> puces_echec;
+    for (const std::string& l : c.echouees) {
+      const std::string ligne = "Echec dimensionnement sous :" + l + " - aucun ferraillage trouve par l optimisation";
+      bloc.push_back("      - " + ligne);
+      puces_echec.push_back(ligne);
+    }
+    EXPECT_EQ(bloc_erreur(r.err), bloc);
+    std::vector<std::string> console;
+    for (const std::string& l : bloc_erreur(r.console))
+      if (l.find("==>") == std::string::npos) console.push_back(l);
+    EXPECT_EQ(console, bloc);
+    EXPECT_EQ(lignes_avec(r.txt, "Echec de l optimisation").size(), c.echouees.size());
+    EXPECT_EQ(lignes_avec(r.txt, "Echec dimensionnement sous :"), puces_echec);
+    // The second command is never read.
+    std::size_t nb_soll = 0;
+    for (std::size_t p = c.commande.find("SOLL"); p != std::string::npos; p = c.commande.find("SOLL", p + 1)) ++nb_soll;
+    EXPECT_EQ(lignes_avec(r.txt, "Dimensionnement de la section").size(), nb_soll);
+    EXPECT_EQ(lignes_avec(r.txt, "Dimensionnement enveloppe du ferraillage explicite").size(), c.applique ? 1u : 0u);
+    // mu = 0.08 alone: 5.191 cm2 (parabola-rectangle at pivot B), 1.73 cm2 a bar of 14.8 mm.
+    std::vector<std::string> enveloppe;
+    for (const std::string& l : lignes_avec(r.txt, "Ferraillage : "))
+      if (l.find("diametre minimal") != std::string::npos) enveloppe.push_back(l);
+    EXPECT_EQ(enveloppe,
+              c.applique ? std::vector<std::string>{"Ferraillage : INF - Section d'acier totale necessaire: 6cm2 - "
+                                                    "diametre minimal:15mm"}
+                         : std::vector<std::string>{});
+  }
 }
 
-TEST(CommandeDime, EchecSuiviDUnSucces) {
-  // A failed load set is left out; the last one decides: applied, status 0.
-  const resultat_cas r = executer_cas(materiaux_ba + section_ba + "DIME S1 SOLL L2 SOLL L1 FIN_DIME",
-                                      [] {
-                                        sollicitations_my("S1", "L1", {moment(0.08)});
-                                        sollicitations_my("S1", "L2", {1.0});
-                                      },
-                                      noter_aire_s1);
-  ASSERT_EQ(r.statut, 0) << r.console;
-  std::istringstream in(r.donnees);
-  double aire = 0;
-  in >> aire;
-  EXPECT_NEAR(aire, 5.191e-4, 5.191e-4 * 0.001);  // μ = 0.08 alone
-  EXPECT_EQ(lignes_avec(r.txt, "Dimensionnement enveloppe du ferraillage explicite").size(), 1u);
-}
-
-TEST(CommandeDime, ConseilApresUneBoucleDIterations) {
-  // After an iteration loop that went past pass 1, a failure advises one pass.
+TEST(CommandeDime, PasDeConseilDIterationsEnBetonArme) {
+  // After an iteration loop that went past pass 1, a failure of a section
+  // without prestressing gives the plain line: "ITER" is refused on it.
   const resultat_cas r = executer_cas(materiaux_ba + section_ba + "DIME S1 SOLL L2 FIN_DIME", [] {
     dim_glo_iteration = 2;
     sollicitations_my("S1", "L2", {1.0});
   });
   EXPECT_EQ(r.statut, 1);
   EXPECT_EQ(lignes_avec(r.console, "==> "),
-            (std::vector<std::string>{"==> Echec de l optimisation : Reduire le nombre d iterations a 1 (Cf. Option "
-                                      "ITERATION de la commande DIMENSIONNER)"}));
+            (std::vector<std::string>{
+                "==> Echec de l optimisation : beton insuffisant ou aciers mal places ou non confines"}));
 }
 
 }  // namespace

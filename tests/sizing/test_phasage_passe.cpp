@@ -125,9 +125,13 @@ TEST(DimensionnementPhasagePasse, EchecEnPhase2) {
                                        "  PHAS 'Deux' ZONE BETON FIN_ZONE\n" + effo("GP", -100, 0, 0, "TIRANT") +
                                        effo("GP", 0, 0.3, 0, "P3") + " FIN_ETAT\n");
   for (const methode m : {methode::retour_etat_0, methode::ponderation_loi}) {
-    const resultat_cas r = executer_cas(materiaux_bp_dim + section_phasee + soll, {}, [&] { noter_passe(m); });
+    const resultat_cas r = executer_cas(materiaux_bp_dim + section_phasee + soll, {}, [&] {
+      noter_passe(m);
+      noter("sans equilibre : " + dim_glo_etat_sans_equilibre.value_or("aucun"));
+    });
     ASSERT_EQ(r.statut, 0) << r.console;
-    EXPECT_EQ(lignes_de(r.donnees), (std::vector<std::string>{"statut 2", "etats 0"}));
+    // The failed state named as the reason.
+    EXPECT_EQ(lignes_de(r.donnees), (std::vector<std::string>{"statut 2", "etats 0", "sans equilibre : TIRANT"}));
     const std::vector<std::string> console = lignes_de(console_suite(r.console));
     ASSERT_FALSE(console.empty());
     EXPECT_EQ(console.back(), " ==> Non Equilibre sous :TIRANT");
