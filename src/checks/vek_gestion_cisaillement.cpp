@@ -1,8 +1,10 @@
 // The "CISA" command: its reading through a table of keyword and reader, the
-// shape checks of the section, the thin walls of a steel frame, and the calls
-// of the shear library (characteristics, load cases, release).
+// shape checks of the section, the thin walls of a steel frame, the command's
+// chapter in the note and the calls of the shear library (characteristics,
+// load cases, release).
 // Calls the shear library (7), the section model (8), the load-set list
-// elements (9), the container (2) and the command reader with its errors (1).
+// elements (9), the note writer for the command's chapter (5), the container
+// (2) and the command reader with its errors (1).
 #include "checks/vek_gestion_cisaillement.hpp"
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 
 #include "loads/vek_classe_double.hpp"
 #include "loads/vek_classe_titre.hpp"
+#include "note/utl_02_ecriture_resu.hpp"
 #include "reader/and_anadon.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
@@ -45,7 +48,7 @@ struct loc_commande_cisa {
 
 using loc_mot = chaine<vek_par_lg_mot>;
 
-// "TITR" t: the title handed to the library.
+// "TITR" t: the title shown in the command's chapter, also handed to the library.
 void loc_titre(loc_commande_cisa& c, const loc_mot& mot, bool& erco) {
   vek_non_repetition_mot_clef(c.titr, mot.vue(), erco);
   if (erco) return;
@@ -237,6 +240,10 @@ void vek_traiter_cisaillement(bool& erco) {
   if (charpente) loc_controler_points_charpente(c.nom_section, erco);
   if (erco) return;
 
+  // The command's chapter, under which the library's titles nest.
+  utl_02_ecrire_titre("Cisaillement de la section : " + std::string(c.nom_section.trim()) +
+                          (c.titr ? " - " + std::string(c.titre.trim()) : std::string()),
+                      2);
   cis_definition_section_en_parois la_definition_en_parois;
   if (charpente) vek_lire_charpente_externe(c.nom_section, la_definition_en_parois);
   cis_morphologie_section* morphologie =

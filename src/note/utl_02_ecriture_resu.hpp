@@ -36,6 +36,10 @@ struct utl_02_initialiser_opt {
 // Resets every setting, then applies the options given; empties the table of
 // contents when titles are to be recorded.
 void utl_02_initialiser(const utl_02_initialiser_opt& opt = {});
+// Whether the text note and the HTML note are written, for a caller that gives
+// each note a form of its own (the `_txt` and `_html` writers).
+bool utl_02_edition_txt();
+bool utl_02_edition_html();
 
 // The program's own path (command-line argument 0): its directory is one of the
 // places where the style sheets are looked for.

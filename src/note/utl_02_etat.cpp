@@ -58,6 +58,10 @@ void utl_02_initialiser(const utl_02_initialiser_opt& opt) {
   if (opt.opt_langue_entete) glb_langue_entete = *opt.opt_langue_entete;
 }
 
+bool utl_02_edition_txt() { return glb_edition_txt; }
+
+bool utl_02_edition_html() { return glb_edition_html; }
+
 void utl_02_fixer_chemin_programme(std::string_view chemin) { glb_chemin_programme = chemin; }
 
 namespace {

@@ -93,8 +93,9 @@ struct utl_04_initialise_svg_opt {
 // as one unit on each side of its value.
 void utl_04_initialise_svg(std::array<int, 2> taille_fenetre, std::array<double, 2> x_min_max,
                            std::array<double, 2> y_min_max, const utl_04_initialise_svg_opt& opt = {});
-// Pixels per world unit along y.
+// Pixels per world unit along y, and along x.
 void utl_04_echelle_svg(double& echelle);
+void utl_04_echelle_x_svg(double& echelle);
 
 // ---------------------------------------------------------------------------
 // Primitives. The line, path, circle and text primitives check their colours:

@@ -84,6 +84,8 @@ double loc_disty_glob(double d) { return d * (glb_taille_fenetre[1] / (glb_y_min
 
 void utl_04_echelle_svg(double& echelle) { echelle = loc_disty_glob(1.0); }
 
+void utl_04_echelle_x_svg(double& echelle) { echelle = loc_distx_glob(1.0); }
+
 void utl_04_int_svg(std::string_view texte) { plt_ecrire(glb_unit_html_svg, texte); }
 
 void utl_04_int_svg_suite(std::string_view texte) { plt_ecrire_suite(glb_unit_html_svg, texte); }

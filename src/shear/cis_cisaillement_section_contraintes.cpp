@@ -1,7 +1,8 @@
 // Shear section: one load case (two shear forces and a torque) brought to the
 // principal frame and the shear centre, the shear stresses at both ends of
 // every wall, the largest stress along the walls, and their chapter of the note.
-// Calls the note writer (5) and the number texts of the reader (1).
+// Calls the note writer (5), the tables of the shear listings and the number
+// texts of the reader (1).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/chaine.hpp"
 #include "reader/vek_utilit.hpp"
 #include "shear/cis_cisaillement_section_interne.hpp"
+#include "shear/cis_utilit.hpp"
 
 namespace {
 
@@ -115,13 +117,13 @@ void cis_cisaillement_section::cis_calcul_et_edition_contraintes_sous_chargement
   utl_02_ecrire_puce(" cc           : couple de torsion  au centre de torsion");
   utl_02_fin_puce();
   utl_02_ecrire_titre("Contraintes de cisaillement", 4);
-  utl_02_ecrire_texte(
-      "      Paroi     tau moyen ori.          ext.     tau antisymetrique  tau max(**) ori.        ext.");
+  cis_tableau_colonnes contraintes(
+      "      Paroi     tau moyen ori.          ext.     tau antisymetrique  tau max(**) ori.        ext.",
+      {"Paroi", "tau moyen ori.", "ext.", "tau antisymetrique", "tau max(**) ori.", "ext."});
 
   m_tau_maximal = 0.0;
   m_tau_maximal_extremites = 0.0;
   int no_paroi_max = vek_par_integer_non_renseigne;
-  utl_02_debut_puce();
   for (int j = 1; j <= m_nb_parois; ++j) {
     cis_paroi& w = cis_int_paroi(*this, j);
     const double fc = w.m_flux_torsion;
@@ -169,11 +171,14 @@ void cis_cisaillement_section::cis_calcul_et_edition_contraintes_sous_chargement
     if (m_tau_maximal == w.m_tau_maximal_debut_paroi || m_tau_maximal == w.m_tau_maximal_fin_paroi ||
         (pic_retenu && m_tau_maximal == tau_interieur))
       no_paroi_max = w.m_no_externe_paroi;
-    utl_02_ecrire_puce(ajuster_droite(vek_chaine_numerique_entier_ajuste(w.m_no_externe_paroi, 8)) + "   " +
-                       loc_valeur(tau_o) + "   " + loc_valeur(tau_x) + "   " + loc_valeur(tau_a) + "       " +
-                       loc_valeur(w.m_tau_maximal_debut_paroi) + " " + loc_valeur(w.m_tau_maximal_fin_paroi));
+    contraintes.ajouter_ligne({{0, ajuster_droite(vek_chaine_numerique_entier_ajuste(w.m_no_externe_paroi, 8))},
+                               {3, loc_valeur(tau_o)},
+                               {3, loc_valeur(tau_x)},
+                               {3, loc_valeur(tau_a)},
+                               {7, loc_valeur(w.m_tau_maximal_debut_paroi)},
+                               {1, loc_valeur(w.m_tau_maximal_fin_paroi)}});
   }
-  utl_02_fin_puce();
+  contraintes.ecrire();
   utl_02_ecrire_texte(" ");
   utl_02_ecrire_texte(std::string("    ==> Contrainte tangente maximale(**) :") +
                       std::string(vek_chaine_flux(m_tau_maximal).vue()) + " Pour la paroi:" +

@@ -26,10 +26,14 @@ constexpr double loc_pi_approche = 3.140000104904175;
 constexpr double loc_pi_sur_2_approche = 1.5707800388336182;
 
 // The largest value of a result kind that scales its bands, never below its
-// floor; 0 for the thicknesses, drawn true to size.
-double loc_maximum_echelle(const cis_cisaillement_section& s, int type_resultats) {
+// floor; 0 for the thicknesses, drawn true to size. The floor of the
+// sectorial areas (m2) follows the section, the square of a hundredth of its
+// larger extent `etendue` (m): an absolute floor would flatten the diagram of
+// every rolled section (areas of some 0.01 m2), and areas of the size of
+// rounding (those of a square box) stay below it.
+double loc_maximum_echelle(const cis_cisaillement_section& s, int type_resultats, double etendue) {
   switch (type_resultats) {
-    case 7: return std::max(1.0, s.m_aire_sectorielle_maximale);
+    case 7: return std::max(etendue * etendue / 10000.0, s.m_aire_sectorielle_maximale);
     case 8: return std::max(0.0001, s.m_flux_maximal_t);
     case 9: return std::max(0.0001, s.m_flux_maximal_fy);
     case 10: return std::max(0.0001, s.m_flux_maximal_fz);
@@ -68,7 +72,7 @@ void cis_cisaillement_section::cis_dessiner_caracteristiques_parois_minces(const
   double dy = std::max(loc_etendue_min, y_min_max[1] - y_min_max[0]);
   double dz = std::max(loc_etendue_min, z_min_max[1] - z_min_max[0]);
   // The largest value drawn at a tenth of the larger extent.
-  const double maximum = loc_maximum_echelle(*this, type_resultats);
+  const double maximum = loc_maximum_echelle(*this, type_resultats, std::max(dy, dz));
   const double ponderation_resultat = maximum > 0.0 ? std::max(dy, dz) / 10.0 / maximum : 0.0;
   // A margin of a tenth of the larger extent.
   const double marge = std::max(dy, dz) / 10.0;
@@ -126,7 +130,7 @@ void cis_cisaillement_section::cis_dessiner_ligne_moyenne(std::array<double, 2> 
   const double dz = (z_min_max[1] - z_min_max[0]) / 50.0;
   for (int i = 1; i <= m_nb_points_jonction; ++i) {
     const cis_point_jonction_parois& p = m_les_points_jonction[i - 1];
-    utl_04_creer_cercle_svg({p.m_y, p.m_z}, cis_rayon_point_dessin,
+    utl_04_creer_cercle_svg({p.m_y, p.m_z}, cis_rayon_pixels(cis_pixels_point_jonction),
                             {.opt_couleur_trait = utl_04_bleu, .opt_couleur_remplissage = utl_04_bleu,
                              .opt_epaisseur_trait = 2});
     if (numeroter)

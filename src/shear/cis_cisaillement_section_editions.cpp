@@ -1,13 +1,20 @@
 // Shear section: its results in the note, the junction points and walls as
 // given, then the characteristics and the per-wall sectorial coordinates and
-// unit flows, as bullet lists of fixed-width lines.
-// Calls the note writer (5) and the number texts of the reader (1).
+// unit flows; the tables as bullet lists of fixed-width lines in the text note,
+// as tables in the HTML note.
+// Calls the note writer (5), the tables of the shear listings and the number
+// texts of the reader (1).
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "note/utl_02_ecriture_resu.hpp"
 #include "platform/chaine.hpp"
 #include "reader/vek_utilit.hpp"
 #include "shear/cis_classe_cisaillement_section.hpp"
+#include "shear/cis_utilit.hpp"
 
 namespace {
 
@@ -18,66 +25,96 @@ std::string loc_valeur(double v) { return ajuster_droite(vek_chaine_flux(v).vue(
 // keeps its first 8 characters).
 std::string loc_numero(int n) { return ajuster_droite(vek_chaine_numerique_entier_ajuste(n, 8)); }
 
-std::string loc_blancs(std::size_t n) { return std::string(n, ' '); }
-
 // A label of 44 characters and its value in a field of 15.
 struct loc_caracteristique {
   const char* libelle;
   double valeur;
-  bool generale;  // "(G15.5)"; otherwise fixed notation "(F12.4)"
+  double echelle;  // the size of such a value for this section (m, m2, m4, m6; degrees)
+  bool generale;   // always "(G15.5)"
 };
+
+// Relative size of the rounding left in a characteristic that is zero in theory.
+constexpr double loc_arrondi_relatif = 1.0e-12;
+
+// The value field of a characteristic: five significant digits ("(G15.5)")
+// for the torsion constant and for every value of magnitude below 1 (the
+// inertias of a rolled section in m4 and m6 would read 0.0000 with four
+// decimals), fixed notation with four decimals ("(F12.4)") otherwise. A value
+// below 1e-12 of its scale is rounding of a zero (the centroid and shear
+// centre of a symmetric section at 1e-16 m, K1 = Kt - K0 of an open one at
+// 1e-19 m4) and is printed as 0, not as five digits of noise.
+std::string loc_champ_caracteristique(const loc_caracteristique& c) {
+  const bool arrondi = std::isfinite(c.echelle) && std::fabs(c.valeur) < loc_arrondi_relatif * c.echelle;
+  const double v = arrondi ? 0.0 : c.valeur;
+  if (c.generale || std::fabs(v) < 1.0) return vek_chaine_numerique_double(v).str();
+  return vek_chaine_numerique_geometrique(v).str();
+}
 
 }  // namespace
 
 void cis_cisaillement_section::cis_editer_parois_minces(const chaine<vek_par_lg_nom>& le_nom_section) const {
   const std::string nom(le_nom_section.trim());
   utl_02_ecrire_titre("Points de jonction parois equivalentes - section " + nom, 3);
-  utl_02_ecrire_texte("      point(*)       Coordonnee   Y               Z ");
-  utl_02_debut_puce();
+  cis_tableau_colonnes points("      point(*)       Coordonnee   Y               Z ",
+                              {"point(*)", "Coordonnee Y", "Z"});
   for (int i = 1; i <= m_nb_points_jonction; ++i) {
     const cis_point_jonction_parois& p = m_les_points_jonction[i - 1];
-    utl_02_ecrire_puce(loc_numero(p.m_no_externe_point) + loc_blancs(11) + loc_valeur(p.m_y) + loc_blancs(2) +
-                       loc_valeur(p.m_z));
+    points.ajouter_ligne({{0, loc_numero(p.m_no_externe_point)}, {11, loc_valeur(p.m_y)}, {2, loc_valeur(p.m_z)}});
   }
-  utl_02_fin_puce();
+  points.ecrire();
   utl_02_ecrire_titre("Connectivite et epaisseurs parois equivalentes - section " + nom, 3);
-  utl_02_ecrire_texte("      Paroi(*)    Numero point ori.           Ext.    Epaisseur ori.         ext. ");
-  utl_02_debut_puce();
+  cis_tableau_colonnes parois("      Paroi(*)    Numero point ori.           Ext.    Epaisseur ori.         ext. ",
+                              {"Paroi(*)", "Numero point ori.", "Ext.", "Epaisseur ori.", "ext."});
   for (int j = 1; j <= m_nb_parois; ++j) {
     const cis_paroi& w = m_les_parois[j - 1];
-    utl_02_ecrire_puce(loc_numero(w.m_no_externe_paroi) + loc_blancs(14) +
-                       loc_numero(w.m_pt_point_debut_paroi->m_no_externe_point) + loc_blancs(7) +
-                       loc_numero(w.m_pt_point_fin_paroi->m_no_externe_point) + loc_blancs(3) +
-                       loc_valeur(w.m_epaisseur_debut_paroi) + loc_blancs(2) + loc_valeur(w.m_epaisseur_fin_paroi));
+    parois.ajouter_ligne({{0, loc_numero(w.m_no_externe_paroi)},
+                          {14, loc_numero(w.m_pt_point_debut_paroi->m_no_externe_point)},
+                          {7, loc_numero(w.m_pt_point_fin_paroi->m_no_externe_point)},
+                          {3, loc_valeur(w.m_epaisseur_debut_paroi)},
+                          {2, loc_valeur(w.m_epaisseur_fin_paroi)}});
   }
-  utl_02_fin_puce();
+  parois.ecrire();
 }
 
 void cis_cisaillement_section::cis_editer_caracteristiques_parois_minces(
     std::string_view /*titre*/, const chaine<vek_par_lg_nom>& le_nom_section) const {
   utl_02_ecrire_titre("Caracteristiques cisaillement - section " + std::string(le_nom_section.trim()), 3);
+  // The section's size: the larger extent of its junction points (m).
+  double y_min = 0.0, y_max = 0.0, z_min = 0.0, z_max = 0.0;
+  bool vu = false;
+  for (int i = 1; i <= m_nb_points_jonction; ++i) {
+    const cis_point_jonction_parois& p = m_les_points_jonction[i - 1];
+    if (!est_renseigne_double(p.m_y) || !est_renseigne_double(p.m_z)) continue;
+    y_min = vu ? std::min(y_min, p.m_y) : p.m_y;
+    y_max = vu ? std::max(y_max, p.m_y) : p.m_y;
+    z_min = vu ? std::min(z_min, p.m_z) : p.m_z;
+    z_max = vu ? std::max(z_max, p.m_z) : p.m_z;
+    vu = true;
+  }
+  const double l = std::max(y_max - y_min, z_max - z_min);
+  const double l2 = l * l, l4 = l2 * l2, l6 = l4 * l2;
+  // Angles are in degrees, of a half turn at most.
+  const double demi_tour = 180.0;
   const loc_caracteristique caracteristiques[] = {
-      {"Centre gravite (*)                  - Ycg : ", m_y_cg_curv_final, false},
-      {"Centre gravite (*)                  - Zcg : ", m_z_cg_curv_final, false},
-      {"Angle axe Y principal (*) (deg)     - Al  : ", m_angle_alpha_curv_final, false},
-      {"Inertie Principale (*)              - IY  : ", m_i_y_principal_curv_final, false},
-      {"Inertie Principale (*)              - IZ  : ", m_i_z_principal_curv_final, false},
-      {"Centre Torsion en repere principal  - Y   : ", m_centre_torsion_rep_principal_curv_final_y, false},
-      {"Centre Torsion en repere principal  - Z   : ", m_centre_torsion_rep_principal_curv_final_z, false},
-      {"Centre Torsion en repere initial    - Y   : ", m_centre_torsion_rep_travail_y, false},
-      {"Centre Torsion en repere initial    - Z   : ", m_centre_torsion_rep_travail_z, false},
-      {"Section reduite principale          - AY  : ", m_section_reduite_effort_tranchant_y, false},
-      {"Section reduite principale          - AZ  : ", m_section_reduite_effort_tranchant_z, false},
-      {"Inertie Torsion Totale              - Kt  : ", m_inertie_torsion_totale, true},
-      {"Inertie Torsion Antisymetrique      - K0  : ", m_inertie_torsion_antisymetrique_k0, false},
-      {"Inertie Torsion Symetrique          - K1  : ", m_inertie_torsion_fermee_k1, false},
-      {"Inertie Sectorielle principale      - Iw  : ", m_inertie_sectorielle, false},
-      {"Inertie Polaire Tangente            - Ipt : ", m_inertie_polaire_tangente, false},
+      {"Centre gravite (*)                  - Ycg : ", m_y_cg_curv_final, l, false},
+      {"Centre gravite (*)                  - Zcg : ", m_z_cg_curv_final, l, false},
+      {"Angle axe Y principal (*) (deg)     - Al  : ", m_angle_alpha_curv_final, demi_tour, false},
+      {"Inertie Principale (*)              - IY  : ", m_i_y_principal_curv_final, l4, false},
+      {"Inertie Principale (*)              - IZ  : ", m_i_z_principal_curv_final, l4, false},
+      {"Centre Torsion en repere principal  - Y   : ", m_centre_torsion_rep_principal_curv_final_y, l, false},
+      {"Centre Torsion en repere principal  - Z   : ", m_centre_torsion_rep_principal_curv_final_z, l, false},
+      {"Centre Torsion en repere initial    - Y   : ", m_centre_torsion_rep_travail_y, l, false},
+      {"Centre Torsion en repere initial    - Z   : ", m_centre_torsion_rep_travail_z, l, false},
+      {"Section reduite principale          - AY  : ", m_section_reduite_effort_tranchant_y, l2, false},
+      {"Section reduite principale          - AZ  : ", m_section_reduite_effort_tranchant_z, l2, false},
+      {"Inertie Torsion Totale              - Kt  : ", m_inertie_torsion_totale, l4, true},
+      {"Inertie Torsion Antisymetrique      - K0  : ", m_inertie_torsion_antisymetrique_k0, l4, false},
+      {"Inertie Torsion Symetrique          - K1  : ", m_inertie_torsion_fermee_k1, l4, false},
+      {"Inertie Sectorielle principale      - Iw  : ", m_inertie_sectorielle, l6, false},
+      {"Inertie Polaire Tangente            - Ipt : ", m_inertie_polaire_tangente, l4, false},
   };
   utl_02_debut_puce();
-  for (const loc_caracteristique& c : caracteristiques)
-    utl_02_ecrire_puce(std::string(c.libelle) + (c.generale ? vek_chaine_numerique_double(c.valeur).str()
-                                                            : vek_chaine_numerique_geometrique(c.valeur).str()));
+  for (const loc_caracteristique& c : caracteristiques) utl_02_ecrire_puce(c.libelle + loc_champ_caracteristique(c));
   utl_02_fin_puce();
   utl_02_ecrire_note(
       " (*)  - Il s agit ici des valeurs obtenues par int\xE9gration curviligne le long des parois :  Ces valeurs  "
@@ -85,34 +122,33 @@ void cis_cisaillement_section::cis_editer_caracteristiques_parois_minces(
       "normales");
 
   utl_02_ecrire_titre("Aires sectorielles par parois", 3);
-  utl_02_ecrire_texte("      Paroi(*)    As ori.         As ext ");
-  utl_02_debut_puce();
+  cis_tableau_colonnes aires("      Paroi(*)    As ori.         As ext ", {"Paroi(*)", "As ori.", "As ext"});
   for (int j = 1; j <= m_nb_parois; ++j) {
     const cis_paroi& w = m_les_parois[j - 1];
-    utl_02_ecrire_puce(loc_numero(w.m_no_externe_paroi) + loc_blancs(2) +
-                       loc_valeur(w.m_pt_point_debut_paroi->m_aire_sectorielle_principale) + loc_blancs(2) +
-                       loc_valeur(w.m_pt_point_fin_paroi->m_aire_sectorielle_principale));
+    aires.ajouter_ligne({{0, loc_numero(w.m_no_externe_paroi)},
+                         {2, loc_valeur(w.m_pt_point_debut_paroi->m_aire_sectorielle_principale)},
+                         {2, loc_valeur(w.m_pt_point_fin_paroi->m_aire_sectorielle_principale)}});
   }
-  utl_02_fin_puce();
+  aires.ecrire();
   utl_02_ecrire_texte("(*) : L\xE9gende");
   utl_02_debut_puce();
   utl_02_ecrire_puce(" As           : Aire sectorielle principale \xE0 l'origine et \xE0 l'extremite de la paroi");
   utl_02_fin_puce();
 
   utl_02_ecrire_titre("Flux et contraintes unitaires", 3);
-  utl_02_ecrire_texte(
-      "      Paroi(*)  Flux Y ori          ext         Flux Z ori            ext        Flux torsion        Tau 2");
-  utl_02_debut_puce();
+  cis_tableau_colonnes flux(
+      "      Paroi(*)  Flux Y ori          ext         Flux Z ori            ext        Flux torsion        Tau 2",
+      {"Paroi(*)", "Flux Y ori", "ext", "Flux Z ori", "ext", "Flux torsion", "Tau 2"});
   for (int j = 1; j <= m_nb_parois; ++j) {
     const cis_paroi& w = m_les_parois[j - 1];
-    std::string ligne = loc_numero(w.m_no_externe_paroi);
+    std::vector<std::pair<std::size_t, std::string>> champs{{0, loc_numero(w.m_no_externe_paroi)}};
     for (const double v : {w.m_flux_cisaillement_ori_orth_z, w.m_flux_cisaillement_ext_orth_z,
                            w.m_flux_cisaillement_ori_orth_y, w.m_flux_cisaillement_ext_orth_y, w.m_flux_torsion,
                            w.m_contrainte_torsion_antisymetrique_tau_2})
-      ligne += loc_blancs(2) + loc_valeur(v);
-    utl_02_ecrire_puce(ligne);
+      champs.emplace_back(2, loc_valeur(v));
+    flux.ajouter_ligne(champs);
   }
-  utl_02_fin_puce();
+  flux.ecrire();
   utl_02_ecrire_texte("(*) : L\xE9gende");
   utl_02_debut_puce();
   utl_02_ecrire_puce(

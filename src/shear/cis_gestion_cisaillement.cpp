@@ -120,9 +120,8 @@ void cis_calcul_contraintes_sous_chargement(std::string_view nom_section, std::s
 void cis_detruire_cisaillement_section() { le_cisaillement_section.cis_detruire_section(); }
 
 void cis_editer_morphologie_parois(const cis_morphologie_section& m) {
-  const std::string nom(m.m_le_nom_section.trim());
-  utl_02_ecrire_titre("Cisaillement Section : " + nom, 2);
-  utl_02_ecrire_titre("Morphologie Section : " + nom, 3);
+  // Under the chapter that the "CISA" command opens.
+  utl_02_ecrire_titre("Morphologie Section : " + std::string(m.m_le_nom_section.trim()), 3);
   loc_pour_zones_morphologie(m, [](const std::string& nom_zone, int /*genre*/, const uef_vector& points) {
     cis_edition_zone(nom_zone, points);
   });

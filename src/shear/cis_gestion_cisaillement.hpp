@@ -41,7 +41,8 @@ void cis_calcul_contraintes_sous_chargement(std::string_view nom_section, std::s
 // Empties the shear section (safe when it was never built).
 void cis_detruire_cisaillement_section();
 
-// The morphology's chapter: its contours, nodes and pendant-branch points.
+// The morphology's listing (a level-3 title in the chapter of the "CISA"
+// command): its contours, nodes and pendant-branch points.
 void cis_editer_morphologie_parois(const cis_morphologie_section& la_morphologie);
 
 // The morphology's drawing <section><n>_Morphologie.svg (normal, embedded in

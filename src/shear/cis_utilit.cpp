@@ -23,10 +23,8 @@
 
 namespace {
 
-// Floor of the aspect ratio of a cross (single-precision 0.2).
+// Floor of the aspect ratio of a drawing's window (single-precision 0.2).
 constexpr double loc_rapport_min = 0.20000000298023224;
-// Diameter of the centroid's circle (single-precision 0.08), m.
-constexpr double loc_diametre_centre_gravite = 0.07999999821186066;
 
 // A point of a group: its coordinates and, for a contour point, its number.
 struct loc_point {
@@ -65,27 +63,34 @@ utl_04_couleur loc_couleur_zone(int type_zone) {
   }
 }
 
-// A cross at (y, z) sized by the box: half-extents from a hundredth of its
-// sides, the longer side's direction stretched at most fivefold.
-void loc_croix(double y, double z, const std::array<double, 2>& y_min_max, const std::array<double, 2>& z_min_max,
-               const utl_04_couleur& couleur) {
-  const double a = (y_min_max[1] - y_min_max[0]) / 100.0;
-  const double b = (z_min_max[1] - z_min_max[0]) / 100.0;
-  const double h = std::sqrt(a * a + b * b);
-  double hy = 0.0;
-  double hz = 0.0;
-  if (b / a > a / b) {
-    hy = h * a / b;
-    hz = h * std::max(loc_rapport_min, a / b);
-  } else {
-    hy = h * std::max(loc_rapport_min, b / a) * a / b;
-    hz = h;
-  }
+// World length of `pixels` pixels at `echelle` pixels per metre; 0 for a
+// drawing without scale.
+double loc_longueur(double pixels, double echelle) {
+  return echelle > 0.0 && std::isfinite(echelle) ? pixels / echelle : 0.0;
+}
+
+// A cross at (y, z) whose arms reach cis_pixels_croix pixels from the point
+// along each axis of the drawing.
+void loc_croix(double y, double z, const utl_04_couleur& couleur) {
+  double echelle_y = 0.0;
+  double echelle_z = 0.0;
+  utl_04_echelle_x_svg(echelle_y);
+  utl_04_echelle_svg(echelle_z);
+  const double hy = loc_longueur(cis_pixels_croix, echelle_y);
+  const double hz = loc_longueur(cis_pixels_croix, echelle_z);
   utl_04_creer_ligne_svg({y - hy, z - hz}, {y + hy, z + hz}, {.opt_couleur = couleur});
   utl_04_creer_ligne_svg({y + hy, z - hz}, {y - hy, z + hz}, {.opt_couleur = couleur});
 }
 
 }  // namespace
+
+double cis_rayon_pixels(double pixels) {
+  double echelle_y = 0.0;
+  double echelle_z = 0.0;
+  utl_04_echelle_x_svg(echelle_y);
+  utl_04_echelle_svg(echelle_z);
+  return loc_longueur(pixels, std::max(echelle_y, echelle_z));
+}
 
 std::string cis_texte_numero_point(int numero) {
   return std::string(sans_blancs_fin(fmt_formater(vek_par_format_numero_point, {numero})));
@@ -187,11 +192,11 @@ void cis_dessin_zone(std::string_view /*nom_zone*/, int type_zone, const uef_vec
       break;
     case cis_zone_branches:
     case cis_zone_centre_torsion:
-      for (const loc_point& p : points) loc_croix(p.y, p.z, y_min_max, z_min_max, couleur);
+      for (const loc_point& p : points) loc_croix(p.y, p.z, couleur);
       break;
     case cis_zone_centre_gravite:
       for (const loc_point& p : points)
-        utl_04_creer_cercle_svg({p.y, p.z}, loc_diametre_centre_gravite / 2.0,
+        utl_04_creer_cercle_svg({p.y, p.z}, cis_rayon_pixels(cis_pixels_centre_gravite),
                                 {.opt_couleur_trait = utl_04_rouge,
                                  .opt_couleur_remplissage = utl_04_svg_couleur_fond,
                                  .opt_epaisseur_trait = 1});
@@ -211,10 +216,45 @@ void cis_dessin_zone(std::string_view /*nom_zone*/, int type_zone, const uef_vec
     } else if (type_zone == cis_zone_centre_gravite) {
       utl_04_ecrire_texte_svg("Cg", {p.y, p.z}, {dy, dz}, {.opt_couleur_trait = couleur});
     } else {
-      utl_04_creer_cercle_svg({p.y, p.z}, cis_rayon_point_dessin,
+      utl_04_creer_cercle_svg({p.y, p.z}, cis_rayon_pixels(cis_pixels_point_jonction),
                               {.opt_couleur_trait = couleur, .opt_couleur_remplissage = couleur, .opt_epaisseur_trait = 2});
     }
   }
+}
+
+cis_tableau_colonnes::cis_tableau_colonnes(std::string_view entete_txt, std::vector<std::string> titres_html)
+    : entete_txt_(entete_txt), titres_html_(std::move(titres_html)) {}
+
+void cis_tableau_colonnes::ajouter_ligne(const std::vector<std::pair<std::size_t, std::string>>& champs) {
+  std::string ligne;
+  std::vector<std::string> cellules;
+  for (const auto& [blancs, champ] : champs) {
+    ligne += std::string(blancs, ' ') + champ;
+    const std::size_t debut = std::min(champ.find_first_not_of(' '), champ.size());
+    cellules.emplace_back(sans_blancs_fin(std::string_view(champ).substr(debut)));
+  }
+  lignes_txt_.push_back(std::move(ligne));
+  cellules_.push_back(std::move(cellules));
+}
+
+void cis_tableau_colonnes::ecrire() const {
+  if (utl_02_edition_txt()) {
+    utl_02_ecrire_texte_txt(entete_txt_);
+    utl_02_debut_puce_txt();
+    for (const std::string& ligne : lignes_txt_) utl_02_ecrire_puce_txt(ligne);
+    utl_02_fin_puce_txt();
+  }
+  if (!utl_02_edition_html()) return;
+  const int nb_colonnes = static_cast<int>(titres_html_.size());
+  utl_01_grille<std::string> grille(static_cast<int>(cellules_.size()) + 1, nb_colonnes);
+  for (int j = 1; j <= nb_colonnes; ++j) grille(1, j) = titres_html_[static_cast<std::size_t>(j - 1)];
+  for (std::size_t i = 0; i < cellules_.size(); ++i)
+    for (std::size_t j = 0; j < cellules_[i].size() && j < titres_html_.size(); ++j)
+      grille(static_cast<int>(i) + 2, static_cast<int>(j) + 1) = cellules_[i][j];
+  utl_01_type_tableau tableau;
+  // Border style 2: a bordered table whose first row holds the headings.
+  utl_01_set_tableau(tableau, {.opt_tableau = &grille, .opt_contour_tableau = 2});
+  utl_02_ecrire_tableau_html(tableau);
 }
 
 void cis_edition_zone(std::string_view nom_zone, const uef_vector& les_points_zone) {

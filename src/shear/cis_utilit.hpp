@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "containers/uef_classe_vector.hpp"
 
@@ -44,8 +46,17 @@ void cis_fin_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_min
 // the end of the SVG document; the section's drawings ("EDIT" "SECT") end so too.
 void cis_axes_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_min_max, double dy, double dz);
 
-// Radius of the circle that marks a junction point in a drawing, m.
-inline constexpr double cis_rayon_point_dessin = 0.02;
+// Markers keep one size in pixels whatever the size of the section, so that
+// they neither cover a rolled section's flange nor vanish on a bridge girder:
+// the radius of a junction point's dot, of the centroid's circle, and the
+// half-extent of a cross (shear centre, pendant-branch points).
+inline constexpr double cis_pixels_point_jonction = 3.0;
+inline constexpr double cis_pixels_centre_gravite = 6.0;
+inline constexpr double cis_pixels_croix = 6.0;
+// The world length (m) that spans `pixels` pixels in the current drawing along
+// its finer axis, so that a circle of that radius (the primitive scales a
+// radius by the larger of the two axis scales) is `pixels` pixels wide.
+double cis_rayon_pixels(double pixels);
 // A point number as drawn: format "(i5)", trailing blanks removed.
 std::string cis_texte_numero_point(int numero);
 
@@ -60,12 +71,33 @@ inline constexpr int cis_zone_centre_gravite = 12;    // red circle "Cg"
 
 // Draws the group `les_points_zone` (junction points, or contour points of a
 // morphology) in the style of `type_zone` into the current SVG drawing, whose
-// box (y_min_max, z_min_max, m) sizes the crosses and the label offsets; kind
+// box (y_min_max, z_min_max, m) sets the label offsets (the markers keep their
+// size in pixels); kind
 // 5 draws the walls of `opt_les_parois` (each between its bound points).
 // `nom_zone` names the group for the caller only. An empty polygon draws nothing.
 void cis_dessin_zone(std::string_view nom_zone, int type_zone, const uef_vector& les_points_zone,
                      std::array<double, 2> y_min_max, std::array<double, 2> z_min_max,
                      const uef_vector* opt_les_parois = nullptr);
+
+// A table of the shear listings. The text note keeps its fixed-width layout:
+// the heading paragraph `entete_txt`, then one bullet item per row made of the
+// fields, each after its run of blanks. The HTML note, where runs of blanks
+// collapse, gets a bordered table instead: the column headings `titres_html`
+// as its first row, then the fields without their blanks, one cell each.
+class cis_tableau_colonnes {
+ public:
+  cis_tableau_colonnes(std::string_view entete_txt, std::vector<std::string> titres_html);
+  // One row: (blanks before the field, the field), in column order.
+  void ajouter_ligne(const std::vector<std::pair<std::size_t, std::string>>& champs);
+  // Writes the table to the notes that are on.
+  void ecrire() const;
+
+ private:
+  std::string entete_txt_;
+  std::vector<std::string> titres_html_;
+  std::vector<std::string> lignes_txt_;
+  std::vector<std::vector<std::string>> cellules_;
+};
 
 // The contour points of the list in the note, under a title of level 4
 // "Zone : " + the name; other elements are skipped.

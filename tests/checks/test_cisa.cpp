@@ -211,7 +211,9 @@ TEST(Cisa, CharpenteDeBoutEnBout) {
       "CISA SECT I TITR 'Essai' DISC 0.5 REPE BRUT EFFO 'Tranchant' FY 0 FZ 1 MX 0 FIN_CISA");
   EXPECT_EQ(r.statut, 0) << r.console;
   EXPECT_EQ(r.txt.find("Morphologie"), std::string::npos);
-  EXPECT_EQ(r.txt.find("Essai"), std::string::npos);
+  // The command's title follows the section's name in its chapter.
+  EXPECT_LT(r.txt.find("    1.1. Cisaillement de la section : I - Essai   \n"),
+            r.txt.find("Points de jonction parois equivalentes - section I"));
   EXPECT_LT(r.txt.find("Points de jonction parois equivalentes - section I"),
             r.txt.find("Caracteristiques cisaillement - section I"));
   std::vector<std::string> noms;
@@ -235,4 +237,58 @@ TEST(Cisa, CharpenteDeBoutEnBout) {
     EXPECT_TRUE(tau_a == "0.0000" || tau_a == "-0.0000") << l[k];
   }
   EXPECT_EQ(lignes, 12);
+}
+
+// Each "CISA" command opens its own level-2 chapter, named after the section
+// and the command's title when it has one: its titles nest under it, those of
+// the next command under the next chapter, in the numbering of both notes and
+// in the HTML note's table of contents (entry 1 the note's title, 2 the first
+// chapter, 3 to 12 its ten titles, 13 the second chapter).
+TEST(Cisa, ChapitresDeDeuxCommandes) {
+  const resultat_cas r = executer_vek(materiaux + section_i + "CISA SECT I FIN_CISA\n" +
+                                      "CISA SECT I TITR 'Second calcul' REPE BRUT EFFO 'Tranchant' FY 0 FZ 1 MX 0 "
+                                      "FIN_CISA\n");
+  EXPECT_EQ(r.statut, 0) << r.console;
+  EXPECT_TRUE(contient_lignes_dans_l_ordre(
+      r.txt, {
+                 "    1.1. Cisaillement de la section : I   ",
+                 "      1.1.1. Points de jonction parois equivalentes - section I   ",
+                 "      1.1.2. Connectivite et epaisseurs parois equivalentes - section I   ",
+                 "      1.1.3. Dessin Epaisseurs_parois   ",
+                 "      1.1.4. Caracteristiques cisaillement - section I   ",
+                 "      1.1.10. Dessin FLUX_CISAILLEMENT_Z   ",
+                 "    1.2. Cisaillement de la section : I - Second calcul   ",
+                 "      1.2.1. Points de jonction parois equivalentes - section I   ",
+                 "      1.2.10. Dessin FLUX_CISAILLEMENT_Z   ",
+                 "      1.2.11. Resultats cisaillement sous sollicitations - Tranchant   ",
+                 "        1.2.11.1. Efforts appliques   ",
+                 "        1.2.11.3. Dessin Tau Maximal   ",
+             }))
+      << r.txt;
+  // Level-2 titles are h3 headings in the HTML note, level 3 h4.
+  EXPECT_TRUE(contient_lignes_dans_l_ordre(
+      r.html, {
+                  "<h3 id='2'>1.1. Cisaillement de la section : I</h3>",
+                  "<h4 id='3'>1.1.1. Points de jonction parois equivalentes - section I</h4>",
+                  "<h3 id='13'>1.2. Cisaillement de la section : I - Second calcul</h3>",
+                  "<h4 id='14'>1.2.1. Points de jonction parois equivalentes - section I</h4>",
+              }))
+      << r.html;
+  // The contents: each chapter an entry of its own that folds its titles; the
+  // second chapter follows the list of the first one's titles.
+  const auto entree = [](int n, const std::string& titre) {
+    return "<li><span onClick=\"expandcontent(this, 'sc" + std::to_string(n) +
+           "')\" style=\"cursor:hand; cursor:pointer\" class=\"showstate\"></span><a href='#" + std::to_string(n) +
+           "'>" + titre + "</a></li>\n<ol class=\"switchcontent\" id=\"sc" + std::to_string(n) +
+           "\" style=\"list-style-type:none;\">\n";
+  };
+  EXPECT_NE(r.html.find(entree(2, "Cisaillement de la section : I") +
+                        "<li><a href='#3'>Points de jonction parois equivalentes - section I</a></li>\n"),
+            std::string::npos)
+      << r.html;
+  EXPECT_NE(r.html.find("<li><a href='#12'>Dessin FLUX_CISAILLEMENT_Z</a></li>\n</ol>\n" +
+                        entree(13, "Cisaillement de la section : I - Second calcul") +
+                        "<li><a href='#14'>Points de jonction parois equivalentes - section I</a></li>\n"),
+            std::string::npos)
+      << r.html;
 }

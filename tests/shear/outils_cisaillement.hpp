@@ -58,6 +58,18 @@ inline void analyser(cis_cisaillement_section& s, const std::vector<point_essai>
   ASSERT_FALSE(erreur);
 }
 
+// An IPE 400 on its mid-line, all lengths times `k` (m): flanges b = 0.18 wide,
+// tf = 0.0135 thick, h = 0.4 - tf = 0.3865 apart, web tw = 0.0086; the flanges
+// split at the web: points 1 to 3 along the top flange (from y < 0), 4 to 6
+// along the bottom one; walls 1, 2 the top flange, 3, 4 the bottom one, 5 the
+// web from point 5 up to point 2.
+inline constexpr double ipe_b = 0.18, ipe_tf = 0.0135, ipe_tw = 0.0086, ipe_h = 0.4 - 0.0135;
+inline void ipe_400(cis_cisaillement_section& s, double k = 1) {
+  const double y = k * ipe_b / 2, z = k * ipe_h / 2, tf = k * ipe_tf, tw = k * ipe_tw;
+  analyser(s, {{-y, z}, {0, z}, {y, z}, {-y, -z}, {0, -z}, {y, -z}},
+           {{1, 2, tf, tf}, {2, 3, tf, tf}, {4, 5, tf, tf}, {5, 6, tf, tf}, {5, 2, tw, tw}});
+}
+
 // int_0^L f(x) dx by Simpson's rule on 2000 intervals.
 inline double simpson(const std::function<double(double)>& f, double lg) {
   const int n = 2000;

@@ -82,7 +82,8 @@ TEST_F(CisContraintes, ChapitreDeLaNote) {
   EXPECT_EQ(ligne_paroi[0].size() - 6, 95u);
   const double kt = 0.304 / 3;
   EXPECT_NEAR(s.m_tau_maximal, (0.1 / kt) / 2 / 0.1 + 0.1 / kt, 1e-12);
-  EXPECT_NE(html_.find("<li>      14           4.9342"), std::string::npos);
+  // The HTML note holds the rows as table cells.
+  EXPECT_NE(html_.find("    <TD>14</TD>\n    <TD>4.9342</TD>\n"), std::string::npos) << html_;
 }
 
 // Loads in the principal frame at the centroid ("BRUT") leave out the working-frame paragraph.
@@ -215,9 +216,10 @@ TEST_F(CisContraintes, ProfilEnUContreLesFluxElementaires) {
     EXPECT_NEAR(s.m_tau_maximal, pic, 1e-9 * pic);
     // The web for F_Z; for F_Y both flanges peak alike.
     EXPECT_NE(txt_.find(direction == 1 ? "Pour la paroi:" : "Pour la paroi:2\n"), std::string::npos);
-    if (direction == 1)
+    if (direction == 1) {
       EXPECT_TRUE(txt_.find("Pour la paroi:1\n") != std::string::npos ||
                   txt_.find("Pour la paroi:3\n") != std::string::npos);
+    }
   }
   // The note rounds them as the "CISA" case of these dimensions prints them:
   // 1 x 0.075 / (0.13333 x 0.05) = 11.25 at mid-web, 0.28125 / 0.020833 = 13.5.

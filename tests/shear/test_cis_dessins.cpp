@@ -1,6 +1,7 @@
 // The drawings of an analysed section: file names and their run-wide counter,
 // the note around each drawing, the window sizes, the scale of the result
-// bands, the principal axes and the mean line; the zone figures and labels.
+// bands, the principal axes and the mean line; the zone figures and labels,
+// markers of a fixed size in pixels.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -160,7 +161,8 @@ TEST_F(CisDessins, EchelleDesResultats) {
   ecrire([&] { s.cis_dessiner_caracteristiques_parois_minces("E", 8, "Flux_torsion", false); });
   svg = lire(*fichiers_svg().begin());
   EXPECT_NE(svg.find("  <path d=\"" + point(0, 0.025) + "\n"), std::string::npos) << svg;
-  // Sectorial areas of a box are 0 and below their floor 1.0: bands of no width.
+  // Sectorial areas of a square box are 0, below their floor (a hundredth of
+  // the side, squared): bands of no width.
   std::filesystem::remove(*fichiers_svg().begin());
   ecrire([&] { s.cis_dessiner_caracteristiques_parois_minces("E", 7, "Aires_sectorielles_principales", false); });
   svg = lire(*fichiers_svg().begin());
@@ -226,6 +228,82 @@ TEST_F(CisDessins, AxesPrincipauxEtLigneMoyenne) {
   EXPECT_NE(flux.find("fill=\"rgb(234,187, 14)\""), std::string::npos);
 }
 
+// The window of a result drawing of an IPE 400 (times k): the walls' box
+// widened by a tenth of its larger extent, then by a fifth on each side.
+struct fenetre_ipe {
+  std::array<int, 2> pixels;
+  double y_min, z_max, dy, dz;  // the window's world range
+  double x(double y) const { return (y - y_min) * (pixels[0] / dy); }
+  double z(double zz) const { return -(zz - z_max) * (pixels[1] / dz); }
+};
+fenetre_ipe fenetre_ipe_400(double k) {
+  const double marge = k * ipe_h / 10;
+  const double dy = k * ipe_b + 2 * marge, dz = k * ipe_h + 2 * marge;
+  fenetre_ipe f{};
+  f.pixels = cis_fenetres(dy, dz).normale;
+  f.y_min = -dy / 2 - dy / 5;
+  f.z_max = dz / 2 + dz / 5;
+  f.dy = 1.4 * dy;
+  f.dz = 1.4 * dz;
+  return f;
+}
+
+// Markers keep their size in pixels whatever the size of the section: an IPE
+// 400 and the same shape a hundred times larger draw every junction point as a
+// dot of radius 3, the centroid as a circle of radius 6 and the shear centre
+// (at the centroid) as a cross reaching 6 pixels along each axis (a radius of
+// 0.02 m covered a tenth of the rolled section's flange, and at a cut of 0.02 m
+// its dots merged into one blot).
+TEST_F(CisDessins, MarqueursDeTailleFixeEnPixels) {
+  for (const double k : {1.0, 100.0}) {
+    SCOPED_TRACE(k);
+    cis_cisaillement_section s;
+    ipe_400(s, k);
+    ecrire([&] { s.cis_dessiner_caracteristiques_parois_minces("P", 6, "Epaisseurs_parois", false); });
+    const std::string nom = *fichiers_svg().begin();
+    const std::string svg = lire(nom);
+    std::filesystem::remove(nom);
+    int points = 0, centres = 0, autres = 0;
+    for (std::size_t p = svg.find("<circle "); p != std::string::npos; p = svg.find("<circle ", p + 1)) {
+      const std::size_t r = svg.find(" r='", p) + 4;
+      const std::string rayon = svg.substr(r, svg.find('\'', r) - r);
+      (rayon == "3.000" ? points : rayon == "6.000" ? centres : autres) += 1;
+    }
+    EXPECT_EQ(points, 6);
+    EXPECT_EQ(centres, 1);
+    EXPECT_EQ(autres, 0) << svg;
+    const fenetre_ipe f = fenetre_ipe_400(k);
+    const double x0 = f.x(0), z0 = f.z(0);
+    EXPECT_FALSE(ligne_avec(svg, {"<line x1='" + px(x0 - 6) + "' y1='" + px(z0 + 6) + "' x2='" + px(x0 + 6) +
+                                      "' y2='" + px(z0 - 6) + "'",
+                                  "stroke:rgb(  0,  0,255)"})
+                     .empty())
+        << svg;
+  }
+}
+
+// The sectorial areas of a rolled section (some 0.02 m2) are drawn at the
+// scale of the section: the largest, b h/4 at the flange tips (thin-wall
+// closed form about the shear centre), reaches a tenth of the larger extent
+// h from the flange, 48 pixels here (a floor of 1 m2 drew it 0.8 pixel high).
+TEST_F(CisDessins, AiresSectoriellesDUnProfileLamine) {
+  cis_cisaillement_section s;
+  ipe_400(s);
+  const double b = ipe_b, h = ipe_h;
+  EXPECT_NEAR(s.m_aire_sectorielle_maximale, b * h / 4, 1e-12);
+  const double omega_1 = s.cis_get_pt_point_jonction(1)->m_aire_sectorielle_principale;
+  EXPECT_NEAR(std::fabs(omega_1), b * h / 4, 1e-12);
+  ecrire([&] { s.cis_dessiner_caracteristiques_parois_minces("P", 7, "Aires_sectorielles_principales", false); });
+  const std::string svg = lire(*fichiers_svg().begin());
+  // Wall 1 runs along +y from the tip (-b/2, h/2): its band's first corner
+  // lies h/10 off the flange along the normal (0, 1), on the side of omega's sign.
+  const fenetre_ipe f = fenetre_ipe_400(1);
+  const double bande = std::copysign(h / 10, omega_1);
+  EXPECT_NE(svg.find("  <path d=\"M" + px(f.x(-b / 2)) + " " + px(f.z(h / 2 + bande)) + " \n"), std::string::npos)
+      << svg;
+  EXPECT_GT(std::fabs(f.z(h / 2 + bande) - f.z(h / 2)), 45.0);
+}
+
 // A drawing made while unit 11 is still connected to another file (left open
 // by an interaction diagram) writes its own file; the other one is closed whole.
 TEST_F(CisDessins, UniteOnzeLaisseeOuverte) {
@@ -245,9 +323,10 @@ TEST_F(CisDessins, UniteOnzeLaisseeOuverte) {
 }
 
 // The zone figures in a window of 100 pixels over [0, 100] both ways (one
-// world unit a pixel): crosses of half-extents from a hundredth of the box,
-// the centroid's circle of diameter 0.08 with "Cg", polygons closed on their
-// first point, the mean line's walls and point circles.
+// world unit a pixel): markers of a fixed size in pixels (crosses reaching 6
+// pixels along each axis, the centroid's circle of radius 6 with "Cg", the
+// mean line's point circles of radius 3), polygons closed on their first
+// point, the mean line's walls. The box given sets the label offsets only.
 TEST_F(CisDessins, FiguresDesZones) {
   ouvrir(12, "zones.svg");
   utl_04_initialiser_fichier_dessin(12);
@@ -255,14 +334,10 @@ TEST_F(CisDessins, FiguresDesZones) {
   uef_vector un_point;
   un_point.ajouter(point_jonction(7, 50, 50));
   cis_dessin_zone("CENTRE TORSION", cis_zone_centre_torsion, un_point, {0, 100}, {0, 100});
-  // Square box: half-extents sqrt(2) in both directions.
-  const double r2 = std::sqrt(2.0);
-  const std::string b = px(50 - r2), h = px(50 + r2);
+  const std::string b = px(50 - 6), h = px(50 + 6);
   cis_dessin_zone("CENTRE GRAVITE", cis_zone_centre_gravite, un_point, {0, 100}, {0, 100});
-  // A flat box (z range a tenth of y): a = 1, b = 0.1; hy = h max(0.2, b/a) a/b, hz = h.
+  // A flat box: the same cross.
   cis_dessin_zone("BRANCHES", cis_zone_branches, un_point, {0, 100}, {45, 55});
-  const double hh = std::sqrt(1.0 + 0.01);
-  const double hy = hh * 0.20000000298023224 * 10;
   cis_definition_section_en_parois d;
   remplir_definition(d, {{10, 10}, {90, 10}, {90, 30}}, {{1, 2, 1, 1}, {2, 3, 1, 1}});
   cis_dessin_zone("CONTOUR EXTERIEUR", cis_zone_contour_exterieur, d.m_les_points_jonction_parois, {0, 100}, {0, 100});
@@ -276,13 +351,12 @@ TEST_F(CisDessins, FiguresDesZones) {
   EXPECT_FALSE(ligne_avec(svg, {"<line x1='" + h + "' y1='" + h + "' x2='" + b + "' y2='" + b + "'"}).empty());
   EXPECT_NE(svg.find("> Cct</text>"), std::string::npos);
   EXPECT_FALSE(ligne_avec(svg, {"dx='2.000' dy='-2.000'", "Cct"}).empty());
-  EXPECT_NE(svg.find("<circle cx='50.000' cy='50.000' r='0.040'\n stroke=\"rgb(\n255,  0,  0)\" stroke-width=\" 1.00\"  fill=\"\n"
+  EXPECT_NE(svg.find("<circle cx='50.000' cy='50.000' r='6.000'\n stroke=\"rgb(\n255,  0,  0)\" stroke-width=\" 1.00\"  fill=\"\n"
                      "rgb(255,255,255)\" />"),
             std::string::npos)
       << svg;
   EXPECT_FALSE(ligne_avec(svg, {"dx='2.000' dy='2.000'", "Cg"}).empty());
-  // The flat box: the cross is twice as wide as high.
-  EXPECT_FALSE(ligne_avec(svg, {"<line x1='" + px(50 - hy) + "' y1='" + px(100 - (50 - hh)) + "'",
+  EXPECT_FALSE(ligne_avec(svg, {"<line x1='" + b + "' y1='" + h + "' x2='" + h + "' y2='" + b + "'",
                                 "stroke:rgb(  0,255,  0)"}).empty()) << svg;
   // Polygon through the three points and back to the first, grey, black outline.
   EXPECT_NE(svg.find("  <path d=\"M10.000 90.000 \n  L90.000 90.000 \n  L90.000 70.000 \n  L10.000 90.000 \n  Z\"\n   "
@@ -290,10 +364,31 @@ TEST_F(CisDessins, FiguresDesZones) {
             std::string::npos);
   EXPECT_FALSE(ligne_avec(svg, {"<line x1='10.000' y1='90.000' x2='90.000' y2='90.000'", "stroke:rgb(  0,  0,255)",
                                 "stroke-width:   2.000"}).empty());
-  EXPECT_NE(svg.find("<circle cx='90.000' cy='70.000' r='0.020'\n stroke=\"rgb(\n  0,  0,255)\" stroke-width=\" 2.00\""),
+  EXPECT_NE(svg.find("<circle cx='90.000' cy='70.000' r='3.000'\n stroke=\"rgb(\n  0,  0,255)\" stroke-width=\" 2.00\""),
             std::string::npos);
   // Junction points carry circles, not numbers: no label text but Cct and Cg.
   EXPECT_EQ(svg.find(">     "), std::string::npos);
+}
+
+// Axes of different scales (10 pixels a unit along z, 1 along y): a cross
+// still reaches 6 pixels along each, and a circle keeps its radius in pixels
+// (the primitive scales a world radius by the larger of the two scales).
+TEST_F(CisDessins, MarqueursSurAxesDEchellesDifferentes) {
+  ouvrir(12, "zones.svg");
+  utl_04_initialiser_fichier_dessin(12);
+  utl_04_initialise_svg({100, 100}, {0, 100}, {45, 55});
+  uef_vector un_point;
+  un_point.ajouter(point_jonction(7, 50, 50));
+  cis_dessin_zone("CENTRE TORSION", cis_zone_centre_torsion, un_point, {0, 100}, {45, 55});
+  cis_dessin_zone("CENTRE GRAVITE", cis_zone_centre_gravite, un_point, {0, 100}, {45, 55});
+  cis_dessin_zone("POINT", cis_zone_ligne_moyenne, un_point, {0, 100}, {45, 55}, nullptr);
+  const std::string svg = fermer_et_lire(12);
+  unites_ouvertes_.clear();
+  // Pixel of (50, 50): (50, 50); the cross from (44, 56) to (56, 44) in pixels.
+  EXPECT_FALSE(ligne_avec(svg, {"<line x1='44.000' y1='56.000' x2='56.000' y2='44.000'"}).empty()) << svg;
+  EXPECT_FALSE(ligne_avec(svg, {"<line x1='56.000' y1='56.000' x2='44.000' y2='44.000'"}).empty()) << svg;
+  EXPECT_NE(svg.find("<circle cx='50.000' cy='50.000' r='6.000'"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<circle cx='50.000' cy='50.000' r='3.000'"), std::string::npos) << svg;
 }
 
 // The wall listing of a list: numbers, end positions, thicknesses in the general form.

@@ -107,19 +107,74 @@ TEST_F(CisEditions, Caracteristiques) {
     ASSERT_EQ(item.substr(0, 44), cas[k].libelle);
     ASSERT_LE(item.size(), 59u);
     const double v = std::strtod(item.c_str() + 44, nullptr);
-    const bool generale = k == 11;
-    // Fixed notation prints 4 decimals; the general form 5 significant digits.
+    // K_t and every value below 1 in magnitude in the general form, 5
+    // significant digits; the others in fixed notation, 4 decimals.
+    // A value zero in theory reads 0.0000, whatever rounding the analysis left.
+    if (cas[k].forme_fermee == 0) {
+      EXPECT_LT(std::fabs(cas[k].composante), 1e-14);
+      EXPECT_EQ(item.substr(44), "0.0000");
+      continue;
+    }
+    const bool generale = k == 11 || std::fabs(cas[k].composante) < 1;
     const double tol = generale ? 0.5e-4 * std::fabs(cas[k].composante) : 0.5e-4;
     EXPECT_NEAR(v, cas[k].composante, tol);
     if (!std::isnan(cas[k].forme_fermee)) {
       EXPECT_NEAR(v, cas[k].forme_fermee, tol + 1e-12);
     }
-    EXPECT_EQ(item.find('E') != std::string::npos, generale);
+    if (generale) {
+      EXPECT_EQ(item.find('E') != std::string::npos, std::fabs(cas[k].composante) < 0.1);
+    }
+    if (!generale) {
+      EXPECT_EQ(item.size() - item.find('.'), 5u);
+    }
   }
   EXPECT_EQ(items[11].substr(44), "0.13333E-02");
-  EXPECT_EQ(items[12].substr(44), "0.0013");
+  EXPECT_EQ(items[12].substr(44), "0.13333E-02");
+  // Between 0.1 and 1: five digits in fixed point.
+  EXPECT_EQ(items[3].substr(44), "0.26667");
+  EXPECT_EQ(items[5].substr(44), "-0.62500");
   EXPECT_NE(txt_.find(" (*)  - Il s agit ici des valeurs obtenues par int\xE9gration curviligne le long des parois"),
             std::string::npos);
+}
+
+// A rolled section in metres: its inertias, of some 1e-5 m4 and 1e-7 m6, and
+// its reduced areas are printed with five significant digits (four decimals
+// read 0.0000). References from thin-wall theory on the mid-line: I_Y = tw h3/12
+// + tf b h2/2, I_Z = 2 tf b3/12, I_w = tf b3 h2/24, K_0 = (2 b tf3 + h tw3)/3,
+// I_pt = 2 b tf (h/2)2 (the web's line holds the shear centre), A_Y = I_Z2 /
+// int S2/t ds = 5 tf b/3 (flanges only), A_Z = I_Y2 / (tf h2 b3/24 + int over
+// the web of (S_f + tw (h2/4 - z2)/2)2/tw dz), S_f = tf b h/2.
+TEST_F(CisEditions, ProfileLamineEnMetres) {
+  cis_cisaillement_section s;
+  ipe_400(s);
+  ecrire([&] { s.cis_editer_caracteristiques_parois_minces("", "IPE"); });
+  const double b = ipe_b, tf = ipe_tf, tw = ipe_tw, h = ipe_h;
+  const double i_y = tw * h * h * h / 12 + tf * b * h * h / 2;
+  const double i_z = 2 * tf * b * b * b / 12;
+  const double s_f = tf * b * h / 2, c = tw / 2;
+  const double ame = (s_f * s_f * h + 2 * s_f * c * h * h * h / 6 + c * c * std::pow(h, 5) / 30) / tw;
+  const struct {
+    std::size_t rang;
+    double composante, forme_fermee;
+    const char* champ;  // the closed form with five significant digits
+  } cas[] = {
+      {3, s.m_i_y_principal_curv_final, i_y, "0.22288E-03"},
+      {4, s.m_i_z_principal_curv_final, i_z, "0.13122E-04"},
+      {9, s.m_section_reduite_effort_tranchant_y, 5 * tf * b / 3, "0.40500E-02"},
+      {10, s.m_section_reduite_effort_tranchant_z, i_y * i_y / (tf * h * h * b * b * b / 24 + ame), "0.31970E-02"},
+      {11, s.m_inertie_torsion_totale, (2 * b * tf * tf * tf + h * tw * tw * tw) / 3, "0.37719E-06"},
+      {12, s.m_inertie_torsion_antisymetrique_k0, (2 * b * tf * tf * tf + h * tw * tw * tw) / 3, "0.37719E-06"},
+      {13, s.m_inertie_torsion_fermee_k1, 0, "0.0000"},
+      {14, s.m_inertie_sectorielle, tf * b * b * b * h * h / 24, "0.49005E-06"},
+      {15, s.m_inertie_polaire_tangente, 2 * b * tf * (h / 2) * (h / 2), "0.18150E-03"},
+  };
+  const std::vector<std::string> items = puces(txt_);
+  ASSERT_GE(items.size(), 16u);
+  for (const auto& k : cas) {
+    SCOPED_TRACE(items[k.rang]);
+    EXPECT_NEAR(k.composante, k.forme_fermee, 1e-9 * std::fabs(k.forme_fermee) + 1e-15);
+    EXPECT_EQ(items[k.rang].substr(44), k.champ);
+  }
 }
 
 // The per-wall tables: the sectorial coordinates of each wall's two points, the
@@ -155,6 +210,62 @@ TEST_F(CisEditions, TableauxParParoi) {
             std::string::npos);
   EXPECT_NE(txt_.find("\n(*) : L\xE9gende\n"), std::string::npos);
   EXPECT_TRUE(erreurs_html(html_).empty());
+}
+
+// In the HTML note, where runs of blanks collapse, every table of the listings
+// is a bordered table: the column headings as its first row, one cell per
+// value without its blanks; the text note keeps its heading paragraph and its
+// fixed-width bullet lines (checked above), and the HTML note has neither.
+TEST_F(CisEditions, TableauxEnColonnesDansLaNoteHtml) {
+  cis_cisaillement_section s;
+  profil_en_u(s);
+  ecrire([&] {
+    s.cis_editer_parois_minces("U");
+    s.cis_editer_caracteristiques_parois_minces("", "U");
+    // F_Z = 1 through the shear centre, 0.625 behind the centroid.
+    s.cis_calcul_et_edition_contraintes_sous_chargements("T", true, 0, 1, -0.625);
+  });
+  const auto entete = [](const std::vector<std::string>& titres) {
+    std::string t = "<center><TABLE class='table_donnees' BORDER=1>\n  <TR ALIGN=LEFT>\n";
+    for (const std::string& x : titres) t += "    <TH>" + x + "</TH>\n";
+    return t + "  </TR>\n";
+  };
+  const auto ligne = [](const std::vector<std::string>& cellules) {
+    std::string t = "  <TR ALIGN=LEFT>\n";
+    for (const std::string& x : cellules) t += "    <TD>" + x + "</TD>\n";
+    return t + "  </TR>\n";
+  };
+  const struct {
+    std::vector<std::string> titres;
+    std::vector<std::string> premiere_ligne;
+  } cas[] = {
+      {{"point(*)", "Coordonnee Y", "Z"}, {"1", "1.0000", "1.0000"}},
+      {{"Paroi(*)", "Numero point ori.", "Ext.", "Epaisseur ori.", "ext."}, {"1", "1", "2", "0.1000", "0.1000"}},
+      {{"Paroi(*)", "As ori.", "As ext"}, {}},
+      {{"Paroi(*)", "Flux Y ori", "ext", "Flux Z ori", "ext", "Flux torsion", "Tau 2"}, {}},
+      {{"Paroi", "tau moyen ori.", "ext.", "tau antisymetrique", "tau max(**) ori.", "ext."}, {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.titres[1]);
+    const std::size_t p = html_.find(entete(c.titres));
+    ASSERT_NE(p, std::string::npos) << html_;
+    if (!c.premiere_ligne.empty()) {
+      EXPECT_EQ(html_.find(ligne(c.premiere_ligne), p), p + entete(c.titres).size());
+    }
+    // One row a wall or a point, then the end of the table.
+    const std::size_t fin = html_.find("</TABLE></center>", p);
+    std::size_t rangs = 0;
+    for (std::size_t q = html_.find("<TR", p); q < fin; q = html_.find("<TR", q + 1)) ++rangs;
+    EXPECT_EQ(rangs, 1u + (c.titres[0] == "point(*)" ? 4u : 3u));
+  }
+  // The bottom flange's stress at the web: V S / (I t) = 1 x (0.1 x 1 x 1) / (0.26667 x 0.1) = 3.75.
+  EXPECT_NE(html_.find("  <TR ALIGN=LEFT>\n    <TD>3</TD>\n    <TD>-3.7500</TD>\n"), std::string::npos) << html_;
+  EXPECT_EQ(html_.find("Coordonnee   Y"), std::string::npos);
+  EXPECT_EQ(html_.find("<li>       1"), std::string::npos);
+  EXPECT_TRUE(erreurs_html(html_).empty()) << erreurs_html(html_);
+  // The text note: heading paragraphs and bullet rows as before.
+  EXPECT_NE(txt_.find("\n      point(*)       Coordonnee   Y               Z\n"), std::string::npos);
+  EXPECT_NE(txt_.find("\n    -        3          -3.7500           "), std::string::npos) << txt_;
 }
 
 // A section never analysed lists every value as not given, cut to its field.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "commun/capture.hpp"
+#include "commun/textes_test.hpp"
 #include "note/outils_note.hpp"
 #include "outils_cisaillement.hpp"
 #include "outils_morphologie.hpp"
@@ -172,10 +173,10 @@ TEST_F(CisGestion, MaximaDUneCommandeALAutre) {
       << svg.substr(0, 3000);
 }
 
-// A morphology: its chapter (titles of levels 2 and 3, the contours, each
-// node's points, the pendant-branch points) and its two drawings, numbered by
-// their own counter, with the derived walls' mean line; then the analysis of
-// those walls.
+// A morphology: its listing (a level-3 title, under the chapter that the
+// command opens, the contours, each node's points, the pendant-branch points)
+// and its two drawings, numbered by their own counter, with the derived
+// walls' mean line; then the analysis of those walls.
 TEST_F(CisGestion, Morphologie) {
   cis_morphologie_section m = morphologie_te();
   cis_definition_section_en_parois d;
@@ -183,7 +184,9 @@ TEST_F(CisGestion, Morphologie) {
   ecrire([&] { cis_calcul_caracteristiques_cisaillement_torsion("TE", "T", &m, d, 1000, erreur); });
   EXPECT_FALSE(erreur);
   EXPECT_GT(d.m_les_parois.nombre(), 0);
-  const std::vector<std::string> ordre = {"Cisaillement Section : TE", "Morphologie Section : TE",
+  EXPECT_EQ(txt_.find("Cisaillement Section"), std::string::npos);
+  EXPECT_EQ(lignes_de(txt_)[0], "      1. Morphologie Section : TE   ");
+  const std::vector<std::string> ordre = {"Morphologie Section : TE",
                                           "Zone : CONTOUR EXTERIEUR", "Zone : NOEUD MORPHOLOGIE 1",
                                           "Zone : POINTS BRANCHES", "Points de jonction parois equivalentes"};
   std::size_t p = 0;
