@@ -218,13 +218,21 @@ constexpr std::array<loc_commande, 10> loc_commandes = {{
     {"TITR", loc_titre},
 }};
 
-// Reads and runs commands until "FIN_", a command error or a failed read.
+// The closing word of a run; any other closing word met between commands
+// (a command's own closing word given twice) is a command error.
+constexpr std::string_view loc_mot_fin_execution = "FIN_VEK";
+
+// Reads and runs commands until "FIN_VEK", a command error or a failed read.
 void loc_boucle_commandes(bool& erco) {
   bool materiau = false;
   for (;;) {
     chaine<4> mot;
     and_lire_deb_nom(mot, 4, erco);
-    if (erco || mot == "FIN_") return;
+    if (erco) return;
+    if (mot == "FIN_") {
+      vek_mot_fin_attendu(loc_mot_fin_execution, erco);
+      return;
+    }
     if (mot == "MATE") materiau = true;
     if (mot == "OPTI" && materiau) vek_attribut_incorrect(mot.vue(), erco);
     if (!erco) {

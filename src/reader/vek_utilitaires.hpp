@@ -18,3 +18,7 @@ void vek_decoder_titre(chaine<vek_par_lg_titre>& titre, bool& erco);
 // "     - " + the word in 8 characters + "Incorrect dans ce contexte - Attendu : "
 // + mot_clef, then "ARRET PREMATURE DE VEK", exit status 1.
 void vek_controle_mot_fin(std::string_view mot_clef);
+// The same check where a wrong closing word leaves the run able to go on (a
+// closing word outside any command): true when the word read last is
+// `mot_clef`; otherwise the same line as a command error, `erco` set.
+bool vek_mot_fin_attendu(std::string_view mot_clef, bool& erco);

@@ -1,4 +1,5 @@
 // Command errors, warnings, the fatal stops and the closing-word check.
+#include <cctype>
 #include <string>
 
 #include "analyseur_test.hpp"
@@ -104,6 +105,44 @@ TEST_F(Erreurs, BonMotDeFin) {
   and_lire_deb_nom(mot, 4, erco);
   vek_controle_mot_fin("FIN_MATE");
   EXPECT_EQ(console(), "");
+}
+
+// A closing word where the run may go on (outside any command): the right
+// word (on its first 8 characters, in any case) is taken; any other is a
+// command error with the line of the closing-word check, and no stop; the
+// reads after it go on.
+TEST_F(Erreurs, MotDeFinAttenduSansArret) {
+  const struct {
+    const char* mot;
+    bool attendu;
+    const char* ligne;
+  } cas[] = {
+      {"FIN_VEK", true, ""},
+      {"fin_vek", true, ""},
+      {"FIN_MATE", false, "      - FIN_MATEIncorrect dans ce contexte - Attendu : FIN_VEK\n"},
+      {"FIN_VEKTOR", false, "      - FIN_VEKTIncorrect dans ce contexte - Attendu : FIN_VEK\n"},
+      {"FIN_SOL", false, "      - FIN_SOL Incorrect dans ce contexte - Attendu : FIN_VEK\n"},
+  };
+  for (const auto& c : cas) {
+    console();
+    ouvrir_erreurs();
+    preparer(std::string(c.mot) + " TITR\n");
+    capturer();
+    bool erco = false;
+    chaine<4> mot;
+    and_lire_deb_nom(mot, 4, erco);
+    EXPECT_EQ(vek_mot_fin_attendu("FIN_VEK", erco), c.attendu) << c.mot;
+    EXPECT_EQ(erco, !c.attendu) << c.mot;
+    const std::string attendu = c.attendu ? "" : entete + c.ligne;
+    EXPECT_EQ(console(), attendu) << c.mot;
+    std::string echo = std::string(c.mot) + " TITR";  // names are echoed upper-cased
+    for (char& x : echo) x = static_cast<char>(std::toupper(static_cast<unsigned char>(x)));
+    EXPECT_EQ(erreurs(), ajuster(echo, 200) + "\n" + attendu) << c.mot;
+    and_lire_deb_nom(mot, 4, erco);
+    EXPECT_FALSE(erco) << c.mot;
+    EXPECT_EQ(mot.vue(), "TITR") << c.mot;
+    capturer();
+  }
 }
 
 class Arrets : public Analyseur {
