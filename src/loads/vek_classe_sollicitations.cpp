@@ -1,4 +1,4 @@
-// Load sets: their key, the lookup by key and the cast. Calls the containers
+// Load sets: their joined name, the lookup by section and name and the cast. Calls the containers
 // and the section model's element template.
 #include "loads/vek_classe_sollicitations.hpp"
 
@@ -14,9 +14,11 @@ chaine<vek_par_lg_nom_section_sollicitations> vek_cle_sollicitations(std::string
 
 vek_sollicitations* get_pt_nom_sollicitations(uef_vector& vecteur_pointeurs, std::string_view nom_section,
                                               std::string_view nom_sollicitations) {
-  const auto cle = vek_cle_sollicitations(nom_section, nom_sollicitations);
+  const chaine<vek_par_lg_nom> section = nom_section;
+  const chaine<vek_par_lg_nom> nom = nom_sollicitations;
   for (int i = 1; i <= vecteur_pointeurs.nombre(); ++i) {
-    if (vek_element<vek_sollicitations>(vecteur_pointeurs, i).m_nom_section_sollicitations == cle) {
+    const vek_sollicitations& s = vek_element<vek_sollicitations>(vecteur_pointeurs, i);
+    if (s.m_nom_section == section && s.m_nom_sollicitations == nom) {
       uef_garde_pointage g(vecteur_pointeurs, i);
       return &vek_pt_sollicitations(g.element());
     }

@@ -1,7 +1,7 @@
 // One load set ("SOLL"): the forces that the checks and the sizing apply to
 // one section, by limit-state block, with its frame, prestress options and
-// user load factors; the lookup of a load set by its key. Calls the
-// containers and the materials' load-factor table.
+// user load factors; the lookup of a load set by its section and name. Calls
+// the containers and the materials' load-factor table.
 #pragma once
 
 #include <string_view>
@@ -11,8 +11,8 @@
 #include "platform/chaine.hpp"
 #include "reader/vek_constantes.hpp"
 
-// Length of the key of a load set: the section name without its trailing
-// blanks, "_", then the 32-character load-set name.
+// Length of the joined name of a load set that its listing shows: the section
+// name without its trailing blanks, "_", then the 32-character load-set name.
 inline constexpr int vek_par_lg_nom_section_sollicitations = 2 * vek_par_lg_nom + 1;
 
 // Load-frame types.
@@ -23,6 +23,7 @@ inline constexpr int vek_par_repere_brut = 3;         // "BRUT": gross-section f
 class vek_sollicitations : public uef_element_copiable<vek_sollicitations> {
  public:
   chaine<vek_par_lg_nom_section_sollicitations> m_nom_section_sollicitations = vek_par_chaine_non_renseigne;
+  chaine<vek_par_lg_nom> m_nom_sollicitations = vek_par_chaine_non_renseigne;
   chaine<vek_par_lg_titre> m_titre = vek_par_chaine_non_renseigne;
   chaine<vek_par_lg_nom> m_nom_section = vek_par_chaine_non_renseigne;
   int m_type_repere = vek_par_integer_non_renseigne;
@@ -39,13 +40,16 @@ class vek_sollicitations : public uef_element_copiable<vek_sollicitations> {
   vek_ponderations_gpq12 m_ponderations_gpq12 = vek_ponderations_non_renseignees();
 };
 
-// The key of a load set: the section name without its trailing blanks, "_",
-// then the load-set name blank-padded to 32 (A_B with C and A with B_C share it).
+// The joined name of a load set: the section name without its trailing
+// blanks, "_", then the load-set name blank-padded to 32. It only names the
+// load set in its listing: A_B with C and A with B_C join alike, so a load
+// set is looked up by the pair of names.
 chaine<vek_par_lg_nom_section_sollicitations> vek_cle_sollicitations(std::string_view nom_section,
                                                                      std::string_view nom_sollicitations);
 
-// The first load set of the list (vek_sollicitations) whose key is that of the
-// two names; null when none (also for a list never created). No borrow mark
+// The first load set of the list (vek_sollicitations) of that section
+// (m_nom_section) and that name (m_nom_sollicitations), both compared on 32
+// characters; null when none (also for a list never created). No borrow mark
 // is left: load sets are never removed.
 vek_sollicitations* get_pt_nom_sollicitations(uef_vector& vecteur_pointeurs, std::string_view nom_section,
                                               std::string_view nom_sollicitations);

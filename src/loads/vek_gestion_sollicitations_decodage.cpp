@@ -246,6 +246,7 @@ void vek_decoder_sollicitations(bool& erco) {
   }
   s.m_nom_section_sollicitations = vek_cle_sollicitations(nom_section.vue(), nom_sollicitations.vue());
   s.m_nom_section = nom_section;
+  s.m_nom_sollicitations = nom_sollicitations;
   vek_mod_les_sollicitations.ajouter(s);
   uef_garde_pointage g(vek_mod_les_sollicitations);
   vek_decoder_corps_sollicitations(vek_pt_sollicitations(g.element()), erco);

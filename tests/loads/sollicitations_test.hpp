@@ -77,6 +77,7 @@ inline std::string ajouter_sollicitations(const std::vector<vek_efforts_etat_lim
   const std::string nom = nom_unique();
   vek_sollicitations s;
   s.m_nom_section = section;
+  s.m_nom_sollicitations = nom;
   s.m_nom_section_sollicitations = vek_cle_sollicitations(section, nom);
   s.m_titre = "titre " + nom;
   s.m_type_repere = vek_par_repere_geometrique;

@@ -90,7 +90,9 @@ TEST(ClassesSollicitations, CopiesPartagees) {
   delete c;
 }
 
-// The key is the joined text: A_B with C and A with B_C are the same load set.
+// The joined name of the listing: the section name without its trailing
+// blanks, "_", the load-set name on 32 characters. The lookup goes by the
+// pair: A_B with C and A with B_C join alike but are two load sets.
 TEST(RequetesSollicitations, CleEtRecherche) {
   EXPECT_EQ(vek_cle_sollicitations("S1", "L1").vue(), "S1_L1" + std::string(60, ' '));
   EXPECT_EQ(vek_cle_sollicitations(std::string(32, 'a'), std::string(32, 'b')).vue(),
@@ -98,11 +100,19 @@ TEST(RequetesSollicitations, CleEtRecherche) {
   uef_vector vide;
   EXPECT_EQ(get_pt_nom_sollicitations(vide, "A", "B"), nullptr);
   const std::string nom = ajouter_sollicitations({}, {}, "XA_B");
-  // A section XA with the load set B_<nom> has the same key.
   EXPECT_TRUE(vek_existe_sollicitations("XA_B", nom));
-  EXPECT_TRUE(vek_existe_sollicitations("XA", "B_" + nom));
-  EXPECT_EQ(vek_get_pt_sollicitations("XA", "B_" + nom), vek_get_pt_sollicitations("XA_B", nom));
+  EXPECT_FALSE(vek_existe_sollicitations("XA", "B_" + nom));
+  const std::string autre = "B_" + nom;
+  ajouter_sollicitations({}, [&](vek_sollicitations& s) {
+    s.m_nom_sollicitations = autre;
+    s.m_nom_section_sollicitations = vek_cle_sollicitations("XA", autre);
+  }, "XA");
+  ASSERT_NE(vek_get_pt_sollicitations("XA", autre), nullptr);
+  EXPECT_NE(vek_get_pt_sollicitations("XA", autre), vek_get_pt_sollicitations("XA_B", nom));
+  EXPECT_EQ(vek_get_pt_sollicitations("XA", autre)->m_nom_section_sollicitations,
+            vek_get_pt_sollicitations("XA_B", nom)->m_nom_section_sollicitations);
   EXPECT_FALSE(vek_existe_sollicitations("XA_B", nom + "X"));
+  EXPECT_FALSE(vek_existe_sollicitations("XA", nom));
   // No borrow mark is left.
   EXPECT_FALSE(vek_get_pt_sollicitations("XA_B", nom)->m_element_pointe);
 }

@@ -125,6 +125,7 @@ inline void ajouter_sollicitations_dim(const char* section, const char* nom,
                                        const std::vector<vek_efforts_etat_limite>& blocs, bool phasee = false) {
   vek_sollicitations s;
   s.m_nom_section = section;
+  s.m_nom_sollicitations = nom;
   s.m_nom_section_sollicitations = vek_cle_sollicitations(section, nom);
   s.m_titre = std::string("titre ") + nom;
   s.m_type_repere = vek_par_repere_geometrique;
