@@ -105,6 +105,12 @@ struct loc_tensions_bloc : vek_bloc_lecture {
   bool entree_lue = false;
 };
 
+// A tendon stress (MPa) at most the limit stress min(0.8 fpk, 0.9 fp0.1k) of
+// its steel (EN 1992-1-1, 5.10.2.1): the limit is computed with factors held
+// in single precision, so a stress typed at the limit itself (1476 for
+// fp0.1k = 1640) stands up to 1e-6 relative above it.
+bool loc_tension_admissible(double tension, double limite) { return tension - limite <= 1.0e-6 * limite; }
+
 // "PREC" zone "POIN" n "TENS" sigma "INJE" rho | "NON_": one tendon.
 void loc_entree(loc_tensions_bloc& b, bool& erco) {
   vek_tension& t = b.t;
@@ -138,7 +144,7 @@ void loc_entree(loc_tensions_bloc& b, bool& erco) {
   if (erco) return;
   b.e->m_les_tensions.ajouter(t);
   b.entree_lue = true;
-  if (t.m_tension > vek_contrainte_limite_precontrainte_section(section, t.m_nom_precontrainte))
+  if (!loc_tension_admissible(t.m_tension, vek_contrainte_limite_precontrainte_section(section, t.m_nom_precontrainte)))
     vek_erreur_commande(" Tension superieure \xE0" " min (0.8fpk, 0.9fp0.1k)  du point :" + point, erco);
 }
 

@@ -164,8 +164,16 @@ void loc_effort(loc_bloc& b, bool& erco) {
   if (est_renseigne_chaine(e.m_nom_zone_repere_brut.vue())) {
     // The conversion uses the load set's own frame: it must be given first.
     vek_assert_renseigne_integer(b.sollicitations->m_type_repere, "REPERE", erco);
-    if (!erco && vek_mod_sollicitation_phasee && e.m_nom_zone_repere_brut == vek_par_repere_brut_zones_activees)
-      loc_controler_repere_zones_phase(b, erco);
+    if (!erco && e.m_nom_zone_repere_brut == vek_par_repere_brut_zones_activees) {
+      // Without phases no zone is active in the effort's phase: the gross
+      // frame of no zone at all does not exist.
+      if (vek_mod_sollicitation_phasee)
+        loc_controler_repere_zones_phase(b, erco);
+      else
+        vek_erreur_commande("Sollicitations " + std::string(b.sollicitations->m_nom_sollicitations.trim()) +
+                                " non phasees : repere brut des zones actives (R_BR) impossible",
+                            erco);
+    }
     if (erco) return;
     vek_calcul_efforts_en_repere_sollicitations(b.section(), e);
   }

@@ -5,6 +5,7 @@
 // of their own, and the refusals of a zone frame that the store cannot give.
 // Every error is checked with its exact lines.
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "mechanics/store/sc2_err_erreurs.hpp"
@@ -112,12 +113,32 @@ TEST_F(SollTest, EnTete) {
   }
 }
 
-// The key is the joined text: a load set C of section A_B... is found under A with B_C.
-TEST_F(SollTest, CleJointe) {
+// A load set is named by its section and its own name: load set P_<n> of
+// section BA and load set <n> of section BA_P join into the same text but are
+// two load sets, each found by its own pair.
+TEST_F(SollTest, SectionEtNomSepares) {
+  if (!vek_existe_section("BA_P")) {
+    ASSERT_FALSE(executer("SECT BA_P TITR 'p' CONT Q1 TITR 'q' MATE B30\n"
+                          "POIN NUME 1 Y 0 Z 0 NUME 2 Y 1 Z 0 NUME 3 Y 1 Z 1 NUME 4 Y 0 Z 1 FIN_POIN\n"
+                          "FIN_CONT FIN_SECT"))
+        << console_;
+  }
   const std::string nom = nom_unique();
   ASSERT_FALSE(executer(soll_ba("P_" + nom, "ETAT ELU DURA SITU SERV A_PO EFFO G N 1 FIN_EFFO FIN_ETAT")));
-  EXPECT_TRUE(vek_existe_sollicitations("BA_P", nom));
-  EXPECT_EQ(vek_get_pt_sollicitations("BA_P", nom), vek_get_pt_sollicitations("BA", "P_" + nom));
+  EXPECT_FALSE(vek_existe_sollicitations("BA_P", nom));
+  ASSERT_FALSE(executer("SOLL " + nom + " SECT BA_P TITR 'deux' REPE GEOM\n"
+                        "ETAT ELU DURA SITU SERV A_PO EFFO G N 2 FIN_EFFO FIN_ETAT FIN_SOLL"))
+      << console_;
+  EXPECT_EQ(rapports(), "");
+  const vek_sollicitations* a = vek_get_pt_sollicitations("BA", "P_" + nom);
+  const vek_sollicitations* b = vek_get_pt_sollicitations("BA_P", nom);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(vek_get_efforts_etat_limite_sollicitations("BA", "P_" + nom, 1, "G")[0].m_n, 1.0);
+  EXPECT_EQ(vek_get_efforts_etat_limite_sollicitations("BA_P", nom, 1, "G")[0].m_n, 2.0);
+  // Both keep the joined name of the listing.
+  EXPECT_EQ(a->m_nom_section_sollicitations, b->m_nom_section_sollicitations);
 }
 
 TEST_F(SollTest, ReglesDuCorps) {
@@ -533,6 +554,36 @@ TEST_F(SollRefusTest, Tensions) {
   for (const refus& r : cas) refuser(r);
 }
 
+// A stress typed at the limit min(0.8 fpk, 0.9 fp0.1k) = 0.9 x 1024 = 921.6 MPa
+// is accepted although the program holds 0.9 in single precision (its limit
+// is 921.5999755859375): stresses up to 1e-6 relative above the limit stand,
+// beyond it they are refused.
+TEST_F(SollRefusTest, TensionALaLimite) {
+  const double limite = 0.9 * 1024.0;  // EN 1992-1-1, 5.10.2.1 (1): fp0.1k is the smaller
+  const struct {
+    double tension;
+    bool acceptee;
+  } cas[] = {
+      {limite, true},
+      {limite * (1.0 + 0.9e-6), true},
+      {limite * (1.0 - 0.5e-6), true},
+      {limite * (1.0 + 1.1e-6), false},
+  };
+  for (const auto& c : cas) {
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%.9fD0", c.tension);
+    const std::string nom = nom_unique();
+    const bool erreur = executer("SOLL " + nom + " SECT BP TITR 't' REPE GEOM PREC TOTA POST\n"
+                                 "ETAT ELU DURA SITU SERV A_PO EFFO G N 1 FIN_EFFO\n"
+                                 "EFFO P N 1 TENS PREC P1 POIN 5 TENS " + std::string(texte) +
+                                 " NON_INJECTE FIN_TENS FIN_EFFO FIN_ETAT FIN_SOLL");
+    EXPECT_EQ(erreur, !c.acceptee) << texte;
+    EXPECT_EQ(rapports(), c.acceptee ? ""
+                                     : erreurs_attendues({" Tension superieure \xE0" " min (0.8fpk, 0.9fp0.1k)  du point :5"}))
+        << texte;
+  }
+}
+
 // Two tensions of different tendon groups through the same point number are
 // refused by the point number alone.
 TEST_F(SollRefusTest, TensionsMemePointDeuxGroupes) {
@@ -631,12 +682,12 @@ TEST_F(SollRefusTest, ReperesDeZoneRefuses) {
 // "R_BR" in a load set without phases: the implicit phase holds no zone and
 // the store stops the run (no axial stiffness).
 TEST_F(SollRefusTest, RepereBrutSansPhase) {
-  const std::string texte = soll("BA", "", "ETAT ELU DURA SITU SERV A_PO EFFO G N 1 R_BR FIN_EFFO FIN_ETAT FIN_SOLL");
-  const resultat_processus r = executer_dans_processus([&] {
-    sc2_err_afficher_erreur_et_arreter();
-    ::setenv("VEK_TEST_CONSOLE", "1", 1);  // the stop's lines stay on the console
-    executer(texte);
-  });
-  EXPECT_EQ(r.statut, 1);
-  EXPECT_NE(r.sortie.find(" Erreur dans Procedure :"), std::string::npos) << r.sortie;
+  // Without phases no zone is active in the effort's phase: a command error
+  // naming the load set, where the gross frame of no zone would have stopped
+  // the run in the store.
+  const std::string nom = nom_unique();
+  EXPECT_TRUE(executer("SOLL " + nom + " SECT BA TITR 'essai' REPE GEOM\n"
+                       "ETAT ELU DURA SITU SERV A_PO EFFO G N 1 R_BR FIN_EFFO FIN_ETAT FIN_SOLL"));
+  EXPECT_EQ(rapports(), erreurs_attendues({"Sollicitations " + nom +
+                                            " non phasees : repere brut des zones actives (R_BR) impossible"}));
 }
