@@ -38,9 +38,14 @@ void and_preparer_lecture();
 
 // An integer term.
 void and_lire_entier(int& entier, bool& erreur);
-// An integer, real or double term, as the nearest single.
+// An integer, real or double term, as the nearest single. A double beyond the
+// single range (an expression such as (1.D286*1.D22)) has no single value and
+// is refused.
 void and_lire_reel(float& reel, bool& erreur);
 // An integer, real or double term, as a double (a real is widened exactly).
+// A double beyond the single range is refused as above: the values a command
+// reads are single-precision quantities, and one beyond their range would
+// make the command's results infinite.
 void and_lire_reel_d(double& reeld, bool& erreur);
 // A name of at most `lgueur` characters, cut or blank-padded to `nom`.
 void and_lire_nom(chaine_vue nom, int lgueur, bool& erreur);

@@ -72,7 +72,12 @@ void and_lire_reel_d(double& reeld, bool& erreur) {
   switch (and_type_terme) {
     case type_entier: reeld = and_var_entier_ou_operateur; return;
     case type_reel: reeld = and_var_reel; return;
-    case type_reel_d: reeld = and_var_reel_d; return;
+    case type_reel_d: {
+      float simple = 0.0f;
+      if (!lxs_vers_simple(and_var_reel_d, simple)) break;  // no single value either
+      reeld = and_var_reel_d;
+      return;
+    }
     default: break;
   }
   loc_refuser(and_operation_lire_reel_d, loc_message_nombre, erreur);

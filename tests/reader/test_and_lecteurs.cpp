@@ -42,6 +42,53 @@ TEST_F(Lecteurs, NombresDansLaPrecisionDeLeurLexeme) {
                            "     - TERME LU INCORRECT : NON ENTIER REEL OU REEL DOUBLE\n");
 }
 
+// Values beyond the single range are refused by both real readers, whether
+// typed as a double or made by an expression; what a single holds is read.
+struct cas_reel_d {
+  const char* texte;
+  bool accepte;
+  double valeur;  // when accepted
+};
+
+TEST_F(Lecteurs, ReelsDoublesDansLesLimitesDesSimples) {
+  const cas_reel_d cas[] = {
+      {"1.D100", false, 0.0},
+      {"(1.D286*1.D22)", false, 0.0},  // 1E308: finite as a double, not as a single
+      {"(-1.D39)", false, 0.0},
+      {"3.4D38", true, 3.4e38},        // below the largest single, 3.4028234663852886E38
+      {"(1.E25*1.E13)", true, double(1.0e25f * 1.0e13f)},
+      {"1.D-100", true, 1.0e-100},     // rounds to zero as a single: finite, read as given
+  };
+  for (const cas_reel_d& c : cas) {
+    lire(std::string(c.texte) + "\n7\n");
+    double d = -1.0;
+    bool erreur = false;
+    and_lire_reel_d(d, erreur);
+    const std::string ecrit = console();
+    EXPECT_EQ(erreur, !c.accepte) << c.texte;
+    // The number decoder works in its own steps: a value within a few units
+    // in the last place of the text's.
+    if (c.accepte)
+      EXPECT_DOUBLE_EQ(d, c.valeur) << c.texte;
+    else
+      EXPECT_EQ(d, -1.0) << c.texte;
+    if (!c.accepte)
+      EXPECT_NE(ecrit.find("     - TERME LU INCORRECT : NON ENTIER REEL OU REEL DOUBLE\n"), std::string::npos)
+          << c.texte;
+    else
+      EXPECT_EQ(ecrit, "") << c.texte;
+    // The refused term and its line are gone: the next read takes what follows.
+    if (!c.accepte) {
+      lire(std::string(c.texte) + "\n7\n");
+      and_lire_reel_d(d, erreur);
+      and_lire_reel_d(d, erreur);
+      EXPECT_FALSE(erreur) << c.texte;
+      EXPECT_EQ(d, 7.0) << c.texte;
+      console();
+    }
+  }
+}
+
 struct cas_refus {
   const char* texte;
   const char* message;
