@@ -24,6 +24,7 @@
 
 #include "checks/vek_etapes_precontrainte.hpp"
 #include "loads/vek_classe_effort.hpp"
+#include "mechanics/store/sc2_matrice.hpp"
 #include "platform/chaine.hpp"
 #include "reader/vek_constantes.hpp"
 #include "section/vek_gestion_zone.hpp"
@@ -70,8 +71,10 @@ inline constexpr bool vek_bornes_diagramme = true;
 // construction phases: the permanent title, " + ", the variable title.
 inline constexpr std::size_t vek_lg_titre_efforts_phases = 320;
 
-// Font texts of a verdict in the HTML note (red bold).
-inline constexpr std::string_view vek_font_verdict_av = "<b style='color:red;'>";
+// Font texts of a verdict in the HTML note: bold, green for an equilibrium,
+// red for a failure.
+inline constexpr std::string_view vek_font_verdict_reussi_av = "<b style='color:green;'>";
+inline constexpr std::string_view vek_font_verdict_echec_av = "<b style='color:red;'>";
 inline constexpr std::string_view vek_font_verdict_ap = "</b>";
 
 // The remark written before each combined force of the return to state 0
@@ -134,9 +137,11 @@ void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, co
                                                const vek_label_32& label_etat_limite,
                                                const vek_triplet& deform_section, bool& justifie);
 // Pivot C: for each concrete outline, the strain at the gross centroid must not
-// exceed the peak strain of the concrete's ultimate law.
+// exceed the peak strain of the concrete's ultimate law. After a failed
+// equilibrium (`equilibre` false) the plane is not an equilibrium of the
+// section: each outline is reported "non verifie", without strains.
 void vek_justifier_pivot_c(const vek_nom_32& nom_section, int num_section_sc2, const vek_label_32& label_situation,
-                           const vek_triplet& deform_section);
+                           const vek_triplet& deform_section, bool equilibre = true);
 
 // ---------------------------------------------------------------------------
 // Interaction diagram inside a check (vek_gestion_justifications_diagramme.cpp)
@@ -154,6 +159,12 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
                                const std::vector<double>* opt_les_tensions = nullptr,
                                const std::vector<int>* opt_les_zones_cables = nullptr,
                                std::optional<bool> opt_prec_iso_incluse = std::nullopt);
+// The distance from the force point (x, y) to the nearest point of a diagram
+// (yz_points: row 0 abscissae, row 1 ordinates, one column per point of the
+// closed boundary), negative when the force point lies inside the boundary
+// (the force can be carried), positive outside; the ratio (s - d) / s of a
+// force of size s is then above 1 inside and below 1 outside.
+double vek_distance_signee_diagramme(double x, double y, const sc2_matrice& yz_points);
 
 // ---------------------------------------------------------------------------
 // The "JUST" command and the checks of one load set
@@ -177,8 +188,8 @@ void vek_justifier_sollicitations_ba(const vek_nom_32& nom_section, const vek_no
 // equilibrium ends the limit state.
 //
 // Reinforced concrete: the weighted G forces; the zones' strains kept in a
-// table; then the G+Q forces, pivot C after each justified one, and one
-// diagram per state of the last phase.
+// table; then the G+Q forces, pivot C after each one (reported not checked
+// after a failed equilibrium), and one diagram per state of the last phase.
 void vek_justifier_sollicitations_ba_phasees(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                              bool controle_bornes, bool pivot_c_justifie);
 // Prestressed, return to state 0: the G+P forces of each phase tensioned and
@@ -231,7 +242,8 @@ bool vek_est_etat_limite_enrobage(const vek_label_32& label_etat_limite);
 // equilibrium is solved and the tendons with a coefficient are grouted at
 // its plane; then each variable force (weighted Q, or G+Q) is solved on top,
 // followed by the coating zones of the grouted tendons on "ELS_CAR",
-// "ELS_FRE" and "ELS_QP" and by pivot C on the ultimate limit states; with
+// "ELS_FRE" and "ELS_QP" and by pivot C on the ultimate limit states (a
+// variable force out of equilibrium gets pivot C reported not checked); with
 // "INTE", one diagram per permanent force in equilibrium. A permanent force
 // out of equilibrium gets nothing more. A pair of labels that some material
 // does not define stops the run ("Justification impossible - ...").

@@ -95,7 +95,7 @@ void vek_justifier_sollicitations_ba(const vek_nom_32& nom_section, const vek_no
                              num_section_sc2, num_etat_lim_sc2, efforts_section, vek_editer_justification, deform_section,
                              justifiee);
       if (pivot_c_justifie && vek_est_etat_limite_ultime(label_etat_limite))
-        vek_justifier_pivot_c(nom_section, num_section_sc2, label_situation, deform_section);
+        vek_justifier_pivot_c(nom_section, num_section_sc2, label_situation, deform_section, justifiee);
     }
     if (mod_glo_afficher_interactions)
       vek_afficher_interactions(vek_bornes_diagramme, nom_section, label_situation, label_etat_limite,

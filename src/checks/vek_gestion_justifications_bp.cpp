@@ -90,7 +90,11 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
       vek_solliciter_section(nom_section, finale.label_situation, finale.label_etat_limite, titre_efforts,
                              controle_bornes, num_section_sc2, finale.num_etat_lim_sc2, efforts_section, vek_editer_justification,
                              deform_section, justifiee);
-      if (!justifiee) continue;
+      if (!justifiee) {
+        if (verifier_pivot_c)
+          vek_justifier_pivot_c(nom_section, num_section_sc2, finale.label_situation, deform_section, false);
+        continue;
+      }
       if (verifier_enrobage && nb_tensions > 0)
         vek_justifier_zones_enrobage_cables(nom_section, num_section_sc2, finale, cables.les_noms_cables,
                                             cables.les_zones_cables, cables.les_rhos, deform_section,

@@ -175,13 +175,18 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
     vek_solliciter_section(m_nom_section, finale.label_situation, finale.label_etat_limite, titre_efforts,
                            m_controle_bornes, m_num_section_sc2, finale.num_etat_lim_sc2, efforts_q, vek_editer_justification,
                            deform_section_q, justifiee_q, commentaires);
-    if (!justifiee_q) continue;
+    const bool verifier_pivot_c = m_pivot_c_justifie && vek_est_etat_limite_ultime(finale.label_etat_limite);
+    if (!justifiee_q) {
+      if (verifier_pivot_c)
+        vek_justifier_pivot_c(m_nom_section, m_num_section_sc2, finale.label_situation, deform_section_q, false);
+      continue;
+    }
     if (vek_est_etat_limite_enrobage(finale.label_etat_limite) && !m_cumules.les_zones_cables_t.empty())
       vek_justifier_zones_enrobage_cables(m_nom_section, m_num_section_sc2, finale, m_cumules.les_noms_cables_t,
                                           m_cumules.les_zones_cables_t, m_cumules.les_rhos_t, deform_section_q,
                                           m_retour_etat_0 ? vek_synthese_enrobage::avec_resultat
                                                           : vek_synthese_enrobage::succes_seul);
-    if (m_pivot_c_justifie && vek_est_etat_limite_ultime(finale.label_etat_limite))
+    if (verifier_pivot_c)
       vek_justifier_pivot_c(m_nom_section, m_num_section_sc2, finale.label_situation, deform_section_q);
   }
 

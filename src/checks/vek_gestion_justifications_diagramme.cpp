@@ -55,7 +55,28 @@ vek_triplet loc_precontrainte_isostatique(int num_section_sc2, const std::vector
           std::cos(alpha_rep) * b - std::sin(alpha_rep) * a};
 }
 
+// The point (x, y) lies inside the closed polygon of the columns of
+// yz_points (even-odd rule: a ray towards +x crosses its sides an odd number
+// of times).
+bool loc_dans_polygone(double x, double y, const sc2_matrice& yz_points) {
+  const int n = yz_points.colonnes();
+  bool dedans = false;
+  for (int i = 0, j = n - 1; i < n; j = i++) {
+    const double xi = yz_points(0, i), yi = yz_points(1, i);
+    const double xj = yz_points(0, j), yj = yz_points(1, j);
+    if ((yi > y) != (yj > y) && x < xj + (y - yj) * (xi - xj) / (yi - yj)) dedans = !dedans;
+  }
+  return dedans;
+}
+
 }  // namespace
+
+double vek_distance_signee_diagramme(double x, double y, const sc2_matrice& yz_points) {
+  double d = std::numeric_limits<double>::max();
+  for (int k = 0; k < yz_points.colonnes(); ++k)
+    d = std::min(d, std::hypot(x - yz_points(0, k), y - yz_points(1, k)));
+  return loc_dans_polygone(x, y, yz_points) ? -d : d;
+}
 
 void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_section,
                                const vek_label_32& label_situation, const vek_label_32& label_etat_limite,
@@ -156,9 +177,7 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
         f = vek_somme_triplets(f, vek_triplet_effort((*opt_les_efforts_2)[j]));
       const double x = composante(f, plan.composante_abscisse);
       const double y = composante(f, plan.composante_ordonnee);
-      double d = std::numeric_limits<double>::max();
-      for (int k = 0; k < vek_nb_points_diagramme; ++k)
-        d = std::min(d, std::hypot(x - yz_points(0, k), y - yz_points(1, k)));
+      const double d = vek_distance_signee_diagramme(x, y, yz_points);
       const double s = std::max(loc_norme_min, std::sqrt(x * x + y * y));
       utl_04_creer_ligne_svg({x - dx, y - dy}, {x + dx, y + dy}, {.opt_couleur = utl_04_rouge});
       utl_04_creer_ligne_svg({x + dx, y - dy}, {x - dx, y + dy}, {.opt_couleur = utl_04_rouge});
@@ -166,7 +185,7 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
       utl_04_ecrire_texte_svg(label, {x, y}, {dx, -dy}, {.opt_couleur_trait = utl_04_rouge});
       const std::array<std::string, 8> ligne = {label,           loc_double(x), loc_double(y),
                                                 loc_double(p_abscisse), loc_double(p_ordonnee), loc_double(s),
-                                                loc_double(d),   loc_double((s - d) / s)};
+                                                loc_double(std::abs(d)), loc_double((s - d) / s)};
       for (int c = 1; c <= 8; ++c) legende(e + 1, c) = ligne[static_cast<std::size_t>(c - 1)];
     }
   }

@@ -140,7 +140,7 @@ void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, co
 }
 
 void vek_justifier_pivot_c(const vek_nom_32& nom_section, int num_section_sc2, const vek_label_32& label_situation,
-                           const vek_triplet& deform_section) {
+                           const vek_triplet& deform_section, bool equilibre) {
   // 1. The centroid of the gross section (section's own axes).
   sc2_ier ier{};
   double yg = 0.0, zg = 0.0, alpha = 0.0, e_sx = 0.0, e_iy = 0.0, e_iz = 0.0;
@@ -155,13 +155,19 @@ void vek_justifier_pivot_c(const vek_nom_32& nom_section, int num_section_sc2, c
     if (zone == nullptr || zone->genre() != vek_genre_zone::contour) continue;
     const int genre_materiau = vek_type_materiau(zone->m_nom_materiau_zone.vue());
     if (genre_materiau != loc_beton_arme && genre_materiau != loc_beton_precontraint) continue;
-    const double epsf = loc_deformation_point(num_section_sc2, zone->get_numero_zone_sc2(), yg, zg, deform_section);
     const vek_situation_beton_ec* s = loc_situation_beton_ec(zone->m_nom_materiau_zone.vue(), label_situation);
     if (s == nullptr) continue;
     const double deformation_pivot_c = s->m_deformation_elu_pic;
     const std::string nom_zone(zone->get_nom_zone().trim());
     utl_02_ecrire_titre("Justification du pivot C : " + nom_zone, 3);
     utl_02_debut_puce();
+    if (!equilibre) {
+      plt_ecrire(plt_unite_console, (fmt_libre() << "==> Pivot C - " << nom_zone << " : non verifie").texte());
+      utl_02_ecrire_puce("R\xE9sultat : Pivot C non verifie (pas d equilibre)");
+      utl_02_fin_puce();
+      continue;
+    }
+    const double epsf = loc_deformation_point(num_section_sc2, zone->get_numero_zone_sc2(), yg, zg, deform_section);
     if (epsf > deformation_pivot_c) {
       plt_ecrire(plt_unite_console, (fmt_libre() << "==> Pivot C -" << nom_zone << " : Non justifie").texte());
       utl_02_ecrire_puce("R\xE9sultat : Pivot C Depasse");

@@ -34,9 +34,10 @@ void loc_console(std::string_view texte, std::string_view titre) {
   plt_ecrire(plt_unite_console, (fmt_libre() << texte << titre).texte());
 }
 
-// A bullet in red bold in the HTML note.
-void loc_puce_verdict(const std::string& texte) {
-  utl_02_ecrire_puce(texte, {.opt_font_av = vek_font_verdict_av, .opt_font_ap = vek_font_verdict_ap});
+// A verdict bullet in bold in the HTML note: green for an equilibrium, red for a failure.
+void loc_puce_verdict(const std::string& texte, bool reussi) {
+  utl_02_ecrire_puce(texte, {.opt_font_av = reussi ? vek_font_verdict_reussi_av : vek_font_verdict_echec_av,
+                             .opt_font_ap = vek_font_verdict_ap});
 }
 
 // Three bullets of 19 characters: a label of 4 and the 15-character text.
@@ -88,7 +89,8 @@ void vek_solliciter_section(const vek_nom_32& nom_section, const vek_label_32& l
     case loc_equilibre_hors_bornes:
       justifiee = false;
       if (editer) {
-        loc_puce_verdict("R\xE9sultat : Equilibre mais d\xE9" "form\xE9" "e limite d\xE9pass\xE9" "e sous : " + titre);
+        loc_puce_verdict("R\xE9sultat : Equilibre mais d\xE9" "form\xE9" "e limite d\xE9pass\xE9" "e sous : " + titre,
+                         false);
         utl_02_ecrire_puce("D\xE9" "formations de la section (*): ");
         utl_02_debut_puce();
         loc_puces_triplet(loc_labels_deformations, deform_section, vek_chaine_deformation);
@@ -102,7 +104,7 @@ void vek_solliciter_section(const vek_nom_32& nom_section, const vek_label_32& l
       justifiee = false;
       if (editer) {
         utl_02_ecrire_texte("R\xE9sultat : Non Equilibre sous : " + titre + "(*)",
-                            {.opt_font_av = vek_font_verdict_av, .opt_font_ap = vek_font_verdict_ap});
+                            {.opt_font_av = vek_font_verdict_echec_av, .opt_font_ap = vek_font_verdict_ap});
         utl_02_ecrire_note(" (*) Basculer en mode deformations non born\xE9" "es pour identifier les zones de depassement");
       }
       loc_console("==> Non Equilibre sous :", titre);
@@ -111,7 +113,7 @@ void vek_solliciter_section(const vek_nom_32& nom_section, const vek_label_32& l
       justifiee = true;
       vek_assert(ier[0] == 0, "Vek_Solliciter_section : Cas impossible");
       if (editer) {
-        loc_puce_verdict("R\xE9sultat : Equilibre sous : " + titre);
+        loc_puce_verdict("R\xE9sultat : Equilibre sous : " + titre, true);
         utl_02_ecrire_puce("D\xE9" "formations de la section (*): ");
         utl_02_debut_puce();
         loc_puces_triplet(loc_labels_deformations, deform_section, vek_chaine_deformation);

@@ -221,3 +221,19 @@ TEST(PivotC, DeuxContoursDeBeton) {
   EXPECT_EQ(sans_blancs_fin(titres[0]), "Justification du pivot C : AME");
   EXPECT_EQ(sans_blancs_fin(titres[1]), "Justification du pivot C : TABLE");
 }
+
+// After a failed equilibrium the plane is no state of the section: each
+// concrete outline gets its title, the verdict "non verifie" and no strain.
+TEST(PivotC, SansEquilibre) {
+  const resultat_cas r = executer_cas(beton_c30 + acier_b500 + poutre_ba(), [] {
+    vek_activer_section("S");
+    vek_justifier_pivot_c("S", vek_get_numero_sc2_section("S"), "EXPLOITATION_SERVICE", {0.01, 0, 0}, false);
+  });
+  ASSERT_EQ(r.statut, 0) << r.console;
+  EXPECT_EQ(lignes_avec(r.console, "==> Pivot C"), std::vector<std::string>{"==> Pivot C - BETON : non verifie"});
+  EXPECT_EQ(lignes_avec(r.txt, "Justification du pivot C : BETON").size(), 1u);
+  EXPECT_EQ(lignes_avec(r.txt, "R\xE9sultat : Pivot C non verifie (pas d equilibre)").size(), 1u);
+  EXPECT_TRUE(lignes_avec(r.txt, "Valeur deformation").empty()) << r.txt;
+  EXPECT_TRUE(lignes_avec(r.txt, "Pivot C Respecte").empty());
+  EXPECT_TRUE(lignes_avec(r.txt, "Pivot C Depasse").empty());
+}

@@ -86,7 +86,9 @@ TEST(Equilibre, SousLaCapaciteLePlanImprimeRedonneLesEfforts) {
                         "Limites du materiau :", "D\xE9" "formation totale de la zone :",
                         "Equation axe neutre (rep\xE8re g\xE9om\xE9trique) : 0="})
     EXPECT_FALSE(lignes_avec(r.txt, l).empty()) << l;
-  EXPECT_NE(r.html.find("<b style='color:red;'>R&#233;sultat : Equilibre sous : T1</b>"), std::string::npos);
+  // The verdict of an equilibrium in green bold in the HTML note, a failure's in red.
+  EXPECT_NE(r.html.find("<b style='color:green;'>R&#233;sultat : Equilibre sous : T1</b>"), std::string::npos);
+  EXPECT_EQ(r.html.find("color:red"), std::string::npos);
   EXPECT_EQ(lignes_avec(r.txt, "Nx: ")[0], "Nx: 0.0000");
   // The bars' stress at their strain, the concrete's at the top fibre.
   const double e_acier = v.plan[0] + v.plan[1] * (0.05 - 0.25);
@@ -129,6 +131,9 @@ TEST(Equilibre, AuDessusDeLaCapacite) {
         << r.console;
     EXPECT_FALSE(lignes_avec(r.txt, "R\xE9sultat : Equilibre mais d\xE9" "form\xE9" "e limite d\xE9pass\xE9" "e sous : T1")
                      .empty());
+    EXPECT_NE(r.html.find("<b style='color:red;'>R&#233;sultat : Equilibre mais d&#233;form&#233;e limite "
+                          "d&#233;pass&#233;e sous : T1</b>"),
+              std::string::npos);
     EXPECT_FALSE(lignes_avec(r.txt, "H Bornes (").empty()) << r.txt;
     EXPECT_FALSE(lignes_avec(r.txt, "formations et contraintes dans :BETON").empty());
   }

@@ -4,6 +4,9 @@
 // and phased load sets, and the command's errors.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "checks/checks_test.hpp"
 #include "checks/reference_ba.hpp"
 #include "checks/vek_gestion_justifications.hpp"
@@ -36,7 +39,9 @@ const std::string titre_g2 = "G2 - ELU_DURABLE-EXPLOITATION_SERVICE";
 }  // namespace
 
 // Below and above the capacity of the beam: "Equilibre" then "Non Equilibre",
-// with pivot C after each force of the ultimate limit state.
+// with pivot C after each force of the ultimate limit state: checked on the
+// plane of the equilibrium, reported not checked after the failure (the
+// plane the solver stopped on is no state of the section).
 TEST(Just, BetonArmeEquilibreNonEquilibrePivotC) {
   const double m = modele.moment_bloc();
   const resultat_cas r =
@@ -48,7 +53,7 @@ TEST(Just, BetonArmeEquilibreNonEquilibrePivotC) {
       " ==> Equilibre sous :" + titre_g1,
       " ==> Pivot C - BETON : justifie",
       " ==> Non Equilibre sous :" + titre_g2,
-      " ==> Pivot C - BETON : justifie",
+      " ==> Pivot C - BETON : non verifie",
   };
   std::vector<std::string> console;
   for (const std::string& l : lignes_de(r.console))
@@ -62,10 +67,14 @@ TEST(Just, BetonArmeEquilibreNonEquilibrePivotC) {
                               "R\xE9sultat : Non Equilibre sous : " + titre_g2 + "(*)"})
     EXPECT_FALSE(lignes_avec(r.txt, l).empty()) << l;
   EXPECT_EQ(lignes_avec(r.txt, "Justification du pivot C : BETON").size(), 2u);
+  EXPECT_EQ(lignes_avec(r.txt, "R\xE9sultat : Pivot C Respecte").size(), 1u);
+  EXPECT_EQ(lignes_avec(r.txt, "R\xE9sultat : Pivot C non verifie (pas d equilibre)").size(), 1u);
   // The strain of pivot C after the equilibrium: Ex + Ry z at the centroid
-  // (geometric frame), from the plane of the note.
+  // (geometric frame), from the plane of the note; none after the failure.
   const double ex = valeur_apres(r.txt, "Ex: "), ry = valeur_apres(r.txt, "Ry: ");
   EXPECT_NEAR(valeur_apres(r.txt, "Valeur deformation au cdg :"), ex + ry * 0.25, 5e-5 * std::abs(ry * 0.25));
+  EXPECT_EQ(lignes_avec(r.txt, "Valeur deformation au cdg :").size(), 1u);
+  EXPECT_EQ(lignes_avec(r.txt, "Valeur deformation limite :").size(), 1u);
   // No diagram without "INTE".
   EXPECT_TRUE(r.svg.empty());
 }
@@ -89,13 +98,15 @@ TEST(Just, OptionsAvantChaqueSoll) {
 }
 
 // "INTE" in the command: one diagram per limit state with the forces as
-// crosses E1, E2; the legend's distance is the smallest to the diagram's
-// points and the ratio (s − d)/s; the diagrams of the run are numbered.
+// crosses E1, E2, E3; the legend's distance is the smallest to the diagram's
+// points, the ratio (s − d)/s with d negative inside the diagram: above 1 for
+// the two forces the beam carries, below 1 for the one beyond its capacity,
+// as their verdicts say; the diagrams of the run are numbered.
 TEST(Just, DiagrammeAvecLesEfforts) {
   const double m = modele.moment_bloc();
   const resultat_cas r =
       executer_cas(donnees + "JUST S INTE SOLL L1 FIN_JUST\nJUST S INTE FIXE N 0 SOLL L1 FIN_JUST\n", {},
-                   charges({0.5 * m, 0.9 * m}));
+                   charges({0.5 * m, 0.9 * m, 1.1 * m}));
   ASSERT_EQ(r.statut, 0) << r.console;
   ASSERT_EQ(r.svg.size(), 2u);
   const std::string f1 = "S_Diagramme_N_My_EXPLOITATION_SERVICE_ELU_DURABLE_MZ_0_1.svg";
@@ -104,26 +115,90 @@ TEST(Just, DiagrammeAvecLesEfforts) {
   ASSERT_TRUE(r.svg.count(f2));
   EXPECT_NE(r.svg.at(f1).find("> E1</text>"), std::string::npos);
   EXPECT_NE(r.svg.at(f1).find("> E2</text>"), std::string::npos);
+  EXPECT_NE(r.svg.at(f1).find("> E3</text>"), std::string::npos);
+  EXPECT_TRUE(contient_ligne(r.console, " ==> Non Equilibre sous :G3 - ELU_DURABLE-EXPLOITATION_SERVICE"));
   EXPECT_NE(r.svg.at(f1).find("</svg>"), std::string::npos);
   EXPECT_FALSE(lignes_avec(r.txt, "S- Diagramme:N/My-EXPLOITATION_SERVICE-ELU_DURABLE-MZ=0.0000").empty());
   EXPECT_FALSE(lignes_avec(r.txt, "S- Diagramme:Mz/My-EXPLOITATION_SERVICE-ELU_DURABLE-N=0.0000").empty());
   EXPECT_EQ(lignes_avec(r.txt, "Attention : en repere non brut le diagramme est atypique.").size(), 2u);
   EXPECT_NE(r.html.find("Svg_cas/" + f1), std::string::npos);
-  // The legend rows E1, E2: x, y, P iso (0), s, d, ratio.
-  for (int e = 1; e <= 2; ++e) {
+  // The legend rows E1, E2, E3: x, y, P iso (0), s, |d|, ratio.
+  const double facteurs[3] = {0.5, 0.9, 1.1};
+  for (int e = 1; e <= 3; ++e) {
     const std::vector<std::string> c = champs_ligne(r.txt, "S- Diagramme:N/My", "E" + std::to_string(e));
     ASSERT_EQ(c.size(), 8u) << r.txt;
     const double x = std::stod(c[1]), y = std::stod(c[2]);
-    EXPECT_NEAR(x, (e == 1 ? 0.5 : 0.9) * m, 1e-4 * m);
+    EXPECT_NEAR(x, facteurs[e - 1] * m, 1e-4 * m);
     EXPECT_EQ(y, 0.0);
     EXPECT_EQ(std::stod(c[3]), 0.0);
     EXPECT_EQ(std::stod(c[4]), 0.0);
     EXPECT_NEAR(std::stod(c[5]), std::abs(x), 1e-4 * m);
     const double s = std::stod(c[5]), d = std::stod(c[6]);
-    EXPECT_NEAR(std::stod(c[7]), (s - d) / s, 1e-3);
     EXPECT_GT(d, 0.0);
     EXPECT_LT(d, s);
+    const bool dedans = e < 3;
+    EXPECT_NEAR(std::stod(c[7]), dedans ? (s + d) / s : (s - d) / s, 1e-3) << e;
+    if (dedans)
+      EXPECT_GT(std::stod(c[7]), 1.0) << e;
+    else
+      EXPECT_LT(std::stod(c[7]), 1.0) << e;
   }
+}
+
+// The signed distance of a force point to a diagram: the distance to the
+// nearest of its points, negative inside the closed boundary. The boundary
+// here is the regular 100-gon inscribed in the circle of radius 2 about
+// (1, -3), its vertex k at angle 2πk/100: along a vertex's ray the nearest
+// point is that vertex, at |r − 2|; along the ray through the middle of a
+// side the boundary lies at the apothem 2 cos(π/100), inside the circle, and
+// the nearest points are the side's two ends.
+TEST(Just, DistanceSigneeAuDiagramme) {
+  constexpr double pi = std::numbers::pi;
+  constexpr double rayon = 2.0, yc = 1.0, zc = -3.0;
+  const int n = vek_nb_points_diagramme;
+  sc2_matrice polygone(2, n);
+  for (int k = 0; k < n; ++k) {
+    const double a = 2 * pi * k / n;
+    polygone(0, k) = yc + rayon * std::cos(a);
+    polygone(1, k) = zc + rayon * std::sin(a);
+  }
+  const double apotheme = rayon * std::cos(pi / n);
+  // From the point at distance r from the centre on the ray through the
+  // middle of a side to that side's ends.
+  const auto vers_extremites = [&](double r) { return std::sqrt(r * r + rayon * rayon - 2 * r * rayon * std::cos(pi / n)); };
+  struct cas {
+    const char* nom;
+    double angle;  // of the ray from the centre
+    double r;      // distance from the centre
+    double attendu;
+  };
+  const double a_sommet = 2 * pi * 37 / n;
+  const double a_milieu = 2 * pi * 62.5 / n;
+  const double r_entre = (apotheme + rayon) / 2;
+  const std::vector<cas> table = {
+      {"centre", 0.0, 0.0, -rayon},
+      {"dedans, rayon d'un sommet", a_sommet, 1.5, -0.5},
+      {"dehors, rayon d'un sommet", a_sommet, 3.0, 1.0},
+      {"sur un sommet", a_sommet, rayon, 0.0},
+      {"juste dedans d'un sommet", a_sommet, rayon - 1e-9, -1e-9},
+      {"juste dehors d'un sommet", a_sommet, rayon + 1e-9, 1e-9},
+      {"juste dedans d'un cote", a_milieu, apotheme - 1e-9, -vers_extremites(apotheme - 1e-9)},
+      {"juste dehors d'un cote", a_milieu, apotheme + 1e-9, vers_extremites(apotheme + 1e-9)},
+      {"dans le cercle, dehors du cote", a_milieu, r_entre, vers_extremites(r_entre)},
+  };
+  for (const cas& c : table) {
+    const double y = yc + c.r * std::cos(c.angle), z = zc + c.r * std::sin(c.angle);
+    EXPECT_NEAR(vek_distance_signee_diagramme(y, z, polygone), c.attendu, 1e-12) << c.nom;
+  }
+  // The ratio (s − d)/s of a force of size s: above 1 inside, below 1
+  // outside, 1 on a point of the diagram.
+  const auto rapport = [&](double y, double z) {
+    const double s = std::hypot(y, z);
+    return (s - vek_distance_signee_diagramme(y, z, polygone)) / s;
+  };
+  EXPECT_GT(rapport(yc, zc), 1.0);
+  EXPECT_LT(rapport(yc + 3.0, zc), 1.0);
+  EXPECT_DOUBLE_EQ(rapport(polygone(0, 10), polygone(1, 10)), 1.0);
 }
 
 // A phased load set of a section without prestressing goes to the check by

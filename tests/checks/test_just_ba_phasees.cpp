@@ -200,10 +200,10 @@ TEST(JustBaPhasees, ArbreEtEchecEnPhase2) {
   EXPECT_EQ(lignes_avec(r.console, "==> Equilibre sous :").size(), 3u + 8u);
 }
 
-// The G+Q forces of each state with pivot C after each justified one, never
-// after a G force alone nor after a failed G+Q; the load factors of G differ,
-// so one G force gives two states (and Q's favourable factor is 0); "INTE": one diagram per state of the last
-// phase.
+// The G+Q forces of each state with pivot C after each justified one, "non
+// verifie" after a failed G+Q, never after a G force alone; the load
+// factors of G differ, so one G force gives two states (and Q's favourable
+// factor is 0); "INTE": one diagram per state of the last phase.
 TEST(JustBaPhasees, ChargesQPivotCDiagrammes) {
   const modele_ba modele;
   const double m = modele.moment_bloc();
@@ -226,12 +226,12 @@ TEST(JustBaPhasees, ChargesQPivotCDiagrammes) {
       "  ===> Nouvel etat : " + gmax, " ==> Equilibre sous :" + gmax,
       "  ===> Charge  Q : Q1_max", " ==> Equilibre sous :" + gmax, " ==> Pivot C - BETON : justifie",
       "  ===> Charge  Q : Q1_min", " ==> Equilibre sous :" + gmax, " ==> Pivot C - BETON : justifie",
-      "  ===> Charge  Q : Q2_max", " ==> Non Equilibre sous :" + gmax,
+      "  ===> Charge  Q : Q2_max", " ==> Non Equilibre sous :" + gmax, " ==> Pivot C - BETON : non verifie",
       "  ===> Charge  Q : Q2_min", " ==> Equilibre sous :" + gmax, " ==> Pivot C - BETON : justifie",
       "  ===> Nouvel etat : " + gmin, " ==> Equilibre sous :" + gmin,
       "  ===> Charge  Q : Q1_max", " ==> Equilibre sous :" + gmin, " ==> Pivot C - BETON : justifie",
       "  ===> Charge  Q : Q1_min", " ==> Equilibre sous :" + gmin, " ==> Pivot C - BETON : justifie",
-      "  ===> Charge  Q : Q2_max", " ==> Non Equilibre sous :" + gmin,
+      "  ===> Charge  Q : Q2_max", " ==> Non Equilibre sous :" + gmin, " ==> Pivot C - BETON : non verifie",
       "  ===> Charge  Q : Q2_min", " ==> Equilibre sous :" + gmin, " ==> Pivot C - BETON : justifie"};
   EXPECT_EQ(suite, attendue) << r.console;
   EXPECT_EQ(r.svg.size(), 2u);

@@ -598,8 +598,9 @@ TEST(JustBp, PremierEquilibrePermanentEnEchec) {
 }
 
 // Pivot C with "PIVO" "JUST" on an ultimate limit state: after each justified
-// combined force, never after a permanent equilibrium nor after a combined
-// force out of equilibrium; none on a serviceability limit state.
+// combined force, reported not checked after a combined force out of
+// equilibrium, never after a permanent equilibrium; none on a
+// serviceability limit state.
 TEST(JustBp, PivotCApresLesEffortsCombines) {
   for (const bool retour : {false, true})
     for (const char* etat : {"ELU_DURABLE", "ELS_CAR"}) {
@@ -622,8 +623,10 @@ TEST(JustBp, PivotCApresLesEffortsCombines) {
       attendu.push_back(attendu[1] + q1);
       attendu.push_back(ultime ? " ==> Pivot C - BETON : justifie" : toutes);
       // Q2 adds to the prestress's own hogging: the cracked concrete without
-      // passive steel finds no equilibrium, and nothing follows.
+      // passive steel finds no equilibrium; pivot C is not made on the plane
+      // the solver stopped on.
       attendu.push_back(" ==> Non Equilibre sous :G0 + P1 - " + std::string(etat) + "-EXPLOITATION_SERVICE" + q2);
+      if (ultime) attendu.push_back(" ==> Pivot C - BETON : non verifie");
       EXPECT_EQ(v, attendu) << r.console;
     }
 }
