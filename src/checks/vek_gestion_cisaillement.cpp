@@ -256,9 +256,12 @@ void vek_traiter_cisaillement(bool& erco) {
     vek_assert_commande(c.repe, "Cisaillement/Torsion: efforts appliques et  Repere non defini", erco);
     for (int k = 1; k <= nb_cas && !erco; ++k) {
       const auto force = [&](int i) { return static_cast<const vek_double&>(c.les_forces.lire(i)).m_double; };
-      cis_calcul_contraintes_sous_chargement(
-          c.nom_section.trim(), static_cast<const vek_titre&>(c.les_titres_efforts.lire(k)).m_titre.trim(),
-          c.repere_brut, force(3 * k - 2), force(3 * k - 1), force(3 * k));
+      const std::string_view titre = static_cast<const vek_titre&>(c.les_titres_efforts.lire(k)).m_titre.trim();
+      if (!cis_calcul_contraintes_sous_chargement(c.nom_section.trim(), titre, c.repere_brut, force(3 * k - 2),
+                                                  force(3 * k - 1), force(3 * k)))
+        vek_erreur_commande("Erreur de calcul du Cisaillement/torsion : contraintes non finies sous " +
+                                std::string(titre),
+                            erco);
     }
   }
   cis_detruire_cisaillement_section();

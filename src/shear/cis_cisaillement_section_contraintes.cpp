@@ -82,9 +82,26 @@ double loc_pic_interieur(double lg, double e1, double e2, double q0, double g0, 
   return pic > pic_min + 1e-10 * echelle / std::min(e1, e2) ? pic : -1.0;
 }
 
+// The end stresses of a load case in one wall: mean stress at its start and
+// at its end, open-wall torsion stress (MPa for forces in MN), from the forces
+// along the principal axes and the torque about the shear centre.
+struct loc_contraintes_paroi {
+  double tau_o;
+  double tau_x;
+  double tau_a;
+};
+loc_contraintes_paroi loc_contraintes(const cis_paroi& w, double f_y, double f_z, double c_c) {
+  const double fc = w.m_flux_torsion;
+  return {(c_c * fc + f_y * w.m_flux_cisaillement_ori_orth_z + f_z * w.m_flux_cisaillement_ori_orth_y) /
+              w.m_epaisseur_debut_paroi,
+          (c_c * fc + f_y * w.m_flux_cisaillement_ext_orth_z + f_z * w.m_flux_cisaillement_ext_orth_y) /
+              w.m_epaisseur_fin_paroi,
+          c_c * w.m_contrainte_torsion_antisymetrique_tau_2};
+}
+
 }  // namespace
 
-void cis_cisaillement_section::cis_calcul_et_edition_contraintes_sous_chargements(std::string_view titre,
+bool cis_cisaillement_section::cis_calcul_et_edition_contraintes_sous_chargements(std::string_view titre,
                                                                                   bool repere_brut, double ty,
                                                                                   double tz, double cg) {
   // Forces along the principal axes and torque about the centroid; forces
@@ -102,6 +119,17 @@ void cis_cisaillement_section::cis_calcul_et_edition_contraintes_sous_chargement
   // Torque about the shear centre.
   const double c_c =
       c_g + m_centre_torsion_rep_principal_curv_final_z * f_y - m_centre_torsion_rep_principal_curv_final_y * f_z;
+  // Forces far beyond any structure can make a stress overflow: the load case
+  // is then refused whole, before anything of it is written.
+  bool finis = std::isfinite(f_y) && std::isfinite(f_z) && std::isfinite(c_g) && std::isfinite(c_c);
+  for (int j = 1; j <= m_nb_parois && finis; ++j) {
+    const loc_contraintes_paroi t = loc_contraintes(cis_int_paroi(*this, j), f_y, f_z, c_c);
+    // The largest end stresses |tau_a| + |tau_o|, |tau_a| + |tau_x| are finite
+    // only when all three are.
+    finis = std::isfinite(std::fabs(t.tau_a) + std::fabs(t.tau_o)) &&
+            std::isfinite(std::fabs(t.tau_a) + std::fabs(t.tau_x));
+  }
+  if (!finis) return false;
 
   utl_02_ecrire_titre(std::string("Resultats cisaillement sous sollicitations - ") + std::string(titre), 3);
   utl_02_ecrire_titre("Efforts appliques", 4);
@@ -128,13 +156,10 @@ void cis_cisaillement_section::cis_calcul_et_edition_contraintes_sous_chargement
     cis_paroi& w = cis_int_paroi(*this, j);
     const double fc = w.m_flux_torsion;
     // Mean stresses at both ends, open-wall torsion stress.
-    const double tau_o =
-        (c_c * fc + f_y * w.m_flux_cisaillement_ori_orth_z + f_z * w.m_flux_cisaillement_ori_orth_y) /
-        w.m_epaisseur_debut_paroi;
-    const double tau_x =
-        (c_c * fc + f_y * w.m_flux_cisaillement_ext_orth_z + f_z * w.m_flux_cisaillement_ext_orth_y) /
-        w.m_epaisseur_fin_paroi;
-    const double tau_a = c_c * w.m_contrainte_torsion_antisymetrique_tau_2;
+    const loc_contraintes_paroi t = loc_contraintes(w, f_y, f_z, c_c);
+    const double tau_o = t.tau_o;
+    const double tau_x = t.tau_x;
+    const double tau_a = t.tau_a;
     w.m_tau_maximal_debut_paroi = std::fabs(tau_a) + std::fabs(tau_o);
     w.m_tau_maximal_fin_paroi = std::fabs(tau_a) + std::fabs(tau_x);
     m_tau_maximal_extremites = std::max({m_tau_maximal_extremites, w.m_tau_maximal_debut_paroi,
@@ -187,4 +212,5 @@ void cis_cisaillement_section::cis_calcul_et_edition_contraintes_sous_chargement
   utl_02_debut_puce();
   utl_02_ecrire_puce(" - les contraintes tangentes  max sont calcul\xE9" "es en valeur absolue");
   utl_02_fin_puce();
+  return true;
 }

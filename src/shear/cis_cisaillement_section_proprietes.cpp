@@ -1,13 +1,15 @@
 // Shear section: the analysis sequence, the checks of the walls (geometry and
 // connectivity), the section properties by integration along the walls and the
 // principal frame.
-// Calls the container's warning (2), the number texts of the reader (1).
+// Calls the container's warning (2), the number texts and command errors of
+// the reader (1).
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "containers/uef_utilit.hpp"
+#include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
 #include "shear/cis_cisaillement_section_interne.hpp"
 
@@ -35,6 +37,37 @@ void cis_cisaillement_section::cis_calcul_cisaillement_torsion(bool& erreur_conn
   cis_calcul_caracteristiques_torsion_parois_minces();
   cis_calcul_flux_unitaires_finaux_parois_minces();
   cis_calcul_caracteristiques_sectorielles();
+  // Walls far beyond any structure can make a characteristic overflow: it is
+  // refused before anything is written.
+  if (!cis_caracteristiques_finies())
+    vek_erreur_commande("Erreur de calcul du Cisaillement/torsion : caracteristiques non finies", erreur_connexite);
+}
+
+bool cis_cisaillement_section::cis_caracteristiques_finies() const {
+  const auto fini = [](std::initializer_list<double> v) {
+    return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+  };
+  bool r = std::all_of(m_caracteristiques_section_np_curv.begin(), m_caracteristiques_section_np_curv.end(),
+                       [](double x) { return std::isfinite(x); }) &&
+           fini({m_ax_curv_final, m_y_cg_curv_final, m_z_cg_curv_final, m_angle_alpha_curv_final,
+                 m_cos_alpha_curv_final, m_sin_alpha_curv_final, m_i_y_principal_curv_final,
+                 m_i_z_principal_curv_final, m_section_reduite_effort_tranchant_y,
+                 m_section_reduite_effort_tranchant_z, m_centre_torsion_rep_travail_y, m_centre_torsion_rep_travail_z,
+                 m_centre_torsion_rep_principal_curv_final_y, m_centre_torsion_rep_principal_curv_final_z,
+                 m_inertie_torsion_totale, m_inertie_torsion_antisymetrique_k0, m_inertie_torsion_fermee_k1,
+                 m_inertie_polaire_tangente, m_inertie_sectorielle, m_lambda_nn, m_aire_sectorielle_maximale,
+                 m_flux_maximal_fy, m_flux_maximal_fz, m_flux_maximal_t});
+  for (int j = 1; j <= m_nb_parois && r; ++j) {
+    const cis_paroi& w = m_les_parois[static_cast<std::size_t>(j - 1)];
+    r = fini({w.m_lg_paroi, w.m_flux_cisaillement_ori_orth_z, w.m_flux_cisaillement_ext_orth_z,
+              w.m_flux_cisaillement_ori_orth_y, w.m_flux_cisaillement_ext_orth_y, w.m_flux_torsion,
+              w.m_contrainte_torsion_antisymetrique_tau_2, w.m_yz_sc_alpha});
+  }
+  for (int i = 1; i <= m_nb_points_jonction && r; ++i) {
+    const cis_point_jonction_parois& p = m_les_points_jonction[static_cast<std::size_t>(i - 1)];
+    r = fini({p.m_curv_final_y, p.m_curv_final_z, p.m_aire_sectorielle_principale});
+  }
+  return r;
 }
 
 void cis_cisaillement_section::cis_verification_geometrie_parois(bool& erreur) {

@@ -107,8 +107,12 @@ class cis_cisaillement_section {
   // --- The analysis, in its order of calls.
   // Refuses walls that cannot be analysed and walls that do not form one
   // connected set (a warning on the console, erreur_connexite set, nothing
-  // computed); otherwise computes everything below.
+  // computed); otherwise computes everything below, and a characteristic that
+  // is not finite is a command error ("Erreur de calcul du
+  // Cisaillement/torsion : caracteristiques non finies", erreur_connexite set).
   void cis_calcul_cisaillement_torsion(bool& erreur_connexite);
+  // Every characteristic of the section, of its walls and points is finite.
+  bool cis_caracteristiques_finies() const;
   // No wall, a wall of zero or undefined length, a thickness not positive: one
   // warning each, erreur set.
   void cis_verification_geometrie_parois(bool& erreur);
@@ -135,8 +139,9 @@ class cis_cisaillement_section {
 
   // --- One load case: forces ty, tz and torque cg in the working frame at its
   // origin (repere_brut false) or in the principal frame at the centroid
-  // (true); the wall stresses, written to the note under `titre`.
-  void cis_calcul_et_edition_contraintes_sous_chargements(std::string_view titre, bool repere_brut, double ty,
+  // (true); the wall stresses, written to the note under `titre`. False, with
+  // nothing written, when a force or a stress would not be finite.
+  bool cis_calcul_et_edition_contraintes_sous_chargements(std::string_view titre, bool repere_brut, double ty,
                                                           double tz, double cg);
 
   // --- Output of the analysed section.

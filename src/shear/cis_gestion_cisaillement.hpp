@@ -24,7 +24,8 @@ extern cis_cisaillement_section le_cisaillement_section;
 // `la_definition_en_parois`, every wall is cut to at most
 // `lg_discretisation_paroi` (m), then the section is analysed and its results
 // written and drawn. `erreur_cisaillement` is set when the derivation fails
-// (only the morphology is drawn) or the analysis refuses the walls; the
+// (only the morphology is drawn) or the analysis refuses the walls or finds
+// a characteristic that is not finite (a command error, nothing written); the
 // destroy entry must follow in every case.
 void cis_calcul_caracteristiques_cisaillement_torsion(const chaine<vek_par_lg_nom>& nom_section,
                                                       const chaine<vek_par_lg_titre>& titre,
@@ -34,8 +35,9 @@ void cis_calcul_caracteristiques_cisaillement_torsion(const chaine<vek_par_lg_no
 
 // One load case on the section built last without error: shear forces ty, tz
 // and torque cg, in the gross frame (repere_brut) or the geometric frame; the
-// wall stresses in the note under `titre`, and their drawings.
-void cis_calcul_contraintes_sous_chargement(std::string_view nom_section, std::string_view titre, bool repere_brut,
+// wall stresses in the note under `titre`, and their drawings. False, with
+// nothing written nor drawn, when a stress would not be finite.
+bool cis_calcul_contraintes_sous_chargement(std::string_view nom_section, std::string_view titre, bool repere_brut,
                                             double ty, double tz, double cg);
 
 // Empties the shear section (safe when it was never built).

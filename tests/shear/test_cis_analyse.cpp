@@ -656,3 +656,30 @@ TEST(CisAnalyse, FactorisationDeCholesky) {
   });
   EXPECT_EQ(r.statut, 0);
 }
+
+// A section of walls far beyond any structure whose characteristics overflow
+// (a square box of side 1e80 m: I = 2 t a3/3 + ... ~ 1e319 m4): a command error,
+// the flag set, and nothing that is not finite left for the note; the same box
+// of side 1e20 m is analysed.
+TEST(CisAnalyse, CaracteristiquesNonFinies) {
+  const struct {
+    double cote;
+    bool finies;
+  } cas[] = {{1e80, false}, {1e20, true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cote);
+    const double a = c.cote;
+    const double t = a / 10;
+    const resultat_processus r = executer_dans_processus([&] {
+      cis_cisaillement_section s;
+      charger(s, {{0, 0}, {a, 0}, {a, a}, {0, a}}, {{1, 2, t, t}, {2, 3, t, t}, {3, 4, t, t}, {4, 1, t, t}});
+      bool erreur = false;
+      s.cis_calcul_cisaillement_torsion(erreur);
+      plt_arreter(erreur == !s.cis_caracteristiques_finies() ? 0 : 3);
+    });
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_EQ(r.sortie, c.finies ? ""
+                                 : " Erreur de commande : \n"
+                                   "      - Erreur de calcul du Cisaillement/torsion : caracteristiques non finies\n");
+  }
+}

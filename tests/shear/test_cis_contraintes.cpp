@@ -368,3 +368,32 @@ TEST_F(CisContraintes, FluxIncoherentsExtremitesSeules) {
   EXPECT_EQ(s.m_tau_maximal, s.m_tau_maximal_extremites);
   EXPECT_NEAR(s.m_tau_maximal, 7.5 * 1.001, 1e-9);
 }
+
+// A load case whose stresses overflow is refused whole, before anything of it
+// is written: the square box under a torque C has the largest stress
+// C (K_1/K_t)/(2 A t) + C t/K_t (Bredt's closed flow, A = 1, t = 0.1, K_1 = 0.1,
+// K_t = K_1 + 4 t3/3), about 5.92 C: C = 1E307 is written, 1E308, an infinite
+// or an undefined torque are not.
+TEST_F(CisContraintes, ChargementNonFiniRefuse) {
+  const double t = 0.1, k1 = 0.1, kt = k1 + 4 * t * t * t / 3;
+  const double nan = std::nan("");
+  const struct {
+    double couple;
+    bool ecrit;
+  } cas[] = {{1e307, true}, {1e308, false}, {HUGE_VAL, false}, {nan, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.couple);
+    cis_cisaillement_section s;
+    caisson_carre(s, 0, 0);
+    bool ecrit = false;
+    ecrire([&] { ecrit = s.cis_calcul_et_edition_contraintes_sous_chargements("C", false, 0, 0, c.couple); });
+    EXPECT_EQ(ecrit, c.ecrit);
+    if (c.ecrit) {
+      EXPECT_NEAR(s.m_tau_maximal, c.couple * (k1 / kt / (2 * t) + t / kt), 1e-9 * s.m_tau_maximal);
+      EXPECT_FALSE(txt_.empty());
+    } else {
+      EXPECT_EQ(txt_, "");
+      EXPECT_EQ(s.m_tau_maximal, 0.0);  // the earlier value, none here
+    }
+  }
+}
