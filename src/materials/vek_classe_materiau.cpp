@@ -33,6 +33,10 @@ void vek_materiau::ajouter_situation_materiau(const vek_situation_materiau& situ
   m_les_situations.ajouter(situation_materiau);
 }
 
+std::string vek_designation_materiau(const vek_materiau& materiau) {
+  return "materiau " + std::string(materiau.get_nom_materiau().trim());
+}
+
 vek_situation_materiau& vek_ajouter_situation_materiau(vek_materiau& materiau, const vek_situation_materiau& modele,
                                                        std::string_view titre_materiau) {
   materiau.ajouter_situation_materiau(modele);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "containers/uef_classe_vector.hpp"
@@ -108,12 +109,20 @@ vek_materiau* get_pt_materiau_nom(uef_vector& vecteur, std::string_view nom_mate
 vek_situation_materiau& vek_ajouter_situation_materiau(vek_materiau& materiau, const vek_situation_materiau& modele,
                                                        std::string_view titre_materiau);
 
+// "materiau B35": the material named in the errors of its values.
+std::string vek_designation_materiau(const vek_materiau& materiau);
+
 // At "FIN_MATE" of a steel or a concrete: each situation type the material
 // does not hold gets a default situation through the kind's factory `creer`,
-// in the order 1, 2, 3, 5, 4.
+// in the order 1, 2, 3, 5, 4. A default situation whose law was refused is
+// reported as a command error, and no further situation is made.
 template <class Materiau>
-void vek_completer_situations_materiau(Materiau& materiau, void (Materiau::*creer)(int)) {
+void vek_completer_situations_materiau(Materiau& materiau, void (Materiau::*creer)(int), bool& erco) {
   for (const int type : {vek_par_situation_exploitation_service, vek_par_situation_exploitation_infinie,
-                         vek_par_situation_construction, vek_par_situation_seisme, vek_par_situation_accident})
-    if (!materiau.existe_type_situation_materiau(type)) (materiau.*creer)(type);
+                         vek_par_situation_construction, vek_par_situation_seisme, vek_par_situation_accident}) {
+    if (materiau.existe_type_situation_materiau(type)) continue;
+    (materiau.*creer)(type);
+    materiau.pointer_situation_materiau_dernier().signaler_refus_loi(erco);
+    if (erco) return;
+  }
 }

@@ -1,10 +1,15 @@
-// Design situations: their limit states, lookups in a list of situations, the
-// conversions between situation labels and types, and the default and user
-// load factors. Calls the limit-state class, the containers, the units and the
-// reader's stops only.
+// Design situations: their limit states, the refusal of their laws, lookups
+// in a list of situations, the conversions between situation labels and
+// types, and the default and user load factors. Calls the limit-state class,
+// the containers, the store's error stack and law read-back, the units and
+// the reader's command errors and stops.
 #include "materials/vek_classe_situation_materiau.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+
+#include "mechanics/store/sc2_sections.hpp"
 
 #include "platform/format.hpp"
 #include "platform/unites.hpp"
@@ -18,7 +23,8 @@ vek_situation_materiau::vek_situation_materiau(const vek_situation_materiau& o)
       m_titre_situation(o.m_titre_situation),
       m_label_situation(o.m_label_situation),
       m_type_situation_projet(o.m_type_situation_projet),
-      m_numero_ordre_situation(o.m_numero_ordre_situation) {
+      m_numero_ordre_situation(o.m_numero_ordre_situation),
+      m_refus_loi(o.m_refus_loi) {
   m_les_etats_limites.transferer(o.m_les_etats_limites);
 }
 
@@ -33,6 +39,7 @@ vek_situation_materiau& vek_situation_materiau::operator=(const vek_situation_ma
   m_type_situation_projet = o.m_type_situation_projet;
   m_numero_ordre_situation = o.m_numero_ordre_situation;
   m_les_etats_limites.transferer(o.m_les_etats_limites);
+  m_refus_loi = o.m_refus_loi;
   return *this;
 }
 
@@ -68,6 +75,67 @@ std::string_view vek_situation_materiau::label_loi_elu(std::string_view message)
       vek_assert(false, message);
       return {};
   }
+}
+
+std::string vek_designation_situation(const vek_situation_materiau& situation) {
+  return "materiau " + std::string(situation.get_nom_materiau().trim()) + ", situation " +
+         std::string(situation.get_label_situation().trim());
+}
+
+namespace {
+
+// Whether every interval start, coefficient and bound of the law is finite.
+bool loc_loi_finie(int no_materiau, int no_etat_limite) {
+  sc2_ier ier{};
+  int nbre_interv = 0;
+  int degre_loi = 0;
+  sc2_lire_dims_loi(no_materiau, no_etat_limite, nbre_interv, degre_loi, ier);
+  if (ier[0] != 0) return true;
+  std::vector<double> epsilons(static_cast<std::size_t>(nbre_interv));
+  sc2_matrice coeffs(degre_loi + 1, nbre_interv);
+  sc2_lire_tabs_loi(no_materiau, no_etat_limite, epsilons, coeffs, ier);
+  double epsilon_min = 0.0;
+  double epsilon_max = 0.0;
+  if (ier[0] == 0) sc2_lire_bornes_loi(no_materiau, no_etat_limite, epsilon_min, epsilon_max, ier);
+  if (ier[0] != 0) return true;
+  const auto fini = [](double v) { return std::isfinite(v); };
+  bool finie = std::all_of(epsilons.begin(), epsilons.end(), fini) && fini(epsilon_min) && fini(epsilon_max);
+  for (int i = 0; i < nbre_interv; ++i)
+    for (int j = 0; j <= degre_loi; ++j) finie = finie && fini(coeffs(j, i));
+  return finie;
+}
+
+}  // namespace
+
+void vek_situation_materiau::noter_loi_magasin(int no_materiau, int no_etat_limite, std::string_view label_etat_limite,
+                                               const std::array<int, 2>& ier, const sc2_err_retour_appelant& retour) {
+  const std::string loi = "Loi refusee (" + vek_designation_situation(*this) + ", etat limite " +
+                          std::string(sans_blancs_fin(label_etat_limite)) + ")";
+  if (ier[0] != 0) {
+    // The store's report, as its stop would have written it; else the first
+    // error recorded in the call, at rank 1.
+    std::string procedure = retour.procedure();
+    std::string erreur = retour.erreur();
+    if (!retour.arret()) {
+      chaine<err_longueur_nom_procedure> p;
+      chaine<50> e;
+      sc2_err_consulter(1, p.mutable_vue(), e.mutable_vue());
+      procedure = p.str();
+      erreur = e.str();
+    }
+    m_refus_loi = {loi, " Erreur dans Procedure :" + procedure, " Erreur : " + erreur};
+    return;
+  }
+  sc2_err_retour_appelant lecture;
+  if (!loc_loi_finie(no_materiau, no_etat_limite)) m_refus_loi = {loi, " Valeurs de la loi non finies"};
+}
+
+void vek_situation_materiau::refuser_loi(std::string_view raison) {
+  if (!loi_refusee()) m_refus_loi = {std::string(raison) + " (" + vek_designation_situation(*this) + ")"};
+}
+
+void vek_situation_materiau::signaler_refus_loi(bool& erco) const {
+  for (const std::string& ligne : m_refus_loi) vek_erreur_commande(ligne, erco);
 }
 
 bool vek_situation_materiau::existe_etat_limite(std::string_view label) const {

@@ -2,16 +2,21 @@
 // name, title and store number, its type and label, and the limit states
 // under which its laws are stored; the situation types and their labels; the
 // default and user load factors of a family of forces in a limit state of a
-// situation. Calls the limit-state class, the containers and the reader's
-// stops only.
+// situation; the refusal of a situation's law reported as an error of the
+// command that created it. Calls the limit-state class, the containers, the
+// section-mechanics store's error stack and law read-back, and the reader's
+// command errors and stops.
 #pragma once
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "containers/uef_classe_vector.hpp"
 #include "materials/vek_classe_etat_limite.hpp"
+#include "mechanics/store/sc2_err_erreurs.hpp"
 #include "platform/chaine.hpp"
 #include "reader/vek_constantes.hpp"
 
@@ -48,6 +53,11 @@ class vek_situation_materiau : public uef_vector_element {
   int m_numero_ordre_situation = vek_par_integer_non_renseigne;
   // The limit states (vek_etat_limite), in creation order; created by the first append.
   uef_vector m_les_etats_limites;
+  // The command error left by the first law of the situation that was refused
+  // (its lines: what was refused, then why); empty while every law was made.
+  // The laws come from the user's values: a refused one is reported by the
+  // command that creates them (`signaler_refus_loi`), not by a stop.
+  std::vector<std::string> m_refus_loi;
 
   // Adds the limit state of that label (type from the label, number
   // type + 1000 x situation type) and returns its number, under which the
@@ -69,6 +79,32 @@ class vek_situation_materiau : public uef_vector_element {
   // situations 1 to 3, "ELU_ACCIDENT" in 4 and 5; any other type stops the run
   // with the message given.
   std::string_view label_loi_elu(std::string_view message) const;
+
+  // ---- Laws refused
+
+  // Makes the law of the limit state `label_etat_limite` (store number
+  // `no_etat_limite`) of material `no_materiau` through `creer`, which calls
+  // the store's builders on the error pair it is given and stops at the first
+  // failure. A refusal of the store comes back here instead of ending the
+  // run, and is kept with the two lines the store's stop would have written
+  // (its innermost procedure, the name of its error); so is a law made with a
+  // value that is not finite.
+  // Nothing is made once a law of the situation was refused.
+  template <class Creation>
+  void creer_loi_magasin(int no_materiau, int no_etat_limite, std::string_view label_etat_limite, Creation&& creer) {
+    if (loi_refusee()) return;
+    std::array<int, 2> ier{};
+    sc2_err_retour_appelant retour;
+    sc2_err_effacer();
+    creer(ier);
+    noter_loi_magasin(no_materiau, no_etat_limite, label_etat_limite, ier, retour);
+  }
+  // Refuses the law of the limit state for `raison`, a check made before the
+  // store is called (the message names the material and the situation).
+  void refuser_loi(std::string_view raison);
+  bool loi_refusee() const { return !m_refus_loi.empty(); }
+  // Reports the refused law, if any, as a command error (console and error file).
+  void signaler_refus_loi(bool& erco) const;
 
   // Writes the situation and the listing of each of its laws to the note.
   virtual void editer_situation() = 0;
@@ -94,7 +130,18 @@ class vek_situation_materiau : public uef_vector_element {
   vek_situation_materiau() = default;
   vek_situation_materiau(const vek_situation_materiau& o);
   vek_situation_materiau& operator=(const vek_situation_materiau& o);
+
+ private:
+  // After `creer_loi_magasin`'s store calls: keeps the store's refusal, or
+  // checks that the law made holds finite values only.
+  void noter_loi_magasin(int no_materiau, int no_etat_limite, std::string_view label_etat_limite,
+                         const std::array<int, 2>& ier, const sc2_err_retour_appelant& retour);
 };
+
+// "materiau B35, situation EXPLOITATION_SERVICE": the material and the
+// situation named in the errors of a situation's values (the situation's
+// label once its type is read).
+std::string vek_designation_situation(const vek_situation_materiau& situation);
 
 // The element as a situation; any other class stops the run
 // ("Vek_Pt_Situation_materiau : Cas impossible").

@@ -59,8 +59,8 @@ bool vek_situation_acier_charpente::travail_en_compression() const { return true
 const vek_famille_lois_acier& vek_situation_acier_charpente::famille_lois() const { return loc_famille; }
 
 void vek_situation_acier_charpente::creer_lois_meca(int no_materiau_zone, std::span<const int> numeros) {
-  vek_ier ier{};
-  sc2_loi_charpente_meca(no_materiau_zone, numeros, ier);
+  creer_loi_magasin(no_materiau_zone, numeros[0], "MECA_BRUT",
+                    [&](vek_ier& ier) { sc2_loi_charpente_meca(no_materiau_zone, numeros, ier); });
 }
 
 void vek_situation_acier_charpente::creer_lois_acier_plastique_parfait_ec_elu(int no_materiau_zone) {
@@ -77,8 +77,9 @@ void vek_situation_acier_charpente::creer_loi_acier_charpente_plastique_parfaite
   ajouter_etat_limite(numero, label_loi);
   const vek_loi_bilineaire points = vek_points_loi_plastique_acier_charpente(
       limite_elasticite_garantie, module_elasticite, epsilon_rupture, coefficient_partiel);
-  vek_ier ier{};
-  vek_loi_acier_bilineaire(no_materiau_zone, numero, points, travail_en_compression, type_trou_lois(), ier);
+  creer_loi_magasin(no_materiau_zone, numero, label_loi, [&](vek_ier& ier) {
+    vek_loi_acier_bilineaire(no_materiau_zone, numero, points, travail_en_compression, type_trou_lois(), ier);
+  });
 }
 
 void vek_materiau_acier_charpente::creer_situation_acier(int type_situation) {
@@ -99,7 +100,7 @@ namespace {
 // and 1), and the ultimate strain of the perfectly plastic law.
 constexpr std::array<vek_parametre_acier, 1> loc_parametres_propres = {{
     {"DEFO_ELU _PARF_RUPT", "DEFO_ELU _PARF_RUPT", vek_par_parametre_plastique_parfait,
-     vek_fixer_valeur<&loc_situation::m_epsilon_rupture_pp_elu>},
+     vek_fixer_valeur<&loc_situation::m_epsilon_rupture_pp_elu>, vek_controle_parametre_acier::positif},
 }};
 constexpr auto loc_parametres = vek_joindre_parametres_acier(
     vek_parametres_acier_communs, vek_parametres_acier_rupture_bilineaire, loc_parametres_propres,
@@ -166,7 +167,8 @@ void loc_fin(loc_bloc_materiau& b, bool& erco) {
   vek_fermer_bloc_materiau_acier(b, b.titre, erco);
   vek_assert_renseigne_double(b.materiau.m_fy, "Fy", erco);
   vek_assert_renseigne_double(b.materiau.m_fu, "Fu", erco);
-  if (!erco) vek_completer_situations_materiau(b.materiau, &vek_materiau_acier_charpente::creer_situation_acier);
+  if (!erco)
+    vek_completer_situations_materiau(b.materiau, &vek_materiau_acier_charpente::creer_situation_acier, erco);
 }
 
 constexpr std::array<vek_mot_clef_bloc<loc_bloc_materiau>, 5> loc_mots_materiau = {{

@@ -77,8 +77,9 @@ bool vek_situation_acier_ec::travail_en_compression() const { return m_pt_materi
 const vek_famille_lois_acier& vek_situation_acier_ec::famille_lois() const { return loc_famille; }
 
 void vek_situation_acier_ec::creer_lois_meca(int no_materiau_zone, std::span<const int> numeros) {
-  vek_ier ier{};
-  sc2_loi_passif_meca(no_materiau_zone, numeros, vek_par_coefficient_equivalence_acier, ier);
+  creer_loi_magasin(no_materiau_zone, numeros[0], "MECA_BRUT", [&](vek_ier& ier) {
+    sc2_loi_passif_meca(no_materiau_zone, numeros, vek_par_coefficient_equivalence_acier, ier);
+  });
 }
 
 void vek_situation_acier_ec::creer_lois_acier_plastique_parfait_ec_elu(int no_materiau_zone) {
@@ -97,9 +98,10 @@ void vek_situation_acier_ec::creer_loi_acier_plastique_parfaite_ec_elu(int no_ma
                                                                         std::string_view label_loi) {
   int numero = 0;
   ajouter_etat_limite(numero, label_loi);
-  vek_ier ier{};
-  vek_loi_acier_plastique_parfaite_elu(no_materiau_zone, numero, limite_elasticite_garantie, module_elasticite,
-                                       epsilon_rupture, coefficient_partiel, travail_en_compression, ier);
+  creer_loi_magasin(no_materiau_zone, numero, label_loi, [&](vek_ier& ier) {
+    vek_loi_acier_plastique_parfaite_elu(no_materiau_zone, numero, limite_elasticite_garantie, module_elasticite,
+                                         epsilon_rupture, coefficient_partiel, travail_en_compression, ier);
+  });
 }
 
 void vek_materiau_acier_ec::creer_situation_acier(int type_situation) { vek_creer_situation_acier(*this, type_situation); }
@@ -118,7 +120,7 @@ namespace {
 // perfectly plastic law.
 constexpr std::array<vek_parametre_acier, 1> loc_parametres_propres = {{
     {"DEFO_ELU _PARF_RUPT", "DEFO_ELU _PARF_RUPT", vek_par_parametre_plastique_parfait,
-     vek_fixer_valeur<&loc_situation::m_epsilon_rupture_pp_elu>},
+     vek_fixer_valeur<&loc_situation::m_epsilon_rupture_pp_elu>, vek_controle_parametre_acier::positif},
 }};
 constexpr auto loc_parametres = vek_joindre_parametres_acier(
     vek_parametres_acier_communs, vek_parametres_acier_rapports_bilineaires, vek_parametres_acier_rupture_bilineaire,
@@ -265,7 +267,7 @@ void loc_type(loc_bloc_materiau& b, bool& erco) {
 void loc_fin(loc_bloc_materiau& b, bool& erco) {
   vek_fermer_bloc_materiau_acier(b, b.titre, erco);
   vek_assert_renseigne_double(b.materiau.m_fyk, "FYK", erco);
-  if (!erco) vek_completer_situations_materiau(b.materiau, &vek_materiau_acier_ec::creer_situation_acier);
+  if (!erco) vek_completer_situations_materiau(b.materiau, &vek_materiau_acier_ec::creer_situation_acier, erco);
 }
 
 constexpr std::array<vek_mot_clef_bloc<loc_bloc_materiau>, 10> loc_mots_materiau = {{

@@ -163,14 +163,20 @@ inline constexpr int vek_par_parametre_sans_groupe = 0;
 inline constexpr int vek_par_parametre_plastique_parfait = 1;  // requires the perfectly plastic ELU law
 inline constexpr int vek_par_parametre_bilineaire = 2;         // requires the bilinear ELU law
 
+// What a parameter's value must be beyond >= 0 (every value): greater than 0
+// (a partial factor, a modulus, a strain, the admissible strain ratio), or at
+// least 1 (the ratio of the ultimate to the yield stress of the bilinear law).
+enum class vek_controle_parametre_acier { positif_ou_nul, positif, au_moins_un };
+
 // One parameter of a "PARA" block: its key (the four words after "PARA", four
 // letters each, joined by "_"; "MODU" alone), the keyword named by its
-// repetition error, its group and the component it sets.
+// repetition error, its group, the component it sets and the check of its value.
 struct vek_parametre_acier {
   std::string_view cle;
   std::string_view nom;
   int groupe;
   void (*fixer)(vek_situation_acier& situation, double valeur);
+  vek_controle_parametre_acier controle = vek_controle_parametre_acier::positif_ou_nul;
 };
 inline constexpr std::size_t vek_par_nb_max_parametres_acier = 16;
 
@@ -210,27 +216,30 @@ inline constexpr std::array<vek_parametre_acier, 8> vek_parametres_acier_communs
     {"COEF_ELS _QUAS_COMP", "COEF_ELS _QUAS_COMP", vek_par_parametre_sans_groupe,
      vek_fixer_coefficient<&vek_situation_acier::m_sigma_lim_compression_els_qp>},
     {"COEF_ELU _BILI_PART", "COEF_ELU _BILI_PART", vek_par_parametre_bilineaire,
-     vek_fixer_valeur<&vek_situation_acier::m_coefficient_partiel_elu>},
+     vek_fixer_valeur<&vek_situation_acier::m_coefficient_partiel_elu>, vek_controle_parametre_acier::positif},
     {"COEF_ELU _PARF_PART", "COEF_ELU _PARF_PART", vek_par_parametre_plastique_parfait,
-     vek_fixer_valeur<&vek_situation_acier::m_coefficient_partiel_elu>},
+     vek_fixer_valeur<&vek_situation_acier::m_coefficient_partiel_elu>, vek_controle_parametre_acier::positif},
 }};
 // the stress and strain ratios of the bilinear ultimate law (the reinforcing
 // and prestressing steels; the structural steel takes them from fu / fy):
 inline constexpr std::array<vek_parametre_acier, 2> vek_parametres_acier_rapports_bilineaires = {{
     {"COEF_ELU _BILI_CONT", "COEF_ELU _BILI_CONT", vek_par_parametre_bilineaire,
-     vek_fixer_valeur<&vek_situation_acier::m_coefficient_contrainte_ult_bil_elu>},
+     vek_fixer_valeur<&vek_situation_acier::m_coefficient_contrainte_ult_bil_elu>,
+     vek_controle_parametre_acier::au_moins_un},
     {"COEF_ELU _BILI_DEFO", "COEF_ELU _BILI_DEFO", vek_par_parametre_bilineaire,
-     vek_fixer_valeur<&vek_situation_acier::m_coefficient_deformation_adm_bil_elu>},
+     vek_fixer_valeur<&vek_situation_acier::m_coefficient_deformation_adm_bil_elu>,
+     vek_controle_parametre_acier::positif},
 }};
 // the ultimate strain of the bilinear law (every steel, before its own
 // parameters of the perfectly plastic law):
 inline constexpr std::array<vek_parametre_acier, 1> vek_parametres_acier_rupture_bilineaire = {{
     {"DEFO_ELU _BILI_RUPT", "DEFO_ELU _BILI_RUPT", vek_par_parametre_bilineaire,
-     vek_fixer_valeur<&vek_situation_acier::m_epsilon_rupture_bil_elu>},
+     vek_fixer_valeur<&vek_situation_acier::m_epsilon_rupture_bil_elu>, vek_controle_parametre_acier::positif},
 }};
 // the modulus (every steel, last in its table).
 inline constexpr std::array<vek_parametre_acier, 1> vek_parametres_acier_module = {{
-    {"MODU", "MODU", vek_par_parametre_sans_groupe, vek_fixer_valeur<&vek_situation_acier::m_module_elasticite>},
+    {"MODU", "MODU", vek_par_parametre_sans_groupe, vek_fixer_valeur<&vek_situation_acier::m_module_elasticite>,
+     vek_controle_parametre_acier::positif},
 }};
 
 // A kind's "PARA" table: its parts end to end, in the order given. Two

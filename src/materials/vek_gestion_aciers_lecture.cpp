@@ -40,6 +40,24 @@ void loc_controler_type_et_titre(const vek_bloc_situation_acier& bloc, bool& erc
   vek_assert_renseigne_chaine(bloc.titre.vue(), "Titre", erco);
 }
 
+// The check of a parameter's value beyond >= 0; the message names the
+// parameter, the material and the situation.
+void loc_controler_parametre(const vek_bloc_situation_acier& bloc, const vek_parametre_acier& parametre,
+                             double valeur, bool& erco) {
+  const std::string debut = "Valeur attribut " + std::string(parametre.nom) + " incorrecte:  ";
+  const std::string situation = " (" + vek_designation_situation(bloc.situation) + ")";
+  switch (parametre.controle) {
+    case vek_controle_parametre_acier::positif:
+      vek_assert_commande(valeur > 0.0, debut + "<=0" + situation, erco);
+      break;
+    case vek_controle_parametre_acier::au_moins_un:
+      vek_assert_commande(valeur >= 1.0, debut + "<1" + situation, erco);
+      break;
+    case vek_controle_parametre_acier::positif_ou_nul:
+      break;
+  }
+}
+
 // One parameter of a "PARA" block: its words, its value and its entry. Returns
 // false when the block ends (a closing word or an error).
 bool loc_lire_parametre(vek_bloc_situation_acier& bloc, bool& erco) {
@@ -65,6 +83,8 @@ bool loc_lire_parametre(vek_bloc_situation_acier& bloc, bool& erco) {
   for (std::size_t i = 0; i < table.size(); ++i) {
     if (table[i].cle != cle) continue;
     vek_non_repetition_double(table[i].nom, bloc.parametres[i], erco);
+    if (erco) return false;
+    loc_controler_parametre(bloc, table[i], valeur, erco);
     if (erco) return false;
     bloc.parametres[i] = valeur;
     table[i].fixer(bloc.situation, valeur);
@@ -152,6 +172,7 @@ void vek_lire_fin_situation_acier(vek_bloc_situation_acier& bloc, bool& erco) {
   vek_situation_acier& s = bloc.situation;
   if (!vek_situation_accidentelle(s.get_type_situation_projet())) s.creer_lois_acier_els_ec();
   s.creer_lois_acier_elu_ec();
+  s.signaler_refus_loi(erco);
 }
 
 void vek_lire_situation_materiau_acier(vek_materiau& materiau, const vek_situation_acier& modele,

@@ -1,6 +1,7 @@
 // The laws of a steel's design situation, one per limit state, and the
-// factory of a default situation. Calls the situation classes, the steels'
-// engineering (vek_aciers_ec) and the reader's stop.
+// factory of a default situation. A law the store refuses is kept on the
+// situation for its command to report. Calls the situation classes, the
+// steels' engineering (vek_aciers_ec) and the reader's stop.
 #include <string>
 
 #include "materials/vek_aciers_ec.hpp"
@@ -93,9 +94,10 @@ void vek_situation_acier::creer_loi_acier_lineaire_ec_els(int no_materiau_zone, 
                                                           bool travail_en_compression, std::string_view label_loi) {
   int numero = 0;
   ajouter_etat_limite(numero, label_loi);
-  vek_ier ier{};
-  vek_loi_acier_lineaire_els(no_materiau_zone, numero, module_elasticite, sigma_lim_traction, sigma_lim_compression,
-                             travail_en_compression, type_trou_lois(), ier);
+  creer_loi_magasin(no_materiau_zone, numero, label_loi, [&](vek_ier& ier) {
+    vek_loi_acier_lineaire_els(no_materiau_zone, numero, module_elasticite, sigma_lim_traction,
+                               sigma_lim_compression, travail_en_compression, type_trou_lois(), ier);
+  });
 }
 
 void vek_situation_acier::creer_loi_acier_plastique_parfaite_ec_els(
@@ -113,10 +115,11 @@ void vek_situation_acier::creer_loi_acier_plateau(int no_materiau_zone, double l
                                                   bool travail_en_compression, std::string_view label_loi) {
   int numero = 0;
   ajouter_etat_limite(numero, label_loi);
-  vek_ier ier{};
-  vek_loi_acier_plateau(no_materiau_zone, numero, limite_elasticite_garantie, module_elasticite,
-                        coefficient_partiel, limites, sigma_lim_traction, sigma_lim_compression,
-                        travail_en_compression, type_trou_lois(), ier);
+  creer_loi_magasin(no_materiau_zone, numero, label_loi, [&](vek_ier& ier) {
+    vek_loi_acier_plateau(no_materiau_zone, numero, limite_elasticite_garantie, module_elasticite,
+                          coefficient_partiel, limites, sigma_lim_traction, sigma_lim_compression,
+                          travail_en_compression, type_trou_lois(), ier);
+  });
 }
 
 void vek_situation_acier::creer_loi_acier_bilineaire_ec_elu(int no_materiau_zone, double limite_elasticite_garantie,
@@ -130,8 +133,9 @@ void vek_situation_acier::creer_loi_acier_bilineaire_ec_elu(int no_materiau_zone
   const vek_loi_bilineaire points =
       vek_points_loi_bilineaire(limite_elasticite_garantie, module_elasticite, epsilon_rupture,
                                 coefficient_contrainte_ultime, coefficient_deformation_admissible, coefficient_partiel);
-  vek_ier ier{};
-  vek_loi_acier_bilineaire(no_materiau_zone, numero, points, travail_en_compression, type_trou_lois(), ier);
+  creer_loi_magasin(no_materiau_zone, numero, label_loi, [&](vek_ier& ier) {
+    vek_loi_acier_bilineaire(no_materiau_zone, numero, points, travail_en_compression, type_trou_lois(), ier);
+  });
 }
 
 vek_situation_acier& vek_pt_situation_acier(uef_vector_element& vector_element) {

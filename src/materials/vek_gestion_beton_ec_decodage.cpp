@@ -5,6 +5,7 @@
 // keyword-by-keyword block reading.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -156,6 +157,20 @@ void loc_titr(loc_lecture_materiau& l, bool& erco) {
   if (vek_lire_titre_bloc(l.mot.vue(), l.titre, erco)) l.m.set_titre_materiau(l.titre.vue());
 }
 
+// The creep and shrinkage of a high-performance concrete (EN 1992-2 Annex B)
+// hold for cement class R and a relative humidity up to 80 %: checked once the
+// attributes are complete, before a situation computes them.
+void loc_controler_haute_performance(const vek_materiau_beton_ec& m, bool& erco) {
+  if (m.m_type_beton == vek_par_type_beton_ec_normal) return;
+  const std::string materiau = " (" + vek_designation_materiau(m) + ")";
+  vek_assert_commande(m.m_humidite_relative <= 80,
+                      "Coefficient_fluage_BHP :La valeur d'humidite relative max pour le cas des BHP est 80" + materiau,
+                      erco);
+  vek_assert_commande(m.m_type_ciment == vek_par_type_ciment_ec_r,
+                      "Coefficient_fluage_BHP :Le type de ciment recommande pour les BHP est la classe R" + materiau,
+                      erco);
+}
+
 // "SITU": one design situation appended and read; from now on the material's
 // attributes are taken as given.
 void loc_situ(loc_lecture_materiau& l, bool& erco) {
@@ -164,6 +179,8 @@ void loc_situ(loc_lecture_materiau& l, bool& erco) {
     vek_erreur_commande("FCK doit etre renseigne avant l'option Situation", erco);
     return;
   }
+  loc_controler_haute_performance(m, erco);
+  if (erco) return;
   auto& s =
       static_cast<vek_situation_beton_ec&>(vek_ajouter_situation_materiau(m, vek_situation_beton_ec(), l.titre.vue()));
   s.m_pt_materiau = &m;
@@ -183,7 +200,9 @@ void loc_fin(loc_lecture_materiau& l, bool& erco) {
   vek_assert_renseigne_double(l.m.get_fck(), "FCK", erco);
   vek_assert_renseigne_integer(l.precontraint, "PRECONTRAINT", erco);
   if (erco) return;
-  vek_completer_situations_materiau(l.m, &vek_materiau_beton_ec::creer_situation_beton);
+  loc_controler_haute_performance(l.m, erco);
+  if (erco) return;
+  vek_completer_situations_materiau(l.m, &vek_materiau_beton_ec::creer_situation_beton, erco);
 }
 
 constexpr std::array<vek_mot_clef_bloc<loc_lecture_materiau>, 12> loc_attributs_materiau = {{
@@ -215,8 +234,11 @@ namespace {
 
 // The advanced coefficients of "PARA": the key of four words, the name under
 // which a repetition is reported, the given marker (shared by the two keys of
-// one component), the component, and the check of the value beyond >= 0.
-enum class loc_controle { aucun, precontraint, degre_elu };
+// one component), the component, and the check of the value beyond >= 0: a
+// coating coefficient needs a prestressed concrete; a partial factor, αcc and
+// a peak strain must be positive; a parabola degree lies in [1.4, 2] (the
+// ultimate one is first refused at 1 or less).
+enum class loc_controle { aucun, precontraint, positif, degre_els, degre_elu };
 
 struct loc_cle_parametre {
   std::string_view cle;  // four words of 4 characters joined by "_"
@@ -229,7 +251,7 @@ struct loc_cle_parametre {
 using S = vek_situation_beton_ec;
 constexpr int loc_nb_marqueurs = 17;
 constexpr std::array<loc_cle_parametre, 19> loc_cles_parametres = {{
-    {"ALPH_    _    _    ", "ALPH", 0, &S::m_alpha_compression, loc_controle::aucun},
+    {"ALPH_    _    _    ", "ALPH", 0, &S::m_alpha_compression, loc_controle::positif},
     {"COEF_ELS _CARA_COMP", "COEF_ELS_CARA_COMP", 1, &S::m_coeff_sigma_max_els_car, loc_controle::aucun},
     {"COEF_ELS _CARA_TRAC", "COEF_ELS_CARA_TRAC", 2, &S::m_coeff_sigma_min_els_car, loc_controle::aucun},
     {"COEF_ELS _CARA_ENRO", "COEF_ELS_CARA_ENRO", 3, &S::m_coeff_sigma_min_enrobage_els_car,
@@ -242,16 +264,25 @@ constexpr std::array<loc_cle_parametre, 19> loc_cles_parametres = {{
     {"COEF_ELS _QUAS_TRAC", "COEF_ELS _QUAS_TRAC", 8, &S::m_coeff_sigma_min_els_qp, loc_controle::aucun},
     {"COEF_ELS _QUAS_ENRO", "COEF_ELS _QUAS_ENRO", 9, &S::m_coeff_sigma_min_enrobage_els_qp,
      loc_controle::precontraint},
-    {"COEF_ELU _BILI_PART", "COEF_ELU_BILI_PART", 10, &S::m_coefficient_partiel_elu, loc_controle::aucun},
-    {"COEF_ELU _PARA_PART", "COEF_ELU_PARA_PART", 10, &S::m_coefficient_partiel_elu, loc_controle::aucun},
-    {"DEFO_ELS _PARA_PIC ", "DEFO_ELS_PARA_PIC", 11, &S::m_deformation_els_pic, loc_controle::aucun},
+    {"COEF_ELU _BILI_PART", "COEF_ELU_BILI_PART", 10, &S::m_coefficient_partiel_elu, loc_controle::positif},
+    {"COEF_ELU _PARA_PART", "COEF_ELU_PARA_PART", 10, &S::m_coefficient_partiel_elu, loc_controle::positif},
+    {"DEFO_ELS _PARA_PIC ", "DEFO_ELS_PARA_PIC", 11, &S::m_deformation_els_pic, loc_controle::positif},
     {"DEFO_ELS _PARA_RUPT", "DEFO_ELS_PARA_RUPT", 12, &S::m_deformation_els_rupture, loc_controle::aucun},
-    {"DEFO_ELU _BILI_PIC ", "DEFO_ELU_BILI_PIC", 13, &S::m_deformation_elu_pic, loc_controle::aucun},
+    {"DEFO_ELU _BILI_PIC ", "DEFO_ELU_BILI_PIC", 13, &S::m_deformation_elu_pic, loc_controle::positif},
     {"DEFO_ELU _BILI_RUPT", "DEFO_ELU_BILI_RUPT", 14, &S::m_deformation_elu_rupture, loc_controle::aucun},
     {"DEFO_ELU _PARA_RUPT", "DEFO_ELU_PARA_RUPT", 14, &S::m_deformation_elu_rupture, loc_controle::aucun},
-    {"DEGR_ELS _PARA_LOI ", "DEGR_ELS_PARA_LOI", 15, &S::m_degre_parabole_els, loc_controle::aucun},
+    {"DEGR_ELS _PARA_LOI ", "DEGR_ELS_PARA_LOI", 15, &S::m_degre_parabole_els, loc_controle::degre_els},
     {"DEGR_ELU _PARA_LOI ", "DEGR_ELU_PARA_LOI", 16, &S::m_degre_parabole_elu, loc_controle::degre_elu},
 }};
+
+// The exponent n of a parabola law lies in [1.4, 2], from C90/105 to C50/60
+// and below (EN 1992-1-1 Table 3.1). A value within 1e-6 relative of a bound
+// (1.4 read in single precision) is taken as that bound.
+bool loc_degre_parabole_admis(double& n) {
+  for (const double borne : {1.4, 2.0})
+    if (std::fabs(n - borne) <= 1e-6 * borne) n = borne;
+  return n >= 1.4 && n <= 2.0;
+}
 
 struct loc_lecture_situation : vek_bloc_lecture {
   vek_situation_beton_ec& s;
@@ -398,13 +429,23 @@ bool loc_entree_parametre(loc_lecture_situation& l, bool& erco) {
   double& donne = l.donnes[static_cast<std::size_t>(entree->marqueur)];
   vek_non_repetition_double(entree->nom_repetition, donne, erco);
   if (erco) return false;
+  const std::string nom(entree->nom_repetition);
+  const std::string situation = " (" + vek_designation_situation(s) + ")";
   switch (entree->controle) {
     case loc_controle::precontraint:
       vek_assert_commande(s.m_pt_materiau->m_is_beton_precontraint,
                           "Attribut ENROBAGE incorrect pour un b\xE9ton non pr\xE9" "contraint", erco);
       break;
+    case loc_controle::positif:
+      vek_assert_commande(valeur > 0, "Valeur attribut " + nom + " incorrecte:  <=0" + situation, erco);
+      break;
     case loc_controle::degre_elu:
       vek_assert_commande(valeur > 1, "Valeur degre " + std::string(w1.vue()) + " incorrect : <=1", erco);
+      if (erco) break;
+      [[fallthrough]];
+    case loc_controle::degre_els:
+      vek_assert_commande(loc_degre_parabole_admis(valeur),
+                          "Valeur degre " + nom + " incorrecte : <1.4 ou >2" + situation, erco);
       break;
     case loc_controle::aucun:
       break;
@@ -441,6 +482,7 @@ void loc_fin_situation(loc_lecture_situation& l, bool& erco) {
   const int type = s.get_type_situation_projet();
   if (!vek_situation_accidentelle(type)) s.creer_lois_beton_els_ec();
   s.creer_lois_beton_elu_ec();
+  s.signaler_refus_loi(erco);
 }
 
 constexpr std::array<vek_mot_clef_bloc<loc_lecture_situation>, 10> loc_attributs_situation = {{

@@ -1,8 +1,9 @@
 // Stress-strain laws of a Eurocode concrete situation in the section-mechanics
 // store: the three mechanical laws, the serviceability laws (linear, cracked
 // and uncracked, or parabolic) and the ultimate law (parabola or bilinear).
-// Calls the concrete calculator, the situation class, the store's law
-// builders and the reader's stops.
+// A law refused (by the store, or here for strains out of order) is kept on
+// the situation for its command to report. Calls the concrete calculator, the
+// situation class, the store's law builders and the reader's stops.
 #include <array>
 #include <string>
 #include <string_view>
@@ -44,8 +45,8 @@ double loc_facteur_deformation(const vek_beton_ec& b, double w) {
 void vek_situation_beton_ec::creer_lois_beton_els_ec() {
   const int no_materiau = get_numero_materiau_sc2();
   const std::array<int, 3> numeros = ajouter_etats_limites_meca();
-  sc2_ier ier{};
-  sc2_loi_beton_meca(no_materiau, numeros, ier);
+  creer_loi_magasin(no_materiau, numeros[0], "MECA_BRUT",
+                    [&](sc2_ier& ier) { sc2_loi_beton_meca(no_materiau, numeros, ier); });
   switch (m_type_loi_els) {
     case vek_par_type_loi_lineaire:
       creer_lois_beton_lineaires_ec_els_fissuree(no_materiau, vek_par_type_loi_beton_ponderee);
@@ -114,8 +115,7 @@ loc_valeurs_elu loc_valeurs_calcul_elu(vek_situation_beton_ec& s, double coeffic
 // A parabola law in the store: the parabola-rectangle when the degree is 2,
 // else the degree-n parabola, EN 1992-1-1 3.1.7 (3.17).
 void loc_loi_parabole(int no_materiau_zone, int no_etat_limite, double degre, double f_cd, double eps_c1,
-                      double eps_cu, bool limitee, double f_lim) {
-  sc2_ier ier{};
+                      double eps_cu, bool limitee, double f_lim, sc2_ier& ier) {
   if (degre == 2) {
     sc2_loi_parabole_rectangle_avec_bornes(no_materiau_zone, no_etat_limite, f_cd, eps_c1, eps_cu, limitee, f_lim,
                                            ier);
@@ -177,9 +177,17 @@ void vek_situation_beton_ec::creer_loi_beton_parabole_ec_elu(int no_materiau_zon
                              "Vek_Creer_Loi_beton_parabole_EC_ELU :Type de comportement du beton non prevu ");
   int no_etat_limite = 0;
   ajouter_etat_limite(no_etat_limite, label_loi);
+  // The parabola reaches f_cd at its peak and may end there (C90/105), not before.
+  if (!(m_deformation_elu_rupture >= m_deformation_elu_pic)) {
+    refuser_loi(
+        "Vek_Creer_Loi_beton_parabole_EC_ELU :La deformation de rupture doit etre superieure e la deformation de pic");
+    return;
+  }
   const loc_valeurs_elu v = loc_valeurs_calcul_elu(*this, coefficient_partiel);
-  loc_loi_parabole(no_materiau_zone, no_etat_limite, m_degre_parabole_elu, v.f_cd, v.eps_c1, v.eps_cu, false,
-                   loc_sans_limite);
+  creer_loi_magasin(no_materiau_zone, no_etat_limite, label_loi, [&](sc2_ier& ier) {
+    loc_loi_parabole(no_materiau_zone, no_etat_limite, m_degre_parabole_elu, v.f_cd, v.eps_c1, v.eps_cu, false,
+                     loc_sans_limite, ier);
+  });
 }
 
 // Ultimate bilinear law, EN 1992-1-1 3.1.7 (2), strains scaled by k.
@@ -190,12 +198,17 @@ void vek_situation_beton_ec::creer_loi_beton_bilineaire_ec_elu(int no_materiau_z
                              "Vek_Creer_Loi_beton_bilineaire_EC_ELU : Type de comportement du beton non prevu ");
   int no_etat_limite = 0;
   ajouter_etat_limite(no_etat_limite, label_loi);
-  vek_assert(m_deformation_elu_rupture >= m_deformation_elu_pic,
-             "Vek_Creer_Loi_beton_bilineaire_EC_ELU :La deformation de rupture doit etre superieure e la "
-             "deformation de pic");
+  // The plateau needs an ultimate strain beyond the peak.
+  if (!(m_deformation_elu_rupture > m_deformation_elu_pic)) {
+    refuser_loi(
+        "Vek_Creer_Loi_beton_bilineaire_EC_ELU :La deformation de rupture doit etre superieure e la deformation de "
+        "pic");
+    return;
+  }
   const loc_valeurs_elu v = loc_valeurs_calcul_elu(*this, coefficient_partiel);
-  sc2_ier ier{};
-  sc2_loi_beton_bilin(no_materiau_zone, no_etat_limite, v.f_cd, v.eps_c1, v.eps_cu, ier);
+  creer_loi_magasin(no_materiau_zone, no_etat_limite, label_loi, [&](sc2_ier& ier) {
+    sc2_loi_beton_bilin(no_materiau_zone, no_etat_limite, v.f_cd, v.eps_c1, v.eps_cu, ier);
+  });
 }
 
 // Serviceability parabola without strain end, limited at coeff x fck(t) when
@@ -212,8 +225,10 @@ void vek_situation_beton_ec::creer_loi_beton_parabole_ec_els(int no_materiau_zon
   const double eps_c1 = k * m_deformation_els_pic;
   const bool limitee = est_renseigne_double(coeff_sigma_max);
   const double f_lim = limitee ? coeff_sigma_max * fck_t : loc_sans_limite;
-  loc_loi_parabole(no_materiau_zone, no_etat_limite, m_degre_parabole_els, f_cd, eps_c1, loc_sans_limite, limitee,
-                   f_lim);
+  creer_loi_magasin(no_materiau_zone, no_etat_limite, label_loi, [&](sc2_ier& ier) {
+    loc_loi_parabole(no_materiau_zone, no_etat_limite, m_degre_parabole_els, f_cd, eps_c1, loc_sans_limite, limitee,
+                     f_lim, ier);
+  });
 }
 
 // Serviceability linear law: the weighted modulus (its modular ratio recorded)
@@ -242,6 +257,8 @@ void vek_situation_beton_ec::creer_loi_beton_lineaire_ec_els(int no_materiau_zon
     type_loi = loi_par_lineaire;
     if (est_renseigne_double(coeff_sigma_min)) traction = -coeff_sigma_min * fctm_t;
   }
-  sc2_ier ier{};
-  sc2_loi_lin_bilin(no_materiau_zone, no_etat_limite, type_loi, e, traction, compression, sc2_par_encombrement, ier);
+  creer_loi_magasin(no_materiau_zone, no_etat_limite, label_loi, [&](sc2_ier& ier) {
+    sc2_loi_lin_bilin(no_materiau_zone, no_etat_limite, type_loi, e, traction, compression, sc2_par_encombrement,
+                      ier);
+  });
 }

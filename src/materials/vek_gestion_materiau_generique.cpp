@@ -1,5 +1,6 @@
 // The user-defined material: reader of its "MATE" block, of its situations,
-// laws and intervals, creation of its laws in the store, its listing.
+// laws and intervals, creation of its laws in the store (a law the store
+// refuses is an error of the command), its listing.
 // Calls the material classes, the law listing, the reader, the store and the
 // note writer.
 #include "materials/vek_gestion_materiau_generique.hpp"
@@ -200,6 +201,7 @@ void vek_situation_materiau_generique::decoder_creer_loi(std::string_view /*loi*
   }
   creer_loi_materiau_generique(get_numero_materiau_sc2(), epsilon_min, epsilon_max, nbre_interv,
                                loc_nbre_param_par_interv, tableau_loi, label_loi);
+  signaler_refus_loi(erco);
 }
 
 void vek_situation_materiau_generique::decoder_intervalle_loi(uef_vector& les_intervalles, bool& erco) {
@@ -252,13 +254,16 @@ void vek_situation_materiau_generique::creer_loi_materiau_generique(
     epsilons[static_cast<std::size_t>(j)] = tableau_loi[debut];
     for (int k = 0; k <= degre_loi; ++k) coeffs(k, j) = tableau_loi[debut + 1 + static_cast<std::size_t>(k)];
   }
-  // The store stops the run on a law it refuses.
-  sc2_ier ier{};
-  sc2_creer_loi(no_materiau_zone, no_etat_limite, epsilons, coeffs, ier);
-  sc2_fixer_type_trou(no_materiau_zone, no_etat_limite, sc2_par_encombrement, ier);
-  sc2_fixer_bornes_loi(no_materiau_zone, no_etat_limite,
-                       est_renseigne_double(epsilon_min) ? epsilon_min : sc2_par_sans_limite,
-                       est_renseigne_double(epsilon_max) ? epsilon_max : sc2_par_sans_limite, ier);
+  // A law the store refuses (starts not increasing, equal bounds) is kept on
+  // the situation for the law block to report.
+  creer_loi_magasin(no_materiau_zone, no_etat_limite, label_loi, [&](sc2_ier& ier) {
+    sc2_creer_loi(no_materiau_zone, no_etat_limite, epsilons, coeffs, ier);
+    if (ier[0] == 0) sc2_fixer_type_trou(no_materiau_zone, no_etat_limite, sc2_par_encombrement, ier);
+    if (ier[0] == 0)
+      sc2_fixer_bornes_loi(no_materiau_zone, no_etat_limite,
+                           est_renseigne_double(epsilon_min) ? epsilon_min : sc2_par_sans_limite,
+                           est_renseigne_double(epsilon_max) ? epsilon_max : sc2_par_sans_limite, ier);
+  });
 }
 
 void vek_editer_materiau_generique(vek_materiau_generique& materiau) {

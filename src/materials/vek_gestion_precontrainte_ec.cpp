@@ -69,8 +69,9 @@ bool vek_situation_precontrainte_ec::travail_en_compression() const { return tru
 const vek_famille_lois_acier& vek_situation_precontrainte_ec::famille_lois() const { return loc_famille; }
 
 void vek_situation_precontrainte_ec::creer_lois_meca(int no_materiau_zone, std::span<const int> numeros) {
-  vek_ier ier{};
-  sc2_loi_actif_meca(no_materiau_zone, numeros, vek_par_coefficient_equivalence_acier, ier);
+  creer_loi_magasin(no_materiau_zone, numeros[0], "MECA_BRUT", [&](vek_ier& ier) {
+    sc2_loi_actif_meca(no_materiau_zone, numeros, vek_par_coefficient_equivalence_acier, ier);
+  });
 }
 
 void vek_situation_precontrainte_ec::creer_lois_acier_plastique_parfait_ec_elu(int no_materiau_zone) {
@@ -183,7 +184,8 @@ void loc_fin(loc_bloc_materiau& b, bool& erco) {
   if (erco) return;
   vek_assert_commande(b.materiau.m_fpk > b.materiau.m_fp0_1k, "fp0_1k >= Fpk", erco);
   if (!erco)
-    vek_completer_situations_materiau(b.materiau, &vek_materiau_precontrainte_ec::creer_situation_precontrainte);
+    vek_completer_situations_materiau(b.materiau, &vek_materiau_precontrainte_ec::creer_situation_precontrainte,
+                                      erco);
 }
 
 constexpr std::array<vek_mot_clef_bloc<loc_bloc_materiau>, 6> loc_mots_materiau = {{

@@ -1,13 +1,17 @@
 // Helpers of the material tests: a material and a situation class of the
 // tests' own (no kind reader involved), readers of a situation's limit states,
-// the fixture that runs "MATE" on a command text; the console of a stop comes
-// from commun/arrets.hpp.
+// the fixture that runs "MATE" on a command text, the check of a whole run
+// that ends on a command error; the console of a stop comes from
+// commun/arrets.hpp.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "commun/arrets.hpp"
+#include "commun/execution_vek.hpp"
 #include "materials/vek_classe_materiau.hpp"
 #include "materials/vek_classe_situation_materiau.hpp"
 #include "materials/vek_gestion_materiau.hpp"
@@ -75,3 +79,22 @@ class MateTest : public Analyseur {
     return commande_sur(vek_decoder_creer_materiau, texte, erco);
   }
 };
+
+// A message line of a command error: "     - " + the message.
+inline std::string ligne_erreur(const std::string& message) { return "     - " + message; }
+
+// Runs the whole program on `commandes` and expects the run to end right
+// after one command error block of those lines, on the console and in the
+// error file, with status 1 and no internal stop.
+inline void verifier_erreur_commande(const std::string& commandes, const std::vector<std::string>& lignes) {
+  const execution_vek e = executer_vek(commandes);
+  EXPECT_EQ(e.statut, 1);
+  std::string bloc = " Erreur de commande : \n";
+  for (const std::string& l : lignes) bloc += " " + l + "\n";
+  const std::string fin = bloc + " FIN DE L EXECUTION\n";
+  ASSERT_GE(e.console.size(), fin.size()) << e.console;
+  EXPECT_EQ(e.console.substr(e.console.size() - fin.size()), fin) << e.console;
+  EXPECT_NE(e.err.find(bloc), std::string::npos) << e.err;
+  EXPECT_EQ(e.err.find("Execution de Vek terminee"), std::string::npos);
+  EXPECT_EQ(e.console.find("PREVENIR LE GESTIONNAIRE"), std::string::npos) << e.console;
+}

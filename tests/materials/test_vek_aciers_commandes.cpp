@@ -1,17 +1,18 @@
 // The "MATE" commands of the three steels run through the whole program: each
-// refused input with its exact error lines and the exit status, the fatal
-// closing words, and values the store refuses.
+// refused input with its exact error lines and the exit status, and the fatal
+// closing words (the values no law can be made of are in
+// test_vek_valeurs_refusees.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "commun/execution_vek.hpp"
+#include "materiaux_test.hpp"
 
 namespace {
 
-// A message line of a command error: "     - " + the message.
-std::string m(const std::string& message) { return "     - " + message; }
+std::string m(const std::string& message) { return ligne_erreur(message); }
 std::string attribut(const std::string& mot) { return m(" Mot clef  " + mot + " incorrect dans ce contexte"); }
 std::string repetition(const std::string& mot) { return m("Repetition interdite du mot clef:" + mot); }
 // The repetition of a title: seven blanks before the dash.
@@ -26,15 +27,7 @@ struct cas_erreur {
 // The run ends right after the command's error block, with status 1.
 void verifier(const cas_erreur& c) {
   SCOPED_TRACE(c.nom);
-  const execution_vek e = executer_vek(c.commandes);
-  EXPECT_EQ(e.statut, 1);
-  std::string bloc = " Erreur de commande : \n";
-  for (const std::string& l : c.lignes) bloc += " " + l + "\n";
-  const std::string fin = bloc + " FIN DE L EXECUTION\n";
-  ASSERT_GE(e.console.size(), fin.size()) << e.console;
-  EXPECT_EQ(e.console.substr(e.console.size() - fin.size()), fin) << e.console;
-  EXPECT_NE(e.err.find(bloc), std::string::npos) << e.err;
-  EXPECT_EQ(e.err.find("Execution de Vek terminee"), std::string::npos);
+  verifier_erreur_commande(c.commandes, c.lignes);
 }
 
 const std::string acie = "MATE ACIE A500 FYK 500 TITR 'B500'\n";
@@ -196,37 +189,6 @@ TEST(CommandesAciers, MotsDeFinIncorrects) {
     const std::string fin = " Erreur de commande : \n      - " + c.ligne + "\n ARRET PREMATURE DE VEK\n";
     ASSERT_GE(e.console.size(), fin.size()) << e.console;
     EXPECT_EQ(e.console.substr(e.console.size() - fin.size()), fin) << e.console;
-  }
-}
-
-// Values the readers accept but the store refuses: the store's message, status 1
-// (55030 for a ratio of ultimate to yield stress below 1; a modulus 0 is 55000
-// for the first linear law, 43020 for an elasto-plastic one, whose strains are
-// then infinite).
-TEST(CommandesAciers, ValeursRefuseesParLeMagasin) {
-  struct cas {
-    const char* nom;
-    std::string commandes;
-    std::string procedure;
-    std::string erreur;
-  };
-  const cas table[] = {
-      {"COEF ELU BILI CONT sous 1", acie + "SITU EXPL SERV ELU BILI PARA COEF ELU BILI CONT 0.9 FIN_PARA TITR 'x' FIN_SITU",
-       "SC2_LOI_Elastoplastique_avec_bornes", "ERR_CONTRAINTE"},
-      {"MODU 0, premiere loi lineaire", acie + "SITU EXPL SERV PARA MODU 0 FIN_PARA TITR 'x' FIN_SITU",
-       "SC2_LOI_Lin_Bilin", "ERR_MODULE"},
-      {"MODU 0, loi elasto-plastique", acie + "SITU ACCI ELU BILI PARA MODU 0 FIN_PARA TITR 'x' FIN_SITU",
-       "SC2_LOI_Multi_Lin", "ERR_DEF_LOI"},
-  };
-  for (const auto& c : table) {
-    SCOPED_TRACE(c.nom);
-    const execution_vek e = executer_vek(c.commandes);
-    EXPECT_EQ(e.statut, 1);
-    // The store's two lines end the run (the innermost procedure that failed, the error's name in 50).
-    const std::string fin = "  Erreur dans Procedure :" + c.procedure + "\n  Erreur : " + ajuster(c.erreur, 50) + "\n";
-    ASSERT_GE(e.console.size(), fin.size()) << e.console;
-    EXPECT_EQ(e.console.substr(e.console.size() - fin.size()), fin) << e.console;
-    EXPECT_EQ(e.err.find("Execution de Vek terminee"), std::string::npos);
   }
 }
 

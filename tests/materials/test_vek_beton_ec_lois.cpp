@@ -1,8 +1,8 @@
 // Laws of the Eurocode concrete read back from the store after "MATE" "BETO":
 // limit states per situation, the linear serviceability laws (moduli and
 // bounds), the parabolic and bilinear laws against EN 1992-1-1 3.1.7, the
-// weighting of long-term strains and moduli, the run options, and the laws
-// the store refuses.
+// weighting of long-term strains and moduli and the run options (the laws no
+// value can make are in test_vek_valeurs_refusees.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +12,6 @@
 #include "materials/vek_gestion_beton_ec.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "materiaux_test.hpp"
-#include "mechanics/store/sc2_err_erreurs.hpp"
 #include "mechanics/store/sc2_sections.hpp"
 #include "reader/vek_options.hpp"
 
@@ -276,34 +275,6 @@ TEST_F(BetonEcLois, HautesResistancesAcceptees) {
     EXPECT_GT(sigma(mat, 1004, s.m_deformation_els_pic), 0) << nom;
   }
   EXPECT_EQ(situation("L_C90", "EXPLOITATION_SERVICE").m_deformation_elu_pic, 0.0025999999046325685);
-}
-
-// Valid-looking input the store refuses: its report, exit status 1.
-TEST_F(BetonEcLois, LoisRefuseesParLeStock) {
-  const auto executer = [this](const std::string& texte) {
-    return executer_dans_processus([&] {
-      sc2_err_afficher_erreur_et_arreter();
-      preparer("BETO " + texte + "\n");
-      bool erco = false;
-      vek_decoder_creer_materiau(erco);
-    });
-  };
-  // Equal bilinear strains pass the builder's order check, not the store.
-  resultat_processus r = executer(
-      "R_BILI FCK 30 PREC NON TITR 'x' SITU EXPL SERV TITR 's' ELU BILI "
-      "PARA DEFO ELU BILI PIC 0.003 DEFO ELU BILI RUPT 0.003 FIN_PARA FIN_SITU FIN_MATE");
-  EXPECT_EQ(r.statut, 1);
-  EXPECT_NE(r.sortie.find("Erreur : ERR_DEF_LOI"), std::string::npos) << r.sortie;
-  // A compression coefficient 0 on a degree-n serviceability parabola.
-  r = executer(
-      "R_PARA FCK 60 PREC NON TITR 'x' SITU EXPL SERV TITR 's' ELS PARA "
-      "PARA COEF ELS QUAS COMP 0 FIN_PARA FIN_SITU FIN_MATE");
-  EXPECT_EQ(r.statut, 1);
-  EXPECT_NE(r.sortie.find("Erreur : ERR_CONTRAINTE"), std::string::npos) << r.sortie;
-  // Above 90 MPa the default ultimate parabola stops the run.
-  r = executer("R_C95 FCK 95 PREC NON TITR 'x' FIN_MATE");
-  EXPECT_EQ(r.statut, 1);
-  EXPECT_NE(r.sortie.find("Erreur : ERR_DEF_LOI"), std::string::npos) << r.sortie;
 }
 
 }  // namespace

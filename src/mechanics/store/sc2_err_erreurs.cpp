@@ -12,6 +12,8 @@ std::array<chaine<err_longueur_nom_procedure>, glob_max_mess> glob_tab_noms_proc
 std::array<int, glob_max_mess> glob_tab_num_erreurs{};
 int glob_nbre_messages = 0;
 bool glob_afficher_erreur_et_arreter = false;
+// The innermost caller that takes the errors back, null when none.
+sc2_err_retour_appelant* glob_retour_appelant = nullptr;
 
 struct loc_nom_code {
   int code;
@@ -127,6 +129,20 @@ void sc2_err_afficher_erreur_et_arreter() { glob_afficher_erreur_et_arreter = tr
 
 int sc2_err_nbre_messages() { return glob_nbre_messages; }
 
+sc2_err_retour_appelant::sc2_err_retour_appelant() : m_englobant(glob_retour_appelant) { glob_retour_appelant = this; }
+
+sc2_err_retour_appelant::~sc2_err_retour_appelant() { glob_retour_appelant = m_englobant; }
+
+void sc2_err_retour_appelant::noter_arret(std::string_view nom_procedure) {
+  if (m_arret) return;
+  m_arret = true;
+  m_procedure = nom_procedure;
+  chaine<err_longueur_nom_procedure> nom_premier;
+  chaine<50> nom_erreur;
+  sc2_err_consulter(1, nom_premier.mutable_vue(), nom_erreur.mutable_vue());
+  m_erreur = nom_erreur.str();
+}
+
 void err_traiter(std::string_view nom_procedure, int& ier) {
   if (ier == 0) return;  // nothing to record, nothing to stop for
   if (glob_nbre_messages < glob_max_mess) {
@@ -135,7 +151,12 @@ void err_traiter(std::string_view nom_procedure, int& ier) {
     glob_tab_num_erreurs[glob_nbre_messages - 1] = ier;
   }
   if (ier == err_alloc || ier == err_dimen) ier = err_interne;
-  if (!glob_afficher_erreur_et_arreter || loc_est_toleree(nom_procedure, ier)) return;
+  if (loc_est_toleree(nom_procedure, ier)) return;
+  if (glob_retour_appelant != nullptr) {
+    glob_retour_appelant->noter_arret(nom_procedure);
+    return;
+  }
+  if (!glob_afficher_erreur_et_arreter) return;
   // The console names the procedure that stops the run and the first error of the call.
   chaine<err_longueur_nom_procedure> nom_premier;
   chaine<50> nom_erreur;

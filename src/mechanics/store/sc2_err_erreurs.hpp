@@ -8,10 +8,12 @@
 // Once `sc2_err_afficher_erreur_et_arreter` has been called, a recorded error
 // ends the run after two console lines, except for the few (procedure, code)
 // pairs that the application handles itself (equilibrium not reached, sizing
-// failed, interaction contour without an inner or outer point).
+// failed, interaction contour without an inner or outer point), and except
+// while a `sc2_err_retour_appelant` lives.
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "platform/chaine.hpp"
@@ -91,6 +93,36 @@ void sc2_err_effacer();
 void sc2_err_afficher_erreur_et_arreter();
 // Number of entries recorded since the last clearing.
 int sc2_err_nbre_messages();
+
+// While an object of this class lives, an error that would end the run in
+// print-and-stop mode goes back to its caller instead (the stack records it as
+// usual), and the object keeps what that stop would have written: the name of
+// the procedure that stopped and the name of the error at rank 1. A caller
+// that reports the refusal itself, as an error of the command whose values
+// were refused, holds one around its calls. The innermost of nested objects
+// keeps the stop.
+class sc2_err_retour_appelant {
+ public:
+  sc2_err_retour_appelant();
+  ~sc2_err_retour_appelant();
+  sc2_err_retour_appelant(const sc2_err_retour_appelant&) = delete;
+  sc2_err_retour_appelant& operator=(const sc2_err_retour_appelant&) = delete;
+
+  // Whether an error that stops the run was recorded (the first one is kept).
+  bool arret() const { return m_arret; }
+  // The procedure as the stop names it in " Erreur dans Procedure :".
+  const std::string& procedure() const { return m_procedure; }
+  // The error name the stop writes after " Erreur : " (blank-padded to 50).
+  const std::string& erreur() const { return m_erreur; }
+  // Called by err_traiter for an error that would stop the run.
+  void noter_arret(std::string_view nom_procedure);
+
+ private:
+  sc2_err_retour_appelant* m_englobant;
+  bool m_arret = false;
+  std::string m_procedure;
+  std::string m_erreur;
+};
 
 // Records (nom_procedure, ier[0]) when ier[0] is not 0, hands 40010 and 40020
 // back as 40000, then applies the stop policy. ier[1] is neither read nor written.

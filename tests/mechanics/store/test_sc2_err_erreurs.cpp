@@ -174,4 +174,32 @@ TEST(ArretSurErreur, LaDeuxiemeLigneNommeLErreurDuRang1) {
   });
 }
 
+// While a sc2_err_retour_appelant lives, an error that would stop goes back to
+// the caller, recorded on the stack; once it ends (nested ones in turn) the
+// print-and-stop mode is back.
+TEST(ArretSurErreur, RetourAppelantRendLaMainPuisRetablitLArret) {
+  ATTENDRE_ARRET_SC2(lignes_arret("SC2_LOI_Lin_Bilin", "ERR_MODULE"), {
+    {
+      sc2_err_retour_appelant externe;
+      {
+        sc2_err_retour_appelant interne;
+        paire ier{err_contrainte, 0};
+        err_traiter("SC2_LOI_Beton_Bilin", ier);
+        if (ier[0] != err_contrainte) std::_Exit(3);
+      }
+      paire ier{err_def_loi, 2};
+      err_traiter("SC2_LOI_Multi_Lin", ier);
+      if (ier[0] != err_def_loi || sc2_err_nbre_messages() != 2) std::_Exit(4);
+      chaine<31> nom;
+      chaine<20> err;
+      sc2_err_consulter(1, nom.mutable_vue(), err.mutable_vue());
+      if (!(nom == "SC2_LOI_Beton_Bilin") || !(err == "ERR_CONTRAINTE")) std::_Exit(5);
+    }
+    sc2_err_effacer();
+    paire ier{err_module, 0};
+    err_traiter("SC2_LOI_Lin_Bilin", ier);
+    std::_Exit(6);
+  });
+}
+
 }  // namespace
