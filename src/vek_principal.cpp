@@ -50,7 +50,8 @@ void loc_ecrire_console(std::string_view texte) {
 // The version in 4 characters with 2 decimals (7.06).
 std::string loc_version_texte() { return fmt_f(loc_version, 4, 2); }
 
-// The path of the command file from the command line; handles "-v".
+// The path of the command file from the command line; handles "-v". Without
+// a path, the usage lines are written and the run ends as a failure.
 chaine<loc_lg_chemin> vek_execution(int argc, char** argv) {
   chaine<loc_lg_chemin> nom_fichier = argc > 1 ? argv[1] : "";
   if (nom_fichier == "-v") {
@@ -58,14 +59,29 @@ chaine<loc_lg_chemin> vek_execution(int argc, char** argv) {
     nom_fichier = argc > 2 ? argv[2] : "";
     if (nom_fichier.est_blanc()) plt_arreter(0);
   }
+  if (nom_fichier.est_blanc()) {
+    plt_ecrire(plt_unite_console, "usage : vek <fichier>.vek");
+    plt_ecrire(plt_unite_console, "        vek -v");
+    plt_arreter(1);
+  }
   return nom_fichier;
 }
 
-// Derives the names of every file of the run from the path, and makes the
-// drawing directory empty beside the command file.
+// The root name of the run: the path less the extension of its file name (from
+// the file name's last "."), or the whole path when the file name has none.
+std::string_view loc_racine_chemin(std::string_view chemin) {
+  const std::size_t barre = chemin.find_last_of("/\\");
+  const std::size_t debut = barre == std::string_view::npos ? 0 : barre + 1;
+  const std::size_t point = chemin.find_last_of('.');
+  return point == std::string_view::npos || point < debut ? chemin : chemin.substr(0, point);
+}
+
+// Directory of the drawings, beside the command file.
+std::string loc_repertoire_dessins;
+
+// Derives the names of every file of the run from the path.
 void loc_fixer_noms_fichiers(const chaine<loc_lg_chemin>& nom_fichier) {
-  const std::string_view chemin = nom_fichier.trim();
-  const std::string_view racine = chemin.substr(0, chemin.size() >= 4 ? chemin.size() - 4 : 0);
+  const std::string_view racine = loc_racine_chemin(nom_fichier.trim());
   const std::size_t barre = racine.find_last_of("/\\");
   const std::size_t lgpath = barre == std::string_view::npos ? 0 : barre + 1;
   const std::string_view partie_fichier = racine.substr(lgpath);
@@ -76,10 +92,7 @@ void loc_fixer_noms_fichiers(const chaine<loc_lg_chemin>& nom_fichier) {
   const std::string repertoire = "Svg_" + std::string(sans_blancs_fin(partie_fichier));
   glo_racine_nom_fichier_svg = std::string(chemin_fichier) + repertoire + "/";
   glo_repertoire_svg = repertoire + "/";
-
-  // Removed with its content and made again, one level only; a failure is ignored
-  // (the drawings then fail to open one by one).
-  plt_refaire_repertoire(std::string(sans_blancs_fin(chemin_fichier)) + repertoire);
+  loc_repertoire_dessins = std::string(sans_blancs_fin(chemin_fichier)) + repertoire;
 }
 
 std::string loc_racine() { return std::string(glo_racine_nom_fichier.trim()); }
@@ -91,6 +104,10 @@ void loc_ouvrir_fichiers() {
     loc_ecrire_console(" ERREUR : ouverture du fichier de donn\xE9" "es impossible:" + donnees);
     plt_arreter(1);
   }
+  // The drawing directory, once the command file is there: removed with its
+  // content and made again, one level only; a failure is ignored (the drawings
+  // then fail to open one by one).
+  plt_refaire_repertoire(loc_repertoire_dessins);
   if (plt_ouvrir(vek_unite_erreurs, loc_racine() + ".err", plt_mode::remplacer) != 0) {
     loc_ecrire_console(" ERREUR : ouverture du fichier des Erreurs impossible");
     plt_arreter(1);

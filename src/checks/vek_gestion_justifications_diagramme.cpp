@@ -181,7 +181,8 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
       const double s = std::max(loc_norme_min, std::sqrt(x * x + y * y));
       utl_04_creer_ligne_svg({x - dx, y - dy}, {x + dx, y + dy}, {.opt_couleur = utl_04_rouge});
       utl_04_creer_ligne_svg({x + dx, y - dy}, {x - dx, y + dy}, {.opt_couleur = utl_04_rouge});
-      const std::string label = "E" + std::string(vek_chaine_numerique_entier(e).trim());
+      std::string label = "E";
+      label += vek_chaine_numerique_entier(e).trim();
       utl_04_ecrire_texte_svg(label, {x, y}, {dx, -dy}, {.opt_couleur_trait = utl_04_rouge});
       const std::array<std::string, 8> ligne = {label,           loc_double(x), loc_double(y),
                                                 loc_double(p_abscisse), loc_double(p_ordonnee), loc_double(s),

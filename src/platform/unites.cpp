@@ -24,6 +24,7 @@ struct loc_unite {
   bool ligne_ouverte = false;   // the last write left its line open
   bool tronquer = false;        // the old content goes at the next write
   int lus = 0;                  // records read since the connection or the last rewind
+  std::size_t blancs = 0;       // console: trailing blanks held back until the line goes on
 };
 
 std::map<int, loc_unite>& loc_unites() {
@@ -82,7 +83,22 @@ void loc_ecrire(int unite, std::string_view texte, bool fin_ligne) {
       loc_echec_ecriture(*u);
     u->tronquer = false;
   }
-  bool ok = texte.empty() || fwrite_unlocked(texte.data(), 1, texte.size(), u->f) == texte.size();
+  bool ok = true;
+  if (u->systeme) {
+    // The console carries no trailing blanks: blanks at the end of a piece are
+    // written only when more text follows them on the same line.
+    const std::size_t fin = texte.find_last_not_of(' ');
+    if (fin == std::string_view::npos) {
+      u->blancs += texte.size();
+    } else {
+      for (; u->blancs > 0 && ok; --u->blancs) ok = fputc_unlocked(' ', u->f) != EOF;
+      ok = ok && fwrite_unlocked(texte.data(), 1, fin + 1, u->f) == fin + 1;
+      u->blancs = texte.size() - fin - 1;
+    }
+    if (fin_ligne) u->blancs = 0;
+  } else {
+    ok = texte.empty() || fwrite_unlocked(texte.data(), 1, texte.size(), u->f) == texte.size();
+  }
   if (fin_ligne) ok = ok && fputc_unlocked('\n', u->f) != EOF;
   if (!ok && !u->systeme) loc_echec_ecriture(*u);
   u->ligne_ouverte = !fin_ligne;
@@ -96,6 +112,7 @@ bool loc_vider(loc_unite& u) {
   if (u.ligne_ouverte) {
     ok = std::fputc('\n', u.f) != EOF;
     u.ligne_ouverte = false;
+    u.blancs = 0;
   }
   return std::fflush(u.f) == 0 && ok;
 }

@@ -6,6 +6,8 @@
 // before anything goes to standard error, and every unit is flushed when the
 // run stops. A write to a unit that is not open (or open for reading) is
 // dropped. A failed write or flush of a file ends the run with status 1.
+// Console lines (units 6 and 0) are written without their trailing blanks;
+// files keep every byte of their records.
 //
 // Records are bytes: nothing is decoded or encoded. Lines end with LF; one CR
 // at the end of a record read is dropped.

@@ -146,8 +146,12 @@ void loc_signaler_coupure(std::string_view enreg, int n) {
   std::string_view perdu = enreg.substr(static_cast<std::size_t>(n));
   perdu = perdu.substr(0, perdu.find_first_of("$#"));
   if (std::all_of(perdu.begin(), perdu.end(), loc_blanc)) return;
-  vek_message_avertissement(" " + loc_ligne_lue() + " tronquee a " +
-                            std::string(vek_chaine_numerique_entier(n).trim()) + " caracteres");
+  std::string message = " ";
+  message += loc_ligne_lue();
+  message += " tronquee a ";
+  message += vek_chaine_numerique_entier(n).trim();
+  message += " caracteres";
+  vek_message_avertissement(message);
 }
 
 // The codes that end the file and report a failed read cannot stand inside a
@@ -190,6 +194,9 @@ bool lex_lecture_ligne_donnees(std::array<char, lex_lg_max_ligne_fichier_donnees
     zone[0] = static_cast<char>(code == plt_fin_fichier ? lex_code_fin_fichier : lex_code_erreur_i_o);
     return true;
   }
+  // A command file saved with a UTF-8 byte-order mark: the mark is not text.
+  if (plt_enregistrements_lus(lex_unite_lecture_donnees) == 1 && enreg.starts_with("\xEF\xBB\xBF"))
+    enreg.erase(0, 3);
   const std::size_t k = std::min(enreg.size(), zone.size());
   std::copy_n(enreg.data(), k, zone.data());
   std::fill(zone.begin() + static_cast<std::ptrdiff_t>(k), zone.end(), ' ');

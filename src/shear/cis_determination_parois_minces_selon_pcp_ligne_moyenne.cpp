@@ -118,7 +118,8 @@ void cis_editer_valeurs(const std::vector<double>& valeurs) {
   }
   std::string ligne;
   for (std::size_t k = 0; k < valeurs.size(); ++k) {
-    ligne += " " + fmt_e(valeurs[k], 12, 6);
+    ligne += ' ';
+    ligne += fmt_e(valeurs[k], 12, 6);
     if (k % 6 == 5 || k + 1 == valeurs.size()) {
       plt_ecrire(plt_unite_console, ligne);
       ligne.clear();

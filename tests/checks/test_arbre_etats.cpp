@@ -76,7 +76,7 @@ TEST(ArbreEtats, CompteTropGrandArreteLeRun) {
   });
   EXPECT_EQ(r.statut, 1);
   EXPECT_EQ(r.sortie,
-            " Erreur de commande : \n"
+            " Erreur de commande :\n"
             "      - Justification impossible - Phasage : plus de 2147483647 etats\n"
             " ARRET PREMATURE DE VEK\n");
 }
@@ -125,10 +125,10 @@ TEST(ArbreEtats, RappelsUneFoisParPere) {
   });
   EXPECT_EQ(r.statut, 0);
   EXPECT_EQ(r.sortie,
-            " \n"
+            "\n"
             "  ===> Rappel etat : G1\n"
             "  ===> Rappel etat : H2\n"
-            "   \n"
+            "\n"
             "  ===> Rappel etat : G2\n");
 }
 
@@ -199,11 +199,11 @@ TEST(ArbreEtats, LignesDeLaMarche) {
     vek_ecrire_charge_q("Q1", vek_ligne_blancs);
   });
   EXPECT_EQ(r.sortie,
-            " \n"
+            "\n"
             "  ===> Nouvel etat : G1 - ELS_QP-EXPLOITATION_SERVICE\n"
             "  ===> Activation des zones sans remanence des deformations:  ZA ZB\n"
             "  ===> Activation des zones avec remanence des deformations:  ZA\n"
-            "  ===> Efforts N : -1.5000         My : 0.25000         Mz : 0.0000         \n"
-            "   \n"
+            "  ===> Efforts N : -1.5000         My : 0.25000         Mz : 0.0000\n"
+            "\n"
             "  ===> Charge  Q : Q1\n");
 }

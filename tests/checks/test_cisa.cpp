@@ -46,11 +46,11 @@ const std::string sections_formes =
     "SECT KL TITR 'points libres'\nCHAR K TITR 'k' MATE S355 POIN NUME 51 Y 0 Z 0 NUME 52 Y 1 Z 0 NUME 53 Y 1 Z 1\n"
     "NUME 54 Y 0 Z 1 FIN_POIN PROF NUME 1 ORIG 52 EXTR 54 EPAI 10 FIN_PROF FIN_CHAR FIN_SECT\n";
 
-// The console lines from the first "Erreur de commande : " on.
+// The console lines from the first "Erreur de commande :" on.
 std::vector<std::string> erreurs(const resultat_cas& r) {
   std::vector<std::string> l = lignes_de(r.console);
   std::size_t k = 0;
-  while (k < l.size() && l[k] != " Erreur de commande : ") ++k;
+  while (k < l.size() && l[k] != " Erreur de commande :") ++k;
   return std::vector<std::string>(l.begin() + static_cast<long>(k), l.end());
 }
 
@@ -111,7 +111,7 @@ TEST(Cisa, TableDesErreurs) {
     SCOPED_TRACE(c.commande);
     const resultat_cas r = executer_vek(materiaux + section_i + sections_formes + c.commande + "\nTITR 'Apres'");
     EXPECT_EQ(r.statut, 1);
-    EXPECT_EQ(erreurs(r), c.lignes) << r.console;
+    EXPECT_EQ(erreurs(r), en_console(c.lignes)) << r.console;
     for (std::size_t k = 0; k + 1 < c.lignes.size(); ++k)
       EXPECT_TRUE(contient_ligne(r.err, c.lignes[k])) << c.lignes[k];
     EXPECT_EQ(r.txt.find("Apres"), std::string::npos);
@@ -131,7 +131,7 @@ TEST(Cisa, RigiditeIncorrecteArreteSurUneErreurDeCommande) {
       " Erreur de commande : ",
       "      - Erreur de calcul du Cisaillement/torsion : Rigidite de cisaillement ou de torsion incorrecte",
       " ARRET PREMATURE DE VEK"};
-  EXPECT_EQ(erreurs(r), lignes) << r.console;
+  EXPECT_EQ(erreurs(r), en_console(lignes)) << r.console;
   EXPECT_TRUE(contient_ligne(r.err, lignes[1]));
   EXPECT_EQ(r.txt.find("Apres"), std::string::npos);
 }
@@ -140,7 +140,7 @@ TEST(Cisa, RigiditeIncorrecteArreteSurUneErreurDeCommande) {
 TEST(Cisa, MotDeFinIncorrect) {
   const resultat_cas r = executer_vek(materiaux + section_i + "CISA SECT I FIN_SOLL\nTITR 'Apres'");
   EXPECT_EQ(r.statut, 1);
-  EXPECT_EQ(erreurs(r), (std::vector<std::string>{
+  EXPECT_EQ(erreurs(r), en_console(std::vector<std::string>{
                             " Erreur de commande : ",
                             "      - FIN_SOLLIncorrect dans ce contexte - Attendu : FIN_CISA",
                             " ARRET PREMATURE DE VEK",

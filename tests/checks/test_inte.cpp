@@ -246,7 +246,7 @@ TEST(Inte, CompteurEtUniteDesDessins) {
       lignes.push_back(l);
   const std::vector<std::string> attendu = {
       "COMMANDE 1 : erreur 0, unite " + f1,
-      " Erreur de commande : ",
+      " Erreur de commande :",
       "      - Diagramme d'interactions vide",
       "COMMANDE 2 : erreur 1, unite " + f1,
       "COMMANDE 3 : erreur 0, unite " + f2,
@@ -277,7 +277,7 @@ TEST(Inte, Erreurs) {
     std::string texte;
     std::vector<std::string> lignes;
   };
-  const std::string erreur = " Erreur de commande : ";
+  const std::string erreur = " Erreur de commande :";
   const std::vector<cas> table = {
       {"INTE D1 XXXX S FIN_INTE", {erreur, "      -  Mot clef  XXXX incorrect dans ce contexte"}},
       {"INTE D1 SECT X FIN_INTE", {erreur, "      - Section non definie : X" + std::string(31, ' ')}},
@@ -314,7 +314,7 @@ TEST(Inte, Erreurs) {
   for (const cas& c : table) {
     const resultat_cas r = executer_vek(donnees + loi + c.texte + "\nTITR 'apres'\n");
     EXPECT_EQ(r.statut, 1) << c.texte;
-    EXPECT_TRUE(contient_lignes_dans_l_ordre(r.console, c.lignes)) << c.texte << "\n" << r.console;
+    EXPECT_TRUE(contient_lignes_dans_l_ordre(r.console, en_console(c.lignes))) << c.texte << "\n" << r.console;
     EXPECT_TRUE(lignes_avec(r.txt, "apres").empty()) << c.texte;
     EXPECT_TRUE(lignes_avec(r.txt, "Diagramme d'interaction").empty()) << c.texte;
     EXPECT_TRUE(r.svg.empty()) << c.texte;

@@ -48,7 +48,7 @@ TEST(Just, BetonArmeEquilibreNonEquilibrePivotC) {
       executer_cas(donnees + "JUST S PIVO JUST SOLL L1 FIN_JUST\n", {}, charges({0.95 * m, 1.05 * m}));
   ASSERT_EQ(r.statut, 0) << r.console;
   const std::vector<std::string> attendu = {
-      "   ",
+      "",
       "  Etat limite : ELU_DURABLE - situation:EXPLOITATION_SERVICE",
       " ==> Equilibre sous :" + titre_g1,
       " ==> Pivot C - BETON : justifie",
@@ -57,7 +57,7 @@ TEST(Just, BetonArmeEquilibreNonEquilibrePivotC) {
   };
   std::vector<std::string> console;
   for (const std::string& l : lignes_de(r.console))
-    if (l.find("==>") != std::string::npos || l.find("Etat limite") != std::string::npos || l == "   ")
+    if (l.find("==>") != std::string::npos || l.find("Etat limite") != std::string::npos || l.empty())
       console.push_back(l);
   EXPECT_EQ(console, attendu) << r.console;
   for (const std::string& l : std::vector<std::string>{"Justification de la section : S sous L1",
@@ -226,22 +226,22 @@ TEST(Just, Erreurs) {
     std::vector<std::string> lignes;
   };
   const std::vector<cas> table = {
-      {"JUST X FIN_JUST", {" Erreur de commande : ", "      - Section non definie : X" + std::string(31, ' ')}},
-      {"JUST S XXXX FIN_JUST", {" Erreur de commande : ", "      -  Mot clef  XXXX incorrect dans ce contexte"}},
-      {"JUST S DEFO OUI FIN_JUST", {" Erreur de commande : ", "      -  Mot clef  OUI  incorrect dans ce contexte"}},
-      {"JUST S PIVO OUI FIN_JUST", {" Erreur de commande : ", "      -  Mot clef  OUI  incorrect dans ce contexte"}},
-      {"JUST S INTE INTE FIN_JUST", {" Erreur de commande : ", "      - OPTION INTERACTION repetee"}},
+      {"JUST X FIN_JUST", {" Erreur de commande :", "      - Section non definie : X" + std::string(31, ' ')}},
+      {"JUST S XXXX FIN_JUST", {" Erreur de commande :", "      -  Mot clef  XXXX incorrect dans ce contexte"}},
+      {"JUST S DEFO OUI FIN_JUST", {" Erreur de commande :", "      -  Mot clef  OUI  incorrect dans ce contexte"}},
+      {"JUST S PIVO OUI FIN_JUST", {" Erreur de commande :", "      -  Mot clef  OUI  incorrect dans ce contexte"}},
+      {"JUST S INTE INTE FIN_JUST", {" Erreur de commande :", "      - OPTION INTERACTION repetee"}},
       {"JUST S INTE FIXE MX 0 FIN_JUST",
-       {" Erreur de commande : ", "      - Composante fixee incorrecte /= N/My/MZ"}},
+       {" Erreur de commande :", "      - Composante fixee incorrecte /= N/My/MZ"}},
       {"JUST S SOLL NOPE FIN_JUST",
-       {" Erreur de commande : ", "      - Sollicitation non definie : NOPE pour la section : S"}},
-      {"JUST S FIN_JUSX", {" Erreur de commande : ", "      - FIN_JUSXIncorrect dans ce contexte - Attendu : FIN_JUST",
+       {" Erreur de commande :", "      - Sollicitation non definie : NOPE pour la section : S"}},
+      {"JUST S FIN_JUSX", {" Erreur de commande :", "      - FIN_JUSXIncorrect dans ce contexte - Attendu : FIN_JUST",
                            " ARRET PREMATURE DE VEK"}},
   };
   for (const cas& c : table) {
     const resultat_cas r = executer_vek(donnees + c.texte + "\nTITR 'apres'\n");
     EXPECT_EQ(r.statut, 1) << c.texte;
-    EXPECT_TRUE(contient_lignes_dans_l_ordre(r.console, c.lignes)) << c.texte << "\n" << r.console;
+    EXPECT_TRUE(contient_lignes_dans_l_ordre(r.console, en_console(c.lignes))) << c.texte << "\n" << r.console;
     EXPECT_TRUE(lignes_avec(r.txt, "apres").empty()) << c.texte;
     EXPECT_EQ(r.err.find("Execution de Vek terminee"), std::string::npos) << c.texte;
   }

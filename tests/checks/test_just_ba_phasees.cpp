@@ -98,33 +98,33 @@ TEST(JustBaPhasees, SuperpositionAvecRemanence) {
   attendre_plan(lu(r.console, "ZB"), attendu);
   const std::vector<std::string> marche = lignes_marche(r.console);
   const std::vector<std::string> attendues = {
-      "   ",
+      "",
       "  Etat limite : ELU_DURABLE - situation:EXPLOITATION_SERVICE",
-      "   ",
+      "",
       "  Phase : un",
-      " ",
+      "",
       "  ===> Nouvel etat : G1 - ELU_DURABLE-EXPLOITATION_SERVICE",
       "  ===> Activation des zones sans remanence des deformations:  ZA ZB",
-      "  ===> Efforts N : -1.2000         My : 0.15000         Mz : 0.40000E-01    ",
+      "  ===> Efforts N : -1.2000         My : 0.15000         Mz : 0.40000E-01",
       " ==> Equilibre sous :G1 - ELU_DURABLE-EXPLOITATION_SERVICE",
-      "   ",
+      "",
       "  Phase : deux",
-      " ",
+      "",
       "  ===> Rappel etat : G1 - ELU_DURABLE-EXPLOITATION_SERVICE",
-      " ",
+      "",
       "  ===> Nouvel etat : G2 - ELU_DURABLE-EXPLOITATION_SERVICE",
       "  ===> Activation des zones avec remanence des deformations:  ZB ZA",
-      "  ===> Efforts N : -0.70000        My : -0.20000        Mz : 0.60000E-01    ",
+      "  ===> Efforts N : -0.70000        My : -0.20000        Mz : 0.60000E-01",
       " ==> Equilibre sous :G2 - ELU_DURABLE-EXPLOITATION_SERVICE",
-      "   ",
+      "",
       "  Phase : trois",
-      " ",
+      "",
       "  ===> Rappel etat : G1 - ELU_DURABLE-EXPLOITATION_SERVICE",
       "  ===> Rappel etat : G2 - ELU_DURABLE-EXPLOITATION_SERVICE",
-      " ",
+      "",
       "  ===> Nouvel etat : G3 - ELU_DURABLE-EXPLOITATION_SERVICE",
       "  ===> Activation des zones avec remanence des deformations:  ZA ZB",
-      "  ===> Efforts N : -1.0000         My : -0.15000        Mz : 0.60000E-01    ",
+      "  ===> Efforts N : -1.0000         My : -0.15000        Mz : 0.60000E-01",
       " ==> Equilibre sous :G3 - ELU_DURABLE-EXPLOITATION_SERVICE",
   };
   EXPECT_EQ(marche, attendues) << r.console;
@@ -156,9 +156,9 @@ TEST(JustBaPhasees, NouvellesZonesSansRemanence) {
   EXPECT_TRUE(contient_ligne(r.console, "  ===> Activation des zones sans remanence des deformations:  ZB"));
   // Phase 2 applies G2 alone; phase 3 the force cumulated along its chain,
   // G1 + G2 + G3, as every state records it.
-  EXPECT_TRUE(contient_ligne(r.console, "  ===> Efforts N : -0.40000        My : 0.60000E-01     Mz : 0.10000E-01    "))
+  EXPECT_TRUE(contient_ligne(r.console, "  ===> Efforts N : -0.40000        My : 0.60000E-01     Mz : 0.10000E-01"))
       << r.console;
-  EXPECT_TRUE(contient_ligne(r.console, "  ===> Efforts N : -1.4000         My : 0.16000         Mz : 0.10000E-01    "));
+  EXPECT_TRUE(contient_ligne(r.console, "  ===> Efforts N : -1.4000         My : 0.16000         Mz : 0.10000E-01"));
   EXPECT_TRUE(contient_ligne(r.console, "  ===> Activation des zones avec remanence des deformations:  ZB"));
 }
 
@@ -195,7 +195,7 @@ TEST(JustBaPhasees, ArbreEtEchecEnPhase2) {
       "  ===> Rappel etat : A2", "  ===> Nouvel etat : B1", "  ===> Nouvel etat : B2", "  ===> Nouvel etat : B3"};
   EXPECT_EQ(etats, attendus) << r.console;
   // State 7 (B2 on A2) carries A2 + B2 on the zones of phase 2.
-  EXPECT_TRUE(contient_ligne(r.console, "  ===> Efforts N : -0.22000        My : 0.0000          Mz : 0.0000         "))
+  EXPECT_TRUE(contient_ligne(r.console, "  ===> Efforts N : -0.22000        My : 0.0000          Mz : 0.0000"))
       << r.console;
   EXPECT_EQ(lignes_avec(r.console, "==> Equilibre sous :").size(), 3u + 8u);
 }

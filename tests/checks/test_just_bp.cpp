@@ -257,7 +257,7 @@ TEST_P(Arrets, PaireNonDefinie) {
   const std::vector<std::string> l = lignes_de(r.console);
   const auto p = std::find(l.begin(), l.end(), message);
   ASSERT_NE(p, l.end()) << r.console;
-  EXPECT_EQ(*(p - 1), " Erreur de commande : ");
+  EXPECT_EQ(*(p - 1), " Erreur de commande :");
   EXPECT_EQ(*(p + 1), " ARRET PREMATURE DE VEK");
   EXPECT_NE(r.err.find(message), std::string::npos);
   // Nothing of the limit state was solved.
@@ -649,7 +649,7 @@ TEST(JustBp, ModuleNulDuBetonFinal) {
       "      - Retour etat 0 impossible - module nul du materiau principal pour l'etat limite 1004";
   const auto p = std::find(l.begin(), l.end(), message);
   ASSERT_NE(p, l.end()) << r.console;
-  EXPECT_EQ(*(p - 1), " Erreur de commande : ");
+  EXPECT_EQ(*(p - 1), " Erreur de commande :");
   EXPECT_EQ(*(p + 1), " ARRET PREMATURE DE VEK");
   // The permanent equilibrium was solved, no combined force.
   EXPECT_EQ(lignes_avec(r.console, "==> Equilibre sous :").size(), 1u);

@@ -80,12 +80,12 @@ TEST(JustBpPhasees, ArbrePonderationLoi) {
       "  ===> Nouvel etat : B2", "  ===> Nouvel etat : B3"};
   EXPECT_EQ(etats, attendus) << r.console;
   // The cumulated force of state 7 (B2 on A2), and the Q force on it.
-  EXPECT_TRUE(contient_ligne(r.console, "  ===> Efforts N : -0.80000        My : 0.0000          Mz : 0.0000         "));
-  EXPECT_TRUE(contient_ligne(r.console, "  ===> Efforts N : -0.80000        My : 0.50000E-01     Mz : 0.0000         "));
+  EXPECT_TRUE(contient_ligne(r.console, "  ===> Efforts N : -0.80000        My : 0.0000          Mz : 0.0000"));
+  EXPECT_TRUE(contient_ligne(r.console, "  ===> Efforts N : -0.80000        My : 0.50000E-01     Mz : 0.0000"));
   EXPECT_EQ(lignes_avec(r.console, "===> Charge  Q : Q1").size(), 6u);
   EXPECT_EQ(valeurs_rendues(r.console).at("etats"), 0.0);
-  // The weighted-law heading lines are lines of blanks.
-  EXPECT_TRUE(contient_ligne(r.console, "   ")) << r.console;
+  // The weighted-law heading lines are blank lines.
+  EXPECT_TRUE(contient_ligne(r.console, "")) << r.console;
 }
 
 // Weighted-law method: the tendon of phase 1 grouted with its own
@@ -128,7 +128,7 @@ TEST(JustBpPhasees, CableDejaTendu) {
     EXPECT_EQ(r.statut, 1);
     const std::vector<std::string> l = lignes_de(r.console);
     ASSERT_GE(l.size(), 3u);
-    EXPECT_EQ(l[l.size() - 3], " Erreur de commande : ") << r.console;
+    EXPECT_EQ(l[l.size() - 3], " Erreur de commande :") << r.console;
     EXPECT_EQ(l[l.size() - 2], "      - Cable deja tendu dans une phase precedente : C1");
     EXPECT_EQ(l[l.size() - 1], " ARRET PREMATURE DE VEK");
   }
@@ -214,7 +214,7 @@ TEST(JustBpPhasees, PairesRetourEtat0) {
     const std::vector<std::string> l = lignes_de(r.console);
     const auto titre = std::find(l.begin(), l.end(), std::string("  Etat limite : ") + c.etat + " - situation:" + c.situation);
     ASSERT_NE(titre, l.end()) << r.console;
-    EXPECT_EQ(*(titre - 1), " ");
+    EXPECT_EQ(*(titre - 1), "");
     EXPECT_TRUE(contient_ligne(r.console, "  Phase : un"));
   }
 }

@@ -31,3 +31,24 @@ inline std::vector<std::string> puces(const std::string& texte) {
     if (l.rfind("    - ", 0) == 0) r.push_back(l.substr(6));
   return r;
 }
+
+// A record as the console shows it: without its trailing blanks (the files of
+// a run keep them).
+inline std::string en_console_ligne(const std::string& ligne) {
+  const std::size_t fin = ligne.find_last_not_of(' ');
+  return fin == std::string::npos ? std::string() : ligne.substr(0, fin + 1);
+}
+
+// A block of records as the console shows it, line by line.
+inline std::string en_console(const std::string& texte) {
+  std::string r;
+  for (const std::string& l : lignes_de(texte)) r += en_console_ligne(l) + "\n";
+  if (!texte.empty() && texte.back() != '\n' && !r.empty()) r.pop_back();
+  return r;
+}
+
+// Records as the console shows them.
+inline std::vector<std::string> en_console(std::vector<std::string> lignes) {
+  for (std::string& l : lignes) l = en_console_ligne(l);
+  return lignes;
+}

@@ -6,6 +6,7 @@
 
 #include "commun/capture.hpp"
 #include "containers/uef_classe_vector.hpp"
+#include "commun/textes_test.hpp"
 
 namespace {
 
@@ -246,7 +247,7 @@ TEST(UefVector, MessagesDesAbus) {
     v.pointer(2);
     const auto r = executer_dans_processus([&] { c.abus(v); });
     EXPECT_EQ(r.statut, 1) << c.nom;
-    EXPECT_EQ(r.sortie, c.sortie + arret) << c.nom;
+    EXPECT_EQ(r.sortie, en_console(c.sortie + arret)) << c.nom;
   }
 }
 
@@ -282,7 +283,7 @@ TEST(UefVector, AbusSurConteneurVideOuJamaisCree) {
     uef_vector v;  // never created
     const auto r = executer_dans_processus([&] { c.abus(v); });
     EXPECT_EQ(r.statut, 1) << c.nom;
-    EXPECT_EQ(r.sortie, c.sortie + arret) << c.nom;
+    EXPECT_EQ(r.sortie, en_console(c.sortie + arret)) << c.nom;
   }
   // The label is printed as stored, trailing blanks included.
   uef_vector v;

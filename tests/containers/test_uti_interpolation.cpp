@@ -7,6 +7,7 @@
 
 #include "containers/uti_divers.hpp"
 #include "uti_console.hpp"
+#include "commun/textes_test.hpp"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST(UtiInterpolation, ChaqueMembreReproduitUneParabole) {
     for (double s0 : {2.0, 2.7, 4.25, 6.5, 8.0}) {  // between the points and beyond them
       A4 v0{};
       const std::string console = uti_test_console([&] { c.appel(s0, v0); });
-      EXPECT_EQ(console, c.console) << c.nom;
+      EXPECT_EQ(console, en_console(c.console)) << c.nom;
       EXPECT_NEAR(v0[0], py(s0), 1e-10) << c.nom << " " << s0;
       EXPECT_NEAR(v0[1], pz(s0), 1e-10) << c.nom << " " << s0;
       EXPECT_NEAR(v0[2], dpy(s0), 1e-10) << c.nom << " " << s0;

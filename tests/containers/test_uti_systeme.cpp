@@ -12,6 +12,7 @@
 #include "containers/uti_divers.hpp"
 #include "platform/unites.hpp"
 #include "uti_console.hpp"
+#include "commun/textes_test.hpp"
 
 namespace fs = std::filesystem;
 
@@ -194,8 +195,8 @@ TEST_F(UtiUnites, UniteDejaOuverteDonneLesDeuxRapports) {
   EXPECT_EQ(iost, 1);
   const std::string deja = std::string("  \n") + "  ERREUR SUR OUVERTURE DE FICHIER :\n" + "    \n" +
                            "    - UNITE  LOGIQUE           57  DEJA OUVERTE\n";
-  EXPECT_EQ(console, deja + rapport_ouverture("         57", p, "FORMATTED", "SEQUENTIAL", "UNKNOWN",
-                                              "          0", "         20"));
+  EXPECT_EQ(console, en_console(deja + rapport_ouverture("         57", p, "FORMATTED", "SEQUENTIAL", "UNKNOWN",
+                                                         "          0", "         20")));
   EXPECT_EQ(plt_nom_fichier(57), chemin("autre.txt"));  // the connection is left as it was
 }
 
@@ -210,8 +211,8 @@ TEST_F(UtiUnites, UnitePreconnectee) {
       uti_test_console([&] { uti_ouvrir_fichier(42, "-PRECONNECTE   ", "NEW", "SEQUENTIAL", "FORMATTED", 0, iost); });
   EXPECT_EQ(iost, 1);
   EXPECT_FALSE(plt_est_ouverte(42));
-  EXPECT_EQ(echec, rapport_ouverture("         42", "-PRECONNECTE   ", "FORMATTED", "SEQUENTIAL", "NEW",
-                                     "          0", "         24"));
+  EXPECT_EQ(echec, en_console(rapport_ouverture("         42", "-PRECONNECTE   ", "FORMATTED", "SEQUENTIAL",
+                                                "NEW", "          0", "         24")));
 }
 
 TEST_F(UtiUnites, OuverturesRefusees) {
@@ -237,7 +238,8 @@ TEST_F(UtiUnites, OuverturesRefusees) {
         uti_test_console([&] { uti_ouvrir_fichier(31, c.nom, c.stat, c.acce, c.form, 132, iost); });
     EXPECT_EQ(iost, 1) << c.stat << " " << c.acce;
     EXPECT_FALSE(plt_est_ouverte(31));
-    EXPECT_EQ(console, rapport_ouverture("         31", c.nom, c.form, c.acce, c.stat, "        132", c.code11));
+    EXPECT_EQ(console,
+              en_console(rapport_ouverture("         31", c.nom, c.form, c.acce, c.stat, "        132", c.code11)));
   }
   EXPECT_EQ(contenu(present), "x\n");
 }
@@ -246,9 +248,9 @@ TEST_F(UtiUnites, FermetureDUneUniteQuiNEstPasOuverte) {
   int iost = -1;
   const std::string console = uti_test_console([&] { uti_fermer_fichier(58, 1, iost); });
   EXPECT_EQ(iost, 20);
-  EXPECT_EQ(console, std::string("    \n") + "  FERMETURE FICHIER IMPOSSIBLE :\n" + "    \n" +
+  EXPECT_EQ(console, en_console(std::string("    \n") + "  FERMETURE FICHIER IMPOSSIBLE :\n" + "    \n" +
                          "     - UNITE LOGIQUE\t      :  " + "         58\n" +  // a number after one blank
-                         "     - CODE    ERREUR\t      :  " + "         20\n");
+                         "     - CODE    ERREUR\t      :  " + "         20\n"));
 }
 
 TEST_F(UtiUnites, UnitesLibres) {

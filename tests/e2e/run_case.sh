@@ -21,6 +21,7 @@
 #
 # The run happens in a fresh temporary directory with standard input from
 # /dev/null. Differences are shown with trailing blanks as "·" and tabs as "→".
+# Standard output and standard error must hold no line ending with a blank.
 # When xmllint is installed, every .svg file the run writes must parse as XML.
 set -u
 export LC_ALL=C
@@ -122,6 +123,14 @@ actual_of() {
     fi
   fi
 done < <(find "$case_dir/expected" -type f -print0 | sort -z)
+
+# The console carries no trailing blanks.
+for stream in console stderr; do
+  if grep -q ' $' "$root/$stream"; then
+    fail "$stream has lines ending with a blank:"
+    grep -n ' $' "$root/$stream" | head -n 5 | visible | sed 's/^/    /'
+  fi
+done
 
 if command -v xmllint >/dev/null; then
   while IFS= read -r -d '' svg; do

@@ -108,7 +108,7 @@ class SollTest : public ::testing::Test {
 
 // A command error block as the console shows it: the header, then one line per message.
 inline std::string erreurs_attendues(const std::vector<std::string>& messages) {
-  std::string r = " Erreur de commande : \n";
+  std::string r = " Erreur de commande :\n";
   for (const std::string& m : messages) r += "      - " + m + "\n";
   return r;
 }

@@ -233,7 +233,7 @@ TEST(ControlesPhases, CompletionEtTensionsRepetees) {
               vek_controle_completion_zones_phase(avant, courant, erco);
               if (!erco) std::abort();
             }),
-            " Erreur de commande : \n"
+            " Erreur de commande :\n"
             "      - A non activee dans la phase CONTINUE courante alors qu elle est active dans une phase precedente\n"
             "      - C non activee dans la phase CONTINUE courante alors qu elle est active dans une phase precedente\n");
   EXPECT_EQ(console_de([&] {
@@ -249,7 +249,7 @@ TEST(ControlesPhases, CompletionEtTensionsRepetees) {
               if (!erco) std::abort();
               vek_verification_non_repetition_tension(e, tension("C1", 13, 1), erco);
             }),
-            " Erreur de commande : \n"
+            " Erreur de commande :\n"
             "      - Tension - Numero de point de passage deja defini :12\n");
 }
 

@@ -153,7 +153,7 @@ TEST_F(SollTest, ReglesDuCorps) {
       {"SOLL " + nom_unique() + " SECT BP TITR 'a' REPE GEOM FIN_SOLL",
        erreurs_attendues({"Precontrainte totale/hyper non definie", "Aucun etat limite defini"})},
       {"SOLL " + nom_unique() + " SECT BA TITR 'a' TITR 'b'",
-       " Erreur de commande : \n        - Repetition interdite du mot clef:TITR\n"},
+       " Erreur de commande :\n        - Repetition interdite du mot clef:TITR\n"},
       {"SOLL " + nom_unique() + " SECT BA REPE GEOM REPE BRUT", erreurs_attendues({"Repere deja defini"})},
       {"SOLL " + nom_unique() + " SECT BA REPE YY 1", erreurs_attendues({" Mot clef  YY   incorrect dans ce contexte"})},
       {"SOLL " + nom_unique() + " SECT BA REPE Y 1 ZZ 2", erreurs_attendues({" Mot clef  ZZ   incorrect dans ce contexte"})},
@@ -374,7 +374,7 @@ class SollRefusTest : public SollTest {
  protected:
   void refuser(const refus& r) {
     EXPECT_TRUE(executer(r.texte)) << r.texte;
-    EXPECT_EQ(rapports(), erreurs_attendues(r.lignes)) << r.texte;
+    EXPECT_EQ(rapports(), en_console(erreurs_attendues(r.lignes))) << r.texte;
   }
   // A load set with its header, title and frame, then `corps`.
   static std::string soll(const char* section, const std::string& entete, const std::string& corps) {

@@ -12,6 +12,7 @@
 
 #include "commun/arrets.hpp"
 #include "commun/execution_vek.hpp"
+#include "commun/textes_test.hpp"
 #include "materials/vek_classe_materiau.hpp"
 #include "materials/vek_classe_situation_materiau.hpp"
 #include "materials/vek_gestion_materiau.hpp"
@@ -91,7 +92,7 @@ inline void verifier_erreur_commande(const std::string& commandes, const std::ve
   EXPECT_EQ(e.statut, 1);
   std::string bloc = " Erreur de commande : \n";
   for (const std::string& l : lignes) bloc += " " + l + "\n";
-  const std::string fin = bloc + " FIN DE L EXECUTION\n";
+  const std::string fin = en_console(bloc + " FIN DE L EXECUTION\n");
   ASSERT_GE(e.console.size(), fin.size()) << e.console;
   EXPECT_EQ(e.console.substr(e.console.size() - fin.size()), fin) << e.console;
   EXPECT_NE(e.err.find(bloc), std::string::npos) << e.err;

@@ -10,10 +10,11 @@
 #include "materials/vek_gestion_materiau.hpp"
 #include "materiaux_test.hpp"
 #include "reader/vek_options.hpp"
+#include "commun/textes_test.hpp"
 
 namespace {
 
-const std::string entete = " Erreur de commande : \n";
+const std::string entete = " Erreur de commande :\n";
 // One error line as the console shows it.
 std::string ligne(const std::string& message) { return "      - " + message + "\n"; }
 std::string incorrect(const std::string& mot) { return ligne(" Mot clef  " + mot + " incorrect dans ce contexte"); }
@@ -157,7 +158,7 @@ TEST_F(BetonEcCommande, ErreursEtBornes) {
   for (const cas_erreur& c : cas) {
     bool erco = false;
     const std::string console = mate(c.texte, erco);
-    EXPECT_EQ(console, c.console) << c.texte;
+    EXPECT_EQ(console, en_console(c.console)) << c.texte;
     EXPECT_EQ(erco, !c.console.empty()) << c.texte;
   }
 }
@@ -176,7 +177,7 @@ TEST_F(BetonEcCommande, PonderationSousRetourEtatZero) {
   bool erco = false;
   const std::string c = mate(bloc_situation("CONS TITR 's' POND 0.5"), erco);
   vek_option_retour_etat_0 = false;
-  EXPECT_EQ(c, entete + ligne(" La ponderation ne peut \xEAtre modifiee en cas de retour  a l'etat 0 "));
+  EXPECT_EQ(c, en_console(entete + ligne(" La ponderation ne peut \xEAtre modifiee en cas de retour  a l'etat 0 ")));
   EXPECT_TRUE(erco);
 }
 

@@ -12,6 +12,7 @@
 #include "commun/capture.hpp"
 #include "materials/vek_classe_beton_ec.hpp"
 #include "reader/vek_constantes.hpp"
+#include "commun/textes_test.hpp"
 
 namespace {
 
@@ -404,7 +405,7 @@ TEST(BetonEc, Assertions) {
     vek_beton_ec b = calculateur({30, 1, 70, 250, 28, 0, -1});
     c.preparer(b);
     const resultat_processus r = executer_dans_processus([&] { c.appeler(b); });
-    EXPECT_EQ(r.sortie, std::string(" ") + c.message + "\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
+    EXPECT_EQ(r.sortie, en_console(std::string(" ") + c.message + "\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n"));
     EXPECT_EQ(r.statut, 1) << c.message;
   }
 }

@@ -137,10 +137,10 @@ TEST_F(ControleSituations, UneErreurParPaireDeTypesEgaux) {
   } cas[] = {
       {{1, 2, 3, 5, 4}, ""},
       {{4, 1, 4},
-       " Erreur de commande : \n"
+       " Erreur de commande :\n"
        "      - Repetition de la situation de projetACCIDENT\n"},
       {{2, 2, 1, 2},
-       " Erreur de commande : \n"
+       " Erreur de commande :\n"
        "      - Repetition de la situation de projetEXPLOITATION_INFINIE\n"
        "      - Repetition de la situation de projetEXPLOITATION_INFINIE\n"
        "      - Repetition de la situation de projetEXPLOITATION_INFINIE\n"},

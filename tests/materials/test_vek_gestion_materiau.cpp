@@ -9,6 +9,7 @@
 #include "materials/vek_gestion_materiau_generique.hpp"
 #include "materials/vek_gestion_precontrainte_ec.hpp"
 #include "materiaux_test.hpp"
+#include "commun/textes_test.hpp"
 
 namespace {
 
@@ -84,8 +85,8 @@ TEST_F(Registre, NomDejaDefini) {
   const int n = vek_mod_les_materiaux.nombre();
   bool erco = false;
   EXPECT_EQ(mate("CHAR doublon FIN_MATE\n", erco),
-            " Erreur de commande : \n"
-            "      -  Materiau deja defini : " + pad("DOUBLON", 32) + "\n");
+            en_console(" Erreur de commande :\n"
+                       "      -  Materiau deja defini : " + pad("DOUBLON", 32) + "\n"));
   EXPECT_TRUE(erco);
   EXPECT_EQ(vek_mod_les_materiaux.nombre(), n);
   EXPECT_EQ(vek_type_materiau("DOUBLON"), 5);
@@ -100,8 +101,8 @@ TEST_F(Registre, NomReserveDesValeursNonRenseignees) {
   for (const char* texte : {"BETO N_R FCK 30 PREC NON TITR 'b' FIN_MATE\n", "SPEC n_r FIN_MATE\n"}) {
     bool erco = false;
     EXPECT_EQ(mate(texte, erco),
-              " Erreur de commande : \n"
-              "      -  Nom de materiau reserve : " + pad("N_R", 32) + "\n")
+              en_console(" Erreur de commande :\n"
+                       "      -  Nom de materiau reserve : " + pad("N_R", 32) + "\n"))
         << texte;
     EXPECT_TRUE(erco);
     EXPECT_EQ(vek_mod_les_materiaux.nombre(), n);
@@ -129,7 +130,7 @@ TEST_F(Registre, GenreHorsTableOuNomAbsent) {
   const int n = vek_mod_les_materiaux.nombre();
   bool erco = false;
   EXPECT_EQ(mate("BOIS CHENE FIN_MATE\n", erco),
-            " Erreur de commande : \n      -  Mot clef  BOIS incorrect dans ce contexte\n");
+            " Erreur de commande :\n      -  Mot clef  BOIS incorrect dans ce contexte\n");
   EXPECT_TRUE(erco);
   mate("SPEC 12 FIN_MATE\n", erco);  // a name must be a word
   EXPECT_TRUE(erco);
@@ -150,7 +151,7 @@ TEST_F(Registre, PremierMateGenreInconnu) {
     plt_ecrire(6, std::string(erco ? "erco " : "") + (vek_mod_les_materiaux.est_cree() ? "cree " : "") +
                       std::to_string(vek_mod_les_materiaux.nombre() - avant));
   });
-  EXPECT_EQ(r.sortie, " Erreur de commande : \n      -  Mot clef  BOIS incorrect dans ce contexte\nerco cree 0\n");
+  EXPECT_EQ(r.sortie, " Erreur de commande :\n      -  Mot clef  BOIS incorrect dans ce contexte\nerco cree 0\n");
 }
 
 // "EDIT" "MATE" "TOUS" before any "MATE": nothing written, nothing reported.
@@ -166,7 +167,7 @@ TEST_F(Registre, EditerTousSansMateriau) {
     preparer("ABSENT\n");
     vek_editer_materiaux(erco);
   });
-  EXPECT_EQ(r.sortie, "ok\n Erreur de commande : \n      -  Materiau non defini : " + pad("ABSENT", 32) + "\n");
+  EXPECT_EQ(r.sortie, en_console("ok\n Erreur de commande :\n      -  Materiau non defini : " + pad("ABSENT", 32) + "\n"));
 }
 
 TEST_F(Registre, EditerUnOuTous) {
@@ -201,7 +202,7 @@ TEST_F(Registre, EditerUnOuTous) {
   EXPECT_EQ(editer("ed_deux\n", erco), "");
   EXPECT_EQ(edites(), (std::vector<std::string>{"ED_DEUX"}));
   EXPECT_EQ(editer("ED_TROIS\n", erco),
-            " Erreur de commande : \n      -  Materiau non defini : " + pad("ED_TROIS", 32) + "\n");
+            en_console(" Erreur de commande :\n      -  Materiau non defini : " + pad("ED_TROIS", 32) + "\n"));
   EXPECT_TRUE(erco);
   EXPECT_TRUE(edites().empty());
   EXPECT_NE(editer("'TOUS'\n", erco).find("     - TERME LU INCORRECT : NOM TROP LONG OU AUTRE TERME"),

@@ -9,6 +9,7 @@
 #include "materiaux_test.hpp"
 #include "note/outils_note.hpp"
 #include "reader/vek_utilit.hpp"
+#include "commun/textes_test.hpp"
 
 namespace {
 
@@ -23,7 +24,7 @@ class MateLoisUtilisateur : public MateTest {
   }
 };
 
-const std::string entete = " Erreur de commande : \n";
+const std::string entete = " Erreur de commande :\n";
 
 TEST_F(MateLoisUtilisateur, Messages) {
   ouvrir_erreurs();
@@ -61,7 +62,7 @@ TEST_F(MateLoisUtilisateur, Messages) {
   };
   for (const auto& c : cas) {
     bool erco = false;
-    EXPECT_EQ(mate("SPEC " + c.texte + "\nSUITE\n", erco), entete + c.ligne + "\n") << c.texte;
+    EXPECT_EQ(mate("SPEC " + c.texte + "\nSUITE\n", erco), en_console(entete + c.ligne + "\n")) << c.texte;
     EXPECT_TRUE(erco) << c.texte;
   }
   EXPECT_NE(erreurs().find("     - Situation deja definie\n"), std::string::npos);

@@ -40,7 +40,7 @@ TEST(PonderationsDefaut, TableDesFacteurs) {
 
 TEST(PonderationsDefaut, LabelsRefuses) {
   EXPECT_EQ(console_arret([] { vek_get_ponderation_efforts_defaut("MECA_NET", "SEISME", "G1"); }),
-            " label_etat_limite: MECA_NET                        \n"
+            " label_etat_limite: MECA_NET\n"
             "  Vek_Get_ponderation_efforts_defaut : Cas impossible 2\n"
             "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
   EXPECT_EQ(console_arret([] { vek_get_ponderation_efforts_defaut("ELU_DURABLE", "SEISME", "G"); }),

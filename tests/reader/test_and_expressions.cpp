@@ -71,12 +71,12 @@ TEST_F(Analyseur, ExpressionsRefusees) {
 TEST_F(Analyseur, MessagesDUneExpressionRefusee) {
   termes("(2*-3) X\n");
   EXPECT_EQ(console_,
-            "\n  ===> ERREUR DANS  UNITE SYNTAXIQUE COURANTE : \n\n"
+            "\n  ===> ERREUR DANS  UNITE SYNTAXIQUE COURANTE :\n\n"
             " ANALYSE> ( 2 * -\n"
             " MESSAGE>  SYNTAXE EXPRESSION INCORRECTE : ERREUR PRECEDENCE\n");
   termes("(1 12AB)\n");
   EXPECT_EQ(console_,
-            "\n  ===> ERREUR DANS  UNITE SYNTAXIQUE COURANTE : \n\n"
+            "\n  ===> ERREUR DANS  UNITE SYNTAXIQUE COURANTE :\n\n"
             " ANALYSE> ( 1\n"
             " MESSAGE> 12 : TERME INCORRECT OU AMBIGU\n"
             " MESSAGE>  SYNTAXE EXPRESSION INCORRECTE\n");

@@ -82,7 +82,7 @@ TEST_F(Analyseur, GenerateursRefuses) {
 TEST_F(Analyseur, TermeFautifDansUneListeSuiviDeSonMessage) {
   termes("1 A 12AB\n");
   EXPECT_EQ(console_,
-            "\n  ===> ERREUR DANS  UNITE SYNTAXIQUE COURANTE : \n\n"
+            "\n  ===> ERREUR DANS  UNITE SYNTAXIQUE COURANTE :\n\n"
             " ANALYSE> 1 A\n"
             " MESSAGE> 12 : TERME INCORRECT OU AMBIGU\n"
             " MESSAGE>  ERREUR DANS ANALYSE LISTE TERMES ( TERME , INCREMENTATEUR OU  REPETI\n"

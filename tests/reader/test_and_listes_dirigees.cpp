@@ -65,7 +65,7 @@ TEST_F(Analyseur, LesValeursDesNiveauxSontRetirees) {
 TEST_F(Analyseur, ErreurDansUnNiveau) {
   EXPECT_EQ(termes("< < < (I) > I = 1 X > J = 5 >\nZ"), (Termes{non_numerique, "NZ", "FIN"}));
   EXPECT_EQ(console_,
-            "\n  ===> ERREUR DANS  UNITE SYNTAXIQUE COURANTE : \n\n"
+            "\n  ===> ERREUR DANS  UNITE SYNTAXIQUE COURANTE :\n\n"
             " ANALYSE> < < < ( I ) >\n"
             " ANALYSE> I = 1 X\n"
             " MESSAGE>  TERME INCORRECT DANS LISTE NUMERIQUE\n"
@@ -77,7 +77,7 @@ TEST_F(Analyseur, ErreurDansLeCorps) {
   EXPECT_EQ(termes("< < < (I+Y) > I = 1 2 > J = 7 8 >"),
             (Termes{"E10:Y                : VARIABLE INCORRECTE DANS EXPRESSION", "FIN"}));
   EXPECT_EQ(console_,
-            "\n  ===> ERREUR DANS  UNITE SYNTAXIQUE COURANTE : \n\n"
+            "\n  ===> ERREUR DANS  UNITE SYNTAXIQUE COURANTE :\n\n"
             " ANALYSE> < < < ( I + Y )\n"
             " MESSAGE> Y                : VARIABLE INCORRECTE DANS EXPRESSION\n"
             " MESSAGE>  ERREUR DURANT EVALUATION LISTE DIRIGEE - NIVEAU :     1\n"

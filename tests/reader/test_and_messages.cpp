@@ -8,7 +8,7 @@
 namespace {
 
 const std::string entete_lecture = "\n  ===> ERREUR(S) DANS LA DERNIERE COMMANDE TRAITEE :\n";
-const std::string entete_unite = "\n  ===> ERREUR DANS  UNITE SYNTAXIQUE COURANTE : \n\n";
+const std::string entete_unite = "\n  ===> ERREUR DANS  UNITE SYNTAXIQUE COURANTE :\n\n";
 
 TEST_F(Analyseur, PremiereErreurDeLectureAvecEntetePuisSansEntete) {
   preparer("12 X\nY\n13\nZ\n");
@@ -131,8 +131,8 @@ TEST_F(Arret, FinDeFichierOuUnMotEstAttenduArreteEnUn) {
   EXPECT_EQ(console_enfant(), entete_lecture +
                                   "     - TERME LU INCORRECT : AUTRE QUE NOM\n"
                                   "    ERREUR : FIN PREMATUREE  DU FICHIER DE DONNEES\n"
-                                  "      \n"
-                                  "      ***  ARRET DE L EXECUTION  *** \n");
+                                  "\n"
+                                  "      ***  ARRET DE L EXECUTION  ***\n");
 }
 
 TEST_F(Arret, SansUniteDeMessagesToutMessageEstFatal) {
@@ -149,8 +149,8 @@ TEST_F(Arret, SansUniteDeMessagesToutMessageEstFatal) {
   EXPECT_EQ(console_enfant(),
             " ANALYSE> 12\n"
             " MESSAGE>      - TERME LU INCORRECT : AUTRE QUE NOM\n"
-            "      \n"
-            "      ***  ARRET DE L EXECUTION  *** \n");
+            "\n"
+            "      ***  ARRET DE L EXECUTION  ***\n");
 }
 
 TEST(Analyse, EntetesEtMessagesDeCommande) {
@@ -166,7 +166,7 @@ TEST(Analyse, EntetesEtMessagesDeCommande) {
             "\n  ===> MAT  X    : COMMANDE INCONNUE OU INCORRECTE\n"
             "\n  **** COMMANDE SECT NON EXECUTEE\n"
             "    - SYNTAXE INCORRECTE\n"
-            "    - ERREUR DETECTEE : \n");
+            "    - ERREUR DETECTEE :\n");
   EXPECT_EQ(and_indicateur_erreur_donnee, and_c_erreur_generale);
 }
 

@@ -36,7 +36,7 @@ TEST_F(Analyseur, Affectations) {
 TEST_F(Analyseur, MessageDUneAffectationRefusee) {
   termes("< X = 'A' > Y\n");
   EXPECT_EQ(console_,
-            "\n  ===> ERREUR DANS  UNITE SYNTAXIQUE COURANTE : \n\n"
+            "\n  ===> ERREUR DANS  UNITE SYNTAXIQUE COURANTE :\n\n"
             " ANALYSE> < X = 'A'\n"
             " MESSAGE>  ERREUR AFFECTATION : TERME AFFECTE NON NUMERIQUE\n");
 }
@@ -60,7 +60,7 @@ TEST_F(Analyseur, LesValeursPartagentLaPlaceDesCaracteres) {
   EXPECT_EQ(r[1], "I1");
   // A capacity error stands alone in its phrase.
   EXPECT_EQ(console_,
-            "\n  ===> ERREUR DANS  UNITE SYNTAXIQUE COURANTE : \n\n"
+            "\n  ===> ERREUR DANS  UNITE SYNTAXIQUE COURANTE :\n\n"
             " ANALYSE> < V = 1234567 >\n"
             " MESSAGE>  DEPASSEMENT CAPACITE  DANS LISTE   VARIABLE\n");
 }

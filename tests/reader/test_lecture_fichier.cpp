@@ -10,6 +10,7 @@
 #include "analyseur_test.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilitaires.hpp"
+#include "commun/textes_test.hpp"
 
 namespace {
 
@@ -62,7 +63,7 @@ class Fichier : public Analyseur {
   std::vector<std::string> lus_;
 };
 
-std::string ligne_console(const std::string& l) { return ajuster(l, 199) + "\n"; }
+std::string ligne_console(const std::string& l) { return l + "\n"; }
 std::string ligne_erreurs(const std::string& l) { return ajuster(l, 200) + "\n"; }
 
 TEST_F(Fichier, FichierComplet) {
@@ -105,7 +106,7 @@ TEST_F(Fichier, MotClefInconnu) {
   EXPECT_TRUE(erco);
   EXPECT_EQ(lus_, (std::vector<std::string>{"long 1"}));
   const std::string erreur = " Erreur de commande : \n      -  Mot clef  EDI  incorrect dans ce contexte\n";
-  EXPECT_EQ(console_, ligne_console("VEK") + ligne_console("LONG 1") + ligne_console("EDI 2") + erreur);
+  EXPECT_EQ(console_, ligne_console("VEK") + ligne_console("LONG 1") + ligne_console("EDI 2") + en_console(erreur));
   EXPECT_EQ(erreurs(), ligne_erreurs("VEK") + ligne_erreurs("LONG 1") + ligne_erreurs("EDI 2") + erreur);
 }
 

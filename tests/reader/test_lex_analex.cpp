@@ -5,6 +5,7 @@
 #include "commun/capture.hpp"
 #include "lecteur_test.hpp"
 #include "reader/lex_analex.hpp"
+#include "commun/textes_test.hpp"
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST_F(Lexeme, EchoDeLaLigneBruteAvecBlancsFinaux) {
   capturer();
   ligne();
   ligne();
-  EXPECT_EQ(console(), "A $ note" + std::string(191, ' ') + "\nB" + std::string(198, ' ') + "\n");
+  EXPECT_EQ(console(), "A $ note\nB\n");
 }
 
 TEST_F(Lexeme, FinDeFichierRepetee) {
@@ -153,7 +154,7 @@ TEST_F(Lexeme, EchoSuspenduPuisRepris) {
   ligne();
   EXPECT_EQ(lex_zone_stockage_echo_donnees_lues.trim(), "DEUX");
   lex_fixe_echo_donnees_lues(true);
-  EXPECT_EQ(console(), "DEUX" + std::string(195, ' ') + "\n");
+  EXPECT_EQ(console(), "DEUX\n");
   EXPECT_FALSE(lex_mode_suspend_echo_donnees_lues);
 }
 
@@ -214,7 +215,7 @@ TEST_F(Lexeme, CodesDeFinDansUneLigneArretent) {
       EXPECT_EQ(r.statut, 1) << ligne2;
       const std::string message = " Erreur de commande : \n      - caractere de controle (code " + n +
                                   ") en ligne 2 du fichier de donnees\n ARRET PREMATURE DE VEK\n";
-      EXPECT_EQ(r.sortie, ajuster("VEK", 199) + "\n" + ajuster(ligne2, 199) + "\n" + message) << ligne2;
+      EXPECT_EQ(r.sortie, "VEK\n" + en_console(ajuster(ligne2, 199)) + "\n" + en_console(message)) << ligne2;
       EXPECT_EQ(erreurs(), message) << ligne2;
     }
   }

@@ -5,6 +5,7 @@
 #include "analyseur_test.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilitaires.hpp"
+#include "commun/textes_test.hpp"
 
 namespace {
 
@@ -17,9 +18,10 @@ class Erreurs : public Analyseur {
     ouvrir_erreurs();
     capturer();
   }
-  // What the console and the error file received.
+  // What the error file received; the console shows the same records
+  // without their trailing blanks.
   void verifier(const std::string& attendu) {
-    EXPECT_EQ(console(), attendu);
+    EXPECT_EQ(console(), en_console(attendu));
     EXPECT_EQ(erreurs(), attendu);
   }
 };
@@ -166,7 +168,7 @@ TEST_F(Arrets, MauvaisMotDeFin) {
   const std::string attendu = entete +
                               "      - FIN_SECTIncorrect dans ce contexte - Attendu : FIN_MATE\n"
                               " ARRET PREMATURE DE VEK\n";
-  EXPECT_EQ(console_enfant(), attendu);
+  EXPECT_EQ(console_enfant(), en_console(attendu));
   EXPECT_EQ(erreurs_enfant(), ajuster("FIN_SECT", 200) + "\n" + attendu);
 }
 
@@ -188,7 +190,7 @@ TEST_F(Arrets, MotDeFinQuiEstUnNombre) {
             "\n  ===> ERREUR(S) DANS LA DERNIERE COMMANDE TRAITEE :\n"
             "     - TERME LU : 12\n"
             "     - TERME LU INCORRECT : AUTRE QUE NOM\n" +
-                entete + ligne + " ARRET PREMATURE DE VEK\n");
+                en_console(entete + ligne) + " ARRET PREMATURE DE VEK\n");
   EXPECT_EQ(erreurs_enfant(), ajuster("A1", 200) + "\n" + ajuster("12 X", 200) + "\n" + ligne +
                                   " ARRET PREMATURE DE VEK\n");
 }

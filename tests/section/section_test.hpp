@@ -70,10 +70,10 @@ class SectionTest : public ::testing::Test {
     return erco;
   }
 
-  // The console holds this line.
+  // The console holds this record (without its trailing blanks, as the console writes it).
   bool ligne_console(const std::string& ligne) const {
     for (const std::string& l : lignes_de(console_))
-      if (l == ligne) return true;
+      if (l == en_console_ligne(ligne)) return true;
     return false;
   }
 

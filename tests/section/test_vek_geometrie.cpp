@@ -197,7 +197,7 @@ TEST(VekSegment, IntersectionsEtSegmentMoyen) {
 
 TEST(VekSegment, VecteurNulFatal) {
   std::string sortie = sortie_arret([] { vek_vecteur_segment_normalise(seg(1, 1, 1, 1)); });
-  EXPECT_EQ(sortie, "  VEK_vecteur_segment_normalise : Cas impossible \n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
+  EXPECT_EQ(sortie, "  VEK_vecteur_segment_normalise : Cas impossible\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
   sortie = sortie_arret([] { vek_angle_segment_vecteur(seg(0, 0, 1, 0), {0, 0}); });
   EXPECT_NE(sortie.find("VEK_Angle_segment_vecteur : cas impossible"), std::string::npos);
 }

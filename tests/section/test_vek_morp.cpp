@@ -142,7 +142,7 @@ TEST_F(SectionTest, MorpRepetitionDUnPoint) {
     EXPECT_TRUE(executer("SECT " + nom + " TITR 's' " + contour_et_evidement() + "MORP " + c.bloc + " FIN_VEK\n"));
     std::string attendu = " Erreur de commande : \n";
     for (const std::string& l : c.lignes) attendu += l + "\n";
-    EXPECT_NE(console_.find(attendu), std::string::npos) << c.bloc << "\n" << console_;
+    EXPECT_NE(console_.find(en_console(attendu)), std::string::npos) << c.bloc << "\n" << console_;
     EXPECT_NE(erreurs().find(attendu), std::string::npos) << c.bloc;
   }
 }
@@ -175,7 +175,7 @@ TEST_F(SectionTest, MorpErreursDeCommande) {
     EXPECT_TRUE(ligne_console(c.ligne)) << c.corps << "\n" << console_;
     EXPECT_NE(erreurs().find(c.ligne), std::string::npos) << c.corps;
     // One error, and nothing read after it.
-    const std::string fin = " Erreur de commande : \n" + c.ligne + "\n";
+    const std::string fin = " Erreur de commande :\n" + c.ligne + "\n";
     EXPECT_EQ(console_.substr(console_.size() - std::min(console_.size(), fin.size())), fin) << c.corps;
   }
   // "MORP" without an outline: the morphology is named and holds one empty contour.
@@ -213,7 +213,7 @@ TEST_F(SectionTest, MorpMotDeFinFatal) {
     });
     EXPECT_EQ(r.statut, 1) << c.bloc;
     // After the echo of the lines read: the error and the stop.
-    const std::string fin = " Erreur de commande : \n" + c.ligne + "\n ARRET PREMATURE DE VEK\n";
+    const std::string fin = " Erreur de commande :\n" + c.ligne + "\n ARRET PREMATURE DE VEK\n";
     EXPECT_EQ(r.sortie.substr(r.sortie.size() - std::min(r.sortie.size(), fin.size())), fin) << c.bloc << r.sortie;
   }
 }

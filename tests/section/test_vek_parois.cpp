@@ -119,7 +119,7 @@ TEST(VekParoi, ParoiCommuneADeuxCotesEnVisAVis) {
   EXPECT_FALSE(est_renseigne_integer(p.m_le_numero_paroi));
   // A start without an end stops the run.
   const std::string sortie = sortie_arret([] { vek_paroi_commune_segments(cote(0, 0, 1, 0), cote(0, 0.2, 0.5, 0.9), 0.3, 1); });
-  EXPECT_NE(sortie.find("Vek_Paroi_commune_segments: Cas impossible \n" + fin_arret), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find("Vek_Paroi_commune_segments: Cas impossible\n" + fin_arret), std::string::npos) << sortie;
   // The pointer cast of another class.
   vek_point autre;
   EXPECT_NE(sortie_arret([&] { vek_pt_paroi(autre); }).find("Vek_Pt_Paroi : Cas impossible"), std::string::npos);

@@ -162,7 +162,7 @@ TEST_F(PhasesTest, TensionDesCables) {
   });
   EXPECT_EQ(r.statut, 1);
   EXPECT_EQ(r.sortie,
-            " Erreur de commande : \n"
+            " Erreur de commande :\n"
             "      - Cable deja tendu dans une phase precedente : P\n"
             "      - Cable deja tendu dans une phase precedente : P_BIS\n"
             " ARRET PREMATURE DE VEK\n");

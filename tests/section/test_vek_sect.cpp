@@ -273,8 +273,8 @@ TEST_F(SectionTest, ErreursMultiplesDUnMemeBloc) {
   EXPECT_TRUE(ligne_console("      -  l option PARTIELLE ne doit etre d\xE9" "finie que si l option SYMETRIE est activee"));
   EXPECT_TRUE(ligne_console("      -  l option PARTIELLE doit preceder les sous zones"));
   std::size_t entetes = 0;
-  for (std::size_t i = console_.find(" Erreur de commande : "); i != std::string::npos;
-       i = console_.find(" Erreur de commande : ", i + 1))
+  for (std::size_t i = console_.find(" Erreur de commande :"); i != std::string::npos;
+       i = console_.find(" Erreur de commande :", i + 1))
     ++entetes;
   EXPECT_EQ(entetes, 1u);  // one header for the command
   // No title and no zone: both errors of "FIN_SECT".

@@ -86,8 +86,7 @@ TEST_F(SectionTest, PoigneesDeZones) {
                                uef_vector vide;
                                vek_supprimer_zone(vide, "ZZ");
                              }).sortie;
-  EXPECT_EQ(sortie, "  Vek_Supprimer_zone : nom zone incorrect :" + chaine<32>("ZZ").str() +
-                        "\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
+  EXPECT_EQ(sortie, "  Vek_Supprimer_zone : nom zone incorrect :ZZ\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
   EXPECT_EQ(vek_cp_pointeur_zone(vek_point{}).pt_zone, nullptr);
 }
 
@@ -530,7 +529,7 @@ TEST_F(SectionTest, PlaquesEnDoubleSousUneMemeZoneDeSection) {
   k2.controle_duplication_profil(plaque(3, 1, 2, 0.01), erco);
   plt_vider_tout();
   EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-            " Erreur de commande : \n      - le profil : 3 Existe deja dans la zone : K1\n");
+            " Erreur de commande :\n      - le profil : 3 Existe deja dans la zone : K1\n");
   EXPECT_TRUE(erco);
 }
 

@@ -630,7 +630,7 @@ TEST(CisAnalyse, PointInutiliseArrete) {
   });
   EXPECT_EQ(r.statut, 1);
   EXPECT_EQ(r.sortie,
-            " Erreur de commande : \n"
+            " Erreur de commande :\n"
             "      - Erreur de calcul du Cisaillement/torsion : Rigidite de cisaillement ou de torsion incorrecte\n"
             " ARRET PREMATURE DE VEK\n");
 }

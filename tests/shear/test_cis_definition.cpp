@@ -124,7 +124,7 @@ TEST(CisDefinition, TropDeTroncons) {
     });
     EXPECT_EQ(r.statut, 1) << lg;
     EXPECT_EQ(r.sortie,
-              " Erreur de commande : \n"
+              " Erreur de commande :\n"
               "      - Cisaillement/Torsion - Discretisation impossible de la paroi 1 : nombre de troncons superieur a "
               "2147483647\n"
               " ARRET PREMATURE DE VEK\n")
@@ -152,7 +152,7 @@ TEST(CisDefinition, TropDePointsDeJonction) {
     });
     EXPECT_EQ(r.statut, 1) << y;
     EXPECT_EQ(r.sortie,
-              " Erreur de commande : \n"
+              " Erreur de commande :\n"
               "      - Cisaillement/Torsion - Discretisation impossible : nombre de points de jonction superieur a "
               "5000\n"
               " ARRET PREMATURE DE VEK\n")

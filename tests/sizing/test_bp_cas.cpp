@@ -231,7 +231,7 @@ TEST(DimensionnementBp, PaireNonDefinieArreteLeCalcul) {
         });
     EXPECT_EQ(r.statut, 1);
     EXPECT_TRUE(r.donnees.empty());
-    const std::string attendu = " Erreur de commande : \n      - Dimensionnement impossible - " + c.message +
+    const std::string attendu = " Erreur de commande :\n      - Dimensionnement impossible - " + c.message +
                                 ": Non defini pour un des materiaux\n ARRET PREMATURE DE VEK\n";
     const std::string suite = console_suite(r.console);
     EXPECT_NE(suite.find(attendu), std::string::npos) << suite;

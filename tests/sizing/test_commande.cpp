@@ -36,7 +36,7 @@ std::vector<std::string> bloc_erreur(const std::string& console) {
   std::vector<std::string> r;
   bool dans = false;
   for (const std::string& l : lignes_de(console)) {
-    if (l == " Erreur de commande : ") dans = true;
+    if (l == " Erreur de commande :") dans = true;
     if (dans) r.push_back(l);
   }
   return r;
@@ -51,18 +51,18 @@ struct cas_erreur {
 TEST(CommandeDime, ErreursDeGrammaire) {
   const std::string bp = "Sollicitation non definie : L9 pour la section : S1";
   const cas_erreur cas[] = {
-      {"DIME S9 SOLL L1 FIN_DIME", {" Erreur de commande : ", "      - Section non definie : S9                              "}},
+      {"DIME S9 SOLL L1 FIN_DIME", {" Erreur de commande :", "      - Section non definie : S9                              "}},
       {"DIME SN SOLL L1 FIN_DIME",
-       {" Erreur de commande : ", "      - Aucun ferraillage dimensionnable d\xE9" "fini pour la section : SN"}},
-      {"DIME S1 ITER 0 SOLL L1 FIN_DIME", {" Erreur de commande : ", "      -  Nombre d it\xE9rations incorrect"}},
-      {"DIME SP ITER -3 SOLL LP FIN_DIME", {" Erreur de commande : ", "      -  Nombre d it\xE9rations incorrect"}},
-      {"DIME S1 ITER 3 SOLL L1 FIN_DIME", {" Erreur de commande : ", "      -  ITERATION interdit en BA"}},
+       {" Erreur de commande :", "      - Aucun ferraillage dimensionnable d\xE9" "fini pour la section : SN"}},
+      {"DIME S1 ITER 0 SOLL L1 FIN_DIME", {" Erreur de commande :", "      -  Nombre d it\xE9rations incorrect"}},
+      {"DIME SP ITER -3 SOLL LP FIN_DIME", {" Erreur de commande :", "      -  Nombre d it\xE9rations incorrect"}},
+      {"DIME S1 ITER 3 SOLL L1 FIN_DIME", {" Erreur de commande :", "      -  ITERATION interdit en BA"}},
       {"DIME S1 ITER 2.5 SOLL L1 FIN_DIME", {"     - TERME LU INCORRECT : NON ENTIER"}},
       {"DIME S1 FIN_DIME",
-       {" Erreur de commande : ", "      - Aucune sollicitation  d\xE9" "finie pour la section : S1"}},
-      {"DIME S1 SOLL L9 FIN_DIME", {" Erreur de commande : ", "      - " + bp}},
-      {"DIME S1 SOLL L1 ITER 3 FIN_DIME", {" Erreur de commande : ", "      -  Mot clef  ITER incorrect dans ce contexte"}, 1},
-      {"DIME S1 SOLL L1 EDIT FIN_DIME", {" Erreur de commande : ", "      -  Mot clef  EDIT incorrect dans ce contexte"}, 1},
+       {" Erreur de commande :", "      - Aucune sollicitation  d\xE9" "finie pour la section : S1"}},
+      {"DIME S1 SOLL L9 FIN_DIME", {" Erreur de commande :", "      - " + bp}},
+      {"DIME S1 SOLL L1 ITER 3 FIN_DIME", {" Erreur de commande :", "      -  Mot clef  ITER incorrect dans ce contexte"}, 1},
+      {"DIME S1 SOLL L1 EDIT FIN_DIME", {" Erreur de commande :", "      -  Mot clef  EDIT incorrect dans ce contexte"}, 1},
       {"DIME S1 SOLL 12 FIN_DIME", {"     - TERME LU INCORRECT : NOM TROP LONG OU AUTRE TERME"}},
   };
   for (const cas_erreur& c : cas) {
@@ -91,7 +91,7 @@ TEST(CommandeDime, MotDeFinIncorrect) {
                                       [] { sollicitations_my("S1", "L1", {moment(0.1)}); });
   EXPECT_EQ(r.statut, 1);
   EXPECT_EQ(bloc_erreur(r.console),
-            (std::vector<std::string>{" Erreur de commande : ",
+            (std::vector<std::string>{" Erreur de commande :",
                                       "      - FIN_DIMXIncorrect dans ce contexte - Attendu : FIN_DIME",
                                       " ARRET PREMATURE DE VEK"}));
 }

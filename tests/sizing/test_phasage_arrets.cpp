@@ -95,7 +95,7 @@ TEST(DimensionnementPhasageArrets, ComptesAuDelaDesNumerosDEtats) {
       const resultat_cas r = dime(section_phasee, soll_grand(c.nb_phases, c.nb, c.nb_q), reto);
       EXPECT_EQ(r.statut, 1);
       EXPECT_EQ(lignes_depuis(r.console, "Erreur de commande"),
-                (std::vector<std::string>{" Erreur de commande : ", c.message, " ARRET PREMATURE DE VEK"}))
+                (std::vector<std::string>{" Erreur de commande :", c.message, " ARRET PREMATURE DE VEK"}))
           << r.console.substr(r.console.size() > 2000 ? r.console.size() - 2000 : 0);
       EXPECT_NE(r.err.find(c.message.substr(1)), std::string::npos);
     }

@@ -24,7 +24,7 @@ inline std::string regex_exacte(std::string_view texte) {
 
 // The two console lines of a print-and-stop.
 inline std::string lignes_arret(std::string_view procedure, std::string_view erreur) {
-  return "  Erreur dans Procedure :" + std::string(procedure) + "\n  Erreur : " + ajuster(erreur, 50) + "\n";
+  return "  Erreur dans Procedure :" + std::string(procedure) + "\n  Erreur : " + std::string(erreur) + "\n";
 }
 
 // Runs the instructions in a child whose console goes to standard error, with

@@ -340,7 +340,7 @@ TEST_F(Lois, DegreNSignaleUneDeformationDePicIncorrecte) {
   ::testing::internal::CaptureStdout();
   sc2_loi_parabole_degre_n(1, 1010, 2.0, 20.0, 0.0, 0.0035, ier);
   plt_vider_tout();
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), " erreur def loi \n");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), " erreur def loi\n");
   EXPECT_EQ(ier, (paire{err_def_loi, 0}));
   EXPECT_EQ(pile_noms(), std::vector<std::string>{"SC2_LOI_Parabole_Degre_n"});
 }
