@@ -48,7 +48,7 @@ inline std::string ajouter_sollicitations_phasees(const std::vector<vek_efforts_
 }
 
 // The console lines of the walk: limit states, phases, states, recalls,
-// activations, forces, variable forces and verdicts.
+// activations, forces, variable forces and verdicts, and the blank lines.
 inline std::vector<std::string> lignes_marche(const std::string& console) {
   std::vector<std::string> r;
   std::string l;
@@ -58,7 +58,7 @@ inline std::vector<std::string> lignes_marche(const std::string& console) {
       continue;
     }
     for (const char* m : {"Etat limite", "Phase :", "===>", "==> "})
-      if (l.find(m) != std::string::npos || l == " " || l == "   ") {
+      if (l.find(m) != std::string::npos || l.empty()) {
         r.push_back(l);
         break;
       }

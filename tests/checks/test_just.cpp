@@ -48,7 +48,6 @@ TEST(Just, BetonArmeEquilibreNonEquilibrePivotC) {
       executer_cas(donnees + "JUST S PIVO JUST SOLL L1 FIN_JUST\n", {}, charges({0.95 * m, 1.05 * m}));
   ASSERT_EQ(r.statut, 0) << r.console;
   const std::vector<std::string> attendu = {
-      "",
       "  Etat limite : ELU_DURABLE - situation:EXPLOITATION_SERVICE",
       " ==> Equilibre sous :" + titre_g1,
       " ==> Pivot C - BETON : justifie",
@@ -57,7 +56,7 @@ TEST(Just, BetonArmeEquilibreNonEquilibrePivotC) {
   };
   std::vector<std::string> console;
   for (const std::string& l : lignes_de(r.console))
-    if (l.find("==>") != std::string::npos || l.find("Etat limite") != std::string::npos || l.empty())
+    if (l.find("==>") != std::string::npos || l.find("Etat limite") != std::string::npos)
       console.push_back(l);
   EXPECT_EQ(console, attendu) << r.console;
   for (const std::string& l : std::vector<std::string>{"Justification de la section : S sous L1",

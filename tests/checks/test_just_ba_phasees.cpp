@@ -126,6 +126,7 @@ TEST(JustBaPhasees, SuperpositionAvecRemanence) {
       "  ===> Activation des zones avec remanence des deformations:  ZA ZB",
       "  ===> Efforts N : -1.0000         My : -0.15000        Mz : 0.60000E-01",
       " ==> Equilibre sous :G3 - ELU_DURABLE-EXPLOITATION_SERVICE",
+      "",
   };
   EXPECT_EQ(marche, attendues) << r.console;
   // The note: phase titles of 80 characters, the chain as comment bullets,

@@ -73,7 +73,7 @@ TEST_F(Analyseur, EchoDesLignesLuesSurLaConsole) {
   and_lire_terme(erreur);
   const std::string c = console();
   // The 50 characters beyond 200 are dropped, and the user is told.
-  EXPECT_EQ(c, ajuster("X", 199) + "\n" + std::string(199, 'y') + "\n      - ATTENTION : ligne 2 tronquee a 200 caracteres\n");
+  EXPECT_EQ(c, "X\n" + std::string(199, 'y') + "\n      - ATTENTION : ligne 2 tronquee a 200 caracteres\n");
   EXPECT_EQ(and_lg_terme, 200);  // the name is cut at 200 characters
 }
 

@@ -289,13 +289,13 @@ TEST_F(SectionTest, AvertissementDEspacementSurLaConsole) {
   ASSERT_FALSE(executer(section(nom, rectangle(0.6, 0.6), ferr("F", "DISP SUPE STRI E_MI 0.18")))) << console_;
   const double ecart = (lu(0.6) - 2 * delta_defaut) / 3;
   const std::vector<std::string> lignes = lignes_de(console_);
-  const auto debut = std::find(lignes.begin(), lignes.end(), " ATTENTION  - Espacements max ou min non verifies : ");
+  const auto debut = std::find(lignes.begin(), lignes.end(), " ATTENTION  - Espacements max ou min non verifies :");
   ASSERT_NE(debut, lignes.end()) << console_;
   ASSERT_GE(lignes.end() - debut, 5);
-  EXPECT_EQ(debut[1], "  - Espacement max effectif : " + vek_chaine_numerique_double(ecart).str());
-  EXPECT_EQ(debut[2], "  - Espacement min effectif : " + vek_chaine_numerique_double(ecart).str());
-  EXPECT_EQ(debut[3], "  - Ecartement_aciers_max   : 0.20000        ");
-  EXPECT_EQ(debut[4], "  - Ecartement_aciers_min   : 0.18000        ");
+  EXPECT_EQ(debut[1], en_console_ligne("  - Espacement max effectif : " + vek_chaine_numerique_double(ecart).str()));
+  EXPECT_EQ(debut[2], en_console_ligne("  - Espacement min effectif : " + vek_chaine_numerique_double(ecart).str()));
+  EXPECT_EQ(debut[3], "  - Ecartement_aciers_max   : 0.20000");
+  EXPECT_EQ(debut[4], "  - Ecartement_aciers_min   : 0.18000");
 }
 
 TEST_F(SectionTest, DeuxLitsEtGroupesDeBarres) {

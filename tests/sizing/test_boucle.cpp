@@ -81,7 +81,7 @@ TEST(Boucle, EchecEnPremierePasse) {
   EXPECT_EQ(lignes_de(r.donnees), (std::vector<std::string>{"passe 1 editer", "compteur 1 max 51 statut 2"}));
   EXPECT_TRUE(lignes_avec(r.console, "Iteration:").empty());
   // The heading of the pass is written all the same.
-  EXPECT_EQ(console_suite(r.console), "   \n  Dimensionnement -  It\xE9ration : 1              \n");
+  EXPECT_EQ(console_suite(r.console), "\n  Dimensionnement -  It\xE9ration : 1\n");
 }
 
 TEST(Boucle, EchecApresDesPassesEtNonOptimal) {
@@ -165,8 +165,8 @@ TEST(Boucle, LignesDUnePasse) {
   const resultat_cas r = boucle(1, {}, {-3.7});
   // A blank record, the pass heading, then the running sum truncated toward zero.
   EXPECT_EQ(console_suite(r.console),
-            "   \n"
-            "  Dimensionnement -  It\xE9ration : 1              \n"
+            "\n"
+            "  Dimensionnement -  It\xE9ration : 1\n"
             " Iteration:           1  - Aire totale acier :           -3 cm2\n");
   // In the note: the bullet of the pass.
   EXPECT_FALSE(lignes_avec(r.txt, "It\xE9ration : 1").empty());

@@ -149,7 +149,8 @@ TEST_P(Paires, PaireFinaleDesCasEtPaireDuPermanent) {
   const std::vector<std::string> lignes = lignes_avec(console_suite(r.console), "Etat limite");
   if (c.ligne_console) {
     EXPECT_EQ(lignes, std::vector<std::string>{c.ligne});
-    EXPECT_NE(console_suite(r.console).find("   \n  " + c.ligne + "\n"), std::string::npos) << r.console;
+    // After a blank line.
+    EXPECT_NE(("\n" + console_suite(r.console)).find("\n\n  " + c.ligne + "\n"), std::string::npos) << r.console;
   } else {
     EXPECT_TRUE(lignes.empty()) << r.console;
   }

@@ -31,12 +31,13 @@ const std::string section_sans_dime =
     "FIN_POIN\n"
     "FERR INF TITR 'f' MATE HA DIAM 20 DIME NON POIN NUME 11 Y 0.05 Z 0.05 FIN_POIN FIN_FERR FIN_CONT FIN_SECT\n";
 
-// The console lines of the error block: the header and the lines that follow it.
+// The lines of the error block, on the console or in the error file: the
+// header and the lines that follow it.
 std::vector<std::string> bloc_erreur(const std::string& console) {
   std::vector<std::string> r;
   bool dans = false;
   for (const std::string& l : lignes_de(console)) {
-    if (l == " Erreur de commande :") dans = true;
+    if (en_console_ligne(l) == " Erreur de commande :") dans = true;
     if (dans) r.push_back(l);
   }
   return r;
@@ -79,7 +80,7 @@ TEST(CommandeDime, ErreursDeGrammaire) {
     if (c.lignes.size() == 1)
       EXPECT_EQ(lignes_avec(r.console, "- TERME LU INCORRECT").at(0), c.lignes[0].substr(5));
     else
-      EXPECT_EQ(bloc_erreur(r.console), c.lignes);
+      EXPECT_EQ(bloc_erreur(r.console), en_console(c.lignes));
     // Nothing was sized but the load sets read before the error.
     EXPECT_EQ(lignes_avec(r.txt, "Dimensionnement de la section").size(), c.sizings);
     EXPECT_TRUE(lignes_avec(r.txt, "Dimensionnement enveloppe").empty());
@@ -119,7 +120,7 @@ TEST(CommandeDime, ProceduresParPhases) {
     });
     EXPECT_EQ(r.statut, 1);
     // The first pass is announced, then the stop.
-    EXPECT_NE(r.console.find("  Dimensionnement -  It\xE9ration : 1              \n " + c.message +
+    EXPECT_NE(r.console.find("  Dimensionnement -  It\xE9ration : 1\n " + c.message +
                              "\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n"),
               std::string::npos)
         << r.console;
@@ -235,7 +236,7 @@ TEST(CommandeDime, SollicitationsEnEchec) {
     std::vector<std::string> console;
     for (const std::string& l : bloc_erreur(r.console))
       if (l.find("==>") == std::string::npos) console.push_back(l);
-    EXPECT_EQ(console, bloc);
+    EXPECT_EQ(console, en_console(bloc));
     EXPECT_EQ(lignes_avec(r.txt, "Echec de l optimisation").size(), c.echouees.size());
     EXPECT_EQ(lignes_avec(r.txt, "Echec dimensionnement sous :"), puces_echec);
     // The second command is never read.

@@ -39,10 +39,10 @@ const std::string soll_arbre = soll_phasee(
     effo("Q", 0, 1.2, 0, "Q1") + "  PHAS 'Poutre et dalle' ZONE BETON DALLE FIN_ZONE\n" +
     effo("GP", 0, 0.3, 0, "P3") + " FIN_ETAT\n");
 
-// Its console, written from the walk: the line before a new state, a recall
-// and a variable force is a line of blanks by the return to state 0, an
-// empty line by the weighted-law method. Forces in G15.5, left-adjusted in
-// 15 characters.
+// Its console records, written from the walk: the line before a new state, a
+// recall and a variable force is a line of blanks by the return to state 0,
+// an empty line by the weighted-law method (both empty on the console, which
+// drops trailing blanks). Forces in G15.5, left-adjusted in 15 characters.
 std::vector<std::string> trace_arbre(methode m) {
   const std::string avant = m == methode::retour_etat_0 ? "   " : " ";
   const std::string zero = "0.0000         ";
@@ -88,7 +88,7 @@ TEST(DimensionnementPhasagePasse, TraceDeLaConsole) {
     const resultat_cas r =
         executer_cas(materiaux_bp_dim + section_phasee + soll_arbre, {}, [&] { noter_passe(m); });
     ASSERT_EQ(r.statut, 0) << r.console;
-    EXPECT_EQ(lignes_de(console_suite(r.console)), trace_arbre(m));
+    EXPECT_EQ(lignes_de(console_suite(r.console)), en_console(trace_arbre(m)));
     // One sizing run over the four cases, then the states 1 to 4 deleted.
     EXPECT_EQ(lignes_de(r.donnees), (std::vector<std::string>{"statut 1", "etats 1"}));
     EXPECT_EQ(lignes_avec(r.txt, "Etape : Dimensionnement").size(), 1u);
