@@ -136,7 +136,7 @@ TEST_F(Erreurs, MotDeFinAttenduSansArret) {
     EXPECT_EQ(vek_mot_fin_attendu("FIN_VEK", erco), c.attendu) << c.mot;
     EXPECT_EQ(erco, !c.attendu) << c.mot;
     const std::string attendu = c.attendu ? "" : entete + c.ligne;
-    EXPECT_EQ(console(), attendu) << c.mot;
+    EXPECT_EQ(console(), en_console(attendu)) << c.mot;
     std::string echo = std::string(c.mot) + " TITR";  // names are echoed upper-cased
     for (char& x : echo) x = static_cast<char>(std::toupper(static_cast<unsigned char>(x)));
     EXPECT_EQ(erreurs(), ajuster(echo, 200) + "\n" + attendu) << c.mot;

@@ -679,7 +679,7 @@ TEST(CisAnalyse, CaracteristiquesNonFinies) {
     });
     EXPECT_EQ(r.statut, 0);
     EXPECT_EQ(r.sortie, c.finies ? ""
-                                 : " Erreur de commande : \n"
+                                 : " Erreur de commande :\n"
                                    "      - Erreur de calcul du Cisaillement/torsion : caracteristiques non finies\n");
   }
 }
