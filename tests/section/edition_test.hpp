@@ -4,10 +4,10 @@
 // the SVG elements a drawing holds.
 #pragma once
 
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -25,26 +25,43 @@ struct element_svg {
   double nombre(const std::string& a) const { return std::stod(attributs.at(a)); }
 };
 
+// The attributes name='value' (or "value") of a tag's text, values without
+// their blanks and line ends.
+inline std::map<std::string, std::string> attributs_svg(const std::string& a) {
+  std::map<std::string, std::string> r;
+  for (std::size_t i = 0; (i = a.find('=', i)) != std::string::npos; ++i) {
+    std::size_t debut = i;
+    while (debut > 0 && (std::islower(static_cast<unsigned char>(a[debut - 1])) || a[debut - 1] == '-')) --debut;
+    if (debut == i || i + 1 >= a.size() || (a[i + 1] != '\'' && a[i + 1] != '"')) continue;
+    const std::size_t fin = a.find(a[i + 1], i + 2);
+    if (fin == std::string::npos) break;
+    std::string v = a.substr(i + 2, fin - i - 2);
+    std::erase_if(v, [](char c) { return c == ' ' || c == '\n'; });
+    r[a.substr(debut, i - debut)] = v;
+    i = fin;
+  }
+  return r;
+}
+
 // The circles, paths, lines and texts of a drawing, in document order.
 inline std::vector<element_svg> elements_svg(const std::string& svg) {
   std::vector<element_svg> r;
-  static const std::regex element(R"(<(circle|path|line|text)\b([^>]*)>([^<]*))");
-  static const std::regex attribut(R"(([a-z-]+)=(['"])([^'"]*)\2)");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element); it != std::sregex_iterator(); ++it) {
+  for (std::size_t p = 0; (p = svg.find('<', p)) != std::string::npos; ++p) {
+    std::size_t q = p + 1;
+    while (q < svg.size() && std::isalnum(static_cast<unsigned char>(svg[q]))) ++q;
+    const std::string balise = svg.substr(p + 1, q - p - 1);
+    if (balise != "circle" && balise != "path" && balise != "line" && balise != "text") continue;
+    const std::size_t fin = svg.find('>', q);
+    if (fin == std::string::npos) break;
     element_svg e;
-    e.balise = (*it)[1];
-    const std::string a = (*it)[2];
-    for (auto j = std::sregex_iterator(a.begin(), a.end(), attribut); j != std::sregex_iterator(); ++j)
-    {
-      std::string v = (*j)[3];
-      std::erase_if(v, [](char c) { return c == ' ' || c == '\n'; });
-      e.attributs[(*j)[1]] = v;
-    }
-    if (e.balise == "text") {
-      e.texte = (*it)[3];
+    e.balise = balise;
+    e.attributs = attributs_svg(svg.substr(q, fin - q));
+    if (balise == "text") {
+      e.texte = svg.substr(fin + 1, svg.find('<', fin) - fin - 1);
       e.texte.erase(0, e.texte.find_first_not_of(' '));
     }
     r.push_back(e);
+    p = fin;
   }
   return r;
 }

@@ -3,10 +3,10 @@
 // closed forms (a rectangle with bars, a duct with a tendon, steel plates
 // integrated as lines, an equal-leg angle), which blocks a section's materials
 // allow, and the stops (a section of no extent, a drawing that cannot be made).
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -62,13 +62,14 @@ class EditionSectionTest : public EditionTest {
   // The number of the only drawing of `nom` in the directory.
   int numero_unique(const std::string& nom) const {
     std::optional<int> n;
-    const std::regex re(nom + "([0-9]+)\\.svg");
-    std::smatch m;
-    for (const std::string& f : dessins())
-      if (std::regex_match(f, m, re)) {
-        EXPECT_FALSE(n.has_value()) << f;
-        n = std::stoi(m[1]);
-      }
+    for (const std::string& f : dessins()) {
+      const std::size_t fin = f.size() - 4;
+      if (f.size() <= nom.size() + 4 || f.compare(0, nom.size(), nom) != 0 || f.compare(fin, 4, ".svg") != 0) continue;
+      const std::string chiffres = f.substr(nom.size(), fin - nom.size());
+      if (!std::all_of(chiffres.begin(), chiffres.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+      EXPECT_FALSE(n.has_value()) << f;
+      n = std::stoi(chiffres);
+    }
     EXPECT_TRUE(n.has_value()) << nom;
     return n.value_or(0);
   }
@@ -94,10 +95,13 @@ class EditionSectionTest : public EditionTest {
 
 // The svg tag's window (width, height), less the 10 pixels the header adds.
 std::array<int, 2> fenetre_svg(const std::string& svg) {
-  std::smatch m;
-  EXPECT_TRUE(std::regex_search(svg, m, std::regex("<svg height='([0-9]+)' width='([0-9]+)'"))) << svg.substr(0, 300);
-  if (m.empty()) return {0, 0};
-  return {std::stoi(m[2]) - 10, std::stoi(m[1]) - 10};
+  const std::size_t p = svg.find("<svg ");
+  EXPECT_NE(p, std::string::npos) << svg.substr(0, 300);
+  if (p == std::string::npos) return {0, 0};
+  const std::map<std::string, std::string> a = attributs_svg(svg.substr(p, svg.find('>', p) - p));
+  EXPECT_TRUE(a.count("height") && a.count("width")) << svg.substr(0, 300);
+  if (!a.count("height") || !a.count("width")) return {0, 0};
+  return {std::stoi(a.at("width")) - 10, std::stoi(a.at("height")) - 10};
 }
 
 // A value printed with 5 significant digits matches the reference.

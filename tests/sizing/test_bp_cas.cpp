@@ -71,6 +71,9 @@ struct cas_table {
   std::vector<std::string> attendu;
 };
 
+// A case prints as its name in the messages of the test.
+void PrintTo(const cas_table& c, std::ostream* os) { *os << c.nom; }
+
 class TableDesCas : public ::testing::TestWithParam<cas_table> {};
 
 // Every case names the state of its permanent force; states numbered 1 to n
@@ -122,6 +125,9 @@ struct cas_paires {
   bool ligne_console;        // the limit-state line of the return to state 0
   std::string ligne;         // its text
 };
+
+// A case prints as its name in the messages of the test.
+void PrintTo(const cas_paires& c, std::ostream* os) { *os << c.nom; }
 
 class Paires : public ::testing::TestWithParam<cas_paires> {};
 

@@ -132,6 +132,9 @@ struct cas_table {
   std::vector<std::string> attendu;
 };
 
+// A case prints as its name in the messages of the test.
+void PrintTo(const cas_table& c, std::ostream* os) { *os << c.nom; }
+
 class TableDesPasses : public ::testing::TestWithParam<cas_table> {};
 
 TEST_P(TableDesPasses, EtatsEtCas) {
@@ -172,6 +175,9 @@ struct cas_paires {
   int num_permanent;        // number of the permanent step
   int num_autre;            // a number whose law gives another plane
 };
+
+// A case prints as its name in the messages of the test.
+void PrintTo(const cas_paires& c, std::ostream* os) { *os << c.nom; }
 
 class PairesPhasage : public ::testing::TestWithParam<cas_paires> {};
 

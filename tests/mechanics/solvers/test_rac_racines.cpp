@@ -49,6 +49,9 @@ struct cas_racines {
   std::optional<bool> impaires{};
 };
 
+// A case prints as its name in the messages of the test.
+void PrintTo(const cas_racines& c, std::ostream* os) { *os << c.nom; }
+
 std::vector<cas_racines> table_racines() {
   const double r5 = std::pow(0.7, 0.2);
   const double grande = 1245730939.615517;  // x^2 is below the last bit of x^5 there
