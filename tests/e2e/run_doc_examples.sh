@@ -12,9 +12,10 @@
 # Each one is written alone to a command file in a fresh temporary directory
 # and run there with standard input from /dev/null; it passes when vek exits
 # with status 0 and the last non-blank line of its error file is
-# "Execution de Vek terminee". The script fails when the document holds no
-# example, when a block is not closed, or when any example fails; it names
-# each failing example by the line of the document where its block begins.
+# "Execution de Vek terminee". The script fails when the document holds a
+# character outside ASCII or no example, when a block is not closed, or when
+# any example fails; it names each failing example by the line of the document
+# where its block begins.
 set -u
 export LC_ALL=C
 vek=$1
@@ -24,6 +25,14 @@ doc=$2
 [[ $vek == */* ]] && vek=$(realpath "$vek")
 
 [ -f "$doc" ] || { echo "FAIL: $doc not found"; exit 1; }
+
+# The reference is ASCII only, as the language is: a byte above 127 is named
+# by its line.
+hors_ascii=$(grep -n '[^[:print:][:space:]]' "$doc" | cut -d: -f1 | paste -sd ' ')
+if [ -n "$hors_ascii" ]; then
+  echo "FAIL: $(basename "$doc") holds characters outside ASCII on lines: $hors_ascii"
+  exit 1
+fi
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
