@@ -127,10 +127,11 @@ void vek_editer_axe_neutre(int num_section_sc2, const vek_triplet& deformee_zone
 // Coating-zone and pivot C checks (vek_gestion_justifications_enrobage_pivot.cpp)
 
 // The concrete around one grouted tendon under a serviceability limit state
-// ("ELS_CAR", "ELS_FRE", "ELS_QP"): ten points on the coating circle must not
-// be stressed below fctm(t) times the situation's coefficient. `justifie` is
-// only ever set to false; each failing point writes its bullets into the
-// caller's open list.
+// ("ELS_CAR", "ELS_FRE", "ELS_QP"): at ten points on the coating circle the
+// stress of the uncracked concrete (the law's compression branch carried on
+// linearly into tension) must not be a tension beyond the situation's
+// coefficient times fctm(t): sigma >= -k fctm(t). `justifie` is only ever set
+// to false; each failing point writes its bullets into the caller's open list.
 void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, const vek_nom_32& nom_cable,
                                                int num_section_sc2, int num_zone_cable_sc2, int num_etat_lim_sc2,
                                                const vek_label_32& label_situation,

@@ -48,6 +48,27 @@ double loc_deformation_point(int num_section_sc2, int num_zone_sc2, double y, do
 
 std::string loc_double(double v) { return std::string(vek_chaine_numerique_double(v).trim()); }
 
+// Strain at which the modulus of a concrete law's compression branch is read
+// (just above 0, so that the tension interval is not the one read).
+constexpr double loc_deformation_module = 1e-10;
+
+// The stress (MPa, compression positive) that uncracked concrete carries at
+// the strain: the law's own stress, except in tension where the law carries
+// nothing (a cracked serviceability law); there the compression branch is
+// carried on linearly through 0, sigma = E epsilon with E the law's modulus
+// at the origin.
+double loc_contrainte_non_fissuree(int num_section_sc2, int num_zone_sc2, int num_materiau, int num_etat_lim_sc2,
+                                   double epsilon, sc2_ier& ier) {
+  double sigma = 0.0, delta_sigma = 0.0;
+  sc2_contrainte_point_zone(num_section_sc2, num_zone_sc2, num_etat_lim_sc2, epsilon, sigma, delta_sigma, ier);
+  if (epsilon < 0.0 && sigma == 0.0) {
+    double e = 0.0;
+    sc2_young_materiau(num_materiau, num_etat_lim_sc2, loc_deformation_module, e, ier);
+    sigma = e * epsilon;
+  }
+  return sigma;
+}
+
 }  // namespace
 
 void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, const vek_nom_32& nom_cable,
@@ -89,7 +110,9 @@ void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, co
   // 3. Only a prestressed concrete is checked.
   if (vek_type_materiau(nom_materiau.vue()) != loc_beton_precontraint) return;
 
-  // 4. The limit stress: fctm(t) times the situation's coefficient for the limit state.
+  // 4. The limit stress: a tension of the situation's coefficient times
+  // fctm(t) (EN 1992-1-1 7.3.1 and Table 7.1N: decompression, no tension,
+  // for a coefficient 0), so -k fctm(t) with stresses positive in compression.
   if (const vek_situation_beton_ec* s = loc_situation_beton_ec(nom_materiau.vue(), label_situation)) {
     const double fctmj = s->m_le_beton_ec.resistance_moyenne_traction_age_etude();
     if (est_renseigne_double(fctmj)) {
@@ -102,7 +125,7 @@ void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, co
         coefficient = s->m_coeff_sigma_min_enrobage_els_qp;
       else
         vek_assert(false, "Vek_Justifier_zone_enrobage_precontrainte : Cas impossible 3");
-      if (est_renseigne_double(coefficient)) contrainte_limite = fctmj * coefficient;
+      if (est_renseigne_double(coefficient)) contrainte_limite = 0.0 - fctmj * coefficient;
     }
   }
 
@@ -119,15 +142,17 @@ void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, co
   double y = 0.0, z = 0.0;
   sc2_lire_point(num_section_sc2, id[0], y, z, ier);
 
-  // 7. Ten points on the circle, at 36 degrees to 360 degrees.
+  // 7. Ten points on the circle, at 36 degrees to 360 degrees, each with the
+  // stress of the uncracked concrete at its strain.
+  int num_materiau_beton = sc2_par_sans_materiau;
+  sc2_lire_num_materiau(num_section_sc2, num_zone_beton_sc2, num_materiau_beton, ier);
   for (int index_point_extreme = 1; index_point_extreme <= loc_nb_points_enrobage; ++index_point_extreme) {
     const double angle = (2 * index_point_extreme) * pi / loc_nb_points_enrobage;
     const double yp = y + rayon_enrobage * std::cos(angle);
     const double zp = z + rayon_enrobage * std::sin(angle);
     const double epsilon = loc_deformation_point(num_section_sc2, num_zone_beton_sc2, yp, zp, deform_section);
-    double sigma = 0.0, delta_sigma = 0.0;
-    sc2_contrainte_point_zone(num_section_sc2, num_zone_beton_sc2, num_etat_lim_sc2, epsilon, sigma, delta_sigma,
-                              ier);
+    const double sigma = loc_contrainte_non_fissuree(num_section_sc2, num_zone_beton_sc2, num_materiau_beton,
+                                                     num_etat_lim_sc2, epsilon, ier);
     if (sigma < contrainte_limite) {
       utl_02_ecrire_puce("Contrainte limite depassee en y:" + loc_double(yp) + " z:" + loc_double(zp));
       utl_02_debut_puce();

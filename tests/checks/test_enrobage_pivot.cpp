@@ -44,22 +44,29 @@ void enrobage(const char* section, const char* groupe, int numero, const char* e
   plt_ecrire(plt_unite_console, justifie ? "JUSTIFIE 1" : "JUSTIFIE 0");
 }
 
-// The stress limit of the coating zone of C35P for a coefficient.
+// The tension allowed in the coating zone of C35P for a coefficient, as
+// fctm(t) times the coefficient (MPa, positive).
 double limite(double coefficient) {
   return service("C35P").m_le_beton_ec.resistance_moyenne_traction_age_etude() * coefficient;
 }
 
-// A uniform strain at which the ELS_CAR law of C35P gives exactly `sigma`.
-double deformation_exacte(double sigma) {
+// The modulus of the compression branch of C35P's law for the limit state.
+double module(const char* etat) {
   const int mat = vek_get_materiau_numero_sc2("C35P");
-  const int el = vek_get_no_etat_limite_sc2_materiau("C35P", "EXPLOITATION_SERVICE", "ELS_CAR");
+  const int el = vek_get_no_etat_limite_sc2_materiau("C35P", "EXPLOITATION_SERVICE", etat);
   sc2_ier ier{};
   double e = 0.0;
   sc2_young_materiau(mat, el, 1e-6, e, ier);
+  return e;
+}
+
+// A uniform tension strain at which the uncracked concrete of C35P (the
+// modulus of the ELS_CAR law carried into tension) carries exactly `sigma`.
+double deformation_exacte(double sigma) {
+  const double e = module("ELS_CAR");
   double eps = sigma / e;
   for (int i = 0; i < 200; ++i) {
-    double s = 0.0;
-    sc2_contrainte_materiau(mat, el, eps, s, ier);
+    const double s = e * eps;
     if (s == sigma) return eps;
     eps = std::nextafter(eps, s < sigma ? 1.0 : -1.0);
   }
@@ -78,16 +85,16 @@ std::vector<std::array<double, 2>> points_en_defaut(const std::string& txt) {
 
 }  // namespace
 
-// A stress equal to the limit passes; slightly below, the ten points of the
-// circle of 0.1 (single) + 0.03 around the tendon in its duct fail, each
+// A tension equal to the limit passes; slightly beyond, the ten points of
+// the circle of 0.1 (single) + 0.03 around the tendon in its duct fail, each
 // with its three bullets.
 TEST(ZoneEnrobage, EgaliteEtDixPointsAutourDUneGaine) {
   const resultat_cas r = executer_cas(donnees, [] {
     service("C35P").m_coeff_sigma_min_enrobage_els_car = 0.5;
-    const double eps = deformation_exacte(limite(0.5));
+    const double eps = deformation_exacte(-limite(0.5));
     plt_ecrire(plt_unite_console, std::isnan(eps) ? "EXACTE 0" : "EXACTE 1");
     enrobage("P", "C", 10, "ELS_CAR", {eps, 0, 0});
-    enrobage("P", "C", 10, "ELS_CAR", {std::nextafter(eps, 0.0), 0, 0});
+    enrobage("P", "C", 10, "ELS_CAR", {std::nextafter(eps, -1.0), 0, 0});
   });
   ASSERT_EQ(r.statut, 0) << r.console;
   EXPECT_TRUE(contient_ligne(r.console, "EXACTE 1"));
@@ -114,13 +121,8 @@ TEST(ZoneEnrobage, UnPointEnDefautSansGaine) {
   const double rayon = double(0.1f) + std::sqrt(1.5e-4 / std::numbers::pi);
   const resultat_cas r = executer_cas(donnees, [&] {
     service("C35P").m_coeff_sigma_min_enrobage_els_fre = 0.5;
-    const int mat = vek_get_materiau_numero_sc2("C35P");
-    const int el = vek_get_no_etat_limite_sc2_materiau("C35P", "EXPLOITATION_SERVICE", "ELS_FRE");
-    sc2_ier ier{};
-    double e = 0.0;
-    sc2_young_materiau(mat, el, 1e-6, e, ier);
-    // The strain at the limit reached halfway between cos 36° and cos 0.
-    const double e_lim = limite(0.5) / e;
+    // The strain of the limit tension reached halfway between cos 36° and cos 0.
+    const double e_lim = -limite(0.5) / module("ELS_FRE");
     const double pente = 1e-4;  // strain per metre, decreasing with y
     const double y_lim = 0.25 + rayon * (1 + std::cos(std::numbers::pi / 5)) / 2;
     enrobage("P", "D", 21, "ELS_FRE", {e_lim + pente * y_lim, 0, pente});
@@ -131,6 +133,48 @@ TEST(ZoneEnrobage, UnPointEnDefautSansGaine) {
   ASSERT_EQ(p.size(), 1u) << r.txt;
   EXPECT_NEAR(p[0][0], 0.25 + rayon, 1e-5);
   EXPECT_NEAR(p[0][1], 0.8, 1e-5);
+}
+
+// The limit is a tension of k fctm(t) (EN 1992-1-1 7.3.1, Table 7.1N: k = 0
+// is decompression), the stress that of uncracked concrete: E epsilon in
+// tension, where the cracked serviceability law carries nothing. C35 at 28
+// days: fctm = 0.30 fck^(2/3) = 3.2100 MPa, Ecm = 22 (fcm/10)^0.3 GPa with
+// fcm = 43 MPa (EN 1992-1-1 Table 3.1), the modulus of the service laws. A
+// uniform plane puts the ten points at one stress.
+TEST(ZoneEnrobage, TractionLimiteEtCompression) {
+  const double fctm = 0.30 * std::pow(35.0, 2.0 / 3.0);
+  const double ecm = 22000 * std::pow(43.0 / 10, 0.3);
+  struct cas {
+    const char* nom;
+    double coefficient;
+    double contrainte;  // of the uniform plane, compression positive
+    int points_en_defaut;
+    const char* limite;  // "Valeur contrainte limite :" text
+  };
+  const std::vector<cas> table = {
+      {"traction 0.5 fctm, k = 0", 0.0, -0.5 * fctm, 10, "0.0000"},
+      {"traction 0.5 fctm, k = 1", 1.0, -0.5 * fctm, 0, ""},
+      {"traction 1.5 fctm, k = 1", 1.0, -1.5 * fctm, 10, "-3.2100"},
+      {"compression 0.5 fctm, k = 1", 1.0, 0.5 * fctm, 0, ""},
+      {"compression 0.5 fctm, k = 0", 0.0, 0.5 * fctm, 0, ""},
+  };
+  for (const cas& c : table) {
+    const resultat_cas r = executer_cas(donnees, [&] {
+      service("C35P").m_coeff_sigma_min_enrobage_els_fre = c.coefficient;
+      enrobage("P", "C", 10, "ELS_FRE", {c.contrainte / ecm, 0, 0});
+    });
+    ASSERT_EQ(r.statut, 0) << c.nom << r.console;
+    EXPECT_TRUE(contient_ligne(r.console, c.points_en_defaut > 0 ? "JUSTIFIE 0" : "JUSTIFIE 1")) << c.nom;
+    EXPECT_EQ(points_en_defaut(r.txt).size(), static_cast<std::size_t>(c.points_en_defaut)) << c.nom;
+    const std::vector<std::string> sigma = lignes_avec(r.txt, "Valeur contrainte        :");
+    const std::vector<std::string> lim = lignes_avec(r.txt, "Valeur contrainte limite :");
+    ASSERT_EQ(sigma.size(), static_cast<std::size_t>(c.points_en_defaut)) << c.nom;
+    ASSERT_EQ(lim.size(), static_cast<std::size_t>(c.points_en_defaut)) << c.nom;
+    for (std::size_t k = 0; k < sigma.size(); ++k) {
+      EXPECT_NEAR(std::strtod(sigma[k].c_str() + 26, nullptr), c.contrainte, 1e-4 * fctm) << c.nom;
+      EXPECT_EQ(sans_blancs_fin(lim[k]), "Valeur contrainte limite :" + std::string(c.limite)) << c.nom;
+    }
+  }
 }
 
 // Nothing is checked without a coefficient (the characteristic one is unset

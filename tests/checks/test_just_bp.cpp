@@ -487,33 +487,44 @@ std::function<void()> charge_enrobage(bool retour, const char* etat, double my) 
 
 const std::string titre_enrobage = "Justification zone d'enrobage des cables injectes";
 
-// The check of load set L1 with the coating coefficient of ELS_QP in service
-// set to 1 (the limit is then fctm(t), 3.21 MPa for C35).
-void justifier_avec_coefficient_1() {
-  dynamic_cast<vek_situation_beton_ec&>(*vek_get_pt_situation_materiau("C35P", "EXPLOITATION_SERVICE"))
-      .m_coeff_sigma_min_enrobage_els_qp = 1.0;
-  vek_justifier_sollicitations_bp("S", "L1", true, false);
+// The check of load set L1 with the coating coefficient k of ELS_QP in
+// service (the limit is then a tension of k fctm(t), fctm(t) = 3.21 MPa for
+// C35; k = 0: decompression).
+std::function<void()> justifier_avec_coefficient(double k) {
+  return [k] {
+    dynamic_cast<vek_situation_beton_ec&>(*vek_get_pt_situation_materiau("C35P", "EXPLOITATION_SERVICE"))
+        .m_coeff_sigma_min_enrobage_els_qp = k;
+    vek_justifier_sollicitations_bp("S", "L1", true, false);
+  };
 }
 
 }  // namespace
 
 // The coating-zone block after a justified combined force on ELS_QP: only
 // the grouted tendon is examined; all zones justified under the prestress
-// alone (6.3 MPa of compression, above fctm(t)); a moment that decompresses
-// the bottom (0.6 MPa there, 12.1 at the top) leaves the lower points of CA's
-// circle below fctm(t). The
-// summaries: with "Résultat : " and a bullet either way by the return to
-// state 0; without prefix, and no bullet on failure, by the weighted-law
-// method; the same console lines.
+// alone (6.3 MPa of compression), and under a moment that leaves the bottom
+// compressed (0.6 MPa there, 12.1 at the top) even with k = 1 (a tension of
+// fctm(t) allowed, no compression required); a larger moment (0.35)
+// decompresses the bottom and puts the lower points of CA's circle in
+// tension, which k = 0 forbids. The summaries: with "Résultat : " and a
+// bullet either way by the return to state 0; without prefix, and no bullet
+// on failure, by the weighted-law method; the same console lines.
 TEST(JustBp, ZonesEnrobageSyntheses) {
   const double rayon = double(0.1f) + std::sqrt(1e-3 / std::numbers::pi);
+  struct cas {
+    double k;
+    double my;
+    bool reussi;
+  };
   for (const bool retour : {true, false}) {
-    for (const double my : {0.0, 0.25}) {
+    for (const cas& c : {cas{1.0, 0.0, true}, cas{1.0, 0.25, true}, cas{0.0, 0.35, false}}) {
+      const double my = c.my;
       const resultat_cas r =
-          executer_cas(eurocode, justifier_avec_coefficient_1, charge_enrobage(retour, "ELS_QP", my));
+          executer_cas(eurocode, justifier_avec_coefficient(c.k), charge_enrobage(retour, "ELS_QP", my));
       ASSERT_EQ(r.statut, 0) << r.console;
-      const bool reussi = my == 0.0;
-      const std::string contexte = std::string(retour ? "retour" : "ponderation") + (reussi ? " reussi" : " echec");
+      const bool reussi = c.reussi;
+      const std::string contexte =
+          std::string(retour ? "retour" : "ponderation") + " my " + std::to_string(my) + (reussi ? " reussi" : " echec");
       EXPECT_EQ(lignes_avec(r.txt, titre_enrobage).size(), 1u) << contexte;
       const std::vector<std::string> v = verdicts_console(r.console);
       ASSERT_EQ(v.size(), 4u) << r.console;
@@ -543,7 +554,13 @@ TEST(JustBp, ZonesEnrobageSyntheses) {
           const double y = std::strtod(p.c_str() + 32, nullptr);
           const double z = std::strtod(p.c_str() + p.find(" z:") + 3, nullptr);
           EXPECT_NEAR(std::hypot(y - ca_ec.y, z - ca_ec.z), rayon, 1e-4) << p;
+          EXPECT_LT(z, ca_ec.z) << p;
         }
+        // Each in tension against the limit 0 of decompression.
+        for (const std::string& l : lignes_avec(r.txt, "Valeur contrainte        :"))
+          EXPECT_LT(std::strtod(l.c_str() + 26, nullptr), 0.0) << l;
+        for (const std::string& l : lignes_avec(r.txt, "Valeur contrainte limite :"))
+          EXPECT_EQ(sans_blancs_fin(l), "Valeur contrainte limite :0.0000");
       }
     }
   }

@@ -287,7 +287,8 @@ const std::string eurocode = "MATE BETO C35P FCK 35 PREC OUI TITR 'c' FIN_MATE\n
 
 // Phase 1: `nb_p1` G+P forces each tensioning CA to 1000 MPa, grouted with
 // rho 1 (sibling states); phase 2 continues with no tension and a moment Q
-// that decompresses the bottom. The tendons carry the prestress ("HYPE").
+// that decompresses the bottom (the lower points of CA's circle in tension).
+// The tendons carry the prestress ("HYPE").
 std::function<void()> charge_enrobage(bool retour, const char* etat, int nb_p1) {
   return [=] {
     methode(retour);
@@ -295,7 +296,7 @@ std::function<void()> charge_enrobage(bool retour, const char* etat, int nb_p1) 
     for (int k = 1; k <= nb_p1; ++k)
       efforts.push_back(effort("GP", 0, 0, 0, "P" + std::to_string(k), {tension("CA", 11, 1000, 1.0)}, 1));
     efforts.push_back(effort("GP", 0, 0, 0, "G2", {}, 2));
-    efforts.push_back(effort("Q", 0, 0.35, 0, "Q1", {}, 2));
+    efforts.push_back(effort("Q", 0, 0.45, 0, "Q1", {}, 2));
     ajouter_sollicitations_phasees(
         {bloc_phase(etat, "EXPLOITATION_SERVICE", true, efforts, {{"un", {"BETON"}}, {"deux", {"BETON"}}})}, true,
         false);
@@ -303,11 +304,11 @@ std::function<void()> charge_enrobage(bool retour, const char* etat, int nb_p1) 
 }
 
 // The check of load set L1 with the coating coefficients of the serviceability
-// states in service set to 1 (the limit is then fctm(t), 3.21 MPa for C35).
-void justifier_avec_coefficient_1() {
+// states in service set to 0 (decompression: no tension in the coating zone).
+void justifier_avec_coefficient_0() {
   auto& s = dynamic_cast<vek_situation_beton_ec&>(*vek_get_pt_situation_materiau("C35P", "EXPLOITATION_SERVICE"));
-  s.m_coeff_sigma_min_enrobage_els_qp = 1.0;
-  s.m_coeff_sigma_min_enrobage_els_car = 1.0;
+  s.m_coeff_sigma_min_enrobage_els_qp = 0.0;
+  s.m_coeff_sigma_min_enrobage_els_car = 0.0;
   vek_justifier_sollicitations_bp("S", "L1", true, false);
 }
 
@@ -322,7 +323,7 @@ TEST(JustBpPhasees, ZonesEnrobageCablesCumules) {
   for (const bool retour : {false, true}) {
     std::size_t echecs_un = 0;
     for (const int nb_p1 : {1, 2}) {
-      const resultat_cas r = executer_cas(eurocode, justifier_avec_coefficient_1, charge_enrobage(retour, "ELS_QP", nb_p1));
+      const resultat_cas r = executer_cas(eurocode, justifier_avec_coefficient_0, charge_enrobage(retour, "ELS_QP", nb_p1));
       ASSERT_EQ(r.statut, 0) << r.console;
       const std::size_t echecs = lignes_avec(r.txt, "Contrainte limite depassee en y:").size();
       EXPECT_EQ(lignes_avec(r.txt, "Justification zone d'enrobage des cables injectes").size(),
