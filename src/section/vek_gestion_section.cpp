@@ -81,7 +81,10 @@ void vek_section::decoder_zone(bool& erco) {
       decoder_sous_section(mot, erco);
       consistante = true;
     } else if (mot == "MORP") {
-      vek_lire_contours_pour_cisaillement(get_nom_zone(), m_morphologie, erco);
+      // One morphology per section: a second block would append the contours
+      // again and leave the shear analysis without nodes on them.
+      vek_non_repetition_mot_clef(est_renseigne_chaine(m_morphologie.m_le_nom_section.vue()), "MORP", erco);
+      if (!erco) vek_lire_contours_pour_cisaillement(get_nom_zone(), m_morphologie, erco);
       if (!erco) m_morphologie.cis_decoder_morphologie(get_nom_zone(), erco);
     } else if (mot == "FIN_") {
       break;
@@ -93,6 +96,13 @@ void vek_section::decoder_zone(bool& erco) {
   vek_controle_mot_fin("FIN_SECT");
   vek_assert_renseigne_chaine(titre.vue(), "Titre", erco);
   if (!consistante) vek_erreur_commande("Aucune entite definie dans section", erco);
+  // The main material is that of a section-level outline or steel zone: a
+  // section of tendon groups alone has none, and no command could list,
+  // check or size it (tendons with no concrete or steel to act on).
+  if (consistante && !est_renseigne_chaine(m_nom_materiau_principal.m_nom.vue()))
+    vek_erreur_commande(" La section " + std::string(get_nom_zone().trim()) +
+                            " ne comporte aucun contour ni aucune charpente : pas de materiau principal",
+                        erco);
   lister_zones(erco);
   lister_materiaux();
 }

@@ -91,10 +91,12 @@ class vek_zone : public vek_zone_generalisee {
   void creer_points_non_numerotes_arc(double diametre, double centre_y, double centre_z, double teta1, double teta2,
                                       int nombre, bool& erco);
   // Points spread from origin to end with gaps between the two spacings (m),
-  // generated numbers; for the automatic reinforcement.
+  // generated numbers; for the automatic reinforcement. A point that the
+  // duplicate check reports (bars within 1 mm of each other) is a command
+  // error and ends the spreading (called while erco is false).
   void creer_points_sur_segment(const vek_point& point_origine, const vek_point& point_extremite,
                                 double distance_minimale, double distance_maximale, bool origine_incluse,
-                                bool extremite_incluse);
+                                bool extremite_incluse, bool& erco);
   // How many points creer_points_sur_segment lays on a segment of that length.
   static long long nombre_points_sur_segment(double longueur, double distance_minimale, double distance_maximale,
                                              bool origine_incluse, bool extremite_incluse);
@@ -115,7 +117,11 @@ class vek_zone : public vek_zone_generalisee {
   // ---- Mirroring and collection (vek_gestion_zone_symetrie.cpp)
 
   // Appends the mirror images of the points (and plates) of a partial zone
-  // and returns the store numbers of the completed outline.
+  // and returns the store numbers of the completed outline. An image is
+  // numbered p + 9999 (p + N + 9999 in the second pass of a double symmetry,
+  // N the points read), or, when that number is taken in the section, by the
+  // first free number counting down from 40000; a plate on the axis (both
+  // ends on it) is not mirrored.
   std::vector<int> symetriser_zone_partielle(int symetrie, bool& erco);
   // Appends handles of every zone below this one to liste_zones, each before
   // its own sub-zones, reporting a name already listed.
@@ -145,6 +151,11 @@ class vek_zone : public vek_zone_generalisee {
   int numero_point_max_recursif(int numero_courant) const;
   int numero_point_max_section() const;
   void assert_est_contour_ou_evidement(std::string_view mot, bool& erco) const;
+  // The polygon of an outline or hollow is simple: two of its sides meet only
+  // where one follows the other, at their common point. Otherwise the command
+  // error names the zone and the first two sides that meet (by their point
+  // numbers), and the answer is false.
+  bool controle_contour_simple(bool& erco) const;
   // The zone declared at section level that holds this one (itself included,
   // at most 10 levels up); null when none.
   const vek_zone* zone_sous_section() const;
@@ -220,6 +231,11 @@ class vek_contour final : public vek_zone {
   // the outline, once the outline is in the store, then checks that their
   // layouts go together (vek_gestion_zone_ferraillage.cpp).
   void traiter_ferraillages_automatiques_ou_en_lits(bool& erco);
+  // Each hollow of the outline lies strictly inside it (no side meeting the
+  // outline, no point outside), and no two hollows meet or overlap: command
+  // errors naming the zones and the sides or points
+  // (vek_gestion_zone_requetes.cpp).
+  void controle_evidements(bool& erco) const;
 };
 
 class vek_evidement final : public vek_zone {

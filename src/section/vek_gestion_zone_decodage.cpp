@@ -50,8 +50,14 @@ void loc_dimensionnable(vek_zone& z, loc_bloc& b, const vek_mot& mot, bool& erco
   if (loc_premiere_fois(b.dim, mot, erco)) z.decoder_dimensionnable(erco);
 }
 
+// An explicit layer has its own face, bar diameter and spacings: it does not
+// go with the options of an automatic layout (which would take its face and
+// leave it a number of bars per layer without a bar diameter).
+constexpr std::string_view loc_lits_et_opti = "les Mots clefs  LITS et OPTI sont exclusifs entre eux";
+
 void loc_lits(vek_zone& z, loc_bloc& b, const vek_mot& mot, bool& erco) {
   if (loc_forme_definie(z)) vek_assert_commande(false, "Il est interdit de definir un lit avec une forme typee", erco);
+  if (b.opti) vek_assert_commande(false, loc_lits_et_opti, erco);
   if (loc_premiere_fois(b.lit, mot, erco)) z.decoder_lits(erco);
 }
 
@@ -61,6 +67,7 @@ void loc_materiau(vek_zone& z, loc_bloc& b, const vek_mot& mot, bool& erco) {
 
 void loc_options(vek_zone& z, loc_bloc& b, const vek_mot& mot, bool& erco) {
   if (b.diam) vek_assert_commande(false, "les Mots clefs  DIAM et OPTI sont exclusifs entre eux", erco);
+  if (b.lit) vek_assert_commande(false, loc_lits_et_opti, erco);
   if (loc_premiere_fois(b.opti, mot, erco)) z.decoder_options_ferraillage(erco);
 }
 

@@ -94,8 +94,9 @@ loc_faces loc_selectionner(const vek_zone& z, double angle_horizontal_max, bool 
 
 // The bars of the layout of `f` along the faces of its outline `c` and, for
 // the wall layouts, around the outline's hollows; lengths and measured
-// spacings. A first layout reports faces without sides and places the left
-// face and the hollows only while erco is false; a rebuild does neither.
+// spacings. A first layout reports faces without sides; every face and hollow
+// is placed only while erco is false (bars packed within 1 mm of each other
+// are reported once, by the first placement that makes them).
 void loc_disposer(vek_ferraillage& f, const vek_contour& c, double s_min, double s_max, bool premiere, bool& erco) {
   const int code = f.m_type_ferraillage;
   const double e = f.m_enrobage;
@@ -110,7 +111,7 @@ void loc_disposer(vek_ferraillage& f, const vek_contour& c, double s_min, double
   auto placer = [&](const uef_vector& cotes, std::string_view face, bool incluse) {
     if (premiere && cotes.nombre() == 0)
       vek_erreur_commande(std::string(" Aucun cote du contour detecte en face ") + std::string(face), erco);
-    else if (!premiere || !erco)
+    else if (!erco)
       f.ferrailler_segments(c, cotes, e, s_min, s_max, incluse, erco);
   };
   switch (code) {
@@ -137,7 +138,7 @@ void loc_disposer(vek_ferraillage& f, const vek_contour& c, double s_min, double
       if (h == nullptr || h->genre() != vek_genre_zone::evidement) continue;
       const int b = f.m_les_points_zone.nombre() + 1;
       const loc_faces cotes = loc_selectionner(*h, f.m_angle_horizontal_max, false, erco);
-      if (premiere && erco) continue;
+      if (erco) continue;
       switch (code) {
         case vek_par_ferraillage_superieur_parois:
           f.ferrailler_segments(*h, cotes.sup, e, s_min, s_max, true, erco);
@@ -147,7 +148,7 @@ void loc_disposer(vek_ferraillage& f, const vek_contour& c, double s_min, double
           break;
         case vek_par_ferraillage_lateral_parois:
           f.ferrailler_segments(*h, cotes.droite, e, s_min, s_max, false, erco);
-          f.ferrailler_segments(*h, cotes.gauche, e, s_min, s_max, false, erco);
+          if (!erco) f.ferrailler_segments(*h, cotes.gauche, e, s_min, s_max, false, erco);
           break;
         default: f.ferrailler_segments(*h, cotes.complete, e, s_min, s_max, true, erco);
       }
@@ -308,7 +309,7 @@ void vek_ferraillage::traiter_ferraillage_automatique(const vek_contour& le_cont
   const double s_max = m_ecartement_aciers_max;
   const double s_min = m_ecartement_aciers_min;
   loc_disposer(*this, le_contour, s_min, s_max, true, erco);
-  loc_avertir_espacements(*this, s_max, s_min);
+  if (!erco) loc_avertir_espacements(*this, s_max, s_min);
 }
 
 void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const uef_vector& les_segments,
@@ -414,8 +415,8 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
                           erco);
       return false;
     }
-    creer_points_sur_segment(a_lit, b_lit, distance_minimale, distance_maximale, a_inclus, b_inclus);
-    return true;
+    creer_points_sur_segment(a_lit, b_lit, distance_minimale, distance_maximale, a_inclus, b_inclus, erco);
+    return !erco;
   });
 }
 

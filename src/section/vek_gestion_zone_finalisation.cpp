@@ -85,9 +85,22 @@ void vek_contour::traiter_zone(bool& erco) {
                         " Pr\xE9sence  de c\xE2" "bles alors que le materiau n'est pas du type b\xE9ton precontraint",
                         erco);
   }
+  // Layers run along straight faces: a round outline (a circle of points or a
+  // round shape, given before or after the reinforcement zone) has none.
+  if (est_renseigne_double(m_diametre_zone)) {
+    for (int i = 1; i <= m_les_zones.nombre(); ++i) {
+      const vek_zone* z = vek_zone_de(vek_zone_liste(m_les_zones, i));
+      if (z != nullptr && z->genre() == vek_genre_zone::ferraillage &&
+          est_renseigne_integer(static_cast<const vek_ferraillage*>(z)->m_nb_points_par_lit))
+        vek_assert_commande(false, "Il est interdit de definir un lit pour un contour circulaire", erco);
+    }
+  }
   if (erco) return;
   m_type_zone_sc2 = sc2_par_contour;
   finaliser_zone(erco);
+  // The hollows, treated at their own closing words, against the outline now
+  // complete (its points and their mirror images).
+  if (!erco) controle_evidements(erco);
   // Also after an error of the entry (a negative area): the layouts then only
   // check their repetitions and compatibility.
   if (ferraillage) traiter_ferraillages_automatiques_ou_en_lits(erco);
@@ -175,7 +188,8 @@ void vek_zone::finaliser_zone(bool& erco) {
     sc2_fixer_param_zone(sec, numero, m_matiere_zone_sc2, m_encombrement_zone_sc2, ier);
   }
   sc2_fixer_num_zone_mere(sec, numero, m_numero_mere_zone_sc2, ier);
-  if (m_type_zone_sc2 == sc2_par_contour) {
+  // The area of a polygon whose sides cross is not the area of its material.
+  if (m_type_zone_sc2 == sc2_par_contour && controle_contour_simple(erco)) {
     const double aire = aire_zone();
     vek_assert_commande(aire > 0,
                         " l aire de la zone " + std::string(get_nom_zone().trim()) + " est  n\xE9gative :" +

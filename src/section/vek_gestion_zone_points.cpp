@@ -414,10 +414,13 @@ void vek_zone::controler_nombre_points_generes(long long nombre, bool& erco) con
 
 void vek_zone::creer_points_sur_segment(const vek_point& point_origine, const vek_point& point_extremite,
                                         double distance_minimale, double distance_maximale, bool origine_incluse,
-                                        bool extremite_incluse) {
+                                        bool extremite_incluse, bool& erco) {
   const double dmax = distance_maximale;
-  const vek_vecteur u = vek_vecteur_points_normalise(point_origine, point_extremite);
   const double longueur = vek_distance_points(point_origine, point_extremite);
+  // A side whose ends, once offset, meet (a face exactly as wide as two
+  // covers) has no direction: it takes one bar, at its origin.
+  const vek_vecteur u =
+      longueur > 0 ? vek_vecteur_points_normalise(point_origine, point_extremite) : vek_vecteur{0, 0};
   const loc_repartition r = loc_repartir(longueur, distance_minimale, dmax, extremite_incluse);
   static constexpr const char* messages[] = {
       "VEK_Creer_points_sur_segment : Distance maximale non verifiee cas 1",
@@ -429,14 +432,16 @@ void vek_zone::creer_points_sur_segment(const vek_point& point_origine, const ve
   const int n = r.n;
   const double delta = r.delta;
   const bool extremite = r.extremite;
-  bool doublon = false;
   const int dernier = extremite ? n + 1 : n;
   for (int i = origine_incluse ? 0 : 1; i <= dernier; ++i) {
     vek_point p = point_origine;
     p.m_y = point_origine.m_y + i * delta * u[0];
     p.m_z = point_origine.m_z + i * delta * u[1];
     m_p_section_mere->inc_numero_courant_point_zone_type(p.m_numero_point);
-    ajouter_point_zone(p, doublon);
-    vek_assert(!doublon, " Duplication de point : prevenir le gestionnaire");
+    ajouter_point_zone(p, erco);
+    // Bars closer than the point tolerance (a spacing, a layer distance or a
+    // number of bars per layer that packs them within 1 mm): the duplicate
+    // check has reported the first one; the next ones would only repeat it.
+    if (erco) return;
   }
 }

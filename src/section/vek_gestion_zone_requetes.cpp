@@ -3,8 +3,11 @@
 // outside their mother zone), and the recursive queries on the zone tree.
 // Calls the containers, the command reader and the mechanics store.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "mechanics/store/sc2_sections.hpp"
 #include "reader/vek_erreurs.hpp"
@@ -115,6 +118,206 @@ bool vek_zone::point_interieur_zone(double y, double z) const {
       return false;
     }
     default: return true;
+  }
+}
+
+// ---- Simple polygons and hollows inside their outline
+
+namespace {
+
+// One side of a zone's polygon, from point `rang` to the next (the last side
+// closes the polygon): its ends (y, z) and their point numbers.
+struct loc_cote {
+  std::array<double, 2> a, b;
+  int na, nb;
+  int rang;
+};
+
+std::vector<loc_cote> loc_cotes(const vek_zone& z) {
+  std::vector<loc_cote> cotes;
+  const int n = z.m_les_points_zone.nombre();
+  if (n < 2) return cotes;
+  for (int i = 1; i <= n; ++i) {
+    const vek_point& p = vek_element<vek_point>(z.m_les_points_zone, i);
+    const vek_point& q = vek_element<vek_point>(z.m_les_points_zone, i % n + 1);
+    cotes.push_back({{p.m_y, p.m_z}, {q.m_y, q.m_z}, p.m_numero_point, q.m_numero_point, i});
+  }
+  return cotes;
+}
+
+// Sign of the turn from a->b to a->c: 1 left, -1 right, 0 aligned (exact
+// arithmetic on the coordinates as given).
+int loc_orientation(const std::array<double, 2>& a, const std::array<double, 2>& b, const std::array<double, 2>& c) {
+  const double v = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+  return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
+
+// c, aligned with a and b, lies on the segment ab (ends included).
+bool loc_sur_segment(const std::array<double, 2>& a, const std::array<double, 2>& b, const std::array<double, 2>& c) {
+  return std::min(a[0], b[0]) <= c[0] && c[0] <= std::max(a[0], b[0]) && std::min(a[1], b[1]) <= c[1] &&
+         c[1] <= std::max(a[1], b[1]);
+}
+
+// The two closed segments have a point in common (a crossing, a touch, or an
+// overlap along a common line).
+bool loc_se_rencontrent(const loc_cote& s, const loc_cote& t) {
+  const int d1 = loc_orientation(t.a, t.b, s.a);
+  const int d2 = loc_orientation(t.a, t.b, s.b);
+  const int d3 = loc_orientation(s.a, s.b, t.a);
+  const int d4 = loc_orientation(s.a, s.b, t.b);
+  if (d1 * d2 < 0 && d3 * d4 < 0) return true;
+  return (d1 == 0 && loc_sur_segment(t.a, t.b, s.a)) || (d2 == 0 && loc_sur_segment(t.a, t.b, s.b)) ||
+         (d3 == 0 && loc_sur_segment(s.a, s.b, t.a)) || (d4 == 0 && loc_sur_segment(s.a, s.b, t.b));
+}
+
+// Two consecutive sides s = (A, B) and t = (B, C) meet elsewhere than at B:
+// the polygon turns right back along its side.
+bool loc_se_replient(const loc_cote& s, const loc_cote& t) {
+  if (loc_orientation(s.a, s.b, t.b) != 0) return false;
+  return (loc_sur_segment(s.a, s.b, t.b) && t.b != s.b) || (loc_sur_segment(t.a, t.b, s.a) && s.a != t.a);
+}
+
+// The pairs (i, j) of sides of `u` and `v` whose boxes overlap, handed to `f`
+// until it returns true (the sides sorted by their smallest y, each compared
+// with those that start before it ends); with `meme` (u and v the same list)
+// each pair is given once, i < j. The first pair for which f returns true, as
+// positions in the lists, or (-1, -1).
+template <class F>
+std::pair<int, int> loc_paires_voisines(const std::vector<loc_cote>& u, const std::vector<loc_cote>& v, bool meme,
+                                        F&& f) {
+  struct boite {
+    double ymin, ymax, zmin, zmax;
+    int liste, i;
+  };
+  std::vector<boite> b;
+  auto ajouter = [&b](const std::vector<loc_cote>& l, int liste) {
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      const loc_cote& c = l[i];
+      b.push_back({std::min(c.a[0], c.b[0]), std::max(c.a[0], c.b[0]), std::min(c.a[1], c.b[1]),
+                   std::max(c.a[1], c.b[1]), liste, static_cast<int>(i)});
+    }
+  };
+  ajouter(u, 0);
+  if (!meme) ajouter(v, 1);
+  std::sort(b.begin(), b.end(), [](const boite& x, const boite& y) { return x.ymin < y.ymin; });
+  // The pair kept is the first in the order of the sides (of u, then of v),
+  // whatever order the sweep finds them in.
+  std::pair<int, int> premiere = {-1, -1};
+  for (std::size_t k = 0; k < b.size(); ++k) {
+    for (std::size_t m = k + 1; m < b.size() && b[m].ymin <= b[k].ymax; ++m) {
+      if (b[m].zmin > b[k].zmax || b[k].zmin > b[m].zmax) continue;
+      if (!meme && b[m].liste == b[k].liste) continue;
+      const boite& p = b[k].liste == 0 ? b[k] : b[m];
+      const boite& q = b[k].liste == 0 ? b[m] : b[k];
+      const std::pair<int, int> paire =
+          meme ? std::pair<int, int>{std::min(p.i, q.i), std::max(p.i, q.i)} : std::pair<int, int>{p.i, q.i};
+      if (premiere.first >= 0 && paire >= premiere) continue;
+      if (f(paire.first, paire.second)) premiere = paire;
+    }
+  }
+  return premiere;
+}
+
+std::string loc_nom_cote(const loc_cote& c) { return loc_n(c.na) + "-" + loc_n(c.nb); }
+
+// The first two sides of the polygon that meet elsewhere than at the point
+// joining consecutive sides; (-1, -1) for a simple polygon.
+std::pair<int, int> loc_cotes_secants(const std::vector<loc_cote>& c) {
+  const int n = static_cast<int>(c.size());
+  return loc_paires_voisines(c, c, true, [&](int i, int j) {
+    if (j == i + 1) return loc_se_replient(c[static_cast<std::size_t>(i)], c[static_cast<std::size_t>(j)]);
+    if (i == 0 && j == n - 1) return loc_se_replient(c[static_cast<std::size_t>(j)], c[static_cast<std::size_t>(i)]);
+    return loc_se_rencontrent(c[static_cast<std::size_t>(i)], c[static_cast<std::size_t>(j)]);
+  });
+}
+
+// The first side of u (and of v) where two polygons' outlines meet.
+std::pair<int, int> loc_cotes_communs(const std::vector<loc_cote>& u, const std::vector<loc_cote>& v) {
+  return loc_paires_voisines(u, v, false, [&](int i, int j) {
+    return loc_se_rencontrent(u[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(j)]);
+  });
+}
+
+// The first point of zone `z` outside (or inside, when `dedans`) zone `autre`;
+// 0 when none. For outlines that do not meet, so that no point lies on the
+// other's boundary.
+int loc_premier_point(const vek_zone& z, const vek_zone& autre, bool dedans) {
+  for (int i = 1; i <= z.m_les_points_zone.nombre(); ++i) {
+    const vek_point& p = vek_element<vek_point>(z.m_les_points_zone, i);
+    if (autre.point_interieur_zone(p.m_y, p.m_z) == dedans) return i;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool vek_zone::controle_contour_simple(bool& erco) const {
+  const std::vector<loc_cote> c = loc_cotes(*this);
+  if (c.size() < 3) return true;
+  const auto [i, j] = loc_cotes_secants(c);
+  if (i < 0) return true;
+  vek_erreur_commande(" Contour croise de la zone " + std::string(get_nom_zone().trim()) + " : le cote " +
+                          loc_nom_cote(c[static_cast<std::size_t>(i)]) + " rencontre le cote " +
+                          loc_nom_cote(c[static_cast<std::size_t>(j)]),
+                      erco);
+  return false;
+}
+
+void vek_contour::controle_evidements(bool& erco) const {
+  const std::string contour = std::string(get_nom_zone().trim());
+  const std::vector<loc_cote> cotes = loc_cotes(*this);
+  std::vector<const vek_zone*> evidements;
+  loc_pour_sous_zones(*this, [&](const vek_zone& s) {
+    if (s.genre() == vek_genre_zone::evidement) evidements.push_back(&s);
+  });
+  for (const vek_zone* e : evidements) {
+    const std::string debut = " Evidement " + std::string(e->get_nom_zone().trim()) + " hors du contour " + contour;
+    const std::vector<loc_cote> ce = loc_cotes(*e);
+    const auto [i, j] = loc_cotes_communs(ce, cotes);
+    if (i >= 0) {
+      vek_erreur_commande(debut + " : le cote " + loc_nom_cote(ce[static_cast<std::size_t>(i)]) +
+                              " rencontre le cote " + loc_nom_cote(cotes[static_cast<std::size_t>(j)]),
+                          erco);
+    } else if (const int k = loc_premier_point(*e, *this, false); k > 0) {
+      vek_erreur_commande(debut + " : le point " +
+                              loc_n(vek_element<vek_point>(e->m_les_points_zone, k).m_numero_point) +
+                              " n est pas a l interieur du contour",
+                          erco);
+    }
+  }
+  if (erco) return;
+  // Hollows that overlap would take the same concrete out twice.
+  for (std::size_t a = 0; a < evidements.size(); ++a) {
+    for (std::size_t b = a + 1; b < evidements.size(); ++b) {
+      const vek_zone& e1 = *evidements[a];
+      const vek_zone& e2 = *evidements[b];
+      const std::string debut = " Les evidements " + std::string(e1.get_nom_zone().trim()) + " et " +
+                                std::string(e2.get_nom_zone().trim()) + " du contour " + contour +
+                                " se chevauchent";
+      const std::vector<loc_cote> c1 = loc_cotes(e1);
+      const std::vector<loc_cote> c2 = loc_cotes(e2);
+      const auto [i, j] = loc_cotes_communs(c2, c1);
+      if (i >= 0) {
+        vek_erreur_commande(debut + " : le cote " + loc_nom_cote(c2[static_cast<std::size_t>(i)]) +
+                                " rencontre le cote " + loc_nom_cote(c1[static_cast<std::size_t>(j)]),
+                            erco);
+        continue;
+      }
+      const vek_zone* dedans = &e2;
+      const vek_zone* autour = &e1;
+      int k = loc_premier_point(e2, e1, true);
+      if (k == 0) {
+        dedans = &e1;
+        autour = &e2;
+        k = loc_premier_point(e1, e2, true);
+      }
+      if (k > 0)
+        vek_erreur_commande(debut + " : le point " +
+                                loc_n(vek_element<vek_point>(dedans->m_les_points_zone, k).m_numero_point) + " de " +
+                                std::string(dedans->get_nom_zone().trim()) + " est a l interieur de " +
+                                std::string(autour->get_nom_zone().trim()),
+                            erco);
+    }
   }
 }
 

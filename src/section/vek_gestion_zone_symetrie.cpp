@@ -1,7 +1,9 @@
 // Completion of a partial zone by the section's symmetry (mirror images of its
-// points, and of its plates for a steel zone) and the collection of every zone
-// below a zone into a flat list of handles. Calls the containers, the
-// formatter and the command reader.
+// points, and of its plates for a steel zone, each numbered clear of the
+// numbers the section holds; a plate on the axis has no image) and the
+// collection of every zone below a zone into a flat list of handles. Calls the
+// containers, the formatter and the command reader.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,59 @@
 
 namespace {
 
+// The numbers a mirror image may not take: those of every point of the
+// section, and those of every plate below the zone's section-level zone (the
+// reach of the duplicate checks).
+struct loc_numeros_pris {
+  std::set<int> points;
+  std::set<int> profils;
+};
+
+void loc_ajouter_pris(const vek_zone& z, loc_numeros_pris& pris, bool points, bool profils) {
+  if (points)
+    for (int i = 1; i <= z.m_les_points_zone.nombre(); ++i)
+      pris.points.insert(vek_element<vek_point>(z.m_les_points_zone, i).m_numero_point);
+  if (profils && z.genre() == vek_genre_zone::charpente) {
+    const uef_vector& l = static_cast<const vek_charpente&>(z).m_les_profils_charpente;
+    for (int j = 1; j <= l.nombre(); ++j) pris.profils.insert(vek_element<vek_profil>(l, j).m_numero_profil);
+  }
+  for (int i = 1; i <= z.m_les_zones.nombre(); ++i) {
+    const vek_zone* s = vek_zone_de(vek_zone_liste(z.m_les_zones, i));
+    if (s != nullptr) loc_ajouter_pris(*s, pris, points, profils);
+  }
+}
+
+loc_numeros_pris loc_numeros_pris_section(const vek_zone& zone) {
+  loc_numeros_pris pris;
+  const uef_vector& zones = zone.m_p_section_mere->m_les_zones;
+  for (int i = 1; i <= zones.nombre(); ++i) {
+    const vek_zone* z = vek_zone_de(vek_zone_liste(zones, i));
+    if (z != nullptr) loc_ajouter_pris(*z, pris, true, false);
+  }
+  if (const vek_zone* haut = zone.zone_sous_section(); haut != nullptr) loc_ajouter_pris(*haut, pris, false, true);
+  return pris;
+}
+
+// The number of an image: the number shifted by the pass's offset, unless a
+// point (or plate) already holds it, as happens for numbers that differ by
+// the offset's part beyond 9999 (the points of a zone read N apart in the
+// second pass of a double symmetry); it then takes the first free number
+// counting down from 40000, between the shifted numbers and the generated
+// ones (from 40001), so that no later image or generated point meets it.
+int loc_numero_image(int numero_decale, std::set<int>& pris) {
+  int n = numero_decale;
+  if (pris.count(n) != 0) {
+    n = vek_par_numero_point_debut_automatique;
+    while (n > vek_par_numero_point_max_saisi && pris.count(n) != 0) --n;
+    if (n <= vek_par_numero_point_max_saisi) n = *pris.rbegin() + 1;
+  }
+  pris.insert(n);
+  return n;
+}
+
 // One mirroring pass: about the y axis (z negated) or about the z axis (y negated).
 void loc_passe(vek_zone& zone, bool autour_axe_y, int decalage_point, int decalage_profil, std::vector<int>& liste,
-               bool& erco) {
+               loc_numeros_pris& pris, bool& erco) {
   uef_vector& points = zone.m_les_points_zone;
   const int n = points.nombre();
   for (int k = n; k >= 1; --k) {
@@ -24,7 +76,7 @@ void loc_passe(vek_zone& zone, bool autour_axe_y, int decalage_point, int decala
     double& coordonnee = autour_axe_y ? copie.m_z : copie.m_y;
     if (coordonnee < -vek_par_precision_geometrique_point || coordonnee > vek_par_precision_geometrique_point) {
       coordonnee = -coordonnee;
-      copie.m_numero_point = stocke.m_numero_point + decalage_point;
+      copie.m_numero_point = loc_numero_image(stocke.m_numero_point + decalage_point, pris.points);
       zone.m_p_section_mere->inc_numero_courant_point_section_sc2();
       copie.m_numero_point_sc2 = zone.m_p_section_mere->get_numero_courant_point_section_sc2();
       zone.controle_duplication_point(copie, erco);
@@ -56,7 +108,11 @@ void loc_passe(vek_zone& zone, bool autour_axe_y, int decalage_point, int decala
     vek_profil profil = vek_element<vek_profil>(profils, j);
     const vek_point origine = vek_element<vek_point>(points, profil.m_ix_point_origine);
     const vek_point extremite = vek_element<vek_point>(points, profil.m_ix_point_extremite);
-    profil.m_numero_profil += decalage;
+    // A plate lying on the axis is its own image: the section holds it once.
+    if (origine.m_ix_point_sym_cible == profil.m_ix_point_origine &&
+        extremite.m_ix_point_sym_cible == profil.m_ix_point_extremite)
+      continue;
+    profil.m_numero_profil = loc_numero_image(profil.m_numero_profil + decalage, pris.profils);
     profil.m_ix_point_origine = origine.m_ix_point_sym_cible;
     profil.m_no_point_origine = origine.m_numero_point_sym_cible;
     profil.m_ix_point_extremite = extremite.m_ix_point_sym_cible;
@@ -74,14 +130,15 @@ std::vector<int> vek_zone::symetriser_zone_partielle(int symetrie, bool& erco) {
   const int n = m_les_points_zone.nombre();
   for (int i = 1; i <= n; ++i) liste.push_back(vek_element<vek_point>(m_les_points_zone, i).m_numero_point_sc2);
   const int d = vek_par_numero_point_debut_symetrie;
+  loc_numeros_pris pris = loc_numeros_pris_section(*this);
   if (symetrie == vek_par_symetrie_y) {
-    loc_passe(*this, true, d, d, liste, erco);
+    loc_passe(*this, true, d, d, liste, pris, erco);
   } else if (symetrie == vek_par_symetrie_z) {
-    loc_passe(*this, false, d, d, liste, erco);
+    loc_passe(*this, false, d, d, liste, pris, erco);
   } else if (symetrie == vek_par_symetrie_yz) {
-    loc_passe(*this, false, d, d, liste, erco);
+    loc_passe(*this, false, d, d, liste, pris, erco);
     // The second pass offsets its plates by the plate count at its start (-1 says so).
-    loc_passe(*this, true, n + d, -1, liste, erco);
+    loc_passe(*this, true, n + d, -1, liste, pris, erco);
   }
   return liste;
 }

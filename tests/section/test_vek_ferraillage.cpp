@@ -711,14 +711,15 @@ TEST_F(SectionTest, ErreursDuFerraillageEtDesProfils) {
       {"TITR 's' CONT C TITR 'c' MATE LOI " + rectangle(0.4, 0.15) +
            ferr("F", "DISP LATE STRI") + "FIN_CONT",
        {"      -  Ferraillage automatique de la zone F : aucun acier n a pu etre place"}},
-      // An outline that turns right back at point 4 (3 -> 4 -> 1 along z = 0.3):
-      // that corner has no offset point, for any layout holding its sides.
+      // An outline that turns right back at point 4 (3 -> 4 -> 1 along z = 0.3),
+      // its point 3 on its side 4-1: refused as a crossed outline when it is
+      // entered, before any layout (whose corner there would have no offset point).
       {"TITR 's' CONT C TITR 'c' MATE LOI POIN NUME 1 Y -0.125 Z 0.3 NUME 2 Y 0.125 Z -0.3 NUME 3 Y 0.125 Z 0.3 "
        "NUME 4 Y 1 Z 0.3 FIN_POIN FERR F TITR 'f' MATE HA OPTI DISP PERI STRI FIN_OPTI FIN_FERR FIN_CONT",
-       {"      -  Ferraillage automatique de la zone F : angle nul au sommet 4 du contour"}},
+       {"      -  Contour croise de la zone C : le cote 2-3 rencontre le cote 4-1"}},
       {"TITR 's' CONT C TITR 'c' MATE LOI POIN NUME 1 Y -0.125 Z 0.3 NUME 2 Y 0.125 Z -0.3 NUME 3 Y 0.125 Z 0.3 "
        "NUME 4 Y 1 Z 0.3 FIN_POIN FERR F TITR 'f' MATE HA OPTI DISP SUPE STRI FIN_OPTI FIN_FERR FIN_CONT",
-       {"      -  Ferraillage automatique de la zone F : angle nul au sommet 4 du contour"}},
+       {"      -  Contour croise de la zone C : le cote 2-3 rencontre le cote 4-1"}},
       // Spacing limits the wrong way round on a side shorter than the largest spacing.
       {"TITR 's' CONT C TITR 'c' MATE LOI " + rectangle(0.25, 0.6) + ferr("F", "DISP SUPE STRI E_MI 0.3") +
            "FIN_CONT",
@@ -758,6 +759,19 @@ TEST_F(SectionTest, ErreursDuFerraillageEtDesProfils) {
       {"TITR 's' CONT C TITR 'c' MATE LOI " + std::string("POIN CERC Y_CE 0 Z_CE 0 DIAM 0.5 NOMB 16 NUME 1 FIN_CERC "
                                                            "FIN_POIN FERR F TITR 'f' MATE HA LITS"),
        {"      - Il est interdit de definir un lit pour un contour circulaire"}},
+      // The same layer written before the circle of its outline: refused when
+      // the outline is complete, before anything enters the store.
+      {"TITR 's' CONT C TITR 'c' MATE LOI FERR F TITR 'f' MATE HA DIAM 20 LITS INFE 1 NOMB 4 FIN_LITS FIN_FERR "
+       "POIN CERC Y_CE 0 Z_CE 0 DIAM 0.5 NOMB 16 NUME 1 FIN_CERC FIN_POIN FIN_CONT",
+       {"      - Il est interdit de definir un lit pour un contour circulaire"}},
+      // ... and before a round shape.
+      {"TITR 's' CONT C TITR 'c' MATE LOI FERR F TITR 'f' MATE HA DIAM 20 LITS SUPE 1 NOMB 4 FIN_LITS FIN_FERR "
+       "CIRC DIAM 0.5 FIN_CIRC FIN_CONT",
+       {"      - Il est interdit de definir un lit pour un contour circulaire"}},
+      // An explicit layer and automatic options in one zone: the options would
+      // take the layer's face and leave it without a bar diameter.
+      {f("LITS INFE 1 NOMB 4 FIN_LITS OPTI"), {"      - les Mots clefs  LITS et OPTI sont exclusifs entre eux"}},
+      {o("DISP PERI STRI FIN_OPTI LITS"), {"      - les Mots clefs  LITS et OPTI sont exclusifs entre eux"}},
       {"TITR 's' CONT C TITR 'c' MATE LOI LITS", {"      -  Mot clef  LITS incorrect dans ce contexte"}},
       {f("LITS MILI"), {"      -  Mot clef  MILI incorrect dans ce contexte"}},
       {f("LITS SUPE 0"), {"      -  Valeur du nombre de lits maxi n\xE9gative ou nulle"}},

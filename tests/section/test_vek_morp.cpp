@@ -100,23 +100,31 @@ TEST_F(SectionTest, MorpCopieLeContourEtSesEvidements) {
   EXPECT_FALSE(m.m_les_contours.lire(1).m_element_pointe);
 }
 
-// Only the first section-level outline and its own hollows; a second "MORP"
-// appends them again; two "BRAN" items of one point each make one list.
+// Only the first section-level outline and its own hollows; two "BRAN" items
+// of one point each make one list; a closing word whose first eight letters
+// are "FIN_MORP" closes the block. A second "MORP" block is refused where it
+// is written (it would append the contours again, and the shear analysis
+// would find no node on the copies), before anything of it is read.
 TEST_F(SectionTest, MorpPremierContourSeulEtDeuxiemeBloc) {
-  ASSERT_FALSE(executer("SECT MORP2 TITR 's' CONT C1 TITR 'c' MATE LOI " + carre(0, 0, 1, 1) + "FIN_CONT " +
-                        "CONT C2 TITR 'c' MATE LOI " + carre(3, 0, 1, 5) + "EVID E2 TITR 'e' " +
-                        carre(3.25, 0.25, 0.5, 11) + "FIN_EVID FIN_CONT " +
-                        "MORP BRAN CONT C1 POIN 1 FIN_BRAN BRAN CONT C1 POIN 2 FIN_BRAN FIN_MORP "
-                        "MORP BRAN CONT C1 POIN 3 FIN_BRAN FIN_MORPHOLOGIE "
-                        "FIN_SECT FIN_VEK\n"))
-      << console_;
-  const std::vector<contour_lu> c = contours(morphologie_de("MORP2"));
-  ASSERT_EQ(c.size(), 2u);
+  const std::string debut = " TITR 's' CONT C1 TITR 'c' MATE LOI " + carre(0, 0, 1, 1) + "FIN_CONT " +
+                            "CONT C2 TITR 'c' MATE LOI " + carre(3, 0, 1, 5) + "EVID E2 TITR 'e' " +
+                            carre(3.25, 0.25, 0.5, 11) + "FIN_EVID FIN_CONT " +
+                            "MORP BRAN CONT C1 POIN 1 FIN_BRAN BRAN CONT C1 POIN 2 FIN_BRAN FIN_MORPHOLOGIE ";
+  ASSERT_FALSE(executer("SECT MORPB1" + debut + "FIN_SECT FIN_VEK\n")) << console_;
+  const std::vector<contour_lu> c = contours(morphologie_de("MORPB1"));
+  ASSERT_EQ(c.size(), 1u);
   EXPECT_EQ(c[0].nom, "C1");
-  EXPECT_EQ(c[1].nom, "C1");
-  EXPECT_EQ(c[1].points.size(), 4u);
-  EXPECT_EQ(morphologie_de("MORP2").m_les_points_branches_pendantes.nombre(), 3);
-  // A closing word whose first eight letters are "FIN_MORP" closed the second block.
+  EXPECT_EQ(c[0].points.size(), 4u);
+  EXPECT_EQ(morphologie_de("MORPB1").m_les_points_branches_pendantes.nombre(), 2);
+
+  ASSERT_TRUE(executer("SECT MORPB2" + debut + "MORP BRAN CONT C1 POIN 3 FIN_BRAN FIN_MORP FIN_SECT FIN_VEK\n"));
+  const std::string ligne = "        - Repetition interdite du mot clef:MORP";
+  EXPECT_TRUE(ligne_console(ligne)) << console_;
+  EXPECT_NE(erreurs().find(ligne + "\n"), std::string::npos);
+  // Nothing of the second block was read: one copy of the contours, the first block's branches.
+  EXPECT_EQ(contours(morphologie_de("MORPB2")).size(), 1u);
+  EXPECT_EQ(morphologie_de("MORPB2").m_les_points_branches_pendantes.nombre(), 2);
+  EXPECT_FALSE(ligne_console("      -  Mot clef  BRAN incorrect dans ce contexte")) << console_;
 }
 
 // A vertex named twice among the nodes and branches is reported, with the

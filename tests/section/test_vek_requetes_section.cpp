@@ -165,11 +165,17 @@ TEST_F(RequetesTest, NomQuAucuneSectionNePorte) {
   EXPECT_EQ(fichier.find("Vek_Get_pt_charpente_externe"), fichier.rfind("Vek_Get_pt_charpente_externe"));
 }
 
+// A section of tendon groups alone has no main material: it is refused at
+// "FIN_SECT" (it stays registered, as a failed section does, and the run
+// stops after its command); the query itself still treats it as impossible.
 TEST_F(RequetesTest, SectionDeCablesSansMateriauPrincipal) {
-  ASSERT_FALSE(
+  ASSERT_TRUE(
       executer("SECT REQ_CABLES TITR 's' PREC P TITR 'p' MATE T1860 AIRE 150 POIN NUME 1 Y 0 Z 0 FIN_POIN "
                "FIN_PREC FIN_SECT FIN_VEK\n"))
       << console_;
+  const std::string refus =
+      "      -  La section REQ_CABLES ne comporte aucun contour ni aucune charpente : pas de materiau principal";
+  EXPECT_NE(console_.find("\n" + refus + "\n"), std::string::npos) << console_;
   const resultat_processus r = executer_dans_processus([] { vek_get_nom_materiau_principal_section("REQ_CABLES"); });
   EXPECT_EQ(r.statut, 1);
   EXPECT_EQ(r.sortie, console_impossible("VEK_Get_nom_materiau_principal_section :  Cas impossible 2"));
@@ -189,7 +195,7 @@ TEST_F(RequetesTest, ContrainteLimiteDesCables) {
   ASSERT_FALSE(
       executer("SECT REQ_T1770 TITR 's' PREC P TITR 'p' MATE T1770 AIRE 150 POIN NUME 1 Y 0 Z 0 FIN_POIN "
                "FIN_PREC PREC Q TITR 'q' MATE LOI AIRE 150 POIN NUME 2 Y 1 Z 0 FIN_POIN FIN_PREC "
-               "FIN_SECT FIN_VEK\n"))
+               "CONT C TITR 'c' MATE LOI " + carre(-1, -1, 3, 11) + "FIN_CONT FIN_SECT FIN_VEK\n"))
       << console_;
   EXPECT_EQ(vek_contrainte_limite_precontrainte_section("REQ_T1770", "P"), 0.800000011920929 * 1770);
   EXPECT_LT(0.800000011920929 * 1770, 0.8999999761581421 * 1600);

@@ -117,10 +117,12 @@ TEST_F(SectionTest, NomDeZoneRepeteDansLaListeAPlat) {
   EXPECT_EQ(noms_zones(vek_get_pt_section("REPETE")->m_toutes_les_zones_de_la_section), (std::vector<std::string>{"A1", "A2", "ZA", "A1", "B"}));
 }
 
+// A bar outside its outline is only a warning (a hollow outside its outline
+// is refused: it would take out concrete that is not there).
 TEST_F(SectionTest, PointHorsDeSaZoneMereAvertitSeulement) {
   ASSERT_FALSE(executer("SECT HORS TITR 's' CONT ZA TITR 'a' MATE LOI " + carre(0, 0, 1, 1) +
-                        "EVID H TITR 'h' POIN NUME 12 Y 0.5 Z 0.5 NUME 13 Y 2 Z 0.5 NUME 14 Y 0.5 Z 0.8 FIN_POIN "
-                        "FIN_EVID FIN_CONT FIN_SECT FIN_VEK\n"))
+                        "FERR H TITR 'h' MATE HA DIAM 20 POIN NUME 12 Y 0.5 Z 0.5 NUME 13 Y 2 Z 0.5 NUME 14 Y 0.5 "
+                        "Z 0.8 FIN_POIN FIN_FERR FIN_CONT FIN_SECT FIN_VEK\n"))
       << console_;
   EXPECT_TRUE(ligne_console("      - ATTENTION : Point No: 13 hors de la zone mere")) << console_;
   EXPECT_FALSE(ligne_console("      - ATTENTION : Point No: 12 hors de la zone mere"));
@@ -307,9 +309,11 @@ TEST_F(SectionTest, CoincidenceAvecUneAutreZoneAvertitSaufDansUneGaine) {
   EXPECT_EQ(console_.find("Existe deja geometriquement dans la zone : G"), std::string::npos);
 }
 
+// The points of lines, arcs and circles, gathered in one zone of ducts (an
+// outline of them all would cross itself), read before the outline around them.
 TEST_F(SectionTest, LignesArcsEtCercles) {
   ASSERT_FALSE(executer(
-      "SECT LIG TITR 's' CONT ZA TITR 'a' MATE LOI POIN "
+      "SECT LIG TITR 's' CONT ZA TITR 'a' MATE LOI GAIN G TITR 'g' DIAM 50 POIN "
       "DROI Y_OR 0 Z_OR 0 Y_EX 1 Z_EX 0 NOMB 5 NUME 11 FIN_DROI "
       "DROI Y_OR 0 Z_OR 1 Y_EX 1 Z_EX 1 NOMB 5 NUME 21 ORIG FIN_DROI "
       "DROI Y_OR 0 Z_OR 2 Y_EX 1 Z_EX 2 NOMB 5 NUME 31 EXTR FIN_DROI "
@@ -317,9 +321,9 @@ TEST_F(SectionTest, LignesArcsEtCercles) {
       "DROI Y_OR 0 Z_OR 3 Y_EX 1 Z_EX 3 NOMB 4 NUME 9996 FIN_DROI "
       "CERC Y_CE 10 Z_CE 10 DIAM 2 NOMB 4 NUME 51 FIN_CERC "
       "ARC Y_CE 20 Z_CE 20 DIAM 2 ORIG 0 EXTR 90 NOMB 3 NUME 61 FIN_ARC "
-      "FIN_POIN FIN_CONT FIN_SECT FIN_VEK\n"))
+      "FIN_POIN FIN_GAIN " + carre(-1, -1, 30, 101) + "FIN_CONT FIN_SECT FIN_VEK\n"))
       << console_;
-  const std::vector<point_lu> p = points_zone(*zone_nommee("LIG", "ZA"));
+  const std::vector<point_lu> p = points_zone(*zone_nommee("LIG", "G"));
   std::vector<int> numeros;
   for (const auto& x : p) numeros.push_back(x.numero);
   EXPECT_EQ(numeros, (std::vector<int>{11, 12, 13, 14, 15, 22, 23, 24, 25, 31, 32, 33, 34, 41, 9996, 9997, 9998, 9999,
@@ -340,7 +344,7 @@ TEST_F(SectionTest, LignesArcsEtCercles) {
   EXPECT_NEAR(p[24].y, 20, 1e-15);
   EXPECT_NEAR(p[24].z, 21, 1e-15);
   // Store numbers follow the order in which the points were made.
-  EXPECT_EQ(vek_element<vek_point>(zone_nommee("LIG", "ZA")->m_les_points_zone, 25).m_numero_point_sc2, 25);
+  EXPECT_EQ(vek_element<vek_point>(zone_nommee("LIG", "G")->m_les_points_zone, 25).m_numero_point_sc2, 25);
 }
 
 TEST_F(SectionTest, CercleDUnContourFixeSonDiametre) {

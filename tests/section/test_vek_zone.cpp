@@ -225,7 +225,9 @@ TEST_F(SectionTest, EtalementDePointsEntreDeuxEcartements) {
     vek_point b = e;
     b.m_y = c.longueur;
     b.m_z = z0;
-    z.creer_points_sur_segment(a, b, c.dmin, c.dmax, c.origine, c.extremite);
+    bool erco = false;
+    z.creer_points_sur_segment(a, b, c.dmin, c.dmax, c.origine, c.extremite, erco);
+    EXPECT_FALSE(erco);
     const auto p = points_zone(z);
     ASSERT_EQ(p.size(), c.y.size()) << c.dmax;
     for (std::size_t i = 0; i < p.size(); ++i) {
@@ -239,12 +241,23 @@ TEST_F(SectionTest, EtalementDePointsEntreDeuxEcartements) {
   // Another section starts again at 40001.
   vek_section& t = nouvelle_section("ETAL2");
   vek_zone& z = zone_attachee(t, t, "CONT", "A");
-  z.creer_points_sur_segment(o, e, 0.05, 0.5, true, true);
+  bool erco = false;
+  z.creer_points_sur_segment(o, e, 0.05, 0.5, true, true, erco);
+  EXPECT_FALSE(erco);
   EXPECT_EQ(points_zone(z)[0].numero, 40001);
-  // A point spread onto one already there is an internal impossibility.
-  const resultat_processus r = executer_dans_processus([&] { z.creer_points_sur_segment(o, e, 0.05, 0.5, true, false); });
-  EXPECT_EQ(r.statut, 1);
-  EXPECT_NE(r.sortie.find(" Duplication de point : prevenir le gestionnaire"), std::string::npos);
+  // A point spread onto one already there is the duplicate check's command
+  // error, and the spreading stops at it: the bars after it would only repeat
+  // the report.
+  ::testing::internal::CaptureStdout();
+  z.creer_points_sur_segment(o, e, 0.05, 0.5, true, false, erco);
+  plt_vider_tout();
+  const std::string sortie = ::testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(erco);
+  const std::string ligne =
+      "\n      - le point 40004 Existe deja geometriquement dans la zone : A sous le numero : 40001 (Distance:0.0000)\n";
+  EXPECT_NE(sortie.find(ligne), std::string::npos) << sortie;
+  EXPECT_EQ(sortie.find("Existe deja"), sortie.rfind("Existe deja")) << sortie;  // reported once
+  EXPECT_EQ(points_zone(z).size(), 4u);  // the three of the first spreading and the one reported
   // A minimum above the maximum on a segment shorter than both: the maximum is not met.
   const resultat_processus r3 = executer_dans_processus([&] {
     vek_point b = o;
@@ -252,7 +265,8 @@ TEST_F(SectionTest, EtalementDePointsEntreDeuxEcartements) {
     b.m_z = 5;
     vek_point a = o;
     a.m_z = 5;
-    z.creer_points_sur_segment(a, b, 0.3, 0.2, true, true);
+    bool e = false;
+    z.creer_points_sur_segment(a, b, 0.3, 0.2, true, true, e);
   });
   EXPECT_NE(r3.sortie.find("VEK_Creer_points_sur_segment :  Distance maximale non verifiee cas 3"), std::string::npos);
 }
@@ -332,6 +346,46 @@ TEST_F(SectionTest, ParametreDesBarresBitABit) {
   EXPECT_EQ(vek_aire_position_ferraillage(1073741824, 0.02),
             static_cast<double>(static_cast<float>(-2147483648.0) * static_cast<float>(3.141592653589793 / 2)) * d2 /
                 4);
+}
+
+// A polygon is simple when its sides meet only end to end: a side continued
+// straight by the next is simple; a crossing, a point on another side, a side
+// folding back along the previous one are not, and the first two sides that
+// meet (in side order) are named by their point numbers.
+TEST_F(SectionTest, ContoursSimplesEtCroises) {
+  vek_section& s = nouvelle_section("SIMPLE");
+  const struct {
+    std::initializer_list<point_lu> points;
+    const char* ligne;  // the error line, or nothing for a simple polygon
+  } cas[] = {
+      {{{1, 0, 0}, {2, 1, 0}, {3, 1, 1}, {4, 0, 1}}, nullptr},
+      {{{1, 0, 0}, {2, 0.5, 0}, {3, 1, 0}, {4, 1, 1}, {5, 0, 1}}, nullptr},
+      {{{1, 0, 0}, {2, 1, 0}, {3, 0.5, 2}}, nullptr},
+      // The two diagonals of a bow tie.
+      {{{1, 0, 0}, {2, 1, 1}, {3, 1, 0}, {4, 0, 1}}, " Contour croise de la zone Z : le cote 1-2 rencontre le cote 3-4"},
+      // Point 4 on side 1-2.
+      {{{1, 0, 0}, {2, 2, 0}, {3, 2, 2}, {4, 1, 0}}, " Contour croise de la zone Z : le cote 1-2 rencontre le cote 3-4"},
+      // Side 4-5 back along side 3-4.
+      {{{1, 0, 0}, {2, 2, 0}, {3, 2, 1}, {4, 1, 1}, {5, 1.5, 1}},
+       " Contour croise de la zone Z : le cote 3-4 rencontre le cote 4-5"},
+      // Three points on a line: the closing side runs back over the others.
+      {{{1, 0, 0}, {2, 1, 0}, {3, 2, 0}}, " Contour croise de la zone Z : le cote 1-2 rencontre le cote 3-1"},
+  };
+  for (const auto& c : cas) {
+    vek_zone& z = zone_attachee(s, s, "CONT", "Z");
+    ajouter(z, c.points);
+    bool erco = false;
+    ::testing::internal::CaptureStdout();
+    const bool simple = z.controle_contour_simple(erco);
+    plt_vider_tout();
+    const std::string sortie = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(simple, c.ligne == nullptr) << sortie;
+    EXPECT_EQ(erco, c.ligne != nullptr);
+    if (c.ligne != nullptr) {
+      EXPECT_NE(sortie.find("\n      - " + std::string(c.ligne) + "\n"), std::string::npos) << sortie;
+    }
+    s.m_les_zones.supprimer(1, 1);  // the next case's points alone in the section
+  }
 }
 
 TEST_F(SectionTest, AiresSigneesEtPointsInterieurs) {

@@ -1,0 +1,310 @@
+// Section input run through the whole program: what the section command
+// refuses as a command error of its own (never an internal stop, never a
+// wrong number with status 0), and the input close to it that it accepts, with
+// the properties of the note checked against closed forms.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commun/execution_vek.hpp"
+#include "commun/lignes_commandes.hpp"
+#include "commun/textes_test.hpp"
+
+namespace {
+
+// Materials and sections are named apart from those of the other tests of the
+// program (a run in a child process starts from the registries of the parent).
+const std::string materiaux =
+    "MATE BETO C30S FCK 30 PREC NON TITR 'c' FIN_MATE\n"
+    "MATE ACIE HAS FYK 500 TITR 'a' FIN_MATE\n"
+    "MATE PREC T15S FPK 1860 FP01 1640 TITR 'p' FIN_MATE\n"
+    "MATE CHAR S355S FY 355 FU 510 TITR 's' FIN_MATE\n";
+
+// The "POIN" block of the polygon of points (y, z) numbered from n.
+std::string points(const std::vector<std::pair<double, double>>& p, int n) {
+  std::ostringstream s;
+  s << "POIN";
+  for (const auto& [y, z] : p) s << " NUME " << n++ << " Y " << y << " Z " << z;
+  s << " FIN_POIN ";
+  return s.str();
+}
+
+// A rectangle from (y0, z0), width l and height h, counter-clockwise, points n to n + 3.
+std::string rectangle(double y0, double z0, double l, double h, int n) {
+  return points({{y0, z0}, {y0 + l, z0}, {y0 + l, z0 + h}, {y0, z0 + h}}, n);
+}
+
+// The concrete outline C of a 0.4 x 0.6 beam centred on the origin, holding `dedans`.
+std::string poutre(const std::string& dedans) {
+  return "SECT SR1 TITR 'Poutre' CONT C TITR 'b' MATE C30S " + rectangle(-0.2, -0.3, 0.4, 0.6, 1) + dedans +
+         " FIN_CONT FIN_SECT";
+}
+
+// The lines of a text without their trailing blanks (the console loses them).
+std::vector<std::string> lignes_sans_blancs(const std::string& texte) {
+  std::vector<std::string> r;
+  for (std::string l : lignes_de(texte)) {
+    while (!l.empty() && l.back() == ' ') l.pop_back();
+    r.push_back(l);
+  }
+  return r;
+}
+
+// The command errors of a unit: its lines of blanks and "- " (five or seven
+// blanks, after the record's own), warnings left out.
+std::vector<std::string> erreurs_de(const std::vector<std::string>& lignes) {
+  std::vector<std::string> r;
+  for (const std::string& l : lignes) {
+    const std::size_t p = l.find_first_not_of(' ');
+    if (p != std::string::npos && p >= 6 && l.compare(p, 2, "- ") == 0 && l.compare(p, 11, "- ATTENTION") != 0)
+      r.push_back(l);
+  }
+  return r;
+}
+
+struct cas_refus {
+  const char* quoi;
+  std::string commandes;
+  std::string ligne;  // the one error line, as the error file holds it
+};
+
+// Each refusal: status 1, one header and exactly the expected error line in
+// the error file and on the console, nothing of an internal stop, and the run
+// ended after the command (the listing that follows it is not made).
+TEST(SaisiesSection, RefusEnErreurDeCommande) {
+  const std::string sup = "FERR SUP TITR 's' MATE HAS OPTI DISP SUPE STRI ";
+  const cas_refus cas[] = {
+      // Automatic bars within 1 mm of each other: reported once, at the first.
+      {"espacement max sous 1 mm", poutre(sup + "E_MA 0.0009 FIN_OPTI FIN_FERR"),
+       "      - le point 40002 Existe deja geometriquement dans la zone : SUP sous le numero : 40001 "
+       "(Distance:0.0009)"},
+      {"deux lits a 0.5 mm", poutre(sup + "LITS 2 DIST 0.5 FIN_OPTI FIN_FERR"),
+       "      - le point 40004 Existe deja geometriquement dans la zone : SUP sous le numero : 40001 "
+       "(Distance:0.0005)"},
+      // 0.12 m of lower line once offset, 400 bars: gaps of 0.3 mm at the rebuild.
+      {"lit de 400 barres sur un petit cote",
+       "SECT SR1 TITR 'Poutre' CONT C TITR 'b' MATE C30S " + rectangle(-0.1, -0.3, 0.2, 0.6, 1) +
+           "FERR INF TITR 'i' MATE HAS DIAM 20 LITS INFE 1 NOMB 400 FIN_LITS FIN_FERR FIN_CONT FIN_SECT",
+       "      - le point 40004 Existe deja geometriquement dans la zone : INF sous le numero : 40003 "
+       "(Distance:0.0003)"},
+      {"section de cables seuls",
+       "SECT SR1 TITR 'Cables' PREC P TITR 'p' MATE T15S AIRE 150 POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.1 Z 0 FIN_POIN "
+       "FIN_PREC FIN_SECT",
+       "      -  La section SR1 ne comporte aucun contour ni aucune charpente : pas de materiau principal"},
+      {"lit et options", poutre("FERR F TITR 'f' MATE HAS LITS INFE 1 NOMB 4 FIN_LITS OPTI"),
+       "      - les Mots clefs  LITS et OPTI sont exclusifs entre eux"},
+      {"lit ecrit avant le cercle du contour",
+       "SECT SR1 TITR 'Rond' CONT C TITR 'b' MATE C30S FERR F TITR 'f' MATE HAS DIAM 20 LITS INFE 1 NOMB 4 "
+       "FIN_LITS FIN_FERR POIN CERC Y_CE 0 Z_CE 0 DIAM 0.5 NOMB 16 NUME 1 FIN_CERC FIN_POIN FIN_CONT FIN_SECT",
+       "      - Il est interdit de definir un lit pour un contour circulaire"},
+      // Outlines whose sides meet.
+      {"contour croise", "SECT SR1 TITR 'x' CONT C TITR 'b' MATE C30S " +
+                             points({{0, 0}, {3, 0}, {0, 1}, {1, 1}}, 1) + "FIN_CONT FIN_SECT",
+       "      -  Contour croise de la zone C : le cote 2-3 rencontre le cote 4-1"},
+      {"contour qui revient sur lui-meme", "SECT SR1 TITR 'x' CONT C TITR 'b' MATE C30S " +
+                                               points({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1.5, 1}}, 1) +
+                                               "FIN_CONT FIN_SECT",
+       "      -  Contour croise de la zone C : le cote 3-4 rencontre le cote 4-5"},
+      {"evidement croise",
+       poutre("EVID E TITR 'e' " + points({{-0.1, -0.1}, {0.1, 0.1}, {0.1, -0.1}, {-0.1, 0.1}}, 11) + "FIN_EVID"),
+       "      -  Contour croise de la zone E : le cote 11-12 rencontre le cote 13-14"},
+      // A half outline that runs below its axis: its image folds back onto it.
+      {"demi-contour croise par sa symetrie",
+       "SECT SR1 TITR 'x' SYME Y CONT C TITR 'b' MATE C30S PART " +
+           points({{0.2, 0}, {0.2, 0.4}, {-0.2, 0.4}, {-0.2, -0.1}}, 1) + "FIN_CONT FIN_SECT",
+       "      -  Contour croise de la zone C : le cote 3-4 rencontre le cote 4-10003"},
+      // Hollows not inside their outline.
+      {"evidement plus grand", poutre("EVID E TITR 'e' " + rectangle(-1, -1, 2, 2, 11) + "FIN_EVID"),
+       "      -  Evidement E hors du contour C : le point 11 n est pas a l interieur du contour"},
+      {"evidement egal", poutre("EVID E TITR 'e' " + rectangle(-0.2, -0.3, 0.4, 0.6, 11) + "FIN_EVID"),
+       "      -  Evidement E hors du contour C : le cote 11-12 rencontre le cote 1-2"},
+      {"evidement a cheval", poutre("EVID E TITR 'e' " + rectangle(0.1, -0.1, 0.2, 0.2, 11) + "FIN_EVID"),
+       "      -  Evidement E hors du contour C : le cote 11-12 rencontre le cote 2-3"},
+      {"evidement ecrit avant le contour",
+       "SECT SR1 TITR 'Poutre' CONT C TITR 'b' MATE C30S EVID E TITR 'e' " + rectangle(0.3, 0, 0.1, 0.1, 11) +
+           "FIN_EVID " + rectangle(-0.2, -0.3, 0.4, 0.6, 1) + "FIN_CONT FIN_SECT",
+       "      -  Evidement E hors du contour C : le point 11 n est pas a l interieur du contour"},
+      {"evidements qui se chevauchent",
+       poutre("EVID E1 TITR 'e' " + rectangle(-0.1, -0.1, 0.2, 0.2, 11) + "FIN_EVID EVID E2 TITR 'e' " +
+              rectangle(0, -0.05, 0.15, 0.1, 21) + "FIN_EVID"),
+       "      -  Les evidements E1 et E2 du contour C se chevauchent : le cote 21-22 rencontre le cote 12-13"},
+      {"evidement dans un evidement",
+       poutre("EVID E1 TITR 'e' " + rectangle(-0.15, -0.2, 0.3, 0.4, 11) + "FIN_EVID EVID E2 TITR 'e' " +
+              rectangle(-0.05, -0.05, 0.1, 0.1, 21) + "FIN_EVID"),
+       "      -  Les evidements E1 et E2 du contour C se chevauchent : le point 21 de E2 est a l interieur de E1"},
+      // One morphology per section.
+      {"deux blocs MORP", poutre("") + "\nSECT SR2 TITR 'm' CONT C TITR 'b' MATE C30S " +
+                              rectangle(0, 0, 1, 1, 1) + "FIN_CONT MORP BRAN CONT C POIN 1 FIN_BRAN FIN_MORP "
+                              "MORP BRAN CONT C POIN 2 FIN_BRAN FIN_MORP FIN_SECT",
+       "        - Repetition interdite du mot clef:MORP"},
+  };
+  for (const auto& c : cas) {
+    const execution_vek e = executer_vek(materiaux + en_lignes(c.commandes) + "\nEDIT SECT TOUT");
+    EXPECT_EQ(e.statut, 1) << c.quoi << "\n" << e.console;
+    const std::vector<std::string> err = lignes_de(e.err);
+    EXPECT_EQ(erreurs_de(err), std::vector<std::string>{c.ligne}) << c.quoi << "\n" << e.err;
+    EXPECT_EQ(lignes_avec(e.err, "Erreur de commande").size(), 1u) << c.quoi;
+    EXPECT_EQ(std::count(err.begin(), err.end(), " Erreur de commande : "), 1) << c.quoi;
+    EXPECT_EQ(erreurs_de(lignes_sans_blancs(e.console)), std::vector<std::string>{c.ligne}) << c.quoi;
+    for (const std::string& texte : {e.console, e.err}) {
+      EXPECT_EQ(texte.find("GESTIONNAIRE"), std::string::npos) << c.quoi;
+      EXPECT_EQ(texte.find("gestionnaire"), std::string::npos) << c.quoi;
+      EXPECT_EQ(texte.find("Cas impossible"), std::string::npos) << c.quoi;
+    }
+    EXPECT_EQ(e.err.find("Execution de Vek terminee"), std::string::npos) << c.quoi;
+    EXPECT_EQ(e.txt.find("Section : SR1"), std::string::npos) << c.quoi;  // no listing after the error
+    EXPECT_NE(e.console.find(" FIN DE L EXECUTION"), std::string::npos) << c.quoi;
+  }
+}
+
+// ---- Accepted sections and their properties
+
+// The number printed after `etiquette` in the first line of `texte` from
+// position `depuis` that starts with it; NaN when there is none.
+double valeur_apres(const std::string& texte, const std::string& etiquette, std::size_t depuis = 0) {
+  const std::size_t p = texte.find("\n" + etiquette, depuis);
+  if (p == std::string::npos) return std::nan("");
+  return std::strtod(texte.c_str() + p + 1 + etiquette.size(), nullptr);
+}
+
+// The value of a line of the block of characteristics whose title begins with `titre`.
+double caracteristique(const std::string& txt, const std::string& titre, const std::string& etiquette) {
+  const std::size_t p = txt.find(titre);
+  if (p == std::string::npos) return std::nan("");
+  return valeur_apres(txt, etiquette, p);
+}
+
+const std::string brutes = "Caract\xE9ristiques brutes";
+const std::string homogeneisees = "Caract\xE9ristiques homogeneisees";
+
+// Signed area of a polygon (shoelace), m2.
+double aire_polygone(const std::vector<std::pair<double, double>>& p) {
+  double s = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const auto& [y1, z1] = p[i];
+    const auto& [y2, z2] = p[(i + 1) % p.size()];
+    s += y1 * z2 - z1 * y2;
+  }
+  return s / 2;
+}
+
+// Relative closeness of a value printed with five significant digits.
+void attendre_proche(double lu, double attendu, const char* quoi) {
+  EXPECT_NEAR(lu, attendu, 6e-5 * std::abs(attendu)) << quoi;
+}
+
+// `attendues` are among `lignes`, in this order.
+::testing::AssertionResult dans_l_ordre(const std::vector<std::string>& lignes,
+                                        const std::vector<std::string>& attendues) {
+  std::size_t i = 0;
+  for (const std::string& a : attendues) {
+    while (i < lignes.size() && lignes[i] != a) ++i;
+    if (i == lignes.size()) return ::testing::AssertionFailure() << "ligne absente ou hors d'ordre : [" << a << "]";
+    ++i;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+void attendre_execution_normale(const execution_vek& e) {
+  EXPECT_EQ(e.statut, 0) << e.console;
+  EXPECT_NE(e.err.find("Execution de Vek terminee"), std::string::npos) << e.err;
+  EXPECT_EQ(e.console.find("Existe deja"), std::string::npos) << e.console;
+}
+
+// A quarter of a 0.4 x 0.6 beam with two bars 0.1 m apart (numbers 11 and 13):
+// the second image of bar 11 would take 11 + 2 + 9999, the number of the
+// first image of bar 13; it takes the free 40000 and the others keep theirs.
+TEST(SaisiesSection, QuartDePoutreAvecDeuxBarres) {
+  const execution_vek e = executer_vek(
+      materiaux + en_lignes(
+      "SECT SQUART TITR 'Quart' SYME YZ CONT C TITR 'b' MATE C30S PART POIN NUME 1 Y 0.2 Z 0 NUME 2 Y 0.2 Z 0.3 "
+      "NUME 3 Y 0 Z 0.3 FIN_POIN FERR F TITR 'f' MATE HAS DIAM 20 PART POIN NUME 11 Y 0.15 Z 0.25 "
+      "NUME 13 Y 0.05 Z 0.25 FIN_POIN FIN_FERR FIN_CONT FIN_SECT") + "\nEDIT SECT SQUART");
+  attendre_execution_normale(e);
+  EXPECT_TRUE(dans_l_ordre(lignes_de(e.txt), {"        > Point : 11              Y:0.1500          Z:0.2500",
+                                          "        > Point : 13              Y:0.0500          Z:0.2500",
+                                          "        > Point : 10012           Y:-0.0500         Z:0.2500",
+                                          "        > Point : 10010           Y:-0.1500         Z:0.2500",
+                                          "        > Point : 20011           Y:-0.1500         Z:-0.2500",
+                                          "        > Point : 20013           Y:-0.0500         Z:-0.2500",
+                                          "        > Point : 10014           Y:0.0500          Z:-0.2500",
+                                          "        > Point : 40000           Y:0.1500          Z:-0.2500"}))
+      << e.txt;
+  // The whole outline, the quarter mirrored about z then about y.
+  const double a = aire_polygone({{0.2, 0}, {0.2, 0.3}, {0, 0.3}, {-0.2, 0.3}, {-0.2, 0}, {-0.2, -0.3}, {0, -0.3},
+                                  {0.2, -0.3}});
+  EXPECT_NEAR(a, 0.24, 1e-15);
+  attendre_proche(caracteristique(e.txt, brutes, "    - Aire      (m2) : "), a, "aire brute");
+  // Homogenised with n = 15: the eight bars of 20 mm added 15 times.
+  const double barres = 8 * 3.141592653589793 * 0.02 * 0.02 / 4;
+  attendre_proche(caracteristique(e.txt, homogeneisees, "    - Aire      (m2) : "), a + 15 * barres,
+                  "aire homogeneisee");
+}
+
+// Half an I of steel plates, its web on the axis of symmetry: the web is its
+// own image and counts once. Flanges b x tf at z = 0 and h, web h x tw.
+TEST(SaisiesSection, DemiIAmeSurLAxe) {
+  const execution_vek e = executer_vek(
+      materiaux + en_lignes(
+      "SECT SDEMI TITR 'Demi I' SYME Z CHAR ACI TITR 'acier' MATE S355S PART POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.1 Z 0 "
+      "NUME 3 Y 0 Z 0.4 NUME 4 Y 0.1 Z 0.4 FIN_POIN PROF NUME 1 ORIG 1 EXTR 2 EPAI 10 NUME 2 ORIG 1 EXTR 3 EPAI 8 "
+      "NUME 3 ORIG 3 EXTR 4 EPAI 10 FIN_PROF FIN_CHAR FIN_SECT") + "\nEDIT SECT SDEMI");
+  attendre_execution_normale(e);
+  const double b = 0.2, h = 0.4, tf = 0.010, tw = 0.008;
+  const double aire = 2 * b * tf + h * tw;
+  attendre_proche(valeur_apres(e.txt, "    - Aire Charpente: "), aire, "aire des profils");
+  attendre_proche(caracteristique(e.txt, brutes, "    - Aire      (m2) : "), aire, "aire brute");
+  // Thin plates: flanges on their lines, the web's own inertia about y only.
+  attendre_proche(caracteristique(e.txt, brutes, "    - Inertie y (m4) : "),
+                  2 * b * tf * (h / 2) * (h / 2) + tw * h * h * h / 12, "inertie y");
+  attendre_proche(caracteristique(e.txt, brutes, "    - Inertie z (m4) : "), 2 * tf * b * b * b / 12, "inertie z");
+  // The plate on the axis has no image: five plates, not six.
+  EXPECT_EQ(lignes_avec(e.txt, "    - Profil : ").size(), 5u) << e.txt;
+}
+
+// A quarter of a steel box 2a x 2b (flange plate 1, web plate 5): the second
+// image of plate 1 would take 1 + 4 + 9999, the first image of plate 5; it
+// takes 40000. Area 4 a tf + 4 b tw, inertias of the thin box.
+TEST(SaisiesSection, QuartDeCaissonAcier) {
+  const execution_vek e = executer_vek(
+      materiaux + en_lignes(
+      "SECT SCAIS TITR 'Quart de caisson' SYME YZ CHAR K TITR 'acier' MATE S355S PART POIN NUME 1 Y 0 Z 0.25 "
+      "NUME 2 Y 0.15 Z 0.25 NUME 3 Y 0.15 Z 0 FIN_POIN PROF NUME 1 ORIG 1 EXTR 2 EPAI 12 NUME 5 ORIG 3 EXTR 2 "
+      "EPAI 8 FIN_PROF FIN_CHAR FIN_SECT") + "\nEDIT SECT SCAIS");
+  attendre_execution_normale(e);
+  EXPECT_EQ(lignes_avec(e.txt, "    - Profil : 40000 ").size(), 1u) << e.txt;
+  const double a = 0.15, b = 0.25, tf = 0.012, tw = 0.008;
+  attendre_proche(valeur_apres(e.txt, "    - Aire Charpente: "), 4 * a * tf + 4 * b * tw, "aire des profils");
+  attendre_proche(caracteristique(e.txt, brutes, "    - Aire      (m2) : "), 4 * a * tf + 4 * b * tw, "aire brute");
+  attendre_proche(caracteristique(e.txt, brutes, "    - Inertie y (m4) : "),
+                  4 * a * tf * b * b + 2 * tw * (2 * b) * (2 * b) * (2 * b) / 12, "inertie y");
+  attendre_proche(caracteristique(e.txt, brutes, "    - Inertie z (m4) : "),
+                  2 * tf * (2 * a) * (2 * a) * (2 * a) / 12 + 4 * b * tw * a * a, "inertie z");
+}
+
+// A quarter outline holding a quarter hollow, both completed by the double
+// symmetry: the hollow is checked against the whole outline, inside which
+// its points on the axes lie.
+TEST(SaisiesSection, QuartDeCaissonBetonEvide) {
+  const execution_vek e = executer_vek(
+      materiaux + en_lignes("SECT SQE TITR 'Quart evide' SYME YZ CONT C TITR 'b' MATE C30S PART " +
+                            points({{0.3, 0}, {0.3, 0.5}, {0, 0.5}}, 1) + "EVID E TITR 'e' PART " +
+                            points({{0.1, 0}, {0.1, 0.2}, {0, 0.2}}, 11) + "FIN_EVID FIN_CONT FIN_SECT") +
+      "\nEDIT SECT SQE");
+  attendre_execution_normale(e);
+  const double contour = aire_polygone({{0.3, 0}, {0.3, 0.5}, {0, 0.5}, {-0.3, 0.5}, {-0.3, 0}, {-0.3, -0.5},
+                                        {0, -0.5}, {0.3, -0.5}});
+  const double creux = aire_polygone({{0.1, 0}, {0.1, 0.2}, {0, 0.2}, {-0.1, 0.2}, {-0.1, 0}, {-0.1, -0.2},
+                                      {0, -0.2}, {0.1, -0.2}});
+  EXPECT_NEAR(contour - creux, 0.52, 1e-15);
+  attendre_proche(caracteristique(e.txt, brutes, "    - Aire      (m2) : "), contour - creux, "aire brute");
+  attendre_proche(caracteristique(e.txt, brutes, "    - Inertie y (m4) : "),
+                  0.6 * 1.0 * 1.0 * 1.0 / 12 - 0.2 * 0.4 * 0.4 * 0.4 / 12, "inertie y");
+}
+
+}  // namespace
