@@ -41,8 +41,6 @@ const std::string sections_formes =
     "SECT C2 TITR 'deux contours'\n" + contour("CA", 0) + "FIN_CONT\n" + contour("CB", 2) + "FIN_CONT\nFIN_SECT\n" +
     "SECT KC TITR 'charpente et contour'\n" + contour("CA", 0) + "FIN_CONT\n" + charpente + "FIN_SECT\n" +
     "SECT KI TITR 'charpente dans un contour'\n" + contour("CA", 0) + charpente + "FIN_CONT\nFIN_SECT\n" +
-    "SECT F TITR 'cables seuls'\nPREC P TITR 'p' MATE T15S AIRE 150 POIN NUME 61 Y 0 Z 0 FIN_POIN FIN_PREC\n"
-    "FIN_SECT\n"
     "SECT KL TITR 'points libres'\nCHAR K TITR 'k' MATE S355 POIN NUME 51 Y 0 Z 0 NUME 52 Y 1 Z 0 NUME 53 Y 1 Z 1\n"
     "NUME 54 Y 0 Z 1 FIN_POIN PROF NUME 1 ORIG 52 EXTR 54 EPAI 10 FIN_PROF FIN_CHAR FIN_SECT\n";
 
@@ -94,9 +92,12 @@ TEST(Cisa, TableDesErreurs) {
        {" Erreur de commande : ", "      - Cisaillement/Torsion: La section ne doit comporter qu'un contour", fin}},
       {"CISA SECT C1 FIN_CISA",
        {" Erreur de commande : ", "      - Cisaillement/Torsion: une morphologie doit etre associee au contour", fin}},
-      {"CISA SECT F FIN_CISA",
+      // A section of tendons alone (neither steel frame nor outline) is refused
+      // when it is read: the command after it is not run.
+      {"SECT F TITR 'cables seuls'\nPREC P TITR 'p' MATE T15S AIRE 150 POIN NUME 61 Y 0 Z 0 FIN_POIN FIN_PREC\n"
+       "FIN_SECT\nCISA SECT F FIN_CISA",
        {" Erreur de commande : ",
-        "      - Cisaillement/Torsion: La section doit comporter une charpente exterieure ou bien un contour", fin}},
+        "      -  La section F ne comporte aucun contour ni aucune charpente : pas de materiau principal", fin}},
       {"CISA SECT I EFFO 'c' FY 0 FZ 1 MX 0 FIN_CISA",
        {" Erreur de commande : ", "      - Cisaillement/Torsion: efforts appliques et  Repere non defini", fin}},
       // Points of the steel frame that end no plate (they would be junction
