@@ -91,9 +91,12 @@ void loc_puces_deformation_totale(const vek_triplet& deform_section, const vek_t
   utl_02_fin_puce();
 }
 
-// The strain and stress at a point of a store zone. Beyond the law's bounds
-// the stress is asked without the store's bound control (its 48010 or 48020
-// comes back unrecorded and is dropped); within them, with it.
+// The strain and stress at a point of a store zone, the stress that of the
+// law the equilibrium integrated (a tendon's law as its grouting coefficient
+// and its permanent state modify it, the tension of a tendon not grouted), so
+// that the forces of the rows are those of the equilibrium. Beyond the law's
+// bounds the stress is asked without the store's bound control (its 48010 or
+// 48020 comes back unrecorded and is dropped); within them, with it.
 struct loc_point_calcule {
   double epsilon_0 = 0.0;
   double epsilon = 0.0;
@@ -109,8 +112,8 @@ loc_point_calcule loc_calculer_point(int num_section_sc2, int num_zone_sc2, int 
   sc2_deformation_point_zone(num_section_sc2, num_zone_sc2, y, z, deform_section, p.epsilon_0, p.epsilon,
                              delta_epsilon, ier);
   p.hors_bornes = b.hors(p.epsilon);
-  sc2_contrainte_point_zone(num_section_sc2, num_zone_sc2, num_etat_lim_sc2, p.epsilon, p.sigma, p.delta_sigma, ier,
-                            !p.hors_bornes);
+  sc2_contrainte_equilibre_point_zone(num_section_sc2, num_zone_sc2, num_etat_lim_sc2, p.epsilon, p.sigma,
+                                      p.delta_sigma, ier, !p.hors_bornes);
   return p;
 }
 
@@ -291,6 +294,11 @@ void vek_editer_deformations_contraintes_zone_precontrainte(const vek_nom_32& no
                      "diagramme 6.1 de EC2");
   utl_02_ecrire_note(" (**) Dans le cas de la pr\xE9tension et en l'absence d'aciers passifs, la v\xE9rification "
                      "du critere de fissuration (Cf. Clause 7.3.3(101) note) est \xE0 la charge de l'utilisateur");
+  utl_02_ecrire_note(" Sig final et D_sig_P : contraintes de la loi du cable retenue par l'equilibre (cable injecte : "
+                     "coefficient d'injection rho et etat permanent ; cable non injecte : sa tension)");
+  utl_02_ecrire_note(" Leurs efforts et ceux du beton et des aciers passifs equilibrent les efforts appliques ; avec "
+                     "PREC TOTA, ceux-ci comprennent la tension de mise en tension, absente alors des contraintes des "
+                     "cables");
 }
 
 void vek_editer_axe_neutre(int num_section_sc2, const vek_triplet& deformee_zone, const vek_triplet& deform_section) {

@@ -109,6 +109,23 @@ void rdm_contrainte_point_zone(const gbd_zone& zone, const gbd_loi& loi, double 
   }
 }
 
+void rdm_contrainte_equilibre_point_zone(const gbd_zone& zone, const gbd_loi& loi, double epsilon, double& sigma,
+                                         double& delta_sigma, std::array<int, 2>& ier_2, bool controle_bornes) {
+  rdm_contrainte_point_zone(zone, loi, epsilon, sigma, delta_sigma, ier_2, controle_bornes);
+  if (!gbd_zone_loi_est_modifiee(zone) || (controle_bornes && ier_2[0] != 0)) return;
+  // The copy the solvers integrate: rho sigma(x + epsilon_a) + sigma_c at the
+  // strain x of the plane (a tendon not grouted, rho 0, keeps its tension).
+  gbd_loi modifiee;
+  gbd_loi_copier(modifiee, loi);
+  rdm_modifier_loi(zone, modifiee);
+  double rho = 1.0, epsilon_a = 0.0, epsilon_b = 0.0, epsilon_p = 0.0, epsilon_m = 0.0, epsilon_z = 0.0;
+  gbd_zone_lire_modif_loi(zone, rho, epsilon_a, epsilon_b, epsilon_p);
+  gbd_zone_lire_epsilon_m_z(zone, epsilon_m, epsilon_z);
+  const double x = epsilon - epsilon_a;
+  sigma = rdm_contrainte_materiau(modifiee, x);
+  delta_sigma = rdm_contrainte_materiau(modifiee, x + epsilon_z) - rdm_contrainte_materiau(modifiee, 0.0);
+}
+
 void rdm_etat_point_zone_fluage(const gbd_loi& loi, const std::array<double, 2>& yz_point, double coefficient_fluage,
                                 const std::array<double, 3>& deform_permanent_section,
                                 const std::array<double, 3>& deform_final_section, double& epsilon_perm,

@@ -221,6 +221,13 @@ void sc2_deformation_point_zone(int num_section, int num_zone, double y, double 
 // with the computed stresses.
 void sc2_contrainte_point_zone(int num_section, int num_zone, int num_etat_lim, double epsilon, double& sigma,
                                double& delta_sigma, sc2_ier& ier_2, bool controle_bornes = true);
+// The same under the law the equilibrium integrates for the zone, that of a
+// grouted or tensioned tendon modified by its grouting coefficient and strains
+// (read at epsilon less epsilon_a, the strain of the plane); the law itself for
+// any other zone.
+void sc2_contrainte_equilibre_point_zone(int num_section, int num_zone, int num_etat_lim, double epsilon,
+                                         double& sigma, double& delta_sigma, sc2_ier& ier_2,
+                                         bool controle_bornes = true);
 void sc2_contrainte_materiau(int num_materiau, int num_etat_lim, double epsilon, double& sigma, sc2_ier& ier_2);
 // A strain at which the law gives sigma (48000 when none).
 void sc2_deformation_materiau(int num_materiau, int num_etat_lim, double sigma, double& epsilon, sc2_ier& ier_2);

@@ -96,6 +96,14 @@ void rdm_deformation_point_zone(const gbd_section& pt_section, const gbd_zone& p
 // under "RDM_Contrainte_Point_Zone" only when `controle_bornes`.
 void rdm_contrainte_point_zone(const gbd_zone& zone, const gbd_loi& loi, double epsilon, double& sigma,
                                double& delta_sigma, std::array<int, 2>& ier_2, bool controle_bornes = true);
+// The same under the law the equilibrium integrates for the zone: the law
+// modified by the zone's grouting (rdm_modifier_loi), read at the strain of
+// the plane, epsilon - epsilon_a; the difference is the modified law's stress
+// at that strain raised by epsilon_z less its stress at 0. A zone whose law is
+// not modified gets the values of rdm_contrainte_point_zone; the bounds are
+// tested as there, on the law before the change.
+void rdm_contrainte_equilibre_point_zone(const gbd_zone& zone, const gbd_loi& loi, double epsilon, double& sigma,
+                                         double& delta_sigma, std::array<int, 2>& ier_2, bool controle_bornes = true);
 // Stress of the law at the strain. No failure.
 double rdm_contrainte_materiau(const gbd_loi& loi, double epsilon);
 // First-degree coefficient of the interval holding the strain (0 for degree 0). No failure.
