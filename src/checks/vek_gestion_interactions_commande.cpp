@@ -190,15 +190,14 @@ void loc_dessiner(loc_commande_inte& c, bool& erco) {
                                  loc_trim(c.label_situation) + "_" + loc_trim(c.label_etat_limite) + "_" +
                                  c.label_fixee + "_" + vek_texte_entier_proche(c.valeur_fixee);
   ++mod_glo_no_diagramme;
-  const std::string numero(vek_chaine_numerique_entier(mod_glo_no_diagramme).trim());
-  plt_ouvrir(vek_unite_svg_interactions,
-             std::string(glo_racine_nom_fichier_svg.trim()) + nom_dessin + "_" + numero + ".svg",
+  const std::string nom_numerote = utl_04_nom_dessin_numerote(nom_dessin, mod_glo_no_diagramme);
+  plt_ouvrir(vek_unite_svg_interactions, std::string(glo_racine_nom_fichier_svg.trim()) + nom_numerote + ".svg",
              plt_mode::remplacer);
 
   const std::string titre(c.titre.trim());
   utl_02_ecrire_titre(titre, 2);
   utl_02_ecrire_titre("Diagramme d'interaction", 3);
-  utl_04_ecrire_graphique_svg(std::string(glo_repertoire_svg.trim()) + nom_dessin + "_" + numero, "",
+  utl_04_ecrire_graphique_svg(std::string(glo_repertoire_svg.trim()) + nom_numerote, "",
                               vek_unite_svg_interactions, abscisses, ordonnees, {titre},
                               {.opt_proportion = false,
                                .opt_label_axe_x = c.plan.label_abscisse,

@@ -113,8 +113,7 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
                                  vek_texte_entier_proche(mod_glo_valeur_fixee);
   utl_02_ecrire_titre(titre.trim(), 3);
   ++mod_glo_no_diagramme;
-  const std::string fichier =
-      nom_dessin + "_" + std::string(vek_chaine_numerique_entier(mod_glo_no_diagramme).trim()) + ".svg";
+  const std::string fichier = utl_04_nom_dessin_numerote(nom_dessin, mod_glo_no_diagramme) + ".svg";
   plt_ouvrir(vek_unite_svg_interactions, std::string(glo_racine_nom_fichier_svg.trim()) + fichier,
              plt_mode::remplacer);
   const std::string nom_relatif = std::string(glo_repertoire_svg.trim()) + fichier;

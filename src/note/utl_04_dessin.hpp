@@ -97,6 +97,12 @@ void utl_04_initialise_svg(std::array<int, 2> taille_fenetre, std::array<double,
 void utl_04_echelle_svg(double& echelle);
 void utl_04_echelle_x_svg(double& echelle);
 
+// The name of the n-th drawing of a family of files numbered by a running
+// counter (section drawings, shear results, morphologies, diagrams): the name
+// without trailing blanks, then the number; a "_" between them when the name
+// ends with a digit or "_", so that no two (name, number) pairs share a name.
+std::string utl_04_nom_dessin_numerote(std::string_view nom, int numero);
+
 // ---------------------------------------------------------------------------
 // Primitives. The line, path, circle and text primitives check their colours:
 // a component outside 0 to 255 stops the run with a message.

@@ -1,6 +1,8 @@
 // Frame of an SVG drawing: document header and end, axes with ticks, values and
 // labels, grid, and the legend band below the window.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "note/utl_04_dessin.hpp"
 #include "note/utl_04_interne.hpp"
@@ -39,6 +41,16 @@ void loc_parcourir(double pas, bool negatif, Continuer continuer, Faire faire) {
   }
 }
 
+// Pixels of one character of a tick value (the SVG default font is 16 pixels
+// high; its widest digits and letters are narrower), for the room the values
+// written along the vertical take below the window.
+constexpr double loc_largeur_caractere = 10.0;
+// Depth of a text below its baseline, in pixels.
+constexpr double loc_jambage = 4.0;
+
+// True when v lies in [mini, maxi]: an element outside the window is not drawn.
+bool loc_dans(double v, double mini, double maxi) { return v >= mini && v <= maxi; }
+
 // The label of an axis, without blanks around it: the one given, else the
 // default one when it is not blank.
 std::optional<std::string> loc_label(const utl_04_axe_opt& opt, const chaine<5>& defaut) {
@@ -52,9 +64,28 @@ void loc_trait_axe(utl_04_point a, utl_04_point b) {
   utl_04_creer_ligne_svg(a, b, {.opt_couleur = loc_couleur_axe, .opt_largeur = loc_largeur_axe});
 }
 
+// Pixels below the window that the header's horizontal axis takes: its tick
+// values, written along the vertical from the axis down, and its label.
+int loc_debord_axe_x() {
+  if (!glb_afficher_axex || !loc_dans(0.0, glb_y_min_max[0], glb_y_min_max[1])) return 0;
+  const double xmin = glb_x_min_max[0];
+  const double xmax = glb_x_min_max[1];
+  const double tx = (xmax - xmin) / 100.0;
+  const double ty = (glb_y_min_max[1] - glb_y_min_max[0]) / 100.0;
+  const double bas_fenetre = loc_y_glob(glb_y_min_max[0]);
+  double bas = bas_fenetre;
+  for (const double x : utl_04_int_graduations(glb_dx_grille, xmin, xmax)) {
+    const double longueur = static_cast<double>(utl_04_int_nombre(glb_fmt_valeurs_x.trim(), x).size());
+    bas = std::max(bas, loc_y_glob(ty) + loc_distx_glob(2.0 * tx) + longueur * loc_largeur_caractere);
+  }
+  if (!glb_label_axe_x.est_blanc())
+    bas = std::max(bas, loc_y_glob(-glb_dy_grille / 2.0) + loc_disty_glob(-loc_decalage_valeur_x * tx) + loc_jambage);
+  return static_cast<int>(std::ceil(bas - bas_fenetre));
+}
+
 void loc_legende() {
   const double h = static_cast<double>(glb_taille_y_legende / (glb_nb_series + 2));
-  const double y0 = loc_y_glob(glb_y_min_max[0]) + h;
+  const double y0 = loc_y_glob(glb_y_min_max[0]) + glb_debord_bas + h;
   for (int i = 1; i <= glb_nb_series; ++i) {
     const double y = y0 + i * h;
     const utl_04_couleur& couleur = glb_tab_couleur_legende[static_cast<std::size_t>(i - 1)];
@@ -75,13 +106,32 @@ std::string loc_i6(int v) {
 
 }  // namespace
 
+std::vector<double> utl_04_int_graduations(double pas, double mini, double maxi) {
+  std::vector<double> valeurs;
+  const auto garder = [&](double v) {
+    if (loc_dans(v, mini, maxi)) valeurs.push_back(v);
+  };
+  loc_parcourir(
+      pas, false, [&](double v) { return v < loc_fin_graduations * maxi; }, garder);
+  loc_parcourir(
+      pas, true, [&](double v) { return v > loc_fin_graduations * mini; }, garder);
+  return valeurs;
+}
+
 void utl_04_entete_svg() {
-  const std::string w = loc_i6(glb_taille_fenetre[0] + 10);
-  const std::string h = loc_i6(glb_taille_fenetre[1] + 10);
+  // The declared size holds the window with its margin, the room of the
+  // horizontal axis's values below it and the legend band: nothing drawn lies
+  // outside it. The view box equals it, so that a page can scale the drawing.
+  glb_debord_bas = loc_debord_axe_x();
+  glb_taille_declaree = {glb_taille_fenetre[0] + 10, glb_taille_fenetre[1] + 10 + glb_debord_bas +
+                                                         (glb_afficher_legende ? std::max(glb_taille_y_legende, 0) : 0)};
+  const std::string w = loc_i6(glb_taille_declaree[0]);
+  const std::string h = loc_i6(glb_taille_declaree[1]);
   utl_04_int_svg_suite(ajuster("<?xml version='1.0' standalone='no'?>", 54));
   utl_04_int_svg(ajuster("<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.1//EN'", 54));
   utl_04_int_svg_suite(ajuster("'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd'>", 54));
-  utl_04_int_svg("<svg height='" + h + "' width='" + w + ajuster("' preserveAspectRatio='xMidYMid meet'", 51));
+  utl_04_int_svg("<svg height='" + h + "' width='" + w + "' viewBox='0 0 " + w + " " + h +
+                 ajuster("' preserveAspectRatio='xMidYMid meet'", 51));
   utl_04_int_svg_suite(ajuster("xmlns='http://www.w3.org/2000/svg'", 54));
   utl_04_int_svg(ajuster("xmlns:xlink='http://www.w3.org/1999/xlink'", 54));
   utl_04_int_svg_suite(ajuster("version='1.1'>", 54));
@@ -113,13 +163,16 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
     loc_trait_axe({x, -ty}, {x, ty});
     utl_04_ecrire_texte_svg(utl_04_int_nombre(glb_fmt_valeurs_x.trim(), x), {x, ty}, decalage, valeur);
   };
+  // An axis outside the window is not drawn; nor is a tick beyond its ends.
+  if (!loc_dans(0.0, ymin, ymax)) return;
   loc_trait_axe({xmin, 0.0}, {xmax, 0.0});
-  loc_parcourir(
-      dx, false, [&](double x) { return x < loc_fin_graduations * xmax; }, graduation);
+  const std::vector<double> graduations = utl_04_int_graduations(dx, xmin, xmax);
+  // The positive ticks, the label, then the negative ticks.
+  std::size_t k = 0;
+  for (; k < graduations.size() && graduations[k] > 0.0; ++k) graduation(graduations[k]);
   if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_x))
     utl_04_ecrire_texte_svg(*label, {xmax - dx / 2.0, -dy / 2.0}, decalage, police);
-  loc_parcourir(
-      dx, true, [&](double x) { return x > loc_fin_graduations * xmin; }, graduation);
+  for (; k < graduations.size(); ++k) graduation(graduations[k]);
 }
 
 void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
@@ -136,13 +189,14 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
     loc_trait_axe({-tx, y}, {tx, y});
     utl_04_ecrire_texte_svg(utl_04_int_nombre(glb_fmt_valeurs_y.trim(), y), {tx, y}, {0.0, decalage_y}, police);
   };
+  if (!loc_dans(0.0, xmin, xmax)) return;
   loc_trait_axe({0.0, ymin}, {0.0, ymax});
-  loc_parcourir(
-      dy, false, [&](double y) { return y < loc_fin_graduations * ymax; }, [&](double y) { graduation(y, -ty); });
+  const std::vector<double> graduations = utl_04_int_graduations(dy, ymin, ymax);
+  std::size_t k = 0;
+  for (; k < graduations.size() && graduations[k] > 0.0; ++k) graduation(graduations[k], -ty);
   if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_y))
     utl_04_ecrire_texte_svg(*label, {-4.0 * tx, ymax - dy / 2.0}, {0.0, -ty}, police);
-  loc_parcourir(
-      dy, true, [&](double y) { return y > loc_fin_graduations * ymin; }, [&](double y) { graduation(y, ty); });
+  for (; k < graduations.size(); ++k) graduation(graduations[k], ty);
 }
 
 void utl_04_afficher_grille_svg() {
@@ -151,8 +205,13 @@ void utl_04_afficher_grille_svg() {
   const double ymin = glb_y_min_max[0];
   const double ymax = glb_y_min_max[1];
   const utl_04_ligne_opt trait{.opt_couleur = loc_couleur_grille, .opt_largeur = loc_largeur_grille};
-  const auto verticale = [&](double x) { utl_04_creer_ligne_svg({x, ymin}, {x, ymax}, trait); };
-  const auto horizontale = [&](double y) { utl_04_creer_ligne_svg({xmin, y}, {xmax, y}, trait); };
+  // Lines outside the window are not drawn.
+  const auto verticale = [&](double x) {
+    if (loc_dans(x, xmin, xmax)) utl_04_creer_ligne_svg({x, ymin}, {x, ymax}, trait);
+  };
+  const auto horizontale = [&](double y) {
+    if (loc_dans(y, ymin, ymax)) utl_04_creer_ligne_svg({xmin, y}, {xmax, y}, trait);
+  };
   loc_parcourir(
       glb_dx_grille, false, [&](double x) { return x <= xmax; }, verticale);
   loc_parcourir(

@@ -25,6 +25,8 @@ chaine<5> glb_label_axe_y;
 int glb_nb_series = 0;
 std::array<chaine<utl_04_lg_nom_legende>, utl_04_nb_max_series> glb_tab_legende;
 std::array<utl_04_couleur, utl_04_nb_max_series> glb_tab_couleur_legende{};
+int glb_debord_bas = 0;
+std::array<int, 2> glb_taille_declaree{310, 310};
 
 namespace {
 

@@ -18,9 +18,10 @@ constexpr std::array<utl_04_couleur, utl_04_nb_max_couleurs> loc_cycle = {
     utl_04_marron_clair, utl_04_rose,       utl_04_rose,         utl_04_gris_0_25,    utl_04_gris_0_40,
     utl_04_ocre,         utl_04_ocre_fonce, utl_04_vert_clair,   utl_04_vert};
 
-// Legend band height per curve, in pixels; margin of the embedding around the window.
+// Legend band height per curve, in pixels; margin of the embedding beyond the
+// declared drawing (which holds the window and its own 10 pixels).
 constexpr int loc_hauteur_par_titre = 30;
-constexpr int loc_marge_inclusion = 20;
+constexpr int loc_marge_inclusion = 10;
 constexpr std::size_t loc_lg_nom_fichier = 500;
 // 0.1 in single precision: the smallest range length of the unit 0.01.
 constexpr double loc_seuil_centieme = 0.10000000149011612;
@@ -53,6 +54,20 @@ double loc_pas(double s, int nb) {
   double e = std::floor(q);
   if (q > e) e += 1.0;
   return e * u;
+}
+
+// The format of the tick values of an axis: "(G10.3)", unless its ticks would
+// mix the fixed and the exponent forms (0.500E-01 beside 0.100); then fixed
+// point with the decimals of the step, at least one.
+std::string loc_format_valeurs(double pas, double mini, double maxi) {
+  bool fixe = false;
+  bool exposant = false;
+  for (const double v : utl_04_int_graduations(pas, mini, maxi))
+    (utl_04_int_nombre("(G10.3)", v).find('E') == std::string::npos ? fixe : exposant) = true;
+  if (!(fixe && exposant)) return "(G10.3)";
+  int d = 1;
+  for (double p = pas * 10.0; d < 6 && std::fabs(p - std::round(p)) > 1e-6 * p; p *= 10.0) ++d;
+  return "(F20." + std::string(1, static_cast<char>('0' + d)) + ")";
 }
 
 // Smallest and largest of column(s) `debut` to `fin` of a table, and the largest magnitude.
@@ -101,8 +116,8 @@ void utl_04_preparation_graphe_svg(const utl_01_grille<double>& tab, std::array<
     taille_fenetre = {static_cast<int>(c * l), static_cast<int>(c * hy)};
     if (opt_coefficient) *opt_coefficient = c;
   }
-  fmt_valeurs_x = "(G10.3)";
-  fmt_valeurs_y = "(G10.3)";
+  fmt_valeurs_x = loc_format_valeurs(dx_grille, x_min_max[0], x_min_max[1]);
+  fmt_valeurs_y = loc_format_valeurs(dy_grille, y_min_max[0], y_min_max[1]);
 }
 
 void utl_04_couleurs_graphe_svg(int nb_couleurs, std::vector<utl_04_couleur>& mat_couleurs) {
@@ -151,7 +166,6 @@ void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
   utl_04_preparation_graphe_svg(tab_xy_graphique, fenetre, x_min_max, y_min_max, dx, dy, fmt_x, fmt_y,
                                 loc_proportion_editer);
   utl_04_initialiser_fichier_dessin(unite_l);
-  taille_fenetre_tot = {fenetre[0] + loc_marge_inclusion, fenetre[1] + loc_marge_inclusion + bande};
   utl_04_initialise_svg(fenetre, x_min_max, y_min_max,
                         {.opt_dx_grille = dx,
                          .opt_dy_grille = dy,
@@ -165,6 +179,9 @@ void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
                          .opt_label_axe_x = label_x,
                          .opt_label_axe_y = label_y});
   utl_04_entete_svg();
+  // The embedding holds the declared drawing (window, values below it, legend
+  // band) with a margin.
+  taille_fenetre_tot = {glb_taille_declaree[0] + loc_marge_inclusion, glb_taille_declaree[1] + loc_marge_inclusion};
   // One colour per curve (the titles name the first ones).
   std::vector<utl_04_couleur> couleurs;
   utl_04_couleurs_graphe_svg(std::max(k, tab_xy_graphique.colonnes() - 1), couleurs);

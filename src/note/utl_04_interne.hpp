@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "note/utl_04_dessin.hpp"
 #include "platform/chaine.hpp"
@@ -27,6 +28,10 @@ extern chaine<5> glb_label_axe_y;
 extern int glb_nb_series;
 extern std::array<chaine<utl_04_lg_nom_legende>, utl_04_nb_max_series> glb_tab_legende;
 extern std::array<utl_04_couleur, utl_04_nb_max_series> glb_tab_couleur_legende;
+// What the last document header declared: the room below the window that its
+// horizontal axis's values take (pixels), and the whole size (width, height).
+extern int glb_debord_bas;
+extern std::array<int, 2> glb_taille_declaree;
 
 // World to pixel: abscissa, ordinate (downward), lengths along x and along y.
 double loc_x_glob(double x);
@@ -37,6 +42,12 @@ double loc_disty_glob(double d);
 // A range of no extent (or not finite) becomes one unit on each side of its
 // value; true when it was so.
 bool utl_04_int_elargir_etendue_nulle(std::array<double, 2>& r);
+
+// The ticks of an axis of step `pas` over the range [mini, maxi]: pas, 2 pas,
+// ... while below 0.9 maxi, then -pas, -2 pas, ... while above 0.9 mini, each
+// reached by repeated addition, those outside the range left out. None for a
+// step that is not positive.
+std::vector<double> utl_04_int_graduations(double pas, double mini, double maxi);
 
 // Writes on the drawing unit, ending the line or leaving it open.
 void utl_04_int_svg(std::string_view texte);

@@ -5,6 +5,7 @@
 // zone classes.
 #include "section/vek_gestion_section.hpp"
 
+#include <limits>
 #include <string>
 
 #include "materials/vek_gestion_materiau.hpp"
@@ -182,8 +183,11 @@ void vek_section::controle_section(bool& erco) {
 }
 
 void vek_section::emprise_section() {
-  m_y_min_max = {1000.0, -1000.0};
-  m_z_min_max = {1000.0, -1000.0};
+  // Start from empty ranges, which the first point sets: a section lying
+  // wholly beyond any fixed starting bound keeps its own extents.
+  constexpr double grand = std::numeric_limits<double>::max();
+  m_y_min_max = {grand, -grand};
+  m_z_min_max = {grand, -grand};
   for (int i = 1; i <= m_les_zones.nombre(); ++i) {
     const vek_zone* z = vek_zone_de(vek_zone_liste(m_les_zones, i));
     if (z != nullptr) z->emprise_recursive(m_y_min_max, m_z_min_max);

@@ -35,7 +35,9 @@ class vek_section final : public vek_zone_generalisee {
   // The extents of every point of every zone, with the zones' margins.
   void emprise_section();
   // The section's chapter of the note with its drawing <name><n>.svg, n
-  // counting the listings of the run (vek_gestion_section_edition.cpp).
+  // counting the listings of the run and joined to the name as every numbered
+  // drawing is (a "_" after a name ending with a digit: S1_1.svg)
+  // (vek_gestion_section_edition.cpp).
   void editer_dessiner();
   // The wide drawing <name><n>_D.svg, which only the chapter's link shows.
   void dessiner_grand_format();

@@ -1,9 +1,10 @@
 // "EDIT" "SECT": each chosen section's chapter of the note (title, embedded
 // drawing, link to the wide drawing, every zone's listing, the gross, net and
 // homogenised mechanical characteristics) with its drawing <name><n>.svg, and
-// its wide drawing <name><n>_D.svg. Calls the command reader, the note writer
-// and the drawing library, the mechanics store, the materials, the zones and
-// the shear library's drawing utilities (window sizes, axes).
+// its wide drawing <name><n>_D.svg (name and number joined by the drawing
+// library's rule). Calls the command reader, the note writer and the drawing
+// library, the mechanics store, the materials, the zones and the shear
+// library's drawing utilities (window sizes, axes).
 #include <array>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ namespace {
 // Units of the section drawing and of the wide drawing.
 constexpr int loc_unite_dessin = 11;
 constexpr int loc_unite_grand_format = 12;
+
+// Step of the ticks of a section drawing's axes, m: its own, whatever drawing
+// came before (a law graph's strain step would cover the axes with ticks).
+constexpr double loc_pas_graduations = 1.0;
 
 // The running numbers of the two drawings, one per operation, never reset:
 // the handler calls both for each section listed, so both files of the n-th
@@ -59,10 +64,10 @@ loc_cadre loc_preparer_cadre(vek_section& s) {
   return c;
 }
 
-// The file name of the n-th drawing of the section: name and number joined.
+// The file name of the n-th drawing of the section: name and number joined as
+// every numbered family of drawings joins them, then the suffix.
 std::string loc_nom_dessin(const vek_section& s, int n, std::string_view suffixe) {
-  return std::string(s.get_nom_zone().trim()) + std::string(vek_chaine_numerique_entier(n).trim()) +
-         std::string(suffixe);
+  return utl_04_nom_dessin_numerote(s.get_nom_zone().trim(), n) + std::string(suffixe);
 }
 
 // Opens the drawing file on its unit (an earlier drawing still connected is
@@ -76,7 +81,9 @@ void loc_ouvrir_dessin(int unite, const std::string& nom, std::string_view proce
              std::string(procedure) + " : ouverture impossible du fichier " + chemin);
   utl_04_initialiser_fichier_dessin(unite);
   utl_04_initialise_svg(fenetre, c.y_monde, c.z_monde,
-                        {.opt_afficher_grille = false,
+                        {.opt_dx_grille = loc_pas_graduations,
+                         .opt_dy_grille = loc_pas_graduations,
+                         .opt_afficher_grille = false,
                          .opt_afficher_legende = false,
                          .opt_afficher_axex = false,
                          .opt_afficher_axey = false});

@@ -81,8 +81,7 @@ void cis_cisaillement_section::cis_dessiner_caracteristiques_parois_minces(const
   dy = std::max(loc_etendue_min, y_min_max[1] - y_min_max[0]);
   dz = std::max(loc_etendue_min, z_min_max[1] - z_min_max[0]);
 
-  const std::string nom_fichier = std::string(nom_section.trim()) +
-                                  std::string(vek_chaine_numerique_entier(loc_no_dessin).trim()) + "_" +
+  const std::string nom_fichier = utl_04_nom_dessin_numerote(nom_section.trim(), loc_no_dessin) + "_" +
                                   std::string(label_resultats) + (grande_largeur ? "_D.svg" : ".svg");
   const std::string titre = grande_largeur ? std::string() : "Dessin " + std::string(label_resultats);
   if (!cis_debut_dessin(nom_fichier, titre, type_resultats == 13 ? 4 : 3, grande_largeur, cis_fenetres(dy, dz),

@@ -9,6 +9,7 @@
 
 #include "containers/uef_utilit.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
+#include "note/utl_04_dessin.hpp"
 #include "reader/vek_utilit.hpp"
 #include "shear/cis_determination_parois_minces_selon_pcp.hpp"
 #include "shear/cis_utilit.hpp"
@@ -138,7 +139,7 @@ void cis_dessiner_morphologie_parois(cis_morphologie_section& m,
   const double dy = y_min_max[1] - y_min_max[0];
   const double dz = z_min_max[1] - z_min_max[0];
   uef_assert(dy > 0.0 && dz > 0.0, " Dessin section impossible : une dimension est nulle");
-  const std::string nom_fichier = std::string(m.m_le_nom_section.trim()) + loc_entier(loc_no_dessin_morphologie) +
+  const std::string nom_fichier = utl_04_nom_dessin_numerote(m.m_le_nom_section.trim(), loc_no_dessin_morphologie) +
                                   (grande_largeur ? "_Morphologie_D.svg" : "_Morphologie.svg");
   if (!cis_debut_dessin(nom_fichier, "", 0, grande_largeur, cis_fenetres(dy, dz), y_min_max, z_min_max, dy, dz))
     return;

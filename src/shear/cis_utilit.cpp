@@ -128,9 +128,17 @@ bool cis_debut_dessin(std::string_view nom_fichier, std::string_view titre, int 
     utl_02_ecrire_lien_hypertexte(relatif, "==================================> DESSIN EN GRANDE LARGEUR");
   }
   utl_04_initialiser_fichier_dessin(cis_unite_svg);
+  // The drawing's own frame, whatever drawing came before: ticks every metre,
+  // no grid, no legend, axes drawn by cis_axes_dessin alone.
   utl_04_initialise_svg(grande_largeur ? fenetres.large : fenetres.normale,
                         {y_min_max[0] - dy / 5.0, y_min_max[1] + dy / 5.0},
-                        {z_min_max[0] - dz / 5.0, z_min_max[1] + dz / 5.0});
+                        {z_min_max[0] - dz / 5.0, z_min_max[1] + dz / 5.0},
+                        {.opt_dx_grille = 1.0,
+                         .opt_dy_grille = 1.0,
+                         .opt_afficher_grille = false,
+                         .opt_afficher_legende = false,
+                         .opt_afficher_axex = false,
+                         .opt_afficher_axey = false});
   utl_04_entete_svg();
   if (!grande_largeur) {
     utl_02_ecrire_saut_page_html();
@@ -150,10 +158,17 @@ void cis_axes_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_mi
   utl_04_afficher_axey_svg({.opt_taille_police = "50%"});
   const utl_04_point bout_y{y_min_max[1] + dy / 5.0, 0.0};
   const utl_04_point bout_z{0.0, z_min_max[1] + dz / 5.0};
-  utl_04_ecrire_fleche_svg(bout_y, utl_04_noir, utl_04_noir, 90.0, {.opt_grossissement = 0.25});
-  utl_04_ecrire_fleche_svg(bout_z, utl_04_noir, utl_04_noir, 180.0, {.opt_grossissement = 0.25});
-  utl_04_ecrire_texte_svg("Y", bout_y, {-dy / 10.0, -dz / 10.0}, {.opt_taille_police = "50%"});
-  utl_04_ecrire_texte_svg("Z", bout_z, {dy / 10.0, dz / 10.0}, {.opt_taille_police = "50%"});
+  // The arrow and the name of an axis that lies outside the drawing are left
+  // out with it (a section far from the origin).
+  const auto dans = [](double v, const std::array<double, 2>& mm, double d) {
+    return v >= mm[0] - d / 5.0 && v <= mm[1] + d / 5.0;
+  };
+  const bool axe_y = dans(0.0, z_min_max, dz);
+  const bool axe_z = dans(0.0, y_min_max, dy);
+  if (axe_y) utl_04_ecrire_fleche_svg(bout_y, utl_04_noir, utl_04_noir, 90.0, {.opt_grossissement = 0.25});
+  if (axe_z) utl_04_ecrire_fleche_svg(bout_z, utl_04_noir, utl_04_noir, 180.0, {.opt_grossissement = 0.25});
+  if (axe_y) utl_04_ecrire_texte_svg("Y", bout_y, {-dy / 10.0, -dz / 10.0}, {.opt_taille_police = "50%"});
+  if (axe_z) utl_04_ecrire_texte_svg("Z", bout_z, {dy / 10.0, dz / 10.0}, {.opt_taille_police = "50%"});
   utl_04_finaliser_svg();
 }
 

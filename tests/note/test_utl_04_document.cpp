@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <regex>
 
 #include "outils_dessin.hpp"
@@ -12,7 +14,8 @@ std::string entete(int largeur, int hauteur) {
   return ajuster("<?xml version='1.0' standalone='no'?>", 54) +
          ajuster("<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.1//EN'", 54) + "\n" +
          ajuster("'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd'>", 54) + "<svg height='" +
-         std::to_string(hauteur + 10) + "' width='" + std::to_string(largeur + 10) +
+         std::to_string(hauteur + 10) + "' width='" + std::to_string(largeur + 10) + "' viewBox='0 0 " +
+         std::to_string(largeur + 10) + " " + std::to_string(hauteur + 10) +
          "' preserveAspectRatio='xMidYMid meet'" + std::string(14, ' ') + "\n" +
          ajuster("xmlns='http://www.w3.org/2000/svg'", 54) + ajuster("xmlns:xlink='http://www.w3.org/1999/xlink'", 54) +
          "\n" + "version='1.1'>" + std::string(40, ' ');
@@ -113,6 +116,40 @@ TEST_F(Document, PasNulOuMinusculeSansBoucleSansFin) {
   utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10}, {.opt_dx_grille = 1e-9, .opt_dy_grille = 100.0});
   dessiner([] { utl_04_afficher_grille_svg(); });
   EXPECT_EQ(compter(svg_, "<line"), 20000);
+}
+
+// Nothing is drawn outside the window: an axis whose line lies outside it is
+// left out, and so are the ticks and grid lines beyond its ends (a section far
+// from the origin, a graph whose data are far from 0).
+TEST_F(Document, RienHorsDeLaFenetre) {
+  // y from 4 to 10, z from -1 to 1: the vertical axis (y = 0) lies outside.
+  utl_04_initialise_svg({300, 300}, {4, 10}, {-1, 1},
+                        {.opt_dx_grille = 1.0,
+                         .opt_dy_grille = 0.5,
+                         .opt_afficher_grille = true,
+                         .opt_afficher_axex = true,
+                         .opt_afficher_axey = true});
+  dessiner([] {
+    utl_04_entete_svg();
+    utl_04_finaliser_svg();
+  });
+  // Horizontal axis: its line, and ticks at 4 to 8 (below 0.9 x 10), none
+  // from 1 to 3, left of the window.
+  EXPECT_EQ(compter(svg_, "rotate(90"), 5);
+  EXPECT_EQ(compter(svg_, "> 4.0</text>"), 1);
+  EXPECT_EQ(compter(svg_, "> 8.0</text>"), 1);
+  EXPECT_EQ(compter(svg_, "> 3.0</text>"), 0);
+  // Grid: vertical lines at 4 to 10 (7), horizontal at -1, -0.5, 0.5, 1 (4);
+  // no vertical axis, no tick of it.
+  EXPECT_EQ(compter(svg_, "stroke:rgb(180,180,180)"), 11);
+  EXPECT_EQ(compter(svg_, "stroke:rgb( 50, 50, 50)"), 1 + 5);
+  // Every coordinate inside the declared 310 x 310.
+  for (const char* nom : {" x1='", " y1='", " x2='", " y2='", " x='", " y='"})
+    for (std::size_t p = svg_.find(nom); p != std::string::npos; p = svg_.find(nom, p + 1)) {
+      const double v = std::strtod(svg_.c_str() + p + std::strlen(nom), nullptr);
+      EXPECT_GE(v, 0.0) << nom << v;
+      EXPECT_LE(v, 310.0) << nom << v;
+    }
 }
 
 TEST_F(Document, Legende) {

@@ -110,7 +110,8 @@ TEST_F(Graphes, GraphiqueDeTroisCourbes) {
                                 {.opt_label_axe_x = "EpsilonX", .opt_label_axe_y = " Sig"});
   });
   EXPECT_EQ(taille, (std::array<int, 2>{820, 510}));
-  EXPECT_EQ(svg_.find("<svg height='410' width='810'"), svg_.find("<svg"));
+  // The declared size holds the window, its margin and the legend band (90).
+  EXPECT_EQ(svg_.find("<svg height='500' width='810' viewBox='0 0 810 500'"), svg_.find("<svg"));
   EXPECT_EQ(compter(svg_, "<path"), 3);
   EXPECT_NE(svg_.find("stroke=\"rgb(153,204,255)\""), std::string::npos);  // third curve: light blue
   EXPECT_NE(svg_.find("> Epsil</text>"), std::string::npos);
@@ -126,6 +127,60 @@ TEST_F(Graphes, GraphiqueDeTroisCourbes) {
   EXPECT_EQ(glb_taille_y_legende, 90);
   EXPECT_EQ(glb_nb_series, 0);
   EXPECT_EQ(glb_fmt_valeurs_x.trim(), "(G10.3)");
+}
+
+// The tick values of one axis share one number form: "(G10.3)" when its ticks
+// all fall in its fixed range (0.1 to 1000) or all outside it, else fixed point
+// with the decimals of the step.
+TEST_F(Graphes, ValeursDUnAxeDansUneSeuleForme) {
+  struct cas {
+    std::vector<double> x;
+    std::string fmt_x;
+    std::vector<std::string> valeurs;  // tick values drawn, as written
+    std::vector<std::string> absentes;
+  };
+  const cas table_cas[] = {
+      // -0.05 to 0.55, step 0.05 (0.6 / 0.01 / 15 is 4 and a little more in
+      // binary, so 5 units): 0.05 is below 0.1, 0.10 to 0.45 above.
+      {{0, 0.5}, "(F20.2)", {"0.05", "0.10", "0.45"}, {"E-01"}},
+      // -150 to 1650, step 200: 200 to 800 fixed, 1000 to 1400 in exponent form by G.
+      {{0, 1500}, "(F20.1)", {"200.0", "800.0", "1000.0", "1400.0"}, {"E+04", "E+03"}},
+      // Strains: every tick below 0.1, all in exponent form.
+      {{0, 0.0035}, "(G10.3)", {"0.100E-02", "0.300E-02"}, {}},
+      // 0 to 10: all fixed.
+      {{0, 10}, "(G10.3)", {"1.00", "9.00"}, {}},
+  };
+  for (const cas& c : table_cas) {
+    const preparation p = preparer(table({c.x, {0, 1}}));
+    EXPECT_EQ(p.fmt_x, c.fmt_x) << c.x[1];
+    EXPECT_EQ(p.fmt_y, "(G10.3)");
+    std::array<int, 2> taille{};
+    dessiner([&] { utl_04_editer_graphique_svg(table({c.x, {0, 1}}), {"c"}, 11, taille); });
+    for (const std::string& v : c.valeurs) EXPECT_EQ(compter(svg_, "> " + v + "</text>"), 1) << v;
+    for (const std::string& v : c.absentes) EXPECT_EQ(compter(svg_, v), 0) << v;
+  }
+}
+
+// The horizontal axis near the bottom of the window: its values, written
+// downward from the axis, get room below the window, the legend comes below
+// them and the declared size holds it all.
+TEST_F(Graphes, LegendeSousLesValeursDeLAxe) {
+  std::array<int, 2> taille{};
+  // x from -0.05 to 0.55 (values "0.05" to "0.45"), y from -10 to 110: the axis
+  // lies at 400 x 110 / 120 = 366.67 pixels. Its values start at the tick's
+  // end (366.67 - 400 / 100 = 362.67) shifted 2 / 100 of 800 = 16 along the
+  // text, and run 4 characters of 10 pixels: to 418.67, 19 pixels below the
+  // window. The legend band of one title (30 pixels, lines 10 apart) follows.
+  dessiner([&] { utl_04_editer_graphique_svg(table({{0, 0.5}, {0, 100}}), {"c"}, 11, taille); });
+  EXPECT_EQ(svg_.find("<svg height='459' width='810' viewBox='0 0 810 459'"), svg_.find("<svg"));
+  EXPECT_NE(svg_.find("<line x1='25.000' y1='439.000' x2='55.000' y2='439.000'"), std::string::npos);
+  EXPECT_EQ(taille, (std::array<int, 2>{820, 469}));
+  // Without the axis near the bottom, the band follows the window's margin:
+  // the caption of a one-curve graph at 420 pixels in a drawing 440 high.
+  dessiner([&] { utl_04_editer_graphique_svg(table({{0, 0.5}, {-100, 100}}), {"c"}, 11, taille); });
+  EXPECT_EQ(svg_.find("<svg height='440' width='810' viewBox='0 0 810 440'"), svg_.find("<svg"));
+  EXPECT_NE(svg_.find("<line x1='25.000' y1='420.000' x2='55.000' y2='420.000'"), std::string::npos);
+  EXPECT_EQ(taille, (std::array<int, 2>{820, 450}));
 }
 
 TEST_F(Graphes, SansFinaliserPuisElementsDeLAppelant) {
@@ -165,7 +220,13 @@ TEST_F(Graphes, FichierEtInclusionDansLaNote) {
   const std::string svg = lire("Svg_calcul/Loi_1_1010.svg");
   EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
   EXPECT_TRUE(xml_bien_forme(svg));
-  EXPECT_NE(html_.find("<object data = 'Svg_calcul/Loi_1_1010.svg'\n width  = ' 820'  \n height = ' 450' >\n"),
+  // Strains 0 to 0.0035 along the axis at the bottom of the window (stresses
+  // 0 to 20: y from -2 to 22, the axis at 400 x 22 / 24 = 366.67 pixels): the
+  // values, 9 characters ("0.100E-02") from 362.67 + 16, end at 468.67, 69
+  // pixels below the window; with the legend band of one title the drawing
+  // declares 410 + 69 + 30 = 509 and is embedded 10 larger.
+  EXPECT_NE(svg.find("<svg height='509' width='810' viewBox='0 0 810 509'"), std::string::npos);
+  EXPECT_NE(html_.find("<object data = 'Svg_calcul/Loi_1_1010.svg'\n width  = ' 820'  \n height = ' 519' >\n"),
             std::string::npos);
   // A unit already open is written into, neither opened nor closed; the embedded name is still built.
   ASSERT_EQ(plt_ouvrir(12, "autre.svg", plt_mode::remplacer), 0);
