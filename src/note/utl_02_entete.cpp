@@ -1,12 +1,16 @@
 // Header of both notes: page templates, HTML head with the support files copied
-// inline, and the page header.
+// inline (from their places, else from the copies built into the program), and
+// the page header.
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "note/utl_00_parametres.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
 #include "note/utl_02_interne.hpp"
+#include "note/utl_02_supports.hpp"
 #include "platform/unites.hpp"
 
 namespace {
@@ -86,15 +90,32 @@ std::vector<std::string> loc_places_style(const std::string& nom) {
   return places;
 }
 
-// A support file between its opening and closing tags (nothing between them when
-// no place holds it); a copied file is followed by a blank line and a form feed.
+// Copies the built-in copy of a support file as a file is copied: line by line
+// (a final CR dropped), each cut to the line length, without trailing blanks.
+void loc_copier_integre(std::string_view contenu, int unite) {
+  const std::size_t longueur = static_cast<std::size_t>(std::max(glb_lg_ligne, 0));
+  while (!contenu.empty()) {
+    const std::size_t fin = contenu.find('\n');
+    std::string_view ligne = contenu.substr(0, fin);
+    contenu.remove_prefix(fin == std::string_view::npos ? contenu.size() : fin + 1);
+    if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
+    plt_ecrire(unite, sans_blancs_fin(ligne.substr(0, std::min(longueur, ligne.size()))));
+  }
+}
+
+// The support file `nom` between its opening and closing tags, from the first of
+// its places that holds it, else from the copy built into the program; a copy
+// is followed by a line of one blank. (The form feed that follows a copied
+// page in the text note has no place in a script or a style sheet.)
 void loc_bloc_support(int unite, std::string_view ouverture, std::string_view fermeture, int unite_lecture,
-                      const std::vector<std::string>& places) {
+                      std::string_view nom, const std::vector<std::string>& places) {
   plt_ecrire(unite, ouverture);
   if (const std::optional<std::string> fichier = loc_premier_existant(places)) {
     loc_copier_fichier(unite_lecture, *fichier, unite);
     plt_ecrire(unite, " ");
-    plt_ecrire(unite, "\f");
+  } else if (const std::optional<std::string_view> integre = utl_02_support_integre(nom)) {
+    loc_copier_integre(*integre, unite);
+    plt_ecrire(unite, " ");
   }
   plt_ecrire(unite, fermeture);
 }
@@ -174,20 +195,25 @@ void utl_02_ecrire_entete_html(int numero_module, const utl_02_entete_forme_opt&
   const std::string sous_titre(sans_blancs_fin(utl_02_int_html(sous_titre_brut.vue(), loc_lg_titre)));
   const std::string rep(loc_rep_exe);
 
+  // A document of the current standard: the doctype first, then everything of
+  // the head (character set, script, style sheets, title) inside it.
+  plt_ecrire(u, "<!DOCTYPE html>");
   plt_ecrire(u, "<html>");
+  plt_ecrire(u, "<head>");
+  plt_ecrire(u, "<meta charset=\"iso-8859-1\">");
   plt_ecrire(u, "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\"/>");
   if (glb_ecrire_sommaire_dynam)
-    loc_bloc_support(u, "<script type='text/javascript'>", "</script>", loc_u_script, {rep + "NDC.js", "NDC.js"});
-  plt_ecrire(u, "<head>");
-  loc_bloc_support(u, "<style type=\"text/css\" media=\"screen\">", "</style>", loc_u_style,
+    loc_bloc_support(u, "<script type='text/javascript'>", "</script>", loc_u_script, "NDC.js",
+                     {rep + "NDC.js", "NDC.js"});
+  loc_bloc_support(u, "<style type=\"text/css\" media=\"screen\">", "</style>", loc_u_style, "default.css",
                    loc_places_style("default.css"));
   if (glb_ecrire_sommaire_dynam) {
     plt_ecrire(u, "<!--[if(!IE)|(gte IE 9)]><!-->");
-    loc_bloc_support(u, "<style type=\"text/css\" media=\"screen\">", "</style>", loc_u_style,
+    loc_bloc_support(u, "<style type=\"text/css\" media=\"screen\">", "</style>", loc_u_style, "ajout_dyn.css",
                      loc_places_style("ajout_dyn.css"));
     plt_ecrire(u, "<!--<![endif]-->");
   }
-  loc_bloc_support(u, "<style type=\"text/css\" media=\"print\">", "</style>", loc_u_style,
+  loc_bloc_support(u, "<style type=\"text/css\" media=\"print\">", "</style>", loc_u_style, "print.css",
                    {rep + "print.css", "print.css"});
   plt_ecrire(u, "  <title>" + titre + "</title>");
   for (const char* l : {"</head>", "<body>", "  <div class=\"header\">", "    <TABLE class=\"tableau\" width=\"100%\">",

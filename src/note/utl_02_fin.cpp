@@ -60,7 +60,8 @@ void utl_02_finaliser_html(std::optional<std::string_view> opt_nom_fic, std::opt
   if (glb_ecrire_sommaire) loc_ecrire_sommaire_html(u);
   plt_ecrire(u, "  </div><!-- close content1 -->");
   if (glb_ecrire_sommaire_dynam) loc_ecrire_sommaire_dynamique_html(u, opt_nom_fic);
-  for (const char* l : {"  </div><!-- close main -->", " </body>", "  <div class='footer'>",
+  // The footer is the last block of the body: the body closes after it.
+  for (const char* l : {"  </div><!-- close main -->", "  <div class='footer'>",
                         "  <TABLE class='table_footer' width=100%>", "    <TR>", "      <TD width=25%> "})
     plt_ecrire(u, l);
   plt_ecrire(u, "        Note de calcul vek");
@@ -74,5 +75,6 @@ void utl_02_finaliser_html(std::optional<std::string_view> opt_nom_fic, std::opt
   plt_ecrire(u, "      </TD> ");
   plt_ecrire(u, "      <TD align='right' width=25%> ");
   plt_ecrire(u, "        <a href=\"#up\">Haut de page</a>");
-  for (const char* l : {"      </TD> ", "    </TR> ", "  </TABLE> ", " </div>", "</html>"}) plt_ecrire(u, l);
+  for (const char* l : {"      </TD> ", "    </TR> ", "  </TABLE> ", " </div>", " </body>", "</html>"})
+    plt_ecrire(u, l);
 }

@@ -23,8 +23,11 @@
 
 namespace {
 
-// Bullet levels the note writer handles; a deeper list is written at this one.
+// Bullet levels of the text note; a deeper list is written there at this one,
+// while the HTML note, which has no such bound, nests it in its own list.
 constexpr int loc_nb_niveaux_puce = 4;
+// The title level whose line the text note leaves open for a run-in text.
+constexpr int loc_niveau_titre_en_ligne = 7;
 
 // Colours of the bars, ducts and tendons, chosen by store zone number.
 constexpr std::array<utl_04_couleur, vek_par_nb_max_couleurs_ferraillage> loc_couleurs = {
@@ -186,13 +189,21 @@ int loc_tronquer(double v) {
   return std::isfinite(v) && std::abs(v) < 2147483647.0 ? static_cast<int>(v) : vek_par_integer_non_renseigne;
 }
 
-// Opens bullet level `rang` when the note writer has it; deeper lists stay at
-// the deepest level, and closing follows the same rule.
+// Opens bullet level `rang` in both notes when the text note has it; a deeper
+// list stays at the text note's deepest level and opens in the HTML note
+// alone, so that each of its items lies in a list of its own there. Closing
+// follows the same rule.
 void loc_debut_puce(int rang) {
-  if (rang <= loc_nb_niveaux_puce) utl_02_debut_puce();
+  if (rang <= loc_nb_niveaux_puce)
+    utl_02_debut_puce();
+  else
+    utl_02_debut_puce_html();
 }
 void loc_fin_puce(int rang) {
-  if (rang <= loc_nb_niveaux_puce) utl_02_fin_puce();
+  if (rang <= loc_nb_niveaux_puce)
+    utl_02_fin_puce();
+  else
+    utl_02_fin_puce_html();
 }
 
 // The gross area of one store zone, after switching it on alone.
@@ -273,6 +284,8 @@ void vek_zone::edition_recursive(int niveau, const std::array<double, 2>& y_min_
   loc_dessin_zone d = loc_preparer_dessin(*this);
   utl_02_ecrire_titre("Zone : " + std::string(get_nom_zone().trim()) + " - " + std::string(get_titre_zone().trim()),
                       niveau + 1);
+  // A zone's bullets start on a line of their own, below its title.
+  if (niveau + 1 == loc_niveau_titre_en_ligne) utl_02_ecrire_texte_txt("");
   // A zone at depth niveau - 1 lists at that bullet level, its points one deeper.
   loc_debut_puce(niveau - 1);
   const double coefficient_remplissage = loc_puces_et_figure(*this, d);

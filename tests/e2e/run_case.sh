@@ -18,11 +18,14 @@
 #   expected/absent    names of files the run must not write, one per line
 #   expected/<dir>.liste  the names of the files the run wrote in <dir>, exactly, one per
 #                      line in byte order (Svg_cas.liste: the drawings of the run)
+#   cadre_svg          optional marker: every .svg the run writes has a view box equal
+#                      to its declared size and draws every coordinate inside it
 #
 # The run happens in a fresh temporary directory with standard input from
 # /dev/null. Differences are shown with trailing blanks as "·" and tabs as "→".
 # Standard output and standard error must hold no line ending with a blank.
-# When xmllint is installed, every .svg file the run writes must parse as XML.
+# When xmllint is installed, every .svg file the run writes must parse as XML, and
+# every .html file must parse as HTML without a single error or warning.
 set -u
 export LC_ALL=C
 vek=$1
@@ -136,6 +139,23 @@ if command -v xmllint >/dev/null; then
   while IFS= read -r -d '' svg; do
     if ! out=$(xmllint --noout "$svg" 2>&1); then
       fail "${svg#"$work"/} is not well-formed XML:"
+      printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
+    fi
+  done < <(find "$work" -type f -name '*.svg' -print0 | sort -z)
+  while IFS= read -r -d '' html; do
+    out=$(xmllint --html --noout "$html" 2>&1)
+    if [ $? -ne 0 ] || [ -n "$out" ]; then
+      fail "${html#"$work"/} is not sound HTML:"
+      printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
+    fi
+  done < <(find "$work" -type f -name '*.html' -print0 | sort -z)
+fi
+
+if [ -f "$case_dir/cadre_svg" ]; then
+  while IFS= read -r -d '' svg; do
+    out=$(awk -f "$(dirname "$0")/cadre_svg.awk" "$svg")
+    if [ -n "$out" ]; then
+      fail "${svg#"$work"/} draws outside its declared size:"
       printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
     fi
   done < <(find "$work" -type f -name '*.svg' -print0 | sort -z)

@@ -12,13 +12,13 @@ using NoteComplete = NoteDouble;
 const std::filesystem::path exe_du_depot = VEK_REPERTOIRE_EXE;
 
 // A support file as the header copies it: each line without trailing blanks,
-// then a line of one blank and a form feed.
+// then a line of one blank.
 std::string copie(const std::string& nom) {
   std::ifstream f(exe_du_depot / nom, std::ios::binary);
   std::string ligne;
   std::string r;
   while (std::getline(f, ligne)) r += std::string(sans_blancs_fin(ligne)) + "\n";
-  return r + " \n\f\n";
+  return r + " \n";
 }
 
 TEST_F(NoteComplete, EnteteTitresPucesTableauEtFin) {
@@ -71,11 +71,11 @@ TEST_F(NoteComplete, EnteteTitresPucesTableauEtFin) {
   EXPECT_EQ(txt_, txt);
 
   const std::string html =
-      "<html>\n<meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\"/>\n"
+      "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"iso-8859-1\">\n"
+      "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\"/>\n"
       "<script type='text/javascript'>\n" +
       copie("NDC.js") +
       "</script>\n"
-      "<head>\n"
       "<style type=\"text/css\" media=\"screen\">\n" +
       copie("default.css") +
       "</style>\n"
@@ -124,11 +124,13 @@ TEST_F(NoteComplete, EnteteTitresPucesTableauEtFin) {
       "<li><a href='#3'>R&#233;sultats</a></li>\n"
       "</ol>\n</ol>\n"
       "<br>\n</div> <!-- fin du sommaire dynamique-->\n</div> \n<!--<![endif]-->\n"
-      "  </div><!-- close main -->\n </body>\n  <div class='footer'>\n  <TABLE class='table_footer' width=100%>\n"
+      "  </div><!-- close main -->\n  <div class='footer'>\n  <TABLE class='table_footer' width=100%>\n"
       "    <TR>\n      <TD width=25%> \n        Note de calcul vek\n      </TD> \n"
       "      <TD align='center' width=40%> \n\n      </TD> \n      <TD align='right' width=25%> \n"
-      "        <a href=\"#up\">Haut de page</a>\n      </TD> \n    </TR> \n  </TABLE> \n </div>\n</html>\n";
+      "        <a href=\"#up\">Haut de page</a>\n      </TD> \n    </TR> \n  </TABLE> \n </div>\n </body>\n"
+      "</html>\n";
   EXPECT_EQ(html_, html);
+  EXPECT_EQ(erreurs_html(html_), "");
   utl_02_fixer_chemin_programme("");
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "note/utl_02_ecriture_resu.hpp"
 #include "note/utl_02_interne.hpp"
 #include "outils_note.hpp"
@@ -55,6 +58,22 @@ std::string corps_entete(const std::string& titre, const std::string& sous_titre
          "  <div class='content'> \n";
 }
 
+// The start of the HTML head: the doctype, the head and its two meta lines.
+const std::string debut_tete =
+    "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"iso-8859-1\">\n"
+    "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\"/>\n";
+
+// A support file of the program's exe/ as the head copies it: each line without
+// trailing blanks, then a line of one blank.
+std::string copie_exe(const std::string& nom) {
+  std::ifstream f(std::filesystem::path(VEK_REPERTOIRE_EXE) / nom, std::ios::binary);
+  EXPECT_TRUE(f.good()) << nom;
+  std::string ligne;
+  std::string r;
+  while (std::getline(f, ligne)) r += std::string(sans_blancs_fin(ligne)) + "\n";
+  return r + " \n";
+}
+
 std::string bloc_titre(const std::string& titre, const std::string& sous_titre) {
   std::string r;
   for (int i = 0; i < 4; ++i) r += marge + "\n";
@@ -63,26 +82,26 @@ std::string bloc_titre(const std::string& titre, const std::string& sous_titre) 
   return r + "\f\n";
 }
 
+// No place holds a support file: the copies built into the program, which are
+// those of exe/, are written.
 TEST_F(Entete, SansFichierSupportNiSommaireDynamique) {
   utl_02_initialiser({.opt_unit_txt = 9, .opt_unit_html = 10, .opt_numeroter_titres = true});
   ecrire([] { utl_02_ecrire_entete(1, {.opt_titre = "Calcul Vek version 7.06", .opt_sous_titre = "Note de calcul"}); });
   EXPECT_EQ(txt_, bloc_titre("Calcul Vek version 7.06", "Note de calcul"));
-  EXPECT_EQ(html_,
-            "<html>\n<meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\"/>\n<head>\n"
-            "<style type=\"text/css\" media=\"screen\">\n</style>\n"
-            "<style type=\"text/css\" media=\"print\">\n</style>\n" +
-                corps_entete("Calcul Vek version 7.06", "Note de calcul"));
+  EXPECT_EQ(html_, debut_tete + "<style type=\"text/css\" media=\"screen\">\n" + copie_exe("default.css") +
+                       "</style>\n<style type=\"text/css\" media=\"print\">\n" + copie_exe("print.css") +
+                       "</style>\n" + corps_entete("Calcul Vek version 7.06", "Note de calcul"));
 }
 
 TEST_F(Entete, SommaireDynamiqueSansFichierSupport) {
   ecrire([] { utl_02_ecrire_entete(1, {.opt_titre = "T", .opt_sous_titre = "S"}); });
-  EXPECT_EQ(html_,
-            "<html>\n<meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\"/>\n"
-            "<script type='text/javascript'>\n</script>\n<head>\n"
-            "<style type=\"text/css\" media=\"screen\">\n</style>\n"
-            "<!--[if(!IE)|(gte IE 9)]><!-->\n<style type=\"text/css\" media=\"screen\">\n</style>\n<!--<![endif]-->\n"
-            "<style type=\"text/css\" media=\"print\">\n</style>\n" +
-                corps_entete("T", "S"));
+  EXPECT_EQ(html_, debut_tete + "<script type='text/javascript'>\n" + copie_exe("NDC.js") +
+                       "</script>\n<style type=\"text/css\" media=\"screen\">\n" + copie_exe("default.css") +
+                       "</style>\n<!--[if(!IE)|(gte IE 9)]><!-->\n<style type=\"text/css\" media=\"screen\">\n" +
+                       copie_exe("ajout_dyn.css") +
+                       "</style>\n<!--<![endif]-->\n<style type=\"text/css\" media=\"print\">\n" +
+                       copie_exe("print.css") + "</style>\n" + corps_entete("T", "S"));
+  EXPECT_EQ(erreurs_html(html_ + "</div></div></div></body></html>\n"), "");
 }
 
 TEST_F(Entete, FichiersSupportCopiesDansLOrdreDesPlaces) {
@@ -94,16 +113,15 @@ TEST_F(Entete, FichiersSupportCopiesDansLOrdreDesPlaces) {
   poser("outils/ajout_dyn.css", ".conteneur { }\n");
   poser("Chemin_appli.txt", "\n  'outils/'  autre\n");
   ecrire([] { utl_02_ecrire_entete(1, {.opt_titre = "T", .opt_sous_titre = "S"}); });
-  EXPECT_EQ(html_,
-            "<html>\n<meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\"/>\n"
-            "<script type='text/javascript'>\nfunction expandcontent(o, id) {}\n\nvar x;\n \n\f\n</script>\n<head>\n"
-            "<style type=\"text/css\" media=\"screen\">\nbody { }\n" +
-                std::string(300, 'c') +
-                "\n \n\f\n</style>\n"
-                "<!--[if(!IE)|(gte IE 9)]><!-->\n<style type=\"text/css\" media=\"screen\">\n.conteneur { }\n \n\f\n"
-                "</style>\n<!--<![endif]-->\n"
-                "<style type=\"text/css\" media=\"print\">\n@media print {}\n \n\f\n</style>\n" +
-                corps_entete("T", "S"));
+  EXPECT_EQ(html_, debut_tete +
+                       "<script type='text/javascript'>\nfunction expandcontent(o, id) {}\n\nvar x;\n \n</script>\n"
+                       "<style type=\"text/css\" media=\"screen\">\nbody { }\n" +
+                       std::string(300, 'c') +
+                       "\n \n</style>\n"
+                       "<!--[if(!IE)|(gte IE 9)]><!-->\n<style type=\"text/css\" media=\"screen\">\n.conteneur { }\n \n"
+                       "</style>\n<!--<![endif]-->\n"
+                       "<style type=\"text/css\" media=\"print\">\n@media print {}\n \n</style>\n" +
+                       corps_entete("T", "S"));
 }
 
 TEST_F(Entete, FeuillesDeStyleAuxQuatrePlaces) {
@@ -131,7 +149,7 @@ TEST_F(Entete, FeuillesDeStyleAuxQuatrePlaces) {
     if (!c.chemin_appli.empty()) poser("Chemin_appli.txt", c.chemin_appli);
     poser(c.fichier, "trouve\n");
     ecrire([] { utl_02_ecrire_entete_html(1, {.opt_titre = "T"}); });
-    const bool trouve = html_.find("media=\"screen\">\ntrouve\n \n\f\n</style>") != std::string::npos;
+    const bool trouve = html_.find("media=\"screen\">\ntrouve\n \n</style>") != std::string::npos;
     EXPECT_EQ(trouve, c.trouve) << c.chemin_programme << " | " << c.chemin_appli;
   }
   utl_02_fixer_chemin_programme("");

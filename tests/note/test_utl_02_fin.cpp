@@ -37,7 +37,6 @@ std::string fin_sommaire_dynamique() {
 
 std::string pied(const std::string& milieu) {
   return "  </div><!-- close main -->\n"
-         " </body>\n"
          "  <div class='footer'>\n"
          "  <TABLE class='table_footer' width=100%>\n"
          "    <TR>\n"
@@ -54,6 +53,7 @@ std::string pied(const std::string& milieu) {
          "    </TR> \n"
          "  </TABLE> \n"
          " </div>\n"
+         " </body>\n"  // the footer is the body's last block
          "</html>\n";
 }
 
