@@ -196,13 +196,13 @@ int loc_tronquer(double v) {
 void loc_debut_puce(int rang) {
   if (rang <= loc_nb_niveaux_puce)
     utl_02_debut_puce();
-  else
+  else if (utl_02_edition_html())
     utl_02_debut_puce_html();
 }
 void loc_fin_puce(int rang) {
   if (rang <= loc_nb_niveaux_puce)
     utl_02_fin_puce();
-  else
+  else if (utl_02_edition_html())
     utl_02_fin_puce_html();
 }
 
@@ -285,7 +285,7 @@ void vek_zone::edition_recursive(int niveau, const std::array<double, 2>& y_min_
   utl_02_ecrire_titre("Zone : " + std::string(get_nom_zone().trim()) + " - " + std::string(get_titre_zone().trim()),
                       niveau + 1);
   // A zone's bullets start on a line of their own, below its title.
-  if (niveau + 1 == loc_niveau_titre_en_ligne) utl_02_ecrire_texte_txt("");
+  if (niveau + 1 == loc_niveau_titre_en_ligne && utl_02_edition_txt()) utl_02_ecrire_texte_txt("");
   // A zone at depth niveau - 1 lists at that bullet level, its points one deeper.
   loc_debut_puce(niveau - 1);
   const double coefficient_remplissage = loc_puces_et_figure(*this, d);
