@@ -2,7 +2,8 @@
 # equal to its declared size ('0 0 width height'), and every coordinate drawn
 # (x, y, x1, y1, x2, y2, cx, cy of the elements, the points of the paths) lies
 # inside that size. Prints one line per fault (nothing for a sound drawing).
-# Usage: awk -f cadre_svg.awk drawing.svg
+# Usage: awk [-v vue_seule=1] -f cadre_svg.awk drawing.svg
+# With vue_seule=1 only the view box is checked.
 function nombre_attribut(texte, nom,    re, v) {
   re = "[ \t]" nom "='[^']*'"
   if (!match(texte, re)) return ""
@@ -11,6 +12,7 @@ function nombre_attribut(texte, nom,    re, v) {
   return v
 }
 function verifier(nom, v, axe) {
+  if (vue_seule) return
   if (v !~ /^-?[0-9]+(\.[0-9]*)?$/) { printf "line %d: %s='%s' is not a number\n", NR, nom, v; return }
   if (v + 0 < 0 || v + 0 > (axe == "x" ? largeur + 0 : hauteur + 0))
     printf "line %d: %s = %s outside 0 to %s\n", NR, nom, v, (axe == "x" ? largeur : hauteur)

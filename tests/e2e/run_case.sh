@@ -18,8 +18,9 @@
 #   expected/absent    names of files the run must not write, one per line
 #   expected/<dir>.liste  the names of the files the run wrote in <dir>, exactly, one per
 #                      line in byte order (Svg_cas.liste: the drawings of the run)
-#   cadre_svg          optional marker: every .svg the run writes has a view box equal
-#                      to its declared size and draws every coordinate inside it
+#   cadre_svg          optional marker: every .svg the run writes draws every coordinate
+#                      inside its declared size (every case: each has a view box equal
+#                      to its declared size)
 #
 # The run happens in a fresh temporary directory with standard input from
 # /dev/null. Differences are shown with trailing blanks as "·" and tabs as "→".
@@ -151,15 +152,15 @@ if command -v xmllint >/dev/null; then
   done < <(find "$work" -type f -name '*.html' -print0 | sort -z)
 fi
 
-if [ -f "$case_dir/cadre_svg" ]; then
-  while IFS= read -r -d '' svg; do
-    out=$(awk -f "$(dirname "$0")/cadre_svg.awk" "$svg")
-    if [ -n "$out" ]; then
-      fail "${svg#"$work"/} draws outside its declared size:"
-      printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
-    fi
-  done < <(find "$work" -type f -name '*.svg' -print0 | sort -z)
-fi
+vue_seule=1
+[ -f "$case_dir/cadre_svg" ] && vue_seule=0
+while IFS= read -r -d '' svg; do
+  out=$(awk -v vue_seule=$vue_seule -f "$(dirname "$0")/cadre_svg.awk" "$svg")
+  if [ -n "$out" ]; then
+    fail "${svg#"$work"/} draws outside its declared size:"
+    printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
+  fi
+done < <(find "$work" -type f -name '*.svg' -print0 | sort -z)
 
 if [ $failed -ne 0 ]; then
   echo "--- console:"; visible "$root/console"
