@@ -22,18 +22,39 @@ constexpr double loc_decalage_valeur_x = 0.20000000298023224;
 constexpr double loc_marge_legende = 25.0;
 constexpr double loc_long_trait_legende = 30.0;
 constexpr double loc_x_texte_legende = 80.0;
-// Most ticks or grid lines drawn on one side of an axis: a step too small for
-// its range can never hang the drawing.
-constexpr int loc_max_traits = 10000;
+// Most ticks (or grid lines) of one axis inside the window: a drawing 800
+// pixels wide then shows them 4 pixels apart at the closest. A step too small
+// for its range (a section 100 km long ticked every metre) is made ten times
+// coarser until the window holds no more than this, so that no range of
+// finite values can write an endless run of ticks.
+constexpr double loc_max_traits = 200.0;
+
+// The step of the ticks of [mini, maxi]: `pas` times ten as often as needed for
+// the range to hold at most loc_max_traits of them; 0 (no tick) for a step
+// that is not positive or a range that is not finite.
+double loc_pas_borne(double pas, double mini, double maxi) {
+  const double etendue = maxi - mini;
+  if (!(pas > 0.0) || !std::isfinite(pas) || !std::isfinite(etendue)) return 0.0;
+  while (etendue / pas > loc_max_traits) {
+    pas *= 10.0;
+    if (!std::isfinite(pas)) return 0.0;
+  }
+  return pas;
+}
 
 // Calls `faire` for v = pas, 2 pas, ... (or -pas, -2 pas, ... when `negatif`),
-// each reached by repeated addition, while `continuer(v)`. Nothing is drawn for
-// a step that is not positive.
+// each reached by repeated addition, while `continuer(v)`; the run starts at
+// the last multiple of the step before the window's near end `debut` (taken
+// on the side of the run), so that a window far from the origin is not reached
+// step by step. `pas` comes from loc_pas_borne: at most loc_max_traits + 2
+// values. Nothing is done for a step of 0.
 template <class Continuer, class Faire>
-void loc_parcourir(double pas, bool negatif, Continuer continuer, Faire faire) {
-  if (!(pas > 0.0) || !std::isfinite(pas)) return;
-  double v = negatif ? -pas : pas;
-  for (int n = 0; n < loc_max_traits && continuer(v); ++n) {
+void loc_parcourir(double pas, bool negatif, double debut, Continuer continuer, Faire faire) {
+  if (!(pas > 0.0)) return;
+  const double n0 = std::floor(std::max(negatif ? -debut : debut, 0.0) / pas);
+  double v = n0 > 1.0 ? n0 * pas : pas;
+  if (negatif) v = -v;
+  for (int n = 0; n < static_cast<int>(loc_max_traits) + 2 && continuer(v); ++n) {
     faire(v);
     const double suivant = negatif ? v - pas : v + pas;
     if (suivant == v) break;
@@ -111,10 +132,11 @@ std::vector<double> utl_04_int_graduations(double pas, double mini, double maxi)
   const auto garder = [&](double v) {
     if (loc_dans(v, mini, maxi)) valeurs.push_back(v);
   };
+  pas = loc_pas_borne(pas, mini, maxi);
   loc_parcourir(
-      pas, false, [&](double v) { return v < loc_fin_graduations * maxi; }, garder);
+      pas, false, mini, [&](double v) { return v < loc_fin_graduations * maxi; }, garder);
   loc_parcourir(
-      pas, true, [&](double v) { return v > loc_fin_graduations * mini; }, garder);
+      pas, true, maxi, [&](double v) { return v > loc_fin_graduations * mini; }, garder);
   return valeurs;
 }
 
@@ -212,12 +234,14 @@ void utl_04_afficher_grille_svg() {
   const auto horizontale = [&](double y) {
     if (loc_dans(y, ymin, ymax)) utl_04_creer_ligne_svg({xmin, y}, {xmax, y}, trait);
   };
+  const double dx = loc_pas_borne(glb_dx_grille, xmin, xmax);
+  const double dy = loc_pas_borne(glb_dy_grille, ymin, ymax);
   loc_parcourir(
-      glb_dx_grille, false, [&](double x) { return x <= xmax; }, verticale);
+      dx, false, xmin, [&](double x) { return x <= xmax; }, verticale);
   loc_parcourir(
-      glb_dx_grille, true, [&](double x) { return x >= xmin; }, verticale);
+      dx, true, xmax, [&](double x) { return x >= xmin; }, verticale);
   loc_parcourir(
-      glb_dy_grille, false, [&](double y) { return y <= ymax; }, horizontale);
+      dy, false, ymin, [&](double y) { return y <= ymax; }, horizontale);
   loc_parcourir(
-      glb_dy_grille, true, [&](double y) { return y >= ymin; }, horizontale);
+      dy, true, ymax, [&](double y) { return y >= ymin; }, horizontale);
 }

@@ -45,8 +45,11 @@ bool utl_04_int_elargir_etendue_nulle(std::array<double, 2>& r);
 
 // The ticks of an axis of step `pas` over the range [mini, maxi]: pas, 2 pas,
 // ... while below 0.9 maxi, then -pas, -2 pas, ... while above 0.9 mini, each
-// reached by repeated addition, those outside the range left out. None for a
-// step that is not positive.
+// reached by repeated addition (from the multiple of the step next to the
+// range when the range lies away from the origin), those outside the range
+// left out. A step under a 200th of the range is made ten times coarser until
+// it is not: at most 200 ticks. None for a step that is not positive or
+// a range that is not finite.
 std::vector<double> utl_04_int_graduations(double pas, double mini, double maxi);
 
 // Writes on the drawing unit, ending the line or leaving it open.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <vector>
 #include <cstring>
 #include <regex>
 
@@ -112,10 +115,60 @@ TEST_F(Document, PasNulOuMinusculeSansBoucleSansFin) {
     utl_04_finaliser_svg();
   });
   EXPECT_EQ(compter(svg_, "<line"), 2);  // the two axis lines
-  // A step far too small for its range: a bounded number of lines on each side.
-  utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10}, {.opt_dx_grille = 1e-9, .opt_dy_grille = 100.0});
+  // A step far too small for its range (3e-9 over 20) is made coarser by tens
+  // until the range holds at most 200 of it: 0.3, 33 vertical lines on each
+  // side (0.3 to 9.9 and -0.3 to -9.9, 4.5 pixels apart); the step of 100
+  // leaves no horizontal line inside the window.
+  utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10}, {.opt_dx_grille = 3e-9, .opt_dy_grille = 100.0});
   dessiner([] { utl_04_afficher_grille_svg(); });
-  EXPECT_EQ(compter(svg_, "<line"), 20000);
+  EXPECT_EQ(compter(svg_, "<line"), 66);
+  EXPECT_EQ(compter(svg_, "<line x1='154.500' y1='300.000' x2='154.500' y2='0.000'"), 1);
+  EXPECT_EQ(compter(svg_, "<line x1='145.500' y1='300.000' x2='145.500' y2='0.000'"), 1);
+  EXPECT_EQ(compter(svg_, "<line x1='298.500' y1='300.000' x2='298.500' y2='0.000'"), 1);
+  EXPECT_EQ(compter(svg_, "<line x1='1.500' y1='300.000' x2='1.500' y2='0.000'"), 1);
+}
+
+// The ticks of any finite range are few and inside it, whatever the step and
+// wherever the range lies (a section 100 km long ticked every metre, one
+// beyond 1E38 m): the step is multiplied by ten until the range holds at most
+// 200 of it, and the ticks start next to the range instead of at the origin.
+TEST_F(Document, GraduationsBorneesParLaFenetre) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct cas {
+    double pas, mini, maxi;
+    double pas_attendu;   // spacing of the ticks
+    int nmin, nmax;       // ticks expected (a range where rounding may add or drop one)
+  };
+  const cas table[] = {
+      {1.0, -10.0, 10.0, 1.0, 16, 16},            // +-1 to +-8, below 0.9 of each end
+      {1.0, 4.0, 10.0, 1.0, 5, 5},                // 4 to 8
+      {1.0, 1.0e5, 1.0e5 + 1.0, 1.0, 0, 0},       // 1e5 is beyond 0.9 x the range's end
+      {1.0, -2.0e4, 1.2e5, 1000.0, 124, 124},     // 1.4e5 at 1: 1000 to 1.07e5, -1000 to -1.7e4
+      {1e-9, -7.0, 7.0, 0.1, 124, 126},           // 14 at 1e-9: 0.1, +-0.1 to +-6.2 (6.3 rounded)
+      {1.0, 0.0, 3.3e38, 1.0e37, 29, 29},         // 1e37 to 2.9e38, below 2.97e38
+      {1.0, 2.5e38, 3.0e38, 1.0e36, 19, 20},      // 2.5e38 (rounded) to 2.69e38, none before
+      {1.0, -3.0e38, 3.0e38, 1.0e37, 52, 54},     // +-1e37 to +-2.6e38 (2.7e38 rounded)
+      {1.0, -1.7e308, 1.7e308, 0.0, 0, 0},        // a range whose length is not finite
+      {1.0, 0.0, nan, 0.0, 0, 0},
+      {inf, -1.0, 1.0, 0.0, 0, 0},
+      {0.0, -1.0, 1.0, 0.0, 0, 0},
+  };
+  for (const cas& c : table) {
+    std::vector<double> v = utl_04_int_graduations(c.pas, c.mini, c.maxi);
+    const int n = static_cast<int>(v.size());
+    EXPECT_GE(n, c.nmin) << c.pas << " " << c.mini << " " << c.maxi;
+    EXPECT_LE(n, c.nmax) << c.pas << " " << c.mini << " " << c.maxi;
+    std::sort(v.begin(), v.end());
+    for (std::size_t k = 0; k < v.size(); ++k) {
+      EXPECT_GE(v[k], c.mini);
+      EXPECT_LE(v[k], c.maxi);
+      if (k == 0) continue;
+      // One step apart, or two across the origin, which carries no tick.
+      const double ecart = (v[k - 1] < 0.0 && v[k] > 0.0 ? 2.0 : 1.0) * c.pas_attendu;
+      EXPECT_NEAR(v[k] - v[k - 1], ecart, 1e-6 * ecart) << c.mini << " " << c.maxi << " " << v[k];
+    }
+  }
 }
 
 // Nothing is drawn outside the window: an axis whose line lies outside it is
