@@ -23,6 +23,7 @@ struct loc_bloc {
   bool lit = false;
   bool mate = false;
   bool opti = false;
+  bool points = false;
   bool profils = false;
   bool titre = false;
   bool sous_zone = false;
@@ -55,9 +56,18 @@ void loc_dimensionnable(vek_zone& z, loc_bloc& b, const vek_mot& mot, bool& erco
 // leave it a number of bars per layer without a bar diameter).
 constexpr std::string_view loc_lits_et_opti = "les Mots clefs  LITS et OPTI sont exclusifs entre eux";
 
+// The bars of a layer or of an automatic layout are laid by the outline (and
+// laid again by the sizing), which would lose or keep apart bars given by
+// points in the same zone: a zone of bars is given one way or the other.
+constexpr std::string_view loc_poin_et_lits = "les Mots clefs  POIN et LITS sont exclusifs entre eux";
+constexpr std::string_view loc_poin_et_opti = "les Mots clefs  POIN et OPTI sont exclusifs entre eux";
+
+bool loc_est_ferraillage(const vek_zone& z) { return z.genre() == vek_genre_zone::ferraillage; }
+
 void loc_lits(vek_zone& z, loc_bloc& b, const vek_mot& mot, bool& erco) {
   if (loc_forme_definie(z)) vek_assert_commande(false, "Il est interdit de definir un lit avec une forme typee", erco);
   if (b.opti) vek_assert_commande(false, loc_lits_et_opti, erco);
+  if (b.points && loc_est_ferraillage(z)) vek_assert_commande(false, loc_poin_et_lits, erco);
   if (loc_premiere_fois(b.lit, mot, erco)) z.decoder_lits(erco);
 }
 
@@ -68,6 +78,7 @@ void loc_materiau(vek_zone& z, loc_bloc& b, const vek_mot& mot, bool& erco) {
 void loc_options(vek_zone& z, loc_bloc& b, const vek_mot& mot, bool& erco) {
   if (b.diam) vek_assert_commande(false, "les Mots clefs  DIAM et OPTI sont exclusifs entre eux", erco);
   if (b.lit) vek_assert_commande(false, loc_lits_et_opti, erco);
+  if (b.points && loc_est_ferraillage(z)) vek_assert_commande(false, loc_poin_et_opti, erco);
   if (loc_premiere_fois(b.opti, mot, erco)) z.decoder_options_ferraillage(erco);
 }
 
@@ -78,9 +89,12 @@ void loc_partielle(vek_zone& z, loc_bloc& b, const vek_mot&, bool& erco) {
   z.m_zone_partielle = true;
 }
 
-void loc_points(vek_zone& z, loc_bloc&, const vek_mot&, bool& erco) {
+void loc_points(vek_zone& z, loc_bloc& b, const vek_mot&, bool& erco) {
   if (loc_forme_definie(z))
     vek_assert_commande(false, "Il est interdit de definir des points avec une forme typee", erco);
+  if (b.lit) vek_assert_commande(false, loc_poin_et_lits, erco);
+  if (b.opti) vek_assert_commande(false, loc_poin_et_opti, erco);
+  b.points = true;
   if (!erco) z.decoder_points(erco);
 }
 

@@ -102,6 +102,20 @@ TEST(SaisiesSection, RefusEnErreurDeCommande) {
        "SECT SR1 TITR 'Rond' CONT C TITR 'b' MATE C30S FERR F TITR 'f' MATE HAS DIAM 20 LITS INFE 1 NOMB 4 "
        "FIN_LITS FIN_FERR POIN CERC Y_CE 0 Z_CE 0 DIAM 0.5 NOMB 16 NUME 1 FIN_CERC FIN_POIN FIN_CONT FIN_SECT",
        "      - Il est interdit de definir un lit pour un contour circulaire"},
+      // Bars given by points and laid by the outline in one zone: the layer's
+      // rebuild would drop the points, the sizing would drop them from a layout.
+      {"points puis lit",
+       poutre("FERR F TITR 'f' MATE HAS DIAM 20 " + points({{0, 0}}, 11) + "LITS INFE 1 NOMB 3 FIN_LITS FIN_FERR"),
+       "      - les Mots clefs  POIN et LITS sont exclusifs entre eux"},
+      {"lit puis points",
+       poutre("FERR F TITR 'f' MATE HAS DIAM 20 LITS INFE 1 NOMB 3 FIN_LITS " + points({{0, 0}}, 11) + "FIN_FERR"),
+       "      - les Mots clefs  POIN et LITS sont exclusifs entre eux"},
+      {"points puis options",
+       poutre("FERR F TITR 'f' MATE HAS " + points({{0, 0}}, 11) + "OPTI DISP INFE STRI FIN_OPTI FIN_FERR"),
+       "      - les Mots clefs  POIN et OPTI sont exclusifs entre eux"},
+      {"options puis points",
+       poutre("FERR F TITR 'f' MATE HAS OPTI DISP INFE STRI FIN_OPTI " + points({{0, 0}}, 11) + "FIN_FERR"),
+       "      - les Mots clefs  POIN et OPTI sont exclusifs entre eux"},
       // Outlines whose sides meet.
       {"contour croise", "SECT SR1 TITR 'x' CONT C TITR 'b' MATE C30S " +
                              points({{0, 0}, {3, 0}, {0, 1}, {1, 1}}, 1) + "FIN_CONT FIN_SECT",
