@@ -251,34 +251,40 @@ void sc2_deformation_point_zone(int num_section, int num_zone, double y, double 
                    });
 }
 
-void sc2_contrainte_point_zone(int num_section, int num_zone, int num_etat_lim, double epsilon, double& sigma,
-                               double& delta_sigma, sc2_ier& ier_2, bool controle_bornes) {
+namespace {
+
+// The stress at a point of a zone by `contrainte` (the raw law's or the
+// equilibrium's), reported under the query's `nom`.
+template <typename Contrainte>
+void loc_contrainte_point_zone(const char* nom, Contrainte contrainte, int num_section, int num_zone,
+                               int num_etat_lim, double epsilon, double& sigma, double& delta_sigma,
+                               sc2_ier& ier_2, bool controle_bornes) {
   sigma = delta_sigma = 0.0;
   gbd_section* section = nullptr;
   gbd_zone* zone = nullptr;
   if (loc_chercher_zone(num_section, num_zone, section, zone, ier_2)) {
     if (gbd_loi* loi = sc2_int_chercher_loi(zone->num_materiau, num_etat_lim, ier_2)) {
-      rdm_contrainte_point_zone(*zone, *loi, epsilon, sigma, delta_sigma, ier_2, controle_bornes);
+      contrainte(*zone, *loi, epsilon, sigma, delta_sigma, ier_2, controle_bornes);
       // Beyond a bound without control, the code comes back with nothing recorded.
       if (!controle_bornes && (ier_2[0] == err_epsilon_min || ier_2[0] == err_epsilon_max)) return;
     }
   }
-  sc2_int_rapporter("SC2_Contrainte_Point_Zone", ier_2);
+  sc2_int_rapporter(nom, ier_2);
+}
+
+}  // namespace
+
+void sc2_contrainte_point_zone(int num_section, int num_zone, int num_etat_lim, double epsilon, double& sigma,
+                               double& delta_sigma, sc2_ier& ier_2, bool controle_bornes) {
+  loc_contrainte_point_zone("SC2_Contrainte_Point_Zone", rdm_contrainte_point_zone, num_section, num_zone,
+                            num_etat_lim, epsilon, sigma, delta_sigma, ier_2, controle_bornes);
 }
 
 void sc2_contrainte_equilibre_point_zone(int num_section, int num_zone, int num_etat_lim, double epsilon,
                                          double& sigma, double& delta_sigma, sc2_ier& ier_2, bool controle_bornes) {
-  sigma = delta_sigma = 0.0;
-  gbd_section* section = nullptr;
-  gbd_zone* zone = nullptr;
-  if (loc_chercher_zone(num_section, num_zone, section, zone, ier_2)) {
-    if (gbd_loi* loi = sc2_int_chercher_loi(zone->num_materiau, num_etat_lim, ier_2)) {
-      rdm_contrainte_equilibre_point_zone(*zone, *loi, epsilon, sigma, delta_sigma, ier_2, controle_bornes);
-      // Beyond a bound without control, the code comes back with nothing recorded.
-      if (!controle_bornes && (ier_2[0] == err_epsilon_min || ier_2[0] == err_epsilon_max)) return;
-    }
-  }
-  sc2_int_rapporter("SC2_Contrainte_Equilibre_Point_Zone", ier_2);
+  loc_contrainte_point_zone("SC2_Contrainte_Equilibre_Point_Zone", rdm_contrainte_equilibre_point_zone,
+                            num_section, num_zone, num_etat_lim, epsilon, sigma, delta_sigma, ier_2,
+                            controle_bornes);
 }
 
 void sc2_contrainte_materiau(int num_materiau, int num_etat_lim, double epsilon, double& sigma, sc2_ier& ier_2) {
