@@ -325,6 +325,18 @@ void vek_zone::decoder_profil(bool& erco) {
   profil.m_numero_materiau_sc2_profil = numero_materiau;
   profil.m_nom_materiau_profil = nom_materiau;
   controle_duplication_profil(profil, erco);
+  // A second plate between the same two points would lay its steel again on
+  // the first one's: the zone would count that steel twice.
+  const uef_vector& profils = static_cast<vek_charpente&>(*this).m_les_profils_charpente;
+  for (int j = 1; j <= profils.nombre() && !erco; ++j) {
+    const vek_profil& p = vek_element<vek_profil>(profils, j);
+    if ((p.m_ix_point_origine == ix_origine && p.m_ix_point_extremite == ix_extremite) ||
+        (p.m_ix_point_origine == ix_extremite && p.m_ix_point_extremite == ix_origine))
+      vek_erreur_commande("le profil " + std::string(vek_chaine_numerique_entier(n).trim()) +
+                              " Existe deja geometriquement dans la zone : " + std::string(get_nom_zone().trim()) +
+                              " sous le numero : " + std::string(vek_chaine_numerique_entier(p.m_numero_profil).trim()),
+                          erco);
+  }
   if (!erco) static_cast<vek_charpente&>(*this).m_les_profils_charpente.ajouter(profil);
 }
 

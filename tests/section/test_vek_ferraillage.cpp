@@ -645,14 +645,14 @@ TEST_F(SectionTest, CharpenteSansMateriauPrendCeluiDuPremierProfil) {
   vek_section& s = nouvelle_section("PROFDIR");
   vek_zone* k = &zone_attachee(s, s, "CHAR", "K");
   bool erco = false;
-  for (int i = 1; i <= 2; ++i) {
+  for (int i = 1; i <= 3; ++i) {
     vek_point p;
     p.m_numero_point = i;
     p.m_y = i;
     p.m_z = 0;
     k->ajouter_point_zone(p, erco);
   }
-  ASSERT_FALSE(lire("NUME 1 ORIG 1 EXTR 2 EPAI 20 MATE S355 NUME 2 ORIG 2 EXTR 1 EPAI 10 MATE LOI FIN_PROF",
+  ASSERT_FALSE(lire("NUME 1 ORIG 1 EXTR 2 EPAI 20 MATE S355 NUME 2 ORIG 3 EXTR 2 EPAI 10 MATE LOI FIN_PROF",
                     [&](bool& e) { k->decoder_profils(e); }))
       << console_;
   EXPECT_EQ(k->m_nom_materiau_zone.trim(), "S355");

@@ -116,6 +116,16 @@ TEST(SaisiesSection, RefusEnErreurDeCommande) {
       {"options puis points",
        poutre("FERR F TITR 'f' MATE HAS OPTI DISP INFE STRI FIN_OPTI " + points({{0, 0}}, 11) + "FIN_FERR"),
        "      - les Mots clefs  POIN et OPTI sont exclusifs entre eux"},
+      // Two plates between the same two points: the steel counted twice.
+      {"deux profils entre les memes points",
+       "SECT SR1 TITR 'I' CHAR AC TITR 'a' MATE S355S " + points({{0, 0}, {0.2, 0}, {0.2, 0.3}}, 1) +
+           "PROF NUME 1 ORIG 1 EXTR 2 EPAI 10 NUME 2 ORIG 2 EXTR 3 EPAI 10 NUME 3 ORIG 2 EXTR 1 EPAI 12 FIN_PROF "
+           "FIN_CHAR FIN_SECT",
+       "      - le profil 3 Existe deja geometriquement dans la zone : AC sous le numero : 1"},
+      {"profil repete dans le meme sens",
+       "SECT SR1 TITR 'I' CHAR AC TITR 'a' MATE S355S " + points({{0, 0}, {0.2, 0}, {0.2, 0.3}}, 1) +
+           "PROF NUME 5 ORIG 2 EXTR 3 EPAI 10 NUME 6 ORIG 2 EXTR 3 EPAI 10 FIN_PROF FIN_CHAR FIN_SECT",
+       "      - le profil 6 Existe deja geometriquement dans la zone : AC sous le numero : 5"},
       // Outlines whose sides meet.
       {"contour croise", "SECT SR1 TITR 'x' CONT C TITR 'b' MATE C30S " +
                              points({{0, 0}, {3, 0}, {0, 1}, {1, 1}}, 1) + "FIN_CONT FIN_SECT",
