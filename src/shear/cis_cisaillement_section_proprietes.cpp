@@ -29,9 +29,14 @@ bool loc_epaisseur_valable(double e) { return est_renseigne_double(e) && std::is
 
 void cis_cisaillement_section::cis_calcul_cisaillement_torsion(bool& erreur_connexite) {
   cis_verification_geometrie_parois(erreur_connexite);
-  if (erreur_connexite) return;
-  cis_verification_connexite_section_a_parois(erreur_connexite);
-  if (erreur_connexite) return;
+  if (!erreur_connexite) cis_verification_connexite_section_a_parois(erreur_connexite);
+  if (erreur_connexite) {
+    // The warnings above say why; the command's error records the refusal.
+    erreur_connexite = false;
+    vek_erreur_commande("Erreur de calcul du Cisaillement/torsion : definition des parois incorrecte",
+                        erreur_connexite);
+    return;
+  }
   cis_passage_au_repere_principal_curv_final();
   cis_calcul_caracteristiques_cisaillement_parois_minces();
   cis_calcul_caracteristiques_torsion_parois_minces();

@@ -10,6 +10,7 @@
 #include "containers/uef_utilit.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
 #include "note/utl_04_dessin.hpp"
+#include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
 #include "shear/cis_determination_parois_minces_selon_pcp.hpp"
 #include "shear/cis_utilit.hpp"
@@ -80,6 +81,9 @@ void cis_calcul_caracteristiques_cisaillement_torsion(const chaine<vek_par_lg_no
   if (pt_morphologie != nullptr) {
     cis_determination_parois_minces(*pt_morphologie, la_definition_en_parois_equivalentes, erreur_cisaillement);
     if (erreur_cisaillement) {
+      // The lines above say why; the command's error records the refusal.
+      erreur_cisaillement = false;
+      vek_erreur_commande("Erreur de calcul du Cisaillement/torsion : morphologie incorrecte", erreur_cisaillement);
       // Only the morphology is shown, without mean line.
       cis_dessiner_morphologie_parois(*pt_morphologie, la_definition_en_parois_equivalentes, true, false);
       return;

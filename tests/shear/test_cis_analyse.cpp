@@ -557,6 +557,11 @@ TEST(CisAnalyse, Connexite) {
   }
 }
 
+// The command error that ends the warnings of walls the analysis refuses.
+const std::string refus_parois =
+    " Erreur de commande :\n"
+    "      - Erreur de calcul du Cisaillement/torsion : definition des parois incorrecte\n";
+
 // Walls that do not form one set: a warning, the flag, nothing computed.
 TEST(CisAnalyse, NonConnexite) {
   const std::vector<point_essai> points{{0, 0}, {1, 0}, {2, 0}, {3, 0}};
@@ -574,11 +579,13 @@ TEST(CisAnalyse, NonConnexite) {
   EXPECT_EQ(r.statut, 0);
   EXPECT_EQ(r.sortie,
             " Avertissement:\n"
-            "   -Cisaillement/Torsion - Erreur dans la definition des parois: Non connexite detectee\n");
+            "   -Cisaillement/Torsion - Erreur dans la definition des parois: Non connexite detectee\n" +
+                refus_parois);
 }
 
 // No wall, a wall of zero or undefined length, a thickness not positive: refused
-// before any computation, one warning each, never a value that is not a number.
+// before any computation, one warning each, then the command's error, never a
+// value that is not a number.
 TEST(CisAnalyse, ParoisRefusees) {
   const std::string debut = " Avertissement:\n   -Cisaillement/Torsion - Erreur dans la definition des parois: ";
   const struct {
@@ -587,11 +594,12 @@ TEST(CisAnalyse, ParoisRefusees) {
     std::vector<paroi_essai> parois;
     std::string console;
   } cas[] = {
-      {"aucune paroi", {{0, 0}, {1, 0}}, {}, debut + "Aucune paroi\n"},
+      {"aucune paroi", {{0, 0}, {1, 0}}, {}, debut + "Aucune paroi\n" + refus_parois},
       {"longueur nulle", {{0, 0}, {1, 0}, {1, 0}}, {{1, 2, 0.01, 0.01}, {2, 3, 0.01, 0.01}},
-       debut + "Longueur nulle ou non definie de la paroi 2\n"},
+       debut + "Longueur nulle ou non definie de la paroi 2\n" + refus_parois},
       {"epaisseurs nulles", {{0, 0}, {1, 0}, {1, 1}}, {{1, 2, 0, 0}, {2, 3, 0.01, -0.01}},
-       debut + "Epaisseur non positive de la paroi 1\n" + debut + "Epaisseur non positive de la paroi 2\n"},
+       debut + "Epaisseur non positive de la paroi 1\n" + debut + "Epaisseur non positive de la paroi 2\n" +
+           refus_parois},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -616,7 +624,7 @@ TEST(CisAnalyse, ParoisRefusees) {
     plt_arreter(erreur ? 0 : 3);
   });
   EXPECT_EQ(r.statut, 0);
-  EXPECT_EQ(r.sortie, debut + "Longueur nulle ou non definie de la paroi 7\n");
+  EXPECT_EQ(r.sortie, debut + "Longueur nulle ou non definie de la paroi 7\n" + refus_parois);
 }
 
 // A point other than the last that no wall uses: the shear matrix is singular
