@@ -1,6 +1,8 @@
 // Lines of a console or a note, for the tests that look for some of them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,4 +53,17 @@ inline std::string en_console(const std::string& texte) {
 inline std::vector<std::string> en_console(std::vector<std::string> lignes) {
   for (std::string& l : lignes) l = en_console_ligne(l);
   return lignes;
+}
+
+// True when `attendues` appear in `texte` as lines, in this order (others between).
+inline ::testing::AssertionResult lignes_dans_l_ordre(const std::string& texte,
+                                                      const std::vector<std::string>& attendues) {
+  const std::vector<std::string> l = lignes_de(texte);
+  std::size_t i = 0;
+  for (const std::string& a : attendues) {
+    while (i < l.size() && l[i] != a) ++i;
+    if (i == l.size()) return ::testing::AssertionFailure() << "ligne absente ou hors d'ordre : [" << a << "]";
+    ++i;
+  }
+  return ::testing::AssertionSuccess();
 }

@@ -80,19 +80,6 @@ inline bool xml_bien_forme(const std::string& chemin) {
   return std::system(("xmllint --noout '" + chemin + "' 2>/dev/null").c_str()) == 0;
 }
 
-// True when `attendues` appear in `texte` as lines, in this order (others between).
-inline ::testing::AssertionResult lignes_dans_l_ordre(const std::string& texte,
-                                                      const std::vector<std::string>& attendues) {
-  const std::vector<std::string> l = lignes_de(texte);
-  std::size_t i = 0;
-  for (const std::string& a : attendues) {
-    while (i < l.size() && l[i] != a) ++i;
-    if (i == l.size()) return ::testing::AssertionFailure() << "ligne absente ou hors d'ordre : [" << a << "]";
-    ++i;
-  }
-  return ::testing::AssertionSuccess();
-}
-
 class EditionTest : public SectionTest {
  protected:
   void SetUp() override {

@@ -222,18 +222,6 @@ void attendre_proche(double lu, double attendu, const char* quoi) {
   EXPECT_NEAR(lu, attendu, 6e-5 * std::abs(attendu)) << quoi;
 }
 
-// `attendues` are among `lignes`, in this order.
-::testing::AssertionResult dans_l_ordre(const std::vector<std::string>& lignes,
-                                        const std::vector<std::string>& attendues) {
-  std::size_t i = 0;
-  for (const std::string& a : attendues) {
-    while (i < lignes.size() && lignes[i] != a) ++i;
-    if (i == lignes.size()) return ::testing::AssertionFailure() << "ligne absente ou hors d'ordre : [" << a << "]";
-    ++i;
-  }
-  return ::testing::AssertionSuccess();
-}
-
 void attendre_execution_normale(const execution_vek& e) {
   EXPECT_EQ(e.statut, 0) << e.console;
   EXPECT_NE(e.err.find("Execution de Vek terminee"), std::string::npos) << e.err;
@@ -250,7 +238,7 @@ TEST(SaisiesSection, QuartDePoutreAvecDeuxBarres) {
       "NUME 3 Y 0 Z 0.3 FIN_POIN FERR F TITR 'f' MATE HAS DIAM 20 PART POIN NUME 11 Y 0.15 Z 0.25 "
       "NUME 13 Y 0.05 Z 0.25 FIN_POIN FIN_FERR FIN_CONT FIN_SECT") + "\nEDIT SECT SQUART");
   attendre_execution_normale(e);
-  EXPECT_TRUE(dans_l_ordre(lignes_de(e.txt), {"        > Point : 11              Y:0.1500          Z:0.2500",
+  EXPECT_TRUE(lignes_dans_l_ordre(e.txt, {"        > Point : 11              Y:0.1500          Z:0.2500",
                                           "        > Point : 13              Y:0.0500          Z:0.2500",
                                           "        > Point : 10012           Y:-0.0500         Z:0.2500",
                                           "        > Point : 10010           Y:-0.1500         Z:0.2500",
