@@ -151,7 +151,8 @@ TEST(ValeursRefusees, ErreursDeLaCommandeMate) {
       {"charpente DEFO ELU PARF RUPT 0", charp + service + "ELU PARF PARA DEFO ELU PARF RUPT 0" + fin,
        {valeur("DEFO_ELU _PARF_RUPT", "<=0", "RS355")}},
       // fy / 0.05 / E = 0.0338 lies beyond the ultimate strain 15 fy / E = 0.0254.
-      {"charpente coefficient partiel 0.05", charp + service + "PARA COEF ELU BILI PART 0.05" + fin,
+      {"charpente coefficient partiel 0.05", charp + service + "PARA COEF ELU BILI PART "
+                                                                "0.05" + fin,
        loi_refusee("materiau RS355, situation EXPLOITATION_SERVICE, etat limite ELU_DURABLE", "SC2_LOI_Multi_Lin",
                    "ERR_DEF_LOI")},
       // User-defined laws.
@@ -178,7 +179,8 @@ TEST(ValeursRefusees, ErreursDeLaCommandeMate) {
 TEST(ValeursRefusees, BornesAdmises) {
   const execution_vek e = executer_vek(
       beton + service + "ELS PARA PARA DEGR ELS PARA LOI 1.4 DEGR ELU PARA LOI 2 FIN_PARA FIN_SITU FIN_MATE\n" + acie +
-      service + "ELU BILI PARA COEF ELU BILI CONT 1 COEF ELU BILI PART 0.5" + fin + "\nEDIT MATE TOUS");
+      service + "ELU BILI PARA COEF ELU BILI CONT 1 COEF ELU BILI PART "
+                "0.5" + fin + "\nEDIT MATE TOUS");
   EXPECT_EQ(e.statut, 0) << e.console;
   EXPECT_NE(e.err.find("Execution de Vek terminee"), std::string::npos);
   EXPECT_NE(e.txt.find("- Degre_parabole_ELS      : 1.4000\n"), std::string::npos);
