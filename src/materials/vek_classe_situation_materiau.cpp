@@ -126,6 +126,7 @@ void vek_situation_materiau::noter_loi_magasin(int no_materiau, int no_etat_limi
     m_refus_loi = {loi, " Erreur dans Procedure :" + procedure, " Erreur : " + erreur};
     return;
   }
+  // The read-back's own refusals come back here instead of stopping the run.
   sc2_err_retour_appelant lecture;
   if (!loc_loi_finie(no_materiau, no_etat_limite)) m_refus_loi = {loi, " Valeurs de la loi non finies"};
 }
