@@ -139,8 +139,8 @@ class uef_vector {
 // `pointer` marks it; when the guard ends it clears the mark, but only a mark it
 // set itself: the mark is a flag, not a count, so an element already borrowed
 // when the guard took it (an outer guard, a borrow that is never released)
-// stays borrowed. Nothing is released for an element that is no longer marked
-// or no longer exists (removed by force).
+// stays borrowed. Nothing is released for an element whose mark has gone or
+// that has been removed by force.
 //
 // A copy of a borrowed element carries the mark (the flag is part of the
 // element's value): `copier_sans_pointage` gives a copy without it, to be

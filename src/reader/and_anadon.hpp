@@ -47,11 +47,16 @@ void and_lire_reel(float& reel, bool& erreur);
 // reads are single-precision quantities, and one beyond their range would
 // make the command's results infinite.
 void and_lire_reel_d(double& reeld, bool& erreur);
-// A name of at most `lgueur` characters, cut or blank-padded to `nom`.
+// A name of at most `lgueur` characters, cut or blank-padded to `nom`. A name
+// is a word: a letter, then letters, digits and single underscores, not ending
+// with one, and not "A", "REP", "INC" or "DIV"; a name made by an expression
+// from a string is held to the same rule, so that every name of the run can
+// key a lookup and stand in a file name.
 void and_lire_nom(chaine_vue nom, int lgueur, bool& erreur);
 // The same into an array of `lgueur` characters.
 void and_lire_nom_c(std::span<char> nom, int lgueur, bool& erreur);
-// A name of any length: its first min(length, lgueur, 32) characters, blank-padded.
+// A name of any length, a word as above: its first min(length, lgueur, 32)
+// characters, blank-padded.
 void and_lire_deb_nom(chaine_vue nom, int lgueur, bool& erreur);
 // A string of at most `lgmax` characters without its quotes, blank-padded in
 // an array of `lgmax` characters; `lglue` its length.

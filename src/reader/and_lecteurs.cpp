@@ -26,7 +26,17 @@ constexpr std::string_view loc_message_nombre = "     - TERME LU INCORRECT : NON
 constexpr std::string_view loc_message_nom = "     - TERME LU INCORRECT : NOM TROP LONG OU AUTRE TERME";
 constexpr std::string_view loc_message_chaine = "     - TERME LU INCORRECT : CHAINE TROP LONGUE OU AUTRE TERME";
 
-bool loc_nom_de(int lgueur) { return and_type_terme == type_nom && and_lg_terme <= lgueur; }
+// A name term whose text is a word as the lexer makes one: a letter, then
+// letters, digits and single underscores, not ending with one, and not one of
+// the generator words "A", "REP", "INC", "DIV". A typed name always is; a name
+// made by an expression from a string ('A:B', '', 'x_') is refused like a
+// typed term that is no name, since names become lookup keys and file names.
+bool loc_nom_conforme() {
+  return and_type_terme == type_nom && lxs_nom_ok(and_var_chaine.data(), and_lg_terme) &&
+         and_selecteur_chaines(&and_liste_operateurs[op_a], op_diviser - op_a + 1, 3) == 0;
+}
+
+bool loc_nom_de(int lgueur) { return loc_nom_conforme() && and_lg_terme <= lgueur; }
 
 // The current string, without quotes when it still has them, if it fits in lgmax.
 bool loc_chaine_de(int lgmax) {
@@ -103,7 +113,7 @@ void and_lire_nom_c(std::span<char> nom, int lgueur, bool& erreur) {
 
 void and_lire_deb_nom(chaine_vue nom, int lgueur, bool& erreur) {
   and_lire_terme(erreur);
-  if (and_type_terme == type_nom) {
+  if (loc_nom_conforme()) {
     const int k = std::clamp(std::min(and_lg_terme, lgueur), 0, and_lg_nom);
     nom.affecter(and_texte_terme().substr(0, static_cast<std::size_t>(k)));
     return;

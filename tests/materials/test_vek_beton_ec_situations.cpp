@@ -209,7 +209,7 @@ TEST(BetonEcSituations, Deformations) {
       EXPECT_NEAR(s.m_deformation_els_rupture, c.els_rupture, 1e-9);
     }
   }
-  // Exact values where the Part gives them.
+  // Exact values: the strains are singles widened, 0.002f and 0.0022f.
   vek_materiau_beton_ec m = materiau({30, 1, 3});
   vek_situation_beton_ec s = situation(m, vek_par_situation_exploitation_service);
   s.assigner_deformations();

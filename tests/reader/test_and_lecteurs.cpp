@@ -195,6 +195,73 @@ TEST_F(Lecteurs, LesMotsOperateursNeSontPasDesNoms) {
   console();
 }
 
+// A name made by an expression from a string keeps the rule of a typed name:
+// a word (a letter, then letters, digits and single underscores, not ending
+// with one), not a generator word, within the length asked. Refused, it is
+// reported as a typed term that is no name (the term, the reader's message,
+// the flag set) and the next read starts on the next line; the list reader
+// stops before it.
+TEST_F(Lecteurs, NomsFaitsParUneExpression) {
+  struct cas_nom {
+    std::string texte;
+    std::string nom;  // the name read, "" when refused
+    std::string lu;   // the term echoed when refused (the empty name shows none)
+  };
+  const std::string n32(32, 'n');
+  const cas_nom cas[] = {
+      {"('poutre')", "POUTRE", ""},
+      {"('P'+12)", "P12", ""},
+      {"('a1_b2')", "A1_B2", ""},
+      {"('" + n32 + "')", std::string(32, 'N'), ""},
+      {"('A:B*?<>|')", "", "A:B*?<>|"},
+      {"('')", "", ""},
+      {"('A B')", "", "A B"},
+      {"('x_')", "", "X_"},
+      {"('A__B')", "", "A__B"},
+      {"('_A')", "", "_A"},
+      {"('1A')", "", "1A"},
+      {"('A-1')", "", "A-1"},
+      {"('a/b')", "", "A/B"},
+      {"('a')", "", "A"},
+      {"('rep')", "", "REP"},
+      {"('Inc')", "", "INC"},
+      {"('div')", "", "DIV"},
+      {"('" + n32 + "n')", "", std::string(33, 'N')},
+  };
+  for (const cas_nom& c : cas) {
+    const bool refus = c.nom.empty();
+    lire(c.texte + "\nSUITE\n");
+    chaine<32> nom("avant");
+    bool erreur = false;
+    and_lire_nom(nom, 32, erreur);
+    EXPECT_EQ(erreur, refus) << c.texte;
+    EXPECT_EQ(nom.trim(), refus ? "avant" : c.nom) << c.texte;
+    and_lire_nom(nom, 32, erreur);
+    EXPECT_FALSE(erreur) << c.texte;
+    EXPECT_EQ(nom.trim(), "SUITE") << c.texte;
+    const std::string terme = "     - TERME LU :" + (c.lu.empty() ? "" : " " + c.lu) + "\n";
+    EXPECT_EQ(console(),
+              refus ? entete + terme + "     - TERME LU INCORRECT : NOM TROP LONG OU AUTRE TERME\n" : "")
+        << c.texte;
+
+    // The start of a name (material names, keywords): any length, the same rule.
+    const bool refus_debut = refus && c.lu.size() <= 32;
+    lire(c.texte + "\n");
+    and_lire_deb_nom(nom, 32, erreur);
+    EXPECT_EQ(erreur, refus_debut) << c.texte;
+    EXPECT_EQ(console(), refus_debut ? entete + terme + "     - TERME LU INCORRECT : AUTRE QUE NOM\n" : "")
+        << c.texte;
+
+    lire("AB " + c.texte + "\n");
+    std::array<chaine<32>, 3> noms;
+    auto vues = and_vues(noms);
+    int nb = 0;
+    and_lire_noms(vues, 3, 33, nb, erreur);
+    EXPECT_EQ(nb, refus_debut ? 1 : 2) << c.texte;
+    console();
+  }
+}
+
 TEST_F(Lecteurs, ChaqueLectureEffaceLeDrapeau) {
   lire("12 X\n7\n");
   bool erreur = true;  // a fitting term clears a flag already set

@@ -159,7 +159,7 @@ TEST(Analyse, EntetesEtMessagesDeCommande) {
   and_commande_inconnue("MAT", true, "X");
   and_contexte_erreur("SECT", true, "", false);
   and_contexte_erreur("SECT", false, "", false);
-  and_erreur_syntaxe();  // the indicator is no longer 0: no header
+  and_erreur_syntaxe();  // the indicator is already set: no header
   and_erreur_generale();
   plt_vider_tout();
   EXPECT_EQ(::testing::internal::GetCapturedStdout(),

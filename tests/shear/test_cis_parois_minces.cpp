@@ -1,4 +1,4 @@
-// Equivalent thin walls of solid sections: the tee, box and I of the design
+// Equivalent thin walls of solid sections: the tee, box and I defined below
 // wall by wall, the areas kept (branches and node links), the torsion of a
 // thin box against Bredt's formula on its mean line, the order of the points
 // and walls made, the node treatments, and every input refused.
@@ -120,8 +120,8 @@ void analyser_definition(cis_cisaillement_section& s, cis_definition_section_en_
 
 }  // namespace
 
-// The tee of the design: the right flange, the left flange and the web in
-// that order, then the node point at the centroid (0, 1.1) of the node
+// The tee of a 0.2 x 1 web under a 2 x 0.2 flange: the right flange, the
+// left flange and the web in that order, then the node point at the centroid (0, 1.1) of the node
 // polygon (area 0.04) joined to the first point of each branch by links
 // 0.1 long and 0.04 x 0.2 / (3 x 0.2 x 0.1) = 2/15 thick.
 TEST(CisParoisMinces, TeDuCas) {

@@ -405,7 +405,7 @@ TEST(DimensionnementBp, AucunEtatNeResteApresUnePasse) {
         executer_cas(materiaux_bp_dim + section_bp_dim() + soll, {}, [retour_etat_0] {
           noter_passe_bp(retour_etat_0);
           const int s = vek_get_numero_sc2_section("SP");
-          // States 1 and 2 can be made again: they no longer exist.
+          // States 1 and 2 can be made again: the pass has deleted them.
           sc2_ier ier{};
           for (const int k : {1, 2}) sc2_creer_etat(s, k, std::array<double, 3>{0, 0, 0}, ier);
           noter("recrees " + std::to_string(nb_etats_section(s)));

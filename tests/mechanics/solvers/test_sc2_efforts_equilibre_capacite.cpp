@@ -244,11 +244,11 @@ TEST_F(PoutreComprimee, EffortNormalSurUnBordFlexionDeviee) {
 }
 
 // Force triples well inside the capacity, in biaxial bending. A first Newton
-// step from the zero plane overshoots; restarting from the plane of smallest
-// residual then led to planes where the section is nearly all cracked or
-// yielded, and the search reported no equilibrium. The planes found now are
-// checked by the independent integration: they balance the forces within the
-// strain bounds.
+// step from the zero plane overshoots, and a restart from the plane of
+// smallest residual can lead to planes where the section is nearly all
+// cracked or yielded; the search still finds the equilibrium, and its planes
+// are checked by the independent integration: they balance the forces within
+// the strain bounds.
 TEST_F(PoutreComprimee, EquilibresInterieursDeLaFlexionDeviee) {
   for (const vec3& f : {vec3{0.45, 0.20, 0.0}, vec3{0.5, 0.23, 0.0}, vec3{0.175, 0.01, 0.0}, vec3{0.8, 0.13, -0.06},
                         vec3{0.8, 0.35, -0.04}, vec3{0.8, 0.1, -0.065}}) {
