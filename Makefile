@@ -2,11 +2,13 @@
 # `make test` builds everything with the sanitizers and runs every test with a
 # fresh temporary directory (TMPDIR) that the tests must leave empty; when the
 # machine has clang++, every source is first compiled (syntax only) with it, so
-# that the code stays portable (g++ builds and tests).
+# that the code stays portable (g++ builds and tests). A warning fails the
+# build of `make test`; `make warnings` builds the release with its tests
+# (-O3, where GCC finds other warnings) and fails on any warning too.
 JOBS ?= $(shell nproc)
 EXAMPLE ?= exemple.vek
 
-.PHONY: run test build bench clean check-clang
+.PHONY: run test build bench clean check-clang warnings
 
 build:
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVEK_TESTS=OFF
@@ -16,7 +18,8 @@ run: build
 	cd examples && ../build/release/vek $(EXAMPLE)
 
 test: check-clang
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DVEK_SANITIZE=ON -DVEK_TESTS=ON
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DVEK_SANITIZE=ON -DVEK_TESTS=ON \
+	  -DVEK_WERROR=ON
 	cmake --build build/test -j $(JOBS)
 	@tmp=$$(mktemp -d); \
 	TMPDIR=$$tmp ctest --test-dir build/test --output-on-failure -j $(JOBS); status=$$?; \
@@ -32,6 +35,10 @@ check-clang:
 	else \
 	  echo "clang++ absent: compile-only check skipped"; \
 	fi
+
+warnings:
+	cmake -S . -B build/rel -DCMAKE_BUILD_TYPE=Release -DVEK_TESTS=ON -DVEK_WERROR=ON
+	cmake --build build/rel -j $(JOBS)
 
 bench:
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVEK_TESTS=OFF -DVEK_BENCH=ON

@@ -64,8 +64,7 @@ struct chaine_vue {
   char& operator[](std::size_t i) const { return p[i]; }
   // Copies `s` in, cut or padded with blanks.
   void affecter(std::string_view s) const {
-    const std::size_t k = std::min(n, s.size());
-    std::copy_n(s.data(), k, p);
+    const std::size_t k = s.copy(p, n);
     std::fill(p + k, p + n, ' ');
   }
 };
@@ -131,9 +130,11 @@ class chaine {
   }
 
  private:
+  // The first min(N, size) characters of `s`, then blanks. string_view::copy
+  // makes the cut: GCC 12 at -O3 reports a std::copy_n of min(N, size)
+  // characters from a longer text as an overflow (-Wstringop-overflow).
   void affecter(std::string_view s) {
-    const std::size_t k = std::min(N, s.size());
-    std::copy_n(s.data(), k, c_.data());
+    const std::size_t k = s.copy(c_.data(), N);
     std::fill(c_.data() + k, c_.data() + N, ' ');
   }
   std::array<char, N> c_;

@@ -26,11 +26,8 @@ constexpr std::string_view loc_message_nombre = "     - TERME LU INCORRECT : NON
 constexpr std::string_view loc_message_nom = "     - TERME LU INCORRECT : NOM TROP LONG OU AUTRE TERME";
 constexpr std::string_view loc_message_chaine = "     - TERME LU INCORRECT : CHAINE TROP LONGUE OU AUTRE TERME";
 
-// A name term whose text is a word as the lexer makes one: a letter, then
-// letters, digits and single underscores, not ending with one, and not one of
-// the generator words "A", "REP", "INC", "DIV". A typed name always is; a name
-// made by an expression from a string ('A:B', '', 'x_') is refused like a
-// typed term that is no name, since names become lookup keys and file names.
+// A name term whose text is a word, as every typed name is, and no generator
+// word; a name made by an expression from a string ('A:B', '', 'x_') may not be.
 bool loc_nom_conforme() {
   return and_type_terme == type_nom && lxs_nom_ok(and_var_chaine.data(), and_lg_terme) &&
          and_selecteur_chaines(&and_liste_operateurs[op_a], op_diviser - op_a + 1, 3) == 0;

@@ -11,6 +11,7 @@
 
 #include "checks/vek_arbre_etats.hpp"
 #include "commun/capture.hpp"
+#include "commun/textes_test.hpp"
 #include "mechanics/store/sc2_sections.hpp"
 
 namespace {
@@ -27,10 +28,10 @@ std::vector<vek_nom_32> noms(std::initializer_list<const char*> l) {
 vek_arbre_etats arbre_2_3(std::vector<std::vector<vek_nom_32>> zones, int decalage = 0) {
   vek_arbre_etats a(3, std::move(zones), decalage);
   a.commencer_phase(1);
-  for (int g = 1; g <= 2; ++g) a.creer_etat(0, {double(g), double(g), double(g)}, "G" + std::to_string(g));
+  for (int g = 1; g <= 2; ++g) a.creer_etat(0, {double(g), double(g), double(g)}, joindre("G", std::to_string(g)));
   a.commencer_phase(2);
   for (int p = a.premier_pere(); p <= a.dernier_pere(); ++p)
-    for (int h = 1; h <= 3; ++h) a.creer_etat(p, {10.0 * h, 10.0 * h, 10.0 * h}, "H" + std::to_string(h));
+    for (int h = 1; h <= 3; ++h) a.creer_etat(p, {10.0 * h, 10.0 * h, 10.0 * h}, joindre("H", std::to_string(h)));
   return a;
 }
 

@@ -24,7 +24,7 @@ std::function<void()> charges(std::vector<double> moments, int type_repere = vek
   return [=] {
     std::vector<vek_effort> efforts;
     for (std::size_t i = 0; i < moments.size(); ++i)
-      efforts.push_back(effort("G", 0.0, moments[i], 0.0, "G" + std::to_string(i + 1)));
+      efforts.push_back(effort("G", 0.0, moments[i], 0.0, joindre("G", std::to_string(i + 1))));
     ajouter_sollicitations({bloc("ELU_DURABLE", "EXPLOITATION_SERVICE", true, efforts)},
                            [=](vek_sollicitations& s) {
                              s.m_type_repere = type_repere;
@@ -124,7 +124,7 @@ TEST(Just, DiagrammeAvecLesEfforts) {
   // The legend rows E1, E2, E3: x, y, P iso (0), s, |d|, ratio.
   const double facteurs[3] = {0.5, 0.9, 1.1};
   for (int e = 1; e <= 3; ++e) {
-    const std::vector<std::string> c = champs_ligne(r.txt, "S- Diagramme:N/My", "E" + std::to_string(e));
+    const std::vector<std::string> c = champs_ligne(r.txt, "S- Diagramme:N/My", joindre("E", std::to_string(e)));
     ASSERT_EQ(c.size(), 8u) << r.txt;
     const double x = std::stod(c[1]), y = std::stod(c[2]);
     EXPECT_NEAR(x, facteurs[e - 1] * m, 1e-4 * m);

@@ -294,7 +294,7 @@ std::function<void()> charge_enrobage(bool retour, const char* etat, int nb_p1) 
     methode(retour);
     std::vector<vek_effort> efforts;
     for (int k = 1; k <= nb_p1; ++k)
-      efforts.push_back(effort("GP", 0, 0, 0, "P" + std::to_string(k), {tension("CA", 11, 1000, 1.0)}, 1));
+      efforts.push_back(effort("GP", 0, 0, 0, joindre("P", std::to_string(k)), {tension("CA", 11, 1000, 1.0)}, 1));
     efforts.push_back(effort("GP", 0, 0, 0, "G2", {}, 2));
     efforts.push_back(effort("Q", 0, 0.45, 0, "Q1", {}, 2));
     ajouter_sollicitations_phasees(

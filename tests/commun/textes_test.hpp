@@ -5,7 +5,16 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// a then b, as one new text. Written as an append: GCC 12 at -O2 and above
+// warns of a false overlap (-Wrestrict) on "literal" + a temporary string.
+inline std::string joindre(std::string_view a, std::string_view b) {
+  std::string r(a);
+  r.append(b);
+  return r;
+}
 
 // The lines of a text.
 inline std::vector<std::string> lignes_de(const std::string& texte) {

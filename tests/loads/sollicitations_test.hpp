@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "commun/arrets.hpp"
+#include "commun/textes_test.hpp"
 #include "loads/vek_gestion_sollicitations.hpp"
 
 inline constexpr double non_renseigne = std::numeric_limits<double>::max();
@@ -25,7 +26,7 @@ inline constexpr double q_defav = 1.350000023841858;
 // A name no other load set of the test program bears.
 inline std::string nom_unique() {
   static int n = 0;
-  return "L" + std::to_string(++n);
+  return joindre("L", std::to_string(++n));
 }
 
 inline vek_tension tension(const char* zone, int point, double t, double rho = non_renseigne) {

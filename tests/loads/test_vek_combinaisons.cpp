@@ -106,8 +106,8 @@ TEST(Combinaisons, GPSelonLesMelanges) {
               const vek_effort& e = suivant();
               attendre_effort(e, "GP", fg[a] * g.m_n + fp[b] * p.m_n, fg[a] * g.m_my + fp[b] * p.m_my,
                               fg[a] * g.m_mz + fp[b] * p.m_mz,
-                              "G" + std::to_string(i) + suffixe(fg.size(), a) + " + P" + std::to_string(j) +
-                                  suffixe(fp.size(), b) + fin_titre);
+                              joindre("G", std::to_string(i)) + suffixe(fg.size(), a) + " + P" +
+                                  std::to_string(j) + suffixe(fp.size(), b) + fin_titre);
               auto t = tensions_de(p);
               for (auto& x : t) x.t = fp[b] * x.t;
               EXPECT_EQ(tensions_de(e), t);
@@ -119,7 +119,7 @@ TEST(Combinaisons, GPSelonLesMelanges) {
           const vek_effort p = brut("P", j);
           const vek_effort& e = suivant();
           attendre_effort(e, "P", fp[b] * p.m_n, fp[b] * p.m_my, fp[b] * p.m_mz,
-                          "P" + std::to_string(j) + suffixe(fp.size(), b) + fin_titre);
+                          joindre("P", std::to_string(j)) + suffixe(fp.size(), b) + fin_titre);
           auto t = tensions_de(p);
           for (auto& x : t) x.t = fp[b] * x.t;
           EXPECT_EQ(tensions_de(e), t);
@@ -130,7 +130,7 @@ TEST(Combinaisons, GPSelonLesMelanges) {
           const vek_effort g = brut("G", i);
           const vek_effort& e = suivant();
           attendre_effort(e, "G", fg[a] * g.m_n, fg[a] * g.m_my, fg[a] * g.m_mz,
-                          "G" + std::to_string(i) + suffixe(fg.size(), a) + fin_titre);
+                          joindre("G", std::to_string(i)) + suffixe(fg.size(), a) + fin_titre);
           EXPECT_FALSE(e.m_les_tensions.est_cree());
         }
     }
@@ -166,7 +166,7 @@ TEST(Combinaisons, GQSelonLesMelanges) {
           for (std::size_t b = 0; b < fq.size(); ++b) {
             const vek_effort g = brut("G", i);
             const vek_effort& e = suivant();
-            const std::string titre_g = "G" + std::to_string(i) + suffixe(fg.size(), a);
+            const std::string titre_g = joindre("G", std::to_string(i)) + suffixe(fg.size(), a);
             if (m.q == 0) {
               // A G force alone, repeated once per Q factor.
               attendre_effort(e, "GQ", fg[a] * g.m_n, fg[a] * g.m_my, fg[a] * g.m_mz, titre_g + fin_titre);

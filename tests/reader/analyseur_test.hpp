@@ -6,18 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "commun/textes_test.hpp"
 #include "lecteur_test.hpp"
 #include "platform/format.hpp"
 #include "reader/and_anadon.hpp"
 #include "reader/lex_analex.hpp"
-
-// a then b (a helper that keeps the optimiser from a false overlap warning on
-// "literal" + string).
-inline std::string joindre(std::string_view a, std::string_view b) {
-  std::string r(a);
-  r.append(b);
-  return r;
-}
 
 class Analyseur : public LecteurTest {
  protected:

@@ -720,7 +720,7 @@ TEST_F(SectionTest, ErreursDesFormes) {
     EXPECT_TRUE(executer("SECT " + nom + " " + c.corps + " FIN_VEK\n")) << c.corps;
     std::size_t depuis = 0;
     for (const auto& l : c.lignes) {
-      const std::size_t i = console_.find("\n" + en_console_ligne(l) + "\n", depuis);
+      const std::size_t i = console_.find(joindre("\n", en_console_ligne(l)) + "\n", depuis);
       EXPECT_NE(i, std::string::npos) << c.corps << "\n  " << l << "\n" << console_;
       if (i != std::string::npos) depuis = i + 1;
       EXPECT_NE(erreurs().find(l), std::string::npos) << c.corps;

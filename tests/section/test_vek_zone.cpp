@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commun/capture.hpp"
+#include "commun/textes_test.hpp"
 #include "section_test.hpp"
 
 namespace {
@@ -219,7 +220,7 @@ TEST_F(SectionTest, EtalementDePointsEntreDeuxEcartements) {
   int premier = 40001;
   double z0 = 0;
   for (const auto& c : cas) {
-    vek_zone& z = zone_attachee(s, s, "CONT", ("E" + std::to_string(premier)).c_str());
+    vek_zone& z = zone_attachee(s, s, "CONT", joindre("E", std::to_string(premier)).c_str());
     vek_point a = o;
     a.m_z = z0;
     vek_point b = e;

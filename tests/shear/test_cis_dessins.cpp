@@ -150,7 +150,7 @@ TEST_F(CisDessins, EchelleDesResultats) {
   ASSERT_EQ(s.m_flux_maximal_t, q);
   // World (y, z) to pixels: 800 pixels over [-0.34, 1.34] both ways.
   const auto point = [](double y, double z) {
-    return "M" + px((y + 0.34) * (800 / 1.68)) + " " + px(-(z - 1.34) * (800 / 1.68)) + " ";
+    return joindre("M", px((y + 0.34) * (800 / 1.68))) + " " + px(-(z - 1.34) * (800 / 1.68)) + " ";
   };
   ecrire([&] { s.cis_dessiner_caracteristiques_parois_minces("E", 8, "Flux_torsion", false); });
   std::string svg = lire(*fichiers_svg().begin());
@@ -179,7 +179,7 @@ TEST_F(CisDessins, EchelleDesContraintesMaximales) {
   cis_cisaillement_section s;
   caisson(s);
   const auto point = [](double y, double z) {
-    return "M" + px((y + 0.34) * (800 / 1.68)) + " " + px(-(z - 1.34) * (800 / 1.68)) + " ";
+    return joindre("M", px((y + 0.34) * (800 / 1.68))) + " " + px(-(z - 1.34) * (800 / 1.68)) + " ";
   };
   ecrire([&] {
     s.cis_calcul_et_edition_contraintes_sous_chargements("Fz", true, 0, 1, 0);

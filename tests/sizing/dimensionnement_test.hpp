@@ -139,7 +139,7 @@ inline void ajouter_sollicitations_dim(const char* section, const char* nom,
 inline void sollicitations_my(const char* section, const char* nom, const std::vector<double>& moments) {
   std::vector<vek_effort> efforts;
   int i = 0;
-  for (const double m : moments) efforts.push_back(effort_dim("GQ", 0, m, 0, "M" + std::to_string(++i), section));
+  for (const double m : moments) efforts.push_back(effort_dim("GQ", 0, m, 0, joindre("M", std::to_string(++i)), section));
   ajouter_sollicitations_dim(section, nom, {bloc_dim("ELU_DURABLE", "EXPLOITATION_SERVICE", true, efforts, section)});
 }
 

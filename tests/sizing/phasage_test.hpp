@@ -85,7 +85,7 @@ inline void noter_passe_phasage(vek_methode_precontrainte m) {
   }
   for (const vek_arbre_etats& arbre : passe.arbres) {
     std::string peres = "peres";
-    for (const int p : arbre.peres()) peres += " " + std::to_string(p);
+    for (const int p : arbre.peres()) peres.append(" ").append(std::to_string(p));
     noter(peres + " de " + std::to_string(arbre.numero_sc2(1)));
   }
   noter("etats " + std::to_string(nb_etats_section(passe.num_section_sc2)));

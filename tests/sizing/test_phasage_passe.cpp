@@ -159,7 +159,7 @@ TEST(DimensionnementPhasagePasse, CoefficientDInjectionConserve) {
         sc2_ier ier{};
         sc2_lire_modif_lois_zone(p.num_section_sc2, vek_get_numero_sc2_cable_section("SP", "C", point), rho, a, b, pp,
                                  m, z, ier);
-        l += " " + texte_reel(rho);
+        l.append(" ").append(texte_reel(rho));
       }
       noter(l);
     };
