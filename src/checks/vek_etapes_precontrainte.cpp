@@ -239,10 +239,11 @@ void vek_etat_permanent_cables(int num_section_sc2, int num_materiau_beton_sc2,
 }
 
 vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, const chaine<vek_par_lg_nom>& nom_section,
-                          int num_section_sc2, int num_materiau_sc2, const vek_paires_retour_etat_0& paires,
-                          bool prec_iso_incluse, const vek_effort& effort_p, std::string_view message_cables,
-                          vek_cables_effort& cables, std::array<double, 3>& deform_section,
-                          const vek_options_etape_permanente& options) {
+                                         int num_section_sc2, int num_materiau_sc2,
+                                         const vek_paires_retour_etat_0& paires, bool prec_iso_incluse,
+                                         const vek_effort& effort_p, std::string_view message_cables,
+                                         vek_cables_effort& cables, std::array<double, 3>& deform_section,
+                                         const vek_options_etape_permanente& options) {
   const bool retour_etat_0 = methode == vek_methode_precontrainte::retour_etat_0;
   const vek_paire_etat_limite& permanente = paires.permanente;
 

@@ -211,10 +211,11 @@ struct vek_options_etape_permanente {
 // Tensions and tendon zones of different counts are the internal
 // impossibility message_cables.
 vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, const chaine<vek_par_lg_nom>& nom_section,
-                          int num_section_sc2, int num_materiau_sc2, const vek_paires_retour_etat_0& paires,
-                          bool prec_iso_incluse, const vek_effort& effort_p, std::string_view message_cables,
-                          vek_cables_effort& cables, std::array<double, 3>& deform_section,
-                          const vek_options_etape_permanente& options = {});
+                                         int num_section_sc2, int num_materiau_sc2,
+                                         const vek_paires_retour_etat_0& paires, bool prec_iso_incluse,
+                                         const vek_effort& effort_p, std::string_view message_cables,
+                                         vek_cables_effort& cables, std::array<double, 3>& deform_section,
+                                         const vek_options_etape_permanente& options = {});
 
 // ---------------------------------------------------------------------------
 // Load cases

@@ -94,10 +94,10 @@ inline constexpr std::string_view vek_note_retour_etat_0_instantane =
 // the console; a failed equilibrium writes its console line in every case.
 // Returns what the equilibrium reached (justifiee: `equilibre`).
 vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const vek_label_32& label_situation,
-                            const vek_label_32& label_etat_limite, std::string_view titre_efforts,
-                            bool controle_bornes, int num_section_sc2, int num_etat_lim_sc2,
-                            const vek_triplet& efforts_section, bool editer, vek_triplet& deform_section,
-                            bool& justifiee, const std::vector<std::string>* opt_commentaires = nullptr);
+                                           const vek_label_32& label_etat_limite, std::string_view titre_efforts,
+                                           bool controle_bornes, int num_section_sc2, int num_etat_lim_sc2,
+                                           const vek_triplet& efforts_section, bool editer, vek_triplet& deform_section,
+                                           bool& justifiee, const std::vector<std::string>* opt_commentaires = nullptr);
 
 // ---------------------------------------------------------------------------
 // Per-zone strain and stress tables (vek_gestion_justifications_tables.cpp)

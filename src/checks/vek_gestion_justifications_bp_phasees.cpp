@@ -172,10 +172,10 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
     if (note_instantane) utl_02_ecrire_note(vek_note_retour_etat_0_instantane);
     vek_triplet deform_section_q{};
     bool justifiee_q = false;
-    const vek_issue_equilibre issue_q = vek_solliciter_section(
-        m_nom_section, finale.label_situation, finale.label_etat_limite, titre_efforts, m_controle_bornes,
-        m_num_section_sc2, finale.num_etat_lim_sc2, efforts_q, vek_editer_justification, deform_section_q, justifiee_q,
-        commentaires);
+    const vek_issue_equilibre issue_q =
+        vek_solliciter_section(m_nom_section, finale.label_situation, finale.label_etat_limite, titre_efforts,
+                               m_controle_bornes, m_num_section_sc2, finale.num_etat_lim_sc2, efforts_q,
+                               vek_editer_justification, deform_section_q, justifiee_q, commentaires);
     if (justifiee_q && vek_est_etat_limite_enrobage(finale.label_etat_limite) && !m_cumules.les_zones_cables_t.empty())
       vek_justifier_zones_enrobage_cables(m_nom_section, m_num_section_sc2, finale, m_cumules.les_noms_cables_t,
                                           m_cumules.les_zones_cables_t, m_cumules.les_rhos_t, deform_section_q,

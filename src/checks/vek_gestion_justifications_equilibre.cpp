@@ -55,10 +55,10 @@ constexpr std::string_view loc_note_phasage =
 }  // namespace
 
 vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const vek_label_32& label_situation,
-                            const vek_label_32& label_etat_limite, std::string_view titre_efforts,
-                            bool controle_bornes, int num_section_sc2, int num_etat_lim_sc2,
-                            const vek_triplet& efforts_section, bool editer, vek_triplet& deform_section,
-                            bool& justifiee, const std::vector<std::string>* opt_commentaires) {
+                                           const vek_label_32& label_etat_limite, std::string_view titre_efforts,
+                                           bool controle_bornes, int num_section_sc2, int num_etat_lim_sc2,
+                                           const vek_triplet& efforts_section, bool editer, vek_triplet& deform_section,
+                                           bool& justifiee, const std::vector<std::string>* opt_commentaires) {
   sc2_ier ier{};
   double y_rep = 0.0, z_rep = 0.0, alpha_rep = 0.0;
   sc2_lire_repere_sollicitation(num_section_sc2, y_rep, z_rep, alpha_rep, ier);

@@ -157,9 +157,10 @@ void loc_ajouter_cas_etat(const loc_contexte& c, vek_cas_dimensionnement& cas, i
 // A new state of the phase under way on father f, opened by the permanent
 // force effort_p: the outcome of its permanent equilibrium (a state whose
 // equilibrium failed is neither stored nor given cases).
-vek_issue_equilibre loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbre, int f, const vek_paires_retour_etat_0& paires,
-                     const vek_effort& effort_p, const std::vector<vek_effort>& les_efforts_q_ou_gq,
-                     const std::vector<std::string>* commentaires, vek_cas_dimensionnement& cas) {
+vek_issue_equilibre loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbre, int f,
+                                    const vek_paires_retour_etat_0& paires, const vek_effort& effort_p,
+                                    const std::vector<vek_effort>& les_efforts_q_ou_gq,
+                                    const std::vector<std::string>* commentaires, vek_cas_dimensionnement& cas) {
   const vek_triplet efforts_section = vek_triplet_effort(effort_p);
   vek_ecrire_nouvel_etat(effort_p.m_titre.vue(), c.messages.ligne_avant);
   const int e = arbre.creer_etat(f, efforts_section, effort_p.m_titre.vue());
@@ -176,8 +177,8 @@ vek_issue_equilibre loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbr
   vek_cables_effort cables;
   vek_triplet delta_deform_section{0.0, 0.0, 0.0};
   const vek_issue_equilibre issue =
-      vek_etape_permanente(c.methode, c.nom_section, c.num_section_sc2, c.num_materiau_sc2, paires,
-                           c.prec_iso_incluse, effort_p, c.messages.cables, cables, delta_deform_section,
+      vek_etape_permanente(c.methode, c.nom_section, c.num_section_sc2, c.num_materiau_sc2, paires, c.prec_iso_incluse,
+                           effort_p, c.messages.cables, cables, delta_deform_section,
                            {.efforts = efforts_phase, .commentaires = commentaires, .ecrire_efforts = true});
   if (issue != vek_issue_equilibre::equilibre) return issue;
 

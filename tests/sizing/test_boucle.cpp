@@ -128,7 +128,8 @@ TEST(Boucle, PasseUlterieureSansDepart) {
         st = {c.statuts.at(static_cast<std::size_t>(dim_glo_iteration - 1))};
         // A failed permanent equilibrium says so in the status.
         if (st.code == vek_par_dimensionnement_en_echec && c.sans_equilibre != nullptr)
-          st.etat_sans_equilibre = vek_etat_permanent_en_echec{vek_issue_equilibre::non_equilibre, c.sans_equilibre, ""};
+          st.etat_sans_equilibre =
+              vek_etat_permanent_en_echec{vek_issue_equilibre::non_equilibre, c.sans_equilibre, ""};
       };
       // Changes of 10 cm2: no pass converges.
       const vek_mesure_variation_acier variation = [](const vek_nom_32&) { return 10.0 / 10000.0; };

@@ -48,7 +48,8 @@ TEST(DimensionnementBpBoucle, IterQuatreDonneCinqPasses) {
     int nb_max = 4;
     vek_statut_dimensionnement statut;
     std::vector<int> etats;
-    const vek_procedure_dimensionnement passe = [&](const vek_nom_32& s, const vek_nom_32& l, bool editer, vek_statut_dimensionnement& st) {
+    const vek_procedure_dimensionnement passe = [&](const vek_nom_32& s, const vek_nom_32& l, bool editer,
+                                                    vek_statut_dimensionnement& st) {
       vek_dimensionner_bp_etat_0(s, l, editer, st);
       etats.push_back(nb_etats_section(vek_get_numero_sc2_section("SP")));
     };
@@ -131,7 +132,8 @@ resultat_cas deuxieme_passe(bool retour_etat_0, const std::string& titre, double
     creer_records_dimensionnement();
     int nb_max = 51;
     vek_statut_dimensionnement statut;
-    const vek_procedure_dimensionnement passe = [&](const vek_nom_32& s, const vek_nom_32& l, bool editer, vek_statut_dimensionnement& st) {
+    const vek_procedure_dimensionnement passe = [&](const vek_nom_32& s, const vek_nom_32& l, bool editer,
+                                                    vek_statut_dimensionnement& st) {
       if (dim_glo_iteration == 2) multiplier_effort(titre, k);
       (retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec)(s, l, editer, st);
     };

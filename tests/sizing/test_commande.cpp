@@ -306,8 +306,7 @@ TEST(CommandeDime, LigneDEchecSelonLeMotif) {
   const std::string prevus = " - les aciers prevus ne portent pas ";
   const cas table[] = {
       {"optimisation", {vek_par_dimensionnement_en_echec}, 3, "aucun ferraillage trouve par l optimisation"},
-      {"optimisation en passe 1", {vek_par_dimensionnement_en_echec}, 1,
-       "aucun ferraillage trouve par l optimisation"},
+      {"optimisation en passe 1", {vek_par_dimensionnement_en_echec}, 1, "aucun ferraillage trouve par l optimisation"},
       {"non equilibre en passe 2", etat(vek_issue_equilibre::non_equilibre, "G2", "Dalle"), 2,
        "Non Equilibre de l etat permanent : G2"},
       {"hors bornes en passe 2", etat(vek_issue_equilibre::deformee_limite_depassee, "G2", "Dalle"), 2,

@@ -135,7 +135,8 @@ TEST(DimensionnementPhasagePasse, EchecEnPhase2) {
     });
     ASSERT_EQ(r.statut, 0) << r.console;
     // The failed state named as the reason.
-    EXPECT_EQ(lignes_de(r.donnees), (std::vector<std::string>{"statut 2", "etats 0", "sans equilibre : TIRANT phase Deux"}));
+    EXPECT_EQ(lignes_de(r.donnees),
+              (std::vector<std::string>{"statut 2", "etats 0", "sans equilibre : TIRANT phase Deux"}));
     const std::vector<std::string> console = lignes_de(console_suite(r.console));
     ASSERT_FALSE(console.empty());
     EXPECT_EQ(console.back(), " ==> Non Equilibre sous :TIRANT");
