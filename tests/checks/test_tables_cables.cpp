@@ -90,7 +90,9 @@ void lignes_coherentes(const std::vector<bloc_imprime>& blocs, const std::vector
         << contexte << " bloc " << k + 1;
     EXPECT_NEAR(rho_blocs[k] * e_cable * x.d_eps_p, x.d_sig_p, 1e-4 * std::abs(x.d_sig_p) + 1e-4)
         << contexte << " bloc " << k + 1;
-    if (rho_blocs[k] == 0) EXPECT_EQ(x.d_eps_p, 0.0) << contexte << " bloc " << k + 1;
+    if (rho_blocs[k] == 0) {
+      EXPECT_EQ(x.d_eps_p, 0.0) << contexte << " bloc " << k + 1;
+    }
   }
 }
 

@@ -29,7 +29,7 @@ resultat_cas boucle(int nb_max, const std::vector<int>& statuts, const std::vect
       EXPECT_EQ(l, "L1");
       vues.push_back({dim_glo_iteration, editer});
       const auto i = static_cast<std::size_t>(dim_glo_iteration - 1);
-      st = {i < statuts.size() ? statuts[i] : vek_par_dimensionnement_reussi};
+      st = {i < statuts.size() ? statuts[i] : vek_par_dimensionnement_reussi, std::nullopt};
     };
     const vek_mesure_variation_acier variation = [&](const vek_nom_32&) {
       const auto i = static_cast<std::size_t>(dim_glo_iteration - 1);
@@ -125,7 +125,7 @@ TEST(Boucle, PasseUlterieureSansDepart) {
       vek_statut_dimensionnement statut;
       const vek_procedure_dimensionnement passe = [&](const vek_nom_32&, const vek_nom_32&, bool,
                                                       vek_statut_dimensionnement& st) {
-        st = {c.statuts.at(static_cast<std::size_t>(dim_glo_iteration - 1))};
+        st = {c.statuts.at(static_cast<std::size_t>(dim_glo_iteration - 1)), std::nullopt};
         // A failed permanent equilibrium says so in the status.
         if (st.code == vek_par_dimensionnement_en_echec && c.sans_equilibre != nullptr)
           st.etat_sans_equilibre =

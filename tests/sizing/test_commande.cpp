@@ -303,10 +303,11 @@ TEST(CommandeDime, LigneDEchecSelonLeMotif) {
     return vek_statut_dimensionnement{vek_par_dimensionnement_en_echec,
                                       vek_etat_permanent_en_echec{issue, titre, phase}};
   };
+  const vek_statut_dimensionnement optimisation{vek_par_dimensionnement_en_echec, std::nullopt};
   const std::string prevus = " - les aciers prevus ne portent pas ";
   const cas table[] = {
-      {"optimisation", {vek_par_dimensionnement_en_echec}, 3, "aucun ferraillage trouve par l optimisation"},
-      {"optimisation en passe 1", {vek_par_dimensionnement_en_echec}, 1, "aucun ferraillage trouve par l optimisation"},
+      {"optimisation", optimisation, 3, "aucun ferraillage trouve par l optimisation"},
+      {"optimisation en passe 1", optimisation, 1, "aucun ferraillage trouve par l optimisation"},
       {"non equilibre en passe 2", etat(vek_issue_equilibre::non_equilibre, "G2", "Dalle"), 2,
        "Non Equilibre de l etat permanent : G2"},
       {"hors bornes en passe 2", etat(vek_issue_equilibre::deformee_limite_depassee, "G2", "Dalle"), 2,
