@@ -92,6 +92,18 @@ double cis_rayon_pixels(double pixels) {
   return loc_longueur(pixels, std::max(echelle_y, echelle_z));
 }
 
+std::array<double, 2> cis_metres_par_pixel(double dy, double dz) {
+  const std::array<int, 2> pixels = cis_fenetres(dy, dz).normale;
+  return {(dy + 2.0 * dy / 5.0) / pixels[0], (dz + 2.0 * dz / 5.0) / pixels[1]};
+}
+
+std::array<double, 2> cis_decalage_etiquette(bool dessous, std::array<double, 2> y_min_max,
+                                             std::array<double, 2> z_min_max) {
+  const double dy = (y_min_max[1] - y_min_max[0]) / 50.0;
+  const double dz = (z_min_max[1] - z_min_max[0]) / 50.0;
+  return {dy, dessous ? dz : -dz};
+}
+
 std::string cis_texte_numero_point(int numero) {
   return std::string(sans_blancs_fin(fmt_formater(vek_par_format_numero_point, {numero})));
 }
@@ -221,15 +233,15 @@ void cis_dessin_zone(std::string_view /*nom_zone*/, int type_zone, const uef_vec
 
   // A label at every point: its number for a contour point, "Cct" or "Cg" for
   // the shear centre or the centroid, else a small circle.
-  const double dy = (y_min_max[1] - y_min_max[0]) / 50.0;
-  const double dz = (z_min_max[1] - z_min_max[0]) / 50.0;
+  const std::array<double, 2> dessus = cis_decalage_etiquette(false, y_min_max, z_min_max);
   for (const loc_point& p : points) {
     if (!p.jonction) {
-      utl_04_ecrire_texte_svg(cis_texte_numero_point(p.numero), {p.y, p.z}, {dy, -dz}, {.opt_couleur_trait = couleur});
+      utl_04_ecrire_texte_svg(cis_texte_numero_point(p.numero), {p.y, p.z}, dessus, {.opt_couleur_trait = couleur});
     } else if (type_zone == cis_zone_centre_torsion) {
-      utl_04_ecrire_texte_svg("Cct", {p.y, p.z}, {dy, -dz}, {.opt_couleur_trait = couleur});
+      utl_04_ecrire_texte_svg("Cct", {p.y, p.z}, dessus, {.opt_couleur_trait = couleur});
     } else if (type_zone == cis_zone_centre_gravite) {
-      utl_04_ecrire_texte_svg("Cg", {p.y, p.z}, {dy, dz}, {.opt_couleur_trait = couleur});
+      utl_04_ecrire_texte_svg("Cg", {p.y, p.z}, cis_decalage_etiquette(true, y_min_max, z_min_max),
+                              {.opt_couleur_trait = couleur});
     } else {
       utl_04_creer_cercle_svg({p.y, p.z}, cis_rayon_pixels(cis_pixels_point_jonction),
                               {.opt_couleur_trait = couleur, .opt_couleur_remplissage = couleur, .opt_epaisseur_trait = 2});
