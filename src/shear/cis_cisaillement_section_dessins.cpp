@@ -54,12 +54,6 @@ uef_vector loc_point_seul(double y, double z) {
   return liste;
 }
 
-// Magnification of the arrow heads of the principal axes, and the size (m) of
-// a head of magnification 1: its base lies that far behind its tip and its two
-// corners that far on each side of the base's centre.
-constexpr double loc_grossissement_fleche = 0.25;
-constexpr double loc_taille_fleche = 0.1;
-
 // A principal axis as drawn: a segment from the centroid to `bout`, the arrow
 // head's angle (degrees, as the arrow primitive takes it) and the axis's name.
 struct loc_axe_principal {
@@ -117,8 +111,8 @@ loc_marque loc_etiquette(utl_04_point p, int n) {
 utl_04_point loc_depart_etiquette(utl_04_point p, std::array<double, 2> d) { return {p[0] + d[0], p[1] - d[1]}; }
 
 // What a result drawing shows beside its section's axes: the corners of the
-// walls' bands and of the principal axes' arrow heads, and the marks sized in
-// pixels (the centroid's circle, the shear centre's cross, the labels).
+// walls' bands, and the marks sized in pixels (the centroid's circle, the
+// shear centre's cross, the principal axes' arrow heads, the labels).
 struct loc_contenu {
   std::vector<utl_04_point> points;
   std::vector<loc_marque> marques;
@@ -138,13 +132,10 @@ loc_contenu loc_contenu_resultats(const cis_cisaillement_section& s, int type_re
                {t, x, x, x, x},
                loc_etiquette(loc_depart_etiquette(g, cis_decalage_etiquette(true, y_min_max, z_min_max)), 2),
                loc_etiquette(loc_depart_etiquette(t, cis_decalage_etiquette(false, y_min_max, z_min_max)), 3)};
-  const double taille = loc_taille_fleche * loc_grossissement_fleche;
+  // An arrow head's corners lie within sqrt(2) times its size of its tip.
+  const double f = cis_pixels_fleche * 1.4142135623730951;
   for (const loc_axe_principal& axe : loc_axes_principaux(s, y_min_max, z_min_max)) {
-    // The head points along (sin theta, -cos theta) from its base to its tip.
-    const double theta = axe.angle_fleche * 3.141592653589793 / 180.0;
-    const utl_04_point base{axe.bout[0] - taille * std::sin(theta), axe.bout[1] + taille * std::cos(theta)};
-    c.points.push_back({base[0] + taille * std::cos(theta), base[1] + taille * std::sin(theta)});
-    c.points.push_back({base[0] - taille * std::cos(theta), base[1] - taille * std::sin(theta)});
+    c.marques.push_back({axe.bout, f, f, f, f});
     c.marques.push_back(loc_etiquette(axe.bout, static_cast<int>(axe.nom.size())));
   }
   return c;
@@ -237,12 +228,14 @@ void cis_cisaillement_section::cis_dessiner_caracteristiques_parois_minces(const
 
 void cis_cisaillement_section::cis_dessiner_repere_principal(std::array<double, 2> y_min_max,
                                                             std::array<double, 2> z_min_max) const {
-  // Each axis: a red segment from the centroid, its arrow head and its name.
+  // Each axis: a red segment from the centroid, its arrow head (of a size in
+  // pixels, as the markers) and its name.
   const utl_04_point g{m_y_cg_curv_final, m_z_cg_curv_final};
+  const double grossissement = cis_grossissement_fleche();
   for (const loc_axe_principal& axe : loc_axes_principaux(*this, y_min_max, z_min_max)) {
     utl_04_creer_ligne_svg(g, axe.bout, {.opt_couleur = utl_04_rouge, .opt_largeur = 2.0});
     utl_04_ecrire_fleche_svg(axe.bout, utl_04_rouge, utl_04_noir, axe.angle_fleche,
-                             {.opt_grossissement = loc_grossissement_fleche});
+                             {.opt_grossissement = grossissement});
     utl_04_ecrire_texte_svg(axe.nom, axe.bout, {0.0, 0.0}, {.opt_couleur_trait = utl_04_rouge});
   }
 }

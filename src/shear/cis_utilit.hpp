@@ -48,11 +48,13 @@ void cis_axes_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_mi
 
 // Markers keep one size in pixels whatever the size of the section, so that
 // they neither cover a rolled section's flange nor vanish on a bridge girder:
-// the radius of a junction point's dot, of the centroid's circle, and the
-// half-extent of a cross (shear centre, pendant-branch points).
+// the radius of a junction point's dot, of the centroid's circle, the
+// half-extent of a cross (shear centre, pendant-branch points), and the length
+// and half-width of the arrow heads of the axes.
 inline constexpr double cis_pixels_point_jonction = 3.0;
 inline constexpr double cis_pixels_centre_gravite = 6.0;
 inline constexpr double cis_pixels_croix = 6.0;
+inline constexpr double cis_pixels_fleche = 6.0;
 // Labels are written in the viewer's default font (16 pixels): a character at
 // most about 10 pixels wide, reaching 13 pixels above its baseline and 4 below.
 inline constexpr double cis_pixels_largeur_caractere = 10.0;
@@ -67,6 +69,9 @@ std::array<double, 2> cis_metres_par_pixel(double dy, double dz);
 // its finer axis, so that a circle of that radius (the primitive scales a
 // radius by the larger of the two axis scales) is `pixels` pixels wide.
 double cis_rayon_pixels(double pixels);
+// The magnification of an arrow head cis_pixels_fleche pixels long and wide
+// in the current drawing.
+double cis_grossissement_fleche();
 // A point number as drawn: format "(i5)", trailing blanks removed.
 std::string cis_texte_numero_point(int numero);
 

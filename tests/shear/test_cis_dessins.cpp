@@ -122,6 +122,25 @@ std::vector<std::string> hors_cadre(const std::string& svg) {
   return fautes;
 }
 
+// The points (pixels) of every path of the drawing filled with `remplissage`
+// ("rgb(  0,  0,  0)").
+std::vector<std::vector<std::array<double, 2>>> chemins_remplis(const std::string& svg,
+                                                                const std::string& remplissage) {
+  std::vector<std::vector<std::array<double, 2>>> chemins;
+  for (std::size_t p = svg.find("d=\""); p != std::string::npos; p = svg.find("d=\"", p + 1)) {
+    const std::size_t fin = svg.find('"', p + 3);
+    if (svg.compare(svg.find("fill=\"", fin) + 6, remplissage.size(), remplissage) != 0) continue;
+    std::string d = svg.substr(p + 3, fin - p - 3);
+    for (char& c : d)
+      if (c == 'M' || c == 'L' || c == 'Z') c = ' ';
+    std::istringstream lu(d);
+    std::vector<std::array<double, 2>> points;
+    for (double x = 0, y = 0; lu >> x >> y;) points.push_back({x, y});
+    chemins.push_back(points);
+  }
+  return chemins;
+}
+
 // The position (x, y) of the first text `contenu`, in pixels.
 std::array<double, 2> position_texte(const std::string& svg, const std::string& contenu) {
   const std::size_t fin = svg.find("> " + contenu + "</text>");
@@ -333,10 +352,14 @@ fenetre_ipe fenetre_ipe_400(double k) {
 
 // Markers keep their size in pixels whatever the size of the section: an IPE
 // 400 and the same shape a hundred times larger draw every junction point as a
-// dot of radius 3, the centroid as a circle of radius 6 and the shear centre
+// dot of radius 3, the centroid as a circle of radius 6, the shear centre
 // (at the centroid) as a cross reaching 6 pixels along each axis (a radius of
 // 0.02 m covered a tenth of the rolled section's flange, and at a cut of 0.02 m
-// its dots merged into one blot).
+// its dots merged into one blot), and the four arrow heads of the axes
+// (principal and section axes, filled black) 6 pixels long and 12 wide along
+// the finer axis (z here: 800 pixels over 1.4 times 0.4638 m, y 443 over 1.4
+// times 0.2573 m), a little less along the other (heads of 0.025 m were a
+// quarter of a small section).
 TEST_F(CisDessins, MarqueursDeTailleFixeEnPixels) {
   for (const double k : {1.0, 100.0}) {
     SCOPED_TRACE(k);
@@ -362,6 +385,23 @@ TEST_F(CisDessins, MarqueursDeTailleFixeEnPixels) {
                                   "stroke:rgb(  0,  0,255)"})
                      .empty())
         << svg;
+    // Pixels a metre along y and z; the head's size is 6 pixels along the finer.
+    const double sy = f.pixels[0] / f.dy, sz = f.pixels[1] / f.dz;
+    const double hy = 6 * sy / std::max(sy, sz), hz = 6 * sz / std::max(sy, sz);
+    const auto fleches = chemins_remplis(svg, "rgb(  0,  0,  0)");
+    ASSERT_EQ(fleches.size(), 4u) << svg;
+    for (std::size_t i = 0; i < fleches.size(); ++i) {
+      ASSERT_EQ(fleches[i].size(), 4u);
+      double y_min = 1e9, y_max = -1e9, z_min = 1e9, z_max = -1e9;
+      for (const auto& p : fleches[i]) {
+        y_min = std::min(y_min, p[0]), y_max = std::max(y_max, p[0]);
+        z_min = std::min(z_min, p[1]), z_max = std::max(z_max, p[1]);
+      }
+      // Heads 1 and 3 point along y (principal, then section axis), 2 and 4 along z.
+      const bool selon_y = i % 2 == 0;
+      EXPECT_NEAR(y_max - y_min, selon_y ? hy : 2 * hy, 0.002) << i;
+      EXPECT_NEAR(z_max - z_min, selon_y ? 2 * hz : hz, 0.002) << i;
+    }
   }
 }
 
