@@ -358,7 +358,7 @@ fenetre_ipe fenetre_ipe_400(double k) {
 // its dots merged into one blot), and the four arrow heads of the axes
 // (principal and section axes, filled black) 6 pixels long and 12 wide along
 // the finer axis (z here: 800 pixels over 1.4 times 0.4638 m, y 443 over 1.4
-// times 0.2573 m), a little less along the other (heads of 0.025 m were a
+// times 0.2573 m), a little less along the other (heads of 0.025 m would cover a
 // quarter of a small section).
 TEST_F(CisDessins, MarqueursDeTailleFixeEnPixels) {
   for (const double k : {1.0, 100.0}) {
