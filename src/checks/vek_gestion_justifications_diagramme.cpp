@@ -140,8 +140,8 @@ void loc_dessiner_reperes(const std::vector<loc_repere>& reperes, double dx, dou
     const utl_04_point& q = r.position;
     if (r.loin) {
       // The arrow's unit direction in pixels, its tip on q.
-      const double ux = px(r.direction[0]), uy = py(r.direction[1]);
-      const double cx = ux / std::hypot(ux, uy), cy = uy / std::hypot(ux, uy);
+      const double ux = px(r.direction[0]), uy = py(r.direction[1]), u = std::hypot(ux, uy);
+      const double cx = ux / u, cy = uy / u;
       utl_04_creer_ligne_svg(decale(q, -loc_long_fleche * cx, -loc_long_fleche * cy), q, rouge);
       const double a = loc_angle_pointe * std::numbers::pi / 180.0;
       for (const double sens : {-1.0, 1.0}) {
@@ -178,7 +178,6 @@ void loc_dessiner_reperes(const std::vector<loc_repere>& reperes, double dx, dou
 }
 
 std::string loc_double(double v) { return std::string(vek_chaine_numerique_double(v).trim()); }
-
 
 // The isostatic prestress of the tendons (N, My, Mz) about the load frame:
 // each tendon's force is its steel area times its tension.
@@ -311,7 +310,6 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
                                               "Rapport"};
   for (int j = 1; j <= 8; ++j) legende(1, j) = entetes[static_cast<std::size_t>(j - 1)];
   std::vector<loc_repere> places;
-  std::vector<utl_04_point> positions;
   for (const vek_effort& f1 : les_efforts_1) {
     for (std::size_t j = 0; j < m; ++j) {
       vek_triplet f = vek_triplet_effort(f1);
@@ -322,7 +320,6 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
       const double d = vek_distance_signee_diagramme(x, y, yz_points);
       const double s = std::max(loc_norme_min, std::sqrt(x * x + y * y));
       places.push_back(loc_placer({x, y}, diagramme));
-      positions.push_back(places.back().position);
       const int e = static_cast<int>(places.size());
       const std::array<std::string, 8> ligne = {loc_label(e),
                                                 loc_double(x),
@@ -338,6 +335,8 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
 
   // 8. The graph, its window holding the diagram and the forces, left open
   // for their marks.
+  std::vector<utl_04_point> positions;
+  for (const loc_repere& r : places) positions.push_back(r.position);
   std::array<int, 2> taille_fenetre{};
   utl_04_editer_graphique_svg(tab_xy_graphique, {std::string(titre.trim())}, vek_unite_svg_interactions,
                               taille_fenetre,
