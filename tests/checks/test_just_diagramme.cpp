@@ -166,7 +166,7 @@ TEST(JustDiagramme, RapportPresDuBord) {
 // diagram is drawn where it lies (a cross), one far beyond it (a unit slip:
 // N 150 for 150 kN) at the window's edge as an arrow toward it; every mark
 // and every label lies whole inside the drawing, the diagram keeps its
-// scale. The beam carries My 0.170 and N from -0.27 to 3.05 (about).
+// scale. The beam carries My 0.170 and N from -0.41 to 3.0.
 TEST(JustDiagramme, FenetreTenantLesEfforts) {
   struct cas {
     std::string nom;
@@ -192,8 +192,8 @@ TEST(JustDiagramme, FenetreTenantLesEfforts) {
     EXPECT_EQ(m.lignes.size(), static_cast<std::size_t>(2 * c.croix + 3 * c.fleches)) << c.nom;
     EXPECT_EQ(m.textes.size(), c.efforts.size()) << c.nom;
     verifier_dans_le_dessin(m, c.nom);
-    // The diagram keeps at least a third of the window's width and height:
-    // the path of its points spans that much of the drawing.
+    // The diagram keeps its scale: a third of the box of the marks, so more
+    // than a quarter of the window (800 x 400) once the margins are added.
     const std::array<double, 4> courbe = boite_du_chemin(svg);
     EXPECT_GT(courbe[1] - courbe[0], 800.0 / 4) << c.nom;
     EXPECT_GT(courbe[3] - courbe[2], 400.0 / 4) << c.nom;
