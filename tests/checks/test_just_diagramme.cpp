@@ -37,7 +37,10 @@ struct marques_rouges {
 
 // The number written as nom='...' in the line (NaN when absent).
 double attribut(const std::string& ligne, const std::string& nom) {
-  const std::size_t p = ligne.find(" " + nom + "='");
+  std::string motif = " ";
+  motif += nom;
+  motif += "='";
+  const std::size_t p = ligne.find(motif);
   return p == std::string::npos ? std::nan("") : std::stod(ligne.substr(p + nom.size() + 3));
 }
 
@@ -91,6 +94,13 @@ void verifier_dans_le_dessin(const marques_rouges& m, const std::string& cas) {
 
 const std::string donnees = beton_c30 + acier_b500 + poutre_ba();
 
+// "E3", "F12": a letter and a number.
+std::string libelle(char lettre, int numero) {
+  std::string s(1, lettre);
+  s += std::to_string(numero);
+  return s;
+}
+
 }  // namespace
 
 // The ratio (s - d)/s of the legend for forces 0.2 % and 1 % inside and
@@ -143,11 +153,11 @@ TEST(JustDiagramme, RapportPresDuBord) {
     for (const double k : facteurs) {
       ++e;
       const std::string nom = c.nom + " x " + std::to_string(k);
-      const std::string titre = "F" + std::to_string(e);
+      const std::string titre = libelle('F', e);
       const bool dedans = k < 1.0;
       EXPECT_TRUE(contient_ligne(run.console, (dedans ? " ==> Equilibre sous :" : " ==> Non Equilibre sous :") + titre))
           << nom << "\n" << run.console;
-      const std::vector<std::string> ligne = champs_ligne(run.txt, "Diagramme:N/My", "E" + std::to_string(e));
+      const std::vector<std::string> ligne = champs_ligne(run.txt, "Diagramme:N/My", libelle('E', e));
       ASSERT_EQ(ligne.size(), 8u) << nom;
       const double rapport = std::stod(ligne[7]);
       const double ecart = std::abs(k - 1.0) / k;
@@ -222,5 +232,5 @@ TEST(JustDiagramme, ForcesConfondues) {
   EXPECT_TRUE(a[1] <= b[0] || b[1] <= a[0] || a[3] <= b[2] || b[3] <= a[2])
       << a[0] << " " << a[2] << " / " << b[0] << " " << b[2];
   // The legend keeps one row per force.
-  for (int e = 1; e <= 5; ++e) EXPECT_EQ(champs_ligne(r.txt, "Diagramme:N/My", "E" + std::to_string(e)).size(), 8u);
+  for (int e = 1; e <= 5; ++e) EXPECT_EQ(champs_ligne(r.txt, "Diagramme:N/My", libelle('E', e)).size(), 8u);
 }
