@@ -163,9 +163,10 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
                                const std::vector<double>* opt_les_tensions = nullptr,
                                const std::vector<int>* opt_les_zones_cables = nullptr,
                                std::optional<bool> opt_prec_iso_incluse = std::nullopt);
-// The distance from the force point (x, y) to the nearest point of a diagram
+// The distance from the force point (x, y) to the closed polygon of a diagram
 // (yz_points: row 0 abscissae, row 1 ordinates, one column per point of the
-// closed boundary), negative when the force point lies inside the boundary
+// boundary; the nearest point of its sides, the last point joined to the
+// first), negative when the force point lies inside the polygon
 // (the force can be carried), positive outside; the ratio (s - d) / s of a
 // force of size s is then above 1 inside and below 1 outside.
 double vek_distance_signee_diagramme(double x, double y, const sc2_matrice& yz_points);
