@@ -218,7 +218,6 @@ void loc_dessiner(loc_commande_inte& c, bool& erco) {
 void vek_traiter_interactions(bool& erco) {
   loc_commande_inte c;
   and_lire_nom(c.nom_diagramme, vek_par_lg_nom, erco);
-  if (!erco) vek_assert_nom_de_fichier(c.nom_diagramme.vue(), "diagramme", erco);
   if (erco) return;
   loc_mot mot;
   and_lire_deb_nom(mot, vek_par_lg_mot, erco);

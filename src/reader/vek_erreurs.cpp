@@ -52,14 +52,6 @@ void vek_assert_commande(bool assertion, std::string_view message, bool& erco) {
   if (!assertion) loc_signaler(loc_ligne(message), erco);
 }
 
-void vek_assert_nom_de_fichier(std::string_view nom, std::string_view objet, bool& erco) {
-  const std::string_view n = sans_blancs_fin(nom);
-  if (n.find_first_of("/\\") != std::string_view::npos)
-    vek_erreur_commande(" Nom de " + std::string(objet) + " incorrect : " + std::string(n) +
-                            " (caracteres / et \\ interdits)",
-                        erco);
-}
-
 void vek_assert_renseigne_double(double valeur, std::string_view nom_valeur, bool& erco) {
   loc_non_renseigne(est_renseigne_double(valeur), nom_valeur, erco);
 }

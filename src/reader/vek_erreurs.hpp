@@ -19,11 +19,6 @@ void vek_assert_commande(bool assertion, std::string_view message, bool& erco);
 void vek_assert_renseigne_double(double valeur, std::string_view nom_valeur, bool& erco);
 void vek_assert_renseigne_chaine(std::string_view valeur, std::string_view nom_valeur, bool& erco);
 void vek_assert_renseigne_integer(int valeur, std::string_view nom_valeur, bool& erco);
-// A name that begins the names of files the run writes ("section",
-// "diagramme"): one holding "/" or a backslash (possible through a string expression)
-// would lead out of the run's folders, so it is the command error
-// " Nom de " + what + " incorrect : " + the name + " (caracteres / et \\ interdits)".
-void vek_assert_nom_de_fichier(std::string_view nom, std::string_view objet, bool& erco);
 // A keyword given a second time ("Repetition interdite du mot clef:"): the
 // handler passes the attribute's value before reading the new one.
 void vek_non_repetition_mot_clef(bool repetition, std::string_view mot_clef, bool& erco);

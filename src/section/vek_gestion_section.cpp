@@ -22,9 +22,8 @@ int vek_mod_numero_courant_section_sc2 = 0;
 void vek_decoder_creer_section(bool& erco) {
   vek_nom_32 nom;
   and_lire_nom(nom, vek_par_lg_nom, erco);
-  if (erco) return;
-  // The name begins the names of the section's drawing files.
-  vek_assert_nom_de_fichier(nom.vue(), "section", erco);
+  // The name, a word (the reader takes no other), begins the names of the
+  // section's drawing files.
   if (erco) return;
   if (vek_get_pt_section(nom) != nullptr) {
     vek_erreur_commande(" La section " + std::string(nom.trim()) + " existe deja", erco);

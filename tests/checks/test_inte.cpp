@@ -303,11 +303,14 @@ TEST(Inte, Erreurs) {
       {"INTE D1 SECT U ETAT ELS CARA FIN_INTE",
        {erreur, "      - Interaction impossible - EXPLOITATION_SERVICE-ELS_CAR: Non defini pour un des materiaux"}},
       // The diagram name begins the drawing's file name: a string expression
-      // holding a path separator would lead out of the drawing folder.
+      // holding a path separator, which would lead out of the drawing folder,
+      // is no word, refused as a typed term that is no name.
       {"INTE ('../../D') SECT S FIN_INTE",
-       {erreur, "      -  Nom de diagramme incorrect : ../../D (caracteres / et \\ interdits)"}},
+       {"  ===> ERREUR(S) DANS LA DERNIERE COMMANDE TRAITEE :", "     - TERME LU : ../../D",
+        "     - TERME LU INCORRECT : NOM TROP LONG OU AUTRE TERME"}},
       {"INTE ('A\\B') SECT S FIN_INTE",
-       {erreur, "      -  Nom de diagramme incorrect : A\\B (caracteres / et \\ interdits)"}},
+       {"  ===> ERREUR(S) DANS LA DERNIERE COMMANDE TRAITEE :", "     - TERME LU : A\\B",
+        "     - TERME LU INCORRECT : NOM TROP LONG OU AUTRE TERME"}},
       {"INTE D1 SECT S FIN_INTX",
        {erreur, "      - FIN_INTXIncorrect dans ce contexte - Attendu : FIN_INTE", " ARRET PREMATURE DE VEK"}},
   };

@@ -150,9 +150,10 @@ TEST_F(SectionTest, ImbricationDesZonesBornee) {
   EXPECT_NE(erreurs().find(ligne + "\n"), std::string::npos);
 }
 
-// A section name made of a string expression may hold any character; one
-// holding a path separator would put the section's drawing files outside the
-// run's folder, so it is refused and no section is made.
+// A section name made of a string expression is held to the rule of a typed
+// name: one holding a path separator, which would put the section's drawing
+// files outside the run's folder, is no word; the reader refuses it and no
+// section is made.
 TEST_F(SectionTest, NomDeSectionAvecSeparateurDeChemin) {
   const struct {
     const char* expression;
@@ -164,10 +165,8 @@ TEST_F(SectionTest, NomDeSectionAvecSeparateurDeChemin) {
                        carre(0, 0, 1, 1) + "FIN_CONT FIN_SECT FIN_VEK\n"),
               c.refuse)
         << c.expression << console_;
-    EXPECT_EQ(ligne_console("      -  Nom de section incorrect : " + std::string(c.nom) +
-                            " (caracteres / et \\ interdits)"),
-              c.refuse)
-        << console_;
+    EXPECT_EQ(ligne_console(joindre("     - TERME LU : ", c.nom)), c.refuse) << console_;
+    EXPECT_EQ(ligne_console("     - TERME LU INCORRECT : NOM TROP LONG OU AUTRE TERME"), c.refuse) << console_;
     EXPECT_EQ(vek_get_pt_section(c.nom) == nullptr, c.refuse) << c.nom;
   }
 }
