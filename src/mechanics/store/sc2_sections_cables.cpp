@@ -38,18 +38,19 @@ gbd_loi* loc_loi_cable(int num_materiau, int num_etat_lim, sc2_ier& ier_2) {
 // The strain at which the tendon's law gives sigma. Beyond the law's reach,
 // the elastic strain of sigma, over the law's modulus at zero strain (the
 // modulus of the permanent state), recorded in *opt_plafonnes when given;
-// false when that modulus is not positive or the strain or its stress not
-// finite, so that no strain stands for sigma.
+// false when that modulus is not positive or sigma, the strain or its stress
+// not finite, so that no strain stands for sigma.
 bool loc_deformation_cable(const gbd_loi& loi, double sigma, int num_zone, double& epsilon,
                            std::vector<sc2_cable_plafonne>* opt_plafonnes) {
+  epsilon = 0.0;
+  if (!std::isfinite(sigma)) return false;
   if (rdm_chercher_deformation_materiau(loi, sigma, epsilon)) return true;
   const double module = rdm_young_materiau(loi, 0.0);
-  epsilon = module > 0.0 ? sigma / module : 0.0;
-  const double sigma_loi = rdm_contrainte_materiau(loi, epsilon);
-  if (!(module > 0.0) || !std::isfinite(epsilon) || !std::isfinite(sigma_loi)) {
-    epsilon = 0.0;
-    return false;
-  }
+  if (!(module > 0.0)) return false;
+  const double elastique = sigma / module;
+  const double sigma_loi = rdm_contrainte_materiau(loi, elastique);
+  if (!std::isfinite(elastique) || !std::isfinite(sigma_loi)) return false;
+  epsilon = elastique;
   if (opt_plafonnes != nullptr) opt_plafonnes->push_back({num_zone, sigma, sigma_loi});
   return true;
 }
