@@ -28,6 +28,12 @@ class vek_effort;
 // weighted law.
 enum class vek_methode_precontrainte { retour_etat_0, ponderation_loi };
 
+// What the equilibrium of a section under a force reached: a plane within the
+// strain bounds of the laws, a plane beyond them (the store's 49010: without
+// bound control an equilibrium whose strains leave the bounds), or no plane
+// at all (49020).
+enum class vek_issue_equilibre { equilibre, deformee_limite_depassee, non_equilibre };
+
 // ---------------------------------------------------------------------------
 // Pairs of labels
 
@@ -218,14 +224,16 @@ struct vek_options_etape_permanente {
 // already carry). A tendon whose law never gives its tension (in the
 // permanent pair, or in the final pair for the permanent state) takes the
 // elastic strain of that tension, and a console and a note line say so
-// (vek_signaler_cables_plafonnes). deform_section gets the plane; false when
-// the equilibrium failed (nothing grouted then). Tensions and tendon zones of different
-// counts are the internal impossibility message_cables.
-bool vek_etape_permanente(vek_methode_precontrainte methode, const chaine<vek_par_lg_nom>& nom_section,
-                          int num_section_sc2, int num_materiau_sc2, const vek_paires_retour_etat_0& paires,
-                          bool prec_iso_incluse, const vek_effort& effort_p, std::string_view message_cables,
-                          vek_cables_effort& cables, std::array<double, 3>& deform_section,
-                          const vek_options_etape_permanente& options = {});
+// (vek_signaler_cables_plafonnes). deform_section gets the plane; the outcome
+// of the equilibrium is returned (nothing grouted unless it is `equilibre`).
+// Tensions and tendon zones of different counts are the internal
+// impossibility message_cables.
+vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, const chaine<vek_par_lg_nom>& nom_section,
+                                         int num_section_sc2, int num_materiau_sc2,
+                                         const vek_paires_retour_etat_0& paires, bool prec_iso_incluse,
+                                         const vek_effort& effort_p, std::string_view message_cables,
+                                         vek_cables_effort& cables, std::array<double, 3>& deform_section,
+                                         const vek_options_etape_permanente& options = {});
 
 // ---------------------------------------------------------------------------
 // Load cases
