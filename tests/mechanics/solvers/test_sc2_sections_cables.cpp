@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -114,21 +115,25 @@ TEST_F(Cables, TensionAuDelaDeLaLoi) {
 }
 
 TEST_F(Cables, TensionSansDeformationElastique) {
-  // A stress the law never gives, and no positive modulus at zero strain to take the elastic strain with.
+  // No strain stands for the stress: a law that never gives it and has no positive modulus at zero strain
+  // to take the elastic strain with, or a stress that is not finite (even on a law that has that modulus).
   struct cas {
     const char* nom;
     indep::loi loi;
+    double sigma;
   };
   const double fpd = 1000.0, ey = fpd / ep;
   for (const cas& c : {
-           cas{"contrainte nulle partout", {{0.0}, {{0.0}}}},
-           cas{"module negatif", {{-1.0, -ey, ey}, {{fpd, 0.0}, {0.0, -ep}, {-fpd, 0.0}}}},
+           cas{"contrainte nulle partout", {{0.0}, {{0.0}}}, -1450.0},
+           cas{"module negatif", {{-1.0, -ey, ey}, {{fpd, 0.0}, {0.0, -ep}, {-fpd, 0.0}}}, -1450.0},
+           cas{"contrainte infinie", acier_palier(ep, fpd), -std::numeric_limits<double>::infinity()},
+           cas{"contrainte NaN", acier_palier(ep, fpd), std::numeric_limits<double>::quiet_NaN()},
        }) {
     SetUp();  // a fresh library: the law is made anew
     creer_loi(3, 1020, c.loi.starts, c.loi.colonnes);
     paire ier{};
     std::vector<sc2_cable_plafonne> plafonnes;
-    sc2_tendre_cable(1, 1020, false, vi{6, 5}, vd{0.0, -1450.0}, ier, &plafonnes);
+    sc2_tendre_cable(1, 1020, false, vi{6, 5}, vd{0.0, c.sigma}, ier, &plafonnes);
     EXPECT_EQ(ier, (paire{err_non_epsilon, 5})) << c.nom;
     EXPECT_EQ(pile_noms(), std::vector<std::string>{"SC2_Tendre_Cable"}) << c.nom;
     EXPECT_TRUE(plafonnes.empty()) << c.nom;
