@@ -1,9 +1,12 @@
 # Checks one SVG drawing as vek writes it: the root element carries a view box
-# equal to its declared size ('0 0 width height'), and every coordinate drawn
-# (x, y, x1, y1, x2, y2, cx, cy of the elements, the points of the paths) lies
-# inside that size. Prints one line per fault (nothing for a sound drawing).
+# equal to its declared size ('0 0 width height'); every number of every
+# attribute (coordinates, offsets, sizes, widths, opacities, the view box, the
+# numbers of transforms, colours, styles and path data) is a finite number
+# written in full, never asterisks; and every coordinate drawn (x, y, x1, y1,
+# x2, y2, cx, cy of the elements, the points of the paths) lies inside the
+# declared size. Prints one line per fault (nothing for a sound drawing).
 # Usage: awk [-v vue_seule=1] -f cadre_svg.awk drawing.svg
-# With vue_seule=1 only the view box is checked.
+# With vue_seule=1 the coordinates are not checked against the size.
 function nombre_attribut(texte, nom,    re, v) {
   re = "[ \t]" nom "='[^']*'"
   if (!match(texte, re)) return ""
@@ -18,6 +21,8 @@ function verifier(nom, v, axe) {
     printf "line %d: %s = %s outside 0 to %s\n", NR, nom, v, (axe == "x" ? largeur : hauteur)
 }
 BEGIN { largeur = -1; hauteur = -1; dans_chemin = 0; chemin = "" }
+# The whole document, for the numbers of its attributes (an element may span lines).
+{ document = document " " $0 }
 {
   ligne = $0
   if (largeur < 0 && match(ligne, /<svg /)) {
@@ -53,4 +58,46 @@ BEGIN { largeur = -1; hauteur = -1; dans_chemin = 0; chemin = "" }
     }
   }
 }
-END { if (largeur < 0) print "no <svg> element" }
+function est_nombre(t) { return t ~ /^[-+]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][-+]?[0-9]+)?$/ }
+# The numbers of a text, separated by blanks, commas, parentheses or the
+# letters of the path commands; `unite` is a suffix the numbers may carry.
+function nombres(nom, v, separateurs, unite,    t, n, i, u) {
+  t = v; gsub(separateurs, " ", t)
+  n = split(t, u, /[ \t]+/)
+  for (i = 1; i <= n; i++) {
+    if (u[i] == "") continue
+    if (unite != "") sub(unite, "", u[i])
+    if (!est_nombre(u[i])) printf "%s='%s': '%s' is not a finite number\n", nom, v, u[i]
+  }
+}
+function attribut(nom, v,    p, n, i, prop, valeur) {
+  if (index(v, "*")) { printf "%s='%s' holds an asterisk\n", nom, v; return }
+  if (nom ~ /^(x|y|dx|dy|x1|y1|x2|y2|cx|cy|r|rx|ry|width|height|stroke-width|stroke-opacity|fill-opacity|opacity|viewBox|stroke-dasharray)$/)
+    nombres(nom, v, ",", "")
+  else if (nom == "font-size") nombres(nom, v, ",", "(px|%)$")
+  else if (nom == "font-weight") { if (v ~ /^[-+.0-9]/) nombres(nom, v, ",", "") }
+  else if (nom == "transform") nombres(nom, v, "(rotate|translate|scale|matrix|skewX|skewY|[(),])", "")
+  else if (nom == "d") nombres(nom, v, "[MLQCZHVSTAmlqczhvsta,]", "")
+  else if (nom == "stroke" || nom == "fill") { if (v ~ /rgb[(]/) { sub(/.*rgb[(]/, "", v); sub(/[)].*/, "", v); nombres(nom, v, ",", "") } }
+  else if (nom == "style") {
+    n = split(v, p, ";")
+    for (i = 1; i <= n; i++) {
+      if (!match(p[i], /:/)) continue
+      prop = substr(p[i], 1, RSTART - 1); valeur = substr(p[i], RSTART + 1); gsub(/[ \t]/, "", prop)
+      if (valeur ~ /rgb[(]/) { sub(/.*rgb[(]/, "", valeur); sub(/[)].*/, "", valeur) }
+      if (prop ~ /^(stroke|fill|stroke-width|stroke-opacity|fill-opacity|opacity|font-size)$/)
+        nombres(nom " " prop, valeur, ",", prop == "font-size" ? "(px|%)$" : "")
+    }
+  }
+}
+END {
+  if (largeur < 0) print "no <svg> element"
+  # Texts between elements are left out: a quote in a text is not an attribute's.
+  gsub(/>[^<]*</, "><", document)
+  while (match(document, /[A-Za-z_:][-A-Za-z0-9_:.]*[ \t]*=[ \t]*('[^']*'|"[^"]*")/)) {
+    a = substr(document, RSTART, RLENGTH); document = substr(document, RSTART + RLENGTH)
+    p = index(a, "="); nom = substr(a, 1, p - 1); v = substr(a, p + 1)
+    gsub(/[ \t]/, "", nom); sub(/^[ \t]*/, "", v); v = substr(v, 2, length(v) - 2)
+    attribut(nom, v)
+  }
+}

@@ -20,7 +20,8 @@
 #                      line in byte order (Svg_cas.liste: the drawings of the run)
 #   cadre_svg          optional marker: every .svg the run writes draws every coordinate
 #                      inside its declared size (every case: each has a view box equal
-#                      to its declared size)
+#                      to its declared size, and every number of its attributes is a
+#                      finite number, never asterisks)
 #
 # The run happens in a fresh temporary directory with standard input from
 # /dev/null. Differences are shown with trailing blanks as "·" and tabs as "→".
@@ -157,7 +158,7 @@ vue_seule=1
 while IFS= read -r -d '' svg; do
   out=$(awk -v vue_seule=$vue_seule -f "$(dirname "$0")/cadre_svg.awk" "$svg")
   if [ -n "$out" ]; then
-    fail "${svg#"$work"/} draws outside its declared size:"
+    fail "${svg#"$work"/} is not a sound drawing:"
     printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
   fi
 done < <(find "$work" -type f -name '*.svg' -print0 | sort -z)
