@@ -87,7 +87,8 @@ void utl_04_creer_chemin_svg(std::span<const utl_04_point> tab_xy, const utl_04_
   if (tab_xy.empty()) return;  // no point: no path
   const bool pixels = opt.opt_coordonnes_globales.value_or(false);
   const auto point = [&](const utl_04_point& p) {
-    return pixels ? loc_c(p[0]) + " " + loc_c(p[1]) + " " : loc_c(loc_x_glob(p[0])) + " " + loc_c(loc_y_glob(p[1])) + " ";
+    return pixels ? loc_c(p[0]) + " " + loc_c(p[1]) + " "
+                  : loc_c(loc_x_glob(p[0])) + " " + loc_c(loc_y_glob(p[1])) + " ";
   };
   utl_04_int_svg_suite("  <path d=\"M");
   utl_04_int_svg(point(tab_xy[0]));
@@ -98,10 +99,12 @@ void utl_04_creer_chemin_svg(std::span<const utl_04_point> tab_xy, const utl_04_
   else
     utl_04_int_svg_suite("  fill=\"none\"");
   utl_04_int_svg_suite("  stroke=\"rgb(" + utl_04_int_rgb(trait) + ")\"");
-  if (opt.opt_pointille) utl_04_int_svg_suite("  stroke-dasharray=\"" + utl_04_int_i_champ(*opt.opt_pointille, 3) + ",15\"");
+  if (opt.opt_pointille)
+    utl_04_int_svg_suite("  stroke-dasharray=\"" + utl_04_int_i_champ(*opt.opt_pointille, 3) + ",15\"");
   if (opt.opt_opacite_remplissage)
     utl_04_int_svg_suite(" stroke-opacity=\"" + utl_04_int_f_champ(*opt.opt_opacite_remplissage, 5, 2) + "\" ");
-  utl_04_int_svg("  stroke-width=\"" + utl_04_int_f_champ(opt.opt_largeur.value_or(loc_largeur_defaut), 6, 3) + "\" />");
+  utl_04_int_svg("  stroke-width=\"" + utl_04_int_f_champ(opt.opt_largeur.value_or(loc_largeur_defaut), 6, 3) +
+                 "\" />");
 }
 
 void utl_04_creer_cercle_svg(utl_04_point xa, double r, const utl_04_cercle_opt& opt) {
@@ -234,5 +237,6 @@ void utl_04_encapsuler_figure_fin() { utl_04_int_svg(" </g> "); }
 
 void utl_04_ecrire_groupe(std::string_view nom_groupe, double x, double y) {
   utl_04_int_svg(" <use xlink:href=\"#" + std::string(sans_blancs_fin(nom_groupe)) + "\" x=\"" +
-                 utl_04_int_f_champ(loc_distx_glob(x), 7, 2) + "\" y=\"" + utl_04_int_f_champ(loc_disty_glob(y), 7, 2) + "\" />");
+                 utl_04_int_f_champ(loc_distx_glob(x), 7, 2) + "\" y=\"" + utl_04_int_f_champ(loc_disty_glob(y), 7, 2) +
+                 "\" />");
 }

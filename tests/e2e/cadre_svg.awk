@@ -70,24 +70,30 @@ function nombres(nom, v, separateurs, unite,    t, n, i, u) {
     if (!est_nombre(u[i])) printf "%s='%s': '%s' is not a finite number\n", nom, v, u[i]
   }
 }
-function attribut(nom, v,    p, n, i, prop, valeur) {
+# Names of the attributes and style properties whose values are numbers.
+function numerique(quoi) {
+  return quoi ~ /^(x|y|dx|dy|x1|y1|x2|y2|cx|cy|r|rx|ry|width|height|viewBox)$/ ||
+         quoi ~ /^(stroke-width|stroke-opacity|fill-opacity|opacity|stroke-dasharray)$/
+}
+# The numbers of the value v of the attribute or style property `quoi`.
+function valeur(nom, quoi, v) {
+  if (numerique(quoi)) nombres(nom, v, ",", "")
+  else if (quoi == "font-size") nombres(nom, v, ",", "(px|%)$")
+  else if (quoi == "font-weight") { if (v ~ /^[-+.0-9]/) nombres(nom, v, ",", "") }
+  else if (quoi == "transform") nombres(nom, v, "(rotate|translate|scale|matrix|skewX|skewY|[(),])", "")
+  else if (quoi == "d") nombres(nom, v, "[MLQCZHVSTAmlqczhvsta,]", "")
+  else if ((quoi == "stroke" || quoi == "fill") && v ~ /rgb[(]/) {
+    sub(/.*rgb[(]/, "", v); sub(/[)].*/, "", v); nombres(nom, v, ",", "")
+  }
+}
+function attribut(nom, v,    p, n, i, prop) {
   if (index(v, "*")) { printf "%s='%s' holds an asterisk\n", nom, v; return }
-  if (nom ~ /^(x|y|dx|dy|x1|y1|x2|y2|cx|cy|r|rx|ry|width|height|stroke-width|stroke-opacity|fill-opacity|opacity|viewBox|stroke-dasharray)$/)
-    nombres(nom, v, ",", "")
-  else if (nom == "font-size") nombres(nom, v, ",", "(px|%)$")
-  else if (nom == "font-weight") { if (v ~ /^[-+.0-9]/) nombres(nom, v, ",", "") }
-  else if (nom == "transform") nombres(nom, v, "(rotate|translate|scale|matrix|skewX|skewY|[(),])", "")
-  else if (nom == "d") nombres(nom, v, "[MLQCZHVSTAmlqczhvsta,]", "")
-  else if (nom == "stroke" || nom == "fill") { if (v ~ /rgb[(]/) { sub(/.*rgb[(]/, "", v); sub(/[)].*/, "", v); nombres(nom, v, ",", "") } }
-  else if (nom == "style") {
-    n = split(v, p, ";")
-    for (i = 1; i <= n; i++) {
-      if (!match(p[i], /:/)) continue
-      prop = substr(p[i], 1, RSTART - 1); valeur = substr(p[i], RSTART + 1); gsub(/[ \t]/, "", prop)
-      if (valeur ~ /rgb[(]/) { sub(/.*rgb[(]/, "", valeur); sub(/[)].*/, "", valeur) }
-      if (prop ~ /^(stroke|fill|stroke-width|stroke-opacity|fill-opacity|opacity|font-size)$/)
-        nombres(nom " " prop, valeur, ",", prop == "font-size" ? "(px|%)$" : "")
-    }
+  if (nom != "style") { valeur(nom, nom, v); return }
+  n = split(v, p, ";")
+  for (i = 1; i <= n; i++) {
+    if (!match(p[i], /:/)) continue
+    prop = substr(p[i], 1, RSTART - 1); gsub(/[ \t]/, "", prop)
+    valeur(nom " " prop, prop, substr(p[i], RSTART + 1))
   }
 }
 END {

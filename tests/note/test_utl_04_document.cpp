@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <limits>
-#include <vector>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <regex>
+#include <vector>
 
 #include "outils_dessin.hpp"
 
@@ -134,10 +134,11 @@ TEST_F(Document, PasNulOuMinusculeSansBoucleSansFin) {
 }
 
 // The ticks of any finite range are few and inside it, whatever the step and
-// wherever the range lies (they run from where the other axis crosses, the
-// origin or the range's end nearest to it, to 0.9 of the way to each end) (a section 100 km long ticked every metre, one
+// wherever the range lies (a section 100 km long ticked every metre, one
 // beyond 1E38 m): the step is multiplied by ten until the range holds at most
-// 200 of it, and the ticks start next to the range instead of at the origin.
+// 200 of it, and the ticks start next to the range instead of at the origin;
+// they run from where the other axis crosses (the origin, or the range's end
+// nearest to it) to 0.9 of the way to each end.
 TEST_F(Document, GraduationsBorneesParLaFenetre) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
