@@ -157,12 +157,14 @@ struct utl_04_fleche_opt {
   std::optional<double> opt_largeur{};        // 2.0
   std::optional<double> opt_grossissement{};  // 1.0
   std::optional<double> opt_queue{};          // tail length, none
+  std::optional<double> opt_pixels{};         // the head's size in pixels, in place of the magnification's
 };
 // An arrow head with its tip at xa, pointing along (sin theta, -cos theta) in
 // world axes (theta in degrees): 0 toward decreasing y, 90 toward increasing x.
-// It is as long as wide, 0.1 x magnification world units measured along its
-// direction, and at most a twentieth of the window's smaller side; its tail
-// is measured along its direction too.
+// Its length and half-width are one size: 0.1 x magnification world units
+// measured along its direction (or opt_pixels pixels), at most a twentieth of
+// the window's smaller side; its tail is 10 x opt_queue times that size
+// (before the bound), along its direction.
 void utl_04_ecrire_fleche_svg(utl_04_point xa, utl_04_couleur couleur_trait, utl_04_couleur couleur_remplissage,
                               double theta, const utl_04_fleche_opt& opt = {});
 

@@ -71,8 +71,9 @@ void loc_parcourir(double pas, bool negatif, double debut, Continuer continuer, 
 // high; its widest digits and letters are narrower), for the room the values
 // written along the vertical take below the window.
 constexpr double loc_largeur_caractere = 10.0;
-// Depth of a text below its baseline, in pixels.
+// Depth of a text below its baseline, and its height above it, in pixels.
 constexpr double loc_jambage = 4.0;
+constexpr double loc_hauteur_texte = 12.0;
 
 // True when v lies in [mini, maxi]: an element outside the window is not drawn.
 bool loc_dans(double v, double mini, double maxi) { return v >= mini && v <= maxi; }
@@ -287,10 +288,14 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   const std::vector<double> graduations = utl_04_int_graduations(glb_dy_grille, ymin, ymax);
   std::size_t k = 0;
   for (; k < graduations.size() && graduations[k] > 0.0; ++k) graduation(graduations[k], -ty);
-  // The label left of the axis, or right of it when the window leaves no room there.
+  // The label left of the axis, or right of it when the window leaves no room
+  // there; half a step below the window's top, and low enough for its text,
+  // whose baseline lies ty higher, to stay inside (a step too small to see).
   const double x_label = x0 - 4.0 * tx >= xmin ? x0 - 4.0 * tx : droite_trait;
+  const double texte = loc_hauteur_texte * (ymax - ymin) / std::max(glb_taille_fenetre[1], 1);
+  const double y_label = ymax - std::max(loc_demi_pas(glb_dy_grille, ymin, ymax), ty + texte);
   if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_y))
-    utl_04_ecrire_texte_svg(*label, {x_label, ymax - loc_demi_pas(glb_dy_grille, ymin, ymax)}, {0.0, -ty}, police);
+    utl_04_ecrire_texte_svg(*label, {x_label, y_label}, {0.0, -ty}, police);
   for (; k < graduations.size(); ++k) graduation(graduations[k], ty);
 }
 

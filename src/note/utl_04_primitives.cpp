@@ -170,8 +170,8 @@ void utl_04_ecrire_fleche_svg(utl_04_point xa, utl_04_couleur couleur_trait, utl
   const double a = loc_pi * theta / 180.0;
   // The head is built in pixels, so that it keeps its shape whatever the two
   // scales: its direction (sin a, -cos a) in world axes, its size 0.1 g world
-  // units along that direction, at most loc_part_max_fleche of the window's
-  // smaller side.
+  // units along that direction (or opt_pixels), at most loc_part_max_fleche of
+  // the window's smaller side.
   double ux = std::sin(a) * loc_distx_glob(1.0);
   double uy = std::cos(a) * loc_disty_glob(1.0);
   const double echelle = std::hypot(ux, uy);  // pixels per world unit along the head
@@ -181,8 +181,9 @@ void utl_04_ecrire_fleche_svg(utl_04_point xa, utl_04_couleur couleur_trait, utl
   } else {
     ux = uy = 0.0;
   }
+  const double taille = opt.opt_pixels.value_or(0.1 * g * echelle);
   const double cote = std::min(glb_taille_fenetre[0], glb_taille_fenetre[1]);
-  const double t = std::min(0.1 * g * echelle, loc_part_max_fleche * cote);
+  const double t = std::min(taille, loc_part_max_fleche * cote);
   const utl_04_point p1 = {loc_x_glob(xa[0]), loc_y_glob(xa[1])};
   const utl_04_point p3 = {p1[0] - t * ux, p1[1] - t * uy};
   const utl_04_point p2 = {p3[0] + t * uy, p3[1] - t * ux};
@@ -194,7 +195,7 @@ void utl_04_ecrire_fleche_svg(utl_04_point xa, utl_04_couleur couleur_trait, utl
   const std::vector<utl_04_point> tete = {p1, p2, p3, p4};
   utl_04_creer_chemin_svg(tete, chemin);
   if (opt.opt_queue) {
-    const double q = *opt.opt_queue * g * echelle;
+    const double q = *opt.opt_queue * 10.0 * taille;
     const std::vector<utl_04_point> queue = {p3, {p3[0] - q * ux, p3[1] - q * uy}};
     utl_04_creer_chemin_svg(queue, chemin);
   }

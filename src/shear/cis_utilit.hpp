@@ -71,9 +71,6 @@ std::array<double, 2> cis_metres_par_pixel(double dy, double dz);
 // its finer axis, so that a circle of that radius (the primitive scales a
 // radius by the larger of the two axis scales) is `pixels` pixels wide.
 double cis_rayon_pixels(double pixels);
-// The magnification of an arrow head cis_pixels_fleche pixels long and wide
-// in the current drawing.
-double cis_grossissement_fleche();
 // A point number as drawn: format "(i5)", trailing blanks removed.
 std::string cis_texte_numero_point(int numero);
 

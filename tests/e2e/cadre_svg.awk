@@ -2,11 +2,12 @@
 # equal to its declared size ('0 0 width height'); every number of every
 # attribute (coordinates, offsets, sizes, widths, opacities, the view box, the
 # numbers of transforms, colours, styles and path data) is a finite number
-# written in full, never asterisks; and every coordinate drawn (x, y, x1, y1,
-# x2, y2, cx, cy of the elements, the points of the paths) lies inside the
-# declared size. Prints one line per fault (nothing for a sound drawing).
-# Usage: awk [-v vue_seule=1] -f cadre_svg.awk drawing.svg
-# With vue_seule=1 the coordinates are not checked against the size.
+# written in full, never asterisks; every coordinate drawn (x, y, x1, y1, x2,
+# y2, cx, cy of the elements, the points of the paths) lies inside the declared
+# size; and so does where every text is anchored: its point (x, y) moved by its
+# offset (dx, dy) turned by its rotation about that point. Prints one line per
+# fault (nothing for a sound drawing).
+# Usage: awk -f cadre_svg.awk drawing.svg
 function nombre_attribut(texte, nom,    re, v) {
   re = "[ \t]" nom "='[^']*'"
   if (!match(texte, re)) return ""
@@ -15,7 +16,6 @@ function nombre_attribut(texte, nom,    re, v) {
   return v
 }
 function verifier(nom, v, axe) {
-  if (vue_seule) return
   if (v !~ /^-?[0-9]+(\.[0-9]*)?$/) { printf "line %d: %s='%s' is not a number\n", NR, nom, v; return }
   if (v + 0 < 0 || v + 0 > (axe == "x" ? largeur + 0 : hauteur + 0))
     printf "line %d: %s = %s outside 0 to %s\n", NR, nom, v, (axe == "x" ? largeur : hauteur)
@@ -46,6 +46,15 @@ BEGIN { largeur = -1; hauteur = -1; dans_chemin = 0; chemin = "" }
     p = index(ligne, "d=\"")
     if (p == 0) break
     ligne = substr(ligne, p + 3); dans_chemin = 1
+  }
+  if ($0 ~ /<text /) {
+    tx = nombre_attribut($0, "x"); ty = nombre_attribut($0, "y")
+    tdx = nombre_attribut($0, "dx"); tdy = nombre_attribut($0, "dy")
+    angle = 0
+    if (match($0, /rotate[(][-+0-9.]+/)) angle = substr($0, RSTART + 7, RLENGTH - 7) * 3.141592653589793 / 180
+    px = tx + tdx * cos(angle) - tdy * sin(angle); py = ty + tdx * sin(angle) + tdy * cos(angle)
+    if (px < 0 || px > largeur + 0 || py < 0 || py > hauteur + 0)
+      printf "line %d: text anchored at %.3f %.3f outside 0 0 %s %s\n", NR, px, py, largeur, hauteur
   }
   n = split("x y x1 y1 x2 y2 cx cy", noms, " ")
   if ($0 ~ /<use /) next

@@ -13,11 +13,12 @@
 # and run there with standard input from /dev/null; it passes when vek exits
 # with status 0, the last non-blank line of its error file is
 # "Execution de Vek terminee", and every drawing it writes passes the drawing
-# check of cadre_svg.awk (a view box equal to its declared size, and every
-# number of its attributes a finite number, never asterisks). The script fails when the document holds a
-# character outside ASCII or no example, when a block is not closed, or when
-# any example fails; it names each failing example by the line of the document
-# where its block begins.
+# check of cadre_svg.awk (a view box equal to its declared size, every number
+# of its attributes finite and written in full, never asterisks, and everything
+# drawn inside that size). The script fails when the document holds a character
+# outside ASCII or no example, when a block is not closed, or when any example
+# fails; it names each failing example by the line of the document where its
+# block begins.
 set -u
 export LC_ALL=C
 vek=$1
@@ -82,7 +83,7 @@ for k in $(seq 1 "$nombre"); do
   fi
   dessins_faux=0
   while IFS= read -r -d '' svg; do
-    out=$(awk -v vue_seule=1 -f "$(dirname "$0")/cadre_svg.awk" "$svg")
+    out=$(awk -f "$(dirname "$0")/cadre_svg.awk" "$svg")
     if [ -n "$out" ]; then
       [ $dessins_faux -eq 0 ] && echecs=$((echecs + 1))
       dessins_faux=1

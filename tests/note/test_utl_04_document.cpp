@@ -74,9 +74,11 @@ TEST_F(Document, AxeVerticalEtLabels) {
     utl_04_entete_svg();
     utl_04_afficher_axex_svg({.opt_label = "  Y  ", .opt_taille_police = "50%"});
   });
-  // Vertical axis first (from the header), with its default label at (-4 tx, ymax - dy/2).
+  // Vertical axis first (from the header), with its default label 4 tx left of
+  // it, half a step (7.5 pixels) below the top unless that leaves less than 12
+  // pixels above its baseline, ty = 3 pixels higher: here 3 + 12 = 15 pixels.
   EXPECT_NE(svg_.find("  <line x1='150.000' y1='300.000' x2='150.000' y2='0.000'"), std::string::npos);
-  EXPECT_NE(svg_.find("<text x='138.000' y='7.500' dx='0.000' dy='-3.000' transform='rotate(0 138.000 7.500)'   "
+  EXPECT_NE(svg_.find("<text x='138.000' y='15.000' dx='0.000' dy='-3.000' transform='rotate(0 138.000 15.000)'   "
                       "stroke=\"rgb(  0,  0,  0)\"> Sig</text>"),
             std::string::npos);
   // Values that the axis's format cannot write (reals in an integer format)
@@ -205,7 +207,8 @@ TEST_F(Document, GraduationsDesFenetresPresEtLoinDeLOrigine) {
   }
 }
 
-// Every coordinate of the drawing inside its declared size.
+// Every coordinate of the drawing inside its declared size, and where every
+// text is anchored: (x, y) moved by (dx, dy) turned by its rotation about (x, y).
 void coordonnees_dans(const std::string& svg, double largeur, double hauteur, const std::string& nom_cas) {
   for (const char* nom : {" x1='", " y1='", " x2='", " y2='", " x='", " y='"})
     for (std::size_t p = svg.find(nom); p != std::string::npos; p = svg.find(nom, p + 1)) {
@@ -214,6 +217,20 @@ void coordonnees_dans(const std::string& svg, double largeur, double hauteur, co
       EXPECT_GE(v, 0.0) << nom_cas << nom << v;
       EXPECT_LE(v, borne) << nom_cas << nom << v;
     }
+  // The number after `nom` in the element that starts at p.
+  const auto nombre = [&](std::size_t p, const std::string& nom) {
+    return std::strtod(svg.c_str() + svg.find(nom, p) + nom.size(), nullptr);
+  };
+  int textes = 0;
+  for (std::size_t p = svg.find("<text "); p != std::string::npos; p = svg.find("<text ", p + 1), ++textes) {
+    const double a = nombre(p, "rotate(") * std::acos(-1.0) / 180.0;
+    const double dx = nombre(p, " dx='"), dy = nombre(p, " dy='");
+    const double x = nombre(p, " x='") + dx * std::cos(a) - dy * std::sin(a);
+    const double y = nombre(p, " y='") + dx * std::sin(a) + dy * std::cos(a);
+    EXPECT_TRUE(x >= 0.0 && x <= largeur && y >= 0.0 && y <= hauteur)
+        << nom_cas << ": " << svg.substr(p, svg.find('>', p) - p);
+  }
+  EXPECT_GT(textes, 0) << nom_cas;
 }
 
 // An axis whose origin lies outside the window runs along the window's edge
@@ -301,6 +318,12 @@ TEST_F(Document, DecalagesDesTextesPrisSurLeurAxe) {
   // Label Y half a step below the axis, at most 5 % of the window: 8 pixels;
   // it ends at the window's right edge.
   EXPECT_NE(svg_.find("<text x='800.000' y='145.143' dx='0.000' dy='-1.600' transform='rotate(0 800.000 145.143)'"),
+            std::string::npos)
+      << svg_;
+  // Label Z 4 tx = 32 pixels left of the axis (x = 10 x 800 / 70 = 114.286);
+  // half a step below the top would be 8 pixels, its baseline ty = 1.6 higher
+  // leaving 6.4 pixels for its text: it lies 1.6 + 12 = 13.6 pixels below.
+  EXPECT_NE(svg_.find("<text x='82.286' y='13.600' dx='0.000' dy='-1.600' transform='rotate(0 82.286 13.600)'"),
             std::string::npos)
       << svg_;
   coordonnees_dans(svg_, 810.0, 170.0, "plat");

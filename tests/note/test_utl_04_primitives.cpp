@@ -191,7 +191,8 @@ TEST_F(Primitives, GrossissementDeLArcEtDesFleches) {
 
 // An arrow head keeps its shape in a drawing whose two scales differ (800 x 160
 // pixels over 70 m by 1.4 mm): it is measured along its own direction, 0.1 x
-// 0.25 world units, at most a twentieth of the smaller side (8 pixels).
+// 0.25 world units, or given in pixels, at most a twentieth of the smaller side
+// (8 pixels).
 TEST_F(Primitives, PointesDeFlecheDUnDessinPlat) {
   utl_04_initialise_svg({800, 160}, {-10, 60}, {-0.0002, 0.0012});
   dessiner([] {
@@ -199,11 +200,21 @@ TEST_F(Primitives, PointesDeFlecheDUnDessinPlat) {
     utl_04_ecrire_fleche_svg({60, 0}, utl_04_noir, utl_04_noir, 90, {.opt_grossissement = 0.25});
     // Along y: 0.025 m would be 2857 pixels; bounded to 8.
     utl_04_ecrire_fleche_svg({0, 0.0012}, utl_04_noir, utl_04_noir, 180, {.opt_grossissement = 0.25});
+    // In pixels: 6 along x, with a tail of 10 x 0.5 x 6 pixels; 20 along x, bounded to 8.
+    utl_04_ecrire_fleche_svg({0, 0}, utl_04_noir, utl_04_noir, 90, {.opt_queue = 0.5, .opt_pixels = 6});
+    utl_04_ecrire_fleche_svg({0, 0}, utl_04_noir, utl_04_noir, 270, {.opt_pixels = 20});
   });
   EXPECT_NE(svg_.find("<path d=\"M800.000 137.143 \n  L799.714 136.857 \n  L799.714 137.143 \n  L799.714 137.429 \n"),
             std::string::npos)
       << svg_;
   EXPECT_NE(svg_.find("<path d=\"M114.286 0.000 \n  L106.286 8.000 \n  L114.286 8.000 \n  L122.286 8.000 \n"),
+            std::string::npos)
+      << svg_;
+  EXPECT_NE(svg_.find("<path d=\"M114.286 137.143 \n  L108.286 131.143 \n  L108.286 137.143 \n  L108.286 143.143 \n"),
+            std::string::npos)
+      << svg_;
+  EXPECT_NE(svg_.find("<path d=\"M108.286 137.143 \n  L78.286 137.143 \n"), std::string::npos) << svg_;
+  EXPECT_NE(svg_.find("<path d=\"M114.286 137.143 \n  L122.286 145.143 \n  L122.286 137.143 \n  L122.286 129.143 \n"),
             std::string::npos)
       << svg_;
 }
