@@ -5,6 +5,7 @@
 // and the checks' equilibrium and console line of a phase's forces.
 #include "checks/vek_etapes_precontrainte.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 #include "materials/vek_classe_situation_materiau.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "mechanics/store/sc2_sections.hpp"
+#include "note/utl_02_ecriture_resu.hpp"
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_options.hpp"
 #include "reader/vek_utilit.hpp"
@@ -146,10 +150,32 @@ std::vector<int> vek_materiaux_cables_tries(int num_section_sc2, std::span<const
   return les_materiaux;
 }
 
-void vek_tendre_cables_effort(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_incluse,
-                              const vek_cables_effort& cables) {
+std::vector<sc2_cable_plafonne> vek_tendre_cables_effort(int num_section_sc2, int num_etat_lim_sc2,
+                                                         bool prec_iso_incluse, const vek_cables_effort& cables) {
+  std::vector<sc2_cable_plafonne> plafonnes;
   vek_tendre_cables(num_section_sc2, num_etat_lim_sc2, prec_iso_incluse, cables.les_noms_cables,
-                    cables.les_zones_cables, cables.les_contraintes);
+                    cables.les_zones_cables, cables.les_contraintes, &plafonnes);
+  return plafonnes;
+}
+
+void vek_signaler_cables_plafonnes(const vek_cables_effort& cables, const vek_paire_etat_limite& paire,
+                                   std::span<const sc2_cable_plafonne> plafonnes) {
+  for (const sc2_cable_plafonne& p : plafonnes) {
+    // A tendon of an earlier phase of the chain was reported with its own force.
+    const auto k = static_cast<std::size_t>(
+        std::find(cables.les_zones_cables.begin(), cables.les_zones_cables.end(), p.num_zone) -
+        cables.les_zones_cables.begin());
+    if (k >= cables.les_zones_cables.size()) continue;
+    // Store stresses are positive in compression: the tension is the opposite.
+    const std::string texte = "Attention : Cable " + std::string(cables.les_noms_cables[k].trim()) + " - " +
+                              std::string(paire.label_etat_limite.trim()) + "-" +
+                              std::string(paire.label_situation.trim()) + " : tension " +
+                              std::string(vek_chaine_numerique_double(-p.sigma).trim()) +
+                              " au-dela de la loi, prise a sa deformation elastique ou la loi donne " +
+                              std::string(vek_chaine_numerique_double(-p.sigma_loi).trim());
+    plt_ecrire(plt_unite_console, (fmt_libre() << texte).texte());
+    utl_02_ecrire_note(" " + texte);
+  }
 }
 
 std::optional<double> vek_injecter_cables_retour_etat_0(int num_section_sc2, const vek_cables_effort& cables,
@@ -222,7 +248,8 @@ double vek_rho_cables_injectes_actifs(int num_section_sc2, int num_materiau_cabl
 
 void vek_etat_permanent_cables(int num_section_sc2, int num_materiau_beton_sc2,
                                std::span<const int> les_materiaux_cables_tries, int num_etat_lim_sc2_permanent,
-                               int num_etat_lim_sc2_final, std::optional<double> rho_injecte) {
+                               int num_etat_lim_sc2_final, std::optional<double> rho_injecte,
+                               std::vector<sc2_cable_plafonne>* opt_plafonnes) {
   constexpr double rho_non_injecte = 0.0;
   int numero_materiau_cable_cou = 0;
   for (const int numero_materiau : les_materiaux_cables_tries) {
@@ -234,7 +261,7 @@ void vek_etat_permanent_cables(int num_section_sc2, int num_materiau_beton_sc2,
     const double rho =
         rho_injecte ? *rho_injecte : vek_rho_cables_injectes_actifs(num_section_sc2, numero_materiau_cable_cou);
     sc2_etat_permanent(num_section_sc2, numero_materiau_cable_cou, num_etat_lim_sc2_permanent, num_etat_lim_sc2_final,
-                       equivalence_retour_etat_0, rho_non_injecte, rho, ier);
+                       equivalence_retour_etat_0, rho_non_injecte, rho, ier, opt_plafonnes);
   }
 }
 
@@ -253,7 +280,9 @@ vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, cons
   if (nb_tensions > 0) {
     cables = vek_get_cables_effort_p(nom_section, effort_p, message_cables);
     if (retour_etat_0) les_materiaux_cables = vek_materiaux_cables_tries(num_section_sc2, cables.les_zones_cables);
-    vek_tendre_cables_effort(num_section_sc2, permanente.num_etat_lim_sc2, prec_iso_incluse, cables);
+    vek_signaler_cables_plafonnes(
+        cables, permanente,
+        vek_tendre_cables_effort(num_section_sc2, permanente.num_etat_lim_sc2, prec_iso_incluse, cables));
   }
 
   const std::array<double, 3> efforts = options.efforts.value_or(vek_triplet_effort(effort_p));
@@ -272,8 +301,10 @@ vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, cons
       // phases keep the coefficient they carry (without such a chain no
       // active tendon carries one, and the coefficient is 1).
       const std::optional<double> rho_moyen = vek_injecter_cables_retour_etat_0(num_section_sc2, cables, deform_section);
+      std::vector<sc2_cable_plafonne> plafonnes;
       vek_etat_permanent_cables(num_section_sc2, num_materiau_sc2, les_materiaux_cables, permanente.num_etat_lim_sc2,
-                                paires.finale.num_etat_lim_sc2, rho_moyen);
+                                paires.finale.num_etat_lim_sc2, rho_moyen, &plafonnes);
+      vek_signaler_cables_plafonnes(cables, paires.finale, plafonnes);
     } else {
       vek_injecter_cables_bp_ec(num_section_sc2, cables, deform_section);
     }

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mechanics/store/sc2_sections.hpp"
 #include "platform/chaine.hpp"
 #include "reader/vek_constantes.hpp"
 
@@ -137,9 +138,20 @@ std::vector<int> vek_materiaux_cables_tries(int num_section_sc2, std::span<const
 // Tensioning, grouting, permanent state
 
 // Activates, resets and tensions the tendons with their stresses under the
-// limit-state number (vek_tendre_cables: a tendon already active stops the run).
-void vek_tendre_cables_effort(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_incluse,
-                              const vek_cables_effort& cables);
+// limit-state number (vek_tendre_cables: a tendon already active stops the
+// run); the tendons whose law never gives their stress, which take the
+// elastic strain of that stress instead.
+std::vector<sc2_cable_plafonne> vek_tendre_cables_effort(int num_section_sc2, int num_etat_lim_sc2,
+                                                         bool prec_iso_incluse, const vek_cables_effort& cables);
+
+// For each tendon of the force among `plafonnes` (its law, of the pair, never
+// gives the stress asked), the console line and the note line " Attention :
+// Cable " + name + " - " + limit state + "-" + situation + " : tension " + the
+// tension + " au-dela de la loi, prise a sa deformation elastique ou la loi
+// donne " + the law's stress there (the law's top for an elastic then plastic
+// law), tensions positive.
+void vek_signaler_cables_plafonnes(const vek_cables_effort& cables, const vek_paire_etat_limite& paire,
+                                   std::span<const sc2_cable_plafonne> plafonnes);
 
 // Grouts every tendon that has a coefficient by the return-to-state-0 method
 // at the strain plane (Ex, Ry, Rz) of the permanent equilibrium; the mean
@@ -170,10 +182,13 @@ double vek_rho_cables_injectes_actifs(int num_section_sc2, int num_materiau_cabl
 // grouted ones (sc2_etat_permanent). Without rho_injecte (the force grouted
 // no tendon, so that its mean coefficient is undefined), the grouted tendons
 // of each material keep the coefficient they carry
-// (vek_rho_cables_injectes_actifs).
+// (vek_rho_cables_injectes_actifs). A tendon whose final law never gives the
+// stress of its isostatic strain under the permanent law takes the elastic
+// strain of that stress, and is added to *opt_plafonnes when given.
 void vek_etat_permanent_cables(int num_section_sc2, int num_materiau_beton_sc2,
                                std::span<const int> les_materiaux_cables_tries, int num_etat_lim_sc2_permanent,
-                               int num_etat_lim_sc2_final, std::optional<double> rho_injecte);
+                               int num_etat_lim_sc2_final, std::optional<double> rho_injecte,
+                               std::vector<sc2_cable_plafonne>* opt_plafonnes = nullptr);
 
 // ---------------------------------------------------------------------------
 // The permanent step of a force
@@ -206,8 +221,11 @@ struct vek_options_etape_permanente {
 // num_materiau_sc2, the store number of the section's main material (the
 // grouted tendons of a material take the mean coefficient of the force's
 // grouted tendons or, when the force grouts none, the coefficient they
-// already carry). deform_section gets the plane; the outcome of the
-// equilibrium is returned (nothing grouted unless it is `equilibre`).
+// already carry). A tendon whose law never gives its tension (in the
+// permanent pair, or in the final pair for the permanent state) takes the
+// elastic strain of that tension, and a console and a note line say so
+// (vek_signaler_cables_plafonnes). deform_section gets the plane; the outcome
+// of the equilibrium is returned (nothing grouted unless it is `equilibre`).
 // Tensions and tendon zones of different counts are the internal
 // impossibility message_cables.
 vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, const chaine<vek_par_lg_nom>& nom_section,
