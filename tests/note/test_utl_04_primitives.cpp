@@ -204,19 +204,12 @@ TEST_F(Primitives, PointesDeFlecheDUnDessinPlat) {
     utl_04_ecrire_fleche_svg({0, 0}, utl_04_noir, utl_04_noir, 90, {.opt_queue = 0.5, .opt_pixels = 6});
     utl_04_ecrire_fleche_svg({0, 0}, utl_04_noir, utl_04_noir, 270, {.opt_pixels = 20});
   });
-  EXPECT_NE(svg_.find("<path d=\"M800.000 137.143 \n  L799.714 136.857 \n  L799.714 137.143 \n  L799.714 137.429 \n"),
-            std::string::npos)
-      << svg_;
-  EXPECT_NE(svg_.find("<path d=\"M114.286 0.000 \n  L106.286 8.000 \n  L114.286 8.000 \n  L122.286 8.000 \n"),
-            std::string::npos)
-      << svg_;
-  EXPECT_NE(svg_.find("<path d=\"M114.286 137.143 \n  L108.286 131.143 \n  L108.286 137.143 \n  L108.286 143.143 \n"),
-            std::string::npos)
-      << svg_;
-  EXPECT_NE(svg_.find("<path d=\"M108.286 137.143 \n  L78.286 137.143 \n"), std::string::npos) << svg_;
-  EXPECT_NE(svg_.find("<path d=\"M114.286 137.143 \n  L122.286 145.143 \n  L122.286 137.143 \n  L122.286 129.143 \n"),
-            std::string::npos)
-      << svg_;
+  for (const char* chemin : {"M800.000 137.143 \n  L799.714 136.857 \n  L799.714 137.143 \n  L799.714 137.429 \n",
+                             "M114.286 0.000 \n  L106.286 8.000 \n  L114.286 8.000 \n  L122.286 8.000 \n",
+                             "M114.286 137.143 \n  L108.286 131.143 \n  L108.286 137.143 \n  L108.286 143.143 \n",
+                             "M108.286 137.143 \n  L78.286 137.143 \n",
+                             "M114.286 137.143 \n  L122.286 145.143 \n  L122.286 137.143 \n  L122.286 129.143 \n"})
+    EXPECT_NE(svg_.find(std::string("<path d=\"") + chemin), std::string::npos) << chemin << svg_;
 }
 
 using PrimitivesArret = Primitives;
