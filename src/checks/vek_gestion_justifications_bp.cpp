@@ -29,7 +29,7 @@ constexpr std::string_view loc_debut_message_paire = "Justification impossible -
 // One limit state by either method.
 void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                      bool controle_bornes, bool pivot_c_justifie, int no_etat_limite,
-                                     vek_methode_precontrainte methode) {
+                                     vek_methode_precontrainte methode, bool& erco) {
   const bool retour_etat_0 = methode == vek_methode_precontrainte::retour_etat_0;
 
   // Section, load set, labels.
@@ -76,8 +76,11 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
                               effort_p,
                               retour_etat_0 ? "Vek_Justifier_sollicitations_BP_ETAT_0 : cas impossible 1"
                                             : "Vek_Justifier_sollicitations_BP_EC : cas impossible",
-                              cables, deform_section, {.editer = vek_editer_justification, .controle_bornes = controle_bornes}))
+                              cables, deform_section, erco,
+                              {.editer = vek_editer_justification, .controle_bornes = controle_bornes})) {
+      if (erco) return;
       continue;
+    }
     bool justifiee = false;
 
     // Each variable force on top of the permanent one.
@@ -89,7 +92,8 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
       if (note_instantane) utl_02_ecrire_note(vek_note_retour_etat_0_instantane);
       vek_solliciter_section(nom_section, finale.label_situation, finale.label_etat_limite, titre_efforts,
                              controle_bornes, num_section_sc2, finale.num_etat_lim_sc2, efforts_section, vek_editer_justification,
-                             deform_section, justifiee);
+                             deform_section, justifiee, erco);
+      if (erco) return;
       if (!justifiee) {
         if (verifier_pivot_c)
           vek_justifier_pivot_c(nom_section, num_section_sc2, finale.label_situation, deform_section, false);
@@ -147,13 +151,14 @@ void vek_justifier_zones_enrobage_cables(const vek_nom_32& nom_section, int num_
 }
 
 void vek_justifier_sollicitations_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                            bool controle_bornes, bool pivot_c_justifie, int no_etat_limite) {
+                                            bool controle_bornes, bool pivot_c_justifie, int no_etat_limite,
+                                            bool& erco) {
   loc_justifier_sollicitations_bp(nom_section, nom_sollicitations, controle_bornes, pivot_c_justifie, no_etat_limite,
-                                  vek_methode_precontrainte::retour_etat_0);
+                                  vek_methode_precontrainte::retour_etat_0, erco);
 }
 
 void vek_justifier_sollicitations_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                        bool controle_bornes, bool pivot_c_justifie, int no_etat_limite) {
+                                        bool controle_bornes, bool pivot_c_justifie, int no_etat_limite, bool& erco) {
   loc_justifier_sollicitations_bp(nom_section, nom_sollicitations, controle_bornes, pivot_c_justifie, no_etat_limite,
-                                  vek_methode_precontrainte::ponderation_loi);
+                                  vek_methode_precontrainte::ponderation_loi, erco);
 }

@@ -132,6 +132,13 @@ std::vector<chaine<vek_par_lg_nom>> vek_get_noms_cables_effort_p(const vek_effor
   return r;
 }
 
+std::vector<int> vek_get_points_cables_effort_p(const vek_effort& l_effort) {
+  std::vector<int> r;
+  for (int j = 1; j <= l_effort.m_les_tensions.nombre(); ++j)
+    r.push_back(vek_cp_tension(l_effort.m_les_tensions.lire(j)).m_numero_point);
+  return r;
+}
+
 std::vector<int> vek_get_zones_cables_effort_p(std::string_view nom_section, const vek_effort& l_effort) {
   std::vector<int> r;
   for (int j = 1; j <= l_effort.m_les_tensions.nombre(); ++j) {

@@ -159,7 +159,7 @@ void loc_ajouter_cas_etat(const loc_contexte& c, vek_cas_dimensionnement& cas, i
 // then neither stored nor given cases).
 bool loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbre, int f, const vek_paires_retour_etat_0& paires,
                      const vek_effort& effort_p, const std::vector<vek_effort>& les_efforts_q_ou_gq,
-                     const std::vector<std::string>* commentaires, vek_cas_dimensionnement& cas) {
+                     const std::vector<std::string>* commentaires, vek_cas_dimensionnement& cas, bool& erco) {
   const vek_triplet efforts_section = vek_triplet_effort(effort_p);
   vek_ecrire_nouvel_etat(effort_p.m_titre.vue(), c.messages.ligne_avant);
   const int e = arbre.creer_etat(f, efforts_section, effort_p.m_titre.vue());
@@ -176,7 +176,7 @@ bool loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbre, int f, const
   vek_cables_effort cables;
   vek_triplet delta_deform_section{0.0, 0.0, 0.0};
   if (!vek_etape_permanente(c.methode, c.nom_section, c.num_section_sc2, c.num_materiau_sc2, paires,
-                            c.prec_iso_incluse, effort_p, c.messages.cables, cables, delta_deform_section,
+                            c.prec_iso_incluse, effort_p, c.messages.cables, cables, delta_deform_section, erco,
                             {.efforts = efforts_phase, .commentaires = commentaires, .ecrire_efforts = true}))
     return false;
 
@@ -188,8 +188,9 @@ bool loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbre, int f, const
   return true;
 }
 
-// The walk of limit state i: false when a permanent equilibrium failed.
-bool loc_etat_limite(const loc_contexte& c, int i, vek_passe_phasage& passe, int no_etat_cumule) {
+// The walk of limit state i: false when a permanent equilibrium failed or
+// after a command error (erco).
+bool loc_etat_limite(const loc_contexte& c, int i, vek_passe_phasage& passe, int no_etat_cumule, bool& erco) {
   const std::string_view section = c.nom_section.vue();
   const std::string_view sollicitations = c.nom_sollicitations.vue();
   vek_label_32 label_situation, label_etat_limite;
@@ -211,9 +212,9 @@ bool loc_etat_limite(const loc_contexte& c, int i, vek_passe_phasage& passe, int
     if (!arbre.parcourir_phase(k, les_efforts_p_ou_gp, c.messages.ligne_avant,
                                [&](int f, const vek_effort& effort_p, const std::vector<std::string>* commentaires) {
                                  if (loc_nouvel_etat(c, arbre, f, paires, effort_p, les_efforts_q_ou_gq,
-                                                     commentaires, passe.cas))
+                                                     commentaires, passe.cas, erco))
                                    return true;
-                                 passe.titre_etat_sans_equilibre = effort_p.m_titre.trim();
+                                 if (!erco) passe.titre_etat_sans_equilibre = effort_p.m_titre.trim();
                                  return false;
                                }))
       return false;
@@ -222,11 +223,13 @@ bool loc_etat_limite(const loc_contexte& c, int i, vek_passe_phasage& passe, int
 }
 
 void loc_dimensionner_phasage(vek_methode_precontrainte methode, const vek_nom_32& nom_section,
-                              const vek_nom_32& nom_sollicitations, bool editer_resultats, int& statut) {
-  vek_passe_phasage passe = vek_preparer_dimensionnement_phasage(methode, nom_section, nom_sollicitations);
-  if (passe.justification_globale_sous_gp) {
+                              const vek_nom_32& nom_sollicitations, bool editer_resultats, int& statut, bool& erco) {
+  vek_passe_phasage passe = vek_preparer_dimensionnement_phasage(methode, nom_section, nom_sollicitations, erco);
+  if (erco) {
+    statut = vek_par_dimensionnement_en_echec;
+  } else if (passe.justification_globale_sous_gp) {
     vek_dimensionner_section(nom_section, nom_sollicitations, passe.num_section_sc2, passe.cas, editer_resultats,
-                             statut);
+                             statut, erco);
   } else {
     statut = vek_par_dimensionnement_en_echec;
     dim_glo_etat_sans_equilibre = passe.titre_etat_sans_equilibre;
@@ -238,7 +241,7 @@ void loc_dimensionner_phasage(vek_methode_precontrainte methode, const vek_nom_3
 
 vek_passe_phasage vek_preparer_dimensionnement_phasage(vek_methode_precontrainte methode,
                                                        const vek_nom_32& nom_section,
-                                                       const vek_nom_32& nom_sollicitations) {
+                                                       const vek_nom_32& nom_sollicitations, bool& erco) {
   const std::string_view section = nom_section.vue();
   const std::string_view sollicitations = nom_sollicitations.vue();
   loc_contexte c{methode,
@@ -266,7 +269,7 @@ vek_passe_phasage vek_preparer_dimensionnement_phasage(vek_methode_precontrainte
   const int n = vek_get_nb_etats_limites_sollicitations(section, sollicitations);
   int no_etat_cumule = 0;
   for (int i = 1; i <= n; ++i) {
-    if (!loc_etat_limite(c, i, passe, no_etat_cumule)) {
+    if (!loc_etat_limite(c, i, passe, no_etat_cumule, erco)) {
       passe.justification_globale_sous_gp = false;
       break;
     }
@@ -283,13 +286,13 @@ void vek_supprimer_etats_phasage(vek_passe_phasage& passe) {
 }
 
 void vek_dimensionner_phasage_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                        bool editer_resultats, int& statut) {
+                                        bool editer_resultats, int& statut, bool& erco) {
   loc_dimensionner_phasage(vek_methode_precontrainte::retour_etat_0, nom_section, nom_sollicitations,
-                           editer_resultats, statut);
+                           editer_resultats, statut, erco);
 }
 
 void vek_dimensionner_phasage_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                    bool editer_resultats, int& statut) {
+                                    bool editer_resultats, int& statut, bool& erco) {
   loc_dimensionner_phasage(vek_methode_precontrainte::ponderation_loi, nom_section, nom_sollicitations,
-                           editer_resultats, statut);
+                           editer_resultats, statut, erco);
 }

@@ -494,7 +494,9 @@ std::function<void()> justifier_avec_coefficient(double k) {
   return [k] {
     dynamic_cast<vek_situation_beton_ec&>(*vek_get_pt_situation_materiau("C35P", "EXPLOITATION_SERVICE"))
         .m_coeff_sigma_min_enrobage_els_qp = k;
-    vek_justifier_sollicitations_bp("S", "L1", true, false);
+    bool erreur = false;
+    vek_justifier_sollicitations_bp("S", "L1", true, false, erreur);
+    EXPECT_FALSE(erreur);
   };
 }
 
