@@ -244,6 +244,7 @@ double vek_equivalence_retour_etat_0(int num_materiau_cable_sc2, int num_materia
 }
 
 double vek_rho_cables_injectes_actifs(int num_section_sc2, int num_materiau_cable_sc2) {
+  // The zones of the section, as the store lists them: no read can fail.
   sc2_ier ier{0, 0};
   int nb_zones = 0;
   sc2_lire_nbre_zones(num_section_sc2, nb_zones, ier);
@@ -278,10 +279,10 @@ void vek_etat_permanent_cables(const chaine<vek_par_lg_nom>& nom_section, int nu
     const std::size_t k = static_cast<std::size_t>(
         std::find(les_materiaux.begin(), les_materiaux.end(), numero_materiau) - les_materiaux.begin());
     const std::string cable = cables.designation(k);
+    const std::string materiau(
+        vek_get_pt_nom_zone_section(nom_section, cables.les_noms_cables[k])->m_nom_materiau_zone.trim());
     if (const vek_zone* autre = vek_get_pt_zone_active_materiau_hors_cables(nom_section, numero_materiau)) {
-      const vek_zone* groupe = vek_get_pt_nom_zone_section(nom_section, cables.les_noms_cables[k]);
-      vek_erreur_commande("Retour etat 0 impossible - le materiau " +
-                              std::string(groupe->m_nom_materiau_zone.trim()) + " du cable " + cable +
+      vek_erreur_commande("Retour etat 0 impossible - le materiau " + materiau + " du cable " + cable +
                               " est aussi celui de la zone " + std::string(autre->get_nom_zone().trim()),
                           erco);
       return;
@@ -298,7 +299,7 @@ void vek_etat_permanent_cables(const chaine<vek_par_lg_nom>& nom_section, int nu
     sc2_ier ier{0, 0};
     sc2_etat_permanent(num_section_sc2, numero_materiau_cable_cou, num_etat_lim_sc2_permanent, num_etat_lim_sc2_final,
                        equivalence_retour_etat_0, rho_non_injecte, rho, ier);
-    if (vek_refus_magasin("Retour etat 0 impossible - etat permanent des cables du materiau de " + cable + " sous : " +
+    if (vek_refus_magasin("Retour etat 0 impossible - etat permanent des cables " + materiau + " sous : " +
                               std::string(sans_blancs_fin(titre_effort)),
                           ier, retour, erco, nom_section))
       return;

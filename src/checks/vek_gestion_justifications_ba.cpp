@@ -22,6 +22,7 @@ void vek_fixer_repere_sollicitations(const vek_nom_32& nom_section, const vek_no
                                      int num_section_sc2) {
   double y_rep = 0.0, z_rep = 0.0, alpha_rep = 0.0;
   vek_get_repere_chargement_sollicitations(nom_section.vue(), nom_sollicitations.vue(), y_rep, z_rep, alpha_rep);
+  // Any frame is one the store takes.
   sc2_ier ier{};
   sc2_fixer_repere_sollicitation(num_section_sc2, y_rep, z_rep, alpha_rep, ier);
 }

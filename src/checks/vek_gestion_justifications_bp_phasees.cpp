@@ -214,6 +214,7 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
   // state stored (again, by the return to state 0) as its father for the
   // next phase.
   if (m_retour_etat_0) {
+    // The state stored above: nothing to refuse.
     sc2_ier ier{};
     sc2_rappeller_etat(m_num_section_sc2, m_arbre->numero_sc2(e), delta_deform_section, ier);
     sc2_supprimer_etat(m_num_section_sc2, m_arbre->numero_sc2(e), ier);

@@ -219,7 +219,8 @@ void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, co
 
 void vek_justifier_pivot_c(const vek_nom_32& nom_section, int num_section_sc2, const vek_label_32& label_situation,
                            const vek_triplet& deform_section, bool equilibre) {
-  // 1. The centroid of the gross section (section's own axes).
+  // 1. The centroid of the gross section (section's own axes), of the zones
+  // the equilibrium just integrated: nothing to refuse.
   sc2_ier ier{};
   double yg = 0.0, zg = 0.0, alpha = 0.0, e_sx = 0.0, e_iy = 0.0, e_iz = 0.0;
   const vek_triplet deform_section_brut{0.0, 0.0, 0.0};

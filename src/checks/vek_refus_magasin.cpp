@@ -21,7 +21,7 @@ struct loc_motif {
 constexpr loc_motif loc_motifs[] = {
     {err_non_loi, "loi absente pour cet etat limite", false},
     {err_non_mere, "zone mere absente", true},
-    {err_mere_inactive, "une zone active est contenue dans une zone inactive", true},
+    {err_mere_inactive, "zone mere inactive d une zone active", true},
     {err_non_epsilon, "aucune deformation de la loi ne donne la contrainte", true},
     {err_epsilon_min, "deformation sous la borne inferieure de la loi", true},
     {err_epsilon_max, "deformation au-dela de la borne superieure de la loi", true},

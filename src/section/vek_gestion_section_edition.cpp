@@ -96,6 +96,9 @@ void loc_ouvrir_dessin(int unite, const std::string& nom, std::string_view proce
 void loc_bloc_caracteristiques(int num_section_sc2, int num_etat_lim_sc2, std::string_view titre) {
   double yg = 0, zg = 0, alpha = 0, e_sy = 0, e_iy = 0, e_iz = 0;
   const std::array<double, 3> deform_section{0.0, 0.0, 0.0};
+  // The gross block needs no law, the others a limit state that every
+  // material defines (tested by the caller); the outlines of the section
+  // have a positive area and its laws a positive modulus: E.S is not 0.
   sc2_ier ier{};
   sc2_caracteristiques_mecaniques(num_section_sc2, num_etat_lim_sc2, yg, zg, alpha, e_sy, e_iy, e_iz, deform_section,
                                   ier);

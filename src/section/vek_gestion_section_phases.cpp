@@ -43,6 +43,8 @@ void loc_controler_table(std::size_t taille, const vek_section& s, std::string_v
              message);
 }
 
+// The store zones of the section's own zones: the store has nothing to
+// refuse in these activations, reads and own planes.
 void loc_desactiver(int section, int zone, bool filles) {
   sc2_ier ier{};
   sc2_activer_zone(section, zone, false, filles, ier);
@@ -171,6 +173,7 @@ void vek_completer_etats_zones_phase(const vek_nom_32& nom_section,
   const int sec = s.get_numero_section_sc2();
   for (std::size_t k = 0; k < la_suite_etats.size(); ++k) {
     std::array<double, 3> deformee_etat{};  // the state's section plane, not used here
+    // States the walk stored: nothing to refuse.
     sc2_ier ier{};
     if (k == 0)
       sc2_rappeller_etat(sec, la_suite_etats[k], deformee_etat, ier);

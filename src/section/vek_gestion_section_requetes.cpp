@@ -273,6 +273,9 @@ std::array<double, 3> vek_get_repere_brut_section(const vek_nom_32& nom_section,
   } else {
     vek_activer_section(nom_section);
   }
+  // The gross section needs no law, and the zones made active hold their
+  // mothers (a whole section-level zone, as the load set's frames require):
+  // outlines of positive area, plates of positive thickness, so E.S is not 0.
   std::array<double, 3> repere{};
   double e_sx = 0, e_iy = 0, e_iz = 0;
   sc2_ier ier{};

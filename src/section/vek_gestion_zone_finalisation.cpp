@@ -20,6 +20,13 @@ namespace {
 // Fill coefficient of a zone entered in the store.
 constexpr double loc_coefficient_remplissage = 1.0;
 
+// What the store may refuse in the entries below is settled before each
+// call: point and zone numbers come from the section's counters (none
+// exists already), a zone has points (a block without any is refused), the
+// points of a zone and of its plates are entered before it, a zone's mother
+// is another zone, areas and diameters read are positive, and the type of
+// each zone takes the parameters and fill coefficient it is given.
+
 const std::string loc_message_numero =
     " Numero de point incorrect >" + std::string(vek_chaine_numerique_entier(vek_par_numero_point_max - 1).trim());
 

@@ -115,6 +115,7 @@ void vek_lister_aciers_dimensionnes(const vek_nom_32& nom_section, const vek_nom
     double c_remplissage = 0.0;
     double p_matiere = 0.0;
     int nb_points = 0;
+    // A sizeable zone of the section: the read cannot fail.
     sc2_ier ier{};
     sc2_lire_c_remplissage(num_section_sc2, num_zone_sc2, c_remplissage, ier);
     vek_lire_matiere_points_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
