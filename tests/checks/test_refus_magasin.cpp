@@ -26,9 +26,10 @@
 //
 // The cases of each reachable refusal run through the real program in
 // tests/e2e (just_bp_cable_niveau_section, just_bp_cable_exterieur_injecte,
-// dime_bp_cable_evidement_injecte, just_dime_bp_cable_evidement,
-// just_bp_loi_cable_module_nul, just_bp_materiau_cable_partage,
-// just_bp_cable_hors_beton, just_ba_phase_zone_sans_mere,
+// just_bp_cable_evidement_injecte, dime_bp_cable_evidement_injecte,
+// just_dime_bp_cable_evidement, just_bp_loi_cable_module_nul,
+// just_bp_materiau_cable_partage, just_bp_cable_hors_beton,
+// just_ba_phase_zone_sans_mere, dime_phase_zone_sans_mere,
 // just_bp_enrobage_bande_mince); here, what vek_refus_magasin makes of each
 // code, with the zone its detail names.
 #include <gtest/gtest.h>
