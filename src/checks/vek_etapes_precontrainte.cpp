@@ -158,12 +158,6 @@ std::vector<int> loc_materiaux_cables(int num_section_sc2, std::span<const int> 
 
 }  // namespace
 
-std::vector<int> vek_materiaux_cables_tries(int num_section_sc2, std::span<const int> les_zones_cables) {
-  std::vector<int> les_materiaux = loc_materiaux_cables(num_section_sc2, les_zones_cables);
-  uti_tri_croissant_e(les_materiaux, static_cast<int>(les_materiaux.size()));
-  return les_materiaux;
-}
-
 bool vek_cables_injectables(const chaine<vek_par_lg_nom>& nom_section, const vek_cables_effort& cables, bool& erco) {
   bool injectables = true;
   for (std::size_t k = 0; k < cables.les_rhos.size(); ++k) {
@@ -271,8 +265,10 @@ void vek_etat_permanent_cables(const chaine<vek_par_lg_nom>& nom_section, int nu
                                std::optional<double> rho_injecte, std::string_view titre_effort, bool& erco) {
   constexpr double rho_non_injecte = 0.0;
   const std::vector<int> les_materiaux = loc_materiaux_cables(num_section_sc2, cables.les_zones_cables);
+  std::vector<int> les_materiaux_tries = les_materiaux;
+  uti_tri_croissant_e(les_materiaux_tries, static_cast<int>(les_materiaux_tries.size()));
   int numero_materiau_cable_cou = 0;
-  for (const int numero_materiau : vek_materiaux_cables_tries(num_section_sc2, cables.les_zones_cables)) {
+  for (const int numero_materiau : les_materiaux_tries) {
     if (numero_materiau == numero_materiau_cable_cou) continue;
     numero_materiau_cable_cou = numero_materiau;
     // The first tendon of the force of that material names it in the errors.

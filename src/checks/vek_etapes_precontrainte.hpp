@@ -126,10 +126,6 @@ struct vek_cables_effort {
 vek_cables_effort vek_get_cables_effort_p(const chaine<vek_par_lg_nom>& nom_section, const vek_effort& l_effort,
                                           std::string_view message_different);
 
-// The store material of each tendon zone, sorted into ascending order (a list
-// of materials, no longer paired with the zones).
-std::vector<int> vek_materiaux_cables_tries(int num_section_sc2, std::span<const int> les_zones_cables);
-
 // ---------------------------------------------------------------------------
 // Tensioning, grouting, permanent state
 

@@ -202,8 +202,9 @@ void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, co
     const double sigma = loc_contrainte_non_fissuree(num_section_sc2, num_zone_beton_sc2, num_materiau_beton,
                                                      num_etat_lim_sc2, epsilon, ier_contrainte);
     if (ier_contrainte[0] != 0) {
+      const double borne = ier_contrainte[0] == err_epsilon_min ? epsilon_min : epsilon_max;
       loc_puces_depassement("Deformation", yp, zp, "Valeur deformation        :", epsilon,
-                            "Valeur deformation limite :", ier_contrainte[0] == err_epsilon_min ? epsilon_min : epsilon_max);
+                            "Valeur deformation limite :", borne);
       justifie = false;
     } else if (sigma < contrainte_limite) {
       loc_puces_depassement("Contrainte", yp, zp, "Valeur contrainte        :", sigma, "Valeur contrainte limite :",

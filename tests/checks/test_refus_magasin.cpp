@@ -1,28 +1,37 @@
 // The store's refusals of a command's values as command errors.
 //
-// The store calls that the checks ("JUST"), the sizing ("DIME") and the
-// diagrams ("INTE") make with values of the command file, the codes each can
-// return in print-and-stop mode, and what each becomes:
+// The store calls that the commands make with values of the command file,
+// the codes each can return in print-and-stop mode, and what each becomes
+// (the checks "JUST", the sizing "DIME", the diagrams "INTE", the laws of
+// "MATE", the zones of "SECT", the listings of "EDIT"):
 //
-// | store call (caller)                              | code(s)            | becomes                                         |
-// |--------------------------------------------------|--------------------|-------------------------------------------------|
-// | sc2_solliciter_section (vek_solliciter_section)  | 49010, 49020       | the equilibrium's verdicts, handed back         |
-// |                                                  | 47010 (phase)      | "Equilibre impossible sous : T : <motif>"       |
-// |                                                  | any other          | the same command error                          |
-// | sc2_injecter_cable_* (prestressing steps)        | 47010 (external)   | "Injection impossible - cable ..." before it    |
-// |                                                  | others             | none: tendon active, one point, host active     |
-// | sc2_etat_permanent (prestressing steps)          | 47010, 43060       | none: an external tendon's host stress is 0     |
-// |                                                  | 54040              | "Retour etat 0 impossible - module nul ..."     |
-// |                                                  | 54020              | "Retour etat 0 impossible - le materiau ..."    |
-// |                                                  | 48010, 48020       | "Retour etat 0 impossible - etat permanent ..." |
-// |                                                  | 48000              | the tensioning's fallback (elastic strain)      |
-// | sc2_tendre_cable (vek_tendre_cables)             | 48000              | the tensioning's fallback (elastic strain)      |
-// | sc2_contrainte_point_zone (coating zone)         | 48010, 48020       | the point exceeds the law's limit (bullets)     |
-// | sc2_dimensionner (vek_dimensionner_section)      | 53010, 53020       | the sizing's failures, handed back              |
-// |                                                  | any other          | "Dimensionnement impossible sous : L : <motif>" |
-// | sc2_diagramme_interaction (INTE, checks)         | 50020, 50030       | "Diagramme d'interactions vide", console line   |
-// | every other call (frames, characteristics,       | none               | values the command built: a comment at each     |
-// | states, activations, reads, zone entries)        |                    | call says why nothing can be refused            |
+// | store call (its caller)            | code(s)        | becomes                                   |
+// |------------------------------------|----------------|-------------------------------------------|
+// | sc2_solliciter_section             | 49010, 49020   | the equilibrium's verdicts, handed back   |
+// | (vek_solliciter_section)           | 47010 (phase)  | "Equilibre impossible sous : T : <motif>" |
+// |                                    | any other      | the same command error                    |
+// | sc2_injecter_cable_* (steps)       | 47010 (ext.)   | "Injection impossible - cable ...",       |
+// |                                    |                | before anything of the force is done      |
+// |                                    | others         | none: tendon active, host active          |
+// | sc2_etat_permanent (steps)         | 47010, 43060   | none: an external tendon has no host      |
+// |                                    | 54040          | "Retour etat 0 impossible - module nul"   |
+// |                                    | 54020          | "... - le materiau M du cable ..."        |
+// |                                    | 48010, 48020   | "... - etat permanent des cables ..."     |
+// |                                    | 48000          | the tensioning's fallback                 |
+// | sc2_tendre_cable                   | 48000          | the tensioning's fallback                 |
+// | (vek_tendre_cables)                |                |                                           |
+// | sc2_contrainte_point_zone          | 48010, 48020   | the point exceeds the law's limit         |
+// | (coating zone)                     |                | (bullets), never an error                 |
+// | sc2_dimensionner                   | 53010, 53020   | the sizing's failures, handed back        |
+// | (vek_dimensionner_section)         | any other      | "Dimensionnement impossible sous : ..."   |
+// | sc2_diagramme_interaction          | 50020, 50030   | "Diagramme d'interactions vide" (INTE),   |
+// | (INTE, checks)                     |                | a console line (checks)                   |
+// | law builders (MATE, through        | 43000 to 43060 | "Loi refusee (...)" and the store's lines |
+// | creer_loi_magasin)                 | 55000 to 55030 | at the law's end, FIN_SITU or FIN_MATE    |
+// | every other call (SECT's zone      | none           | values the command built: a comment at    |
+// | entries, EDIT's reads, frames,     |                | each call says why nothing can be refused |
+// | states, characteristics,           |                |                                           |
+// | activations)                       |                |                                           |
 //
 // The cases of each reachable refusal run through the real program in
 // tests/e2e (just_bp_cable_niveau_section, just_bp_cable_exterieur_injecte,
