@@ -149,7 +149,7 @@ void BM_PasseBp(benchmark::State& state, bool retour_etat_0, bool trace = true, 
   if (!trace) sc2_par_unite_trace_optimisation = -1;
   vek_option_retour_etat_0 = retour_etat_0;
   vek_type_option_retour_etat_0 = 1;
-  int statut = 0;
+  vek_statut_dimensionnement statut;
   std::uintmax_t octets = 0;
   {
     const console_muette muette;
@@ -170,7 +170,7 @@ void BM_PasseBp(benchmark::State& state, bool retour_etat_0, bool trace = true, 
     }
   }
   sc2_par_unite_trace_optimisation = unite;
-  state.counters["statut"] = statut;
+  state.counters["statut"] = statut.code;
   state.counters["octets_trace_par_passe"] =
       benchmark::Counter(static_cast<double>(octets), benchmark::Counter::kAvgIterations);
 }
@@ -182,7 +182,7 @@ void BM_Dime51Passes(benchmark::State& state, bool retour_etat_0) {
   vek_type_option_retour_etat_0 = 1;
   const vek_procedure_dimensionnement passe = retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec;
   const vek_mesure_variation_acier variation = [](const vek_nom_32&) { return 10.0 / 10000.0; };
-  int statut = 0;
+  vek_statut_dimensionnement statut;
   std::uintmax_t octets = 0;
   int passes = 0;
   {
@@ -196,7 +196,7 @@ void BM_Dime51Passes(benchmark::State& state, bool retour_etat_0) {
       octets += c.octets_trace() - avant;
     }
   }
-  state.counters["statut"] = statut;
+  state.counters["statut"] = statut.code;
   state.counters["passes"] = benchmark::Counter(passes, benchmark::Counter::kAvgIterations);
   state.counters["octets_trace_par_passe"] = passes > 0 ? static_cast<double>(octets) / passes : 0.0;
   state.counters["octets_trace_par_dime"] =

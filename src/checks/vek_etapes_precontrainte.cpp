@@ -302,11 +302,12 @@ void vek_etat_permanent_cables(const chaine<vek_par_lg_nom>& nom_section, int nu
   }
 }
 
-bool vek_etape_permanente(vek_methode_precontrainte methode, const chaine<vek_par_lg_nom>& nom_section,
-                          int num_section_sc2, int num_materiau_sc2, const vek_paires_retour_etat_0& paires,
-                          bool prec_iso_incluse, const vek_effort& effort_p, std::string_view message_cables,
-                          vek_cables_effort& cables, std::array<double, 3>& deform_section, bool& erco,
-                          const vek_options_etape_permanente& options) {
+vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, const chaine<vek_par_lg_nom>& nom_section,
+                                         int num_section_sc2, int num_materiau_sc2,
+                                         const vek_paires_retour_etat_0& paires, bool prec_iso_incluse,
+                                         const vek_effort& effort_p, std::string_view message_cables,
+                                         vek_cables_effort& cables, std::array<double, 3>& deform_section,
+                                         bool& erco, const vek_options_etape_permanente& options) {
   const bool retour_etat_0 = methode == vek_methode_precontrainte::retour_etat_0;
   const vek_paire_etat_limite& permanente = paires.permanente;
 
@@ -314,17 +315,18 @@ bool vek_etape_permanente(vek_methode_precontrainte methode, const chaine<vek_pa
   cables = vek_cables_effort{};
   if (nb_tensions > 0) {
     cables = vek_get_cables_effort_p(nom_section, effort_p, message_cables);
-    if (!vek_cables_injectables(nom_section, cables, erco)) return false;
+    if (!vek_cables_injectables(nom_section, cables, erco)) return vek_issue_equilibre::non_equilibre;
     vek_tendre_cables_effort(num_section_sc2, permanente.num_etat_lim_sc2, prec_iso_incluse, cables);
   }
 
   const std::array<double, 3> efforts = options.efforts.value_or(vek_triplet_effort(effort_p));
   if (options.ecrire_efforts) vek_ecrire_efforts_phase(efforts);
   bool justifiee = false;
-  vek_solliciter_section(nom_section, permanente.label_situation, permanente.label_etat_limite,
-                         effort_p.m_titre.vue(), options.controle_bornes, num_section_sc2, permanente.num_etat_lim_sc2,
-                         efforts, options.editer, deform_section, justifiee, erco, options.commentaires);
-  if (!justifiee) return false;
+  const vek_issue_equilibre issue = vek_solliciter_section(
+      nom_section, permanente.label_situation, permanente.label_etat_limite, effort_p.m_titre.vue(),
+      options.controle_bornes, num_section_sc2, permanente.num_etat_lim_sc2, efforts, options.editer, deform_section,
+      justifiee, erco, options.commentaires);
+  if (!justifiee) return issue;
 
   if (nb_tensions > 0) {
     if (retour_etat_0) {
@@ -335,12 +337,12 @@ bool vek_etape_permanente(vek_methode_precontrainte methode, const chaine<vek_pa
       const std::optional<double> rho_moyen = vek_injecter_cables_retour_etat_0(num_section_sc2, cables, deform_section);
       vek_etat_permanent_cables(nom_section, num_section_sc2, num_materiau_sc2, cables, permanente.num_etat_lim_sc2,
                                 paires.finale.num_etat_lim_sc2, rho_moyen, effort_p.m_titre.vue(), erco);
-      if (erco) return false;
+      if (erco) return vek_issue_equilibre::non_equilibre;
     } else {
       vek_injecter_cables_bp_ec(num_section_sc2, cables, deform_section);
     }
   }
-  return true;
+  return vek_issue_equilibre::equilibre;
 }
 
 std::string vek_titre_efforts_combines(std::string_view titre_p, std::string_view separateur,

@@ -27,6 +27,12 @@ class vek_effort;
 // weighted law.
 enum class vek_methode_precontrainte { retour_etat_0, ponderation_loi };
 
+// What the equilibrium of a section under a force reached: a plane within the
+// strain bounds of the laws, a plane beyond them (the store's 49010: without
+// bound control an equilibrium whose strains leave the bounds), or no plane
+// at all (49020).
+enum class vek_issue_equilibre { equilibre, deformee_limite_depassee, non_equilibre };
+
 // ---------------------------------------------------------------------------
 // Pairs of labels
 
@@ -221,16 +227,18 @@ struct vek_options_etape_permanente {
 // num_materiau_sc2, the store number of the section's main material (the
 // grouted tendons of a material take the mean coefficient of the force's
 // grouted tendons or, when the force grouts none, the coefficient they
-// already carry). deform_section gets the plane; false when the equilibrium
-// failed (nothing grouted then) and after a command error (erco): an external
-// tendon given a coefficient (before anything is done), a store refusal of
-// the equilibrium or of the permanent state. Tensions and tendon zones of
-// different counts are the internal impossibility message_cables.
-bool vek_etape_permanente(vek_methode_precontrainte methode, const chaine<vek_par_lg_nom>& nom_section,
-                          int num_section_sc2, int num_materiau_sc2, const vek_paires_retour_etat_0& paires,
-                          bool prec_iso_incluse, const vek_effort& effort_p, std::string_view message_cables,
-                          vek_cables_effort& cables, std::array<double, 3>& deform_section, bool& erco,
-                          const vek_options_etape_permanente& options = {});
+// already carry). deform_section gets the plane; the outcome of the
+// equilibrium is returned (nothing grouted unless it is `equilibre`). A
+// command error (erco: an external tendon given a coefficient, before
+// anything is done; a store refusal of the equilibrium or of the permanent
+// state) returns `non_equilibre`. Tensions and tendon zones of different
+// counts are the internal impossibility message_cables.
+vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, const chaine<vek_par_lg_nom>& nom_section,
+                                         int num_section_sc2, int num_materiau_sc2,
+                                         const vek_paires_retour_etat_0& paires, bool prec_iso_incluse,
+                                         const vek_effort& effort_p, std::string_view message_cables,
+                                         vek_cables_effort& cables, std::array<double, 3>& deform_section,
+                                         bool& erco, const vek_options_etape_permanente& options = {});
 
 // ---------------------------------------------------------------------------
 // Load cases

@@ -92,14 +92,16 @@ inline constexpr std::string_view vek_note_retour_etat_0_instantane =
 // comment lines, situation, limit state, frame, forces, verdict and, on an
 // equilibrium, the strain plane and the zone tables) and its verdict line to
 // the console; a failed equilibrium writes its console line in every case.
-// A section the store refuses to integrate (a zone active inside an inactive
-// one) is the command error "Equilibre impossible sous : <title> : <reason>"
-// with the store's lines (erco), justifiee false.
-void vek_solliciter_section(const vek_nom_32& nom_section, const vek_label_32& label_situation,
-                            const vek_label_32& label_etat_limite, std::string_view titre_efforts,
-                            bool controle_bornes, int num_section_sc2, int num_etat_lim_sc2,
-                            const vek_triplet& efforts_section, bool editer, vek_triplet& deform_section,
-                            bool& justifiee, bool& erco, const std::vector<std::string>* opt_commentaires = nullptr);
+// Returns what the equilibrium reached (justifiee: `equilibre`). A section
+// the store refuses to integrate (a zone active inside an inactive one) is the
+// command error "Equilibre impossible sous : <title> : <reason>" with the
+// store's lines (erco), `non_equilibre`, justifiee false.
+vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const vek_label_32& label_situation,
+                                           const vek_label_32& label_etat_limite, std::string_view titre_efforts,
+                                           bool controle_bornes, int num_section_sc2, int num_etat_lim_sc2,
+                                           const vek_triplet& efforts_section, bool editer, vek_triplet& deform_section,
+                                           bool& justifiee, bool& erco,
+                                           const std::vector<std::string>* opt_commentaires = nullptr);
 
 // ---------------------------------------------------------------------------
 // Per-zone strain and stress tables (vek_gestion_justifications_tables.cpp)
@@ -146,11 +148,13 @@ void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, co
                                                const vek_label_32& label_etat_limite,
                                                const vek_triplet& deform_section, bool& justifie);
 // Pivot C: for each concrete outline, the strain at the gross centroid must not
-// exceed the peak strain of the concrete's ultimate law. After a failed
-// equilibrium (`equilibre` false) the plane is not an equilibrium of the
-// section: each outline is reported "non verifie", without strains.
+// exceed the peak strain of the concrete's ultimate law, on the plane of the
+// equilibrium whose outcome is `issue` (a plane beyond the strain bounds is
+// checked too). Without equilibrium (`non_equilibre`) there is no plane: each
+// outline is reported "non verifie", without strains.
 void vek_justifier_pivot_c(const vek_nom_32& nom_section, int num_section_sc2, const vek_label_32& label_situation,
-                           const vek_triplet& deform_section, bool equilibre = true);
+                           const vek_triplet& deform_section,
+                           vek_issue_equilibre issue = vek_issue_equilibre::equilibre);
 
 // ---------------------------------------------------------------------------
 // Interaction diagram inside a check (vek_gestion_justifications_diagramme.cpp)
@@ -168,9 +172,10 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
                                const std::vector<double>* opt_les_tensions = nullptr,
                                const std::vector<int>* opt_les_zones_cables = nullptr,
                                std::optional<bool> opt_prec_iso_incluse = std::nullopt);
-// The distance from the force point (x, y) to the nearest point of a diagram
+// The distance from the force point (x, y) to the closed polygon of a diagram
 // (yz_points: row 0 abscissae, row 1 ordinates, one column per point of the
-// closed boundary), negative when the force point lies inside the boundary
+// boundary; the nearest point of its sides, the last point joined to the
+// first), negative when the force point lies inside the polygon
 // (the force can be carried), positive outside; the ratio (s - d) / s of a
 // force of size s is then above 1 inside and below 1 outside.
 double vek_distance_signee_diagramme(double x, double y, const sc2_matrice& yz_points);
@@ -201,8 +206,9 @@ void vek_justifier_sollicitations_ba(const vek_nom_32& nom_section, const vek_no
 // equilibrium ends the limit state.
 //
 // Reinforced concrete: the weighted G forces; the zones' strains kept in a
-// table; then the G+Q forces, pivot C after each one (reported not checked
-// after a failed equilibrium), and one diagram per state of the last phase.
+// table; then the G+Q forces, pivot C after each one (on the plane found,
+// within the strain bounds or beyond them; reported not checked without
+// equilibrium), and one diagram per state of the last phase.
 void vek_justifier_sollicitations_ba_phasees(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                              bool controle_bornes, bool pivot_c_justifie, bool& erco);
 // Prestressed, return to state 0: the G+P forces of each phase tensioned and
@@ -255,9 +261,10 @@ bool vek_est_etat_limite_enrobage(const vek_label_32& label_etat_limite);
 // without its tendons, the force's tendons are tensioned, the permanent
 // equilibrium is solved and the tendons with a coefficient are grouted at
 // its plane; then each variable force (weighted Q, or G+Q) is solved on top,
-// followed by the coating zones of the grouted tendons on "ELS_CAR",
-// "ELS_FRE" and "ELS_QP" and by pivot C on the ultimate limit states (a
-// variable force out of equilibrium gets pivot C reported not checked); with
+// followed, when it is within the strain bounds, by the coating zones of the
+// grouted tendons on "ELS_CAR", "ELS_FRE" and "ELS_QP", and by pivot C on the
+// ultimate limit states (on a plane beyond the strain bounds too; a variable
+// force without equilibrium gets pivot C reported not checked); with
 // "INTE", one diagram per permanent force in equilibrium. A permanent force
 // out of equilibrium gets nothing more. A pair of labels that some material
 // does not define stops the run ("Justification impossible - ...").

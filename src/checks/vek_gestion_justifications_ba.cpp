@@ -92,12 +92,12 @@ void vek_justifier_sollicitations_ba(const vek_nom_32& nom_section, const vek_no
       const vek_triplet efforts_section = vek_triplet_effort(effort);
       vek_triplet deform_section{};
       bool justifiee = false;
-      vek_solliciter_section(nom_section, label_situation, label_etat_limite, effort.m_titre.vue(), controle_bornes,
-                             num_section_sc2, num_etat_lim_sc2, efforts_section, vek_editer_justification, deform_section,
-                             justifiee, erco);
+      const vek_issue_equilibre issue = vek_solliciter_section(
+          nom_section, label_situation, label_etat_limite, effort.m_titre.vue(), controle_bornes, num_section_sc2,
+          num_etat_lim_sc2, efforts_section, vek_editer_justification, deform_section, justifiee, erco);
       if (erco) return;
       if (pivot_c_justifie && vek_est_etat_limite_ultime(label_etat_limite))
-        vek_justifier_pivot_c(nom_section, num_section_sc2, label_situation, deform_section, justifiee);
+        vek_justifier_pivot_c(nom_section, num_section_sc2, label_situation, deform_section, issue);
     }
     if (mod_glo_afficher_interactions)
       vek_afficher_interactions(vek_bornes_diagramme, nom_section, label_situation, label_etat_limite,

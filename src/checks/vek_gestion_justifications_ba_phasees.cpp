@@ -120,12 +120,12 @@ void loc_etat_limite(const vek_nom_32& nom_section, const vek_nom_32& nom_sollic
         vek_ecrire_efforts_phase(efforts_gq);
         vek_triplet deform_q{};
         bool justifiee_q = false;
-        vek_solliciter_section(nom_section, label_situation, label_etat_limite, titre_efforts, controle_bornes,
-                               num_section_sc2, num_etat_lim_sc2, efforts_gq, vek_editer_justification, deform_q, justifiee_q,
-                               erco, commentaires);
+        const vek_issue_equilibre issue_q = vek_solliciter_section(
+            nom_section, label_situation, label_etat_limite, titre_efforts, controle_bornes, num_section_sc2,
+            num_etat_lim_sc2, efforts_gq, vek_editer_justification, deform_q, justifiee_q, erco, commentaires);
         if (erco) return false;
         if (pivot_c_justifie && vek_est_etat_limite_ultime(label_etat_limite))
-          vek_justifier_pivot_c(nom_section, num_section_sc2, label_situation, deform_q, justifiee_q);
+          vek_justifier_pivot_c(nom_section, num_section_sc2, label_situation, deform_q, issue_q);
       }
 
       // B12. The diagram of a state of the last phase, with its G+Q forces.

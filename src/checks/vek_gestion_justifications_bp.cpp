@@ -72,12 +72,12 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
     // permanent state of the tendons.
     vek_cables_effort cables;
     vek_triplet deform_section{0.0, 0.0, 0.0};
-    if (!vek_etape_permanente(methode, nom_section, num_section_sc2, num_materiau_sc2, paires, prec_iso_incluse,
-                              effort_p,
-                              retour_etat_0 ? "Vek_Justifier_sollicitations_BP_ETAT_0 : cas impossible 1"
-                                            : "Vek_Justifier_sollicitations_BP_EC : cas impossible",
-                              cables, deform_section, erco,
-                              {.editer = vek_editer_justification, .controle_bornes = controle_bornes})) {
+    if (vek_etape_permanente(
+            methode, nom_section, num_section_sc2, num_materiau_sc2, paires, prec_iso_incluse, effort_p,
+            retour_etat_0 ? "Vek_Justifier_sollicitations_BP_ETAT_0 : cas impossible 1"
+                          : "Vek_Justifier_sollicitations_BP_EC : cas impossible",
+            cables, deform_section, erco,
+            {.editer = vek_editer_justification, .controle_bornes = controle_bornes}) != vek_issue_equilibre::equilibre) {
       if (erco) return;
       continue;
     }
@@ -90,21 +90,18 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
       const std::string titre_efforts =
           vek_titre_efforts_combines(effort_p.m_titre.vue(), " + ", effort_q.m_titre.vue(), loc_lg_titre_efforts);
       if (note_instantane) utl_02_ecrire_note(vek_note_retour_etat_0_instantane);
-      vek_solliciter_section(nom_section, finale.label_situation, finale.label_etat_limite, titre_efforts,
-                             controle_bornes, num_section_sc2, finale.num_etat_lim_sc2, efforts_section, vek_editer_justification,
-                             deform_section, justifiee, erco);
+      const vek_issue_equilibre issue =
+          vek_solliciter_section(nom_section, finale.label_situation, finale.label_etat_limite, titre_efforts,
+                                 controle_bornes, num_section_sc2, finale.num_etat_lim_sc2, efforts_section,
+                                 vek_editer_justification, deform_section, justifiee, erco);
       if (erco) return;
-      if (!justifiee) {
-        if (verifier_pivot_c)
-          vek_justifier_pivot_c(nom_section, num_section_sc2, finale.label_situation, deform_section, false);
-        continue;
-      }
-      if (verifier_enrobage && nb_tensions > 0)
+      if (justifiee && verifier_enrobage && nb_tensions > 0)
         vek_justifier_zones_enrobage_cables(nom_section, num_section_sc2, finale, cables.les_noms_cables,
                                             cables.les_zones_cables, cables.les_rhos, deform_section,
                                             retour_etat_0 ? vek_synthese_enrobage::avec_resultat
                                                           : vek_synthese_enrobage::succes_seul);
-      if (verifier_pivot_c) vek_justifier_pivot_c(nom_section, num_section_sc2, finale.label_situation, deform_section);
+      if (verifier_pivot_c)
+        vek_justifier_pivot_c(nom_section, num_section_sc2, finale.label_situation, deform_section, issue);
     }
 
     // The diagram of the limit state with the tendons of this force.

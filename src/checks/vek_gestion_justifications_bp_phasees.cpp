@@ -150,16 +150,16 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
   const int nb_tensions = g.m_les_tensions.nombre();
   vek_cables_effort cables;
   vek_triplet delta_deform_section{};
-  if (!vek_etape_permanente(m_methode, m_nom_section, m_num_section_sc2, m_num_materiau_sc2, m_paires,
-                            m_prec_iso_incluse, g,
-                            m_retour_etat_0 ? "Vek_Justifier_sollicitations_BP_ETAT_0_Phasees : cas impossible 1"
-                                            : "Vek_Justifier_sollicitations_BP_EC_Phasees : cas impossible",
-                            cables, delta_deform_section, m_erco,
-                            {.editer = vek_editer_justification,
-                             .controle_bornes = m_controle_bornes,
-                             .efforts = efforts_phase,
-                             .commentaires = commentaires,
-                             .ecrire_efforts = true}))
+  if (vek_etape_permanente(m_methode, m_nom_section, m_num_section_sc2, m_num_materiau_sc2, m_paires,
+                           m_prec_iso_incluse, g,
+                           m_retour_etat_0 ? "Vek_Justifier_sollicitations_BP_ETAT_0_Phasees : cas impossible 1"
+                                           : "Vek_Justifier_sollicitations_BP_EC_Phasees : cas impossible",
+                           cables, delta_deform_section, m_erco,
+                           {.editer = vek_editer_justification,
+                            .controle_bornes = m_controle_bornes,
+                            .efforts = efforts_phase,
+                            .commentaires = commentaires,
+                            .ecrire_efforts = true}) != vek_issue_equilibre::equilibre)
     return false;
   m_cumules.ajouter(cables);
   if (m_retour_etat_0) m_arbre->stocker_etat(m_num_section_sc2, e, delta_deform_section);
@@ -175,23 +175,18 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
     if (note_instantane) utl_02_ecrire_note(vek_note_retour_etat_0_instantane);
     vek_triplet deform_section_q{};
     bool justifiee_q = false;
-    vek_solliciter_section(m_nom_section, finale.label_situation, finale.label_etat_limite, titre_efforts,
-                           m_controle_bornes, m_num_section_sc2, finale.num_etat_lim_sc2, efforts_q, vek_editer_justification,
-                           deform_section_q, justifiee_q, m_erco, commentaires);
+    const vek_issue_equilibre issue_q =
+        vek_solliciter_section(m_nom_section, finale.label_situation, finale.label_etat_limite, titre_efforts,
+                               m_controle_bornes, m_num_section_sc2, finale.num_etat_lim_sc2, efforts_q,
+                               vek_editer_justification, deform_section_q, justifiee_q, m_erco, commentaires);
     if (m_erco) return false;
-    const bool verifier_pivot_c = m_pivot_c_justifie && vek_est_etat_limite_ultime(finale.label_etat_limite);
-    if (!justifiee_q) {
-      if (verifier_pivot_c)
-        vek_justifier_pivot_c(m_nom_section, m_num_section_sc2, finale.label_situation, deform_section_q, false);
-      continue;
-    }
-    if (vek_est_etat_limite_enrobage(finale.label_etat_limite) && !m_cumules.les_zones_cables_t.empty())
+    if (justifiee_q && vek_est_etat_limite_enrobage(finale.label_etat_limite) && !m_cumules.les_zones_cables_t.empty())
       vek_justifier_zones_enrobage_cables(m_nom_section, m_num_section_sc2, finale, m_cumules.les_noms_cables_t,
                                           m_cumules.les_zones_cables_t, m_cumules.les_rhos_t, deform_section_q,
                                           m_retour_etat_0 ? vek_synthese_enrobage::avec_resultat
                                                           : vek_synthese_enrobage::succes_seul);
-    if (verifier_pivot_c)
-      vek_justifier_pivot_c(m_nom_section, m_num_section_sc2, finale.label_situation, deform_section_q);
+    if (m_pivot_c_justifie && vek_est_etat_limite_ultime(finale.label_etat_limite))
+      vek_justifier_pivot_c(m_nom_section, m_num_section_sc2, finale.label_situation, deform_section_q, issue_q);
   }
 
   // The diagram of a state of the last phase.

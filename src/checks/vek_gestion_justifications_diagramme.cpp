@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,156 @@ namespace {
 // The smallest size of a force, so that the ratio stays defined at the origin
 // (1.0e-6 in single precision).
 constexpr double loc_norme_min = double(1.0e-6f);
-// A cross spans a fiftieth of the diagram's ranges each way.
+// A cross spans a fiftieth of the ranges of the diagram and the marks each way.
 constexpr double loc_fraction_croix = 50.0;
+// A force farther from the diagram's box than that box's own extent (beyond a
+// side, along either axis) is drawn at that distance, at the window's edge,
+// as an arrow toward the force: the diagram keeps a third of the window.
+constexpr double loc_portee_cadre = 1.0;
+// Pixels: marks closer than this along both axes are drawn as one, with one
+// label; a character of a label (the SVG default font is 16 pixels), its
+// height above the baseline and below it, the gap between a mark and its
+// label; the shaft and the head of an arrow, and the head's half-angle
+// (degrees).
+constexpr double loc_pixels_confondus = 1.0;
+constexpr double loc_largeur_caractere = 10.0;
+constexpr double loc_hauteur_texte = 12.0;
+constexpr double loc_jambage_texte = 4.0;
+constexpr double loc_ecart_texte = 3.0;
+constexpr double loc_long_fleche = 40.0;
+constexpr double loc_long_pointe = 12.0;
+constexpr double loc_angle_pointe = 25.0;
+
+// The label of the e-th force: "E" and its number.
+std::string loc_label(int e) {
+  std::string label = "E";
+  label += vek_chaine_numerique_entier(e).trim();
+  return label;
+}
+
+// The box of a set of points of the plane.
+struct loc_boite {
+  double x0 = std::numeric_limits<double>::max(), x1 = -std::numeric_limits<double>::max();
+  double y0 = std::numeric_limits<double>::max(), y1 = -std::numeric_limits<double>::max();
+  void ajouter(const utl_04_point& p) {
+    x0 = std::min(x0, p[0]);
+    x1 = std::max(x1, p[0]);
+    y0 = std::min(y0, p[1]);
+    y1 = std::max(y1, p[1]);
+  }
+  utl_04_point centre() const { return {(x0 + x1) / 2.0, (y0 + y1) / 2.0}; }
+};
+
+// The mark of the forces drawn at one place: a cross on them or, for a force
+// beyond the window's reach, an arrow at the window's edge pointing toward
+// it (`direction`, from the diagram's centre); its label names them all.
+struct loc_repere {
+  utl_04_point position{};
+  utl_04_point direction{};
+  bool loin = false;
+  std::string label;
+};
+
+// Where the force point p is drawn: at p within the reach of the diagram's
+// box (loc_portee_cadre times its extent beyond each side), else where the
+// segment from the box's centre to p leaves that reach.
+loc_repere loc_placer(const utl_04_point& p, const loc_boite& diagramme) {
+  const utl_04_point c = diagramme.centre();
+  const utl_04_point portee = {(0.5 + loc_portee_cadre) * (diagramme.x1 - diagramme.x0),
+                               (0.5 + loc_portee_cadre) * (diagramme.y1 - diagramme.y0)};
+  const utl_04_point v = {p[0] - c[0], p[1] - c[1]};
+  double t = 1.0;
+  for (std::size_t k = 0; k < 2; ++k)
+    if (std::abs(v[k]) > portee[k]) t = std::min(t, portee[k] / std::abs(v[k]));
+  if (t >= 1.0) return {.position = p, .direction = {}, .loin = false, .label = {}};
+  return {.position = {c[0] + t * v[0], c[1] + t * v[1]}, .direction = v, .loin = true, .label = {}};
+}
+
+// The marks of the force points in the drawing whose scales are (sx, sy)
+// pixels per unit: one per place (within loc_pixels_confondus), labelled
+// "E1, E3" when forces share it.
+std::vector<loc_repere> loc_regrouper(const std::vector<loc_repere>& places, double sx, double sy) {
+  std::vector<loc_repere> reperes;
+  for (std::size_t e = 0; e < places.size(); ++e) {
+    const std::string label = loc_label(static_cast<int>(e) + 1);
+    const auto meme_place = [&](const loc_repere& r) {
+      return r.loin == places[e].loin &&
+             std::abs(r.position[0] - places[e].position[0]) * sx < loc_pixels_confondus &&
+             std::abs(r.position[1] - places[e].position[1]) * sy < loc_pixels_confondus;
+    };
+    const auto r = std::find_if(reperes.begin(), reperes.end(), meme_place);
+    if (r != reperes.end()) {
+      r->label += ", ";
+      r->label += label;
+    } else {
+      reperes.push_back(places[e]);
+      reperes.back().label = label;
+    }
+  }
+  return reperes;
+}
+
+// Draws the marks in red: crosses of half-size (dx, dy), arrows, and their
+// labels. The drawing's scales are (sx, sy) pixels per unit and `donnees` the
+// box of the diagram and the marks, which the window holds with a margin. A
+// label goes above and to the right of its mark, to the left where it would
+// pass the box's right side, below where it would pass its top, and one line
+// further out while it meets a label already written.
+void loc_dessiner_reperes(const std::vector<loc_repere>& reperes, double dx, double dy, double sx, double sy,
+                          const loc_boite& donnees) {
+  const utl_04_ligne_opt rouge{.opt_couleur = utl_04_rouge};
+  // Pixels (x to the right, y downward) from an origin of their own.
+  const auto px = [&](double x) { return x * sx; };
+  const auto py = [&](double y) { return -y * sy; };
+  // The point of the drawing at (ox, oy) pixels from q.
+  const auto decale = [&](const utl_04_point& q, double ox, double oy) {
+    return utl_04_point{q[0] + ox / sx, q[1] - oy / sy};
+  };
+  struct rectangle {
+    double gauche, droite, haut, bas;
+  };
+  std::vector<rectangle> ecrits;
+  const double ligne = loc_hauteur_texte + loc_jambage_texte;
+  for (const loc_repere& r : reperes) {
+    const utl_04_point& q = r.position;
+    if (r.loin) {
+      // The arrow's unit direction in pixels, its tip on q.
+      const double ux = px(r.direction[0]), uy = py(r.direction[1]), u = std::hypot(ux, uy);
+      const double cx = ux / u, cy = uy / u;
+      utl_04_creer_ligne_svg(decale(q, -loc_long_fleche * cx, -loc_long_fleche * cy), q, rouge);
+      const double a = loc_angle_pointe * std::numbers::pi / 180.0;
+      for (const double sens : {-1.0, 1.0}) {
+        const double bx = cx * std::cos(a) - sens * cy * std::sin(a);
+        const double by = sens * cx * std::sin(a) + cy * std::cos(a);
+        utl_04_creer_ligne_svg(decale(q, -loc_long_pointe * bx, -loc_long_pointe * by), q, rouge);
+      }
+    } else {
+      utl_04_creer_ligne_svg({q[0] - dx, q[1] - dy}, {q[0] + dx, q[1] + dy}, rouge);
+      utl_04_creer_ligne_svg({q[0] + dx, q[1] - dy}, {q[0] - dx, q[1] + dy}, rouge);
+    }
+    // The label's box in pixels: its left side, its baseline.
+    const double largeur = loc_largeur_caractere * static_cast<double>(r.label.size());
+    const double demi_x = dx * sx + loc_ecart_texte, demi_y = dy * sy + loc_ecart_texte;
+    double gauche = px(q[0]) + demi_x;
+    if (gauche + largeur > px(donnees.x1)) gauche = px(q[0]) - demi_x - largeur;
+    double base = py(q[1]) - demi_y;
+    double pas = -ligne;
+    if (base - loc_hauteur_texte < py(donnees.y1)) {
+      base = py(q[1]) + demi_y + loc_hauteur_texte;
+      pas = ligne;
+    }
+    const auto rencontre = [&](const rectangle& e) {
+      return gauche < e.droite && e.gauche < gauche + largeur && base - loc_hauteur_texte < e.bas &&
+             e.haut < base + loc_jambage_texte;
+    };
+    for (std::size_t k = 0; k < reperes.size() && std::any_of(ecrits.begin(), ecrits.end(), rencontre); ++k)
+      base += pas;
+    ecrits.push_back({gauche, gauche + largeur, base - loc_hauteur_texte, base + loc_jambage_texte});
+    // The text's offset: lengths of the drawing, y downward.
+    utl_04_ecrire_texte_svg(r.label, q, {(gauche - px(q[0])) / sx, (base - py(q[1])) / sy},
+                            {.opt_couleur_trait = utl_04_rouge});
+  }
+}
 
 std::string loc_double(double v) { return std::string(vek_chaine_numerique_double(v).trim()); }
 
@@ -72,9 +221,16 @@ bool loc_dans_polygone(double x, double y, const sc2_matrice& yz_points) {
 }  // namespace
 
 double vek_distance_signee_diagramme(double x, double y, const sc2_matrice& yz_points) {
+  const int n = yz_points.colonnes();
   double d = std::numeric_limits<double>::max();
-  for (int k = 0; k < yz_points.colonnes(); ++k)
-    d = std::min(d, std::hypot(x - yz_points(0, k), y - yz_points(1, k)));
+  for (int i = 0, j = n - 1; i < n; j = i++) {
+    // The nearest point of the side from point j to point i.
+    const double ax = yz_points(0, j), ay = yz_points(1, j);
+    const double vx = yz_points(0, i) - ax, vy = yz_points(1, i) - ay;
+    const double l2 = vx * vx + vy * vy;
+    const double t = l2 > 0.0 ? std::clamp(((x - ax) * vx + (y - ay) * vy) / l2, 0.0, 1.0) : 0.0;
+    d = std::min(d, std::hypot(x - (ax + t * vx), y - (ay + t * vy)));
+  }
   return loc_dans_polygone(x, y, yz_points) ? -d : d;
 }
 
@@ -120,27 +276,15 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
              plt_mode::remplacer);
   const std::string nom_relatif = std::string(glo_repertoire_svg.trim()) + fichier;
 
-  // 7. The closed curve and its ranges.
+  // 7. The closed curve and its box.
   utl_01_grille<double> tab_xy_graphique(vek_nb_points_diagramme + 1, 2);
-  double x_min = std::numeric_limits<double>::max(), x_max = -x_min, y_min = x_min, y_max = -x_min;
+  loc_boite diagramme;
   for (int k = 1; k <= vek_nb_points_diagramme + 1; ++k) {
     const int p = k <= vek_nb_points_diagramme ? k - 1 : 0;
     tab_xy_graphique(k, 1) = yz_points(0, p);
     tab_xy_graphique(k, 2) = yz_points(1, p);
-    x_min = std::min(x_min, yz_points(0, p));
-    x_max = std::max(x_max, yz_points(0, p));
-    y_min = std::min(y_min, yz_points(1, p));
-    y_max = std::max(y_max, yz_points(1, p));
+    diagramme.ajouter({yz_points(0, p), yz_points(1, p)});
   }
-
-  // 8. The graph, left open for the crosses.
-  std::array<int, 2> taille_fenetre{};
-  utl_04_editer_graphique_svg(tab_xy_graphique, {std::string(titre.trim())}, vek_unite_svg_interactions,
-                              taille_fenetre,
-                              {.opt_proportion = false,
-                               .opt_label_axe_x = plan.label_abscisse,
-                               .opt_label_axe_y = plan.label_ordonnee},
-                              true);
 
   // 9. The isostatic prestress point.
   std::size_t m = 1;
@@ -155,7 +299,7 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
   const double p_abscisse = composante(iso, plan.composante_abscisse);
   const double p_ordonnee = composante(iso, plan.composante_ordonnee);
 
-  // 10 to 12. The legend table and the crosses.
+  // 10 to 12. The legend table and where each force is drawn.
   const int n = static_cast<int>(les_efforts_1.size() * m);
   utl_01_grille<std::string> legende(n + 1, 8);
   const std::array<std::string, 8> entetes = {"Label",
@@ -167,12 +311,9 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
                                               "Norme_distance",
                                               "Rapport"};
   for (int j = 1; j <= 8; ++j) legende(1, j) = entetes[static_cast<std::size_t>(j - 1)];
-  const double dx = (x_max - x_min) / loc_fraction_croix;
-  const double dy = (y_max - y_min) / loc_fraction_croix;
-  int e = 0;
+  std::vector<loc_repere> places;
   for (const vek_effort& f1 : les_efforts_1) {
     for (std::size_t j = 0; j < m; ++j) {
-      ++e;
       vek_triplet f = vek_triplet_effort(f1);
       if (opt_les_efforts_2 != nullptr && !opt_les_efforts_2->empty())
         f = vek_somme_triplets(f, vek_triplet_effort((*opt_les_efforts_2)[j]));
@@ -180,17 +321,39 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
       const double y = composante(f, plan.composante_ordonnee);
       const double d = vek_distance_signee_diagramme(x, y, yz_points);
       const double s = std::max(loc_norme_min, std::sqrt(x * x + y * y));
-      utl_04_creer_ligne_svg({x - dx, y - dy}, {x + dx, y + dy}, {.opt_couleur = utl_04_rouge});
-      utl_04_creer_ligne_svg({x + dx, y - dy}, {x - dx, y + dy}, {.opt_couleur = utl_04_rouge});
-      std::string label = "E";
-      label += vek_chaine_numerique_entier(e).trim();
-      utl_04_ecrire_texte_svg(label, {x, y}, {dx, -dy}, {.opt_couleur_trait = utl_04_rouge});
-      const std::array<std::string, 8> ligne = {label,           loc_double(x), loc_double(y),
-                                                loc_double(p_abscisse), loc_double(p_ordonnee), loc_double(s),
-                                                loc_double(std::abs(d)), loc_double((s - d) / s)};
+      places.push_back(loc_placer({x, y}, diagramme));
+      const int e = static_cast<int>(places.size());
+      const std::array<std::string, 8> ligne = {loc_label(e),
+                                                loc_double(x),
+                                                loc_double(y),
+                                                loc_double(p_abscisse),
+                                                loc_double(p_ordonnee),
+                                                loc_double(s),
+                                                loc_double(std::abs(d)),
+                                                loc_double((s - d) / s)};
       for (int c = 1; c <= 8; ++c) legende(e + 1, c) = ligne[static_cast<std::size_t>(c - 1)];
     }
   }
+
+  // 8. The graph, its window holding the diagram and the forces, left open
+  // for their marks.
+  std::vector<utl_04_point> positions;
+  for (const loc_repere& r : places) positions.push_back(r.position);
+  std::array<int, 2> taille_fenetre{};
+  utl_04_editer_graphique_svg(tab_xy_graphique, {std::string(titre.trim())}, vek_unite_svg_interactions,
+                              taille_fenetre,
+                              {.opt_proportion = false,
+                               .opt_label_axe_x = plan.label_abscisse,
+                               .opt_label_axe_y = plan.label_ordonnee,
+                               .opt_points_cadre = positions},
+                              true);
+  double sx = 0.0, sy = 0.0;
+  utl_04_echelle_x_svg(sx);
+  utl_04_echelle_svg(sy);
+  loc_boite donnees = diagramme;
+  for (const utl_04_point& p : positions) donnees.ajouter(p);
+  loc_dessiner_reperes(loc_regrouper(places, sx, sy), (donnees.x1 - donnees.x0) / loc_fraction_croix,
+                       (donnees.y1 - donnees.y0) / loc_fraction_croix, sx, sy, donnees);
 
   // 13. The drawing in the HTML note, the end of the document.
   utl_02_ecrire_inclusion_objet_html(nom_relatif, taille_fenetre);

@@ -219,7 +219,7 @@ void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, co
 }
 
 void vek_justifier_pivot_c(const vek_nom_32& nom_section, int num_section_sc2, const vek_label_32& label_situation,
-                           const vek_triplet& deform_section, bool equilibre) {
+                           const vek_triplet& deform_section, vek_issue_equilibre issue) {
   // 1. The centroid of the gross section (section's own axes), of the zones
   // the equilibrium just integrated: nothing to refuse.
   sc2_ier ier{};
@@ -241,7 +241,7 @@ void vek_justifier_pivot_c(const vek_nom_32& nom_section, int num_section_sc2, c
     const std::string nom_zone(zone->get_nom_zone().trim());
     utl_02_ecrire_titre("Justification du pivot C : " + nom_zone, 3);
     utl_02_debut_puce();
-    if (!equilibre) {
+    if (issue == vek_issue_equilibre::non_equilibre) {
       plt_ecrire(plt_unite_console, (fmt_libre() << "==> Pivot C - " << nom_zone << " : non verifie").texte());
       utl_02_ecrire_puce("R\xE9sultat : Pivot C non verifie (pas d equilibre)");
       utl_02_fin_puce();

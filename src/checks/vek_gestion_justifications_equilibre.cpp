@@ -55,11 +55,12 @@ constexpr std::string_view loc_note_phasage =
 
 }  // namespace
 
-void vek_solliciter_section(const vek_nom_32& nom_section, const vek_label_32& label_situation,
-                            const vek_label_32& label_etat_limite, std::string_view titre_efforts,
-                            bool controle_bornes, int num_section_sc2, int num_etat_lim_sc2,
-                            const vek_triplet& efforts_section, bool editer, vek_triplet& deform_section,
-                            bool& justifiee, bool& erco, const std::vector<std::string>* opt_commentaires) {
+vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const vek_label_32& label_situation,
+                                           const vek_label_32& label_etat_limite, std::string_view titre_efforts,
+                                           bool controle_bornes, int num_section_sc2, int num_etat_lim_sc2,
+                                           const vek_triplet& efforts_section, bool editer, vek_triplet& deform_section,
+                                           bool& justifiee, bool& erco,
+                                           const std::vector<std::string>* opt_commentaires) {
   sc2_ier ier{};
   double y_rep = 0.0, z_rep = 0.0, alpha_rep = 0.0;
   // The section's own store number: the read cannot fail.
@@ -97,11 +98,13 @@ void vek_solliciter_section(const vek_nom_32& nom_section, const vek_label_32& l
       utl_02_fin_puce();
     }
     vek_refus_magasin("Equilibre impossible sous : " + titre, ier, retour, erco, nom_section);
-    return;
+    return vek_issue_equilibre::non_equilibre;
   }
 
+  vek_issue_equilibre issue = vek_issue_equilibre::equilibre;
   switch (ier[0]) {
     case loc_equilibre_hors_bornes:
+      issue = vek_issue_equilibre::deformee_limite_depassee;
       justifiee = false;
       if (editer) {
         loc_puce_verdict("R\xE9sultat : Equilibre mais d\xE9" "form\xE9" "e limite d\xE9pass\xE9" "e sous : " + titre,
@@ -116,6 +119,7 @@ void vek_solliciter_section(const vek_nom_32& nom_section, const vek_label_32& l
       loc_console("==> Equilibre mais d\xE9" "form\xE9" "e limite d\xE9pass\xE9" "e sous :", titre);
       break;
     case loc_non_equilibre:
+      issue = vek_issue_equilibre::non_equilibre;
       justifiee = false;
       if (editer) {
         utl_02_ecrire_texte("R\xE9sultat : Non Equilibre sous : " + titre + "(*)",
@@ -140,4 +144,5 @@ void vek_solliciter_section(const vek_nom_32& nom_section, const vek_label_32& l
       break;
   }
   if (editer) utl_02_fin_puce();
+  return issue;
 }

@@ -99,12 +99,16 @@ void loc_puces_deformation_totale(const vek_triplet& deform_section, const vek_t
 // The strain and stress at a point of a store zone, the stress that of the
 // law the equilibrium integrated (a tendon's law as its grouting coefficient
 // and its permanent state modify it, the tension of a tendon not grouted), so
-// that the forces of the rows are those of the equilibrium. Beyond the law's
-// bounds the stress is asked without the store's bound control (its 48010 or
-// 48020 comes back unrecorded and is dropped); within them, with it.
+// that the forces of the rows are those of the equilibrium. epsilon_0 is the
+// strain the plane of this equilibrium brings to the point and delta_sigma
+// the stress it adds under that law; epsilon_loi is the strain of the point
+// under that law (a tendon's own strain, with which its row agrees). Beyond
+// the law's bounds the stress is asked without the store's bound control (its
+// 48010 or 48020 comes back unrecorded and is dropped); within them, with it.
 struct loc_point_calcule {
   double epsilon_0 = 0.0;
   double epsilon = 0.0;
+  double epsilon_loi = 0.0;
   double sigma = 0.0;
   double delta_sigma = 0.0;
   bool hors_bornes = false;
@@ -117,8 +121,8 @@ loc_point_calcule loc_calculer_point(int num_section_sc2, int num_zone_sc2, int 
   sc2_deformation_point_zone(num_section_sc2, num_zone_sc2, y, z, deform_section, p.epsilon_0, p.epsilon,
                              delta_epsilon, ier);
   p.hors_bornes = b.hors(p.epsilon);
-  sc2_contrainte_equilibre_point_zone(num_section_sc2, num_zone_sc2, num_etat_lim_sc2, p.epsilon, p.sigma,
-                                      p.delta_sigma, ier, !p.hors_bornes);
+  sc2_contrainte_equilibre_point_zone(num_section_sc2, num_zone_sc2, num_etat_lim_sc2, p.epsilon_0, p.epsilon,
+                                      p.epsilon_loi, p.sigma, p.delta_sigma, ier, !p.hors_bornes);
   return p;
 }
 
@@ -290,7 +294,7 @@ void vek_editer_deformations_contraintes_zone_precontrainte(const vek_nom_32& no
     lignes.push_back({std::string(vek_chaine_numerique_entier(c.numero_point).trim()),
                       std::string(vek_chaine_numerique_geometrique(y).trim()),
                       std::string(vek_chaine_numerique_geometrique(z).trim()), loc_deformation(p.epsilon_0),
-                      loc_cellule_contrainte(p.delta_sigma, p.hors_bornes), loc_deformation(p.epsilon),
+                      loc_cellule_contrainte(p.delta_sigma, p.hors_bornes), loc_deformation(p.epsilon_loi),
                       loc_cellule_contrainte(p.sigma, p.hors_bornes)});
   }
   loc_ecrire_tableau({"Num_Cable", "y", "z", "D_eps_P(*)", "D_sig_P(*,**)", "Eps final", "Sig final"}, lignes,

@@ -202,6 +202,9 @@ struct utl_04_graphique_opt {
   std::optional<bool> opt_proportion{};               // same scale on both axes; kept from call to call
   std::optional<std::string_view> opt_label_axe_x{};  // cut to 5 characters
   std::optional<std::string_view> opt_label_axe_y{};
+  // Points that the window holds besides the curves (utl_04_editer_graphique_svg
+  // only), for the elements the caller draws after the curves.
+  std::span<const utl_04_point> opt_points_cadre{};
 };
 // Writes the graph into the file `path_svg` + `nom_svg` + ".svg" on `unit_svg`
 // (opened and closed here unless already open) and embeds it in the HTML note.

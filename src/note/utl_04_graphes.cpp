@@ -70,6 +70,20 @@ std::string loc_format_valeurs(double pas, double mini, double maxi) {
   return "(F20." + std::string(1, static_cast<char>('0' + d)) + ")";
 }
 
+// The curve table followed by one row per point (its ordinate in every curve
+// column), so that the ranges of the table hold the points too.
+utl_01_grille<double> loc_table_et_points(const utl_01_grille<double>& t, std::span<const utl_04_point> points) {
+  utl_01_grille<double> r(t.lignes() + static_cast<int>(points.size()), t.colonnes());
+  for (int i = 1; i <= t.lignes(); ++i)
+    for (int j = 1; j <= t.colonnes(); ++j) r(i, j) = t(i, j);
+  for (int i = t.lignes() + 1; i <= r.lignes(); ++i) {
+    const utl_04_point& p = points[static_cast<std::size_t>(i - t.lignes() - 1)];
+    r(i, 1) = p[0];
+    for (int j = 2; j <= r.colonnes(); ++j) r(i, j) = p[1];
+  }
+  return r;
+}
+
 // Smallest and largest of column(s) `debut` to `fin` of a table, and the largest magnitude.
 void loc_bornes(const utl_01_grille<double>& t, int debut, int fin, double& mini, double& maxi, double& amax) {
   mini = maxi = amax = 0.0;
@@ -163,8 +177,8 @@ void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
   double dy = 0.0;
   std::string fmt_x;
   std::string fmt_y;
-  utl_04_preparation_graphe_svg(tab_xy_graphique, fenetre, x_min_max, y_min_max, dx, dy, fmt_x, fmt_y,
-                                loc_proportion_editer);
+  utl_04_preparation_graphe_svg(loc_table_et_points(tab_xy_graphique, opt.opt_points_cadre), fenetre, x_min_max,
+                                y_min_max, dx, dy, fmt_x, fmt_y, loc_proportion_editer);
   utl_04_initialiser_fichier_dessin(unite_l);
   utl_04_initialise_svg(fenetre, x_min_max, y_min_max,
                         {.opt_dx_grille = dx,

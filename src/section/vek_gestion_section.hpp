@@ -38,8 +38,10 @@ class vek_section final : public vek_zone_generalisee {
   // The section's chapter of the note with its drawing <name><n>.svg, n
   // counting the listings of the run and joined to the name as every numbered
   // drawing is (a "_" after a name ending with a digit: S1_1.svg)
-  // (vek_gestion_section_edition.cpp).
-  void editer_dessiner();
+  // (vek_gestion_section_edition.cpp). A block of characteristics whose area
+  // or a principal inertia is not positive is a command error, and then
+  // nothing is written nor counted.
+  void editer_dessiner(bool& erco);
   // The wide drawing <name><n>_D.svg, which only the chapter's link shows.
   void dessiner_grand_format();
 

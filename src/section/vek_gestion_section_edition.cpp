@@ -5,13 +5,16 @@
 // library's rule). Calls the command reader, the note writer and the drawing
 // library, the mechanics store, the materials, the zones and the shear
 // library's drawing utilities (window sizes, axes).
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "materials/vek_classe_etat_limite.hpp"
 #include "materials/vek_classe_situation_materiau.hpp"
 #include "materials/vek_gestion_materiau.hpp"
+#include "mechanics/store/sc2_err_erreurs.hpp"
 #include "mechanics/store/sc2_sections.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
 #include "note/utl_04_dessin.hpp"
@@ -90,48 +93,89 @@ void loc_ouvrir_dessin(int unite, const std::string& nom, std::string_view proce
   utl_04_entete_svg();
 }
 
-// One block of mechanical characteristics: centroid, principal angle in
-// degrees, stiffness-weighted area and principal inertias, as the store
-// computes them with the laws of the limit state at the strain plane 0.
-void loc_bloc_caracteristiques(int num_section_sc2, int num_etat_lim_sc2, std::string_view titre) {
+// One block of mechanical characteristics: its title, the centroid (m), the
+// principal angle (rad), the stiffness-weighted area and principal inertias,
+// as the store computes them with the laws of the limit state at the strain
+// plane 0.
+struct loc_bloc {
+  std::string_view titre;
   double yg = 0, zg = 0, alpha = 0, e_sy = 0, e_iy = 0, e_iz = 0;
+};
+
+// The block of the limit state. A section whose stiffness-weighted area is 0
+// comes back with zeros (and is refused by loc_controler_blocs) instead of
+// stopping the run inside the store.
+loc_bloc loc_calculer_bloc(int num_section_sc2, int num_etat_lim_sc2, std::string_view titre) {
+  loc_bloc b{titre};
   const std::array<double, 3> deform_section{0.0, 0.0, 0.0};
   // The gross block needs no law, the others a limit state that every
   // material defines (tested by the caller); the outlines of the section
   // have a positive area and its laws a positive modulus: E.S is not 0.
   sc2_ier ier{};
-  sc2_caracteristiques_mecaniques(num_section_sc2, num_etat_lim_sc2, yg, zg, alpha, e_sy, e_iy, e_iz, deform_section,
-                                  ier);
-  utl_02_ecrire_titre(titre, 3);
-  utl_02_debut_puce();
-  utl_02_ecrire_puce("y cdg      (m) : " + std::string(vek_chaine_numerique_geometrique(yg).vue()));
-  utl_02_ecrire_puce("z cdg      (m) : " + std::string(vek_chaine_numerique_geometrique(zg).vue()));
-  utl_02_ecrire_puce("angle    (deg) : " + std::string(vek_chaine_numerique_double(alpha * 180 / loc_pi).vue()));
-  utl_02_ecrire_puce("Aire      (m2) : " + std::string(vek_chaine_numerique_double(e_sy).vue()));
-  utl_02_ecrire_puce("Inertie y (m4) : " + std::string(vek_chaine_numerique_double(e_iy).vue()));
-  utl_02_ecrire_puce("Inertie z (m4) : " + std::string(vek_chaine_numerique_double(e_iz).vue()));
-  utl_02_fin_puce();
+  const sc2_err_retour_appelant retour;
+  sc2_caracteristiques_mecaniques(num_section_sc2, num_etat_lim_sc2, b.yg, b.zg, b.alpha, b.e_sy, b.e_iy, b.e_iz,
+                                  deform_section, ier);
+  return b;
 }
 
 // The gross block, then the net and homogenised ones when every material of
 // the section defines that limit state in the service situation (the store
 // number is then the main material's).
-void loc_caracteristiques_mecaniques(const vek_section& s) {
+std::vector<loc_bloc> loc_caracteristiques_mecaniques(const vek_section& s) {
   const vek_nom_32& nom_section = s.get_nom_zone();
   const int num_section_sc2 = s.get_numero_section_sc2();
   const std::string_view label_situation = vek_par_labels_situations[vek_par_situation_exploitation_service - 1];
-  const vek_nom_32 nom_materiau = vek_get_nom_materiau_principal_section(nom_section);
-  loc_bloc_caracteristiques(num_section_sc2, sc2_par_etat_lim_brut, "Caract\xE9ristiques brutes : ");
-  const std::pair<int, std::string_view> blocs[] = {
+  std::vector<loc_bloc> blocs = {
+      loc_calculer_bloc(num_section_sc2, sc2_par_etat_lim_brut, "Caract\xE9ristiques brutes : ")};
+  const std::pair<int, std::string_view> etats[] = {
       {vek_par_etat_limite_meca_net, "Caract\xE9ristiques nettes : "},
       {vek_par_etat_limite_meca_homogeneise, "Caract\xE9ristiques homogeneisees (n=15) : "}};
-  for (const auto& [etat, titre] : blocs) {
+  for (const auto& [etat, titre] : etats) {
     const std::string_view label_etat_limite = vek_par_labels_etats_limites[static_cast<std::size_t>(etat - 1)];
     if (!vek_existe_etat_limite_situation_section(nom_section, label_situation, label_etat_limite)) continue;
+    const vek_nom_32 nom_materiau = vek_get_nom_materiau_principal_section(nom_section);
     const int num_etat_lim_sc2 =
         vek_get_no_etat_limite_sc2_materiau(nom_materiau.vue(), label_situation, label_etat_limite);
-    loc_bloc_caracteristiques(num_section_sc2, num_etat_lim_sc2, titre);
+    blocs.push_back(loc_calculer_bloc(num_section_sc2, num_etat_lim_sc2, titre));
   }
+  return blocs;
+}
+
+// Fraction of the gross area or smallest gross inertia below which a net or
+// homogenised value is the rounding of holes that take the whole material
+// (the store keeps coordinates in single precision), not a property.
+constexpr double loc_fraction_nulle = 1.0e-6;
+
+// An area or a principal inertia that is not positive (a section whose holes
+// take as much as its material, or more) is no property of a section: each
+// such block is a command error naming the section and giving its values.
+// The gross block comes first; the others are measured against it.
+void loc_controler_blocs(const vek_section& s, const std::vector<loc_bloc>& blocs, bool& erco) {
+  const auto valeur = [](double v) { return std::string(vek_chaine_numerique_double(v).trim()); };
+  const loc_bloc& brut = blocs.front();
+  for (const loc_bloc& b : blocs) {
+    const double f = &b == &brut ? 0.0 : loc_fraction_nulle;
+    if (b.e_sy > f * brut.e_sy && std::min(b.e_iy, b.e_iz) > f * std::min(brut.e_iy, brut.e_iz)) continue;
+    vek_erreur_commande(" Section " + std::string(s.get_nom_zone().trim()) + " : " +
+                            std::string(b.titre.substr(0, b.titre.find(" : "))) +
+                            " : aire ou inertie negative ou nulle (Aire " + valeur(b.e_sy) + " m2, Inertie y " +
+                            valeur(b.e_iy) + " m4, Inertie z " + valeur(b.e_iz) + " m4)",
+                        erco);
+    if (&b == &brut) return;  // no measure for the others
+  }
+}
+
+// One block in the note: its title and six bullets (the angle in degrees).
+void loc_ecrire_bloc(const loc_bloc& b) {
+  utl_02_ecrire_titre(b.titre, 3);
+  utl_02_debut_puce();
+  utl_02_ecrire_puce("y cdg      (m) : " + std::string(vek_chaine_numerique_geometrique(b.yg).vue()));
+  utl_02_ecrire_puce("z cdg      (m) : " + std::string(vek_chaine_numerique_geometrique(b.zg).vue()));
+  utl_02_ecrire_puce("angle    (deg) : " + std::string(vek_chaine_numerique_double(b.alpha * 180 / loc_pi).vue()));
+  utl_02_ecrire_puce("Aire      (m2) : " + std::string(vek_chaine_numerique_double(b.e_sy).vue()));
+  utl_02_ecrire_puce("Inertie y (m4) : " + std::string(vek_chaine_numerique_double(b.e_iy).vue()));
+  utl_02_ecrire_puce("Inertie z (m4) : " + std::string(vek_chaine_numerique_double(b.e_iz).vue()));
+  utl_02_fin_puce();
 }
 
 // Calls f on each section-level zone of the section.
@@ -145,7 +189,12 @@ void loc_pour_zones_section(const vek_section& s, F&& f) {
 
 }  // namespace
 
-void vek_section::editer_dessiner() {
+void vek_section::editer_dessiner(bool& erco) {
+  // The characteristics are checked before anything of the chapter is written.
+  vek_activer_section(get_nom_zone());
+  const std::vector<loc_bloc> blocs = loc_caracteristiques_mecaniques(*this);
+  loc_controler_blocs(*this, blocs, erco);
+  if (erco) return;
   const int n = ++loc_no_dessin;
   utl_02_ecrire_titre("Section : " + std::string(get_nom_zone().trim()) + " - " + std::string(get_titre_zone().trim()),
                       2);
@@ -160,7 +209,7 @@ void vek_section::editer_dessiner() {
                                 "==================================> DESSIN EN GRANDE LARGEUR");
   loc_pour_zones_section(*this, [&](const vek_zone& z) { z.edition_recursive(2, m_y_min_max, m_z_min_max); });
   cis_axes_dessin(m_y_min_max, m_z_min_max, c.dy, c.dz);
-  loc_caracteristiques_mecaniques(*this);
+  for (const loc_bloc& b : blocs) loc_ecrire_bloc(b);
   plt_fermer(loc_unite_dessin);
 }
 
@@ -183,7 +232,8 @@ void vek_editer_dessiner_sections(bool& erco) {
       vek_zone_generalisee* z = vek_zone_liste(vek_mod_les_sections, i);
       if (z == nullptr || !z->est_section()) continue;
       auto& s = static_cast<vek_section&>(*z);
-      s.editer_dessiner();
+      s.editer_dessiner(erco);
+      if (erco) return;
       s.dessiner_grand_format();
     }
     return;
@@ -193,6 +243,6 @@ void vek_editer_dessiner_sections(bool& erco) {
     vek_erreur_commande("la section " + std::string(nom.trim()) + " n existe pas", erco);
     return;
   }
-  s->editer_dessiner();
-  s->dessiner_grand_format();
+  s->editer_dessiner(erco);
+  if (!erco) s->dessiner_grand_format();
 }

@@ -236,6 +236,12 @@ class vek_contour final : public vek_zone {
   // errors naming the zones and the sides or points
   // (vek_gestion_zone_requetes.cpp).
   void controle_evidements(bool& erco) const;
+  // Each duct's circle lies in the concrete of the outline: inside its
+  // polygon and clear of the zones cut out of it (its hollows and nested
+  // outlines), touching allowed; and no two ducts of the outline overlap.
+  // Command errors naming the duct (its point number and zone), the outline
+  // and the side or zone met (vek_gestion_zone_requetes.cpp).
+  void controle_gaines(bool& erco) const;
 };
 
 class vek_evidement final : public vek_zone {

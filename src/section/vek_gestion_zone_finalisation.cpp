@@ -105,9 +105,10 @@ void vek_contour::traiter_zone(bool& erco) {
   if (erco) return;
   m_type_zone_sc2 = sc2_par_contour;
   finaliser_zone(erco);
-  // The hollows, treated at their own closing words, against the outline now
-  // complete (its points and their mirror images).
+  // The hollows and ducts, treated at their own closing words, against the
+  // outline now complete (its points and their mirror images).
   if (!erco) controle_evidements(erco);
+  if (!erco) controle_gaines(erco);
   // Also after an error of the entry (a negative area): the layouts then only
   // check their repetitions and compatibility.
   if (ferraillage) traiter_ferraillages_automatiques_ou_en_lits(erco);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -177,35 +178,48 @@ bool loc_se_replient(const loc_cote& s, const loc_cote& t) {
   return (loc_sur_segment(s.a, s.b, t.b) && t.b != s.b) || (loc_sur_segment(t.a, t.b, s.a) && s.a != t.a);
 }
 
-// The pairs (i, j) of sides of `u` and `v` whose boxes overlap, handed to `f`
-// until it returns true (the sides sorted by their smallest y, each compared
-// with those that start before it ends); with `meme` (u and v the same list)
-// each pair is given once, i < j. The first pair for which f returns true, as
-// positions in the lists, or (-1, -1).
+// The box (y from ymin to ymax, z from zmin to zmax) that holds an element.
+struct loc_boite {
+  double ymin, ymax, zmin, zmax;
+};
+
+loc_boite loc_boite_de(const loc_cote& c) {
+  return {std::min(c.a[0], c.b[0]), std::max(c.a[0], c.b[0]), std::min(c.a[1], c.b[1]), std::max(c.a[1], c.b[1])};
+}
+
+template <class T>
+std::vector<loc_boite> loc_boites(const std::vector<T>& l) {
+  std::vector<loc_boite> b;
+  b.reserve(l.size());
+  for (const T& e : l) b.push_back(loc_boite_de(e));
+  return b;
+}
+
+// The pairs (i, j) of elements of `u` and `v` whose boxes overlap, handed to
+// `f` until it returns true (the boxes sorted by their smallest y, each
+// compared with those that start before it ends); with `meme` (u and v the
+// same list) each pair is given once, i < j. The first pair for which f
+// returns true, as positions in the lists, or (-1, -1).
 template <class F>
-std::pair<int, int> loc_paires_voisines(const std::vector<loc_cote>& u, const std::vector<loc_cote>& v, bool meme,
+std::pair<int, int> loc_paires_voisines(const std::vector<loc_boite>& u, const std::vector<loc_boite>& v, bool meme,
                                         F&& f) {
   struct boite {
-    double ymin, ymax, zmin, zmax;
+    loc_boite b;
     int liste, i;
   };
   std::vector<boite> b;
-  auto ajouter = [&b](const std::vector<loc_cote>& l, int liste) {
-    for (std::size_t i = 0; i < l.size(); ++i) {
-      const loc_cote& c = l[i];
-      b.push_back({std::min(c.a[0], c.b[0]), std::max(c.a[0], c.b[0]), std::min(c.a[1], c.b[1]),
-                   std::max(c.a[1], c.b[1]), liste, static_cast<int>(i)});
-    }
+  auto ajouter = [&b](const std::vector<loc_boite>& l, int liste) {
+    for (std::size_t i = 0; i < l.size(); ++i) b.push_back({l[i], liste, static_cast<int>(i)});
   };
   ajouter(u, 0);
   if (!meme) ajouter(v, 1);
-  std::sort(b.begin(), b.end(), [](const boite& x, const boite& y) { return x.ymin < y.ymin; });
-  // The pair kept is the first in the order of the sides (of u, then of v),
-  // whatever order the sweep finds them in.
+  std::sort(b.begin(), b.end(), [](const boite& x, const boite& y) { return x.b.ymin < y.b.ymin; });
+  // The pair kept is the first in the order of the elements (of u, then of
+  // v), whatever order the sweep finds them in.
   std::pair<int, int> premiere = {-1, -1};
   for (std::size_t k = 0; k < b.size(); ++k) {
-    for (std::size_t m = k + 1; m < b.size() && b[m].ymin <= b[k].ymax; ++m) {
-      if (b[m].zmin > b[k].zmax || b[k].zmin > b[m].zmax) continue;
+    for (std::size_t m = k + 1; m < b.size() && b[m].b.ymin <= b[k].b.ymax; ++m) {
+      if (b[m].b.zmin > b[k].b.zmax || b[k].b.zmin > b[m].b.zmax) continue;
       if (!meme && b[m].liste == b[k].liste) continue;
       const boite& p = b[k].liste == 0 ? b[k] : b[m];
       const boite& q = b[k].liste == 0 ? b[m] : b[k];
@@ -224,7 +238,8 @@ std::string loc_nom_cote(const loc_cote& c) { return loc_n(c.na) + "-" + loc_n(c
 // joining consecutive sides; (-1, -1) for a simple polygon.
 std::pair<int, int> loc_cotes_secants(const std::vector<loc_cote>& c) {
   const int n = static_cast<int>(c.size());
-  return loc_paires_voisines(c, c, true, [&](int i, int j) {
+  const std::vector<loc_boite> b = loc_boites(c);
+  return loc_paires_voisines(b, b, true, [&](int i, int j) {
     if (j == i + 1) return loc_se_replient(c[static_cast<std::size_t>(i)], c[static_cast<std::size_t>(j)]);
     if (i == 0 && j == n - 1) return loc_se_replient(c[static_cast<std::size_t>(j)], c[static_cast<std::size_t>(i)]);
     return loc_se_rencontrent(c[static_cast<std::size_t>(i)], c[static_cast<std::size_t>(j)]);
@@ -233,7 +248,7 @@ std::pair<int, int> loc_cotes_secants(const std::vector<loc_cote>& c) {
 
 // The first side of u (and of v) where two polygons' outlines meet.
 std::pair<int, int> loc_cotes_communs(const std::vector<loc_cote>& u, const std::vector<loc_cote>& v) {
-  return loc_paires_voisines(u, v, false, [&](int i, int j) {
+  return loc_paires_voisines(loc_boites(u), loc_boites(v), false, [&](int i, int j) {
     return loc_se_rencontrent(u[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(j)]);
   });
 }
@@ -319,6 +334,122 @@ void vek_contour::controle_evidements(bool& erco) const {
                             erco);
     }
   }
+}
+
+// ---- Ducts inside the concrete of their outline
+
+namespace {
+
+// A duct's circle may touch a side or another duct: distances are compared
+// with this allowance for the rounding of the coordinates (m).
+constexpr double loc_tolerance_gaine = 1.0e-6;
+
+// One duct: the circle about its point, its point number and its zone.
+struct loc_gaine {
+  std::array<double, 2> c;
+  double r;
+  int numero;
+  const vek_zone* zone;
+};
+
+loc_boite loc_boite_de(const loc_gaine& g) { return {g.c[0] - g.r, g.c[0] + g.r, g.c[1] - g.r, g.c[1] + g.r}; }
+
+// The ducts of a zone of ducts, in point order.
+std::vector<loc_gaine> loc_gaines(const vek_zone& z) {
+  std::vector<loc_gaine> g;
+  for (int i = 1; i <= z.m_les_points_zone.nombre(); ++i) {
+    const vek_point& p = vek_element<vek_point>(z.m_les_points_zone, i);
+    g.push_back({{p.m_y, p.m_z}, z.m_diametre_zone / 2, p.m_numero_point, &z});
+  }
+  return g;
+}
+
+// Distance (m) from the point p to the side s.
+double loc_distance_cote(const std::array<double, 2>& p, const loc_cote& s) {
+  const double dy = s.b[0] - s.a[0];
+  const double dz = s.b[1] - s.a[1];
+  const double l2 = dy * dy + dz * dz;
+  const double t = l2 > 0 ? std::clamp(((p[0] - s.a[0]) * dy + (p[1] - s.a[1]) * dz) / l2, 0.0, 1.0) : 0.0;
+  return std::hypot(p[0] - (s.a[0] + t * dy), p[1] - (s.a[1] + t * dz));
+}
+
+// The first duct whose circle reaches across a side (a side nearer its centre
+// than its radius), and that side; (-1, -1) when none does.
+std::pair<int, int> loc_gaine_traversante(const std::vector<loc_gaine>& gaines, const std::vector<loc_cote>& cotes) {
+  return loc_paires_voisines(loc_boites(gaines), loc_boites(cotes), false, [&](int i, int j) {
+    const loc_gaine& g = gaines[static_cast<std::size_t>(i)];
+    return loc_distance_cote(g.c, cotes[static_cast<std::size_t>(j)]) < g.r - loc_tolerance_gaine;
+  });
+}
+
+// The first duct whose centre lies inside (or outside, when not `dedans`) the
+// polygon of zone z; -1 when none. For circles that cross none of its sides.
+int loc_premiere_gaine(const std::vector<loc_gaine>& gaines, const vek_zone& z, bool dedans) {
+  for (std::size_t i = 0; i < gaines.size(); ++i)
+    if (z.point_interieur_zone(gaines[i].c[0], gaines[i].c[1]) == dedans) return static_cast<int>(i);
+  return -1;
+}
+
+std::string loc_nom_zone(const vek_zone& z) { return std::string(z.get_nom_zone().trim()); }
+
+// "n de la zone G": a duct named by its point and its zone.
+std::string loc_nom_gaine(const loc_gaine& g) { return loc_n(g.numero) + " de la zone " + loc_nom_zone(*g.zone); }
+
+// The first fault of the ducts of one zone against the outline and the zones
+// cut out of its concrete (hollows, nested outlines): the text after the
+// duct's name, with the duct; nothing when they lie in the concrete.
+std::optional<std::pair<int, std::string>> loc_defaut_gaines(const std::vector<loc_gaine>& gaines,
+                                                             const vek_zone& contour,
+                                                             const std::vector<loc_cote>& cotes,
+                                                             const std::vector<const vek_zone*>& creux) {
+  if (const auto [i, j] = loc_gaine_traversante(gaines, cotes); i >= 0)
+    return std::pair{i, "son cercle rencontre le cote " + loc_nom_cote(cotes[static_cast<std::size_t>(j)])};
+  if (const int i = loc_premiere_gaine(gaines, contour, false); i >= 0)
+    return std::pair{i, std::string("son cercle n est pas a l interieur du contour")};
+  for (const vek_zone* h : creux) {
+    const std::string de_h =
+        (h->genre() == vek_genre_zone::evidement ? "de l evidement " : "du contour ") + loc_nom_zone(*h);
+    const std::vector<loc_cote> ch = loc_cotes(*h);
+    if (const auto [i, j] = loc_gaine_traversante(gaines, ch); i >= 0)
+      return std::pair{i, "son cercle rencontre le cote " + loc_nom_cote(ch[static_cast<std::size_t>(j)]) + " " + de_h};
+    if (const int i = loc_premiere_gaine(gaines, *h, true); i >= 0)
+      return std::pair{i, "son cercle est a l interieur " + de_h};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void vek_contour::controle_gaines(bool& erco) const {
+  const std::string contour = loc_nom_zone(*this);
+  const std::vector<loc_cote> cotes = loc_cotes(*this);
+  std::vector<const vek_zone*> creux;
+  std::vector<loc_gaine> toutes;
+  std::vector<std::vector<loc_gaine>> par_zone;
+  loc_pour_sous_zones(*this, [&](const vek_zone& s) {
+    if (s.genre() == vek_genre_zone::evidement || s.genre() == vek_genre_zone::contour) creux.push_back(&s);
+    if (s.genre() == vek_genre_zone::gaines) par_zone.push_back(loc_gaines(s));
+  });
+  for (const std::vector<loc_gaine>& gaines : par_zone) {
+    if (const auto defaut = loc_defaut_gaines(gaines, *this, cotes, creux))
+      vek_erreur_commande(" Gaine " + loc_nom_gaine(gaines[static_cast<std::size_t>(defaut->first)]) +
+                              " hors du contour " + contour + " : " + defaut->second,
+                          erco);
+    toutes.insert(toutes.end(), gaines.begin(), gaines.end());
+  }
+  if (erco) return;
+  // Ducts that overlap would take the same concrete out twice.
+  const std::vector<loc_boite> b = loc_boites(toutes);
+  const auto [i, j] = loc_paires_voisines(b, b, true, [&](int k, int m) {
+    const loc_gaine& g1 = toutes[static_cast<std::size_t>(k)];
+    const loc_gaine& g2 = toutes[static_cast<std::size_t>(m)];
+    return std::hypot(g1.c[0] - g2.c[0], g1.c[1] - g2.c[1]) < g1.r + g2.r - loc_tolerance_gaine;
+  });
+  if (i >= 0)
+    vek_erreur_commande(" Les gaines " + loc_nom_gaine(toutes[static_cast<std::size_t>(i)]) + " et " +
+                            loc_nom_gaine(toutes[static_cast<std::size_t>(j)]) + " du contour " + contour +
+                            " se chevauchent",
+                        erco);
 }
 
 void vek_zone::controle_duplication_point(const vek_point& point, bool& erco) const {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "note/utl_04_dessin.hpp"
 #include "platform/chaine.hpp"
@@ -52,6 +54,133 @@ uef_vector loc_point_seul(double y, double z) {
   return liste;
 }
 
+// A principal axis as drawn: a segment from the centroid to `bout`, the arrow
+// head's angle (degrees, as the arrow primitive takes it) and the axis's name.
+struct loc_axe_principal {
+  utl_04_point bout;
+  double angle_fleche;
+  std::string_view nom;
+};
+
+// The principal axes Y and Z of the section: from the centroid, half the
+// smaller side of the drawing's box long, at the angle alpha (turned by
+// 3.14/180 a degree) and alpha + 1.57078 (single-precision values, not pi).
+std::array<loc_axe_principal, 2> loc_axes_principaux(const cis_cisaillement_section& s,
+                                                     std::array<double, 2> y_min_max,
+                                                     std::array<double, 2> z_min_max) {
+  const double lg = std::min(y_min_max[1] - y_min_max[0], z_min_max[1] - z_min_max[0]);
+  const double alpha = s.m_angle_alpha_curv_final;
+  const double a = alpha * loc_pi_approche / 180.0;
+  const auto bout = [&](double angle) {
+    return utl_04_point{s.m_y_cg_curv_final + lg / 2.0 * std::cos(angle),
+                        s.m_z_cg_curv_final + lg / 2.0 * std::sin(angle)};
+  };
+  return {loc_axe_principal{bout(a), 90.0 + alpha, "Y"},
+          loc_axe_principal{bout(a + loc_pi_sur_2_approche), 180.0 + alpha, "Z"}};
+}
+
+// A box of the world (m): y range, z range.
+struct loc_boite {
+  std::array<double, 2> y;
+  std::array<double, 2> z;
+  void inclure(utl_04_point p) {
+    y = {std::min(y[0], p[0]), std::max(y[1], p[0])};
+    z = {std::min(z[0], p[1]), std::max(z[1], p[1])};
+  }
+  // The extents, never below the smallest extent of a drawing.
+  double dy() const { return std::max(loc_etendue_min, y[1] - y[0]); }
+  double dz() const { return std::max(loc_etendue_min, z[1] - z[0]); }
+};
+
+// A mark of a size in pixels at a world point: from `gauche` pixels left of
+// it to `droite` right, from `dessous` pixels below it to `dessus` above.
+struct loc_marque {
+  utl_04_point point;
+  double gauche, droite, dessous, dessus;
+  // Its lower left and upper right corners (m) at `m` metres a pixel along y and z.
+  std::array<utl_04_point, 2> coins(std::array<double, 2> m) const {
+    return {utl_04_point{point[0] - gauche * m[0], point[1] - dessous * m[1]},
+            utl_04_point{point[0] + droite * m[0], point[1] + dessus * m[1]}};
+  }
+};
+// A label of n characters whose baseline starts at p.
+loc_marque loc_etiquette(utl_04_point p, int n) {
+  return {p, 0.0, n * cis_pixels_largeur_caractere, cis_pixels_dessous_ligne, cis_pixels_dessus_ligne};
+}
+// Where a label drawn at p with the text primitive's offset d starts.
+utl_04_point loc_depart_etiquette(utl_04_point p, std::array<double, 2> d) { return {p[0] + d[0], p[1] - d[1]}; }
+
+// What a result drawing shows beside its section's axes: the corners of the
+// walls' bands, and the marks sized in pixels (the centroid's circle, the
+// shear centre's cross, the principal axes' arrow heads, the labels).
+struct loc_contenu {
+  std::vector<utl_04_point> points;
+  std::vector<loc_marque> marques;
+};
+loc_contenu loc_contenu_resultats(const cis_cisaillement_section& s, int type_resultats,
+                                  double ponderation_resultat, std::array<double, 2> y_min_max,
+                                  std::array<double, 2> z_min_max) {
+  loc_contenu c;
+  for (int j = 1; j <= s.m_nb_parois; ++j)
+    if (const auto coins = s.m_les_parois[j - 1].cis_coins_resultats_paroi(type_resultats, ponderation_resultat))
+      c.points.insert(c.points.end(), coins->begin(), coins->end());
+  const utl_04_point g{s.m_y_cg_curv_final, s.m_z_cg_curv_final};
+  const utl_04_point t{s.m_centre_torsion_rep_travail_y, s.m_centre_torsion_rep_travail_z};
+  const double r = cis_pixels_centre_gravite;
+  const double x = cis_pixels_croix;
+  c.marques = {{g, r, r, r, r},
+               {t, x, x, x, x},
+               loc_etiquette(loc_depart_etiquette(g, cis_decalage_etiquette(true, y_min_max, z_min_max)), 2),
+               loc_etiquette(loc_depart_etiquette(t, cis_decalage_etiquette(false, y_min_max, z_min_max)), 3)};
+  // An arrow head's corners lie within sqrt(2) times its size of its tip.
+  const double f = cis_pixels_fleche * 1.4142135623730951;
+  for (const loc_axe_principal& axe : loc_axes_principaux(s, y_min_max, z_min_max)) {
+    c.marques.push_back({axe.bout, f, f, f, f});
+    c.marques.push_back(loc_etiquette(axe.bout, static_cast<int>(axe.nom.size())));
+  }
+  return c;
+}
+
+// Whether the window of a drawing of box b (a fifth wider on each side) holds
+// all of c, the marks measured at the scale of its normal window (the wide one
+// has at least as many pixels along each axis).
+bool loc_fenetre_contient(const loc_boite& b, const loc_contenu& c) {
+  const double dy = b.dy(), dz = b.dz();
+  const auto dedans = [&](utl_04_point p) {
+    return p[0] >= b.y[0] - dy / 5.0 && p[0] <= b.y[1] + dy / 5.0 && p[1] >= b.z[0] - dz / 5.0 &&
+           p[1] <= b.z[1] + dz / 5.0;
+  };
+  const std::array<double, 2> m = cis_metres_par_pixel(dy, dz);
+  for (const utl_04_point& p : c.points)
+    if (!dedans(p)) return false;
+  for (const loc_marque& k : c.marques)
+    for (const utl_04_point& p : k.coins(m))
+      if (!dedans(p)) return false;
+  return true;
+}
+
+// The frame of a result drawing: the box of the walls (`y_min_max`,
+// `z_min_max`, widened) when its window holds everything drawn; else that box
+// grown to hold the walls' bands, the centroid and the shear centre with their
+// markers and labels, and the principal axes with their arrow heads and
+// names, wherever they lie (a channel's shear centre far behind its web, a
+// tee's principal Z axis above its flange), so that the window keeps a fifth
+// of margin around all of it. The marks are then measured at the scale of the
+// box before they are added, a little larger than the final one: the margin
+// (at least 22 pixels) takes up the difference.
+loc_boite loc_cadre_resultats(const cis_cisaillement_section& s, int type_resultats, double ponderation_resultat,
+                              std::array<double, 2> y_min_max, std::array<double, 2> z_min_max) {
+  loc_boite b{y_min_max, z_min_max};
+  const loc_contenu c = loc_contenu_resultats(s, type_resultats, ponderation_resultat, y_min_max, z_min_max);
+  if (loc_fenetre_contient(b, c)) return b;
+  for (const utl_04_point& p : c.points) b.inclure(p);
+  for (const loc_marque& k : c.marques) b.inclure(k.point);
+  const std::array<double, 2> m = cis_metres_par_pixel(b.dy(), b.dz());
+  for (const loc_marque& k : c.marques)
+    for (const utl_04_point& p : k.coins(m)) b.inclure(p);
+  return b;
+}
+
 }  // namespace
 
 void cis_cisaillement_section::cis_dessiner_caracteristiques_parois_minces(const chaine<vek_par_lg_nom>& nom_section,
@@ -60,32 +189,30 @@ void cis_cisaillement_section::cis_dessiner_caracteristiques_parois_minces(const
                                                                           bool grande_largeur) const {
   ++loc_no_dessin;
   // Box of the walls' end points, from the starting box (1000, -1000).
-  std::array<double, 2> y_min_max{1000.0, -1000.0};
-  std::array<double, 2> z_min_max{1000.0, -1000.0};
+  loc_boite parois{{1000.0, -1000.0}, {1000.0, -1000.0}};
   for (int j = 1; j <= m_nb_parois; ++j) {
     const cis_paroi& w = m_les_parois[j - 1];
-    for (const cis_point_jonction_parois* p : {w.m_pt_point_debut_paroi, w.m_pt_point_fin_paroi}) {
-      y_min_max = {std::min(y_min_max[0], p->m_y), std::max(y_min_max[1], p->m_y)};
-      z_min_max = {std::min(z_min_max[0], p->m_z), std::max(z_min_max[1], p->m_z)};
-    }
+    for (const cis_point_jonction_parois* p : {w.m_pt_point_debut_paroi, w.m_pt_point_fin_paroi})
+      parois.inclure({p->m_y, p->m_z});
   }
-  double dy = std::max(loc_etendue_min, y_min_max[1] - y_min_max[0]);
-  double dz = std::max(loc_etendue_min, z_min_max[1] - z_min_max[0]);
+  const double etendue = std::max(parois.dy(), parois.dz());
   // The largest value drawn at a tenth of the larger extent.
-  const double maximum = loc_maximum_echelle(*this, type_resultats, std::max(dy, dz));
-  const double ponderation_resultat = maximum > 0.0 ? std::max(dy, dz) / 10.0 / maximum : 0.0;
-  // A margin of a tenth of the larger extent.
-  const double marge = std::max(dy, dz) / 10.0;
-  y_min_max = {y_min_max[0] - marge, y_min_max[1] + marge};
-  z_min_max = {z_min_max[0] - marge, z_min_max[1] + marge};
-  dy = std::max(loc_etendue_min, y_min_max[1] - y_min_max[0]);
-  dz = std::max(loc_etendue_min, z_min_max[1] - z_min_max[0]);
+  const double maximum = loc_maximum_echelle(*this, type_resultats, etendue);
+  const double ponderation_resultat = maximum > 0.0 ? etendue / 10.0 / maximum : 0.0;
+  // A margin of a tenth of the larger extent. The widened box sets the sizes
+  // of what is drawn (label offsets, principal axes); the frame holds all of it.
+  const double marge = etendue / 10.0;
+  const std::array<double, 2> y_min_max{parois.y[0] - marge, parois.y[1] + marge};
+  const std::array<double, 2> z_min_max{parois.z[0] - marge, parois.z[1] + marge};
+  const loc_boite cadre = loc_cadre_resultats(*this, type_resultats, ponderation_resultat, y_min_max, z_min_max);
+  const double dy = cadre.dy();
+  const double dz = cadre.dz();
 
   const std::string nom_fichier = utl_04_nom_dessin_numerote(nom_section.trim(), loc_no_dessin) + "_" +
                                   std::string(label_resultats) + (grande_largeur ? "_D.svg" : ".svg");
   const std::string titre = grande_largeur ? std::string() : "Dessin " + std::string(label_resultats);
   if (!cis_debut_dessin(nom_fichier, titre, type_resultats == 13 ? 4 : 3, grande_largeur, cis_fenetres(dy, dz),
-                        y_min_max, z_min_max, dy, dz))
+                        cadre.y, cadre.z, dy, dz))
     return;
   for (int j = 1; j <= m_nb_parois; ++j)
     m_les_parois[j - 1].cis_dessiner_resultats_paroi(type_resultats, ponderation_resultat, y_min_max, z_min_max);
@@ -96,25 +223,21 @@ void cis_cisaillement_section::cis_dessiner_caracteristiques_parois_minces(const
                   loc_point_seul(m_centre_torsion_rep_travail_y, m_centre_torsion_rep_travail_z), y_min_max,
                   z_min_max);
   cis_dessiner_repere_principal(y_min_max, z_min_max);
-  cis_fin_dessin(y_min_max, z_min_max, dy, dz);
+  cis_fin_dessin(cadre.y, cadre.z, dy, dz);
 }
 
 void cis_cisaillement_section::cis_dessiner_repere_principal(std::array<double, 2> y_min_max,
                                                             std::array<double, 2> z_min_max) const {
-  const double lg = std::min(y_min_max[1] - y_min_max[0], z_min_max[1] - z_min_max[0]);
-  const double alpha = m_angle_alpha_curv_final;
-  const double a = alpha * loc_pi_approche / 180.0;
-  // Each axis: a red segment of half the smaller side from the centroid, its
-  // arrow head and its name.
-  const auto axe = [&](double angle, double angle_fleche, std::string_view nom) {
-    const utl_04_point g{m_y_cg_curv_final, m_z_cg_curv_final};
-    const utl_04_point e{g[0] + lg / 2.0 * std::cos(angle), g[1] + lg / 2.0 * std::sin(angle)};
-    utl_04_creer_ligne_svg(g, e, {.opt_couleur = utl_04_rouge, .opt_largeur = 2.0});
-    utl_04_ecrire_fleche_svg(e, utl_04_rouge, utl_04_noir, angle_fleche, {.opt_grossissement = 0.25});
-    utl_04_ecrire_texte_svg(nom, e, {0.0, 0.0}, {.opt_couleur_trait = utl_04_rouge});
-  };
-  axe(a, 90.0 + alpha, "Y");
-  axe(a + loc_pi_sur_2_approche, 180.0 + alpha, "Z");
+  // Each axis: a red segment from the centroid, its arrow head (of a size in
+  // pixels, as the markers) and its name.
+  const utl_04_point g{m_y_cg_curv_final, m_z_cg_curv_final};
+  const double grossissement = cis_grossissement_fleche();
+  for (const loc_axe_principal& axe : loc_axes_principaux(*this, y_min_max, z_min_max)) {
+    utl_04_creer_ligne_svg(g, axe.bout, {.opt_couleur = utl_04_rouge, .opt_largeur = 2.0});
+    utl_04_ecrire_fleche_svg(axe.bout, utl_04_rouge, utl_04_noir, axe.angle_fleche,
+                             {.opt_grossissement = grossissement});
+    utl_04_ecrire_texte_svg(axe.nom, axe.bout, {0.0, 0.0}, {.opt_couleur_trait = utl_04_rouge});
+  }
 }
 
 void cis_cisaillement_section::cis_dessiner_ligne_moyenne(std::array<double, 2> y_min_max,
@@ -125,14 +248,14 @@ void cis_cisaillement_section::cis_dessiner_ligne_moyenne(std::array<double, 2> 
                            {w.m_pt_point_fin_paroi->m_y, w.m_pt_point_fin_paroi->m_z},
                            {.opt_couleur = utl_04_bleu, .opt_largeur = 2.0});
   }
-  const double dy = (y_min_max[1] - y_min_max[0]) / 50.0;
-  const double dz = (z_min_max[1] - z_min_max[0]) / 50.0;
+  const std::array<double, 2> decalage = cis_decalage_etiquette(false, y_min_max, z_min_max);
   for (int i = 1; i <= m_nb_points_jonction; ++i) {
     const cis_point_jonction_parois& p = m_les_points_jonction[i - 1];
     utl_04_creer_cercle_svg({p.m_y, p.m_z}, cis_rayon_pixels(cis_pixels_point_jonction),
                             {.opt_couleur_trait = utl_04_bleu, .opt_couleur_remplissage = utl_04_bleu,
                              .opt_epaisseur_trait = 2});
     if (numeroter)
-      utl_04_ecrire_texte_svg(cis_texte_numero_point(p.m_no_externe_point), {p.m_y, p.m_z}, {dy, -dz}, {.opt_couleur_trait = utl_04_bleu});
+      utl_04_ecrire_texte_svg(cis_texte_numero_point(p.m_no_externe_point), {p.m_y, p.m_z}, decalage,
+                              {.opt_couleur_trait = utl_04_bleu});
   }
 }

@@ -20,6 +20,28 @@ int loc_no_point(const cis_point_jonction_parois* p) {
   return p != nullptr ? p->m_no_externe_point : vek_par_integer_non_renseigne;
 }
 
+// The values of one result at the start and at the end of a wall, and the
+// fill colour of its band; another kind stops the run.
+struct loc_bande {
+  double q1 = 0.0;
+  double q2 = 0.0;
+  utl_04_couleur couleur = utl_04_noir;
+};
+loc_bande loc_bande_de(const cis_paroi& w, int type_resultats) {
+  switch (type_resultats) {
+    case 6: return {w.m_epaisseur_debut_paroi, w.m_epaisseur_fin_paroi, utl_04_gris_0_25};
+    case 7:
+      return {w.m_pt_point_debut_paroi->m_aire_sectorielle_principale,
+              w.m_pt_point_fin_paroi->m_aire_sectorielle_principale, utl_04_orange};
+    case 8: return {w.m_flux_torsion, w.m_flux_torsion, utl_04_rose};
+    case 9: return {w.m_flux_cisaillement_ori_orth_z, w.m_flux_cisaillement_ext_orth_z, utl_04_ocre};
+    case 10: return {w.m_flux_cisaillement_ori_orth_y, w.m_flux_cisaillement_ext_orth_y, utl_04_ocre};
+    case 13: return {w.m_tau_maximal_debut_paroi, w.m_tau_maximal_fin_paroi, utl_04_rouge};
+    default: uef_assert(false, "CIS_Dessiner_resultats_paroi : Cas non prevu");
+  }
+  return {};
+}
+
 }  // namespace
 
 void cis_paroi::cis_cumul_moments_curvilignes(std::array<double, 6>& s) const {
@@ -54,68 +76,36 @@ void cis_paroi::cis_cumul_moments_curvilignes(std::array<double, 6>& s) const {
   s[5] += lg / 12.0 * ((3.0 * e1 + e2) * y1 * y1 + 2.0 * somme * y1 * y2 + (e1 + 3.0 * e2) * y2 * y2);
 }
 
-void cis_paroi::cis_dessiner_resultats_paroi(int type_resultats, double ponderation_resultat,
-                                             std::array<double, 2> /*y_min_max*/,
-                                             std::array<double, 2> /*z_min_max*/) const {
+std::optional<std::array<utl_04_point, 4>> cis_paroi::cis_coins_resultats_paroi(int type_resultats,
+                                                                             double ponderation_resultat) const {
   uef_assert(m_pt_point_debut_paroi != nullptr && m_pt_point_fin_paroi != nullptr,
              "CIS_Dessiner_resultats_paroi : Cas non prevu");
-  // Values at the start and at the end, and the fill colour, of each kind.
-  double q1 = 0.0;
-  double q2 = 0.0;
-  utl_04_couleur couleur = utl_04_noir;
-  switch (type_resultats) {
-    case 6:
-      q1 = m_epaisseur_debut_paroi;
-      q2 = m_epaisseur_fin_paroi;
-      couleur = utl_04_gris_0_25;
-      break;
-    case 7:
-      q1 = m_pt_point_debut_paroi->m_aire_sectorielle_principale;
-      q2 = m_pt_point_fin_paroi->m_aire_sectorielle_principale;
-      couleur = utl_04_orange;
-      break;
-    case 8:
-      q1 = q2 = m_flux_torsion;
-      couleur = utl_04_rose;
-      break;
-    case 9:
-      q1 = m_flux_cisaillement_ori_orth_z;
-      q2 = m_flux_cisaillement_ext_orth_z;
-      couleur = utl_04_ocre;
-      break;
-    case 10:
-      q1 = m_flux_cisaillement_ori_orth_y;
-      q2 = m_flux_cisaillement_ext_orth_y;
-      couleur = utl_04_ocre;
-      break;
-    case 13:
-      q1 = m_tau_maximal_debut_paroi;
-      q2 = m_tau_maximal_fin_paroi;
-      couleur = utl_04_rouge;
-      break;
-    default:
-      uef_assert(false, "CIS_Dessiner_resultats_paroi : Cas non prevu");
-  }
+  const loc_bande b = loc_bande_de(*this, type_resultats);
   const utl_04_point p1{m_pt_point_debut_paroi->m_y, m_pt_point_debut_paroi->m_z};
   const utl_04_point p2{m_pt_point_fin_paroi->m_y, m_pt_point_fin_paroi->m_z};
   const double lg = std::sqrt((p2[0] - p1[0]) * (p2[0] - p1[0]) + (p2[1] - p1[1]) * (p2[1] - p1[1]));
   // A wall whose ends coincide has no normal: no band.
-  if (!(lg > 0.0)) return;
+  if (!(lg > 0.0)) return std::nullopt;
   const utl_04_point n{-(p2[1] - p1[1]) / lg, (p2[0] - p1[0]) / lg};
-  std::array<utl_04_point, 4> coins;
   if (type_resultats == 6) {
     // The true thickness, centred on the mean line.
-    coins = {utl_04_point{p1[0] + n[0] * q1 / 2.0, p1[1] + n[1] * q1 / 2.0},
-             utl_04_point{p2[0] + n[0] * q2 / 2.0, p2[1] + n[1] * q2 / 2.0},
-             utl_04_point{p2[0] - n[0] * q2 / 2.0, p2[1] - n[1] * q2 / 2.0},
-             utl_04_point{p1[0] - n[0] * q1 / 2.0, p1[1] - n[1] * q1 / 2.0}};
-  } else {
-    // From the mean line to the signed values along the normal.
-    const double k = ponderation_resultat;
-    coins = {utl_04_point{p1[0] + n[0] * k * q1, p1[1] + n[1] * k * q1},
-             utl_04_point{p2[0] + n[0] * k * q2, p2[1] + n[1] * k * q2}, p2, p1};
+    return std::array<utl_04_point, 4>{utl_04_point{p1[0] + n[0] * b.q1 / 2.0, p1[1] + n[1] * b.q1 / 2.0},
+                                       utl_04_point{p2[0] + n[0] * b.q2 / 2.0, p2[1] + n[1] * b.q2 / 2.0},
+                                       utl_04_point{p2[0] - n[0] * b.q2 / 2.0, p2[1] - n[1] * b.q2 / 2.0},
+                                       utl_04_point{p1[0] - n[0] * b.q1 / 2.0, p1[1] - n[1] * b.q1 / 2.0}};
   }
-  utl_04_creer_chemin_svg(coins, {.opt_couleur_remplissage = couleur});
+  // From the mean line to the signed values along the normal.
+  const double k = ponderation_resultat;
+  return std::array<utl_04_point, 4>{utl_04_point{p1[0] + n[0] * k * b.q1, p1[1] + n[1] * k * b.q1},
+                                     utl_04_point{p2[0] + n[0] * k * b.q2, p2[1] + n[1] * k * b.q2}, p2, p1};
+}
+
+void cis_paroi::cis_dessiner_resultats_paroi(int type_resultats, double ponderation_resultat,
+                                             std::array<double, 2> /*y_min_max*/,
+                                             std::array<double, 2> /*z_min_max*/) const {
+  const std::optional<std::array<utl_04_point, 4>> coins = cis_coins_resultats_paroi(type_resultats,
+                                                                                      ponderation_resultat);
+  if (coins) utl_04_creer_chemin_svg(*coins, {.opt_couleur_remplissage = loc_bande_de(*this, type_resultats).couleur});
 }
 
 void cis_paroi::cis_editer_paroi() const {

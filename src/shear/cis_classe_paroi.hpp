@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "containers/uef_classe_vector.hpp"
 #include "reader/vek_constantes.hpp"
@@ -47,6 +48,9 @@ class cis_paroi : public uef_element_copiable<cis_paroi> {
   // Another kind stops the run; a wall of zero length draws nothing.
   void cis_dessiner_resultats_paroi(int type_resultats, double ponderation_resultat,
                                     std::array<double, 2> y_min_max, std::array<double, 2> z_min_max) const;
+  // The four corners (y, z) of that band; none for a wall of zero length.
+  std::optional<std::array<std::array<double, 2>, 4>> cis_coins_resultats_paroi(int type_resultats,
+                                                                              double ponderation_resultat) const;
   // Console listing of the wall.
   void cis_editer_paroi() const;
   // Adds the wall's area and moments in the working frame to the six sums A,

@@ -25,6 +25,9 @@ namespace {
 
 // Floor of the aspect ratio of a drawing's window (single-precision 0.2).
 constexpr double loc_rapport_min = 0.20000000298023224;
+// Size (m) of an arrow head of magnification 1: its base lies that far behind
+// its tip and its two corners that far on each side of the base's centre.
+constexpr double loc_taille_fleche = 0.1;
 
 // A point of a group: its coordinates and, for a contour point, its number.
 struct loc_point {
@@ -90,6 +93,20 @@ double cis_rayon_pixels(double pixels) {
   utl_04_echelle_x_svg(echelle_y);
   utl_04_echelle_svg(echelle_z);
   return loc_longueur(pixels, std::max(echelle_y, echelle_z));
+}
+
+double cis_grossissement_fleche() { return cis_rayon_pixels(cis_pixels_fleche) / loc_taille_fleche; }
+
+std::array<double, 2> cis_metres_par_pixel(double dy, double dz) {
+  const std::array<int, 2> pixels = cis_fenetres(dy, dz).normale;
+  return {(dy + 2.0 * dy / 5.0) / pixels[0], (dz + 2.0 * dz / 5.0) / pixels[1]};
+}
+
+std::array<double, 2> cis_decalage_etiquette(bool dessous, std::array<double, 2> y_min_max,
+                                             std::array<double, 2> z_min_max) {
+  const double dy = (y_min_max[1] - y_min_max[0]) / 50.0;
+  const double dz = (z_min_max[1] - z_min_max[0]) / 50.0;
+  return {dy, dessous ? dz : -dz};
 }
 
 std::string cis_texte_numero_point(int numero) {
@@ -165,8 +182,9 @@ void cis_axes_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_mi
   };
   const bool axe_y = dans(0.0, z_min_max, dz);
   const bool axe_z = dans(0.0, y_min_max, dy);
-  if (axe_y) utl_04_ecrire_fleche_svg(bout_y, utl_04_noir, utl_04_noir, 90.0, {.opt_grossissement = 0.25});
-  if (axe_z) utl_04_ecrire_fleche_svg(bout_z, utl_04_noir, utl_04_noir, 180.0, {.opt_grossissement = 0.25});
+  const double grossissement = cis_grossissement_fleche();
+  if (axe_y) utl_04_ecrire_fleche_svg(bout_y, utl_04_noir, utl_04_noir, 90.0, {.opt_grossissement = grossissement});
+  if (axe_z) utl_04_ecrire_fleche_svg(bout_z, utl_04_noir, utl_04_noir, 180.0, {.opt_grossissement = grossissement});
   if (axe_y) utl_04_ecrire_texte_svg("Y", bout_y, {-dy / 10.0, -dz / 10.0}, {.opt_taille_police = "50%"});
   if (axe_z) utl_04_ecrire_texte_svg("Z", bout_z, {dy / 10.0, dz / 10.0}, {.opt_taille_police = "50%"});
   utl_04_finaliser_svg();
@@ -221,15 +239,15 @@ void cis_dessin_zone(std::string_view /*nom_zone*/, int type_zone, const uef_vec
 
   // A label at every point: its number for a contour point, "Cct" or "Cg" for
   // the shear centre or the centroid, else a small circle.
-  const double dy = (y_min_max[1] - y_min_max[0]) / 50.0;
-  const double dz = (z_min_max[1] - z_min_max[0]) / 50.0;
+  const std::array<double, 2> dessus = cis_decalage_etiquette(false, y_min_max, z_min_max);
   for (const loc_point& p : points) {
     if (!p.jonction) {
-      utl_04_ecrire_texte_svg(cis_texte_numero_point(p.numero), {p.y, p.z}, {dy, -dz}, {.opt_couleur_trait = couleur});
+      utl_04_ecrire_texte_svg(cis_texte_numero_point(p.numero), {p.y, p.z}, dessus, {.opt_couleur_trait = couleur});
     } else if (type_zone == cis_zone_centre_torsion) {
-      utl_04_ecrire_texte_svg("Cct", {p.y, p.z}, {dy, -dz}, {.opt_couleur_trait = couleur});
+      utl_04_ecrire_texte_svg("Cct", {p.y, p.z}, dessus, {.opt_couleur_trait = couleur});
     } else if (type_zone == cis_zone_centre_gravite) {
-      utl_04_ecrire_texte_svg("Cg", {p.y, p.z}, {dy, dz}, {.opt_couleur_trait = couleur});
+      utl_04_ecrire_texte_svg("Cg", {p.y, p.z}, cis_decalage_etiquette(true, y_min_max, z_min_max),
+                              {.opt_couleur_trait = couleur});
     } else {
       utl_04_creer_cercle_svg({p.y, p.z}, cis_rayon_pixels(cis_pixels_point_jonction),
                               {.opt_couleur_trait = couleur, .opt_couleur_remplissage = couleur, .opt_epaisseur_trait = 2});

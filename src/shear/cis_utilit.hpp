@@ -48,15 +48,30 @@ void cis_axes_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_mi
 
 // Markers keep one size in pixels whatever the size of the section, so that
 // they neither cover a rolled section's flange nor vanish on a bridge girder:
-// the radius of a junction point's dot, of the centroid's circle, and the
-// half-extent of a cross (shear centre, pendant-branch points).
+// the radius of a junction point's dot, of the centroid's circle, the
+// half-extent of a cross (shear centre, pendant-branch points), and the length
+// and half-width of the arrow heads of the axes.
 inline constexpr double cis_pixels_point_jonction = 3.0;
 inline constexpr double cis_pixels_centre_gravite = 6.0;
 inline constexpr double cis_pixels_croix = 6.0;
+inline constexpr double cis_pixels_fleche = 6.0;
+// Labels are written in the viewer's default font (16 pixels): a character at
+// most about 10 pixels wide, reaching 13 pixels above its baseline and 4 below.
+inline constexpr double cis_pixels_largeur_caractere = 10.0;
+inline constexpr double cis_pixels_dessus_ligne = 13.0;
+inline constexpr double cis_pixels_dessous_ligne = 4.0;
+// The world length (m) of one pixel along y and along z in the normal window of
+// a drawing of extents dy, dz (m) whose world range is a fifth wider on each
+// side (cis_debut_dessin); the wide window has at least as many pixels along
+// each axis, so that a mark sized by these lengths holds in both.
+std::array<double, 2> cis_metres_par_pixel(double dy, double dz);
 // The world length (m) that spans `pixels` pixels in the current drawing along
 // its finer axis, so that a circle of that radius (the primitive scales a
 // radius by the larger of the two axis scales) is `pixels` pixels wide.
 double cis_rayon_pixels(double pixels);
+// The magnification of an arrow head cis_pixels_fleche pixels long and wide
+// in the current drawing.
+double cis_grossissement_fleche();
 // A point number as drawn: format "(i5)", trailing blanks removed.
 std::string cis_texte_numero_point(int numero);
 
@@ -68,6 +83,13 @@ inline constexpr int cis_zone_branches = 4;           // green crosses
 inline constexpr int cis_zone_ligne_moyenne = 5;      // blue walls
 inline constexpr int cis_zone_centre_torsion = 11;    // blue cross "Cct"
 inline constexpr int cis_zone_centre_gravite = 12;    // red circle "Cg"
+
+// The offset (m) of a point's label from the point, as the text primitive
+// takes it (a positive offset along z moves the label down), in a drawing whose
+// box is (y_min_max, z_min_max): a fiftieth of the box to the right, and up, or
+// down when `dessous` (the centroid's "Cg", below the shear centre's "Cct").
+std::array<double, 2> cis_decalage_etiquette(bool dessous, std::array<double, 2> y_min_max,
+                                             std::array<double, 2> z_min_max);
 
 // Draws the group `les_points_zone` (junction points, or contour points of a
 // morphology) in the style of `type_zone` into the current SVG drawing, whose

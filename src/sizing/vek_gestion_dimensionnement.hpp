@@ -42,6 +42,24 @@ inline constexpr int vek_par_dimensionnement_reussi = 1;      // fills found
 inline constexpr int vek_par_dimensionnement_en_echec = 2;    // no fill found
 inline constexpr int vek_par_dimensionnement_non_optimal = 3;  // fills found, not optimal
 
+// A permanent state of a prestressed or phased pass whose equilibrium failed
+// (no sizing run then): how (a plane beyond the strain bounds, or none), the
+// title of its permanent force and, in a pass by construction phases, the
+// title of its phase.
+struct vek_etat_permanent_en_echec {
+  vek_issue_equilibre issue = vek_issue_equilibre::non_equilibre;
+  std::string titre_etat;
+  std::string titre_phase;
+};
+
+// The status of the sizing of one load set: one of the three outcomes and,
+// for a failure, why: the permanent state without equilibrium, or none when
+// the sizing run found no fill.
+struct vek_statut_dimensionnement {
+  int code = vek_par_dimensionnement_reussi;
+  std::optional<vek_etat_permanent_en_echec> etat_sans_equilibre;
+};
+
 // Largest number of passes of the iteration loop when "ITER" is not given.
 inline constexpr int vek_par_nb_max_iterations_defaut = 51;
 // A steel area (m2) above 0 and at most this is taken as none.
@@ -62,10 +80,6 @@ extern uef_vector vek_mod_rem_zone_dim_sollicitation_ite_precedente;  // last me
 // The pass of the iteration loop under way or last reached; 0 at the start of
 // the run, never reset.
 extern int dim_glo_iteration;
-// Why the last sizing procedure that failed did: the title of the permanent
-// state whose equilibrium failed (no sizing run then), or none when the
-// sizing run found no fill. Set by every sizing procedure that fails.
-extern std::optional<std::string> dim_glo_etat_sans_equilibre;
 
 // ---------------------------------------------------------------------------
 // The command and its iteration loop
@@ -75,15 +89,24 @@ extern std::optional<std::string> dim_glo_etat_sans_equilibre;
 // at once and, at "FIN_DIME", applies the envelope of the fills of the load
 // sets that succeeded to the section. A load set whose sizing failed is a
 // line of the note and a command error naming it and the reason (the
-// permanent state without equilibrium, or the optimiser without a fill);
-// the command goes on, and the flag is set after "FIN_DIME".
+// permanent state whose equilibrium failed, beyond the strain bounds or
+// without equilibrium, and at the first pass that the bars planned cannot
+// carry it; or the optimiser without a fill); the command goes on, and the
+// flag is set after "FIN_DIME".
 void vek_traiter_dimensionnement(bool& erco);
+
+// The line of a load set whose sizing failed at pass `passe` of its loop (1
+// without a loop): "Echec dimensionnement sous :" + load set + " - " + the
+// reason of the status.
+std::string vek_ligne_echec_dimensionnement(const vek_nom_32& nom_sollicitations,
+                                            const vek_statut_dimensionnement& statut, int passe);
 
 // The sizing of one load set: (section, load set, editer_resultats, status,
 // flag of the command's errors: a value the store refuses, an external
 // tendon given a grouting coefficient, a permanent state the moduli cannot
 // give; the pass then ends at once, its status failed).
-using vek_procedure_dimensionnement = std::function<void(const vek_nom_32&, const vek_nom_32&, bool, int&, bool&)>;
+using vek_procedure_dimensionnement =
+    std::function<void(const vek_nom_32&, const vek_nom_32&, bool, vek_statut_dimensionnement&, bool&)>;
 // The change of steel of the last pass of a section, m2.
 using vek_mesure_variation_acier = std::function<double(const vek_nom_32&)>;
 // Puts the fills of the last measured pass of a section back into the store.
@@ -102,7 +125,8 @@ using vek_reprise_remplissages = std::function<void(const vek_nom_32&)>;
 // the status of the pass before, and a note and a console line say so.
 void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                 int& nb_max_iterations, const vek_procedure_dimensionnement& procedure,
-                                const vek_mesure_variation_acier& variation, int& statut, bool& erco,
+                                const vek_mesure_variation_acier& variation, vek_statut_dimensionnement& statut,
+                                bool& erco,
                                 const vek_reprise_remplissages* opt_reprise = nullptr);
 
 // ---------------------------------------------------------------------------
@@ -137,7 +161,7 @@ void vek_ajouter_cas_dimensionnement(vek_cas_dimensionnement& cas, int no_etat, 
 // other than the optimiser's failures is a command error (erco), status failed.
 void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                               int num_section_sc2, const vek_cas_dimensionnement& cas, bool editer_resultats,
-                              int& statut, bool& erco);
+                              vek_statut_dimensionnement& statut, bool& erco);
 // The steel area of every sizeable reinforcement zone after a sizing run, in
 // the note, and its fill in the record of the current pass.
 void vek_lister_aciers_dimensionnes(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
@@ -150,7 +174,7 @@ void vek_lister_aciers_dimensionnes(const vek_nom_32& nom_section, const vek_nom
 // Reinforced concrete, load set not phased: every G+Q force of every limit
 // state, in one sizing run from the buffer state.
 void vek_dimensionner_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations, bool editer_resultats,
-                         int& statut, bool& erco);
+                         vek_statut_dimensionnement& statut, bool& erco);
 // One pass of the prestressed sizing of a load set without phases
 // (vek_gestion_dimensionnement_bp.cpp). For every permanent force of every
 // limit state (G+P after post-tensioning, weighted P after pre-tensioning),
@@ -172,11 +196,11 @@ void vek_dimensionner_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_so
 // for an infinite-service one under "RETO" "INST"; the grouted tendons marked
 // (rho 1), then the permanent state of the tendons material by material.
 void vek_dimensionner_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                bool editer_resultats, int& statut, bool& erco);
+                                bool editer_resultats, vek_statut_dimensionnement& statut, bool& erco);
 // By the weighted-law method: every step in the load set's own pair, each
 // tendon grouted with its own coefficient; nothing written of its own.
 void vek_dimensionner_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                            bool editer_resultats, int& statut, bool& erco);
+                            bool editer_resultats, vek_statut_dimensionnement& statut, bool& erco);
 // One pass of the sizing of a phased load set, on a prestressed section or
 // not (vek_gestion_dimensionnement_precontrainte.cpp): per limit state the
 // tree of states of its phases (every permanent force of phase 1 opens a
@@ -202,9 +226,9 @@ void vek_dimensionner_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom
 // pair, each tendon grouted with its own coefficient; the new states, recalls
 // and variable forces follow an empty line.
 void vek_dimensionner_phasage_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                        bool editer_resultats, int& statut, bool& erco);
+                                        bool editer_resultats, vek_statut_dimensionnement& statut, bool& erco);
 void vek_dimensionner_phasage_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                    bool editer_resultats, int& statut, bool& erco);
+                                    bool editer_resultats, vek_statut_dimensionnement& statut, bool& erco);
 
 // ---------------------------------------------------------------------------
 // The parts of a prestressed pass (vek_gestion_dimensionnement_bp.cpp), also
@@ -220,13 +244,13 @@ void vek_ajouter_cas_effort_permanent(vek_cas_dimensionnement& cas, int no_etat,
 
 // What one pass of a load set without phases hands to its sizing run: the
 // cases, the section states 1 to no_etat_section stored in the store, and
-// whether every permanent equilibrium held (else the title of the permanent
-// force whose equilibrium failed).
+// whether every permanent equilibrium held (else the permanent force whose
+// equilibrium failed, and how).
 struct vek_passe_precontrainte {
   int num_section_sc2 = 0;
   int no_etat_section = 0;
   bool justification_globale_sous_gp = true;
-  std::string titre_etat_sans_equilibre;
+  vek_etat_permanent_en_echec etat_sans_equilibre;
   vek_cas_dimensionnement cas{0};
 };
 // Everything of the pass before its sizing run (the states stay in the
@@ -240,11 +264,11 @@ void vek_supprimer_etats_dimensionnement(int num_section_sc2, int no_etat_sectio
 // What one pass of a phased load set hands to its sizing run: the cases, the
 // trees of states of its limit states (in order; the states they marked as
 // stored are in the store), and whether every permanent equilibrium held
-// (else the title of the state whose equilibrium failed).
+// (else the state whose equilibrium failed, its phase, and how).
 struct vek_passe_phasage {
   int num_section_sc2 = 0;
   bool justification_globale_sous_gp = true;
-  std::string titre_etat_sans_equilibre;
+  vek_etat_permanent_en_echec etat_sans_equilibre;
   vek_cas_dimensionnement cas{0};
   std::vector<vek_arbre_etats> arbres;
 };

@@ -18,7 +18,7 @@
 #include "sizing/vek_gestion_dimensionnement.hpp"
 
 void vek_dimensionner_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations, bool editer_resultats,
-                         int& statut, bool& erco) {
+                         vek_statut_dimensionnement& statut, bool& erco) {
   const std::string_view section = nom_section.vue();
   const std::string_view sollicitations = nom_sollicitations.vue();
   utl_02_ecrire_puce("Type de dimensionnement : B\xE9ton arm\xE9");

@@ -75,18 +75,17 @@ int loc_nb_efforts(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicit
 }
 
 void loc_dimensionner_bp(vek_methode_precontrainte methode, const vek_nom_32& nom_section,
-                         const vek_nom_32& nom_sollicitations, bool editer_resultats, int& statut, bool& erco) {
+                         const vek_nom_32& nom_sollicitations, bool editer_resultats,
+                         vek_statut_dimensionnement& statut, bool& erco) {
   const vek_passe_precontrainte passe =
       vek_preparer_dimensionnement_bp(methode, nom_section, nom_sollicitations, erco);
-  if (erco) {
-    statut = vek_par_dimensionnement_en_echec;
-  } else if (passe.justification_globale_sous_gp) {
+  if (erco)
+    statut = {vek_par_dimensionnement_en_echec, std::nullopt};
+  else if (passe.justification_globale_sous_gp)
     vek_dimensionner_section(nom_section, nom_sollicitations, passe.num_section_sc2, passe.cas, editer_resultats,
                              statut, erco);
-  } else {
-    statut = vek_par_dimensionnement_en_echec;
-    dim_glo_etat_sans_equilibre = passe.titre_etat_sans_equilibre;
-  }
+  else
+    statut = {vek_par_dimensionnement_en_echec, passe.etat_sans_equilibre};
   vek_supprimer_etats_dimensionnement(passe.num_section_sc2, passe.no_etat_section);
 }
 
@@ -150,10 +149,12 @@ vek_passe_precontrainte vek_preparer_dimensionnement_bp(vek_methode_precontraint
       vek_desactiver_section(nom_section);
       vek_activer_section(nom_section, true);
       vek_cables_effort cables;
-      if (!vek_etape_permanente(methode, nom_section, num_section_sc2, num_materiau_sc2, paires, prec_iso_incluse,
-                                effort_p, messages.cables, cables, deform_section, erco)) {
+      const vek_issue_equilibre issue = vek_etape_permanente(methode, nom_section, num_section_sc2, num_materiau_sc2,
+                                                             paires, prec_iso_incluse, effort_p, messages.cables,
+                                                             cables, deform_section, erco);
+      if (issue != vek_issue_equilibre::equilibre) {
         passe.justification_globale_sous_gp = false;
-        if (!erco) passe.titre_etat_sans_equilibre = effort_p.m_titre.trim();
+        if (!erco) passe.etat_sans_equilibre = {issue, std::string(effort_p.m_titre.trim()), ""};
         break;
       }
       ++passe.no_etat_section;
@@ -179,13 +180,13 @@ void vek_supprimer_etats_dimensionnement(int num_section_sc2, int no_etat_sectio
 }
 
 void vek_dimensionner_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                bool editer_resultats, int& statut, bool& erco) {
+                                bool editer_resultats, vek_statut_dimensionnement& statut, bool& erco) {
   loc_dimensionner_bp(vek_methode_precontrainte::retour_etat_0, nom_section, nom_sollicitations, editer_resultats,
                       statut, erco);
 }
 
 void vek_dimensionner_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                            bool editer_resultats, int& statut, bool& erco) {
+                            bool editer_resultats, vek_statut_dimensionnement& statut, bool& erco) {
   loc_dimensionner_bp(vek_methode_precontrainte::ponderation_loi, nom_section, nom_sollicitations, editer_resultats,
                       statut, erco);
 }

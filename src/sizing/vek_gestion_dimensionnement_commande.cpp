@@ -67,15 +67,6 @@ struct loc_commande {
   bool echec_signale = false;  // a failed load set reported (the error header written)
 };
 
-// The line of a load set whose sizing failed: the load set and the reason,
-// the permanent state without equilibrium or the optimiser without a fill.
-std::string loc_ligne_echec(const vek_nom_32& nom_sollicitations) {
-  const std::string motif = dim_glo_etat_sans_equilibre
-                                ? "Non Equilibre de l etat permanent : " + *dim_glo_etat_sans_equilibre
-                                : std::string("aucun ferraillage trouve par l optimisation");
-  return "Echec dimensionnement sous :" + std::string(nom_sollicitations.trim()) + " - " + motif;
-}
-
 // One "SOLL": the load set read, checked and sized at once, its fills folded
 // into the envelope unless its sizing failed; a failure is a line of the note
 // and a command error, the command going on with its next load set.
@@ -99,7 +90,8 @@ void loc_sollicitation(loc_commande& commande, bool& erco) {
       vek_get_pt_sollicitations(nom_section.vue(), nom_sollicitations.vue());
   const bool phasee = le_pt_sollicitations->m_est_phasee;
   const bool precontrainte = vek_est_section_precontrainte(nom_section);
-  int statut = vek_par_dimensionnement_reussi;
+  vek_statut_dimensionnement statut;
+  int passe = 1;
   if (!precontrainte && !phasee) {
     vek_dimensionner_ba(nom_section, nom_sollicitations, true, statut, erco);
   } else {
@@ -109,17 +101,18 @@ void loc_sollicitation(loc_commande& commande, bool& erco) {
     vek_iterer_dimensionnement(nom_section, nom_sollicitations, commande.nb_max_iterations,
                                loc_procedure_passe(phasee), vek_variation_quantite_acier, statut, erco,
                                precontrainte ? nullptr : &reprise);
+    passe = dim_glo_iteration;
   }
   // A value the store refuses ends the command (its error is written).
   if (erco) {
     utl_02_fin_puce();
     return;
   }
-  if (statut != vek_par_dimensionnement_en_echec) {
+  if (statut.code != vek_par_dimensionnement_en_echec) {
     vek_envelopper_aciers_dimensionnes_toutes_sollicitations(nom_section);
     ++commande.nb_reussies;
   } else {
-    const std::string ligne = loc_ligne_echec(nom_sollicitations);
+    const std::string ligne = vek_ligne_echec_dimensionnement(nom_sollicitations, statut, passe);
     utl_02_ecrire_puce(ligne);
     vek_erreur_commande(ligne, commande.echec_signale);
   }
@@ -156,6 +149,25 @@ void loc_arret_iterations(int passe) {
 }
 
 }  // namespace
+
+std::string vek_ligne_echec_dimensionnement(const vek_nom_32& nom_sollicitations,
+                                            const vek_statut_dimensionnement& statut, int passe) {
+  std::string motif = "aucun ferraillage trouve par l optimisation";
+  if (statut.etat_sans_equilibre) {
+    const vek_etat_permanent_en_echec& etat = *statut.etat_sans_equilibre;
+    motif = (etat.issue == vek_issue_equilibre::deformee_limite_depassee
+                 ? "Equilibre mais deformee limite depassee de l etat permanent : "
+                 : "Non Equilibre de l etat permanent : ") +
+            etat.titre_etat;
+    // The first pass solves the permanent states on the bars as planned.
+    if (passe == 1)
+      motif += etat.titre_phase.empty()
+                   ? " - les aciers prevus ne portent pas cet etat permanent (prevoir plus d aciers)"
+                   : " - les aciers prevus ne portent pas l etat permanent de la phase : " + etat.titre_phase +
+                         " (prevoir plus d aciers)";
+  }
+  return "Echec dimensionnement sous :" + std::string(nom_sollicitations.trim()) + " - " + motif;
+}
 
 void vek_traiter_dimensionnement(bool& erco) {
   const loc_records_commande records;
@@ -204,10 +216,11 @@ void vek_traiter_dimensionnement(bool& erco) {
 
 void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                 int& nb_max_iterations, const vek_procedure_dimensionnement& procedure,
-                                const vek_mesure_variation_acier& variation, int& statut, bool& erco,
+                                const vek_mesure_variation_acier& variation, vek_statut_dimensionnement& statut,
+                                bool& erco,
                                 const vek_reprise_remplissages* opt_reprise) {
   double aire_acier = 0.0;
-  int statut_precedent = vek_par_dimensionnement_reussi;
+  vek_statut_dimensionnement statut_precedent;
   if (nb_max_iterations % 2 == 0) ++nb_max_iterations;
   const int derniere_passe = nb_max_iterations;
   for (dim_glo_iteration = 1; dim_glo_iteration <= derniere_passe; ++dim_glo_iteration) {
@@ -217,11 +230,11 @@ void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32&
     utl_02_ecrire_puce("It\xE9" "ration : " + passe);
     procedure(nom_section, nom_sollicitations, dim_glo_iteration == 1, statut, erco);
     if (erco) return;
-    if (statut == vek_par_dimensionnement_en_echec) {
+    if (statut.code == vek_par_dimensionnement_en_echec) {
       // Every permanent state held on the fills of the pass before, yet no
       // fill lets the sizing start from them (bars sized at their bound
       // leave the state at capacity): those fills are the result.
-      if (opt_reprise != nullptr && dim_glo_iteration > 1 && !dim_glo_etat_sans_equilibre) {
+      if (opt_reprise != nullptr && dim_glo_iteration > 1 && !statut.etat_sans_equilibre) {
         (*opt_reprise)(nom_section);
         statut = statut_precedent;
         loc_arret_iterations(dim_glo_iteration - 1);

@@ -155,11 +155,14 @@ void loc_ajouter_cas_etat(const loc_contexte& c, vek_cas_dimensionnement& cas, i
 }
 
 // A new state of the phase under way on father f, opened by the permanent
-// force effort_p: false when its permanent equilibrium failed (the state is
-// then neither stored nor given cases).
-bool loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbre, int f, const vek_paires_retour_etat_0& paires,
-                     const vek_effort& effort_p, const std::vector<vek_effort>& les_efforts_q_ou_gq,
-                     const std::vector<std::string>* commentaires, vek_cas_dimensionnement& cas, bool& erco) {
+// force effort_p: the outcome of its permanent equilibrium (a state whose
+// equilibrium failed, or after a command error, erco, is neither stored nor
+// given cases).
+vek_issue_equilibre loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbre, int f,
+                                    const vek_paires_retour_etat_0& paires, const vek_effort& effort_p,
+                                    const std::vector<vek_effort>& les_efforts_q_ou_gq,
+                                    const std::vector<std::string>* commentaires, vek_cas_dimensionnement& cas,
+                                    bool& erco) {
   const vek_triplet efforts_section = vek_triplet_effort(effort_p);
   vek_ecrire_nouvel_etat(effort_p.m_titre.vue(), c.messages.ligne_avant);
   const int e = arbre.creer_etat(f, efforts_section, effort_p.m_titre.vue());
@@ -175,17 +178,18 @@ bool loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbre, int f, const
   // and, by the return to state 0, the permanent state of the tendons.
   vek_cables_effort cables;
   vek_triplet delta_deform_section{0.0, 0.0, 0.0};
-  if (!vek_etape_permanente(c.methode, c.nom_section, c.num_section_sc2, c.num_materiau_sc2, paires,
-                            c.prec_iso_incluse, effort_p, c.messages.cables, cables, delta_deform_section, erco,
-                            {.efforts = efforts_phase, .commentaires = commentaires, .ecrire_efforts = true}))
-    return false;
+  const vek_issue_equilibre issue =
+      vek_etape_permanente(c.methode, c.nom_section, c.num_section_sc2, c.num_materiau_sc2, paires, c.prec_iso_incluse,
+                           effort_p, c.messages.cables, cables, delta_deform_section, erco,
+                           {.efforts = efforts_phase, .commentaires = commentaires, .ecrire_efforts = true});
+  if (issue != vek_issue_equilibre::equilibre) return issue;
 
   loc_ajouter_cas_etat(c, cas, arbre.numero_sc2(e), paires.finale, effort_p, les_efforts_q_ou_gq, efforts_phase);
 
   // The zones carry the plane into the next phases; the state is stored.
   if (remanence_deformations) vek_cumul_deformees_zones_phase_dans_etat(c.nom_section, delta_deform_section);
   arbre.stocker_etat(c.num_section_sc2, e, delta_deform_section);
-  return true;
+  return issue;
 }
 
 // The walk of limit state i: false when a permanent equilibrium failed or
@@ -203,7 +207,8 @@ bool loc_etat_limite(const loc_contexte& c, int i, vek_passe_phasage& passe, int
                             vek_noms_zones_phases(c.nom_section, c.nom_sollicitations, i, nb_phases), no_etat_cumule);
   vek_arbre_etats& arbre = passe.arbres.back();
   for (int k = 1; k <= nb_phases; ++k) {
-    vek_ecrire_phase(vek_get_titre_phase_sollicitation(section, sollicitations, i, k), vek_ligne_blancs, false);
+    const chaine<vek_par_lg_titre> titre_phase = vek_get_titre_phase_sollicitation(section, sollicitations, i, k);
+    vek_ecrire_phase(titre_phase, vek_ligne_blancs, false);
     std::vector<vek_effort> les_efforts_p_ou_gp;
     std::vector<vek_effort> les_efforts_q_ou_gq;
     loc_efforts_phase(c, i, k, les_efforts_p_ou_gp, les_efforts_q_ou_gq);
@@ -211,10 +216,12 @@ bool loc_etat_limite(const loc_contexte& c, int i, vek_passe_phasage& passe, int
     // Each father's chain is recalled once, before its first child.
     if (!arbre.parcourir_phase(k, les_efforts_p_ou_gp, c.messages.ligne_avant,
                                [&](int f, const vek_effort& effort_p, const std::vector<std::string>* commentaires) {
-                                 if (loc_nouvel_etat(c, arbre, f, paires, effort_p, les_efforts_q_ou_gq,
-                                                     commentaires, passe.cas, erco))
-                                   return true;
-                                 if (!erco) passe.titre_etat_sans_equilibre = effort_p.m_titre.trim();
+                                 const vek_issue_equilibre issue = loc_nouvel_etat(
+                                     c, arbre, f, paires, effort_p, les_efforts_q_ou_gq, commentaires, passe.cas, erco);
+                                 if (issue == vek_issue_equilibre::equilibre) return true;
+                                 if (!erco)
+                                   passe.etat_sans_equilibre = {issue, std::string(effort_p.m_titre.trim()),
+                                                                std::string(titre_phase.trim())};
                                  return false;
                                }))
       return false;
@@ -223,17 +230,16 @@ bool loc_etat_limite(const loc_contexte& c, int i, vek_passe_phasage& passe, int
 }
 
 void loc_dimensionner_phasage(vek_methode_precontrainte methode, const vek_nom_32& nom_section,
-                              const vek_nom_32& nom_sollicitations, bool editer_resultats, int& statut, bool& erco) {
+                              const vek_nom_32& nom_sollicitations, bool editer_resultats,
+                              vek_statut_dimensionnement& statut, bool& erco) {
   vek_passe_phasage passe = vek_preparer_dimensionnement_phasage(methode, nom_section, nom_sollicitations, erco);
-  if (erco) {
-    statut = vek_par_dimensionnement_en_echec;
-  } else if (passe.justification_globale_sous_gp) {
+  if (erco)
+    statut = {vek_par_dimensionnement_en_echec, std::nullopt};
+  else if (passe.justification_globale_sous_gp)
     vek_dimensionner_section(nom_section, nom_sollicitations, passe.num_section_sc2, passe.cas, editer_resultats,
                              statut, erco);
-  } else {
-    statut = vek_par_dimensionnement_en_echec;
-    dim_glo_etat_sans_equilibre = passe.titre_etat_sans_equilibre;
-  }
+  else
+    statut = {vek_par_dimensionnement_en_echec, passe.etat_sans_equilibre};
   vek_supprimer_etats_phasage(passe);
 }
 
@@ -286,13 +292,13 @@ void vek_supprimer_etats_phasage(vek_passe_phasage& passe) {
 }
 
 void vek_dimensionner_phasage_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                        bool editer_resultats, int& statut, bool& erco) {
+                                        bool editer_resultats, vek_statut_dimensionnement& statut, bool& erco) {
   loc_dimensionner_phasage(vek_methode_precontrainte::retour_etat_0, nom_section, nom_sollicitations,
                            editer_resultats, statut, erco);
 }
 
 void vek_dimensionner_phasage_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                    bool editer_resultats, int& statut, bool& erco) {
+                                    bool editer_resultats, vek_statut_dimensionnement& statut, bool& erco) {
   loc_dimensionner_phasage(vek_methode_precontrainte::ponderation_loi, nom_section, nom_sollicitations,
                            editer_resultats, statut, erco);
 }

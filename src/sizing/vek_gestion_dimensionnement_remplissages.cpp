@@ -4,7 +4,6 @@
 // the roundings of the sizing's note lines. Calls the containers, the
 // mechanics store, the section model and the loads' real value element.
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "loads/vek_classe_double.hpp"
@@ -18,7 +17,6 @@ uef_vector vek_mod_rem_zone_dim_toutes_sollicitations;
 uef_vector vek_mod_rem_zone_dim_sollicitation_ite_courante;
 uef_vector vek_mod_rem_zone_dim_sollicitation_ite_precedente;
 int dim_glo_iteration = 0;
-std::optional<std::string> dim_glo_etat_sans_equilibre;
 
 std::vector<vek_ferraillage*> vek_zones_dimensionnables(const vek_nom_32& nom_section, int num_section_sc2) {
   std::vector<vek_ferraillage*> zones;

@@ -66,7 +66,7 @@ void vek_ajouter_cas_dimensionnement(vek_cas_dimensionnement& cas, int no_etat, 
 
 void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                               int num_section_sc2, const vek_cas_dimensionnement& cas, bool editer_resultats,
-                              int& statut, bool& erco) {
+                              vek_statut_dimensionnement& statut, bool& erco) {
   utl_02_ecrire_puce("Etape : Dimensionnement - Rappel des efforts appliques :");
   if (editer_resultats) loc_rappeler_efforts(cas);
 
@@ -77,11 +77,11 @@ void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& n
   sc2_dimensionner(num_section_sc2, cas.les_num_etat_lim_sc2, cas.les_etats_efforts, cas.les_efforts_section,
                    sc2_par_base_preferentielle_reduite, ier);
   // Only the code tells the outcome: on success the detail names the method used.
-  dim_glo_etat_sans_equilibre.reset();
+  statut = {};
   if (ier[0] != 0 && ier[0] != err_dim_aciers && ier[0] != err_echec_optim) {
     vek_refus_magasin("Dimensionnement impossible sous : " + std::string(nom_sollicitations.trim()), ier, retour,
                       erco, nom_section);
-    statut = vek_par_dimensionnement_en_echec;
+    statut.code = vek_par_dimensionnement_en_echec;
   } else if (ier[0] == err_dim_aciers) {
     utl_02_ecrire_puce("Echec de l optimisation : beton insuffisant ou aciers mal places ou non confines");
     // The advice to keep one pass is for a prestressed section only: "ITER"
@@ -93,15 +93,15 @@ void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& n
                      .texte());
     else
       loc_console(" ==> Echec de l optimisation : beton insuffisant ou aciers mal places ou non confines");
-    statut = vek_par_dimensionnement_en_echec;
+    statut.code = vek_par_dimensionnement_en_echec;
   } else if (ier[0] == err_echec_optim) {
     utl_02_ecrire_puce("Echec de l optimisation : solution obtenue non optimale ");
     vek_lister_aciers_dimensionnes(nom_section, nom_sollicitations, num_section_sc2);
     loc_console("==> Echec de l optimisation : solution obtenue non optimale ");
-    statut = vek_par_dimensionnement_non_optimal;
+    statut.code = vek_par_dimensionnement_non_optimal;
   } else {
     vek_lister_aciers_dimensionnes(nom_section, nom_sollicitations, num_section_sc2);
-    statut = vek_par_dimensionnement_reussi;
+    statut.code = vek_par_dimensionnement_reussi;
   }
 }
 

@@ -382,18 +382,33 @@ TEST(PivotC, DeuxContoursDeBeton) {
   EXPECT_EQ(sans_blancs_fin(titres[1]), "Justification du pivot C : TABLE");
 }
 
-// After a failed equilibrium the plane is no state of the section: each
-// concrete outline gets its title, the verdict "non verifie" and no strain.
-TEST(PivotC, SansEquilibre) {
-  const resultat_cas r = executer_cas(beton_c30 + acier_b500 + poutre_ba(), [] {
-    vek_activer_section("S");
-    vek_justifier_pivot_c("S", vek_get_numero_sc2_section("S"), "EXPLOITATION_SERVICE", {0.01, 0, 0}, false);
-  });
-  ASSERT_EQ(r.statut, 0) << r.console;
-  EXPECT_EQ(lignes_avec(r.console, "==> Pivot C"), std::vector<std::string>{"==> Pivot C - BETON : non verifie"});
-  EXPECT_EQ(lignes_avec(r.txt, "Justification du pivot C : BETON").size(), 1u);
-  EXPECT_EQ(lignes_avec(r.txt, "R\xE9sultat : Pivot C non verifie (pas d equilibre)").size(), 1u);
-  EXPECT_TRUE(lignes_avec(r.txt, "Valeur deformation").empty()) << r.txt;
-  EXPECT_TRUE(lignes_avec(r.txt, "Pivot C Respecte").empty());
-  EXPECT_TRUE(lignes_avec(r.txt, "Pivot C Depasse").empty());
+// Without equilibrium there is no plane: each concrete outline gets its
+// title, the verdict "non verifie" and no strain. An equilibrium beyond the
+// strain bounds has its plane, on which pivot C is checked (0.01 at the
+// centroid, beyond the peak strain 0.002 of C30).
+TEST(PivotC, SelonLIssueDeLEquilibre) {
+  struct cas {
+    vek_issue_equilibre issue;
+    const char* console;
+    const char* resultat;
+    std::size_t deformations;  // the bullets "Valeur deformation ..."
+  };
+  const cas table[] = {
+      {vek_issue_equilibre::non_equilibre, "==> Pivot C - BETON : non verifie",
+       "R\xE9sultat : Pivot C non verifie (pas d equilibre)", 0},
+      {vek_issue_equilibre::deformee_limite_depassee, "==> Pivot C -BETON : Non justifie",
+       "R\xE9sultat : Pivot C Depasse", 2},
+  };
+  for (const cas& c : table) {
+    const resultat_cas r = executer_cas(beton_c30 + acier_b500 + poutre_ba(), [&] {
+      vek_activer_section("S");
+      vek_justifier_pivot_c("S", vek_get_numero_sc2_section("S"), "EXPLOITATION_SERVICE", {0.01, 0, 0}, c.issue);
+    });
+    ASSERT_EQ(r.statut, 0) << r.console;
+    EXPECT_EQ(lignes_avec(r.console, "==> Pivot C"), std::vector<std::string>{c.console});
+    EXPECT_EQ(lignes_avec(r.txt, "Justification du pivot C : BETON").size(), 1u);
+    EXPECT_EQ(lignes_avec(r.txt, "R\xE9sultat : Pivot C ").size(), 1u);
+    EXPECT_EQ(lignes_avec(r.txt, c.resultat).size(), 1u) << r.txt;
+    EXPECT_EQ(lignes_avec(r.txt, "Valeur deformation").size(), c.deformations) << r.txt;
+  }
 }

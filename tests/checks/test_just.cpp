@@ -98,7 +98,7 @@ TEST(Just, OptionsAvantChaqueSoll) {
 
 // "INTE" in the command: one diagram per limit state with the forces as
 // crosses E1, E2, E3; the legend's distance is the smallest to the diagram's
-// points, the ratio (s − d)/s with d negative inside the diagram: above 1 for
+// polygon, the ratio (s − d)/s with d negative inside the diagram: above 1 for
 // the two forces the beam carries, below 1 for the one beyond its capacity,
 // as their verdicts say; the diagrams of the run are numbered.
 TEST(Just, DiagrammeAvecLesEfforts) {
@@ -145,12 +145,13 @@ TEST(Just, DiagrammeAvecLesEfforts) {
 }
 
 // The signed distance of a force point to a diagram: the distance to the
-// nearest of its points, negative inside the closed boundary. The boundary
+// nearest point of its closed polygon's sides, negative inside. The polygon
 // here is the regular 100-gon inscribed in the circle of radius 2 about
-// (1, -3), its vertex k at angle 2πk/100: along a vertex's ray the nearest
-// point is that vertex, at |r − 2|; along the ray through the middle of a
-// side the boundary lies at the apothem 2 cos(π/100), inside the circle, and
-// the nearest points are the side's two ends.
+// (1, -3), its vertex k at angle 2πk/100, its sides at the apothem
+// a = 2 cos(π/100) from the centre. Along the ray through the middle of a
+// side the nearest point is that middle, at |r − a|; along a vertex's ray,
+// inside, the feet on the two sides beside it, at (2 − r) cos(π/100), and
+// outside, the vertex itself, at r − 2.
 TEST(Just, DistanceSigneeAuDiagramme) {
   constexpr double pi = std::numbers::pi;
   constexpr double rayon = 2.0, yc = 1.0, zc = -3.0;
@@ -162,9 +163,6 @@ TEST(Just, DistanceSigneeAuDiagramme) {
     polygone(1, k) = zc + rayon * std::sin(a);
   }
   const double apotheme = rayon * std::cos(pi / n);
-  // From the point at distance r from the centre on the ray through the
-  // middle of a side to that side's ends.
-  const auto vers_extremites = [&](double r) { return std::sqrt(r * r + rayon * rayon - 2 * r * rayon * std::cos(pi / n)); };
   struct cas {
     const char* nom;
     double angle;  // of the ray from the centre
@@ -173,17 +171,21 @@ TEST(Just, DistanceSigneeAuDiagramme) {
   };
   const double a_sommet = 2 * pi * 37 / n;
   const double a_milieu = 2 * pi * 62.5 / n;
+  const double a_dernier = 2 * pi * 99.5 / n;  // the side from the last point back to the first
   const double r_entre = (apotheme + rayon) / 2;
   const std::vector<cas> table = {
-      {"centre", 0.0, 0.0, -rayon},
-      {"dedans, rayon d'un sommet", a_sommet, 1.5, -0.5},
+      {"centre", 0.0, 0.0, -apotheme},
+      {"dedans, rayon d'un sommet", a_sommet, 1.5, -0.5 * std::cos(pi / n)},
       {"dehors, rayon d'un sommet", a_sommet, 3.0, 1.0},
       {"sur un sommet", a_sommet, rayon, 0.0},
-      {"juste dedans d'un sommet", a_sommet, rayon - 1e-9, -1e-9},
+      {"juste dedans d'un sommet", a_sommet, rayon - 1e-9, -1e-9 * std::cos(pi / n)},
       {"juste dehors d'un sommet", a_sommet, rayon + 1e-9, 1e-9},
-      {"juste dedans d'un cote", a_milieu, apotheme - 1e-9, -vers_extremites(apotheme - 1e-9)},
-      {"juste dehors d'un cote", a_milieu, apotheme + 1e-9, vers_extremites(apotheme + 1e-9)},
-      {"dans le cercle, dehors du cote", a_milieu, r_entre, vers_extremites(r_entre)},
+      {"sur le milieu d'un cote", a_milieu, apotheme, 0.0},
+      {"juste dedans d'un cote", a_milieu, apotheme - 1e-9, -1e-9},
+      {"juste dehors d'un cote", a_milieu, apotheme + 1e-9, 1e-9},
+      {"dans le cercle, dehors du cote", a_milieu, r_entre, r_entre - apotheme},
+      {"loin du milieu d'un cote", a_milieu, 5.0, 5.0 - apotheme},
+      {"dehors du cote qui ferme le polygone", a_dernier, 3.0, 3.0 - apotheme},
   };
   for (const cas& c : table) {
     const double y = yc + c.r * std::cos(c.angle), z = zc + c.r * std::sin(c.angle);

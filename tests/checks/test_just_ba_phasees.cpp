@@ -236,9 +236,10 @@ TEST(JustBaPhasees, ChargesQPivotCDiagrammes) {
       "  ===> Charge  Q : Q2_min", " ==> Equilibre sous :" + gmin, " ==> Pivot C - BETON : justifie"};
   EXPECT_EQ(suite, attendue) << r.console;
   EXPECT_EQ(r.svg.size(), 2u);
-  // Each diagram shows the G+Q forces of its state: four points.
+  // Each diagram shows the G+Q forces of its state: four points, the two
+  // with a Q factor of 0 at one place ("E2, E4").
   for (const auto& [nom, svg] : r.svg) {
-    EXPECT_NE(svg.find("> E4</text>"), std::string::npos) << nom;
-    EXPECT_EQ(svg.find("> E5</text>"), std::string::npos) << nom;
+    EXPECT_NE(svg.find("> E2, E4</text>"), std::string::npos) << nom;
+    EXPECT_EQ(svg.find("E5</text>"), std::string::npos) << nom;
   }
 }

@@ -617,37 +617,53 @@ TEST(JustBp, PremierEquilibrePermanentEnEchec) {
 }
 
 // Pivot C with "PIVO" "JUST" on an ultimate limit state: after each justified
-// combined force, reported not checked after a combined force out of
-// equilibrium, never after a permanent equilibrium; none on a
-// serviceability limit state.
+// combined force; after a combined force out of equilibrium, reported not
+// checked (no plane); after one whose equilibrium lies beyond the strain
+// bounds ("DEFO" "NON_BORNEE"), checked on that plane, without the coating
+// zones; never after a permanent equilibrium; none on a serviceability limit
+// state.
 TEST(JustBp, PivotCApresLesEffortsCombines) {
-  for (const bool retour : {false, true})
-    for (const char* etat : {"ELU_DURABLE", "ELS_CAR"}) {
-      const resultat_cas r =
-          executer_cas(eurocode + "JUST S PIVO JUST SOLL L1 FIN_JUST\n", {}, [&] {
-            methode(retour);
-            ajouter_sollicitations({bloc(etat, "EXPLOITATION_SERVICE", true,
-                                         {effort("G", 0, 0, 0, "G0"),
-                                          effort("P", 0, 0, 0, "P1", {tension("CA", 11, 1000, 1.0)}),
-                                          effort("Q", 0, 0.1, 0, "Q1"), effort("Q", 0, -0.1, 0, "Q2")})},
-                                   hyperstatique);
-          });
-      ASSERT_EQ(r.statut, 0) << r.console;
-      const std::vector<std::string> v = verdicts_console(r.console);
-      const bool ultime = std::string(etat) == "ELU_DURABLE";
-      std::vector<std::string> attendu{"  Etat limite : " + std::string(etat) + " - situation:EXPLOITATION_SERVICE",
-                                       " ==> Equilibre sous :G0 + P1 - " + std::string(etat) + "-EXPLOITATION_SERVICE"};
-      const std::string q1 = " + Q1 - " + std::string(etat) + "-EXPLOITATION_SERVICE";
-      const std::string q2 = " + Q2 - " + std::string(etat) + "-EXPLOITATION_SERVICE";
-      attendu.push_back(attendu[1] + q1);
-      attendu.push_back(ultime ? " ==> Pivot C - BETON : justifie" : toutes);
-      // Q2 adds to the prestress's own hogging: the cracked concrete without
-      // passive steel finds no equilibrium; pivot C is not made on the plane
-      // the solver stopped on.
-      attendu.push_back(" ==> Non Equilibre sous :G0 + P1 - " + std::string(etat) + "-EXPLOITATION_SERVICE" + q2);
-      if (ultime) attendu.push_back(" ==> Pivot C - BETON : non verifie");
-      EXPECT_EQ(v, attendu) << r.console;
-    }
+  const std::string hors_bornes =
+      " ==> Equilibre mais d\xE9"
+      "form\xE9"
+      "e limite d\xE9pass\xE9"
+      "e sous :";
+  for (const bool bornee : {true, false})
+    for (const bool retour : {false, true})
+      for (const char* etat : {"ELU_DURABLE", "ELS_CAR"}) {
+        SCOPED_TRACE(std::string(bornee ? "" : "non bornee ") + (retour ? "retour " : "") + etat);
+        const resultat_cas r = executer_cas(
+            eurocode + (bornee ? "JUST S PIVO JUST SOLL L1 FIN_JUST\n"
+                               : "JUST S DEFO NON_BORNEE PIVO JUST SOLL L1 FIN_JUST\n"),
+            {}, [&] {
+              methode(retour);
+              ajouter_sollicitations(
+                  {bloc(etat, "EXPLOITATION_SERVICE", true,
+                        {effort("G", 0, 0, 0, "G0"), effort("P", 0, 0, 0, "P1", {tension("CA", 11, 1000, 1.0)}),
+                         effort("Q", 0, 0.1, 0, "Q1"), effort("Q", 0, -0.1, 0, "Q2")})},
+                  hyperstatique);
+            });
+        ASSERT_EQ(r.statut, 0) << r.console;
+        const std::vector<std::string> v = verdicts_console(r.console);
+        const bool ultime = std::string(etat) == "ELU_DURABLE";
+        std::vector<std::string> attendu{
+            "  Etat limite : " + std::string(etat) + " - situation:EXPLOITATION_SERVICE",
+            " ==> Equilibre sous :G0 + P1 - " + std::string(etat) + "-EXPLOITATION_SERVICE"};
+        const std::string q1 = " + Q1 - " + std::string(etat) + "-EXPLOITATION_SERVICE";
+        const std::string q2 = " + Q2 - " + std::string(etat) + "-EXPLOITATION_SERVICE";
+        attendu.push_back(attendu[1] + q1);
+        attendu.push_back(ultime ? " ==> Pivot C - BETON : justifie" : toutes);
+        // Q2 adds to the prestress's own hogging: the cracked concrete without
+        // passive steel finds no equilibrium within the strain bounds; pivot C
+        // is not made on the plane the solver stopped on. Without bounds the
+        // equilibrium exists beyond them: pivot C is made on its plane (a
+        // tension at the centroid).
+        const std::string q2_titre = "G0 + P1 - " + std::string(etat) + "-EXPLOITATION_SERVICE" + q2;
+        attendu.push_back(bornee ? " ==> Non Equilibre sous :" + q2_titre : hors_bornes + q2_titre);
+        if (ultime)
+          attendu.push_back(bornee ? " ==> Pivot C - BETON : non verifie" : " ==> Pivot C - BETON : justifie");
+        EXPECT_EQ(v, attendu) << r.console;
+      }
 }
 
 // A final law without slope at the strain 0 gives no modular ratio, or no

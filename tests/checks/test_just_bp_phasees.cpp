@@ -375,9 +375,11 @@ TEST(JustBpPhasees, DiagrammesDernierePhase) {
     });
     ASSERT_EQ(r.statut, 0) << r.console;
     ASSERT_EQ(r.svg.size(), 2u) << r.console;
+    // Two points per diagram, less than a pixel apart (My 0.02 and 0.03 on
+    // a diagram some MN.m wide): one mark, one label.
     for (const auto& [nom, svg] : r.svg) {
-      EXPECT_NE(svg.find("> E2</text>"), std::string::npos) << nom;
-      EXPECT_EQ(svg.find("> E3</text>"), std::string::npos) << nom;
+      EXPECT_NE(svg.find("> E1, E2</text>"), std::string::npos) << nom;
+      EXPECT_EQ(svg.find("E3</text>"), std::string::npos) << nom;
     }
     // Legends in order: PA (its tendon's isostatic force 900 x 800e-6 MN
     // along N, the ordinate), then PB (none); each point the state's

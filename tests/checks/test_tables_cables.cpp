@@ -3,11 +3,13 @@
 // grouting coefficient rho, the permanent state of the return to state 0, the
 // tension of a tendon not grouted, carried into a later phase), so that the
 // forces of the printed rows, tendon and concrete, sum to the normal force of
-// each block. Linear laws and a tendon at the centroid of the rectangle (of
-// the concrete less its hole as well): the normal force, which acts at the
-// corner, sets the strain there alone, the tendon takes that strain and the
-// concrete's force is its stress there (the mean of the four corners) times
-// its net area, so that each value has a closed form.
+// each block; and each row agrees with itself: Sig final is the law's stress
+// at Eps final, D_sig_P the stress the block's plane adds over D_eps_P.
+// Linear laws and a tendon at the centroid of the rectangle (of the concrete
+// less its hole as well): the normal force, which acts at the corner, sets
+// the strain there alone, the tendon takes that strain and the concrete's
+// force is its stress there (the mean of the four corners) times its net
+// area, so that each value has a closed form.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,7 +40,9 @@ const std::string donnees = materiau_utilisateur("BL", {"EXPL SERV"}, loi_biline
 struct bloc_imprime {
   double n = 0;
   double sigma_beton = 0;
+  double d_eps_p = 0;
   double d_sig_p = 0;
+  double eps_final = 0;
   double sig_final = 0;
 };
 
@@ -53,7 +57,9 @@ std::vector<bloc_imprime> blocs_imprimes(const std::string& txt) {
     double s = 0;
     for (const auto& c : coins) s += std::stod(c.at(k).at(4)) / 4;
     r[k].sigma_beton = s;
+    r[k].d_eps_p = std::stod(cables[k].at(3));
     r[k].d_sig_p = std::stod(cables[k].at(4));
+    r[k].eps_final = std::stod(cables[k].at(5));
     r[k].sig_final = std::stod(cables[k].at(6));
   }
   return r;
@@ -67,6 +73,26 @@ void sommes_egales(const std::vector<bloc_imprime>& blocs, const std::string& co
     const double beton = x.sigma_beton * acn, cable = x.sig_final * ap;
     EXPECT_NEAR(beton + cable, x.n, 1e-4 * (std::abs(beton) + std::abs(cable)))
         << contexte << " bloc " << k + 1 << ": beton " << beton << " cable " << cable;
+  }
+}
+
+// Each tendon row agrees with itself, the law being linear: Sig final is the
+// tendon's modulus times Eps final, and D_sig_P is rho_bloc times that
+// modulus times D_eps_P, of the same sign (rho_bloc: the grouting coefficient
+// of the tendon in that block, 0 before its grouting: D_eps_P and D_sig_P
+// are then 0).
+void lignes_coherentes(const std::vector<bloc_imprime>& blocs, const std::vector<double>& rho_blocs,
+                       const std::string& contexte) {
+  ASSERT_EQ(blocs.size(), rho_blocs.size()) << contexte;
+  for (std::size_t k = 0; k < blocs.size(); ++k) {
+    const bloc_imprime& x = blocs[k];
+    EXPECT_NEAR(e_cable * x.eps_final, x.sig_final, 1e-4 * std::abs(x.sig_final) + 0.05)
+        << contexte << " bloc " << k + 1;
+    EXPECT_NEAR(rho_blocs[k] * e_cable * x.d_eps_p, x.d_sig_p, 1e-4 * std::abs(x.d_sig_p) + 1e-4)
+        << contexte << " bloc " << k + 1;
+    if (rho_blocs[k] == 0) {
+      EXPECT_EQ(x.d_eps_p, 0.0) << contexte << " bloc " << k + 1;
+    }
   }
 }
 
@@ -117,6 +143,7 @@ TEST_P(SansPhase, CableSelonLaLoiDeLEquilibre) {
   const std::vector<bloc_imprime> blocs = blocs_imprimes(r.txt);
   ASSERT_EQ(blocs.size(), 2u) << r.txt;
   sommes_egales(blocs, c.nom);
+  lignes_coherentes(blocs, {0.0, c.rho}, c.nom);
 
   // By hand.
   const double sigma_cg = p_cab / acn, x_g = sigma_cg / e_beton, n = e_cable / e_beton;
@@ -166,20 +193,25 @@ INSTANTIATE_TEST_SUITE_P(JustBpTables, SansPhase,
 // G = N_2 on the stored state of phase 1, the section carrying its strain x_1
 // = P / (Ec Acn). A tendon not grouted keeps its 1100 MPa in phase 2 (the
 // raw law at its strain would give -1100 + Ep x_1 = -1074.2), so that the
-// concrete balances 1100 MPa x 1800 mm2 with N_2: sigma_c = (P + N_2) / Acn.
+// concrete balances 1100 MPa x 1800 mm2 with N_2: sigma_c = (P + N_2) / Acn;
+// its strain stays that of its tension, -1100 / Ep (not -1100 / Ep + x_1).
 // Grouted with rho 0.5 (weighted-law method), the tendon follows the concrete
-// from x_1: sigma_p = -1100 + rho Ep N_2 / (Ec Acn + rho Ep Ap).
+// from x_1: the plane of phase 2 brings d = N_2 / (Ec Acn + rho Ep Ap) to it
+// (D_eps_P), which adds rho Ep d (D_sig_P, not rho Ep (x_1 + d)): sigma_p =
+// -1100 + rho Ep d at the strain -1100 / Ep + rho d. N_2 is a tension (-0.5
+// MN) or a compression (0.5 MN).
 struct cas_phases {
   const char* nom;
   bool retour_etat_0;
   double rho;
+  double n_2;
 };
 void PrintTo(const cas_phases& c, std::ostream* os) { *os << c.nom; }
 class Phases : public ::testing::TestWithParam<cas_phases> {};
 
 TEST_P(Phases, CableDansLaPhaseSuivante) {
   const cas_phases c = GetParam();
-  constexpr double n_2 = 0.5;
+  const double n_2 = c.n_2;
   const resultat_cas r = executer_cas(donnees + "JUST S SOLL L1 FIN_JUST\n", {}, [&] {
     methode(c.retour_etat_0);
     ajouter_sollicitations_phasees(
@@ -194,22 +226,31 @@ TEST_P(Phases, CableDansLaPhaseSuivante) {
   ASSERT_EQ(blocs.size(), 2u) << r.txt;
   sommes_egales(blocs, c.nom);
   EXPECT_NEAR(blocs[1].n, n_2, 1e-9);  // the cumulated G + P forces
+  const bool injecte = c.rho != non_renseigne;
+  lignes_coherentes(blocs, {0.0, injecte ? c.rho : 0.0}, c.nom);
   const double x_1 = p_cab / (e_beton * acn);
+  const double eps_tension = -tension_cab / e_cable;
   EXPECT_NEAR(blocs[0].sig_final, -tension_cab, 1e-4 * tension_cab);
-  if (c.rho == non_renseigne) {
+  EXPECT_NEAR(blocs[0].eps_final, eps_tension, 1e-4 * std::abs(eps_tension));
+  if (!injecte) {
     EXPECT_NEAR(blocs[1].sig_final, -tension_cab, 1e-4 * tension_cab) << r.txt;
+    EXPECT_NEAR(blocs[1].eps_final, eps_tension, 1e-4 * std::abs(eps_tension)) << r.txt;
     EXPECT_NEAR(blocs[1].d_sig_p, 0.0, 1e-9);
     EXPECT_NEAR(blocs[1].sigma_beton, (p_cab + n_2) / acn, 1e-4 * (p_cab + n_2) / acn);
     EXPECT_GT(std::abs(-tension_cab + e_cable * x_1 - blocs[1].sig_final), 25.0);
   } else if (!c.retour_etat_0) {
-    const double sig_p = -tension_cab + c.rho * e_cable * n_2 / (e_beton * acn + c.rho * e_cable * ap);
-    EXPECT_NEAR(blocs[1].sig_final, sig_p, 1e-4 * tension_cab) << r.txt;
+    const double d = n_2 / (e_beton * acn + c.rho * e_cable * ap);
+    EXPECT_NEAR(blocs[1].d_eps_p, d, 1e-4 * std::abs(d)) << r.txt;
+    EXPECT_NEAR(blocs[1].d_sig_p, c.rho * e_cable * d, 1e-4 * std::abs(c.rho * e_cable * d)) << r.txt;
+    EXPECT_NEAR(blocs[1].eps_final, eps_tension + c.rho * d, 1e-4 * std::abs(eps_tension)) << r.txt;
+    EXPECT_NEAR(blocs[1].sig_final, -tension_cab + c.rho * e_cable * d, 1e-4 * tension_cab) << r.txt;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(JustBpTables, Phases,
-                         ::testing::Values(cas_phases{"PonderationNonInjecte", false, non_renseigne},
-                                           cas_phases{"RetourEtat0NonInjecte", true, non_renseigne},
-                                           cas_phases{"PonderationRho05", false, 0.5},
-                                           cas_phases{"RetourEtat0Rho05", true, 0.5}),
+                         ::testing::Values(cas_phases{"PonderationNonInjecte", false, non_renseigne, 0.5},
+                                           cas_phases{"RetourEtat0NonInjecte", true, non_renseigne, 0.5},
+                                           cas_phases{"PonderationRho05", false, 0.5, 0.5},
+                                           cas_phases{"PonderationRho05Traction", false, 0.5, -0.5},
+                                           cas_phases{"RetourEtat0Rho05", true, 0.5, 0.5}),
                          [](const ::testing::TestParamInfo<cas_phases>& i) { return std::string(i.param.nom); });

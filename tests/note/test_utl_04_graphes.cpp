@@ -195,6 +195,27 @@ TEST_F(Graphes, SansFinaliserPuisElementsDeLAppelant) {
   EXPECT_TRUE(xml_bien_forme(svg_));
 }
 
+// The window holds the points the caller gives besides the curves (their
+// margins from the largest magnitudes, points included); only the curves are
+// drawn.
+TEST_F(Graphes, FenetreTenantLesPointsDeLAppelant) {
+  std::array<int, 2> taille{};
+  const std::array<utl_04_point, 2> points{{{20.0, 0.0}, {5.0, -100.0}}};
+  dessiner([&] {
+    utl_04_editer_graphique_svg(table({{0, 10}, {0, 500}, {0, 400}}), {"a", "b"}, 11, taille,
+                                {.opt_points_cadre = points});
+  });
+  EXPECT_DOUBLE_EQ(glb_x_min_max[0], -2.0);  // 0 less 0.1 x 20
+  EXPECT_DOUBLE_EQ(glb_x_min_max[1], 22.0);
+  EXPECT_DOUBLE_EQ(glb_y_min_max[0], -150.0);  // -100 less 0.1 x 500
+  EXPECT_DOUBLE_EQ(glb_y_min_max[1], 550.0);
+  EXPECT_EQ(compter(svg_, "<path"), 2);
+  // Without them the window is the curves' own.
+  dessiner([&] { utl_04_editer_graphique_svg(table({{0, 10}, {0, 500}, {0, 400}}), {"a", "b"}, 11, taille); });
+  EXPECT_DOUBLE_EQ(glb_x_min_max[1], 11.0);
+  EXPECT_DOUBLE_EQ(glb_y_min_max[0], -50.0);
+}
+
 TEST_F(Graphes, ValeursToutesNulles) {
   std::array<int, 2> taille{};
   testing::internal::CaptureStdout();

@@ -2,7 +2,8 @@
 // the chapter's object and link, the gross, net and homogenised blocks against
 // closed forms (a rectangle with bars, a duct with a tendon, steel plates
 // integrated as lines, an equal-leg angle), which blocks a section's materials
-// allow, and the stops (a section of no extent, a drawing that cannot be made).
+// allow, the refusal of an area or inertia that is not positive, and the
+// stops (a section of no extent, a drawing that cannot be made).
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -381,11 +382,12 @@ TEST_F(EditionSectionTest, EtatNetSeulDonneLesBlocsBrutEtNet) {
 }
 
 TEST_F(EditionSectionTest, SectionSansEtendueArreteLeDessin) {
-  // An outline whose points lie on one horizontal line: the chapter's title
-  // is written, then the run stops before any drawing is opened.
+  // An outline whose points lie on one horizontal line (a zone the section
+  // command refuses, made by hand here): it has no area and no extent.
   vek_section& s = section_enregistree("PLATE");
   s.set_titre_zone("plate");
   vek_zone& c = zone_attachee(s, s, "CONT", "C");
+  c.m_nom_materiau_zone = "LOI";
   c.m_numero_materiau_sc2 = vek_get_materiau_numero_sc2("LOI");
   c.m_type_zone_sc2 = sc2_par_contour;
   bool erco = false;
@@ -399,16 +401,27 @@ TEST_F(EditionSectionTest, SectionSansEtendueArreteLeDessin) {
   ::testing::internal::CaptureStdout();
   c.finaliser_zone(erco);  // refuses the zone of no area, but it is in the store
   ::testing::internal::GetCapturedStdout();
-  const resultat_processus r = executer_dans_processus([&] { s.editer_dessiner(); });
-  EXPECT_EQ(r.statut, 1);
-  EXPECT_EQ(r.sortie,
-            "  Dessin section impossible : une dimension est nulle\n"
-            "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
-  EXPECT_NE(texte_note().find("Section : PLATE - plate"), std::string::npos);
+  s.lister_zones(erco);
+  s.lister_materiaux();  // a user law: the gross block alone
+  // The chapter refuses the section of no area (its gross block) before
+  // writing anything, as a command error; the wide drawing alone stops.
+  ::testing::internal::CaptureStdout();
+  erco = false;
+  s.editer_dessiner(erco);
+  plt_vider_tout();
+  const std::string sortie = ::testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(erco);
+  EXPECT_NE(sortie.find("      -  Section PLATE : Caract\xE9ristiques brutes : aire ou inertie negative ou nulle (Aire "
+                        "0.0000 m2, Inertie y 0.0000 m4, Inertie z 0.0000 m4)\n"),
+            std::string::npos)
+      << sortie;
+  EXPECT_EQ(texte_note().find("Section : PLATE"), std::string::npos);
   EXPECT_TRUE(dessins().empty());
   const resultat_processus g = executer_dans_processus([&] { s.dessiner_grand_format(); });
   EXPECT_EQ(g.statut, 1);
-  EXPECT_EQ(g.sortie, r.sortie);
+  EXPECT_EQ(g.sortie,
+            "  Dessin section impossible : une dimension est nulle\n"
+            "  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");
   EXPECT_TRUE(dessins().empty());
 }
 

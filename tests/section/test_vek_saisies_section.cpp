@@ -23,7 +23,8 @@ const std::string materiaux =
     "MATE BETO C30S FCK 30 PREC NON TITR 'c' FIN_MATE\n"
     "MATE ACIE HAS FYK 500 TITR 'a' FIN_MATE\n"
     "MATE PREC T15S FPK 1860 FP01 1640 TITR 'p' FIN_MATE\n"
-    "MATE CHAR S355S FY 355 FU 510 TITR 's' FIN_MATE\n";
+    "MATE CHAR S355S FY 355 FU 510 TITR 's' FIN_MATE\n"
+    "MATE BETO C30P FCK 30 PREC OUI TITR 'c' FIN_MATE\n";
 
 // The "POIN" block of the polygon of points (y, z) numbered from n.
 std::string points(const std::vector<std::pair<double, double>>& p, int n) {
@@ -39,10 +40,25 @@ std::string rectangle(double y0, double z0, double l, double h, int n) {
   return points({{y0, z0}, {y0 + l, z0}, {y0 + l, z0 + h}, {y0, z0 + h}}, n);
 }
 
-// The concrete outline C of a 0.4 x 0.6 beam centred on the origin, holding `dedans`.
-std::string poutre(const std::string& dedans) {
-  return "SECT SR1 TITR 'Poutre' CONT C TITR 'b' MATE C30S " + rectangle(-0.2, -0.3, 0.4, 0.6, 1) + dedans +
+// The concrete outline C of a 0.4 x 0.6 beam centred on the origin (points 1
+// to 4: sides 1-2 below, 2-3 right, 3-4 above, 4-1 left), holding `dedans`.
+std::string poutre(const std::string& dedans, const std::string& beton = "C30S") {
+  return "SECT SR1 TITR 'Poutre' CONT C TITR 'b' MATE " + beton + " " + rectangle(-0.2, -0.3, 0.4, 0.6, 1) + dedans +
          " FIN_CONT FIN_SECT";
+}
+
+// A zone of ducts G of diameter d (mm) at the points (y, z) numbered from n.
+std::string gaines(const char* nom, double d, const std::vector<std::pair<double, double>>& p, int n) {
+  std::ostringstream s;
+  s << "GAIN " << nom << " TITR 'g' DIAM " << d << " " << points(p, n) << "FIN_GAIN ";
+  return s.str();
+}
+
+// A group of tendons P of area a (mm2) at the points (y, z) numbered from n.
+std::string cables(double a, const std::vector<std::pair<double, double>>& p, int n) {
+  std::ostringstream s;
+  s << "PREC P TITR 'p' MATE T15S AIRE " << a << " " << points(p, n) << "FIN_PREC ";
+  return s.str();
 }
 
 // The lines of a text without their trailing blanks (the console loses them).
@@ -161,6 +177,62 @@ TEST(SaisiesSection, RefusEnErreurDeCommande) {
        poutre("EVID E1 TITR 'e' " + rectangle(-0.15, -0.2, 0.3, 0.4, 11) + "FIN_EVID EVID E2 TITR 'e' " +
               rectangle(-0.05, -0.05, 0.1, 0.1, 21) + "FIN_EVID"),
        "      -  Les evidements E1 et E2 du contour C se chevauchent : le point 21 de E2 est a l interieur de E1"},
+      // Ducts whose circle leaves the concrete of their outline: the net
+      // section would take the whole circle out of it.
+      {"gaine plus large que le beton", poutre(gaines("G", 900, {{0, 0}}, 5)),
+       "      -  Gaine 5 de la zone G hors du contour C : son cercle rencontre le cote 1-2"},
+      {"gaine a cheval sur le bord inferieur", poutre(gaines("G", 300, {{0, -0.2}}, 5)),
+       "      -  Gaine 5 de la zone G hors du contour C : son cercle rencontre le cote 1-2"},
+      {"gaine hors du contour", poutre(gaines("G", 80, {{0, 0}, {1, 0}}, 5)),
+       "      -  Gaine 6 de la zone G hors du contour C : son cercle n est pas a l interieur du contour"},
+      {"gaine tangente au contour par l exterieur", poutre(gaines("G", 100, {{0.25, 0}}, 5)),
+       "      -  Gaine 5 de la zone G hors du contour C : son cercle n est pas a l interieur du contour"},
+      {"gaine dans un evidement",
+       poutre("EVID E TITR 'e' " + rectangle(-0.1, -0.1, 0.2, 0.2, 11) + "FIN_EVID " + gaines("G", 80, {{0, 0}}, 5)),
+       "      -  Gaine 5 de la zone G hors du contour C : son cercle est a l interieur de l evidement E"},
+      {"gaine a cheval sur un evidement",
+       poutre("EVID E TITR 'e' " + rectangle(-0.1, -0.1, 0.2, 0.2, 11) + "FIN_EVID " +
+              gaines("G", 80, {{0.1, 0}}, 5)),
+       "      -  Gaine 5 de la zone G hors du contour C : son cercle rencontre le cote 12-13 de l evidement E"},
+      {"gaine dans un contour imbrique",
+       poutre("CONT D TITR 'd' MATE C30S " + rectangle(-0.1, -0.1, 0.2, 0.2, 11) + "FIN_CONT " +
+              gaines("G", 80, {{0, 0}}, 5)),
+       "      -  Gaine 5 de la zone G hors du contour C : son cercle est a l interieur du contour D"},
+      // A duct reaching 20 mm beyond the circle of a round outline of 25
+      // vertices, whose first side runs from (0.3, 0) to 14.4 degrees.
+      {"gaine a cheval sur un contour rond",
+       "SECT SR1 TITR 'Rond' CONT C TITR 'b' MATE C30S CIRC DIAM 0.6 FIN_CIRC " + gaines("G", 80, {{0.28, 0}}, 5) +
+           "FIN_CONT FIN_SECT",
+       "      -  Gaine 5 de la zone G hors du contour C : son cercle rencontre le cote 40001-40002"},
+      {"gaines qui se chevauchent", poutre(gaines("G1", 80, {{0, 0}}, 5) + gaines("G2", 80, {{0.05, 0}}, 6)),
+       "      -  Les gaines 5 de la zone G1 et 6 de la zone G2 du contour C se chevauchent"},
+      // A half duct 30 mm from the axis: its image, 60 mm away, overlaps it.
+      {"gaine partielle et son image",
+       "SECT SR1 TITR 'Demi' SYME Z CONT C TITR 'b' MATE C30S PART " +
+           points({{0, -0.3}, {0.2, -0.3}, {0.2, 0.3}, {0, 0.3}}, 1) + "GAIN G TITR 'g' DIAM 80 PART " +
+           points({{0.03, 0}}, 5) + "FIN_GAIN FIN_CONT FIN_SECT",
+       "      -  Les gaines 5 de la zone G et 10004 de la zone G du contour C se chevauchent"},
+      // Tendons whose areas take the concrete: the net block of the listing
+      // (0.24 m2 of concrete whose corners the store keeps in single
+      // precision: (2 x 0.2f)(2 x 0.3f) = 0.24 + 1.3113e-8 m2; Iy = 0.4 x
+      // 0.6^3 / 12 = 0.0072, Iz = 0.6 x 0.4^3 / 12 = 0.0032 m4).
+      {"cables de l aire du beton", poutre(cables(240000, {{0, 0}}, 11), "C30P"),
+       "      -  Section SR1 : Caract\xE9ristiques nettes : aire ou inertie negative ou nulle (Aire 0.13113E-07 m2, "
+       "Inertie y 0.72000E-02 m4, Inertie z 0.32000E-02 m4)"},
+      {"cables plus grands que le beton", poutre(cables(300000, {{0, 0}}, 11), "C30P"),
+       "      -  Section SR1 : Caract\xE9ristiques nettes : aire ou inertie negative ou nulle (Aire -0.60000E-01 m2, "
+       "Inertie y 0.72000E-02 m4, Inertie z 0.32000E-02 m4)"},
+      // 0.24 - 0.2 = 0.04 m2 left, but Iy = 0.0072 - 2 x 0.1 x 0.25^2 = -0.0053 m4.
+      {"cables loin du centre", poutre(cables(100000, {{0, -0.25}, {0, 0.25}}, 11), "C30P"),
+       "      -  Section SR1 : Caract\xE9ristiques nettes : aire ou inertie negative ou nulle (Aire 0.40000E-01 m2, "
+       "Inertie y -0.53000E-02 m4, Inertie z 0.32000E-02 m4)"},
+      // Exactly the area of a 0.5 x 1 rectangle: no stiffness at all, a
+      // command error and not a stop of the store.
+      {"cables de l aire exacte du beton",
+       "SECT SR1 TITR 'Poutre' CONT C TITR 'b' MATE C30P RECT HAUT 1 LARG 0.5 FIN_RECT " +
+           cables(500000, {{0, 0}}, 11) + "FIN_CONT FIN_SECT",
+       "      -  Section SR1 : Caract\xE9ristiques nettes : aire ou inertie negative ou nulle (Aire 0.0000 m2, "
+       "Inertie y 0.0000 m4, Inertie z 0.0000 m4)"},
       // One morphology per section.
       {"deux blocs MORP", poutre("") + "\nSECT SR2 TITR 'm' CONT C TITR 'b' MATE C30S " +
                               rectangle(0, 0, 1, 1, 1) + "FIN_CONT MORP BRAN CONT C POIN 1 FIN_BRAN FIN_MORP "
@@ -205,6 +277,7 @@ double caracteristique(const std::string& txt, const std::string& titre, const s
 
 const std::string brutes = "Caract\xE9ristiques brutes";
 const std::string homogeneisees = "Caract\xE9ristiques homogeneisees";
+const std::string nettes = "Caract\xE9ristiques nettes";
 
 // Signed area of a polygon (shoelace), m2.
 double aire_polygone(const std::vector<std::pair<double, double>>& p) {
@@ -226,6 +299,51 @@ void attendre_execution_normale(const execution_vek& e) {
   EXPECT_EQ(e.statut, 0) << e.console;
   EXPECT_NE(e.err.find("Execution de Vek terminee"), std::string::npos) << e.err;
   EXPECT_EQ(e.console.find("Existe deja"), std::string::npos) << e.console;
+}
+
+// Ducts that lie in the concrete of their outline, touching its sides, a
+// hollow or each other: the net area is the concrete's less the whole circle
+// of every duct, pi d2 / 4.
+TEST(SaisiesSection, GainesDansLeBetonAireNette) {
+  const double pi = 3.141592653589793;
+  const auto cercle = [&](double d) { return pi * d * d / 4; };
+  const double beton = 0.4 * 0.6;
+  // A 25-gon inscribed in a circle of radius 0.3.
+  const double rond = 25.0 / 2 * 0.3 * 0.3 * std::sin(2 * pi / 25);
+  const struct {
+    const char* quoi;
+    std::string commandes;
+    double aire_nette;
+  } cas[] = {
+      {"bien a l interieur", poutre(gaines("G", 80, {{0, 0}}, 5)), beton - cercle(0.08)},
+      {"tangente au bord inferieur", poutre(gaines("G", 200, {{0, -0.2}}, 5)), beton - cercle(0.2)},
+      {"tangente a un coin de l evidement",
+       poutre("EVID E TITR 'e' " + rectangle(-0.1, -0.1, 0.2, 0.2, 11) + "FIN_EVID " +
+              gaines("G", 100, {{0.13, 0.14}}, 5)),  // 0.05 from the corner (0.1, 0.1)
+       beton - 0.04 - cercle(0.1)},
+      {"deux gaines tangentes", poutre(gaines("G1", 100, {{-0.05, 0}}, 5) + gaines("G2", 100, {{0.05, 0}}, 6)),
+       beton - 2 * cercle(0.1)},
+      {"dans un contour rond",
+       "SECT SR1 TITR 'Rond' CONT C TITR 'b' MATE C30S CIRC DIAM 0.6 FIN_CIRC " + gaines("G", 100, {{0.2, 0}}, 5) +
+           "FIN_CONT FIN_SECT",
+       rond - cercle(0.1)},
+      // The inner concrete D, in the hollow E of C, holds the duct.
+      {"dans un contour au creux d un evidement",
+       poutre("EVID E TITR 'e' " + rectangle(-0.15, -0.2, 0.3, 0.4, 11) + "CONT D TITR 'd' MATE C30S " +
+              rectangle(-0.1, -0.15, 0.2, 0.3, 21) + gaines("G", 80, {{0, 0}}, 5) + "FIN_CONT FIN_EVID"),
+       beton - 0.3 * 0.4 + 0.2 * 0.3 - cercle(0.08)},
+      // A half outline and a half duct 0.1 from the axis: two ducts.
+      {"gaine partielle et son image",
+       "SECT SR1 TITR 'Demi' SYME Z CONT C TITR 'b' MATE C30S PART " +
+           points({{0, -0.3}, {0.2, -0.3}, {0.2, 0.3}, {0, 0.3}}, 1) + "GAIN G TITR 'g' DIAM 80 PART " +
+           points({{0.1, 0}}, 5) + "FIN_GAIN FIN_CONT FIN_SECT",
+       beton - 2 * cercle(0.08)},
+  };
+  for (const auto& c : cas) {
+    const execution_vek e = executer_vek(materiaux + en_lignes(c.commandes) + "\nEDIT SECT SR1");
+    attendre_execution_normale(e);
+    attendre_proche(caracteristique(e.txt, nettes, "    - Aire      (m2) : "), c.aire_nette, c.quoi);
+  }
 }
 
 // A quarter of a 0.4 x 0.6 beam with two bars 0.1 m apart (numbers 11 and 13):

@@ -4,9 +4,12 @@
 // markers of a fixed size in pixels.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,105 @@ bool xml_bien_forme(const std::string& nom) {
 // Square box of side 1 at the origin, t = 0.1, walls counterclockwise.
 void caisson(cis_cisaillement_section& s, double b = 1, double h = 1) {
   analyser(s, {{0, 0}, {b, 0}, {b, h}, {0, h}}, {{1, 2, 0.1, 0.1}, {2, 3, 0.1, 0.1}, {3, 4, 0.1, 0.1}, {4, 1, 0.1, 0.1}});
+}
+
+// A number of the drawing; NaN for a text that is not one (asterisks).
+double nombre(const std::string& t) {
+  char* fin = nullptr;
+  const double v = std::strtod(t.c_str(), &fin);
+  return fin != t.c_str() && *fin == '\0' ? v : std::nan("");
+}
+
+// The value of the attribute `nom` (single-quoted, after a blank) in `texte`
+// from `debut` to `fin`; empty when absent.
+std::string attribut(const std::string& texte, const std::string& nom, std::size_t debut = 0,
+                     std::size_t fin = std::string::npos) {
+  for (std::size_t p = texte.find(nom + "='", debut); p < fin && p != std::string::npos;
+       p = texte.find(nom + "='", p + 1)) {
+    if (p == 0 || (texte[p - 1] != ' ' && texte[p - 1] != '\n')) continue;
+    const std::size_t v = p + nom.size() + 2;
+    return texte.substr(v, texte.find('\'', v) - v);
+  }
+  return {};
+}
+
+// What a drawing draws outside its declared size, one line per fault: a
+// coordinate (x, y, x1 ... cy, the points of the paths), or an unrotated label
+// whose characters leave it (a 16-pixel font: characters at least 8 pixels
+// wide, reaching 11 pixels above the baseline).
+std::vector<std::string> hors_cadre(const std::string& svg) {
+  std::vector<std::string> fautes;
+  const std::size_t racine = svg.find("<svg ");
+  if (racine == std::string::npos) return {"no <svg>"};
+  const double h = nombre(attribut(svg, "height", racine)), w = nombre(attribut(svg, "width", racine));
+  const auto verifier = [&](const std::string& quoi, double v, bool axe_x) {
+    if (!(v >= 0.0 && v <= (axe_x ? w : h))) fautes.push_back(quoi + " = " + std::to_string(v));
+  };
+  for (const std::string nom : {"x", "y", "x1", "y1", "x2", "y2", "cx", "cy"})
+    for (std::size_t p = svg.find(" " + nom + "='", racine + 4); p != std::string::npos;
+         p = svg.find(" " + nom + "='", p + 1)) {
+      const std::size_t v = p + nom.size() + 3;
+      verifier(nom, nombre(svg.substr(v, svg.find('\'', v) - v)), nom[0] == 'x' || nom == "cx");
+    }
+  for (std::size_t p = svg.find("d=\""); p != std::string::npos; p = svg.find("d=\"", p + 1)) {
+    std::string points = svg.substr(p + 3, svg.find('"', p + 3) - p - 3);
+    for (char& c : points)
+      if (c == 'M' || c == 'L' || c == 'Q' || c == 'Z' || c == ',') c = ' ';
+    std::istringstream lu(points);
+    std::string t;
+    for (int k = 0; lu >> t; ++k) verifier("path point", nombre(t), k % 2 == 0);
+  }
+  // Unrotated labels (the axes' values are turned and drawn by the SVG library).
+  for (std::size_t p = svg.find("<text "); p != std::string::npos; p = svg.find("<text ", p + 1)) {
+    const std::size_t fin_balise = svg.find('>', p);
+    if (svg.find("rotate(0 ", p) > fin_balise) continue;
+    const std::string contenu = svg.substr(fin_balise + 1, svg.find("</text>", p) - fin_balise - 1);
+    const std::size_t debut = std::min(contenu.find_first_not_of(' '), contenu.size());
+    const double n = static_cast<double>(contenu.find_last_not_of(' ') + 1 - debut);
+    const double x = nombre(attribut(svg, "x", p, fin_balise)) + nombre(attribut(svg, "dx", p, fin_balise));
+    const double y = nombre(attribut(svg, "y", p, fin_balise)) + nombre(attribut(svg, "dy", p, fin_balise));
+    const std::string quoi = "label " + contenu;
+    verifier(quoi + " start", x, true);
+    verifier(quoi + " end", x + 8.0 * n, true);
+    verifier(quoi + " top", y - 11.0, false);
+    verifier(quoi + " baseline", y, false);
+  }
+  return fautes;
+}
+
+// The points (pixels) of every path of the drawing filled with `remplissage`
+// ("rgb(  0,  0,  0)").
+std::vector<std::vector<std::array<double, 2>>> chemins_remplis(const std::string& svg,
+                                                                const std::string& remplissage) {
+  std::vector<std::vector<std::array<double, 2>>> chemins;
+  for (std::size_t p = svg.find("d=\""); p != std::string::npos; p = svg.find("d=\"", p + 1)) {
+    const std::size_t fin = svg.find('"', p + 3);
+    if (svg.compare(svg.find("fill=\"", fin) + 6, remplissage.size(), remplissage) != 0) continue;
+    std::string d = svg.substr(p + 3, fin - p - 3);
+    for (char& c : d)
+      if (c == 'M' || c == 'L' || c == 'Z') c = ' ';
+    std::istringstream lu(d);
+    std::vector<std::array<double, 2>> points;
+    for (double x = 0, y = 0; lu >> x >> y;) points.push_back({x, y});
+    chemins.push_back(points);
+  }
+  return chemins;
+}
+
+// The position (x, y) of the first text `contenu`, in pixels.
+std::array<double, 2> position_texte(const std::string& svg, const std::string& contenu) {
+  const std::size_t fin = svg.find("> " + contenu + "</text>");
+  const std::size_t p = svg.rfind("<text ", fin);
+  if (fin == std::string::npos || p == std::string::npos) return {std::nan(""), std::nan("")};
+  return {nombre(attribut(svg, "x", p, fin)), nombre(attribut(svg, "y", p, fin))};
+}
+
+// The centre of the first junction point's dot (a circle of radius 3), in pixels.
+std::array<double, 2> premier_point(const std::string& svg) {
+  const std::size_t fin = svg.find(" r='3.000'");
+  const std::size_t p = svg.rfind("<circle ", fin);
+  if (fin == std::string::npos || p == std::string::npos) return {std::nan(""), std::nan("")};
+  return {nombre(attribut(svg, "cx", p, fin)), nombre(attribut(svg, "cy", p, fin))};
 }
 
 }  // namespace
@@ -250,10 +352,14 @@ fenetre_ipe fenetre_ipe_400(double k) {
 
 // Markers keep their size in pixels whatever the size of the section: an IPE
 // 400 and the same shape a hundred times larger draw every junction point as a
-// dot of radius 3, the centroid as a circle of radius 6 and the shear centre
+// dot of radius 3, the centroid as a circle of radius 6, the shear centre
 // (at the centroid) as a cross reaching 6 pixels along each axis (a radius of
 // 0.02 m covered a tenth of the rolled section's flange, and at a cut of 0.02 m
-// its dots merged into one blot).
+// its dots merged into one blot), and the four arrow heads of the axes
+// (principal and section axes, filled black) 6 pixels long and 12 wide along
+// the finer axis (z here: 800 pixels over 1.4 times 0.4638 m, y 443 over 1.4
+// times 0.2573 m), a little less along the other (heads of 0.025 m would cover a
+// quarter of a small section).
 TEST_F(CisDessins, MarqueursDeTailleFixeEnPixels) {
   for (const double k : {1.0, 100.0}) {
     SCOPED_TRACE(k);
@@ -279,6 +385,23 @@ TEST_F(CisDessins, MarqueursDeTailleFixeEnPixels) {
                                   "stroke:rgb(  0,  0,255)"})
                      .empty())
         << svg;
+    // Pixels a metre along y and z; the head's size is 6 pixels along the finer.
+    const double sy = f.pixels[0] / f.dy, sz = f.pixels[1] / f.dz;
+    const double hy = 6 * sy / std::max(sy, sz), hz = 6 * sz / std::max(sy, sz);
+    const auto fleches = chemins_remplis(svg, "rgb(  0,  0,  0)");
+    ASSERT_EQ(fleches.size(), 4u) << svg;
+    for (std::size_t i = 0; i < fleches.size(); ++i) {
+      ASSERT_EQ(fleches[i].size(), 4u);
+      double y_min = 1e9, y_max = -1e9, z_min = 1e9, z_max = -1e9;
+      for (const auto& p : fleches[i]) {
+        y_min = std::min(y_min, p[0]), y_max = std::max(y_max, p[0]);
+        z_min = std::min(z_min, p[1]), z_max = std::max(z_max, p[1]);
+      }
+      // Heads 1 and 3 point along y (principal, then section axis), 2 and 4 along z.
+      const bool selon_y = i % 2 == 0;
+      EXPECT_NEAR(y_max - y_min, selon_y ? hy : 2 * hy, 0.002) << i;
+      EXPECT_NEAR(z_max - z_min, selon_y ? 2 * hz : hz, 0.002) << i;
+    }
   }
 }
 
@@ -402,4 +525,67 @@ TEST_F(CisDessins, EditionParois) {
                       std::string(9, ' ') + "Ep Ext : 0.50000\n"),
             std::string::npos)
       << txt_;
+}
+
+// Sections whose shear centre or principal axes lie away from their walls:
+// every drawing of results, normal and wide, of every kind, holds the shear
+// centre, the centroid and the principal axes with their markers, arrow heads
+// and names, and every wall's band; the shear centre is drawn where the
+// thin-wall closed form puts it, read back through the drawing's scales from
+// the first junction point's dot.
+//   channel, flanges b, web h: e = 3 b2 / (h + 6 b) behind the web's mean line;
+//   tee: at the meeting point of flange and web; angle: at the legs' meeting point;
+//   I of flanges b1 (top) and b2, h apart: h b2^3 / (b1^3 + b2^3) below the top;
+//   square box: at its centre (walls 0.8 thick, whose bands reach past the
+//   window of the box of the walls).
+TEST_F(CisDessins, CadreTientCentreDeTorsionEtAxesPrincipaux) {
+  const struct {
+    const char* nom;
+    std::vector<point_essai> points;
+    std::vector<paroi_essai> parois;
+    point_essai centre;
+  } cas[] = {
+      {"U", {{2, 1}, {0, 1}, {0, -1}, {2, -1}}, {{1, 2, 0.05, 0.05}, {2, 3, 0.05, 0.05}, {3, 4, 0.05, 0.05}},
+       {-3.0 * 4 / (2 + 6 * 2), 0}},
+      {"UL", {{3, 0.5}, {0, 0.5}, {0, -0.5}, {3, -0.5}}, {{1, 2, 0.05, 0.05}, {2, 3, 0.05, 0.05}, {3, 4, 0.05, 0.05}},
+       {-3.0 * 9 / (1 + 6 * 3), 0}},
+      {"TE", {{-1, 1.1}, {0, 1.1}, {1, 1.1}, {0, 0}}, {{1, 2, 0.2, 0.2}, {2, 3, 0.2, 0.2}, {4, 2, 0.2, 0.2}}, {0, 1.1}},
+      {"L", {{1, 0}, {0, 0}, {0, 2}}, {{1, 2, 0.02, 0.02}, {2, 3, 0.02, 0.02}}, {0, 0}},
+      {"I",
+       {{-1, 1}, {0, 1}, {1, 1}, {-0.5, 0}, {0, 0}, {0.5, 0}},
+       {{1, 2, 0.05, 0.05}, {2, 3, 0.05, 0.05}, {4, 5, 0.05, 0.05}, {5, 6, 0.05, 0.05}, {5, 2, 0.05, 0.05}},
+       {0, 1 - 1.0 * 1 / (8 + 1)}},
+      {"B", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{1, 2, 0.8, 0.8}, {2, 3, 0.8, 0.8}, {3, 4, 0.8, 0.8}, {4, 1, 0.8, 0.8}},
+       {0.5, 0.5}},
+  };
+  const struct {
+    int type;
+    const char* label;
+  } resultats[] = {{6, "Epaisseurs_parois"},   {7, "Aires_sectorielles_principales"}, {8, "Flux_torsion"},
+                   {9, "FLUX_CISAILLEMENT_Y"}, {10, "FLUX_CISAILLEMENT_Z"},            {13, "Tau Maximal"}};
+  for (const auto& c : cas) {
+    cis_cisaillement_section s;
+    analyser(s, c.points, c.parois);
+    for (const auto& r : resultats) {
+      for (const bool large : {false, true}) {
+        SCOPED_TRACE(std::string(c.nom) + " " + r.label + (large ? " wide" : ""));
+        double echelle_y = 0.0, echelle_z = 0.0;
+        ecrire([&] {
+          if (r.type == 13) s.cis_calcul_et_edition_contraintes_sous_chargements("Fz", true, 0, 1, 0);
+          s.cis_dessiner_caracteristiques_parois_minces(c.nom, r.type, r.label, large);
+          utl_04_echelle_x_svg(echelle_y);
+          utl_04_echelle_svg(echelle_z);
+        });
+        const std::string nom = *fichiers_svg().begin();
+        const std::string svg = lire(nom);
+        std::filesystem::remove(nom);
+        EXPECT_EQ(hors_cadre(svg), std::vector<std::string>{});
+        for (const char* texte : {"Cct", "Cg", "Y", "Z"}) EXPECT_NE(svg.find("> " + std::string(texte) + "</text>"),
+                                                                   std::string::npos) << texte;
+        const std::array<double, 2> p1 = premier_point(svg), cct = position_texte(svg, "Cct");
+        EXPECT_NEAR(c.points[0].y + (cct[0] - p1[0]) / echelle_y, c.centre.y, 1e-3 / echelle_y);
+        EXPECT_NEAR(c.points[0].z - (cct[1] - p1[1]) / echelle_z, c.centre.z, 1e-3 / echelle_z);
+      }
+    }
+  }
 }

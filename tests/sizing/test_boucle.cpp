@@ -22,14 +22,14 @@ resultat_cas boucle(int nb_max, const std::vector<int>& statuts, const std::vect
   return executer_cas("", {}, [=] {
     std::vector<passe_vue> vues;
     int nb = nb_max;
-    int statut = 0;
+    vek_statut_dimensionnement statut;
     const vek_procedure_dimensionnement passe = [&](const vek_nom_32& s, const vek_nom_32& l, bool editer,
-                                                    int& st, bool&) {
+                                                    vek_statut_dimensionnement& st, bool&) {
       EXPECT_EQ(s, "S1");
       EXPECT_EQ(l, "L1");
       vues.push_back({dim_glo_iteration, editer});
       const auto i = static_cast<std::size_t>(dim_glo_iteration - 1);
-      st = i < statuts.size() ? statuts[i] : vek_par_dimensionnement_reussi;
+      st = {i < statuts.size() ? statuts[i] : vek_par_dimensionnement_reussi, std::nullopt};
     };
     const vek_mesure_variation_acier variation = [&](const vek_nom_32&) {
       const auto i = static_cast<std::size_t>(dim_glo_iteration - 1);
@@ -39,7 +39,7 @@ resultat_cas boucle(int nb_max, const std::vector<int>& statuts, const std::vect
     vek_iterer_dimensionnement("S1", "L1", nb, passe, variation, statut, erreur);
     for (const passe_vue& v : vues) noter("passe " + std::to_string(v.iteration) + (v.editer ? " editer" : ""));
     noter("compteur " + std::to_string(dim_glo_iteration) + " max " + std::to_string(nb) + " statut " +
-          std::to_string(statut));
+          std::to_string(statut.code));
   });
 }
 
@@ -123,16 +123,14 @@ TEST(Boucle, PasseUlterieureSansDepart) {
     SCOPED_TRACE(c.nom);
     const resultat_cas r = executer_cas("", {}, [&] {
       int nb = 51;
-      int statut = 0;
-      const vek_procedure_dimensionnement passe = [&](const vek_nom_32&, const vek_nom_32&, bool, int& st, bool&) {
-        st = c.statuts.at(static_cast<std::size_t>(dim_glo_iteration - 1));
-        // Every failing procedure says why; a pass that succeeds leaves it.
-        if (st == vek_par_dimensionnement_en_echec) {
-          if (c.sans_equilibre != nullptr)
-            dim_glo_etat_sans_equilibre = c.sans_equilibre;
-          else
-            dim_glo_etat_sans_equilibre.reset();
-        }
+      vek_statut_dimensionnement statut;
+      const vek_procedure_dimensionnement passe = [&](const vek_nom_32&, const vek_nom_32&, bool,
+                                                      vek_statut_dimensionnement& st, bool&) {
+        st = {c.statuts.at(static_cast<std::size_t>(dim_glo_iteration - 1)), std::nullopt};
+        // A failed permanent equilibrium says so in the status.
+        if (st.code == vek_par_dimensionnement_en_echec && c.sans_equilibre != nullptr)
+          st.etat_sans_equilibre =
+              vek_etat_permanent_en_echec{vek_issue_equilibre::non_equilibre, c.sans_equilibre, ""};
       };
       // Changes of 10 cm2: no pass converges.
       const vek_mesure_variation_acier variation = [](const vek_nom_32&) { return 10.0 / 10000.0; };
@@ -143,7 +141,7 @@ TEST(Boucle, PasseUlterieureSansDepart) {
       bool erreur = false;
       vek_iterer_dimensionnement("S1", "L1", nb, passe, variation, statut, erreur, c.reprise ? &reprise : nullptr);
       noter("compteur " + std::to_string(dim_glo_iteration) + " max " + std::to_string(nb) + " statut " +
-            std::to_string(statut));
+            std::to_string(statut.code));
     });
     ASSERT_EQ(r.statut, 0) << r.console;
     EXPECT_EQ(lignes_de(r.donnees), c.attendu);

@@ -46,10 +46,10 @@ TEST(DimensionnementBpBoucle, IterQuatreDonneCinqPasses) {
   const resultat_cas r = executer_cas(materiaux_bp_dim + section_bp_dim() + sollicitations(), {}, [] {
     creer_records_dimensionnement();
     int nb_max = 4;
-    int statut = 0;
+    vek_statut_dimensionnement statut;
     std::vector<int> etats;
-    const vek_procedure_dimensionnement passe = [&](const vek_nom_32& s, const vek_nom_32& l, bool editer, int& st,
-                                                    bool& erreur) {
+    const vek_procedure_dimensionnement passe = [&](const vek_nom_32& s, const vek_nom_32& l, bool editer,
+                                                    vek_statut_dimensionnement& st, bool& erreur) {
       vek_dimensionner_bp_etat_0(s, l, editer, st, erreur);
       etats.push_back(nb_etats_section(vek_get_numero_sc2_section("SP")));
     };
@@ -58,7 +58,7 @@ TEST(DimensionnementBpBoucle, IterQuatreDonneCinqPasses) {
     vek_iterer_dimensionnement("SP", "L", nb_max, passe, variation, statut, erreur);
     std::string vus;
     for (const int e : etats) vus += std::to_string(e) + " ";
-    noter(vus + "compteur " + std::to_string(dim_glo_iteration) + " statut " + std::to_string(statut));
+    noter(vus + "compteur " + std::to_string(dim_glo_iteration) + " statut " + std::to_string(statut.code));
   });
   ASSERT_EQ(r.statut, 0) << r.console;
   // After every pass only the sizing's buffer state is left.
@@ -87,7 +87,7 @@ TEST(DimensionnementBpBoucle, LaDeuxiemePasseUtiliseLesRemplissagesDeLaPremiere)
     double c0 = 0, c1 = 0;
     sc2_lire_c_remplissage(s, zone, c0, ier);
     dim_glo_iteration = 1;
-    int statut = 0;
+    vek_statut_dimensionnement statut;
     bool erreur = false;
     vek_dimensionner_bp_ec("SP", "L", true, statut, erreur);
     sc2_lire_c_remplissage(s, zone, c1, ier);
@@ -98,7 +98,7 @@ TEST(DimensionnementBpBoucle, LaDeuxiemePasseUtiliseLesRemplissagesDeLaPremiere)
     sc2_rappeller_etat(s, 1, plan_etat, ier);
     vek_supprimer_etats_dimensionnement(s, passe.no_etat_section);
     const int el = vek_get_no_etat_limite_sc2_materiau("C35P", "EXPLOITATION_SERVICE", "ELU_DURABLE");
-    noter("statut " + std::to_string(statut) + (std::abs(c1 - c0) > 0.1 ? " remplissage change" : ""));
+    noter("statut " + std::to_string(statut.code) + (std::abs(c1 - c0) > 0.1 ? " remplissage change" : ""));
     for (const double c : {c1, c0}) {
       sc2_fixer_c_remplissage(s, zone, c, ier);
       std::array<double, 3> plan{};
@@ -133,15 +133,15 @@ resultat_cas deuxieme_passe(bool retour_etat_0, const std::string& titre, double
   return executer_cas(materiaux_bp_dim + section_bp_dim() + sollicitations(), {}, [=] {
     creer_records_dimensionnement();
     int nb_max = 51;
-    int statut = 0;
-    const vek_procedure_dimensionnement passe = [&](const vek_nom_32& s, const vek_nom_32& l, bool editer, int& st,
-                                                    bool& erreur) {
+    vek_statut_dimensionnement statut;
+    const vek_procedure_dimensionnement passe = [&](const vek_nom_32& s, const vek_nom_32& l, bool editer,
+                                                    vek_statut_dimensionnement& st, bool& erreur) {
       if (dim_glo_iteration == 2) multiplier_effort(titre, k);
       (retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec)(s, l, editer, st, erreur);
     };
     bool erreur = false;
     vek_iterer_dimensionnement("SP", "L", nb_max, passe, vek_variation_quantite_acier, statut, erreur);
-    noter("compteur " + std::to_string(dim_glo_iteration) + " statut " + std::to_string(statut));
+    noter("compteur " + std::to_string(dim_glo_iteration) + " statut " + std::to_string(statut.code));
   });
 }
 

@@ -362,19 +362,21 @@ TEST(DimensionnementBp, TitresCoupesA240) {
 
 // The fill records of a run made, one pass on SP and L by the return to
 // state 0 or the weighted-law method; its status.
-int passe_bp(bool retour_etat_0) {
+vek_statut_dimensionnement passe_bp(bool retour_etat_0) {
   creer_records_dimensionnement();
-  int statut = 0;
+  vek_statut_dimensionnement statut;
   bool erreur = false;
   (retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec)("SP", "L", true, statut, erreur);
   return statut;
 }
 
-// passe_bp, then its status and the number of states of SP noted.
+// passe_bp, then its status and the number of states of SP noted, with the
+// permanent state without equilibrium when there is one.
 void noter_passe_bp(bool retour_etat_0) {
-  const int statut = passe_bp(retour_etat_0);
-  noter("statut " + std::to_string(statut) + " etats " +
+  const vek_statut_dimensionnement statut = passe_bp(retour_etat_0);
+  noter("statut " + std::to_string(statut.code) + " etats " +
         std::to_string(nb_etats_section(vek_get_numero_sc2_section("SP"))));
+  if (statut.etat_sans_equilibre) noter("sans equilibre : " + statut.etat_sans_equilibre->titre_etat);
 }
 
 // A failed second permanent equilibrium: its console line, status 2, no
@@ -389,7 +391,6 @@ TEST(DimensionnementBp, EquilibrePermanentEnEchec) {
     const resultat_cas r =
         executer_cas(materiaux_bp_dim + section_bp_dim() + soll, {}, [retour_etat_0] {
           noter_passe_bp(retour_etat_0);
-          noter("sans equilibre : " + dim_glo_etat_sans_equilibre.value_or("aucun"));
         });
     ASSERT_EQ(r.statut, 0) << r.console;
     // The state named as the reason of the failure.

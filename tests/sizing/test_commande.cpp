@@ -286,3 +286,42 @@ TEST(CommandeDime, SollicitationsLuesEtCombinees) {
 }
 
 }  // namespace
+
+// The line of a failed load set names the reason its status carries: the
+// optimiser without a fill; a permanent state without equilibrium or in
+// equilibrium beyond a strain bound; at pass 1, run on the bars as planned,
+// that those bars cannot carry the permanent state (of its phase, in a pass
+// by construction phases), so that the user plans more.
+TEST(CommandeDime, LigneDEchecSelonLeMotif) {
+  struct cas {
+    const char* nom;
+    vek_statut_dimensionnement statut;
+    int passe;
+    std::string motif;
+  };
+  const auto etat = [](vek_issue_equilibre issue, const char* titre, const char* phase) {
+    return vek_statut_dimensionnement{vek_par_dimensionnement_en_echec,
+                                      vek_etat_permanent_en_echec{issue, titre, phase}};
+  };
+  const vek_statut_dimensionnement optimisation{vek_par_dimensionnement_en_echec, std::nullopt};
+  const std::string prevus = " - les aciers prevus ne portent pas ";
+  const cas table[] = {
+      {"optimisation", optimisation, 3, "aucun ferraillage trouve par l optimisation"},
+      {"optimisation en passe 1", optimisation, 1, "aucun ferraillage trouve par l optimisation"},
+      {"non equilibre en passe 2", etat(vek_issue_equilibre::non_equilibre, "G2", "Dalle"), 2,
+       "Non Equilibre de l etat permanent : G2"},
+      {"hors bornes en passe 2", etat(vek_issue_equilibre::deformee_limite_depassee, "G2", "Dalle"), 2,
+       "Equilibre mais deformee limite depassee de l etat permanent : G2"},
+      {"non equilibre en passe 1", etat(vek_issue_equilibre::non_equilibre, "G1", "Poutre seule"), 1,
+       "Non Equilibre de l etat permanent : G1" + prevus +
+           "l etat permanent de la phase : Poutre seule (prevoir plus d aciers)"},
+      {"hors bornes en passe 1", etat(vek_issue_equilibre::deformee_limite_depassee, "G1", "Poutre seule"), 1,
+       "Equilibre mais deformee limite depassee de l etat permanent : G1" + prevus +
+           "l etat permanent de la phase : Poutre seule (prevoir plus d aciers)"},
+      {"sans phases en passe 1", etat(vek_issue_equilibre::non_equilibre, "G + P", ""), 1,
+       "Non Equilibre de l etat permanent : G + P" + prevus + "cet etat permanent (prevoir plus d aciers)"},
+  };
+  for (const cas& c : table)
+    EXPECT_EQ(vek_ligne_echec_dimensionnement("L1", c.statut, c.passe), "Echec dimensionnement sous :L1 - " + c.motif)
+        << c.nom;
+}

@@ -13,7 +13,7 @@ namespace {
 
 using methode = vek_methode_precontrainte;
 
-void passe(methode m, int& statut) {
+void passe(methode m, vek_statut_dimensionnement& statut) {
   bool erreur = false;
   if (m == methode::retour_etat_0)
     vek_dimensionner_phasage_bp_etat_0("SP", "L", false, statut, erreur);
@@ -23,13 +23,15 @@ void passe(methode m, int& statut) {
 }
 
 // The pass in the child process after the commands: its status, then the
-// states left in the store (the sizing run's buffer state aside).
-void noter_passe(methode m) {
+// states left in the store (the sizing run's buffer state aside); the
+// status returned.
+vek_statut_dimensionnement noter_passe(methode m) {
   creer_records_dimensionnement();
-  int statut = 0;
+  vek_statut_dimensionnement statut;
   passe(m, statut);
-  noter("statut " + std::to_string(statut));
+  noter("statut " + std::to_string(statut.code));
   noter("etats " + std::to_string(nb_etats_section(vek_get_numero_sc2_section("SP"))));
+  return statut;
 }
 
 // The worked tree: phase 1 (the beam) with the permanent forces P1 and P2 and
@@ -128,12 +130,15 @@ TEST(DimensionnementPhasagePasse, EchecEnPhase2) {
                                        effo("GP", 0, 0.3, 0, "P3") + " FIN_ETAT\n");
   for (const methode m : {methode::retour_etat_0, methode::ponderation_loi}) {
     const resultat_cas r = executer_cas(materiaux_bp_dim + section_phasee + soll, {}, [&] {
-      noter_passe(m);
-      noter("sans equilibre : " + dim_glo_etat_sans_equilibre.value_or("aucun"));
+      const vek_statut_dimensionnement statut = noter_passe(m);
+      if (statut.etat_sans_equilibre)
+        noter("sans equilibre : " + statut.etat_sans_equilibre->titre_etat + " phase " +
+              statut.etat_sans_equilibre->titre_phase);
     });
     ASSERT_EQ(r.statut, 0) << r.console;
     // The failed state named as the reason.
-    EXPECT_EQ(lignes_de(r.donnees), (std::vector<std::string>{"statut 2", "etats 0", "sans equilibre : TIRANT"}));
+    EXPECT_EQ(lignes_de(r.donnees),
+              (std::vector<std::string>{"statut 2", "etats 0", "sans equilibre : TIRANT phase Deux"}));
     const std::vector<std::string> console = lignes_de(console_suite(r.console));
     ASSERT_FALSE(console.empty());
     EXPECT_EQ(console.back(), " ==> Non Equilibre sous :TIRANT");

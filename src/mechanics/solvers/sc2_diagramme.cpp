@@ -21,9 +21,9 @@ bool glob_bornes = true;
 // Steps of the coarse searches (frame estimate, interior point along each direction).
 constexpr int glob_nbre_pas = 10;
 // Relative precision of the boundary points of the refinement.
-constexpr double glob_precision = 0.001;
+constexpr double glob_precision = 0.0001;
 // Relative precision of the centring and of the four axis points.
-constexpr double loc_precision_cadre = 0.001;
+constexpr double loc_precision_cadre = 0.0001;
 // Side length of the refinement's rays relative to the side they start from.
 constexpr double rho_segment = 0.05;
 // Lengths closer than this count as equal when the longest side is chosen.
@@ -154,7 +154,7 @@ void loc_chercher_point(const xy& depart, const xy& delta_xy, const xy& epsilon_
   }
   if (trouve) {
     const xy d{xy_ext[0] - xy_int[0], xy_ext[1] - xy_int[1]};
-    double a_int = 0.0, a_ext = 1.0, a = 0.0;
+    double a_int = 0.0, a_ext = 1.0;
     int n = 0;
     while (std::abs(d[0] * (a_ext - a_int)) > epsilon_xy[0] || std::abs(d[1] * (a_ext - a_int)) > epsilon_xy[1]) {
       // A tolerance that the bracket cannot reach (zero, or a ray too long to be a number): no boundary point.
@@ -162,10 +162,11 @@ void loc_chercher_point(const xy& depart, const xy& delta_xy, const xy& epsilon_
         ier_2 = {err_non_point_ext, 0};
         break;
       }
-      a = 0.5 * (a_int + a_ext);
+      const double a = 0.5 * (a_int + a_ext);
       (loc_est_interieur(loc_plus(xy_int, a, d)) ? a_int : a_ext) = a;
     }
-    if (ier_2[0] == 0) xy_point = loc_plus(xy_int, a, d);
+    // The interior end of the bracket: a force the section carries.
+    if (ier_2[0] == 0) xy_point = loc_plus(xy_int, a_int, d);
   }
   if (ier_2[0] != 0) err_traiter("LOC_Chercher_Point", ier_2);
 }

@@ -10,6 +10,8 @@
 // found by bisection along rays: the four axis directions from a centred
 // interior point first, then, in turn, along the outward normal of the
 // longest side of the polygon so far (sides scaled by the polygon's extent).
+// Each point is the interior end of its last bracket, a force the section
+// carries, within a ten-thousandth of the polygon's extent of the boundary.
 // The points come in counter-clockwise order, the first one in the +x
 // direction from the interior point.
 //

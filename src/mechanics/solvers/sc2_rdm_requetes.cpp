@@ -23,6 +23,11 @@ double loc_deformation(const std::array<double, 3>& d, const std::array<double, 
   return d[0] + d[1] * yz[1] - d[2] * yz[0];
 }
 
+// What the law adds from the strain x - epsilon_0 to x raised by epsilon_z.
+double loc_contrainte_ajoutee(const gbd_loi& loi, double x, double epsilon_z, double epsilon_0) {
+  return rdm_contrainte_materiau(loi, x + epsilon_z) - rdm_contrainte_materiau(loi, x - epsilon_0);
+}
+
 }  // namespace
 
 double rdm_young_materiau(const gbd_loi& loi, double epsilon) {
@@ -109,21 +114,28 @@ void rdm_contrainte_point_zone(const gbd_zone& zone, const gbd_loi& loi, double 
   }
 }
 
-void rdm_contrainte_equilibre_point_zone(const gbd_zone& zone, const gbd_loi& loi, double epsilon, double& sigma,
-                                         double& delta_sigma, std::array<int, 2>& ier_2, bool controle_bornes) {
+void rdm_contrainte_equilibre_point_zone(const gbd_zone& zone, const gbd_loi& loi, double epsilon_0, double epsilon,
+                                         double& epsilon_loi, double& sigma, double& delta_sigma,
+                                         std::array<int, 2>& ier_2, bool controle_bornes) {
   rdm_contrainte_point_zone(zone, loi, epsilon, sigma, delta_sigma, ier_2, controle_bornes);
-  if (!gbd_zone_loi_est_modifiee(zone) || (controle_bornes && ier_2[0] != 0)) return;
+  epsilon_loi = epsilon;
+  if (controle_bornes && ier_2[0] != 0) return;
+  double rho = 1.0, epsilon_a = 0.0, epsilon_b = 0.0, epsilon_p = 0.0, epsilon_m = 0.0, epsilon_z = 0.0;
+  gbd_zone_lire_modif_loi(zone, rho, epsilon_a, epsilon_b, epsilon_p);
+  gbd_zone_lire_epsilon_m_z(zone, epsilon_m, epsilon_z);
+  if (!gbd_zone_loi_est_modifiee(zone)) {
+    delta_sigma = loc_contrainte_ajoutee(loi, epsilon, epsilon_z, epsilon_0);
+    return;
+  }
   // The copy the solvers integrate: rho sigma(x + epsilon_a) + sigma_c at the
   // strain x of the plane (a tendon not grouted, rho 0, keeps its tension).
   gbd_loi modifiee;
   gbd_loi_copier(modifiee, loi);
   rdm_modifier_loi(zone, modifiee);
-  double rho = 1.0, epsilon_a = 0.0, epsilon_b = 0.0, epsilon_p = 0.0, epsilon_m = 0.0, epsilon_z = 0.0;
-  gbd_zone_lire_modif_loi(zone, rho, epsilon_a, epsilon_b, epsilon_p);
-  gbd_zone_lire_epsilon_m_z(zone, epsilon_m, epsilon_z);
   const double x = epsilon - epsilon_a;
   sigma = rdm_contrainte_materiau(modifiee, x);
-  delta_sigma = rdm_contrainte_materiau(modifiee, x + epsilon_z) - rdm_contrainte_materiau(modifiee, 0.0);
+  delta_sigma = loc_contrainte_ajoutee(modifiee, x, epsilon_z, epsilon_0);
+  epsilon_loi = rho * (x + epsilon_a) + (1.0 - rho) * epsilon_p - epsilon_b;
 }
 
 void rdm_etat_point_zone_fluage(const gbd_loi& loi, const std::array<double, 2>& yz_point, double coefficient_fluage,

@@ -225,10 +225,14 @@ void sc2_contrainte_point_zone(int num_section, int num_zone, int num_etat_lim, 
 // The same under the law the equilibrium integrates for the zone, that of a
 // grouted or tensioned tendon modified by its grouting coefficient and strains
 // (read at epsilon less epsilon_a, the strain of the plane); the law itself for
-// any other zone.
-void sc2_contrainte_equilibre_point_zone(int num_section, int num_zone, int num_etat_lim, double epsilon,
-                                         double& sigma, double& delta_sigma, sc2_ier& ier_2,
-                                         bool controle_bornes = true);
+// any other zone. From the strains epsilon_0 and epsilon of
+// sc2_deformation_point_zone: delta_sigma the stress the plane of this
+// equilibrium adds (over epsilon_0), epsilon_loi the zone's strain under that
+// law (a tendon: rho times its strain grouted plus 1 - rho times its tension's
+// strain, the tension's own strain when it is held in the forces taken off).
+void sc2_contrainte_equilibre_point_zone(int num_section, int num_zone, int num_etat_lim, double epsilon_0,
+                                         double epsilon, double& epsilon_loi, double& sigma, double& delta_sigma,
+                                         sc2_ier& ier_2, bool controle_bornes = true);
 void sc2_contrainte_materiau(int num_materiau, int num_etat_lim, double epsilon, double& sigma, sc2_ier& ier_2);
 // A strain at which the law gives sigma (48000 when none).
 void sc2_deformation_materiau(int num_materiau, int num_etat_lim, double sigma, double& epsilon, sc2_ier& ier_2);

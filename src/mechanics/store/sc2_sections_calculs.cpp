@@ -280,11 +280,16 @@ void sc2_contrainte_point_zone(int num_section, int num_zone, int num_etat_lim, 
                             num_etat_lim, epsilon, sigma, delta_sigma, ier_2, controle_bornes);
 }
 
-void sc2_contrainte_equilibre_point_zone(int num_section, int num_zone, int num_etat_lim, double epsilon,
-                                         double& sigma, double& delta_sigma, sc2_ier& ier_2, bool controle_bornes) {
-  loc_contrainte_point_zone("SC2_Contrainte_Equilibre_Point_Zone", rdm_contrainte_equilibre_point_zone,
-                            num_section, num_zone, num_etat_lim, epsilon, sigma, delta_sigma, ier_2,
-                            controle_bornes);
+void sc2_contrainte_equilibre_point_zone(int num_section, int num_zone, int num_etat_lim, double epsilon_0,
+                                         double epsilon, double& epsilon_loi, double& sigma, double& delta_sigma,
+                                         sc2_ier& ier_2, bool controle_bornes) {
+  epsilon_loi = epsilon;
+  loc_contrainte_point_zone(
+      "SC2_Contrainte_Equilibre_Point_Zone",
+      [&](const gbd_zone& zone, const gbd_loi& loi, double e, double& s, double& ds, sc2_ier& ier, bool bornes) {
+        rdm_contrainte_equilibre_point_zone(zone, loi, epsilon_0, e, epsilon_loi, s, ds, ier, bornes);
+      },
+      num_section, num_zone, num_etat_lim, epsilon, sigma, delta_sigma, ier_2, controle_bornes);
 }
 
 void sc2_contrainte_materiau(int num_materiau, int num_etat_lim, double epsilon, double& sigma, sc2_ier& ier_2) {

@@ -98,12 +98,19 @@ void rdm_contrainte_point_zone(const gbd_zone& zone, const gbd_loi& loi, double 
                                double& delta_sigma, std::array<int, 2>& ier_2, bool controle_bornes = true);
 // The same under the law the equilibrium integrates for the zone: the law
 // modified by the zone's grouting (rdm_modifier_loi), read at the strain of
-// the plane, epsilon - epsilon_a; the difference is the modified law's stress
-// at that strain raised by epsilon_z less its stress at 0. A zone whose law is
-// not modified gets the values of rdm_contrainte_point_zone; the bounds are
-// tested as there, on the law before the change.
-void rdm_contrainte_equilibre_point_zone(const gbd_zone& zone, const gbd_loi& loi, double epsilon, double& sigma,
-                                         double& delta_sigma, std::array<int, 2>& ier_2, bool controle_bornes = true);
+// the plane, x = epsilon - epsilon_a. `epsilon_0` is the part of the strain
+// the plane of this equilibrium brings (rdm_deformation_point_zone): the
+// difference is the law's stress at x raised by epsilon_z less its stress at
+// x - epsilon_0, the stress this plane adds. `epsilon_loi` is the strain of
+// the zone under that law, rho (x + epsilon_a) + (1 - rho) epsilon_p -
+// epsilon_b (a tendon not grouted: its tension's strain; the tension less,
+// under an isostatic prestress held in the forces), which the law's modulus
+// turns into sigma in its elastic range. A zone whose law is not modified
+// gets the stress of rdm_contrainte_point_zone and epsilon as its strain; the
+// bounds are tested as there, on the law before the change.
+void rdm_contrainte_equilibre_point_zone(const gbd_zone& zone, const gbd_loi& loi, double epsilon_0, double epsilon,
+                                         double& epsilon_loi, double& sigma, double& delta_sigma,
+                                         std::array<int, 2>& ier_2, bool controle_bornes = true);
 // Stress of the law at the strain. No failure.
 double rdm_contrainte_materiau(const gbd_loi& loi, double epsilon);
 // First-degree coefficient of the interval holding the strain (0 for degree 0). No failure.

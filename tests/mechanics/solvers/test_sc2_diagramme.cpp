@@ -145,6 +145,23 @@ TEST_F(DiagrammeRectangleArme, ContourSurLaFrontiereAnalytiqueDansLOrdre) {
   EXPECT_LT(xy(0, oppose), xy(0, 0));
 }
 
+// Each point of the contour is a force that the section carries (the
+// equilibrium from the zero plane, bounds enforced, succeeds), within a
+// ten-thousandth of the extents of the boundary's closed form: the drawn
+// diagram never promises more than the section gives.
+TEST_F(DiagrammeRectangleArme, PointsPortesParLaSection) {
+  sc2_matrice xy(2, 100);
+  ASSERT_EQ(tracer(xy), (paire{0, 0}));
+  const std::vector<std::array<double, 2>> f = frontiere();
+  for (int k = 0; k < 100; ++k) {
+    vec3 d{0.0, 0.0, 0.0};
+    paire ier{-1, -1};
+    eff_solliciter_section(true, {xy(0, k), xy(1, k), 0.0}, d, ier);
+    EXPECT_EQ(ier[0], 0) << "point " << k << ": " << xy(0, k) << " " << xy(1, k);
+    EXPECT_LT(distance_relative({xy(0, k), xy(1, k)}, f), 3e-4) << k;
+  }
+}
+
 TEST_F(DiagrammeRectangleArme, QuatrePointsSurLesAxes) {
   sc2_matrice xy(2, 4);
   ASSERT_EQ(tracer(xy), (paire{0, 0}));

@@ -1,0 +1,236 @@
+// The interaction diagram drawn by "JUST ... INTE": the ratio of its legend
+// near the boundary, against capacities in closed form, and the drawing's
+// window, which holds the diagram, the force points and their labels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <numbers>
+#include <sstream>
+
+#include "checks/checks_test.hpp"
+
+namespace {
+
+// A load set POND of GQ forces (N, My) titled F1, F2, ... on section S.
+std::string charges_ponderees(const std::vector<std::array<double, 2>>& efforts) {
+  std::ostringstream s;
+  s << std::setprecision(12) << "SOLL L SECT S TITR 'efforts' REPE BRUT\n  ETAT ELU DURA SITU SERV POND\n";
+  for (std::size_t i = 0; i < efforts.size(); ++i)
+    s << "    EFFO GQ N " << efforts[i][0] << " MY " << efforts[i][1] << " TITR 'F" << i + 1 << "' FIN_EFFO\n";
+  s << "  FIN_ETAT\nFIN_SOLL\nJUST S INTE SOLL L FIN_JUST\n";
+  return s.str();
+}
+
+// What a drawing draws in red (the force marks): its line ends and its texts
+// (anchor, offset, text), in pixels, and its declared size.
+struct marques_rouges {
+  double largeur = 0, hauteur = 0;
+  std::vector<std::array<double, 4>> lignes;
+  struct texte {
+    double x, y, dx, dy;
+    std::string mot;
+  };
+  std::vector<texte> textes;
+};
+
+// The number written as nom='...' in the line (NaN when absent).
+double attribut(const std::string& ligne, const std::string& nom) {
+  std::string motif = " ";
+  motif += nom;
+  motif += "='";
+  const std::size_t p = ligne.find(motif);
+  return p == std::string::npos ? std::nan("") : std::stod(ligne.substr(p + nom.size() + 3));
+}
+
+marques_rouges lire_marques(const std::string& svg) {
+  marques_rouges m;
+  for (const std::string& l : lignes_de(svg)) {
+    if (l.find("<svg ") != std::string::npos) {
+      m.largeur = attribut(l, "width");
+      m.hauteur = attribut(l, "height");
+    }
+    if (l.find("rgb(255,  0,  0)") == std::string::npos) continue;
+    if (l.find("<line") != std::string::npos) {
+      m.lignes.push_back({attribut(l, "x1"), attribut(l, "y1"), attribut(l, "x2"), attribut(l, "y2")});
+    } else if (l.find("<text") != std::string::npos) {
+      const std::size_t a = l.find("> "), b = l.find("</text>");
+      m.textes.push_back(
+          {attribut(l, "x"), attribut(l, "y"), attribut(l, "dx"), attribut(l, "dy"), l.substr(a + 2, b - a - 2)});
+    }
+  }
+  return m;
+}
+
+// The box (pixels) of the first path of the drawing: the diagram's curve.
+std::array<double, 4> boite_du_chemin(const std::string& svg) {
+  const std::size_t debut = svg.find("<path d=\"M");
+  if (debut == std::string::npos) return {0, 0, 0, 0};
+  const std::size_t fin = svg.find('"', debut + 10);
+  std::string points = svg.substr(debut + 10, fin - debut - 10);
+  std::replace(points.begin(), points.end(), 'L', ' ');
+  std::istringstream in(points);
+  std::array<double, 4> b{1e9, -1e9, 1e9, -1e9};
+  for (double x, y; in >> x >> y;) b = {std::min(b[0], x), std::max(b[1], x), std::min(b[2], y), std::max(b[3], y)};
+  return b;
+}
+
+// Every red line end lies in the declared size, and every label whole: its
+// box (10 pixels a character, 12 above the baseline and 4 below) too.
+void verifier_dans_le_dessin(const marques_rouges& m, const std::string& cas) {
+  ASSERT_GT(m.largeur, 0.0) << cas;
+  const auto dedans = [&](double x, double y) { return x >= 0 && x <= m.largeur && y >= 0 && y <= m.hauteur; };
+  for (const auto& l : m.lignes) {
+    EXPECT_TRUE(dedans(l[0], l[1]) && dedans(l[2], l[3]))
+        << cas << ": line " << l[0] << " " << l[1] << " " << l[2] << " " << l[3];
+  }
+  for (const auto& t : m.textes) {
+    const double g = t.x + t.dx, base = t.y + t.dy;
+    EXPECT_TRUE(dedans(g, base - 12) && dedans(g + 10.0 * static_cast<double>(t.mot.size()), base + 4))
+        << cas << ": label " << t.mot << " at " << g << " " << base;
+  }
+}
+
+const std::string donnees = beton_c30 + acier_b500 + poutre_ba();
+
+// "E3", "F12": a letter and a number.
+std::string libelle(char lettre, int numero) {
+  std::string s(1, lettre);
+  s += std::to_string(numero);
+  return s;
+}
+
+}  // namespace
+
+// The ratio (s - d)/s of the legend for forces 0.2 % and 1 % inside and
+// outside the capacity of a column 0.40 x 0.40 with four bars of 25 mm at
+// 0.05 from its sides, along the three rays where that capacity has a closed
+// form (EN 1992-1-1 3.1.7 parabola-rectangle law, n = 2, eps_c2 2 per mil,
+// eps_cu2 3.5 per mil, f_cd = 20 MPa; f_yd = 500 / 1.15 MPa; the bars carry
+// nothing in compression and the concrete is whole around them):
+// - compression: the whole concrete at f_cd, N_c = b h f_cd;
+// - tension: the four bars at f_yd, N_t = 4 A f_yd;
+// - bending at N = 0: the two bottom bars at f_yd balance the block of depth
+//   x = T / (alpha b f_cd), alpha = 1 - r/3, its resultant beta x below the
+//   top, beta = 1 - (1/2 - r^2/12) / alpha, r = eps_c2 / eps_cu2; the top bars
+//   lie in the compressed depth: M = T (h/2 - beta x) + T 0.15.
+// The verdict of each force says on which side it lies; its ratio is above 1
+// inside and below 1 outside, and differs from 1 by at most its relative gap
+// g = |k - 1| / k (the distance to the boundary is at most the gap along the
+// ray), plus 0.1 % for the polygon of 100 points that stands for the curve.
+TEST(JustDiagramme, RapportPresDuBord) {
+  constexpr double b = 0.4, fcd = 20.0, fyd = 500.0 / 1.15, ec2 = 0.002, ecu2 = 0.0035, eud = 0.05;
+  const double a_barre = std::numbers::pi * 0.025 * 0.025 / 4;
+  const double n_c = b * b * fcd;
+  const double n_t = 4 * a_barre * fyd;
+  const double r = ec2 / ecu2, alpha = 1 - r / 3, beta = 1 - (0.5 - r * r / 12) / alpha;
+  const double t = 2 * a_barre * fyd, x = t / (alpha * b * fcd);
+  ASSERT_GT(x, 0.05);                           // the top bars compressed
+  ASSERT_LT(ecu2 * (0.35 - x) / x, eud);        // the bottom bars within their strain
+  ASSERT_GT(ecu2 * (0.35 - x) / x, fyd / 2e5);  // and yielding
+  const double m_rd = t * (b / 2 - beta * x) + t * 0.15;
+
+  struct cas {
+    std::string nom;
+    std::array<double, 2> capacite;  // (N, My)
+  };
+  const std::vector<cas> rayons = {{"compression", {n_c, 0.0}}, {"traction", {-n_t, 0.0}}, {"flexion", {0.0, m_rd}}};
+  const std::vector<double> facteurs = {0.99, 0.998, 1.002, 1.01};
+  std::vector<std::array<double, 2>> efforts;
+  for (const cas& c : rayons)
+    for (const double k : facteurs) efforts.push_back({k * c.capacite[0], k * c.capacite[1]});
+  const std::string colonne =
+      "SECT S TITR 'poteau'\nCONT BETON TITR 'beton' MATE C30\n"
+      "POIN NUME 1 Y -0.2 Z -0.2 NUME 2 Y 0.2 Z -0.2 NUME 3 Y 0.2 Z 0.2 NUME 4 Y -0.2 Z 0.2 FIN_POIN\n"
+      "FERR ACIERS TITR 'aciers' MATE HA DIAM 25\n"
+      "POIN NUME 11 Y -0.15 Z -0.15 NUME 12 Y 0.15 Z -0.15 NUME 13 Y 0.15 Z 0.15 NUME 14 Y -0.15 Z 0.15 FIN_POIN\n"
+      "FIN_FERR\nFIN_CONT\nFIN_SECT\n";
+  const resultat_cas run = executer_vek(beton_c30 + acier_b500 + colonne + charges_ponderees(efforts));
+  ASSERT_EQ(run.statut, 0) << run.console;
+  int e = 0;
+  for (const cas& c : rayons) {
+    for (const double k : facteurs) {
+      ++e;
+      const std::string nom = c.nom + " x " + std::to_string(k);
+      const std::string titre = libelle('F', e);
+      const bool dedans = k < 1.0;
+      EXPECT_TRUE(contient_ligne(run.console, (dedans ? " ==> Equilibre sous :" : " ==> Non Equilibre sous :") + titre))
+          << nom << "\n" << run.console;
+      const std::vector<std::string> ligne = champs_ligne(run.txt, "Diagramme:N/My", libelle('E', e));
+      ASSERT_EQ(ligne.size(), 8u) << nom;
+      const double rapport = std::stod(ligne[7]);
+      const double ecart = std::abs(k - 1.0) / k;
+      if (dedans) {
+        EXPECT_GT(rapport, 1.0) << nom;
+        EXPECT_LE(rapport, 1.0 + ecart + 1e-3) << nom;
+      } else {
+        EXPECT_LT(rapport, 1.0) << nom;
+        EXPECT_GE(rapport, 1.0 - ecart - 1e-3) << nom;
+      }
+    }
+  }
+}
+
+// The window holds the diagram and every force: a force a little beyond the
+// diagram is drawn where it lies (a cross), one far beyond it (a unit slip:
+// N 150 for 150 kN) at the window's edge as an arrow toward it; every mark
+// and every label lies whole inside the drawing, the diagram keeps its
+// scale. The beam carries My 0.170 and N from -0.41 to 3.0.
+TEST(JustDiagramme, FenetreTenantLesEfforts) {
+  struct cas {
+    std::string nom;
+    std::vector<std::array<double, 2>> efforts;
+    int croix;
+    int fleches;
+  };
+  const std::vector<cas> table = {
+      {"dedans et au-dela du diagramme", {{0.0, 0.1}, {0.0, 0.3}, {-0.5, -0.1}}, 3, 0},
+      {"glissement d'unite en compression", {{150.0, 0.1}, {0.0, 0.1}}, 1, 1},
+      {"glissement d'unite en traction", {{-150.0, 0.1}, {0.0, 0.1}}, 1, 1},
+      {"moment lointain des deux signes", {{0.0, 50.0}, {0.0, -50.0}, {1.0, 0.1}}, 1, 2},
+      {"loin en biais", {{1000.0, -1000.0}}, 0, 1},
+  };
+  for (const cas& c : table) {
+    const resultat_cas r = executer_vek(donnees + charges_ponderees(c.efforts));
+    ASSERT_EQ(r.statut, 0) << c.nom << "\n" << r.console;
+    ASSERT_EQ(r.svg.size(), 1u) << c.nom;
+    const std::string& svg = r.svg.begin()->second;
+    EXPECT_EQ(svg.find('*'), std::string::npos) << c.nom;
+    const marques_rouges m = lire_marques(svg);
+    // A cross is two lines, an arrow its shaft and two sides of its head.
+    EXPECT_EQ(m.lignes.size(), static_cast<std::size_t>(2 * c.croix + 3 * c.fleches)) << c.nom;
+    EXPECT_EQ(m.textes.size(), c.efforts.size()) << c.nom;
+    verifier_dans_le_dessin(m, c.nom);
+    // The diagram keeps its scale: a third of the box of the marks, so more
+    // than a quarter of the window (800 x 400) once the margins are added.
+    const std::array<double, 4> courbe = boite_du_chemin(svg);
+    EXPECT_GT(courbe[1] - courbe[0], 800.0 / 4) << c.nom;
+    EXPECT_GT(courbe[3] - courbe[2], 400.0 / 4) << c.nom;
+  }
+}
+
+// Forces drawn at one place get one mark and one label naming them all; the
+// labels of marks close to each other do not overlap.
+TEST(JustDiagramme, ForcesConfondues) {
+  const resultat_cas r =
+      executer_vek(donnees + charges_ponderees({{0.0, 0.1}, {0.5, 0.05}, {0.0, 0.1}, {0.5, 0.05}, {0.0, 0.104}}));
+  ASSERT_EQ(r.statut, 0) << r.console;
+  ASSERT_EQ(r.svg.size(), 1u);
+  const marques_rouges m = lire_marques(r.svg.begin()->second);
+  std::vector<std::string> mots;
+  for (const auto& t : m.textes) mots.push_back(t.mot);
+  EXPECT_EQ(mots, (std::vector<std::string>{"E1, E3", "E2, E4", "E5"}));
+  EXPECT_EQ(m.lignes.size(), 6u);
+  verifier_dans_le_dessin(m, "confondues");
+  // E5 lies a few pixels from E1 and E3: its label is not written over theirs.
+  const auto boite = [](const marques_rouges::texte& t) {
+    return std::array<double, 4>{t.x + t.dx, t.x + t.dx + 10.0 * static_cast<double>(t.mot.size()), t.y + t.dy - 12,
+                                 t.y + t.dy + 4};
+  };
+  const auto a = boite(m.textes[0]), b = boite(m.textes[2]);
+  EXPECT_TRUE(a[1] <= b[0] || b[1] <= a[0] || a[3] <= b[2] || b[3] <= a[2])
+      << a[0] << " " << a[2] << " / " << b[0] << " " << b[2];
+  // The legend keeps one row per force.
+  for (int e = 1; e <= 5; ++e) EXPECT_EQ(champs_ligne(r.txt, "Diagramme:N/My", libelle('E', e)).size(), 8u);
+}
