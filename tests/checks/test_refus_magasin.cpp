@@ -28,6 +28,9 @@
 // | (INTE, checks)                     |                | a console line (checks)                   |
 // | law builders (MATE, through        | 43000 to 43060 | "Loi refusee (...)" and the store's lines |
 // | creer_loi_magasin)                 | 55000 to 55030 | at the law's end, FIN_SITU or FIN_MATE    |
+// | sc2_fixer_param_zone (SECT, a      | 45030          | none: "GROU" above 1073741823 bars is the |
+// | group's area)                      |                | command error "nombre de barres par       |
+// |                                    |                | groupe trop grand > 1073741823"           |
 // | every other call (SECT's zone      | none           | values the command built: a comment at    |
 // | entries, EDIT's reads, frames,     |                | each call says why nothing can be refused |
 // | states, characteristics,           |                |                                           |
@@ -39,8 +42,8 @@
 // just_dime_bp_cable_evidement, just_bp_loi_cable_module_nul,
 // just_bp_materiau_cable_partage, just_bp_cable_hors_beton,
 // just_ba_phase_zone_sans_mere, dime_phase_zone_sans_mere,
-// just_bp_enrobage_bande_mince); here, what vek_refus_magasin makes of each
-// code, with the zone its detail names.
+// just_bp_enrobage_bande_mince, sect_groupe_trop_grand); here, what
+// vek_refus_magasin makes of each code, with the zone its detail names.
 #include <gtest/gtest.h>
 
 #include <string>
