@@ -17,6 +17,9 @@
 #include "materials/vek_classe_situation_materiau.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "mechanics/store/sc2_sections.hpp"
+#include "note/utl_02_ecriture_resu.hpp"
+#include "platform/format.hpp"
+#include "platform/unites.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_options.hpp"
 #include "reader/vek_utilit.hpp"
@@ -172,10 +175,32 @@ bool vek_cables_injectables(const chaine<vek_par_lg_nom>& nom_section, const vek
   return injectables;
 }
 
-void vek_tendre_cables_effort(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_incluse,
-                              const vek_cables_effort& cables) {
+std::vector<sc2_cable_plafonne> vek_tendre_cables_effort(int num_section_sc2, int num_etat_lim_sc2,
+                                                         bool prec_iso_incluse, const vek_cables_effort& cables) {
+  std::vector<sc2_cable_plafonne> plafonnes;
   vek_tendre_cables(num_section_sc2, num_etat_lim_sc2, prec_iso_incluse, cables.les_noms_cables,
-                    cables.les_zones_cables, cables.les_contraintes);
+                    cables.les_zones_cables, cables.les_contraintes, &plafonnes);
+  return plafonnes;
+}
+
+void vek_signaler_cables_plafonnes(const vek_cables_effort& cables, const vek_paire_etat_limite& paire,
+                                   std::span<const sc2_cable_plafonne> plafonnes) {
+  for (const sc2_cable_plafonne& p : plafonnes) {
+    // A tendon of an earlier phase of the chain was reported with its own force.
+    const auto k = static_cast<std::size_t>(
+        std::find(cables.les_zones_cables.begin(), cables.les_zones_cables.end(), p.num_zone) -
+        cables.les_zones_cables.begin());
+    if (k >= cables.les_zones_cables.size()) continue;
+    // Store stresses are positive in compression: the tension is the opposite.
+    const std::string texte = "Attention : Cable " + std::string(cables.les_noms_cables[k].trim()) + " - " +
+                              std::string(paire.label_etat_limite.trim()) + "-" +
+                              std::string(paire.label_situation.trim()) + " : tension " +
+                              std::string(vek_chaine_numerique_double(-p.sigma).trim()) +
+                              " au-dela de la loi, prise a sa deformation elastique ou la loi donne " +
+                              std::string(vek_chaine_numerique_double(-p.sigma_loi).trim());
+    plt_ecrire(plt_unite_console, (fmt_libre() << texte).texte());
+    utl_02_ecrire_note(" " + texte);
+  }
 }
 
 std::optional<double> vek_injecter_cables_retour_etat_0(int num_section_sc2, const vek_cables_effort& cables,
@@ -262,7 +287,8 @@ double vek_rho_cables_injectes_actifs(int num_section_sc2, int num_materiau_cabl
 void vek_etat_permanent_cables(const chaine<vek_par_lg_nom>& nom_section, int num_section_sc2,
                                int num_materiau_beton_sc2, const vek_cables_effort& cables,
                                int num_etat_lim_sc2_permanent, int num_etat_lim_sc2_final,
-                               std::optional<double> rho_injecte, std::string_view titre_effort, bool& erco) {
+                               std::optional<double> rho_injecte, std::string_view titre_effort, bool& erco,
+                               std::vector<sc2_cable_plafonne>* opt_plafonnes) {
   constexpr double rho_non_injecte = 0.0;
   const std::vector<int> les_materiaux = loc_materiaux_cables(num_section_sc2, cables.les_zones_cables);
   std::vector<int> les_materiaux_tries = les_materiaux;
@@ -294,7 +320,7 @@ void vek_etat_permanent_cables(const chaine<vek_par_lg_nom>& nom_section, int nu
     sc2_err_retour_appelant retour;
     sc2_ier ier{0, 0};
     sc2_etat_permanent(num_section_sc2, numero_materiau_cable_cou, num_etat_lim_sc2_permanent, num_etat_lim_sc2_final,
-                       equivalence_retour_etat_0, rho_non_injecte, rho, ier);
+                       equivalence_retour_etat_0, rho_non_injecte, rho, ier, opt_plafonnes);
     if (vek_refus_magasin("Retour etat 0 impossible - etat permanent des cables " + materiau + " sous : " +
                               std::string(sans_blancs_fin(titre_effort)),
                           ier, retour, erco, nom_section))
@@ -316,7 +342,9 @@ vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, cons
   if (nb_tensions > 0) {
     cables = vek_get_cables_effort_p(nom_section, effort_p, message_cables);
     if (!vek_cables_injectables(nom_section, cables, erco)) return vek_issue_equilibre::non_equilibre;
-    vek_tendre_cables_effort(num_section_sc2, permanente.num_etat_lim_sc2, prec_iso_incluse, cables);
+    vek_signaler_cables_plafonnes(
+        cables, permanente,
+        vek_tendre_cables_effort(num_section_sc2, permanente.num_etat_lim_sc2, prec_iso_incluse, cables));
   }
 
   const std::array<double, 3> efforts = options.efforts.value_or(vek_triplet_effort(effort_p));
@@ -335,9 +363,12 @@ vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, cons
       // phases keep the coefficient they carry (without such a chain no
       // active tendon carries one, and the coefficient is 1).
       const std::optional<double> rho_moyen = vek_injecter_cables_retour_etat_0(num_section_sc2, cables, deform_section);
+      std::vector<sc2_cable_plafonne> plafonnes;
       vek_etat_permanent_cables(nom_section, num_section_sc2, num_materiau_sc2, cables, permanente.num_etat_lim_sc2,
-                                paires.finale.num_etat_lim_sc2, rho_moyen, effort_p.m_titre.vue(), erco);
+                                paires.finale.num_etat_lim_sc2, rho_moyen, effort_p.m_titre.vue(), erco,
+                                &plafonnes);
       if (erco) return vek_issue_equilibre::non_equilibre;
+      vek_signaler_cables_plafonnes(cables, paires.finale, plafonnes);
     } else {
       vek_injecter_cables_bp_ec(num_section_sc2, cables, deform_section);
     }

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mechanics/store/sc2_sections.hpp"
 #include "platform/chaine.hpp"
 #include "reader/vek_constantes.hpp"
 
@@ -136,9 +137,20 @@ vek_cables_effort vek_get_cables_effort_p(const chaine<vek_par_lg_nom>& nom_sect
 // Tensioning, grouting, permanent state
 
 // Activates, resets and tensions the tendons with their stresses under the
-// limit-state number (vek_tendre_cables: a tendon already active stops the run).
-void vek_tendre_cables_effort(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_incluse,
-                              const vek_cables_effort& cables);
+// limit-state number (vek_tendre_cables: a tendon already active stops the
+// run); the tendons whose law never gives their stress, which take the
+// elastic strain of that stress instead.
+std::vector<sc2_cable_plafonne> vek_tendre_cables_effort(int num_section_sc2, int num_etat_lim_sc2,
+                                                         bool prec_iso_incluse, const vek_cables_effort& cables);
+
+// For each tendon of the force among `plafonnes` (its law, of the pair, never
+// gives the stress asked), the console line and the note line " Attention :
+// Cable " + name + " - " + limit state + "-" + situation + " : tension " + the
+// tension + " au-dela de la loi, prise a sa deformation elastique ou la loi
+// donne " + the law's stress there (the law's top for an elastic then plastic
+// law), tensions positive.
+void vek_signaler_cables_plafonnes(const vek_cables_effort& cables, const vek_paire_etat_limite& paire,
+                                   std::span<const sc2_cable_plafonne> plafonnes);
 
 // Grouting bonds a tendon to the concrete around it: an external tendon (no
 // concrete around it, vek_lieu_precontrainte_exterieure) given a coefficient
@@ -183,18 +195,21 @@ double vek_rho_cables_injectes_actifs(int num_section_sc2, int num_materiau_cabl
 // rho_injecte for the grouted ones (sc2_etat_permanent). Without rho_injecte
 // (the force grouted no tendon, so that its mean coefficient is undefined),
 // the grouted tendons of each material keep the coefficient they carry
-// (vek_rho_cables_injectes_actifs). The store takes every active zone of the
-// material for a tendon: a material that an active zone other than a tendon
-// group also has is the command error "Retour etat 0 impossible - le
-// materiau M du cable C1 point 6 est aussi celui de la zone Z"; a ratio the
-// moduli cannot give, and a refusal of the store (a strain of the host
-// concrete at a tendon beyond its law's bounds), are command errors too
-// (erco; titre_effort names the permanent force). Nothing more is done after
-// a command error.
+// (vek_rho_cables_injectes_actifs). A tendon whose final law never gives the
+// stress of its isostatic strain under the permanent law takes the elastic
+// strain of that stress, and is added to *opt_plafonnes when given. The store
+// takes every active zone of the material for a tendon: a material that an
+// active zone other than a tendon group also has is the command error
+// "Retour etat 0 impossible - le materiau M du cable C1 point 6 est aussi
+// celui de la zone Z"; a ratio the moduli cannot give, and a refusal of the
+// store (a strain of the host concrete at a tendon beyond its law's bounds),
+// are command errors too (erco; titre_effort names the permanent force).
+// Nothing more is done after a command error.
 void vek_etat_permanent_cables(const chaine<vek_par_lg_nom>& nom_section, int num_section_sc2,
                                int num_materiau_beton_sc2, const vek_cables_effort& cables,
                                int num_etat_lim_sc2_permanent, int num_etat_lim_sc2_final,
-                               std::optional<double> rho_injecte, std::string_view titre_effort, bool& erco);
+                               std::optional<double> rho_injecte, std::string_view titre_effort, bool& erco,
+                               std::vector<sc2_cable_plafonne>* opt_plafonnes = nullptr);
 
 // ---------------------------------------------------------------------------
 // The permanent step of a force
@@ -227,9 +242,12 @@ struct vek_options_etape_permanente {
 // num_materiau_sc2, the store number of the section's main material (the
 // grouted tendons of a material take the mean coefficient of the force's
 // grouted tendons or, when the force grouts none, the coefficient they
-// already carry). deform_section gets the plane; the outcome of the
-// equilibrium is returned (nothing grouted unless it is `equilibre`). A
-// command error (erco: an external tendon given a coefficient, before
+// already carry). A tendon whose law never gives its tension (in the
+// permanent pair, or in the final pair for the permanent state) takes the
+// elastic strain of that tension, and a console and a note line say so
+// (vek_signaler_cables_plafonnes). deform_section gets the plane; the outcome
+// of the equilibrium is returned (nothing grouted unless it is `equilibre`).
+// A command error (erco: an external tendon given a coefficient, before
 // anything is done; a store refusal of the equilibrium or of the permanent
 // state) returns `non_equilibre`. Tensions and tendon zones of different
 // counts are the internal impossibility message_cables.

@@ -29,7 +29,7 @@ constexpr loc_motif loc_motifs[] = {
     {err_e_sx_nul, "rigidite axiale E.S nulle", false},
     {err_pts_cable, "zone de cable sans un point unique", true},
     {err_non_loi_cable, "loi du cable absente pour cet etat limite", false},
-    {err_module_cable, "module nul de la loi du cable en deformation nulle", false},
+    {err_module_cable, "module de la loi du cable non positif en deformation nulle", false},
     {err_non_cable, "aucun cable actif de ce materiau", false},
     {err_cable_inactif, "cable inactif", false},
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "containers/uef_classe_vector.hpp"
+#include "mechanics/store/sc2_sections.hpp"
 #include "section/vek_classe_nom.hpp"
 #include "section/vek_gestion_zone.hpp"
 #include "shear/cis_classe_morphologie_section.hpp"
@@ -234,10 +235,15 @@ void vek_activer_recursivement_zones_phase(
 // "Cable deja tendu dans une phase precedente : " and its group's name; once
 // every tendon has been examined, such an error stops the run (vek_arret,
 // exit 1) with nothing tensioned. Otherwise each tendon is activated alone
-// with the own initial plane (0, 0, 0), then all are reset and tensioned.
+// with the own initial plane (0, 0, 0), then all are reset and tensioned. A
+// tendon whose law never gives its stress takes the elastic strain of that
+// stress and is added to *opt_plafonnes when given; one whose law has no
+// positive modulus at zero strain either is the command error "Tension
+// impossible - cable " and its name, and the run stops (vek_arret).
 void vek_tendre_cables(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_incluse,
                        std::span<const vek_nom_32> les_noms_cables, std::span<const int> les_zones_cables,
-                       std::span<const double> les_contraintes);
+                       std::span<const double> les_contraintes,
+                       std::vector<sc2_cable_plafonne>* opt_plafonnes = nullptr);
 // The chain of section states that leads to no_etat_courant, from the state
 // without father (les_numeros_etats_peres(k) < 1) to no_etat_courant; state
 // numbers run from 1 to the size of the father table ("VEK_Suite_etats : Cas

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <string>
 
+#include "mechanics/store/sc2_err_erreurs.hpp"
 #include "mechanics/store/sc2_sections.hpp"
 #include "platform/format.hpp"
 #include "platform/unites.hpp"
 #include "reader/vek_erreurs.hpp"
+#include "reader/vek_utilit.hpp"
 #include "section/vek_element_liste.hpp"
 #include "section/vek_gestion_section.hpp"
 
@@ -134,7 +136,7 @@ void vek_activer_recursivement_zones_phase(const vek_nom_32& nom_section, bool r
 
 void vek_tendre_cables(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_incluse,
                        std::span<const vek_nom_32> les_noms_cables, std::span<const int> les_zones_cables,
-                       std::span<const double> les_contraintes) {
+                       std::span<const double> les_contraintes, std::vector<sc2_cable_plafonne>* opt_plafonnes) {
   vek_assert(les_noms_cables.size() == les_zones_cables.size(), "VEK_Tendre_cables : Cas impossible");
   bool erco = false;
   for (std::size_t k = 0; k < les_zones_cables.size(); ++k) {
@@ -150,7 +152,22 @@ void vek_tendre_cables(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_
   if (erco) vek_arret();
   sc2_ier ier{};
   sc2_reinitialiser_cable(num_section_sc2, les_zones_cables, ier);
-  sc2_tendre_cable(num_section_sc2, num_etat_lim_sc2, prec_iso_incluse, les_zones_cables, les_contraintes, ier);
+  sc2_err_retour_appelant retour;
+  sc2_tendre_cable(num_section_sc2, num_etat_lim_sc2, prec_iso_incluse, les_zones_cables, les_contraintes, ier,
+                   opt_plafonnes);
+  if (ier[0] == err_non_epsilon) {
+    // A stress beyond the law's reach, and no elastic strain to take instead.
+    const auto k = static_cast<std::size_t>(
+        std::find(les_zones_cables.begin(), les_zones_cables.end(), ier[1]) - les_zones_cables.begin());
+    vek_assert(k < les_zones_cables.size(), "VEK_Tendre_cables : Cas impossible");
+    vek_erreur_commande("Tension impossible - cable " + std::string(les_noms_cables[k].trim()) +
+                            " : aucune deformation de sa loi ne donne la tension " +
+                            std::string(vek_chaine_numerique_double(-les_contraintes[k]).trim()) +
+                            " et son module a l'origine n'est pas positif",
+                        erco);
+    vek_arret();
+  }
+  retour.appliquer_arret();
 }
 
 std::vector<int> vek_suite_etats(std::span<const int> les_numeros_etats_peres, int no_etat_courant) {

@@ -14,12 +14,16 @@
 // |                                    |                | before anything of the force is done      |
 // |                                    | others         | none: tendon active, host active          |
 // | sc2_etat_permanent (steps)         | 47010, 43060   | none: an external tendon has no host      |
-// |                                    | 54040          | "Retour etat 0 impossible - module nul"   |
+// |                                    | 54040          | "Retour etat 0 impossible - module nul    |
+// |                                    |                | du cable C point n ..." before the call;  |
+// |                                    |                | a negative slope: the refusal below       |
 // |                                    | 54020          | "... - le materiau M du cable ..."        |
 // |                                    | 48010, 48020   | "... - etat permanent des cables ..."     |
-// |                                    | 48000          | the tensioning's fallback                 |
-// | sc2_tendre_cable                   | 48000          | the tensioning's fallback                 |
-// | (vek_tendre_cables)                |                |                                           |
+// |                                    | 48000          | none: with a positive modulus (54040      |
+// |                                    |                | first) a stress out of reach takes the    |
+// |                                    |                | elastic strain                            |
+// | sc2_tendre_cable                   | 48000          | "Tension impossible - cable ..." (a law   |
+// | (vek_tendre_cables)                |                | without positive modulus at 0)            |
 // | sc2_contrainte_point_zone          | 48010, 48020   | the point exceeds the law's limit         |
 // | (coating zone)                     |                | (bullets), never an error                 |
 // | sc2_dimensionner                   | 53010, 53020   | the sizing's failures, handed back        |
@@ -87,11 +91,11 @@ TEST(RefusMagasin, ChaqueCodeDevientUneErreurDeCommande) {
         "      - Retour etat 0 impossible - etat permanent des cables T15S sous : G + P : deformation sous la borne "
         "inferieure de la loi (zone BETON)",
         "      -  Erreur dans Procedure :RDM_Contrainte_Point_Zone", "      -  Erreur : ERR_EPSILON_MIN"}},
-      {"sc2_etat_permanent, module nul", err_module_cable, false, "SC2_Etat_Permanent",
+      {"sc2_etat_permanent, module non positif", err_module_cable, false, "SC2_Etat_Permanent",
        "Retour etat 0 impossible - etat permanent des cables T15S sous : G + P",
        {" Erreur de commande :",
-        "      - Retour etat 0 impossible - etat permanent des cables T15S sous : G + P : module nul de la loi du "
-        "cable en deformation nulle",
+        "      - Retour etat 0 impossible - etat permanent des cables T15S sous : G + P : module de la loi du "
+        "cable non positif en deformation nulle",
         "      -  Erreur dans Procedure :SC2_Etat_Permanent", "      -  Erreur : ERR_MODULE_CABLE"}},
       {"sc2_dimensionner, zone sans surface", err_surface_zone, true, "LOC_Surface_Zones",
        "Dimensionnement impossible sous : L",

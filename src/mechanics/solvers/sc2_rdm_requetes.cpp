@@ -35,7 +35,7 @@ double rdm_young_materiau(const gbd_loi& loi, double epsilon) {
   return loi.coeffs(1, rdm_intervalle(epsilon, loi.epsilons) - 1);
 }
 
-void rdm_deformation_materiau(const gbd_loi& loi, double sigma, double& epsilon, std::array<int, 2>& ier_2) {
+bool rdm_chercher_deformation_materiau(const gbd_loi& loi, double sigma, double& epsilon) {
   const int k = gbd_loi_nbre_interv(loi);
   const int lignes = loi.coeffs.lignes();
   std::vector<double> poly(static_cast<std::size_t>(lignes));
@@ -68,14 +68,15 @@ void rdm_deformation_materiau(const gbd_loi& loi, double sigma, double& epsilon,
     if (!trouve || std::abs(candidat) < std::abs(meilleur)) meilleur = candidat;
     trouve = true;
   }
-  if (!trouve) {
-    epsilon = 0.0;
-    ier_2 = {err_non_epsilon, 0};
-    err_traiter("RDM_Deformation_Materiau", ier_2);
-    return;
-  }
-  epsilon = meilleur;
+  epsilon = trouve ? meilleur : 0.0;
+  return trouve;
+}
+
+void rdm_deformation_materiau(const gbd_loi& loi, double sigma, double& epsilon, std::array<int, 2>& ier_2) {
   ier_2 = {0, 0};
+  if (rdm_chercher_deformation_materiau(loi, sigma, epsilon)) return;
+  ier_2 = {err_non_epsilon, 0};
+  err_traiter("RDM_Deformation_Materiau", ier_2);
 }
 
 void rdm_deformation_point_zone(const gbd_section& pt_section, const gbd_zone& pt_zone,

@@ -121,6 +121,14 @@ bool loc_est_toleree(std::string_view nom, int code) {
   });
 }
 
+// The stop of print-and-stop mode: the procedure that stops the run and the
+// name of the first error of the call on the console, then the end of the run.
+[[noreturn]] void loc_arreter(std::string_view nom_procedure, std::string_view nom_erreur) {
+  plt_ecrire(plt_unite_console, (fmt_libre() << " Erreur dans Procedure :" << nom_procedure).texte());
+  plt_ecrire(plt_unite_console, (fmt_libre() << " Erreur : " << nom_erreur).texte());
+  plt_arreter(1);
+}
+
 }  // namespace
 
 void sc2_err_effacer() { glob_nbre_messages = 0; }
@@ -156,6 +164,10 @@ std::array<std::string, 2> sc2_err_retour_appelant::lignes() const {
   return {" Erreur dans Procedure :" + procedure, " Erreur : " + erreur};
 }
 
+void sc2_err_retour_appelant::appliquer_arret() const {
+  if (m_arret && glob_afficher_erreur_et_arreter) loc_arreter(m_procedure, m_erreur);
+}
+
 void err_traiter(std::string_view nom_procedure, int& ier) {
   if (ier == 0) return;  // nothing to record, nothing to stop for
   if (glob_nbre_messages < glob_max_mess) {
@@ -170,13 +182,10 @@ void err_traiter(std::string_view nom_procedure, int& ier) {
     return;
   }
   if (!glob_afficher_erreur_et_arreter) return;
-  // The console names the procedure that stops the run and the first error of the call.
   chaine<err_longueur_nom_procedure> nom_premier;
   chaine<50> nom_erreur;
   sc2_err_consulter(1, nom_premier.mutable_vue(), nom_erreur.mutable_vue());
-  plt_ecrire(plt_unite_console, (fmt_libre() << " Erreur dans Procedure :" << nom_procedure).texte());
-  plt_ecrire(plt_unite_console, (fmt_libre() << " Erreur : " << nom_erreur.vue()).texte());
-  plt_arreter(1);
+  loc_arreter(nom_procedure, nom_erreur.vue());
 }
 
 void err_traiter(std::string_view nom_procedure, std::array<int, 2>& ier) { err_traiter(nom_procedure, ier[0]); }

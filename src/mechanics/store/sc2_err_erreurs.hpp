@@ -120,6 +120,9 @@ class sc2_err_retour_appelant {
   std::array<std::string, 2> lignes() const;
   // Called by err_traiter for an error that would stop the run.
   void noter_arret(std::string_view nom_procedure);
+  // Ends the run as the kept stop would have, in print-and-stop mode: for a
+  // caller that takes back only some errors and lets the others stop.
+  void appliquer_arret() const;
 
  private:
   sc2_err_retour_appelant* m_englobant;

@@ -22,6 +22,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "mechanics/store/sc2_matrice.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
@@ -189,12 +190,26 @@ void sc2_dimensionner(int num_section, std::span<const int> tab_num_etat_lim, st
 
 // ---- Tendons (a scatter zone of one point inside the zone of its duct)
 
+// A tendon whose law never gives the stress asked of it (a stress beyond the
+// law's top): the tendon takes instead the elastic strain of that stress, the
+// stress over the law's modulus at zero strain, where the law gives sigma_loi
+// (its top, for a law that is elastic then plastic).
+struct sc2_cable_plafonne {
+  int num_zone = 0;
+  double sigma = 0.0;      // the stress asked
+  double sigma_loi = 0.0;  // the stress of the law at the elastic strain
+};
+
 // Tensions each listed tendon to its stress: activates the zone, finds the
 // strain e of its law (num_etat_lim) giving the stress, and sets the law
 // modification (0, e, e or 0 with prec_iso_incluse false, e) and the tendon
-// strains (e, 0). The tendons before a failing one keep their new state.
+// strains (e, 0). A stress beyond the law's reach gives e the elastic strain
+// of that stress, and the tendon is added to *opt_plafonnes when given; a law
+// without a positive modulus at zero strain then has no such strain: (48000,
+// zone). The tendons before a failing one keep their new state.
 void sc2_tendre_cable(int num_section, int num_etat_lim, bool prec_iso_incluse, std::span<const int> num_zones_cables,
-                      std::span<const double> tab_sigma, sc2_ier& ier_2);
+                      std::span<const double> tab_sigma, sc2_ier& ier_2,
+                      std::vector<sc2_cable_plafonne>* opt_plafonnes = nullptr);
 // Resets each listed tendon: law modification (0, 0, 0, 0), tendon strains (0, 0).
 void sc2_reinitialiser_cable(int num_section, std::span<const int> num_zones_cables, sc2_ier& ier_2);
 // Grouts an active tendon at the section plane by the return to state 0:
@@ -207,9 +222,13 @@ void sc2_injecter_cable_methode_bp_ec(int num_section, int num_zone_cable, doubl
                                       std::span<const double> deform_section, sc2_ier& ier_2);
 // Permanent state of every active tendon of the material, from its permanent
 // and final laws and the modular ratio n; the host's stress at an external
-// tendon (no mother zone, or a mother without material) is 0.
+// tendon (no mother zone, or a mother without material) is 0. epsilon_b
+// becomes the strain at which the final law gives the permanent law's stress
+// at the old epsilon_b; beyond the final law's reach, the elastic strain of
+// that stress, the tendon being added to *opt_plafonnes when given.
 void sc2_etat_permanent(int num_section, int num_materiau, int num_el_perm, int num_el_final, double n,
-                        double rho_non_injecte, double rho_injecte, sc2_ier& ier_2);
+                        double rho_non_injecte, double rho_injecte, sc2_ier& ier_2,
+                        std::vector<sc2_cable_plafonne>* opt_plafonnes = nullptr);
 
 // ---- Point and material queries
 

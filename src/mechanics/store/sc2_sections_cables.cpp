@@ -36,6 +36,26 @@ gbd_loi* loc_loi_cable(int num_materiau, int num_etat_lim, sc2_ier& ier_2) {
   return loi;
 }
 
+// The strain at which the tendon's law gives sigma. Beyond the law's reach,
+// the elastic strain of sigma, over the law's modulus at zero strain (the
+// modulus of the permanent state), recorded in *opt_plafonnes when given;
+// false when that modulus is not positive or sigma, the strain or its stress
+// not finite, so that no strain stands for sigma.
+bool loc_deformation_cable(const gbd_loi& loi, double sigma, int num_zone, double& epsilon,
+                           std::vector<sc2_cable_plafonne>* opt_plafonnes) {
+  epsilon = 0.0;
+  if (!std::isfinite(sigma)) return false;
+  if (rdm_chercher_deformation_materiau(loi, sigma, epsilon)) return true;
+  const double module = rdm_young_materiau(loi, 0.0);
+  if (!(module > 0.0)) return false;
+  const double elastique = sigma / module;
+  const double sigma_loi = rdm_contrainte_materiau(loi, elastique);
+  if (!std::isfinite(elastique) || !std::isfinite(sigma_loi)) return false;
+  epsilon = elastique;
+  if (opt_plafonnes != nullptr) opt_plafonnes->push_back({num_zone, sigma, sigma_loi});
+  return true;
+}
+
 // How a grouting sets the tendon's state from its own and the section strain e0 at its point.
 enum class loc_methode { retour_etat_zero, bp_ec };
 
@@ -77,7 +97,7 @@ void loc_injecter(int num_section, int num_zone_cable, loc_methode methode, doub
 // New state of one active tendon in the permanent state (laws Lp, Lf of modulus e at zero strain).
 void loc_etat_permanent_cable(gbd_section& section, gbd_zone& cable, const gbd_loi& loi_perm, const gbd_loi& loi_finale,
                               double e_finale, int num_el_perm, double n, double rho_non_injecte, double rho_injecte,
-                              sc2_ier& ier_2) {
+                              sc2_ier& ier_2, std::vector<sc2_cable_plafonne>* opt_plafonnes) {
   if (gbd_zone_nbre_points(cable) != 1) {
     ier_2 = {err_pts_cable, gbd_zone_num_zone(cable)};
     return;
@@ -102,8 +122,8 @@ void loc_etat_permanent_cable(gbd_section& section, gbd_zone& cable, const gbd_l
   }
   const double epsilon_a = (s1 - n * s2) / e_finale;
   double epsilon_b = 0.0;
-  rdm_deformation_materiau(loi_finale, rdm_contrainte_materiau(loi_perm, etat.epsilon_b), epsilon_b, ier_2);
-  if (ier_2[0] != 0) {
+  if (!loc_deformation_cable(loi_finale, rdm_contrainte_materiau(loi_perm, etat.epsilon_b), gbd_zone_num_zone(cable),
+                             epsilon_b, opt_plafonnes)) {
     ier_2 = {err_non_epsilon, gbd_zone_num_zone(cable)};
     return;
   }
@@ -113,7 +133,8 @@ void loc_etat_permanent_cable(gbd_section& section, gbd_zone& cable, const gbd_l
 }  // namespace
 
 void sc2_tendre_cable(int num_section, int num_etat_lim, bool prec_iso_incluse, std::span<const int> num_zones_cables,
-                      std::span<const double> tab_sigma, sc2_ier& ier_2) {
+                      std::span<const double> tab_sigma, sc2_ier& ier_2,
+                      std::vector<sc2_cable_plafonne>* opt_plafonnes) {
   sc2_int_sur_section(num_section, "SC2_Tendre_Cable", ier_2, [&](gbd_section& section) {
     if (num_zones_cables.size() != tab_sigma.size()) {
       ier_2 = {err_dim_tab, static_cast<int>(num_zones_cables.size())};
@@ -132,8 +153,7 @@ void sc2_tendre_cable(int num_section, int num_etat_lim, bool prec_iso_incluse, 
       const gbd_loi* loi = loc_loi_cable(gbd_zone_num_materiau(*cable), num_etat_lim, ier_2);
       if (loi == nullptr) return;
       double e = 0.0;
-      rdm_deformation_materiau(*loi, tab_sigma[i], e, ier_2);
-      if (ier_2[0] != 0) {
+      if (!loc_deformation_cable(*loi, tab_sigma[i], num_zone, e, opt_plafonnes)) {
         ier_2 = {err_non_epsilon, num_zone};
         return;
       }
@@ -164,15 +184,18 @@ void sc2_injecter_cable_methode_bp_ec(int num_section, int num_zone_cable, doubl
 }
 
 void sc2_etat_permanent(int num_section, int num_materiau, int num_el_perm, int num_el_final, double n,
-                        double rho_non_injecte, double rho_injecte, sc2_ier& ier_2) {
+                        double rho_non_injecte, double rho_injecte, sc2_ier& ier_2,
+                        std::vector<sc2_cable_plafonne>* opt_plafonnes) {
   sc2_int_sur_section(num_section, "SC2_Etat_Permanent", ier_2, [&](gbd_section& section) {
     const gbd_loi* loi_perm = loc_loi_cable(num_materiau, num_el_perm, ier_2);
     if (loi_perm == nullptr) return;
     const gbd_loi* loi_finale = loc_loi_cable(num_materiau, num_el_final, ier_2);
     if (loi_finale == nullptr) return;
-    // The strains come out divided by the final law's modulus at zero strain.
+    // The strains come out divided by the final law's modulus at zero strain,
+    // which must be positive (so that the elastic strain of a stress beyond
+    // the law's reach exists).
     const double e_finale = rdm_young_materiau(*loi_finale, 0.0);
-    if (e_finale == 0.0 || !std::isfinite(e_finale)) {
+    if (!(e_finale > 0.0) || !std::isfinite(e_finale)) {
       ier_2 = {err_module_cable, num_materiau};
       return;
     }
@@ -189,7 +212,7 @@ void sc2_etat_permanent(int num_section, int num_materiau, int num_el_perm, int 
     }
     for (gbd_zone* cable : cables) {
       loc_etat_permanent_cable(section, *cable, *loi_perm, *loi_finale, e_finale, num_el_perm, n, rho_non_injecte,
-                               rho_injecte, ier_2);
+                               rho_injecte, ier_2, opt_plafonnes);
       if (ier_2[0] != 0) return;
     }
   });

@@ -115,7 +115,11 @@ void rdm_contrainte_equilibre_point_zone(const gbd_zone& zone, const gbd_loi& lo
 double rdm_contrainte_materiau(const gbd_loi& loi, double epsilon);
 // First-degree coefficient of the interval holding the strain (0 for degree 0). No failure.
 double rdm_young_materiau(const gbd_loi& loi, double epsilon);
-// A strain at which the law gives `sigma`; (48000, 0) reported under "RDM_Deformation_Materiau".
+// The strain nearest to zero at which the law gives `sigma` (the law's own
+// strain bounds play no part); false, with epsilon 0 and nothing recorded,
+// when no strain gives it.
+bool rdm_chercher_deformation_materiau(const gbd_loi& loi, double sigma, double& epsilon);
+// The same; (48000, 0) reported under "RDM_Deformation_Materiau" when no strain gives `sigma`.
 void rdm_deformation_materiau(const gbd_loi& loi, double sigma, double& epsilon, std::array<int, 2>& ier_2);
 // Creep state at a point for the permanent and final planes. No failure.
 void rdm_etat_point_zone_fluage(const gbd_loi& loi, const std::array<double, 2>& yz_point, double coefficient_fluage,

@@ -56,6 +56,19 @@ TEST(RdmInverse, ContrainteJamaisAtteinte) {
   EXPECT_EQ(pile_noms(), std::vector<std::string>{"RDM_Deformation_Materiau"});
 }
 
+TEST(RdmInverse, RechercheSansErreur) {
+  // The search alone: the same strain where one exists, false and nothing recorded where none does.
+  sc2_err_effacer();
+  const gbd_loi l = vers_gbd(parabole_rectangle(20.0, 0.002));
+  double e = 99.0;
+  EXPECT_TRUE(rdm_chercher_deformation_materiau(l, 10.0, e));
+  EXPECT_NEAR(e, 0.002 * (1.0 - 1.0 / std::sqrt(2.0)), 1e-15);
+  e = 99.0;
+  EXPECT_FALSE(rdm_chercher_deformation_materiau(l, 25.0, e));
+  EXPECT_EQ(e, 0.0);
+  EXPECT_EQ(sc2_err_nbre_messages(), 0);
+}
+
 TEST(RdmInverse, ModuleDuPremierDegre) {
   // The first-degree coefficient of the interval, whatever the strain within it; 0 for degree 0.
   const gbd_loi l = vers_gbd(parabole_rectangle(20.0, 0.002));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -87,9 +88,56 @@ TEST_F(Cables, TensionRefusee) {
   sc2_tendre_cable(1, 1030, false, vi{5}, vd{1.0}, ier);
   EXPECT_EQ(ier, (paire{err_non_loi_cable, 3}));
   EXPECT_EQ(pile_noms(), (std::vector<std::string>{"GBD_LOI_LST_Chercher", "SC2_Tendre_Cable"}));
-  sc2_tendre_cable(1, 1020, false, vi{5}, vd{1.0}, ier);
-  EXPECT_EQ(ier, (paire{err_non_epsilon, 5}));
-  EXPECT_EQ(pile_noms(), (std::vector<std::string>{"RDM_Deformation_Materiau", "SC2_Tendre_Cable"}));
+}
+
+TEST_F(Cables, TensionAuDelaDeLaLoi) {
+  // An elastic then plastic law of top fpd = 1640 / 1.15 = 1426.1: a tension of 1450 (stresses positive in
+  // compression) takes its elastic strain -1450 / Ep, where the law gives -fpd; 1000 is on the elastic branch.
+  const double fpd = 1640.0 / 1.15;
+  creer_loi(3, 1020, acier_palier(ep, fpd).starts, acier_palier(ep, fpd).colonnes);
+  paire ier{};
+  std::vector<sc2_cable_plafonne> plafonnes;
+  sc2_tendre_cable(1, 1020, true, vi{5, 6}, vd{-1450.0, -1000.0}, ier, &plafonnes);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  EXPECT_EQ(sc2_err_nbre_messages(), 0);
+  ASSERT_EQ(plafonnes.size(), 1u);
+  EXPECT_EQ(plafonnes[0].num_zone, 5);
+  EXPECT_EQ(plafonnes[0].sigma, -1450.0);
+  EXPECT_DOUBLE_EQ(plafonnes[0].sigma_loi, -fpd);
+  for (const auto& [zone, e] : {std::pair{5, -1450.0 / ep}, std::pair{6, -1000.0 / ep}}) {
+    const std::array<double, 6> s = etat(zone);
+    for (int k = 1; k <= 4; ++k) EXPECT_DOUBLE_EQ(s[static_cast<std::size_t>(k)], e) << zone << " " << k;
+  }
+  // Without the list, the same strains.
+  sc2_tendre_cable(1, 1020, false, vi{5}, vd{-1450.0}, ier);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  EXPECT_DOUBLE_EQ(etat(5)[4], -1450.0 / ep);
+}
+
+TEST_F(Cables, TensionSansDeformationElastique) {
+  // No strain stands for the stress: a law that never gives it and has no positive modulus at zero strain
+  // to take the elastic strain with, or a stress that is not finite (even on a law that has that modulus).
+  struct cas {
+    const char* nom;
+    indep::loi loi;
+    double sigma;
+  };
+  const double fpd = 1000.0, ey = fpd / ep;
+  for (const cas& c : {
+           cas{"contrainte nulle partout", {{0.0}, {{0.0}}}, -1450.0},
+           cas{"module negatif", {{-1.0, -ey, ey}, {{fpd, 0.0}, {0.0, -ep}, {-fpd, 0.0}}}, -1450.0},
+           cas{"contrainte infinie", acier_palier(ep, fpd), -std::numeric_limits<double>::infinity()},
+           cas{"contrainte NaN", acier_palier(ep, fpd), std::numeric_limits<double>::quiet_NaN()},
+       }) {
+    SetUp();  // a fresh library: the law is made anew
+    creer_loi(3, 1020, c.loi.starts, c.loi.colonnes);
+    paire ier{};
+    std::vector<sc2_cable_plafonne> plafonnes;
+    sc2_tendre_cable(1, 1020, false, vi{6, 5}, vd{0.0, c.sigma}, ier, &plafonnes);
+    EXPECT_EQ(ier, (paire{err_non_epsilon, 5})) << c.nom;
+    EXPECT_EQ(pile_noms(), std::vector<std::string>{"SC2_Tendre_Cable"}) << c.nom;
+    EXPECT_TRUE(plafonnes.empty()) << c.nom;
+  }
 }
 
 TEST_F(Cables, ReinitialisationJusquAuPremierAbsent) {
@@ -204,6 +252,24 @@ TEST_F(Cables, EtatPermanentCablesExterieurs) {
   }
 }
 
+TEST_F(Cables, EtatPermanentAuDelaDeLaLoiFinale) {
+  // Tendons 5 and 6 tensioned to 1200 and 900 with the isostatic prestress (epsilon_b = e) under the linear
+  // law; the final law is elastic (Ef) up to 1000 then flat: Lp(eb) = 1200 is beyond its reach, so eb
+  // becomes the elastic strain 1200 / Ef, where the final law gives 1000; 900 inverts to 900 / Ef.
+  creer_loi(3, 1008, acier_palier(ef, 1000.0).starts, acier_palier(ef, 1000.0).colonnes);
+  paire ier{};
+  sc2_tendre_cable(1, el_perm, true, vi{5, 6}, vd{1200.0, 900.0}, ier);
+  std::vector<sc2_cable_plafonne> plafonnes;
+  sc2_etat_permanent(1, 3, el_perm, 1008, 6.5, 0.0, 1.0, ier, &plafonnes);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  ASSERT_EQ(plafonnes.size(), 1u);
+  EXPECT_EQ(plafonnes[0].num_zone, 5);
+  EXPECT_DOUBLE_EQ(plafonnes[0].sigma, 1200.0);
+  EXPECT_DOUBLE_EQ(plafonnes[0].sigma_loi, 1000.0);
+  EXPECT_DOUBLE_EQ(etat(5)[2], 1200.0 / ef);
+  EXPECT_DOUBLE_EQ(etat(6)[2], 900.0 / ef);
+}
+
 TEST_F(Cables, EtatPermanentRefuse) {
   paire ier{};
   sc2_etat_permanent(1, 3, el_perm, el_final, 6.0, 0.3, 0.9, ier);
@@ -214,6 +280,9 @@ TEST_F(Cables, EtatPermanentRefuse) {
   sc2_etat_permanent(1, 3, el_perm, 1006, 6.0, 0.3, 0.9, ier);
   EXPECT_EQ(ier, (paire{err_module_cable, 3}));
   EXPECT_EQ(pile_noms(), std::vector<std::string>{"SC2_Etat_Permanent"});
+  creer_loi(3, 1007, {0.0}, {{0.0, -ef}});  // a modulus that is not positive
+  sc2_etat_permanent(1, 3, el_perm, 1007, 6.0, 0.3, 0.9, ier);
+  EXPECT_EQ(ier, (paire{err_module_cable, 3}));
 }
 
 }  // namespace

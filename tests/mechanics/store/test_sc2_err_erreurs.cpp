@@ -225,4 +225,32 @@ TEST_F(PileErreurs, LignesDuRetourAppelant) {
   EXPECT_EQ(sans_blancs_fin(retour.lignes()[1]), " Erreur : ERR_EQUILIBRE");
 }
 
+// A caller that takes back only some errors applies the kept stop of the
+// others: the two lines the store's own stop would have written at the first
+// error that stops (its procedure, the error at rank 1); nothing happens when
+// no stop was kept.
+TEST(ArretSurErreur, RetourAppelantAppliqueLArretGarde) {
+  ATTENDRE_ARRET_SC2(lignes_arret("GBD_SECT_Chercher_Zone", "ERR_NON_ZONE"), {
+    sc2_err_retour_appelant retour;
+    {
+      sc2_err_retour_appelant rien;
+      rien.appliquer_arret();  // no stop kept: the run goes on
+    }
+    paire dedans{err_non_zone, 9};
+    err_traiter("GBD_SECT_Chercher_Zone", dedans);
+    paire ier{err_non_zone, 9};
+    err_traiter("SC2_Tendre_Cable", ier);
+    if (!retour.arret() || ier[0] != err_non_zone) std::_Exit(3);
+    retour.appliquer_arret();
+    std::_Exit(4);
+  });
+  // Outside print-and-stop mode the error stays with the caller.
+  sc2_err_effacer();
+  sc2_err_retour_appelant retour;
+  paire ier{err_non_zone, 9};
+  err_traiter("SC2_Tendre_Cable", ier);
+  retour.appliquer_arret();
+  EXPECT_EQ(ier[0], err_non_zone);
+}
+
 }  // namespace
