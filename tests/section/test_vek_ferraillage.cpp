@@ -740,7 +740,7 @@ TEST_F(SectionTest, ErreursDuFerraillageEtDesProfils) {
       {o("E_MA 0.2 E_MI 0.2"), {"      -  Valeur de l'espacement min superieure a l espacement max"}},
       {o("GROU 2 GROU 2"), {"      -  R\xE9p\xE9tition du mot clef GROUPE "}},
       {o("GROU 0"), {"      -  nombre de barres par groupe n\xE9gatif ou nul"}},
-      // 2^30 bars: twice as many no longer fit in 32 bits.
+      // 2^30 bars: twice as many do not fit in 32 bits.
       {o("GROU 1073741824"), {"      -  nombre de barres par groupe trop grand > 1073741823"}},
       {o("LITS 0"), {"      -  Valeur du nombre de lits maxi n\xE9gative ou nulle"}},
       {o("TRUC"), {"      -  Mot clef  TRUC incorrect dans ce contexte"}},
