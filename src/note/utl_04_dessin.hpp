@@ -120,8 +120,9 @@ struct utl_04_chemin_opt {
   std::optional<double> opt_largeur{};                      // 2.0
   std::optional<int> opt_pointille{};                       // dash length (gaps of 15)
   std::optional<double> opt_opacite_remplissage{};
+  std::optional<bool> opt_coordonnes_globales{};  // true: the points are pixels
 };
-// A path through world points.
+// A path through world points (or pixels).
 void utl_04_creer_chemin_svg(std::span<const utl_04_point> tab_xy, const utl_04_chemin_opt& opt = {});
 
 struct utl_04_cercle_opt {
@@ -145,8 +146,10 @@ struct utl_04_texte_opt {
   std::optional<std::string_view> opt_taille_police{};
   std::optional<std::string_view> opt_epaisseur_police{};
   std::optional<int> opt_angle_degree{};  // 0
+  std::optional<bool> opt_ancre_fin{};    // true: the text ends at x shifted by delta
 };
-// A text at x shifted by delta (rotated about x).
+// A text at x shifted by delta (rotated about x): it starts there, or ends
+// there with opt_ancre_fin.
 void utl_04_ecrire_texte_svg(std::string_view texte, utl_04_point x, utl_04_point delta,
                              const utl_04_texte_opt& opt = {});
 
@@ -154,9 +157,14 @@ struct utl_04_fleche_opt {
   std::optional<double> opt_largeur{};        // 2.0
   std::optional<double> opt_grossissement{};  // 1.0
   std::optional<double> opt_queue{};          // tail length, none
+  std::optional<double> opt_pixels{};         // the head's size in pixels, in place of the magnification's
 };
 // An arrow head with its tip at xa, pointing along (sin theta, -cos theta) in
 // world axes (theta in degrees): 0 toward decreasing y, 90 toward increasing x.
+// Its length and half-width are one size: 0.1 x magnification world units
+// measured along its direction (or opt_pixels pixels), at most a twentieth of
+// the window's smaller side; its tail is 10 x opt_queue times that size
+// (before the bound), along its direction.
 void utl_04_ecrire_fleche_svg(utl_04_point xa, utl_04_couleur couleur_trait, utl_04_couleur couleur_remplissage,
                               double theta, const utl_04_fleche_opt& opt = {});
 
@@ -190,8 +198,17 @@ struct utl_04_axe_opt {
   std::optional<std::string_view> opt_taille_police{};
   std::optional<std::string_view> opt_epaisseur_police{};
 };
+// The axes with their ticks, values and labels. Each axis runs through the
+// origin or, when the origin lies outside the window, along the window's edge
+// nearest to it (utl_04_croisement_axes_svg); its values and its label lie on
+// the window's side of it. Ticks run from where the other axis crosses to 0.9
+// of the way to each end of the range. A value that the axis's format cannot
+// write is written in "(G10.3)".
 void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt = {});
 void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt = {});
+// The world point where the axes cross: the origin, each coordinate brought
+// inside the window.
+utl_04_point utl_04_croisement_axes_svg();
 void utl_04_afficher_grille_svg();
 
 // ---------------------------------------------------------------------------

@@ -14,10 +14,15 @@ constexpr utl_04_couleur loc_couleur_axe{50, 50, 50};
 constexpr double loc_largeur_axe = 1.5;
 constexpr utl_04_couleur loc_couleur_grille{180, 180, 180};
 constexpr double loc_largeur_grille = 0.5;
-// Ticks stop at 0.9 of each range end; the x tick values are shifted by (2, -0.2)
-// tick half-lengths (both factors are single-precision values).
+// Ticks stop at 0.9 of the way from where the other axis crosses to each end
+// of the range; the texts of the horizontal axis are shifted by (2, -0.2) of its
+// tick half-length (both factors are single-precision values).
 constexpr double loc_fin_graduations = 0.8999999761581421;
 constexpr double loc_decalage_valeur_x = 0.20000000298023224;
+// An axis label lies half a step of the other axis from its axis (the
+// vertical axis's label from the window's top), at most this fraction of
+// that range, so that a step as long as the window or longer keeps it inside.
+constexpr double loc_part_max_label = 0.05;
 // Legend: left margin, line length and text position, in pixels.
 constexpr double loc_marge_legende = 25.0;
 constexpr double loc_long_trait_legende = 30.0;
@@ -66,8 +71,9 @@ void loc_parcourir(double pas, bool negatif, double debut, Continuer continuer, 
 // high; its widest digits and letters are narrower), for the room the values
 // written along the vertical take below the window.
 constexpr double loc_largeur_caractere = 10.0;
-// Depth of a text below its baseline, in pixels.
+// Depth of a text below its baseline, and its height above it, in pixels.
 constexpr double loc_jambage = 4.0;
+constexpr double loc_hauteur_texte = 12.0;
 
 // True when v lies in [mini, maxi]: an element outside the window is not drawn.
 bool loc_dans(double v, double mini, double maxi) { return v >= mini && v <= maxi; }
@@ -85,22 +91,75 @@ void loc_trait_axe(utl_04_point a, utl_04_point b) {
   utl_04_creer_ligne_svg(a, b, {.opt_couleur = loc_couleur_axe, .opt_largeur = loc_largeur_axe});
 }
 
+// v brought inside [mini, maxi].
+double loc_borner(double v, double mini, double maxi) { return std::max(mini, std::min(v, maxi)); }
+
+// A tick value as the axis's format writes it, without blanks; in "(G10.3)"
+// when that format cannot write it (asterisks, or no text).
+std::string loc_valeur(const chaine<20>& format, double v) {
+  std::string t = utl_04_int_nombre(format.trim(), v);
+  if (t.empty() || t.find('*') != std::string::npos) t = utl_04_int_nombre("(G10.3)", v);
+  return t;
+}
+
+// Half the step `pas`, at most loc_part_max_label of the range [mini, maxi].
+double loc_demi_pas(double pas, double mini, double maxi) {
+  const double borne = loc_part_max_label * (maxi - mini);
+  return pas > 0.0 && pas / 2.0 < borne ? pas / 2.0 : borne;
+}
+
+// Where the horizontal axis and its texts lie. The axis runs at y = y0, the
+// origin's ordinate brought inside the window; its values and its label lie on
+// the window's side of it: below it, or above it when the origin lies below
+// the window (the axis then runs along the window's bottom edge). Their
+// offsets come from the axis's own tick half-length tx, in pixels of the x
+// scale: `le` along a value, from the end of its tick, `la` across it.
+struct loc_axe_x {
+  double y0 = 0.0, tx = 0.0, ty = 0.0;
+  bool dessus = false;
+  double le = 0.0, la = 0.0;
+  double demi_y = 0.0;  // the label's distance from the axis
+};
+
+loc_axe_x loc_geometrie_axe_x() {
+  const auto& [xmin, xmax] = glb_x_min_max;
+  const auto& [ymin, ymax] = glb_y_min_max;
+  loc_axe_x g;
+  g.y0 = loc_borner(0.0, ymin, ymax);
+  g.tx = (xmax - xmin) / 100.0;
+  g.ty = (ymax - ymin) / 100.0;
+  g.dessus = ymin > 0.0;
+  g.le = loc_distx_glob(2.0 * g.tx);
+  g.la = loc_distx_glob(loc_decalage_valeur_x * g.tx);
+  g.demi_y = loc_demi_pas(glb_dy_grille, ymin, ymax);
+  return g;
+}
+
+// The ends of a tick of the horizontal axis, inside the window (an axis
+// along an edge has its ticks on the window's side only).
+double loc_bas_trait_x(const loc_axe_x& g) { return std::max(g.y0 - g.ty, glb_y_min_max[0]); }
+double loc_haut_trait_x(const loc_axe_x& g) { return std::min(g.y0 + g.ty, glb_y_min_max[1]); }
+
+// Pixel ordinate of the end of a tick of the horizontal axis where its value
+// begins (below the axis) or ends (above it).
+double loc_pied_valeur_x(const loc_axe_x& g) { return loc_y_glob(g.dessus ? loc_bas_trait_x(g) : loc_haut_trait_x(g)); }
+
+// Pixel ordinate of the horizontal axis's label.
+double loc_y_label_x(const loc_axe_x& g) { return loc_y_glob(g.dessus ? g.y0 + g.demi_y : g.y0 - g.demi_y); }
+
 // Pixels below the window that the header's horizontal axis takes: its tick
 // values, written along the vertical from the axis down, and its label.
 int loc_debord_axe_x() {
-  if (!glb_afficher_axex || !loc_dans(0.0, glb_y_min_max[0], glb_y_min_max[1])) return 0;
-  const double xmin = glb_x_min_max[0];
-  const double xmax = glb_x_min_max[1];
-  const double tx = (xmax - xmin) / 100.0;
-  const double ty = (glb_y_min_max[1] - glb_y_min_max[0]) / 100.0;
+  if (!glb_afficher_axex) return 0;
+  const loc_axe_x g = loc_geometrie_axe_x();
+  if (g.dessus) return 0;
   const double bas_fenetre = loc_y_glob(glb_y_min_max[0]);
   double bas = bas_fenetre;
-  for (const double x : utl_04_int_graduations(glb_dx_grille, xmin, xmax)) {
-    const double longueur = static_cast<double>(utl_04_int_nombre(glb_fmt_valeurs_x.trim(), x).size());
-    bas = std::max(bas, loc_y_glob(ty) + loc_distx_glob(2.0 * tx) + longueur * loc_largeur_caractere);
+  for (const double x : utl_04_int_graduations(glb_dx_grille, glb_x_min_max[0], glb_x_min_max[1])) {
+    const double longueur = static_cast<double>(loc_valeur(glb_fmt_valeurs_x, x).size());
+    bas = std::max(bas, loc_pied_valeur_x(g) + g.le + longueur * loc_largeur_caractere);
   }
-  if (!glb_label_axe_x.est_blanc())
-    bas = std::max(bas, loc_y_glob(-glb_dy_grille / 2.0) + loc_disty_glob(-loc_decalage_valeur_x * tx) + loc_jambage);
+  if (!glb_label_axe_x.est_blanc()) bas = std::max(bas, loc_y_label_x(g) - g.la + loc_jambage);
   return static_cast<int>(std::ceil(bas - bas_fenetre));
 }
 
@@ -120,7 +179,7 @@ void loc_legende() {
 
 // An integer in "(I6)" without its blanks.
 std::string loc_i6(int v) {
-  std::string s = fmt_i(v, 6);
+  std::string s = utl_04_int_i_champ(v, 6);
   s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
   return s;
 }
@@ -133,11 +192,19 @@ std::vector<double> utl_04_int_graduations(double pas, double mini, double maxi)
     if (loc_dans(v, mini, maxi)) valeurs.push_back(v);
   };
   pas = loc_pas_borne(pas, mini, maxi);
+  // The other axis crosses at the origin, or at the range's end nearest to it.
+  const double croisement = loc_borner(0.0, mini, maxi);
+  const double fin_positive = croisement + loc_fin_graduations * (maxi - croisement);
+  const double fin_negative = croisement + loc_fin_graduations * (mini - croisement);
   loc_parcourir(
-      pas, false, mini, [&](double v) { return v < loc_fin_graduations * maxi; }, garder);
+      pas, false, mini, [&](double v) { return v < fin_positive; }, garder);
   loc_parcourir(
-      pas, true, maxi, [&](double v) { return v > loc_fin_graduations * mini; }, garder);
+      pas, true, maxi, [&](double v) { return v > fin_negative; }, garder);
   return valeurs;
+}
+
+utl_04_point utl_04_croisement_axes_svg() {
+  return {loc_borner(0.0, glb_x_min_max[0], glb_x_min_max[1]), loc_borner(0.0, glb_y_min_max[0], glb_y_min_max[1])};
 }
 
 void utl_04_entete_svg() {
@@ -168,56 +235,67 @@ void utl_04_finaliser_svg() {
 }
 
 void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
-  const double xmin = glb_x_min_max[0];
-  const double xmax = glb_x_min_max[1];
-  const double ymin = glb_y_min_max[0];
-  const double ymax = glb_y_min_max[1];
-  const double dx = glb_dx_grille;
-  const double dy = glb_dy_grille;
-  const double tx = (xmax - xmin) / 100.0;
-  const double ty = (ymax - ymin) / 100.0;
-  const utl_04_point decalage{2.0 * tx, -loc_decalage_valeur_x * tx};
-  const utl_04_texte_opt police{.opt_taille_police = opt.opt_taille_police,
+  const auto& [xmin, xmax] = glb_x_min_max;
+  const loc_axe_x g = loc_geometrie_axe_x();
+  const utl_04_texte_opt police{.opt_coordonnes_globales = true,
+                                .opt_taille_police = opt.opt_taille_police,
                                 .opt_epaisseur_police = opt.opt_epaisseur_police};
+  // Values read downward: from the tick's end below the axis, or up to it above.
   utl_04_texte_opt valeur = police;
   valeur.opt_angle_degree = 90;
+  valeur.opt_ancre_fin = g.dessus;
+  const utl_04_point decalage_valeur{g.dessus ? -g.le : g.le, -g.la};
   const auto graduation = [&](double x) {
-    loc_trait_axe({x, -ty}, {x, ty});
-    utl_04_ecrire_texte_svg(utl_04_int_nombre(glb_fmt_valeurs_x.trim(), x), {x, ty}, decalage, valeur);
+    loc_trait_axe({x, loc_bas_trait_x(g)}, {x, loc_haut_trait_x(g)});
+    utl_04_ecrire_texte_svg(loc_valeur(glb_fmt_valeurs_x, x), {loc_x_glob(x), loc_pied_valeur_x(g)}, decalage_valeur,
+                            valeur);
   };
-  // An axis outside the window is not drawn; nor is a tick beyond its ends.
-  if (!loc_dans(0.0, ymin, ymax)) return;
-  loc_trait_axe({xmin, 0.0}, {xmax, 0.0});
-  const std::vector<double> graduations = utl_04_int_graduations(dx, xmin, xmax);
+  loc_trait_axe({xmin, g.y0}, {xmax, g.y0});
+  const std::vector<double> graduations = utl_04_int_graduations(glb_dx_grille, xmin, xmax);
   // The positive ticks, the label, then the negative ticks.
   std::size_t k = 0;
   for (; k < graduations.size() && graduations[k] > 0.0; ++k) graduation(graduations[k]);
+  // The label ends at the window's right edge.
+  utl_04_texte_opt police_label = police;
+  police_label.opt_ancre_fin = true;
   if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_x))
-    utl_04_ecrire_texte_svg(*label, {xmax - dx / 2.0, -dy / 2.0}, decalage, police);
+    utl_04_ecrire_texte_svg(*label, {loc_x_glob(xmax), loc_y_label_x(g)}, {0.0, -g.la}, police_label);
   for (; k < graduations.size(); ++k) graduation(graduations[k]);
 }
 
 void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
-  const double xmin = glb_x_min_max[0];
-  const double xmax = glb_x_min_max[1];
-  const double ymin = glb_y_min_max[0];
-  const double ymax = glb_y_min_max[1];
-  const double dy = glb_dy_grille;
+  const auto& [xmin, xmax] = glb_x_min_max;
+  const auto& [ymin, ymax] = glb_y_min_max;
+  const double x0 = utl_04_croisement_axes_svg()[0];
   const double tx = (xmax - xmin) / 100.0;
   const double ty = (ymax - ymin) / 100.0;
+  // The values lie right of the axis, or left of it (ending at its ticks) when
+  // the origin lies right of the window and the axis along its right edge.
+  const bool gauche = xmax < 0.0;
   const utl_04_texte_opt police{.opt_taille_police = opt.opt_taille_police,
                                 .opt_epaisseur_police = opt.opt_epaisseur_police};
+  utl_04_texte_opt valeur = police;
+  valeur.opt_ancre_fin = gauche;
+  // The ends of a tick, inside the window.
+  const double gauche_trait = std::max(x0 - tx, xmin);
+  const double droite_trait = std::min(x0 + tx, xmax);
   const auto graduation = [&](double y, double decalage_y) {
-    loc_trait_axe({-tx, y}, {tx, y});
-    utl_04_ecrire_texte_svg(utl_04_int_nombre(glb_fmt_valeurs_y.trim(), y), {tx, y}, {0.0, decalage_y}, police);
+    loc_trait_axe({gauche_trait, y}, {droite_trait, y});
+    utl_04_ecrire_texte_svg(loc_valeur(glb_fmt_valeurs_y, y), {gauche ? gauche_trait : droite_trait, y},
+                            {0.0, decalage_y}, valeur);
   };
-  if (!loc_dans(0.0, xmin, xmax)) return;
-  loc_trait_axe({0.0, ymin}, {0.0, ymax});
-  const std::vector<double> graduations = utl_04_int_graduations(dy, ymin, ymax);
+  loc_trait_axe({x0, ymin}, {x0, ymax});
+  const std::vector<double> graduations = utl_04_int_graduations(glb_dy_grille, ymin, ymax);
   std::size_t k = 0;
   for (; k < graduations.size() && graduations[k] > 0.0; ++k) graduation(graduations[k], -ty);
+  // The label left of the axis, or right of it when the window leaves no room
+  // there; half a step below the window's top, and low enough for its text,
+  // whose baseline lies ty higher, to stay inside (a step too small to see).
+  const double x_label = x0 - 4.0 * tx >= xmin ? x0 - 4.0 * tx : droite_trait;
+  const double texte = loc_hauteur_texte * (ymax - ymin) / std::max(glb_taille_fenetre[1], 1);
+  const double y_label = ymax - std::max(loc_demi_pas(glb_dy_grille, ymin, ymax), ty + texte);
   if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_y))
-    utl_04_ecrire_texte_svg(*label, {-4.0 * tx, ymax - dy / 2.0}, {0.0, -ty}, police);
+    utl_04_ecrire_texte_svg(*label, {x_label, y_label}, {0.0, -ty}, police);
   for (; k < graduations.size(); ++k) graduation(graduations[k], ty);
 }
 

@@ -104,10 +104,25 @@ std::string loc_sans_blancs(std::string s) {
 
 std::string utl_04_int_nombre(std::string_view format, double v) { return loc_sans_blancs(fmt_formater(format, {v})); }
 
-std::string utl_04_int_f(double v, int w, int d) { return loc_sans_blancs(fmt_f(v, w, d)); }
+std::string utl_04_int_f_champ(double v, int w, int d) {
+  const double borne = utl_04_int_borne_pixels;
+  v = std::isnan(v) ? 0.0 : std::clamp(v, -borne, borne);
+  std::string s = fmt_f(v, w, d);
+  // The digits of the bounded value fit in 12 columns before the decimals.
+  if (s.find('*') != std::string::npos) s = fmt_f(v, 12 + d, d);
+  return s;
+}
+
+std::string utl_04_int_f(double v, int w, int d) { return loc_sans_blancs(utl_04_int_f_champ(v, w, d)); }
+
+std::string utl_04_int_i_champ(long long v, int w) {
+  std::string s = fmt_i(v, w);
+  if (s.find('*') != std::string::npos) s = fmt_i(v, 20);
+  return s;
+}
 
 std::string utl_04_int_rgb(const utl_04_couleur& c) {
-  return fmt_i(c[0], 3) + "," + fmt_i(c[1], 3) + "," + fmt_i(c[2], 3);
+  return utl_04_int_i_champ(c[0], 3) + "," + utl_04_int_i_champ(c[1], 3) + "," + utl_04_int_i_champ(c[2], 3);
 }
 
 void utl_04_int_verifier_couleur(const utl_04_couleur& c, std::string_view message) {

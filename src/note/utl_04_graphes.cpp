@@ -42,14 +42,17 @@ std::string loc_sans_blancs_autour(std::string_view s) {
   return std::string(s);
 }
 
-// Grid step of a range of length s: about `nb` steps, a round multiple of a unit.
+// Grid step of a range of length s: about `nb` steps, a round multiple of a
+// unit. The unit of the smallest ranges, 0.001, is made ten times smaller
+// while it exceeds the range, so that a range of 1E-5 still gets its ticks.
 double loc_pas(double s, int nb) {
-  const double u = s > 1000.0               ? 100.0
-                   : s > 100.0              ? 10.0
-                   : s > 10.0               ? 1.0
-                   : s > 1.0                ? 0.1
-                   : s > loc_seuil_centieme ? 0.01
-                                            : 0.001;
+  double u = s > 1000.0               ? 100.0
+             : s > 100.0              ? 10.0
+             : s > 10.0               ? 1.0
+             : s > 1.0                ? 0.1
+             : s > loc_seuil_centieme ? 0.01
+                                      : 0.001;
+  while (u > s && u / 10.0 > 0.0) u /= 10.0;
   const double q = s / u / nb;
   double e = std::floor(q);
   if (q > e) e += 1.0;

@@ -43,13 +43,15 @@ double loc_disty_glob(double d);
 // value; true when it was so.
 bool utl_04_int_elargir_etendue_nulle(std::array<double, 2>& r);
 
-// The ticks of an axis of step `pas` over the range [mini, maxi]: pas, 2 pas,
-// ... while below 0.9 maxi, then -pas, -2 pas, ... while above 0.9 mini, each
-// reached by repeated addition (from the multiple of the step next to the
-// range when the range lies away from the origin), those outside the range
-// left out. A step under a 200th of the range is made ten times coarser until
-// it is not: at most 200 ticks. None for a step that is not positive or
-// a range that is not finite.
+// The ticks of an axis of step `pas` over the range [mini, maxi]. The other
+// axis crosses at c, the origin brought inside the range; the ticks are pas,
+// 2 pas, ... while below c + 0.9 (maxi - c), then -pas, -2 pas, ... while
+// above c + 0.9 (mini - c) (with c = 0: 0.9 maxi and 0.9 mini), each reached
+// by repeated addition (from the multiple of the step next to the range when
+// the range lies away from the origin), those outside the range left out. A
+// step under a 200th of the range is made ten times coarser until it is not:
+// at most 200 ticks. None for a step that is not positive or a range that is
+// not finite.
 std::vector<double> utl_04_int_graduations(double pas, double mini, double maxi);
 
 // Writes on the drawing unit, ending the line or leaving it open.
@@ -58,8 +60,17 @@ void utl_04_int_svg_suite(std::string_view texte);
 
 // A number edited by a format text, without its leading and trailing blanks.
 std::string utl_04_int_nombre(std::string_view format, double v);
-// Fw.d without its blanks; and the three components of a colour in I3, separated by ",".
+// Every number written in an attribute of a drawing is finite and fits its
+// field: a value is bounded to +-utl_04_int_borne_pixels (a pixel coordinate
+// that far lies ten thousand windows away; not a number becomes 0), and a
+// value too wide for its field Fw.d (or Iw) is written in a field wide enough
+// for it instead of asterisks.
+inline constexpr double utl_04_int_borne_pixels = 1.0e7;
+// Fw.d as so written, with its blanks; Fw.d without its blanks; Iw with its
+// blanks; and the three components of a colour in I3, separated by ",".
+std::string utl_04_int_f_champ(double v, int w, int d);
 std::string utl_04_int_f(double v, int w, int d);
+std::string utl_04_int_i_champ(long long v, int w);
 std::string utl_04_int_rgb(const utl_04_couleur& c);
 // Stops the run when a component of a colour lies outside 0 to 255.
 void utl_04_int_verifier_couleur(const utl_04_couleur& c, std::string_view message);

@@ -14,6 +14,8 @@ constexpr double loc_pi = 3.141592653589793;
 constexpr double loc_largeur_defaut = 2.0;
 constexpr int loc_epaisseur_defaut = 20;
 constexpr std::size_t loc_lg_texte = 500;
+// The largest arrow head, as a fraction of the window's smaller side.
+constexpr double loc_part_max_fleche = 0.05;
 
 // A coordinate in "(F9.3)" without its blanks.
 std::string loc_c(double v) { return utl_04_int_f(v, 9, 3); }
@@ -44,14 +46,14 @@ void loc_attributs_cercle(const utl_04_cercle_opt& opt) {
   const double epaisseur = opt.opt_epaisseur_trait.value_or(loc_epaisseur_defaut);
   utl_04_int_svg(" stroke=\"rgb(");
   utl_04_int_svg_suite(utl_04_int_rgb(opt.opt_couleur_trait.value_or(utl_04_noir)) + ")\" ");
-  utl_04_int_svg_suite("stroke-width=\"" + fmt_f(epaisseur, 5, 2) + "\" ");
+  utl_04_int_svg_suite("stroke-width=\"" + utl_04_int_f_champ(epaisseur, 5, 2) + "\" ");
   utl_04_int_svg(" fill=\"");
   if (opt.opt_transparent.value_or(false))
     utl_04_int_svg_suite("transparent\" ");
   else
     utl_04_int_svg_suite("rgb(" + utl_04_int_rgb(opt.opt_couleur_remplissage.value_or(utl_04_noir)) + ")\" ");
   if (opt.opt_opacite_remplissage)
-    utl_04_int_svg_suite("stroke-opacity=\"" + fmt_f(*opt.opt_opacite_remplissage, 5, 2) + "\" ");
+    utl_04_int_svg_suite("stroke-opacity=\"" + utl_04_int_f_champ(*opt.opt_opacite_remplissage, 5, 2) + "\" ");
   utl_04_int_svg_suite("/>");
 }
 
@@ -74,7 +76,7 @@ void utl_04_creer_ligne_svg(utl_04_point xa, utl_04_point xb, const utl_04_ligne
   utl_04_int_svg_suite("y2='" + loc_c(xb[1]) + "' ");
   utl_04_int_svg_suite("style='stroke:rgb(");
   utl_04_int_svg_suite(utl_04_int_rgb(couleur) + ");stroke-width:");
-  utl_04_int_svg(fmt_f(opt.opt_largeur.value_or(loc_largeur_defaut), 8, 3) + "' />");
+  utl_04_int_svg(utl_04_int_f_champ(opt.opt_largeur.value_or(loc_largeur_defaut), 8, 3) + "' />");
 }
 
 void utl_04_creer_chemin_svg(std::span<const utl_04_point> tab_xy, const utl_04_chemin_opt& opt) {
@@ -83,20 +85,26 @@ void utl_04_creer_chemin_svg(std::span<const utl_04_point> tab_xy, const utl_04_
   if (opt.opt_couleur_remplissage)
     utl_04_int_verifier_couleur(*opt.opt_couleur_remplissage, "UTL_04_Creer_Chemin_SVG : couleur incorrecte");
   if (tab_xy.empty()) return;  // no point: no path
+  const bool pixels = opt.opt_coordonnes_globales.value_or(false);
+  const auto point = [&](const utl_04_point& p) {
+    return pixels ? loc_c(p[0]) + " " + loc_c(p[1]) + " "
+                  : loc_c(loc_x_glob(p[0])) + " " + loc_c(loc_y_glob(p[1])) + " ";
+  };
   utl_04_int_svg_suite("  <path d=\"M");
-  utl_04_int_svg(loc_c(loc_x_glob(tab_xy[0][0])) + " " + loc_c(loc_y_glob(tab_xy[0][1])) + " ");
-  for (std::size_t k = 1; k < tab_xy.size(); ++k)
-    utl_04_int_svg("  L" + loc_c(loc_x_glob(tab_xy[k][0])) + " " + loc_c(loc_y_glob(tab_xy[k][1])) + " ");
+  utl_04_int_svg(point(tab_xy[0]));
+  for (std::size_t k = 1; k < tab_xy.size(); ++k) utl_04_int_svg("  L" + point(tab_xy[k]));
   utl_04_int_svg(opt.opt_couleur_remplissage ? "  Z\"" : "  \"");
   if (opt.opt_couleur_remplissage)
     utl_04_int_svg_suite("   fill=\"rgb(" + utl_04_int_rgb(*opt.opt_couleur_remplissage) + ")\" ");
   else
     utl_04_int_svg_suite("  fill=\"none\"");
   utl_04_int_svg_suite("  stroke=\"rgb(" + utl_04_int_rgb(trait) + ")\"");
-  if (opt.opt_pointille) utl_04_int_svg_suite("  stroke-dasharray=\"" + fmt_i(*opt.opt_pointille, 3) + ",15\"");
+  if (opt.opt_pointille)
+    utl_04_int_svg_suite("  stroke-dasharray=\"" + utl_04_int_i_champ(*opt.opt_pointille, 3) + ",15\"");
   if (opt.opt_opacite_remplissage)
-    utl_04_int_svg_suite(" stroke-opacity=\"" + fmt_f(*opt.opt_opacite_remplissage, 5, 2) + "\" ");
-  utl_04_int_svg("  stroke-width=\"" + fmt_f(opt.opt_largeur.value_or(loc_largeur_defaut), 6, 3) + "\" />");
+    utl_04_int_svg_suite(" stroke-opacity=\"" + utl_04_int_f_champ(*opt.opt_opacite_remplissage, 5, 2) + "\" ");
+  utl_04_int_svg("  stroke-width=\"" + utl_04_int_f_champ(opt.opt_largeur.value_or(loc_largeur_defaut), 6, 3) +
+                 "\" />");
 }
 
 void utl_04_creer_cercle_svg(utl_04_point xa, double r, const utl_04_cercle_opt& opt) {
@@ -139,7 +147,7 @@ void utl_04_ecrire_texte_svg(std::string_view texte, utl_04_point x, utl_04_poin
   }
   const std::string px = loc_c(x[0]);
   const std::string py = loc_c(x[1]);
-  std::string a = fmt_i(opt.opt_angle_degree.value_or(0), 4);
+  std::string a = utl_04_int_i_champ(opt.opt_angle_degree.value_or(0), 4);
   a.erase(0, std::min(a.find_first_not_of(' '), a.size()));
   std::string police;
   if (opt.opt_epaisseur_police) police += " font-weight=\"" + std::string(*opt.opt_epaisseur_police) + "\"";
@@ -152,26 +160,43 @@ void utl_04_ecrire_texte_svg(std::string_view texte, utl_04_point x, utl_04_poin
   utl_04_int_svg_suite("dy='" + loc_c(delta[1]) + "' ");
   utl_04_int_svg_suite("transform='rotate(" + a + " " + px + " " + py + ")' ");
   utl_04_int_svg_suite("  " + police + utl_04_int_rgb(couleur) + ")\"");
+  if (opt.opt_ancre_fin.value_or(false)) utl_04_int_svg_suite(" text-anchor=\"end\"");
   utl_04_int_svg("> " + t + "</text>");
 }
 
 void utl_04_ecrire_fleche_svg(utl_04_point xa, utl_04_couleur couleur_trait, utl_04_couleur couleur_remplissage,
                               double theta, const utl_04_fleche_opt& opt) {
   const double g = opt.opt_grossissement.value_or(1.0);
-  const double t = 0.1 * g;
   const double a = loc_pi * theta / 180.0;
-  const utl_04_point p1 = xa;
-  const utl_04_point p3 = {p1[0] - t * std::sin(a), p1[1] + t * std::cos(a)};
-  const utl_04_point p2 = {p3[0] + t * std::cos(a), p3[1] + t * std::sin(a)};
-  const utl_04_point p4 = {p3[0] - t * std::cos(a), p3[1] - t * std::sin(a)};
+  // The head is built in pixels, so that it keeps its shape whatever the two
+  // scales: its direction (sin a, -cos a) in world axes, its size 0.1 g world
+  // units along that direction (or opt_pixels), at most loc_part_max_fleche of
+  // the window's smaller side.
+  double ux = std::sin(a) * loc_distx_glob(1.0);
+  double uy = std::cos(a) * loc_disty_glob(1.0);
+  const double echelle = std::hypot(ux, uy);  // pixels per world unit along the head
+  if (echelle > 0.0 && std::isfinite(echelle)) {
+    ux /= echelle;
+    uy /= echelle;
+  } else {
+    ux = uy = 0.0;
+  }
+  const double taille = opt.opt_pixels.value_or(0.1 * g * echelle);
+  const double cote = std::min(glb_taille_fenetre[0], glb_taille_fenetre[1]);
+  const double t = std::min(taille, loc_part_max_fleche * cote);
+  const utl_04_point p1 = {loc_x_glob(xa[0]), loc_y_glob(xa[1])};
+  const utl_04_point p3 = {p1[0] - t * ux, p1[1] - t * uy};
+  const utl_04_point p2 = {p3[0] + t * uy, p3[1] - t * ux};
+  const utl_04_point p4 = {p3[0] - t * uy, p3[1] + t * ux};
   const utl_04_chemin_opt chemin{.opt_couleur_trait = couleur_trait,
                                  .opt_couleur_remplissage = couleur_remplissage,
-                                 .opt_largeur = opt.opt_largeur.value_or(loc_largeur_defaut)};
+                                 .opt_largeur = opt.opt_largeur.value_or(loc_largeur_defaut),
+                                 .opt_coordonnes_globales = true};
   const std::vector<utl_04_point> tete = {p1, p2, p3, p4};
   utl_04_creer_chemin_svg(tete, chemin);
   if (opt.opt_queue) {
-    const double q = *opt.opt_queue;
-    const std::vector<utl_04_point> queue = {p3, {p3[0] + q * g * -std::sin(a), p3[1] + q * g * std::cos(a)}};
+    const double q = *opt.opt_queue * 10.0 * taille;
+    const std::vector<utl_04_point> queue = {p3, {p3[0] - q * ux, p3[1] - q * uy}};
     utl_04_creer_chemin_svg(queue, chemin);
   }
 }
@@ -195,7 +220,7 @@ void utl_04_ecrire_arc_svg(utl_04_point xa, double theta, const utl_04_arc_opt& 
   utl_04_int_svg(point(p3));
   utl_04_int_svg_suite("  \" fill=\"none\"");
   utl_04_int_svg_suite("  stroke=\"rgb(" + utl_04_int_rgb(couleur) + ")\"");
-  utl_04_int_svg("  stroke-width=\"" + fmt_f(largeur, 6, 3) + "\" />");
+  utl_04_int_svg("  stroke-width=\"" + utl_04_int_f_champ(largeur, 6, 3) + "\" />");
   const utl_04_fleche_opt fleche{.opt_largeur = largeur, .opt_grossissement = loc_grossissement_arc};
   if (opt.opt_fleche_1.value_or(false)) utl_04_ecrire_fleche_svg(p1, couleur, couleur, -theta - 180.0, fleche);
   if (opt.opt_fleche_2.value_or(false)) utl_04_ecrire_fleche_svg(p3, couleur, couleur, -theta - 90.0, fleche);
@@ -213,5 +238,6 @@ void utl_04_encapsuler_figure_fin() { utl_04_int_svg(" </g> "); }
 
 void utl_04_ecrire_groupe(std::string_view nom_groupe, double x, double y) {
   utl_04_int_svg(" <use xlink:href=\"#" + std::string(sans_blancs_fin(nom_groupe)) + "\" x=\"" +
-                 fmt_f(loc_distx_glob(x), 7, 2) + "\" y=\"" + fmt_f(loc_disty_glob(y), 7, 2) + "\" />");
+                 utl_04_int_f_champ(loc_distx_glob(x), 7, 2) + "\" y=\"" + utl_04_int_f_champ(loc_disty_glob(y), 7, 2) +
+                 "\" />");
 }

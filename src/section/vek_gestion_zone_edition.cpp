@@ -155,12 +155,13 @@ void loc_etiquette_point(const vek_zone& z, const vek_point& point, const loc_de
   double y = 0, zp = 0;
   sc2_lire_point(z.get_numero_section_sc2(), point.m_numero_point_sc2, y, zp, ier);
   const double dz = std::max((z_min_max[1] - z_min_max[0]) / 50, double(1.2f) * d.rayon_courant);
-  double echelle = 0;
-  utl_04_echelle_svg(echelle);
+  // The spacing of the points along the section's width, in pixels of the
+  // drawing's horizontal scale, sets the size (bounded by the format's field).
+  double echelle_y = 0;
+  utl_04_echelle_x_svg(echelle_y);
   const double nb_points = std::max(8, z.m_les_points_zone.nombre());
   const double dist = (y_min_max[1] - y_min_max[0]) / std::sqrt(nb_points);
-  // A size beyond any window is written as the format's overflow.
-  const double taille_police = std::min(std::max(5.0, echelle * dist / 20 + 5), 1.0e6);
+  const double taille_police = std::min(std::max(5.0, echelle_y * dist / 20 + 5), 9999.0);
   std::string taille = fmt_formater("(I4,A)", {static_cast<int>(taille_police), "px"});
   taille.erase(0, taille.find_first_not_of(' '));
   utl_04_ecrire_texte_svg(loc_texte_numero_point(point.m_numero_point), {y, zp}, {0.0, -dz},

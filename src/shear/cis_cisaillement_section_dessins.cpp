@@ -231,11 +231,9 @@ void cis_cisaillement_section::cis_dessiner_repere_principal(std::array<double, 
   // Each axis: a red segment from the centroid, its arrow head (of a size in
   // pixels, as the markers) and its name.
   const utl_04_point g{m_y_cg_curv_final, m_z_cg_curv_final};
-  const double grossissement = cis_grossissement_fleche();
   for (const loc_axe_principal& axe : loc_axes_principaux(*this, y_min_max, z_min_max)) {
     utl_04_creer_ligne_svg(g, axe.bout, {.opt_couleur = utl_04_rouge, .opt_largeur = 2.0});
-    utl_04_ecrire_fleche_svg(axe.bout, utl_04_rouge, utl_04_noir, axe.angle_fleche,
-                             {.opt_grossissement = grossissement});
+    utl_04_ecrire_fleche_svg(axe.bout, utl_04_rouge, utl_04_noir, axe.angle_fleche, {.opt_pixels = cis_pixels_fleche});
     utl_04_ecrire_texte_svg(axe.nom, axe.bout, {0.0, 0.0}, {.opt_couleur_trait = utl_04_rouge});
   }
 }

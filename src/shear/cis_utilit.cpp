@@ -25,9 +25,6 @@ namespace {
 
 // Floor of the aspect ratio of a drawing's window (single-precision 0.2).
 constexpr double loc_rapport_min = 0.20000000298023224;
-// Size (m) of an arrow head of magnification 1: its base lies that far behind
-// its tip and its two corners that far on each side of the base's centre.
-constexpr double loc_taille_fleche = 0.1;
 
 // A point of a group: its coordinates and, for a contour point, its number.
 struct loc_point {
@@ -94,8 +91,6 @@ double cis_rayon_pixels(double pixels) {
   utl_04_echelle_svg(echelle_z);
   return loc_longueur(pixels, std::max(echelle_y, echelle_z));
 }
-
-double cis_grossissement_fleche() { return cis_rayon_pixels(cis_pixels_fleche) / loc_taille_fleche; }
 
 std::array<double, 2> cis_metres_par_pixel(double dy, double dz) {
   const std::array<int, 2> pixels = cis_fenetres(dy, dz).normale;
@@ -171,22 +166,21 @@ void cis_fin_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_min
 }
 
 void cis_axes_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_min_max, double dy, double dz) {
-  utl_04_afficher_axex_svg({.opt_taille_police = "50%"});
-  utl_04_afficher_axey_svg({.opt_taille_police = "50%"});
+  // Each axis with its values and its name, wherever the origin lies: an axis
+  // whose origin lies outside the window runs along the window's edge (a
+  // section far from the origin), without the arrow head, which would cross
+  // that edge.
+  utl_04_afficher_axex_svg({.opt_label = "Y", .opt_taille_police = "50%"});
+  utl_04_afficher_axey_svg({.opt_label = "Z", .opt_taille_police = "50%"});
   const utl_04_point bout_y{y_min_max[1] + dy / 5.0, 0.0};
   const utl_04_point bout_z{0.0, z_min_max[1] + dz / 5.0};
-  // The arrow and the name of an axis that lies outside the drawing are left
-  // out with it (a section far from the origin).
   const auto dans = [](double v, const std::array<double, 2>& mm, double d) {
     return v >= mm[0] - d / 5.0 && v <= mm[1] + d / 5.0;
   };
   const bool axe_y = dans(0.0, z_min_max, dz);
   const bool axe_z = dans(0.0, y_min_max, dy);
-  const double grossissement = cis_grossissement_fleche();
-  if (axe_y) utl_04_ecrire_fleche_svg(bout_y, utl_04_noir, utl_04_noir, 90.0, {.opt_grossissement = grossissement});
-  if (axe_z) utl_04_ecrire_fleche_svg(bout_z, utl_04_noir, utl_04_noir, 180.0, {.opt_grossissement = grossissement});
-  if (axe_y) utl_04_ecrire_texte_svg("Y", bout_y, {-dy / 10.0, -dz / 10.0}, {.opt_taille_police = "50%"});
-  if (axe_z) utl_04_ecrire_texte_svg("Z", bout_z, {dy / 10.0, dz / 10.0}, {.opt_taille_police = "50%"});
+  if (axe_y) utl_04_ecrire_fleche_svg(bout_y, utl_04_noir, utl_04_noir, 90.0, {.opt_pixels = cis_pixels_fleche});
+  if (axe_z) utl_04_ecrire_fleche_svg(bout_z, utl_04_noir, utl_04_noir, 180.0, {.opt_pixels = cis_pixels_fleche});
   utl_04_finaliser_svg();
 }
 

@@ -38,12 +38,14 @@ cis_fenetres_dessin cis_fenetres(double dy, double dz);
 bool cis_debut_dessin(std::string_view nom_fichier, std::string_view titre, int niveau, bool grande_largeur,
                       const cis_fenetres_dessin& fenetres, std::array<double, 2> y_min_max,
                       std::array<double, 2> z_min_max, double dy, double dz);
-// Ends it: the section's axes, arrow heads and "Y", "Z" at the far ends of the
-// window, the end of the document (cis_axes_dessin); unit 11 closed.
+// Ends it: the section's axes with their values, names "Y", "Z" and arrow
+// heads (cis_axes_dessin), the end of the document; unit 11 closed.
 void cis_fin_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_min_max, double dy, double dz);
-// The section's axes, their arrow heads and labels "Y", "Z" at the far ends of
-// a window a fifth of the extents dy, dz wider than the box on each side, and
-// the end of the SVG document; the section's drawings ("EDIT" "SECT") end so too.
+// The section's axes (through the origin, or along the window's edges when
+// it lies outside) with their values and names "Y", "Z", the arrow head of an
+// axis through the origin at the far end of a window a fifth of the extents
+// dy, dz wider than the box on each side, and the end of the SVG document; the
+// section's drawings ("EDIT" "SECT") end so too.
 void cis_axes_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_min_max, double dy, double dz);
 
 // Markers keep one size in pixels whatever the size of the section, so that
@@ -69,9 +71,6 @@ std::array<double, 2> cis_metres_par_pixel(double dy, double dz);
 // its finer axis, so that a circle of that radius (the primitive scales a
 // radius by the larger of the two axis scales) is `pixels` pixels wide.
 double cis_rayon_pixels(double pixels);
-// The magnification of an arrow head cis_pixels_fleche pixels long and wide
-// in the current drawing.
-double cis_grossissement_fleche();
 // A point number as drawn: format "(i5)", trailing blanks removed.
 std::string cis_texte_numero_point(int numero);
 

@@ -1,9 +1,13 @@
 # Checks one SVG drawing as vek writes it: the root element carries a view box
-# equal to its declared size ('0 0 width height'), and every coordinate drawn
-# (x, y, x1, y1, x2, y2, cx, cy of the elements, the points of the paths) lies
-# inside that size. Prints one line per fault (nothing for a sound drawing).
-# Usage: awk [-v vue_seule=1] -f cadre_svg.awk drawing.svg
-# With vue_seule=1 only the view box is checked.
+# equal to its declared size ('0 0 width height'); every number of every
+# attribute (coordinates, offsets, sizes, widths, opacities, the view box, the
+# numbers of transforms, colours, styles and path data) is a finite number
+# written in full, never asterisks; every coordinate drawn (x, y, x1, y1, x2,
+# y2, cx, cy of the elements, the points of the paths) lies inside the declared
+# size; and so does where every text is anchored: its point (x, y) moved by its
+# offset (dx, dy) turned by its rotation about that point. Prints one line per
+# fault (nothing for a sound drawing).
+# Usage: awk -f cadre_svg.awk drawing.svg
 function nombre_attribut(texte, nom,    re, v) {
   re = "[ \t]" nom "='[^']*'"
   if (!match(texte, re)) return ""
@@ -12,12 +16,13 @@ function nombre_attribut(texte, nom,    re, v) {
   return v
 }
 function verifier(nom, v, axe) {
-  if (vue_seule) return
   if (v !~ /^-?[0-9]+(\.[0-9]*)?$/) { printf "line %d: %s='%s' is not a number\n", NR, nom, v; return }
   if (v + 0 < 0 || v + 0 > (axe == "x" ? largeur + 0 : hauteur + 0))
     printf "line %d: %s = %s outside 0 to %s\n", NR, nom, v, (axe == "x" ? largeur : hauteur)
 }
 BEGIN { largeur = -1; hauteur = -1; dans_chemin = 0; chemin = "" }
+# The whole document, for the numbers of its attributes (an element may span lines).
+{ document = document " " $0 }
 {
   ligne = $0
   if (largeur < 0 && match(ligne, /<svg /)) {
@@ -42,6 +47,15 @@ BEGIN { largeur = -1; hauteur = -1; dans_chemin = 0; chemin = "" }
     if (p == 0) break
     ligne = substr(ligne, p + 3); dans_chemin = 1
   }
+  if ($0 ~ /<text /) {
+    tx = nombre_attribut($0, "x"); ty = nombre_attribut($0, "y")
+    tdx = nombre_attribut($0, "dx"); tdy = nombre_attribut($0, "dy")
+    angle = 0
+    if (match($0, /rotate[(][-+0-9.]+/)) angle = substr($0, RSTART + 7, RLENGTH - 7) * 3.141592653589793 / 180
+    px = tx + tdx * cos(angle) - tdy * sin(angle); py = ty + tdx * sin(angle) + tdy * cos(angle)
+    if (px < 0 || px > largeur + 0 || py < 0 || py > hauteur + 0)
+      printf "line %d: text anchored at %.3f %.3f outside 0 0 %s %s\n", NR, px, py, largeur, hauteur
+  }
   n = split("x y x1 y1 x2 y2 cx cy", noms, " ")
   if ($0 ~ /<use /) next
   for (i = 1; i <= n; i++) {
@@ -53,4 +67,52 @@ BEGIN { largeur = -1; hauteur = -1; dans_chemin = 0; chemin = "" }
     }
   }
 }
-END { if (largeur < 0) print "no <svg> element" }
+function est_nombre(t) { return t ~ /^[-+]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][-+]?[0-9]+)?$/ }
+# The numbers of a text, separated by blanks, commas, parentheses or the
+# letters of the path commands; `unite` is a suffix the numbers may carry.
+function nombres(nom, v, separateurs, unite,    t, n, i, u) {
+  t = v; gsub(separateurs, " ", t)
+  n = split(t, u, /[ \t]+/)
+  for (i = 1; i <= n; i++) {
+    if (u[i] == "") continue
+    if (unite != "") sub(unite, "", u[i])
+    if (!est_nombre(u[i])) printf "%s='%s': '%s' is not a finite number\n", nom, v, u[i]
+  }
+}
+# Names of the attributes and style properties whose values are numbers.
+function numerique(quoi) {
+  return quoi ~ /^(x|y|dx|dy|x1|y1|x2|y2|cx|cy|r|rx|ry|width|height|viewBox)$/ ||
+         quoi ~ /^(stroke-width|stroke-opacity|fill-opacity|opacity|stroke-dasharray)$/
+}
+# The numbers of the value v of the attribute or style property `quoi`.
+function valeur(nom, quoi, v) {
+  if (numerique(quoi)) nombres(nom, v, ",", "")
+  else if (quoi == "font-size") nombres(nom, v, ",", "(px|%)$")
+  else if (quoi == "font-weight") { if (v ~ /^[-+.0-9]/) nombres(nom, v, ",", "") }
+  else if (quoi == "transform") nombres(nom, v, "(rotate|translate|scale|matrix|skewX|skewY|[(),])", "")
+  else if (quoi == "d") nombres(nom, v, "[MLQCZHVSTAmlqczhvsta,]", "")
+  else if ((quoi == "stroke" || quoi == "fill") && v ~ /rgb[(]/) {
+    sub(/.*rgb[(]/, "", v); sub(/[)].*/, "", v); nombres(nom, v, ",", "")
+  }
+}
+function attribut(nom, v,    p, n, i, prop) {
+  if (index(v, "*")) { printf "%s='%s' holds an asterisk\n", nom, v; return }
+  if (nom != "style") { valeur(nom, nom, v); return }
+  n = split(v, p, ";")
+  for (i = 1; i <= n; i++) {
+    if (!match(p[i], /:/)) continue
+    prop = substr(p[i], 1, RSTART - 1); gsub(/[ \t]/, "", prop)
+    valeur(nom " " prop, prop, substr(p[i], RSTART + 1))
+  }
+}
+END {
+  if (largeur < 0) print "no <svg> element"
+  # Texts between elements are left out: a quote in a text is not an attribute's.
+  gsub(/>[^<]*</, "><", document)
+  while (match(document, /[A-Za-z_:][-A-Za-z0-9_:.]*[ \t]*=[ \t]*('[^']*'|"[^"]*")/)) {
+    a = substr(document, RSTART, RLENGTH); document = substr(document, RSTART + RLENGTH)
+    p = index(a, "="); nom = substr(a, 1, p - 1); v = substr(a, p + 1)
+    gsub(/[ \t]/, "", nom); sub(/^[ \t]*/, "", v); v = substr(v, 2, length(v) - 2)
+    attribut(nom, v)
+  }
+}

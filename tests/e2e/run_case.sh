@@ -18,15 +18,15 @@
 #   expected/absent    names of files the run must not write, one per line
 #   expected/<dir>.liste  the names of the files the run wrote in <dir>, exactly, one per
 #                      line in byte order (Svg_cas.liste: the drawings of the run)
-#   cadre_svg          optional marker: every .svg the run writes draws every coordinate
-#                      inside its declared size (every case: each has a view box equal
-#                      to its declared size)
 #
 # The run happens in a fresh temporary directory with standard input from
 # /dev/null. Differences are shown with trailing blanks as "·" and tabs as "→".
 # Standard output and standard error must hold no line ending with a blank.
 # When xmllint is installed, every .svg file the run writes must parse as XML, and
-# every .html file must parse as HTML without a single error or warning.
+# every .html file must parse as HTML without a single error or warning. Every
+# .svg file must pass cadre_svg.awk: a view box equal to its declared size,
+# every number of its attributes finite and written in full (never asterisks),
+# and everything drawn inside that size.
 set -u
 export LC_ALL=C
 vek=$1
@@ -152,12 +152,10 @@ if command -v xmllint >/dev/null; then
   done < <(find "$work" -type f -name '*.html' -print0 | sort -z)
 fi
 
-vue_seule=1
-[ -f "$case_dir/cadre_svg" ] && vue_seule=0
 while IFS= read -r -d '' svg; do
-  out=$(awk -v vue_seule=$vue_seule -f "$(dirname "$0")/cadre_svg.awk" "$svg")
+  out=$(awk -f "$(dirname "$0")/cadre_svg.awk" "$svg")
   if [ -n "$out" ]; then
-    fail "${svg#"$work"/} draws outside its declared size:"
+    fail "${svg#"$work"/} is not a sound drawing:"
     printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
   fi
 done < <(find "$work" -type f -name '*.svg' -print0 | sort -z)

@@ -11,11 +11,14 @@
 #
 # Each one is written alone to a command file in a fresh temporary directory
 # and run there with standard input from /dev/null; it passes when vek exits
-# with status 0 and the last non-blank line of its error file is
-# "Execution de Vek terminee". The script fails when the document holds a
-# character outside ASCII or no example, when a block is not closed, or when
-# any example fails; it names each failing example by the line of the document
-# where its block begins.
+# with status 0, the last non-blank line of its error file is
+# "Execution de Vek terminee", and every drawing it writes passes the drawing
+# check of cadre_svg.awk (a view box equal to its declared size, every number
+# of its attributes finite and written in full, never asterisks, and everything
+# drawn inside that size). The script fails when the document holds a character
+# outside ASCII or no example, when a block is not closed, or when any example
+# fails; it names each failing example by the line of the document where its
+# block begins.
 set -u
 export LC_ALL=C
 vek=$1
@@ -78,6 +81,16 @@ for k in $(seq 1 "$nombre"); do
     echo "--- console:"
     visible "$work/console" | tail -n 30 | sed 's/^/    /'
   fi
+  dessins_faux=0
+  while IFS= read -r -d '' svg; do
+    out=$(awk -f "$(dirname "$0")/cadre_svg.awk" "$svg")
+    if [ -n "$out" ]; then
+      [ $dessins_faux -eq 0 ] && echecs=$((echecs + 1))
+      dessins_faux=1
+      echo "FAIL: example $k (line $ligne of $(basename "$doc")): ${svg#"$work"/} is not a sound drawing:"
+      printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
+    fi
+  done < <(find "$work" -type f -name '*.svg' -print0 | sort -z)
 done
 
 echo "$nombre examples run, $echecs failed"

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
-#include <limits>
-#include <vector>
 #include <cstring>
+#include <limits>
 #include <regex>
+#include <vector>
 
 #include "outils_dessin.hpp"
 
@@ -73,19 +74,25 @@ TEST_F(Document, AxeVerticalEtLabels) {
     utl_04_entete_svg();
     utl_04_afficher_axex_svg({.opt_label = "  Y  ", .opt_taille_police = "50%"});
   });
-  // Vertical axis first (from the header), with its default label at (-4 tx, ymax - dy/2).
+  // Vertical axis first (from the header), with its default label 4 tx left of
+  // it, half a step (7.5 pixels) below the top unless that leaves less than 12
+  // pixels above its baseline, ty = 3 pixels higher: here 3 + 12 = 15 pixels.
   EXPECT_NE(svg_.find("  <line x1='150.000' y1='300.000' x2='150.000' y2='0.000'"), std::string::npos);
-  EXPECT_NE(svg_.find("<text x='138.000' y='7.500' dx='0.000' dy='-3.000' transform='rotate(0 138.000 7.500)'   "
+  EXPECT_NE(svg_.find("<text x='138.000' y='15.000' dx='0.000' dy='-3.000' transform='rotate(0 138.000 15.000)'   "
                       "stroke=\"rgb(  0,  0,  0)\"> Sig</text>"),
             std::string::npos);
-  // Values of a real axis written with an integer format: asterisks, as the format gives.
-  EXPECT_EQ(compter(svg_, "> ***</text>"), 16);
+  // Values that the axis's format cannot write (reals in an integer format)
+  // are written in (G10.3), never as asterisks.
+  EXPECT_EQ(compter(svg_, "*"), 0);
+  EXPECT_EQ(compter(svg_, "> 1.00</text>"), 1);
+  EXPECT_EQ(compter(svg_, "> -8.00</text>"), 1);
   // A positive value is lifted, a negative one lowered.
   EXPECT_NE(svg_.find("<text x='153.000' y='135.000' dx='0.000' dy='-3.000'"), std::string::npos);
   EXPECT_NE(svg_.find("<text x='153.000' y='165.000' dx='0.000' dy='3.000'"), std::string::npos);
-  // The label given to the horizontal axis, without its blanks, and its font.
-  EXPECT_NE(svg_.find("<text x='292.500' y='157.500' dx='6.000' dy='-0.600' transform='rotate(0 292.500 157.500)'    "
-                      "font-size=\"50%\" stroke=\"rgb(  0,  0,  0)\"> Y</text>"),
+  // The label given to the horizontal axis, without its blanks, and its font:
+  // half a step below the axis, ending at the window's right edge.
+  EXPECT_NE(svg_.find("<text x='300.000' y='157.500' dx='0.000' dy='-0.600' transform='rotate(0 300.000 157.500)'    "
+                      "font-size=\"50%\" stroke=\"rgb(  0,  0,  0)\" text-anchor=\"end\"> Y</text>"),
             std::string::npos);
 }
 
@@ -131,7 +138,9 @@ TEST_F(Document, PasNulOuMinusculeSansBoucleSansFin) {
 // The ticks of any finite range are few and inside it, whatever the step and
 // wherever the range lies (a section 100 km long ticked every metre, one
 // beyond 1E38 m): the step is multiplied by ten until the range holds at most
-// 200 of it, and the ticks start next to the range instead of at the origin.
+// 200 of it, and the ticks start next to the range instead of at the origin;
+// they run from where the other axis crosses (the origin, or the range's end
+// nearest to it) to 0.9 of the way to each end.
 TEST_F(Document, GraduationsBorneesParLaFenetre) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -142,12 +151,12 @@ TEST_F(Document, GraduationsBorneesParLaFenetre) {
   };
   const cas table[] = {
       {1.0, -10.0, 10.0, 1.0, 16, 16},            // +-1 to +-8, below 0.9 of each end
-      {1.0, 4.0, 10.0, 1.0, 5, 5},                // 4 to 8
-      {1.0, 1.0e5, 1.0e5 + 1.0, 1.0, 0, 0},       // 1e5 is beyond 0.9 x the range's end
+      {1.0, 4.0, 10.0, 1.0, 6, 6},                // 4 to 9, below 4 + 0.9 x (10 - 4)
+      {1.0, 1.0e5, 1.0e5 + 1.0, 1.0, 1, 1},       // 1e5, below 1e5 + 0.9
       {1.0, -2.0e4, 1.2e5, 1000.0, 124, 124},     // 1.4e5 at 1: 1000 to 1.07e5, -1000 to -1.7e4
       {1e-9, -7.0, 7.0, 0.1, 124, 126},           // 14 at 1e-9: 0.1, +-0.1 to +-6.2 (6.3 rounded)
       {1.0, 0.0, 3.3e38, 1.0e37, 29, 29},         // 1e37 to 2.9e38, below 2.97e38
-      {1.0, 2.5e38, 3.0e38, 1.0e36, 19, 20},      // 2.5e38 (rounded) to 2.69e38, none before
+      {1.0, 2.5e38, 3.0e38, 1.0e36, 44, 46},      // 2.5e38 (rounded) to 2.94e38, none before
       {1.0, -3.0e38, 3.0e38, 1.0e37, 52, 54},     // +-1e37 to +-2.6e38 (2.7e38 rounded)
       {1.0, -1.7e308, 1.7e308, 0.0, 0, 0},        // a range whose length is not finite
       {1.0, 0.0, nan, 0.0, 0, 0},
@@ -171,38 +180,153 @@ TEST_F(Document, GraduationsBorneesParLaFenetre) {
   }
 }
 
-// Nothing is drawn outside the window: an axis whose line lies outside it is
-// left out, and so are the ticks and grid lines beyond its ends (a section far
-// from the origin, a graph whose data are far from 0).
-TEST_F(Document, RienHorsDeLaFenetre) {
-  // y from 4 to 10, z from -1 to 1: the vertical axis (y = 0) lies outside.
-  utl_04_initialise_svg({300, 300}, {4, 10}, {-1, 1},
+// The exact ticks of windows near and away from the origin: the run ends at
+// c + 0.9 (end - c), c being where the other axis crosses (the origin, or
+// the window's end nearest to it).
+TEST_F(Document, GraduationsDesFenetresPresEtLoinDeLOrigine) {
+  struct cas {
+    double pas, mini, maxi;
+    std::vector<double> attendu;
+  };
+  const cas table[] = {
+      {1.0, -10.0, 10.0, {-8, -7, -6, -5, -4, -3, -2, -1, 1, 2, 3, 4, 5, 6, 7, 8}},  // 9 = 0.9 x 10 is left out
+      {1.0, -3.0, 10.0, {-2, -1, 1, 2, 3, 4, 5, 6, 7, 8}},                           // -2.7 and 9
+      {1.0, 4.0, 10.0, {4, 5, 6, 7, 8, 9}},                                          // 4 + 5.4 = 9.4
+      {1.0, -10.0, -4.0, {-9, -8, -7, -6, -5, -4}},                                  // -4 - 5.4 = -9.4
+      {1.0, 1.0e5, 1.0e5 + 1.0, {1.0e5}},                                            // 1e5 + 0.9
+      {0.2, 0.2, 2.0, {0.2, 0.4, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6, 1.8}},                // 0.2 + 1.62 = 1.82
+      {0.25, 1.1, 2.0, {1.25, 1.5, 1.75}},                                           // 1.1 + 0.81 = 1.91
+      {1.0, 0.5, 0.9, {}},                                                           // no multiple inside
+  };
+  for (const cas& c : table) {
+    std::vector<double> v = utl_04_int_graduations(c.pas, c.mini, c.maxi);
+    std::sort(v.begin(), v.end());
+    ASSERT_EQ(v.size(), c.attendu.size()) << c.mini << " " << c.maxi;
+    for (std::size_t k = 0; k < v.size(); ++k)
+      EXPECT_NEAR(v[k], c.attendu[k], 1e-9 * std::fabs(c.maxi)) << c.mini << " " << k;
+  }
+}
+
+// Every coordinate of the drawing inside its declared size, and where every
+// text is anchored: (x, y) moved by (dx, dy) turned by its rotation about (x, y).
+void coordonnees_dans(const std::string& svg, double largeur, double hauteur, const std::string& nom_cas) {
+  for (const char* nom : {" x1='", " y1='", " x2='", " y2='", " x='", " y='"})
+    for (std::size_t p = svg.find(nom); p != std::string::npos; p = svg.find(nom, p + 1)) {
+      const double v = std::strtod(svg.c_str() + p + std::strlen(nom), nullptr);
+      const double borne = nom[1] == 'x' ? largeur : hauteur;
+      EXPECT_GE(v, 0.0) << nom_cas << nom << v;
+      EXPECT_LE(v, borne) << nom_cas << nom << v;
+    }
+  // The number after `nom` in the element that starts at p.
+  const auto nombre = [&](std::size_t p, const std::string& nom) {
+    return std::strtod(svg.c_str() + svg.find(nom, p) + nom.size(), nullptr);
+  };
+  int textes = 0;
+  for (std::size_t p = svg.find("<text "); p != std::string::npos; p = svg.find("<text ", p + 1), ++textes) {
+    const double a = nombre(p, "rotate(") * std::acos(-1.0) / 180.0;
+    const double dx = nombre(p, " dx='"), dy = nombre(p, " dy='");
+    const double x = nombre(p, " x='") + dx * std::cos(a) - dy * std::sin(a);
+    const double y = nombre(p, " y='") + dx * std::sin(a) + dy * std::cos(a);
+    EXPECT_TRUE(x >= 0.0 && x <= largeur && y >= 0.0 && y <= hauteur)
+        << nom_cas << ": " << svg.substr(p, svg.find('>', p) - p);
+  }
+  EXPECT_GT(textes, 0) << nom_cas;
+}
+
+// An axis whose origin lies outside the window runs along the window's edge
+// nearest to it, with its ticks and values on the window's side: the
+// horizontal axis's values end above it at the bottom edge, the vertical
+// axis's values end left of it at the right edge. Nothing lies outside the
+// declared 310 x 310, which no value below the window enlarges.
+TEST_F(Document, AxesLeLongDuBordQuandLOrigineEstHorsDeLaFenetre) {
+  struct cas {
+    const char* nom;
+    std::array<double, 2> x, y;
+    std::string axe_x, axe_y;  // the two axis lines, in pixels
+    int valeurs_x, valeurs_y;  // values of each axis
+    int fin_x, fin_y;          // of them, those that end at their position
+  };
+  const std::string h = "<line x1='0.000' y1='";
+  const cas table[] = {
+      {"origine a gauche", {4, 10}, {-2, 2}, h + "150.000' x2='300.000' y2='150.000'",
+       "<line x1='0.000' y1='300.000' x2='0.000' y2='0.000'", 6, 2, 0, 0},
+      {"origine a droite", {-10, -4}, {-2, 2}, h + "150.000' x2='300.000' y2='150.000'",
+       "<line x1='300.000' y1='300.000' x2='300.000' y2='0.000'", 6, 2, 0, 2},
+      {"origine en dessous", {-2, 2}, {4, 10}, h + "300.000' x2='300.000' y2='300.000'",
+       "<line x1='150.000' y1='300.000' x2='150.000' y2='0.000'", 2, 6, 2, 0},
+      {"origine au-dessus", {-2, 2}, {-10, -4}, h + "0.000' x2='300.000' y2='0.000'",
+       "<line x1='150.000' y1='300.000' x2='150.000' y2='0.000'", 2, 6, 0, 0},
+  };
+  for (const cas& c : table) {
+    utl_04_initialise_svg({300, 300}, c.x, c.y,
+                          {.opt_dx_grille = 1.0,
+                           .opt_dy_grille = 1.0,
+                           .opt_afficher_grille = false,
+                           .opt_afficher_axex = true,
+                           .opt_afficher_axey = true,
+                           .opt_label_axe_x = "Eps",
+                           .opt_label_axe_y = "Sig"});
+    dessiner([] {
+      utl_04_entete_svg();
+      utl_04_finaliser_svg();
+    });
+    EXPECT_NE(svg_.find("<svg height='310' width='310'"), std::string::npos) << c.nom;
+    EXPECT_NE(svg_.find(c.axe_x), std::string::npos) << c.nom;
+    EXPECT_NE(svg_.find(c.axe_y), std::string::npos) << c.nom;
+    EXPECT_EQ(compter(svg_, "rotate(90"), c.valeurs_x) << c.nom;
+    EXPECT_EQ(compter(svg_, "<text"), c.valeurs_x + c.valeurs_y + 2) << c.nom;  // and the two labels
+    // The values that end at their position, and the horizontal axis's label.
+    EXPECT_EQ(compter(svg_, "text-anchor=\"end\""), c.fin_x + c.fin_y + 1) << c.nom;
+    // Axis lines and one tick per value.
+    EXPECT_EQ(compter(svg_, "stroke:rgb( 50, 50, 50)"), 2 + c.valeurs_x + c.valeurs_y) << c.nom;
+    coordonnees_dans(svg_, 310.0, 310.0, c.nom);
+  }
+  // At the bottom edge, a value ends 2 tx (6 pixels) above the end of its tick,
+  // itself on the edge; its offset across is -0.2 tx (both of the x scale).
+  utl_04_initialise_svg({300, 300}, {-2, 2}, {4, 10});
+  dessiner([] { utl_04_afficher_axex_svg(); });
+  EXPECT_NE(svg_.find("<line x1='225.000' y1='300.000' x2='225.000' y2='297.000'"), std::string::npos);
+  EXPECT_NE(svg_.find("<text x='225.000' y='300.000' dx='-6.000' dy='-0.600' transform='rotate(90 225.000 300.000)'"),
+            std::string::npos);
+}
+
+// Sizes and offsets of an axis's texts come from that axis: a window 800 x 160
+// over 70 m by 1.4 mm (a plate 50 m by 1 mm with its margins), ticked every
+// metre, gets its horizontal values shifted by 2 tx = 16 and -0.2 tx = -1.6
+// pixels (tx = 0.7 m at 800 / 70 pixels per metre), where the y scale would
+// give -16000; its label lies inside the window although half a step (0.5 m)
+// is far more than the height; no number is written as asterisks.
+TEST_F(Document, DecalagesDesTextesPrisSurLeurAxe) {
+  utl_04_initialise_svg({800, 160}, {-10, 60}, {-0.0002, 0.0012},
                         {.opt_dx_grille = 1.0,
-                         .opt_dy_grille = 0.5,
-                         .opt_afficher_grille = true,
-                         .opt_afficher_axex = true,
-                         .opt_afficher_axey = true});
+                         .opt_dy_grille = 1.0,
+                         .opt_afficher_grille = false,
+                         .opt_afficher_legende = false,
+                         .opt_afficher_axex = false,
+                         .opt_afficher_axey = false});
   dessiner([] {
     utl_04_entete_svg();
+    utl_04_afficher_axex_svg({.opt_label = "Y", .opt_taille_police = "50%"});
+    utl_04_afficher_axey_svg({.opt_label = "Z", .opt_taille_police = "50%"});
     utl_04_finaliser_svg();
   });
-  // Horizontal axis: its line, and ticks at 4 to 8 (below 0.9 x 10), none
-  // from 1 to 3, left of the window.
-  EXPECT_EQ(compter(svg_, "rotate(90"), 5);
-  EXPECT_EQ(compter(svg_, "> 4.0</text>"), 1);
-  EXPECT_EQ(compter(svg_, "> 8.0</text>"), 1);
-  EXPECT_EQ(compter(svg_, "> 3.0</text>"), 0);
-  // Grid: vertical lines at 4 to 10 (7), horizontal at -1, -0.5, 0.5, 1 (4);
-  // no vertical axis, no tick of it.
-  EXPECT_EQ(compter(svg_, "stroke:rgb(180,180,180)"), 11);
-  EXPECT_EQ(compter(svg_, "stroke:rgb( 50, 50, 50)"), 1 + 5);
-  // Every coordinate inside the declared 310 x 310.
-  for (const char* nom : {" x1='", " y1='", " x2='", " y2='", " x='", " y='"})
-    for (std::size_t p = svg_.find(nom); p != std::string::npos; p = svg_.find(nom, p + 1)) {
-      const double v = std::strtod(svg_.c_str() + p + std::strlen(nom), nullptr);
-      EXPECT_GE(v, 0.0) << nom << v;
-      EXPECT_LE(v, 310.0) << nom << v;
-    }
+  EXPECT_EQ(compter(svg_, "*"), 0);
+  // Value 1 at x = 11 x 800 / 70 = 125.714 pixels; the axis at y = 0, 1.2 / 1.4 of 160 = 137.143.
+  EXPECT_NE(svg_.find("<text x='125.714' y='135.543' dx='16.000' dy='-1.600' transform='rotate(90 125.714 135.543)'"),
+            std::string::npos)
+      << svg_;
+  // Label Y half a step below the axis, at most 5 % of the window: 8 pixels;
+  // it ends at the window's right edge.
+  EXPECT_NE(svg_.find("<text x='800.000' y='145.143' dx='0.000' dy='-1.600' transform='rotate(0 800.000 145.143)'"),
+            std::string::npos)
+      << svg_;
+  // Label Z 4 tx = 32 pixels left of the axis (x = 10 x 800 / 70 = 114.286);
+  // half a step below the top would be 8 pixels, its baseline ty = 1.6 higher
+  // leaving 6.4 pixels for its text: it lies 1.6 + 12 = 13.6 pixels below.
+  EXPECT_NE(svg_.find("<text x='82.286' y='13.600' dx='0.000' dy='-1.600' transform='rotate(0 82.286 13.600)'"),
+            std::string::npos)
+      << svg_;
+  coordonnees_dans(svg_, 810.0, 170.0, "plat");
 }
 
 TEST_F(Document, Legende) {

@@ -48,13 +48,19 @@ TEST_F(Graphes, EtenduesEtPas) {
     std::array<double, 2> y_min_max;
     double dx;
     double dy;
+    std::string fmt_x = "(G10.3)";
   };
   const cas table_cas[] = {
       {{0, 10}, {0, 500}, {-1, 11}, {-50, 550}, 1, 40},
       {{0, 10}, {-20, 500}, {-1, 11}, {-70, 550}, 1, 50},
       {{0, 0.0035}, {0, 1}, {-0.00035, 0.00385}, {-0.1, 1.1}, 0.001, 0.1},
-      {{1000, 1010}, {0, 10}, {899, 1111}, {-1, 11}, 20, 1},
+      // Ticks 900 to 1080 (below 899 + 0.9 x 212): 980 and 1000 would read
+      // 980. and 0.100E+04, so the values are written in fixed point.
+      {{1000, 1010}, {0, 10}, {899, 1111}, {-1, 11}, 20, 1, "(F20.1)"},
       {{0, 0}, {0, 0}, {-1, 1}, {-1, 1}, 0.2, 0.2},  // all zero: widened, never a zero step
+      // Stresses up to 2e-5: S = 2.4e-5 takes the unit 1e-5 (0.001 made ten
+      // times smaller while above S) and the step 1e-5 (ceiling of 0.16).
+      {{0, 10}, {0, 2e-5}, {-1, 11}, {-2e-6, 2.2e-5}, 1, 1e-5},
   };
   for (const cas& c : table_cas) {
     const preparation p = preparer(table({c.x, c.y}));
@@ -65,7 +71,7 @@ TEST_F(Graphes, EtenduesEtPas) {
     EXPECT_NEAR(p.y_min_max[1], c.y_min_max[1], 1e-12);
     EXPECT_NEAR(p.dx, c.dx, 1e-15) << c.x[1];
     EXPECT_NEAR(p.dy, c.dy, 1e-15) << c.y[1];
-    EXPECT_EQ(p.fmt_x, "(G10.3)");
+    EXPECT_EQ(p.fmt_x, c.fmt_x);
     EXPECT_EQ(p.fmt_y, "(G10.3)");
     EXPECT_EQ(p.coefficient, 0.0);  // not proportional: not set
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "outils_dessin.hpp"
 
 namespace {
@@ -148,6 +150,22 @@ TEST_F(Primitives, TextesExactsDesElements) {
          utl_04_ecrire_groupe("barre", 1, 1);
        },
        "<defs> \n <g id=\"barre\"> \n </g> \n </defs> \n <use xlink:href=\"#barre\" x=\"  15.00\" y=\"  15.00\" />\n"},
+      {"texte finissant a sa position",
+       [] {
+         utl_04_ecrire_texte_svg("T", {0, 0}, {0, 0}, {.opt_ancre_fin = true});
+       },
+       "  <text x='150.000' y='150.000' dx='0.000' dy='0.000' transform='rotate(0 150.000 150.000)'   "
+       "stroke=\"" +
+           noir + "\" text-anchor=\"end\"> T</text>\n"},
+      // Numbers that do not fit their field: a point 1.5e13 pixels away is
+      // bounded to 1e7, a coordinate that is not a number becomes 0, and a
+      // width of 123456 (F8.3) gets a field wide enough.
+      {"nombres hors de leur champ",
+       [] {
+         utl_04_creer_ligne_svg({1e12, std::nan("")}, {-1e12, -20}, {.opt_largeur = 123456.0});
+       },
+       "  <line x1='10000000.000' y1='0.000' x2='-10000000.000' y2='450.000' style='stroke:rgb(  0,  0,  0);"
+       "stroke-width:     123456.000' />\n"},
       {"chemin vide", [] { utl_04_creer_chemin_svg({}); }, ""},
   };
   for (const cas_primitive& c : table) {
@@ -169,6 +187,29 @@ TEST_F(Primitives, GrossissementDeLArcEtDesFleches) {
   EXPECT_NE(svg_.find("  <path d=\"M180.000 150.000 \n  L177.000 153.000 \n  L180.000 153.000 \n"), std::string::npos);
   // A lone arrow head uses a magnification of 1: size 0.1.
   EXPECT_NE(svg_.find("  <path d=\"M150.000 150.000 \n  L148.500 151.500 \n  L150.000 151.500 \n"), std::string::npos);
+}
+
+// An arrow head keeps its shape in a drawing whose two scales differ (800 x 160
+// pixels over 70 m by 1.4 mm): it is measured along its own direction, 0.1 x
+// 0.25 world units, or given in pixels, at most a twentieth of the smaller side
+// (8 pixels).
+TEST_F(Primitives, PointesDeFlecheDUnDessinPlat) {
+  utl_04_initialise_svg({800, 160}, {-10, 60}, {-0.0002, 0.0012});
+  dessiner([] {
+    // Along x: 0.025 m at 800 / 70 pixels per metre, 0.286 pixels.
+    utl_04_ecrire_fleche_svg({60, 0}, utl_04_noir, utl_04_noir, 90, {.opt_grossissement = 0.25});
+    // Along y: 0.025 m would be 2857 pixels; bounded to 8.
+    utl_04_ecrire_fleche_svg({0, 0.0012}, utl_04_noir, utl_04_noir, 180, {.opt_grossissement = 0.25});
+    // In pixels: 6 along x, with a tail of 10 x 0.5 x 6 pixels; 20 along x, bounded to 8.
+    utl_04_ecrire_fleche_svg({0, 0}, utl_04_noir, utl_04_noir, 90, {.opt_queue = 0.5, .opt_pixels = 6});
+    utl_04_ecrire_fleche_svg({0, 0}, utl_04_noir, utl_04_noir, 270, {.opt_pixels = 20});
+  });
+  for (const char* chemin : {"M800.000 137.143 \n  L799.714 136.857 \n  L799.714 137.143 \n  L799.714 137.429 \n",
+                             "M114.286 0.000 \n  L106.286 8.000 \n  L114.286 8.000 \n  L122.286 8.000 \n",
+                             "M114.286 137.143 \n  L108.286 131.143 \n  L108.286 137.143 \n  L108.286 143.143 \n",
+                             "M108.286 137.143 \n  L78.286 137.143 \n",
+                             "M114.286 137.143 \n  L122.286 145.143 \n  L122.286 137.143 \n  L122.286 129.143 \n"})
+    EXPECT_NE(svg_.find(std::string("<path d=\"") + chemin), std::string::npos) << chemin << svg_;
 }
 
 using PrimitivesArret = Primitives;

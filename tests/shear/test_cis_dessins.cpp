@@ -356,10 +356,8 @@ fenetre_ipe fenetre_ipe_400(double k) {
 // (at the centroid) as a cross reaching 6 pixels along each axis (a radius of
 // 0.02 m covered a tenth of the rolled section's flange, and at a cut of 0.02 m
 // its dots merged into one blot), and the four arrow heads of the axes
-// (principal and section axes, filled black) 6 pixels long and 12 wide along
-// the finer axis (z here: 800 pixels over 1.4 times 0.4638 m, y 443 over 1.4
-// times 0.2573 m), a little less along the other (heads of 0.025 m would cover a
-// quarter of a small section).
+// (principal and section axes, filled black) 6 pixels long and 12 wide whichever
+// way they point (heads of 0.025 m would cover a quarter of a small section).
 TEST_F(CisDessins, MarqueursDeTailleFixeEnPixels) {
   for (const double k : {1.0, 100.0}) {
     SCOPED_TRACE(k);
@@ -385,9 +383,6 @@ TEST_F(CisDessins, MarqueursDeTailleFixeEnPixels) {
                                   "stroke:rgb(  0,  0,255)"})
                      .empty())
         << svg;
-    // Pixels a metre along y and z; the head's size is 6 pixels along the finer.
-    const double sy = f.pixels[0] / f.dy, sz = f.pixels[1] / f.dz;
-    const double hy = 6 * sy / std::max(sy, sz), hz = 6 * sz / std::max(sy, sz);
     const auto fleches = chemins_remplis(svg, "rgb(  0,  0,  0)");
     ASSERT_EQ(fleches.size(), 4u) << svg;
     for (std::size_t i = 0; i < fleches.size(); ++i) {
@@ -399,8 +394,8 @@ TEST_F(CisDessins, MarqueursDeTailleFixeEnPixels) {
       }
       // Heads 1 and 3 point along y (principal, then section axis), 2 and 4 along z.
       const bool selon_y = i % 2 == 0;
-      EXPECT_NEAR(y_max - y_min, selon_y ? hy : 2 * hy, 0.002) << i;
-      EXPECT_NEAR(z_max - z_min, selon_y ? 2 * hz : hz, 0.002) << i;
+      EXPECT_NEAR(y_max - y_min, selon_y ? 6.0 : 12.0, 0.002) << i;
+      EXPECT_NEAR(z_max - z_min, selon_y ? 12.0 : 6.0, 0.002) << i;
     }
   }
 }
