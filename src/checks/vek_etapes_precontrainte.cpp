@@ -176,10 +176,11 @@ bool vek_cables_injectables(const chaine<vek_par_lg_nom>& nom_section, const vek
 }
 
 std::vector<sc2_cable_plafonne> vek_tendre_cables_effort(int num_section_sc2, int num_etat_lim_sc2,
-                                                         bool prec_iso_incluse, const vek_cables_effort& cables) {
+                                                         bool prec_iso_incluse, const vek_cables_effort& cables,
+                                                         bool& erco) {
   std::vector<sc2_cable_plafonne> plafonnes;
   vek_tendre_cables(num_section_sc2, num_etat_lim_sc2, prec_iso_incluse, cables.les_noms_cables,
-                    cables.les_zones_cables, cables.les_contraintes, &plafonnes);
+                    cables.les_zones_cables, cables.les_contraintes, erco, &plafonnes);
   return plafonnes;
 }
 
@@ -342,9 +343,10 @@ vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, cons
   if (nb_tensions > 0) {
     cables = vek_get_cables_effort_p(nom_section, effort_p, message_cables);
     if (!vek_cables_injectables(nom_section, cables, erco)) return vek_issue_equilibre::non_equilibre;
-    vek_signaler_cables_plafonnes(
-        cables, permanente,
-        vek_tendre_cables_effort(num_section_sc2, permanente.num_etat_lim_sc2, prec_iso_incluse, cables));
+    const std::vector<sc2_cable_plafonne> plafonnes =
+        vek_tendre_cables_effort(num_section_sc2, permanente.num_etat_lim_sc2, prec_iso_incluse, cables, erco);
+    if (erco) return vek_issue_equilibre::non_equilibre;
+    vek_signaler_cables_plafonnes(cables, permanente, plafonnes);
   }
 
   const std::array<double, 3> efforts = options.efforts.value_or(vek_triplet_effort(effort_p));

@@ -138,10 +138,12 @@ vek_cables_effort vek_get_cables_effort_p(const chaine<vek_par_lg_nom>& nom_sect
 
 // Activates, resets and tensions the tendons with their stresses under the
 // limit-state number (vek_tendre_cables: a tendon already active stops the
-// run); the tendons whose law never gives their stress, which take the
-// elastic strain of that stress instead.
+// run; a tendon whose stress no strain can give is a command error, erco);
+// the tendons whose law never gives their stress, which take the elastic
+// strain of that stress instead.
 std::vector<sc2_cable_plafonne> vek_tendre_cables_effort(int num_section_sc2, int num_etat_lim_sc2,
-                                                         bool prec_iso_incluse, const vek_cables_effort& cables);
+                                                         bool prec_iso_incluse, const vek_cables_effort& cables,
+                                                         bool& erco);
 
 // For each tendon of the force among `plafonnes` (its law, of the pair, never
 // gives the stress asked), the console line and the note line " Attention :

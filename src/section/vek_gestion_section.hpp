@@ -239,10 +239,10 @@ void vek_activer_recursivement_zones_phase(
 // tendon whose law never gives its stress takes the elastic strain of that
 // stress and is added to *opt_plafonnes when given; one whose law has no
 // positive modulus at zero strain either is the command error "Tension
-// impossible - cable " and its name, and the run stops (vek_arret).
+// impossible - cable " and its name (erco set, the command goes no further).
 void vek_tendre_cables(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_incluse,
                        std::span<const vek_nom_32> les_noms_cables, std::span<const int> les_zones_cables,
-                       std::span<const double> les_contraintes,
+                       std::span<const double> les_contraintes, bool& erco,
                        std::vector<sc2_cable_plafonne>* opt_plafonnes = nullptr);
 // The chain of section states that leads to no_etat_courant, from the state
 // without father (les_numeros_etats_peres(k) < 1) to no_etat_courant; state

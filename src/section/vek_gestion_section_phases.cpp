@@ -136,20 +136,21 @@ void vek_activer_recursivement_zones_phase(const vek_nom_32& nom_section, bool r
 
 void vek_tendre_cables(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_incluse,
                        std::span<const vek_nom_32> les_noms_cables, std::span<const int> les_zones_cables,
-                       std::span<const double> les_contraintes, std::vector<sc2_cable_plafonne>* opt_plafonnes) {
+                       std::span<const double> les_contraintes, bool& erco,
+                       std::vector<sc2_cable_plafonne>* opt_plafonnes) {
   vek_assert(les_noms_cables.size() == les_zones_cables.size(), "VEK_Tendre_cables : Cas impossible");
-  bool erco = false;
+  bool deja_tendu = false;
   for (std::size_t k = 0; k < les_zones_cables.size(); ++k) {
     const int zone = les_zones_cables[k];
     if (loc_active(num_section_sc2, zone)) {
-      vek_erreur_commande("Cable deja tendu dans une phase precedente : " + les_noms_cables[k].str(), erco);
+      vek_erreur_commande("Cable deja tendu dans une phase precedente : " + les_noms_cables[k].str(), deja_tendu);
     } else {
       sc2_ier ier{};
       sc2_activer_zone(num_section_sc2, zone, true, sc2_par_sans_filles, ier);
       sc2_fixer_deform_zone(num_section_sc2, zone, sc2_par_cumul_non, sc2_par_def_initiale, loc_deformee_nulle, ier);
     }
   }
-  if (erco) vek_arret();
+  if (deja_tendu) vek_arret();
   sc2_ier ier{};
   sc2_reinitialiser_cable(num_section_sc2, les_zones_cables, ier);
   sc2_err_retour_appelant retour;
@@ -165,7 +166,7 @@ void vek_tendre_cables(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_
                             std::string(vek_chaine_numerique_double(-les_contraintes[k]).trim()) +
                             " et son module a l'origine n'est pas positif",
                         erco);
-    vek_arret();
+    return;
   }
   retour.appliquer_arret();
 }
