@@ -158,11 +158,12 @@ void BM_PasseBp(benchmark::State& state, bool retour_etat_0, bool trace = true, 
       state.PauseTiming();
       const std::uintmax_t avant = c.octets_trace();
       state.ResumeTiming();
+      bool erreur = false;
       if (phasee)
         (retour_etat_0 ? vek_dimensionner_phasage_bp_etat_0 : vek_dimensionner_phasage_bp_ec)("SP", "LPH", false,
-                                                                                              statut);
+                                                                                              statut, erreur);
       else
-        (retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec)("SP", "L", false, statut);
+        (retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec)("SP", "L", false, statut, erreur);
       state.PauseTiming();
       octets += c.octets_trace() - avant;
       state.ResumeTiming();
@@ -189,7 +190,8 @@ void BM_Dime51Passes(benchmark::State& state, bool retour_etat_0) {
     for (auto _ : state) {
       const std::uintmax_t avant = c.octets_trace();
       int nb_max = vek_par_nb_max_iterations_defaut;
-      vek_iterer_dimensionnement("SP", "L", nb_max, passe, variation, statut);
+      bool erreur = false;
+      vek_iterer_dimensionnement("SP", "L", nb_max, passe, variation, statut, erreur);
       passes += dim_glo_iteration - 1;
       octets += c.octets_trace() - avant;
     }

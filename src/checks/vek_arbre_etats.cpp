@@ -222,6 +222,8 @@ bool vek_arbre_etats::est_cree(int s) const {
 }
 
 void vek_arbre_etats::stocker_etat(int num_section_sc2, int s, const vek_triplet& deform_section) {
+  // A state number of the tree, not stored yet (and removed at the end):
+  // nothing to refuse, as in the removal below.
   sc2_ier ier{};
   sc2_creer_etat(num_section_sc2, numero_sc2(s), deform_section, ier);
   marquer_cree(s);

@@ -11,6 +11,7 @@
 
 #include "checks/vek_arbre_etats.hpp"
 #include "checks/vek_gestion_justifications.hpp"
+#include "checks/vek_refus_magasin.hpp"
 #include "containers/uti_divers.hpp"
 #include "loads/vek_gestion_sollicitations.hpp"
 #include "materials/vek_classe_situation_materiau.hpp"
@@ -134,27 +135,52 @@ vek_cables_effort vek_get_cables_effort_p(const chaine<vek_par_lg_nom>& nom_sect
   cables.les_rhos = vek_get_rhos_effort_p(l_effort);
   cables.les_zones_cables = vek_get_zones_cables_effort_p(nom_section.vue(), l_effort);
   cables.les_noms_cables = vek_get_noms_cables_effort_p(l_effort);
+  cables.les_points_cables = vek_get_points_cables_effort_p(l_effort);
   vek_assert(cables.les_tensions.size() == cables.les_zones_cables.size(), message_different);
   cables.les_contraintes.reserve(cables.les_tensions.size());
   for (const double tension : cables.les_tensions) cables.les_contraintes.push_back(-tension);
   return cables;
 }
 
-std::vector<int> vek_materiaux_cables_tries(int num_section_sc2, std::span<const int> les_zones_cables) {
+std::string vek_cables_effort::designation(std::size_t k) const {
+  return std::string(les_noms_cables[k].trim()) + " point " + std::to_string(les_points_cables[k]);
+}
+
+namespace {
+
+// The store material of each tendon zone, in the order of the zones.
+std::vector<int> loc_materiaux_cables(int num_section_sc2, std::span<const int> les_zones_cables) {
   std::vector<int> les_materiaux(les_zones_cables.size(), 0);
   for (std::size_t k = 0; k < les_zones_cables.size(); ++k) {
+    // A tendon zone the section entered in the store: the read cannot fail.
     sc2_ier ier{0, 0};
     sc2_lire_num_materiau(num_section_sc2, les_zones_cables[k], les_materiaux[k], ier);
   }
-  uti_tri_croissant_e(les_materiaux, static_cast<int>(les_materiaux.size()));
   return les_materiaux;
 }
 
+}  // namespace
+
+bool vek_cables_injectables(const chaine<vek_par_lg_nom>& nom_section, const vek_cables_effort& cables, bool& erco) {
+  bool injectables = true;
+  for (std::size_t k = 0; k < cables.les_rhos.size(); ++k) {
+    if (!est_renseigne_double(cables.les_rhos[k])) continue;
+    const std::string lieu = vek_lieu_precontrainte_exterieure(nom_section, cables.les_noms_cables[k]);
+    if (lieu.empty()) continue;
+    vek_erreur_commande("Injection impossible - cable " + cables.designation(k) + " " + lieu +
+                            " : cable exterieur, sans beton autour a injecter",
+                        erco);
+    injectables = false;
+  }
+  return injectables;
+}
+
 std::vector<sc2_cable_plafonne> vek_tendre_cables_effort(int num_section_sc2, int num_etat_lim_sc2,
-                                                         bool prec_iso_incluse, const vek_cables_effort& cables) {
+                                                         bool prec_iso_incluse, const vek_cables_effort& cables,
+                                                         bool& erco) {
   std::vector<sc2_cable_plafonne> plafonnes;
   vek_tendre_cables(num_section_sc2, num_etat_lim_sc2, prec_iso_incluse, cables.les_noms_cables,
-                    cables.les_zones_cables, cables.les_contraintes, &plafonnes);
+                    cables.les_zones_cables, cables.les_contraintes, erco, &plafonnes);
   return plafonnes;
 }
 
@@ -186,6 +212,9 @@ std::optional<double> vek_injecter_cables_retour_etat_0(int num_section_sc2, con
     if (!est_renseigne_double(cables.les_rhos[k])) continue;
     somme_rhos += cables.les_rhos[k];
     ++nb_cables_injectes;
+    // A tendon in concrete (vek_cables_injectables), active since its
+    // tensioning, of one point, in a mother the equilibrium just found active:
+    // no refusal is left to the store.
     sc2_ier ier{0, 0};
     sc2_injecter_cable_methode_retour_etat_zero(num_section_sc2, cables.les_zones_cables[k], deform_section, ier);
   }
@@ -197,35 +226,45 @@ void vek_injecter_cables_bp_ec(int num_section_sc2, const vek_cables_effort& cab
                                const std::array<double, 3>& deform_section) {
   for (std::size_t k = 0; k < cables.les_rhos.size(); ++k) {
     if (!est_renseigne_double(cables.les_rhos[k])) continue;
+    // As by the return to state 0: nothing left for the store to refuse.
     sc2_ier ier{0, 0};
     sc2_injecter_cable_methode_bp_ec(num_section_sc2, cables.les_zones_cables[k], cables.les_rhos[k], deform_section,
                                      ier);
   }
 }
 
-double vek_equivalence_retour_etat_0(int num_materiau_cable_sc2, int num_materiau_beton_sc2, int num_etat_lim_sc2) {
+double vek_equivalence_retour_etat_0(int num_materiau_cable_sc2, int num_materiau_beton_sc2, int num_etat_lim_sc2,
+                                     std::string_view cable, bool& erco) {
   // Initial tangent moduli: the strain 1e-10 lies in the first compressive
-  // interval of either law.
+  // interval of either law. The laws of the final pair, which every material
+  // of the section defines (tested with the pairs): no read can fail.
   constexpr double epsilon_module = 1e-10;
   double e_cable = 0.0;
+  double e_cable_origine = 0.0;
   double e_beton = 0.0;
   sc2_ier ier{0, 0};
   sc2_young_materiau(num_materiau_cable_sc2, num_etat_lim_sc2, epsilon_module, e_cable, ier);
-  ier = {0, 0};
+  sc2_young_materiau(num_materiau_cable_sc2, num_etat_lim_sc2, 0.0, e_cable_origine, ier);
   sc2_young_materiau(num_materiau_beton_sc2, num_etat_lim_sc2, epsilon_module, e_beton, ier);
+  // A law without slope there gives no modular ratio, and the permanent
+  // state divides by the tendon's modulus at the strain 0: nothing it could
+  // be computed with.
+  const std::string etat_limite = " pour l'etat limite " + std::to_string(num_etat_lim_sc2);
   if (e_beton == 0.0) {
-    // A concrete law without slope there gives no modular ratio: nothing the
-    // permanent state could be computed with.
-    bool erreur = false;
-    vek_erreur_commande("Retour etat 0 impossible - module nul du materiau principal pour l'etat limite " +
-                            std::to_string(num_etat_lim_sc2),
-                        erreur);
-    vek_arret();
+    vek_erreur_commande("Retour etat 0 impossible - module nul du materiau principal" + etat_limite, erco);
+    return 0.0;
+  }
+  if (e_cable == 0.0 || e_cable_origine == 0.0) {
+    vek_erreur_commande("Retour etat 0 impossible - module nul du cable " + std::string(cable) +
+                            " en deformation nulle" + etat_limite,
+                        erco);
+    return 0.0;
   }
   return e_cable / e_beton;
 }
 
 double vek_rho_cables_injectes_actifs(int num_section_sc2, int num_materiau_cable_sc2) {
+  // The zones of the section, as the store lists them: no read can fail.
   sc2_ier ier{0, 0};
   int nb_zones = 0;
   sc2_lire_nbre_zones(num_section_sc2, nb_zones, ier);
@@ -246,22 +285,47 @@ double vek_rho_cables_injectes_actifs(int num_section_sc2, int num_materiau_cabl
   return 1.0;
 }
 
-void vek_etat_permanent_cables(int num_section_sc2, int num_materiau_beton_sc2,
-                               std::span<const int> les_materiaux_cables_tries, int num_etat_lim_sc2_permanent,
-                               int num_etat_lim_sc2_final, std::optional<double> rho_injecte,
+void vek_etat_permanent_cables(const chaine<vek_par_lg_nom>& nom_section, int num_section_sc2,
+                               int num_materiau_beton_sc2, const vek_cables_effort& cables,
+                               int num_etat_lim_sc2_permanent, int num_etat_lim_sc2_final,
+                               std::optional<double> rho_injecte, std::string_view titre_effort, bool& erco,
                                std::vector<sc2_cable_plafonne>* opt_plafonnes) {
   constexpr double rho_non_injecte = 0.0;
+  const std::vector<int> les_materiaux = loc_materiaux_cables(num_section_sc2, cables.les_zones_cables);
+  std::vector<int> les_materiaux_tries = les_materiaux;
+  uti_tri_croissant_e(les_materiaux_tries, static_cast<int>(les_materiaux_tries.size()));
   int numero_materiau_cable_cou = 0;
-  for (const int numero_materiau : les_materiaux_cables_tries) {
+  for (const int numero_materiau : les_materiaux_tries) {
     if (numero_materiau == numero_materiau_cable_cou) continue;
     numero_materiau_cable_cou = numero_materiau;
-    const double equivalence_retour_etat_0 =
-        vek_equivalence_retour_etat_0(numero_materiau_cable_cou, num_materiau_beton_sc2, num_etat_lim_sc2_final);
-    sc2_ier ier{0, 0};
+    // The first tendon of the force of that material names it in the errors.
+    const std::size_t k = static_cast<std::size_t>(
+        std::find(les_materiaux.begin(), les_materiaux.end(), numero_materiau) - les_materiaux.begin());
+    const std::string cable = cables.designation(k);
+    const std::string materiau(
+        vek_get_pt_nom_zone_section(nom_section, cables.les_noms_cables[k])->m_nom_materiau_zone.trim());
+    if (const vek_zone* autre = vek_get_pt_zone_active_materiau_hors_cables(nom_section, numero_materiau)) {
+      vek_erreur_commande("Retour etat 0 impossible - le materiau " + materiau + " du cable " + cable +
+                              " est aussi celui de la zone " + std::string(autre->get_nom_zone().trim()),
+                          erco);
+      return;
+    }
+    const double equivalence_retour_etat_0 = vek_equivalence_retour_etat_0(
+        numero_materiau_cable_cou, num_materiau_beton_sc2, num_etat_lim_sc2_final, cable, erco);
+    if (erco) return;
     const double rho =
         rho_injecte ? *rho_injecte : vek_rho_cables_injectes_actifs(num_section_sc2, numero_materiau_cable_cou);
+    // Laws tested with the pairs, active tendons of their own material, a
+    // modulus that is not 0: what the store may still refuse is the strain
+    // of the host concrete at a tendon, beyond its law's bounds.
+    sc2_err_retour_appelant retour;
+    sc2_ier ier{0, 0};
     sc2_etat_permanent(num_section_sc2, numero_materiau_cable_cou, num_etat_lim_sc2_permanent, num_etat_lim_sc2_final,
                        equivalence_retour_etat_0, rho_non_injecte, rho, ier, opt_plafonnes);
+    if (vek_refus_magasin("Retour etat 0 impossible - etat permanent des cables " + materiau + " sous : " +
+                              std::string(sans_blancs_fin(titre_effort)),
+                          ier, retour, erco, nom_section))
+      return;
   }
 }
 
@@ -270,19 +334,19 @@ vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, cons
                                          const vek_paires_retour_etat_0& paires, bool prec_iso_incluse,
                                          const vek_effort& effort_p, std::string_view message_cables,
                                          vek_cables_effort& cables, std::array<double, 3>& deform_section,
-                                         const vek_options_etape_permanente& options) {
+                                         bool& erco, const vek_options_etape_permanente& options) {
   const bool retour_etat_0 = methode == vek_methode_precontrainte::retour_etat_0;
   const vek_paire_etat_limite& permanente = paires.permanente;
 
   const int nb_tensions = effort_p.m_les_tensions.nombre();
   cables = vek_cables_effort{};
-  std::vector<int> les_materiaux_cables;
   if (nb_tensions > 0) {
     cables = vek_get_cables_effort_p(nom_section, effort_p, message_cables);
-    if (retour_etat_0) les_materiaux_cables = vek_materiaux_cables_tries(num_section_sc2, cables.les_zones_cables);
-    vek_signaler_cables_plafonnes(
-        cables, permanente,
-        vek_tendre_cables_effort(num_section_sc2, permanente.num_etat_lim_sc2, prec_iso_incluse, cables));
+    if (!vek_cables_injectables(nom_section, cables, erco)) return vek_issue_equilibre::non_equilibre;
+    const std::vector<sc2_cable_plafonne> plafonnes =
+        vek_tendre_cables_effort(num_section_sc2, permanente.num_etat_lim_sc2, prec_iso_incluse, cables, erco);
+    if (erco) return vek_issue_equilibre::non_equilibre;
+    vek_signaler_cables_plafonnes(cables, permanente, plafonnes);
   }
 
   const std::array<double, 3> efforts = options.efforts.value_or(vek_triplet_effort(effort_p));
@@ -291,7 +355,7 @@ vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, cons
   const vek_issue_equilibre issue = vek_solliciter_section(
       nom_section, permanente.label_situation, permanente.label_etat_limite, effort_p.m_titre.vue(),
       options.controle_bornes, num_section_sc2, permanente.num_etat_lim_sc2, efforts, options.editer, deform_section,
-      justifiee, options.commentaires);
+      justifiee, erco, options.commentaires);
   if (!justifiee) return issue;
 
   if (nb_tensions > 0) {
@@ -302,8 +366,10 @@ vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, cons
       // active tendon carries one, and the coefficient is 1).
       const std::optional<double> rho_moyen = vek_injecter_cables_retour_etat_0(num_section_sc2, cables, deform_section);
       std::vector<sc2_cable_plafonne> plafonnes;
-      vek_etat_permanent_cables(num_section_sc2, num_materiau_sc2, les_materiaux_cables, permanente.num_etat_lim_sc2,
-                                paires.finale.num_etat_lim_sc2, rho_moyen, &plafonnes);
+      vek_etat_permanent_cables(nom_section, num_section_sc2, num_materiau_sc2, cables, permanente.num_etat_lim_sc2,
+                                paires.finale.num_etat_lim_sc2, rho_moyen, effort_p.m_titre.vue(), erco,
+                                &plafonnes);
+      if (erco) return vek_issue_equilibre::non_equilibre;
       vek_signaler_cables_plafonnes(cables, paires.finale, plafonnes);
     } else {
       vek_injecter_cables_bp_ec(num_section_sc2, cables, deform_section);

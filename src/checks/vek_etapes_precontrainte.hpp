@@ -119,9 +119,12 @@ struct vek_cables_effort {
   std::vector<double> les_rhos;                       // grouting coefficient; unset: not grouted
   std::vector<int> les_zones_cables;                  // store zone of each tendon
   std::vector<chaine<vek_par_lg_nom>> les_noms_cables;  // its prestressing zone
+  std::vector<int> les_points_cables;                 // the number of its point in that zone
   std::vector<double> les_contraintes;                // the opposite of les_tensions (store: compression > 0)
 
   int nombre() const { return static_cast<int>(les_tensions.size()); }
+  // The tendon of entry k (from 0) as the messages name it: "C1 point 6".
+  std::string designation(std::size_t k) const;
 };
 
 // The tendon arrays of a permanent force of the section. Tensions and tendon
@@ -130,19 +133,17 @@ struct vek_cables_effort {
 vek_cables_effort vek_get_cables_effort_p(const chaine<vek_par_lg_nom>& nom_section, const vek_effort& l_effort,
                                           std::string_view message_different);
 
-// The store material of each tendon zone, sorted into ascending order (a list
-// of materials, not paired with the zones).
-std::vector<int> vek_materiaux_cables_tries(int num_section_sc2, std::span<const int> les_zones_cables);
-
 // ---------------------------------------------------------------------------
 // Tensioning, grouting, permanent state
 
 // Activates, resets and tensions the tendons with their stresses under the
 // limit-state number (vek_tendre_cables: a tendon already active stops the
-// run); the tendons whose law never gives their stress, which take the
-// elastic strain of that stress instead.
+// run; a tendon whose stress no strain can give is a command error, erco);
+// the tendons whose law never gives their stress, which take the elastic
+// strain of that stress instead.
 std::vector<sc2_cable_plafonne> vek_tendre_cables_effort(int num_section_sc2, int num_etat_lim_sc2,
-                                                         bool prec_iso_incluse, const vek_cables_effort& cables);
+                                                         bool prec_iso_incluse, const vek_cables_effort& cables,
+                                                         bool& erco);
 
 // For each tendon of the force among `plafonnes` (its law, of the pair, never
 // gives the stress asked), the console line and the note line " Attention :
@@ -152,6 +153,13 @@ std::vector<sc2_cable_plafonne> vek_tendre_cables_effort(int num_section_sc2, in
 // law), tensions positive.
 void vek_signaler_cables_plafonnes(const vek_cables_effort& cables, const vek_paire_etat_limite& paire,
                                    std::span<const sc2_cable_plafonne> plafonnes);
+
+// Grouting bonds a tendon to the concrete around it: an external tendon (no
+// concrete around it, vek_lieu_precontrainte_exterieure) given a coefficient
+// is the command error "Injection impossible - cable C1 point 6 au niveau de
+// la section : cable exterieur, sans beton autour a injecter" (or "dans l
+// evidement ..."), one per such tendon; false then.
+bool vek_cables_injectables(const chaine<vek_par_lg_nom>& nom_section, const vek_cables_effort& cables, bool& erco);
 
 // Grouts every tendon that has a coefficient by the return-to-state-0 method
 // at the strain plane (Ex, Ry, Rz) of the permanent equilibrium; the mean
@@ -166,8 +174,15 @@ void vek_injecter_cables_bp_ec(int num_section_sc2, const vek_cables_effort& cab
 
 // The modular ratio n = E_cable / E_beton of the tendon material and the
 // concrete (the store numbers of the materials), each the modulus of its law
-// of the limit-state number at the strain 1e-10.
-double vek_equivalence_retour_etat_0(int num_materiau_cable_sc2, int num_materiau_beton_sc2, int num_etat_lim_sc2);
+// of the limit-state number at the strain 1e-10. A ratio the moduli cannot
+// give is a command error (erco), the answer then 0: "Retour etat 0
+// impossible - module nul du materiau principal pour l'etat limite N" for a
+// concrete law without slope there, "Retour etat 0 impossible - module nul du
+// cable " + cable + " en deformation nulle pour l'etat limite N" for a tendon
+// law without slope there or at the strain 0, by which the permanent state
+// divides.
+double vek_equivalence_retour_etat_0(int num_materiau_cable_sc2, int num_materiau_beton_sc2, int num_etat_lim_sc2,
+                                     std::string_view cable, bool& erco);
 
 // The grouting coefficient carried by the active tendon zones of the
 // material that count as grouted (coefficient not 0): that of the first of
@@ -177,17 +192,25 @@ double vek_equivalence_retour_etat_0(int num_materiau_cable_sc2, int num_materia
 double vek_rho_cables_injectes_actifs(int num_section_sc2, int num_materiau_cable_sc2);
 
 // The permanent state of the active tendons, once per distinct material of
-// the sorted list, in ascending order: the modular ratio of the final limit
-// state, the coefficient 0 for tendons not grouted and rho_injecte for the
-// grouted ones (sc2_etat_permanent). Without rho_injecte (the force grouted
-// no tendon, so that its mean coefficient is undefined), the grouted tendons
-// of each material keep the coefficient they carry
+// the force's tendons, in ascending order of store number: the modular ratio
+// of the final limit state, the coefficient 0 for tendons not grouted and
+// rho_injecte for the grouted ones (sc2_etat_permanent). Without rho_injecte
+// (the force grouted no tendon, so that its mean coefficient is undefined),
+// the grouted tendons of each material keep the coefficient they carry
 // (vek_rho_cables_injectes_actifs). A tendon whose final law never gives the
 // stress of its isostatic strain under the permanent law takes the elastic
-// strain of that stress, and is added to *opt_plafonnes when given.
-void vek_etat_permanent_cables(int num_section_sc2, int num_materiau_beton_sc2,
-                               std::span<const int> les_materiaux_cables_tries, int num_etat_lim_sc2_permanent,
-                               int num_etat_lim_sc2_final, std::optional<double> rho_injecte,
+// strain of that stress, and is added to *opt_plafonnes when given. The store
+// takes every active zone of the material for a tendon: a material that an
+// active zone other than a tendon group also has is the command error
+// "Retour etat 0 impossible - le materiau M du cable C1 point 6 est aussi
+// celui de la zone Z"; a ratio the moduli cannot give, and a refusal of the
+// store (a strain of the host concrete at a tendon beyond its law's bounds),
+// are command errors too (erco; titre_effort names the permanent force).
+// Nothing more is done after a command error.
+void vek_etat_permanent_cables(const chaine<vek_par_lg_nom>& nom_section, int num_section_sc2,
+                               int num_materiau_beton_sc2, const vek_cables_effort& cables,
+                               int num_etat_lim_sc2_permanent, int num_etat_lim_sc2_final,
+                               std::optional<double> rho_injecte, std::string_view titre_effort, bool& erco,
                                std::vector<sc2_cable_plafonne>* opt_plafonnes = nullptr);
 
 // ---------------------------------------------------------------------------
@@ -226,14 +249,16 @@ struct vek_options_etape_permanente {
 // elastic strain of that tension, and a console and a note line say so
 // (vek_signaler_cables_plafonnes). deform_section gets the plane; the outcome
 // of the equilibrium is returned (nothing grouted unless it is `equilibre`).
-// Tensions and tendon zones of different counts are the internal
-// impossibility message_cables.
+// A command error (erco: an external tendon given a coefficient, before
+// anything is done; a store refusal of the equilibrium or of the permanent
+// state) returns `non_equilibre`. Tensions and tendon zones of different
+// counts are the internal impossibility message_cables.
 vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, const chaine<vek_par_lg_nom>& nom_section,
                                          int num_section_sc2, int num_materiau_sc2,
                                          const vek_paires_retour_etat_0& paires, bool prec_iso_incluse,
                                          const vek_effort& effort_p, std::string_view message_cables,
                                          vek_cables_effort& cables, std::array<double, 3>& deform_section,
-                                         const vek_options_etape_permanente& options = {});
+                                         bool& erco, const vek_options_etape_permanente& options = {});
 
 // ---------------------------------------------------------------------------
 // Load cases

@@ -158,7 +158,11 @@ void loc_dessiner(loc_commande_inte& c, bool& erco) {
   const int num_etat_lim_sc2 =
       vek_get_no_etat_limite_sc2_materiau(nom_materiau.vue(), c.label_situation.vue(), c.label_etat_limite.vue());
 
-  // The whole section but its tendons, in the frame of its gross centroid and principal axes.
+  // The whole section but its tendons, in the frame of its gross centroid and
+  // principal axes. Every zone active (no zone in an inactive mother), the
+  // limit state defined by every material (tested above), the gross section
+  // of positive area: the store's only refusals are the diagram's two
+  // searches without a point, which it hands back.
   vek_activer_section(c.nom_section);
   vek_desactiver_cables_section(c.nom_section);
   sc2_ier ier{};

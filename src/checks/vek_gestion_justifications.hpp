@@ -92,12 +92,16 @@ inline constexpr std::string_view vek_note_retour_etat_0_instantane =
 // comment lines, situation, limit state, frame, forces, verdict and, on an
 // equilibrium, the strain plane and the zone tables) and its verdict line to
 // the console; a failed equilibrium writes its console line in every case.
-// Returns what the equilibrium reached (justifiee: `equilibre`).
+// Returns what the equilibrium reached (justifiee: `equilibre`). A section
+// the store refuses to integrate (a zone active inside an inactive one) is the
+// command error "Equilibre impossible sous : <title> : <reason>" with the
+// store's lines (erco), `non_equilibre`, justifiee false.
 vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const vek_label_32& label_situation,
                                            const vek_label_32& label_etat_limite, std::string_view titre_efforts,
                                            bool controle_bornes, int num_section_sc2, int num_etat_lim_sc2,
                                            const vek_triplet& efforts_section, bool editer, vek_triplet& deform_section,
-                                           bool& justifiee, const std::vector<std::string>* opt_commentaires = nullptr);
+                                           bool& justifiee, bool& erco,
+                                           const std::vector<std::string>* opt_commentaires = nullptr);
 
 // ---------------------------------------------------------------------------
 // Per-zone strain and stress tables (vek_gestion_justifications_tables.cpp)
@@ -131,8 +135,13 @@ void vek_editer_axe_neutre(int num_section_sc2, const vek_triplet& deformee_zone
 // ("ELS_CAR", "ELS_FRE", "ELS_QP"): at ten points on the coating circle the
 // stress of the uncracked concrete (the law's compression branch carried on
 // linearly into tension) must not be a tension beyond the situation's
-// coefficient times fctm(t): sigma >= -k fctm(t). `justifie` is only ever set
-// to false; each failing point writes its bullets into the caller's open list.
+// coefficient times fctm(t): sigma >= -k fctm(t). A point of the circle
+// outside the concrete (beyond the outline, in a hollow or a duct) is not in
+// the coating zone: it is left out, and a bullet says how many were; a point
+// whose strain passes a bound of the law exceeds the law's limit (its strain
+// and the bound). An external tendon (no concrete around it) gets one bullet
+// saying so and no check. `justifie` is only ever set to false; each failing
+// point writes its bullets into the caller's open list.
 void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, const vek_nom_32& nom_cable,
                                                int num_section_sc2, int num_zone_cable_sc2, int num_etat_lim_sc2,
                                                const vek_label_32& label_situation,
@@ -178,13 +187,17 @@ double vek_distance_signee_diagramme(double x, double y, const sc2_matrice& yz_p
 // Handler of "JUST": the section, then "DEFO", "PIVO", "INTE" and "SOLL" in any
 // order up to "FIN_JUST"; each "SOLL" checks its load set at once.
 void vek_traiter_justifications(bool& erco);
+// The checks of one load set below end at the first command error they make
+// (erco: a value the store refuses, an external tendon given a grouting
+// coefficient, a permanent state the moduli cannot give).
+//
 // The prestressed check of one load set: activation, load frame, then per
 // limit state the method line and the check of the method in force.
 void vek_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                     bool controle_bornes, bool pivot_c_justifie);
+                                     bool controle_bornes, bool pivot_c_justifie, bool& erco);
 // The reinforced-concrete check of a load set without phases.
 void vek_justifier_sollicitations_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                     bool controle_bornes, bool pivot_c_justifie);
+                                     bool controle_bornes, bool pivot_c_justifie, bool& erco);
 // The checks by construction phases (_ba_phasees.cpp, _bp_phasees.cpp): per
 // limit state the tree of states of vek_arbre_etats, one state per permanent
 // force of a phase on each state of the phase before; a state whose phase
@@ -197,7 +210,7 @@ void vek_justifier_sollicitations_ba(const vek_nom_32& nom_section, const vek_no
 // within the strain bounds or beyond them; reported not checked without
 // equilibrium), and one diagram per state of the last phase.
 void vek_justifier_sollicitations_ba_phasees(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                             bool controle_bornes, bool pivot_c_justifie);
+                                             bool controle_bornes, bool pivot_c_justifie, bool& erco);
 // Prestressed, return to state 0: the G+P forces of each phase tensioned and
 // solved in the permanent pair, grouted, the permanent state of their
 // tendons, the state stored; the weighted Q forces solved in the final pair
@@ -205,12 +218,13 @@ void vek_justifier_sollicitations_ba_phasees(const vek_nom_32& nom_section, cons
 // states stored in the store as 1, 2, ... and all removed at the end.
 void vek_justifier_sollicitations_bp_etat_0_phasees(const vek_nom_32& nom_section,
                                                     const vek_nom_32& nom_sollicitations, bool controle_bornes,
-                                                    bool pivot_c_justifie, int no_etat_limite);
+                                                    bool pivot_c_justifie, int no_etat_limite, bool& erco);
 // Prestressed, weighted laws: the same walk in the load set's own pair, the
 // tendons grouted with their own coefficients, the strains added to the zones
 // before each state is stored.
 void vek_justifier_sollicitations_bp_ec_phasees(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                                bool controle_bornes, bool pivot_c_justifie, int no_etat_limite);
+                                                bool controle_bornes, bool pivot_c_justifie, int no_etat_limite,
+                                                bool& erco);
 
 // The load frame of the load set fixed in the store for the equilibria of
 // the section (a gross frame is taken on the zones active in the store now).
@@ -263,12 +277,13 @@ bool vek_est_etat_limite_enrobage(const vek_label_32& label_etat_limite);
 // material with the modular ratio of the final step. The heading comes before
 // the material tests.
 void vek_justifier_sollicitations_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                            bool controle_bornes, bool pivot_c_justifie, int no_etat_limite);
+                                            bool controle_bornes, bool pivot_c_justifie, int no_etat_limite,
+                                            bool& erco);
 // By the weighted-law method: every step in the load set's own pair, each
 // tendon grouted with its own coefficient, no permanent state. The heading
 // follows the material test.
 void vek_justifier_sollicitations_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                        bool controle_bornes, bool pivot_c_justifie, int no_etat_limite);
+                                        bool controle_bornes, bool pivot_c_justifie, int no_etat_limite, bool& erco);
 
 // How the coating-zone block ends: by the return to state 0 a bullet
 // "Resultat : ..." (accented) whatever the outcome; by the weighted-law method a

@@ -22,6 +22,7 @@ void vek_fixer_repere_sollicitations(const vek_nom_32& nom_section, const vek_no
                                      int num_section_sc2) {
   double y_rep = 0.0, z_rep = 0.0, alpha_rep = 0.0;
   vek_get_repere_chargement_sollicitations(nom_section.vue(), nom_sollicitations.vue(), y_rep, z_rep, alpha_rep);
+  // Any frame is one the store takes.
   sc2_ier ier{};
   sc2_fixer_repere_sollicitation(num_section_sc2, y_rep, z_rep, alpha_rep, ier);
 }
@@ -70,14 +71,14 @@ bool vek_est_etat_limite_enrobage(const vek_label_32& label_etat_limite) {
 }
 
 void vek_justifier_sollicitations_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                     bool controle_bornes, bool pivot_c_justifie) {
+                                     bool controle_bornes, bool pivot_c_justifie, bool& erco) {
   // 1 to 3. Section, activation, load frame.
   const vek_nom_32 nom_materiau = vek_get_nom_materiau_principal_section(nom_section);
   const int num_section_sc2 = vek_ouvrir_section_justification(nom_section, nom_sollicitations);
 
   // 4. Each limit state.
   const int n = vek_get_nb_etats_limites_sollicitations(nom_section.vue(), nom_sollicitations.vue());
-  for (int i = 1; i <= n; ++i) {
+  for (int i = 1; i <= n && !erco; ++i) {
     vek_label_32 label_situation, label_etat_limite;
     vek_get_situation_sollicitations(nom_section.vue(), nom_sollicitations.vue(), i, label_situation,
                                      label_etat_limite);
@@ -93,7 +94,8 @@ void vek_justifier_sollicitations_ba(const vek_nom_32& nom_section, const vek_no
       bool justifiee = false;
       const vek_issue_equilibre issue = vek_solliciter_section(
           nom_section, label_situation, label_etat_limite, effort.m_titre.vue(), controle_bornes, num_section_sc2,
-          num_etat_lim_sc2, efforts_section, vek_editer_justification, deform_section, justifiee);
+          num_etat_lim_sc2, efforts_section, vek_editer_justification, deform_section, justifiee, erco);
+      if (erco) return;
       if (pivot_c_justifie && vek_est_etat_limite_ultime(label_etat_limite))
         vek_justifier_pivot_c(nom_section, num_section_sc2, label_situation, deform_section, issue);
     }

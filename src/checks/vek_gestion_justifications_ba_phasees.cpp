@@ -42,7 +42,7 @@ class loc_deformees_etats {
 
 // One limit state: the walk of its tree of states.
 void loc_etat_limite(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations, const vek_nom_32& nom_materiau,
-                     int num_section_sc2, int i, bool controle_bornes, bool pivot_c_justifie) {
+                     int num_section_sc2, int i, bool controle_bornes, bool pivot_c_justifie, bool& erco) {
   // 1 to 3. Labels, materials, store number.
   vek_label_32 label_situation, label_etat_limite;
   int nb_phases = 0;
@@ -104,7 +104,7 @@ void loc_etat_limite(const vek_nom_32& nom_section, const vek_nom_32& nom_sollic
       bool justifiee = false;
       vek_solliciter_section(nom_section, label_situation, label_etat_limite, g.m_titre.vue(), controle_bornes,
                              num_section_sc2, num_etat_lim_sc2, efforts_phase, vek_editer_justification, delta_deform_section,
-                             justifiee, commentaires);
+                             justifiee, erco, commentaires);
       if (!justifiee) return false;
 
       // B10. The strains of the zones of s.
@@ -122,7 +122,8 @@ void loc_etat_limite(const vek_nom_32& nom_section, const vek_nom_32& nom_sollic
         bool justifiee_q = false;
         const vek_issue_equilibre issue_q = vek_solliciter_section(
             nom_section, label_situation, label_etat_limite, titre_efforts, controle_bornes, num_section_sc2,
-            num_etat_lim_sc2, efforts_gq, vek_editer_justification, deform_q, justifiee_q, commentaires);
+            num_etat_lim_sc2, efforts_gq, vek_editer_justification, deform_q, justifiee_q, erco, commentaires);
+        if (erco) return false;
         if (pivot_c_justifie && vek_est_etat_limite_ultime(label_etat_limite))
           vek_justifier_pivot_c(nom_section, num_section_sc2, label_situation, deform_q, issue_q);
       }
@@ -144,14 +145,14 @@ void loc_etat_limite(const vek_nom_32& nom_section, const vek_nom_32& nom_sollic
 }  // namespace
 
 void vek_justifier_sollicitations_ba_phasees(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                             bool controle_bornes, bool pivot_c_justifie) {
+                                             bool controle_bornes, bool pivot_c_justifie, bool& erco) {
   // 1 to 3. Section, activation, load frame.
   const vek_nom_32 nom_materiau = vek_get_nom_materiau_principal_section(nom_section);
   const int num_section_sc2 = vek_ouvrir_section_justification(nom_section, nom_sollicitations);
 
   // 4. Each limit state; the zones of its last state stay active.
   const int n = vek_get_nb_etats_limites_sollicitations(nom_section.vue(), nom_sollicitations.vue());
-  for (int i = 1; i <= n; ++i)
+  for (int i = 1; i <= n && !erco; ++i)
     loc_etat_limite(nom_section, nom_sollicitations, nom_materiau, num_section_sc2, i, controle_bornes,
-                    pivot_c_justifie);
+                    pivot_c_justifie, erco);
 }

@@ -29,7 +29,7 @@ constexpr std::string_view loc_debut_message_paire = "Justification impossible -
 // One limit state by either method.
 void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                      bool controle_bornes, bool pivot_c_justifie, int no_etat_limite,
-                                     vek_methode_precontrainte methode) {
+                                     vek_methode_precontrainte methode, bool& erco) {
   const bool retour_etat_0 = methode == vek_methode_precontrainte::retour_etat_0;
 
   // Section, load set, labels.
@@ -76,9 +76,11 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
             methode, nom_section, num_section_sc2, num_materiau_sc2, paires, prec_iso_incluse, effort_p,
             retour_etat_0 ? "Vek_Justifier_sollicitations_BP_ETAT_0 : cas impossible 1"
                           : "Vek_Justifier_sollicitations_BP_EC : cas impossible",
-            cables, deform_section,
-            {.editer = vek_editer_justification, .controle_bornes = controle_bornes}) != vek_issue_equilibre::equilibre)
+            cables, deform_section, erco,
+            {.editer = vek_editer_justification, .controle_bornes = controle_bornes}) != vek_issue_equilibre::equilibre) {
+      if (erco) return;
       continue;
+    }
     bool justifiee = false;
 
     // Each variable force on top of the permanent one.
@@ -91,7 +93,8 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
       const vek_issue_equilibre issue =
           vek_solliciter_section(nom_section, finale.label_situation, finale.label_etat_limite, titre_efforts,
                                  controle_bornes, num_section_sc2, finale.num_etat_lim_sc2, efforts_section,
-                                 vek_editer_justification, deform_section, justifiee);
+                                 vek_editer_justification, deform_section, justifiee, erco);
+      if (erco) return;
       if (justifiee && verifier_enrobage && nb_tensions > 0)
         vek_justifier_zones_enrobage_cables(nom_section, num_section_sc2, finale, cables.les_noms_cables,
                                             cables.les_zones_cables, cables.les_rhos, deform_section,
@@ -145,13 +148,14 @@ void vek_justifier_zones_enrobage_cables(const vek_nom_32& nom_section, int num_
 }
 
 void vek_justifier_sollicitations_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                            bool controle_bornes, bool pivot_c_justifie, int no_etat_limite) {
+                                            bool controle_bornes, bool pivot_c_justifie, int no_etat_limite,
+                                            bool& erco) {
   loc_justifier_sollicitations_bp(nom_section, nom_sollicitations, controle_bornes, pivot_c_justifie, no_etat_limite,
-                                  vek_methode_precontrainte::retour_etat_0);
+                                  vek_methode_precontrainte::retour_etat_0, erco);
 }
 
 void vek_justifier_sollicitations_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                        bool controle_bornes, bool pivot_c_justifie, int no_etat_limite) {
+                                        bool controle_bornes, bool pivot_c_justifie, int no_etat_limite, bool& erco) {
   loc_justifier_sollicitations_bp(nom_section, nom_sollicitations, controle_bornes, pivot_c_justifie, no_etat_limite,
-                                  vek_methode_precontrainte::ponderation_loi);
+                                  vek_methode_precontrainte::ponderation_loi, erco);
 }

@@ -45,8 +45,9 @@ struct loc_cables_cumules {
 class loc_justification_phasee {
  public:
   loc_justification_phasee(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations, bool controle_bornes,
-                           bool pivot_c_justifie, int no_etat_limite, vek_methode_precontrainte methode)
-      : m_nom_section(nom_section),
+                           bool pivot_c_justifie, int no_etat_limite, vek_methode_precontrainte methode, bool& erco)
+      : m_erco(erco),
+        m_nom_section(nom_section),
         m_nom_sollicitations(nom_sollicitations),
         m_controle_bornes(controle_bornes),
         m_pivot_c_justifie(pivot_c_justifie),
@@ -60,6 +61,8 @@ class loc_justification_phasee {
   bool construire_etat(int p, const vek_effort& g, const std::vector<vek_effort>& les_efforts_q,
                        const std::vector<std::string>* commentaires, bool derniere_phase);
 
+  // The flag of the command's errors: the walk ends at the first one.
+  bool& m_erco;
   const vek_nom_32& m_nom_section;
   const vek_nom_32& m_nom_sollicitations;
   bool m_controle_bornes;
@@ -151,7 +154,7 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
                            m_prec_iso_incluse, g,
                            m_retour_etat_0 ? "Vek_Justifier_sollicitations_BP_ETAT_0_Phasees : cas impossible 1"
                                            : "Vek_Justifier_sollicitations_BP_EC_Phasees : cas impossible",
-                           cables, delta_deform_section,
+                           cables, delta_deform_section, m_erco,
                            {.editer = vek_editer_justification,
                             .controle_bornes = m_controle_bornes,
                             .efforts = efforts_phase,
@@ -175,7 +178,8 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
     const vek_issue_equilibre issue_q =
         vek_solliciter_section(m_nom_section, finale.label_situation, finale.label_etat_limite, titre_efforts,
                                m_controle_bornes, m_num_section_sc2, finale.num_etat_lim_sc2, efforts_q,
-                               vek_editer_justification, deform_section_q, justifiee_q, commentaires);
+                               vek_editer_justification, deform_section_q, justifiee_q, m_erco, commentaires);
+    if (m_erco) return false;
     if (justifiee_q && vek_est_etat_limite_enrobage(finale.label_etat_limite) && !m_cumules.les_zones_cables_t.empty())
       vek_justifier_zones_enrobage_cables(m_nom_section, m_num_section_sc2, finale, m_cumules.les_noms_cables_t,
                                           m_cumules.les_zones_cables_t, m_cumules.les_rhos_t, deform_section_q,
@@ -205,6 +209,7 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
   // state stored (again, by the return to state 0) as its father for the
   // next phase.
   if (m_retour_etat_0) {
+    // The state stored above: nothing to refuse.
     sc2_ier ier{};
     sc2_rappeller_etat(m_num_section_sc2, m_arbre->numero_sc2(e), delta_deform_section, ier);
     sc2_supprimer_etat(m_num_section_sc2, m_arbre->numero_sc2(e), ier);
@@ -218,16 +223,17 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
 }  // namespace
 
 void vek_justifier_sollicitations_bp_ec_phasees(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                                bool controle_bornes, bool pivot_c_justifie, int no_etat_limite) {
+                                                bool controle_bornes, bool pivot_c_justifie, int no_etat_limite,
+                                                bool& erco) {
   loc_justification_phasee(nom_section, nom_sollicitations, controle_bornes, pivot_c_justifie, no_etat_limite,
-                           vek_methode_precontrainte::ponderation_loi)
+                           vek_methode_precontrainte::ponderation_loi, erco)
       .justifier();
 }
 
 void vek_justifier_sollicitations_bp_etat_0_phasees(const vek_nom_32& nom_section,
                                                     const vek_nom_32& nom_sollicitations, bool controle_bornes,
-                                                    bool pivot_c_justifie, int no_etat_limite) {
+                                                    bool pivot_c_justifie, int no_etat_limite, bool& erco) {
   loc_justification_phasee(nom_section, nom_sollicitations, controle_bornes, pivot_c_justifie, no_etat_limite,
-                           vek_methode_precontrainte::retour_etat_0)
+                           vek_methode_precontrainte::retour_etat_0, erco)
       .justifier();
 }

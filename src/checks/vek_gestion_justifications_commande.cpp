@@ -94,14 +94,15 @@ void loc_soll(loc_commande_just& c, bool& erco) {
                       2);
   if (vek_est_section_precontrainte(c.nom_section)) {
     utl_02_ecrire_texte("    ===> Type  de  justification : B\xE9ton pr\xE9" "contraint");
-    vek_justifier_sollicitations_bp(c.nom_section, nom_sollicitations, c.controle_bornes, c.pivot_c_justifie);
+    vek_justifier_sollicitations_bp(c.nom_section, nom_sollicitations, c.controle_bornes, c.pivot_c_justifie, erco);
   } else {
     utl_02_ecrire_texte("    ===> Type  de  justification : B\xE9ton arm\xE9");
     if (pt_sollicitation->m_est_phasee)
       vek_justifier_sollicitations_ba_phasees(c.nom_section, nom_sollicitations, c.controle_bornes,
-                                              c.pivot_c_justifie);
+                                              c.pivot_c_justifie, erco);
     else
-      vek_justifier_sollicitations_ba(c.nom_section, nom_sollicitations, c.controle_bornes, c.pivot_c_justifie);
+      vek_justifier_sollicitations_ba(c.nom_section, nom_sollicitations, c.controle_bornes, c.pivot_c_justifie,
+                                      erco);
   }
 }
 
@@ -145,29 +146,30 @@ void vek_traiter_justifications(bool& erco) {
 }
 
 void vek_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                     bool controle_bornes, bool pivot_c_justifie) {
+                                     bool controle_bornes, bool pivot_c_justifie, bool& erco) {
   vek_ouvrir_section_justification(nom_section, nom_sollicitations);
   const vek_sollicitations* pt_sollicitation = vek_get_pt_sollicitations(nom_section.vue(), nom_sollicitations.vue());
   const bool phasee = pt_sollicitation != nullptr && pt_sollicitation->m_est_phasee;
   const int n = vek_get_nb_etats_limites_sollicitations(nom_section.vue(), nom_sollicitations.vue());
-  for (int i = 1; i <= n; ++i) {
+  for (int i = 1; i <= n && !erco; ++i) {
     if (vek_option_retour_etat_0) {
       utl_02_ecrire_texte(vek_type_option_retour_etat_0 == 1
                               ? "    ===> Methode  de justification : Retour \xE9tat 0 Instantane"
                               : "    ===> Methode  de justification : Retour \xE9tat 0 Identique");
       if (phasee)
         vek_justifier_sollicitations_bp_etat_0_phasees(nom_section, nom_sollicitations, controle_bornes,
-                                                        pivot_c_justifie, i);
+                                                        pivot_c_justifie, i, erco);
       else
         vek_justifier_sollicitations_bp_etat_0(nom_section, nom_sollicitations, controle_bornes, pivot_c_justifie,
-                                               i);
+                                               i, erco);
     } else {
       utl_02_ecrire_texte("    ===> Methode  de justification : Pond\xE9ration loi");
       if (phasee)
         vek_justifier_sollicitations_bp_ec_phasees(nom_section, nom_sollicitations, controle_bornes,
-                                                   pivot_c_justifie, i);
+                                                   pivot_c_justifie, i, erco);
       else
-        vek_justifier_sollicitations_bp_ec(nom_section, nom_sollicitations, controle_bornes, pivot_c_justifie, i);
+        vek_justifier_sollicitations_bp_ec(nom_section, nom_sollicitations, controle_bornes, pivot_c_justifie, i,
+                                           erco);
     }
   }
 }

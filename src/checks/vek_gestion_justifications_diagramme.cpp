@@ -246,7 +246,9 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
   const vek_plan_interaction& plan = *plan_lu;
   const auto composante = [&](const vek_triplet& f, int indice) { return f[static_cast<std::size_t>(indice - 1)]; };
 
-  // 2. The diagram; none: a console line and nothing else.
+  // 2. The diagram; none: a console line and nothing else. The section as
+  // the check's equilibrium just integrated it, under a plane of its own:
+  // the store has nothing else to refuse.
   sc2_ier ier{};
   sc2_matrice yz_points(2, vek_nb_points_diagramme);
   sc2_diagramme_interaction(controle_bornes, num_section_sc2, num_etat_lim_sc2, plan.matrice, mod_glo_valeur_fixee,

@@ -30,6 +30,19 @@ constexpr int loc_nb_points_enrobage = 10;
 constexpr int loc_beton_arme = 1;
 constexpr int loc_beton_precontraint = 2;
 
+// Whether the point (y, z) of the section's axes lies in the concrete of the
+// outline: inside its polygon, outside its hollows and ducts.
+bool loc_dans_beton(const vek_zone& beton, double y, double z) {
+  if (!beton.point_interieur_zone(y, z)) return false;
+  for (int i = 1; i <= beton.m_les_zones.nombre(); ++i) {
+    const vek_zone* vide = vek_zone_de(vek_zone_liste(beton.m_les_zones, i));
+    if (vide != nullptr && (vide->genre() == vek_genre_zone::evidement || vide->genre() == vek_genre_zone::gaines) &&
+        vide->point_interieur_zone(y, z))
+      return false;
+  }
+  return true;
+}
+
 // The Eurocode concrete situation of a material, when the situation is exactly one.
 const vek_situation_beton_ec* loc_situation_beton_ec(std::string_view nom_materiau,
                                                      const vek_label_32& label_situation) {
@@ -40,6 +53,7 @@ const vek_situation_beton_ec* loc_situation_beton_ec(std::string_view nom_materi
 
 // The strain of a zone's law at a point (y, z) of the section's axes under the plane.
 double loc_deformation_point(int num_section_sc2, int num_zone_sc2, double y, double z, const vek_triplet& d) {
+  // A zone of the section's own: the query cannot fail, wherever the point.
   sc2_ier ier{};
   double epsilon_0 = 0.0, epsilon = 0.0, delta_epsilon = 0.0;
   sc2_deformation_point_zone(num_section_sc2, num_zone_sc2, y, z, d, epsilon_0, epsilon, delta_epsilon, ier);
@@ -56,17 +70,31 @@ constexpr double loc_deformation_module = 1e-10;
 // the strain: the law's own stress, except in tension where the law carries
 // nothing (a cracked serviceability law); there the compression branch is
 // carried on linearly through 0, sigma = E epsilon with E the law's modulus
-// at the origin.
+// at the origin. A strain beyond a bound of the law has no stress of the
+// law: ier then holds its code (48010 below, 48020 above), the stress is not
+// to be used. The zone's law, which every material of the section defines
+// (tested with the limit state's pair), is there: nothing else can fail.
 double loc_contrainte_non_fissuree(int num_section_sc2, int num_zone_sc2, int num_materiau, int num_etat_lim_sc2,
                                    double epsilon, sc2_ier& ier) {
   double sigma = 0.0, delta_sigma = 0.0;
-  sc2_contrainte_point_zone(num_section_sc2, num_zone_sc2, num_etat_lim_sc2, epsilon, sigma, delta_sigma, ier);
-  if (epsilon < 0.0 && sigma == 0.0) {
+  sc2_contrainte_point_zone(num_section_sc2, num_zone_sc2, num_etat_lim_sc2, epsilon, sigma, delta_sigma, ier,
+                            false);
+  if (ier[0] == 0 && epsilon < 0.0 && sigma == 0.0) {
     double e = 0.0;
     sc2_young_materiau(num_materiau, num_etat_lim_sc2, loc_deformation_module, e, ier);
     sigma = e * epsilon;
   }
   return sigma;
+}
+
+// The three bullets of a point that fails: its place, its value, the limit.
+void loc_puces_depassement(std::string_view quoi, double yp, double zp, std::string_view valeur, double v,
+                           std::string_view limite, double l) {
+  utl_02_ecrire_puce(std::string(quoi) + " limite depassee en y:" + loc_double(yp) + " z:" + loc_double(zp));
+  utl_02_debut_puce();
+  utl_02_ecrire_puce(std::string(valeur) + loc_double(v));
+  utl_02_ecrire_puce(std::string(limite) + loc_double(l));
+  utl_02_fin_puce();
 }
 
 }  // namespace
@@ -82,7 +110,14 @@ void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, co
   vek_nom_32 nom_materiau = vek_par_chaine_non_renseigne;
   const vek_zone_generalisee* zone_beton = nullptr;
 
-  // 1. The coating radius, the concrete zone and its material.
+  // 1. The coating radius, the concrete zone and its material. An external
+  // tendon has no concrete around it: nothing to check, the note says so.
+  const std::string lieu_exterieur = vek_lieu_precontrainte_exterieure(nom_section, nom_cable);
+  if (!lieu_exterieur.empty()) {
+    utl_02_ecrire_puce("Cable " + std::string(nom_cable.trim()) + " : cable exterieur " + lieu_exterieur +
+                       ", sans beton autour : zone d'enrobage sans objet");
+    return;
+  }
   const vek_zone* cable = vek_get_pt_nom_zone_section(nom_section, nom_cable);
   if (cable != nullptr && cable->genre() == vek_genre_zone::precontrainte && cable->m_p_zone_mere != nullptr) {
     const vek_zone* mere = vek_zone_de(cable->m_p_zone_mere);
@@ -132,7 +167,8 @@ void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, co
   // 5. No limit: nothing to check.
   if (!est_renseigne_double(contrainte_limite)) return;
 
-  // 6. The tendon's point.
+  // 6. The tendon's point: a tendon zone the section entered in the store,
+  // of one point: the reads cannot fail.
   sc2_ier ier{};
   int nb_points = 0;
   sc2_lire_nbre_pts_zone(num_section_sc2, num_zone_cable_sc2, nb_points, ier);
@@ -143,30 +179,49 @@ void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, co
   sc2_lire_point(num_section_sc2, id[0], y, z, ier);
 
   // 7. Ten points on the circle, at 36 degrees to 360 degrees, each with the
-  // stress of the uncracked concrete at its strain.
+  // stress of the uncracked concrete at its strain. A point outside the
+  // concrete (beyond the outline, in a hollow or a duct: a tendon near a
+  // face) is not in the coating zone and is left out; a strain beyond a
+  // bound of the law exceeds the law's limit.
   int num_materiau_beton = sc2_par_sans_materiau;
   sc2_lire_num_materiau(num_section_sc2, num_zone_beton_sc2, num_materiau_beton, ier);
+  double epsilon_min = 0.0, epsilon_max = 0.0;
+  sc2_lire_bornes_loi(num_materiau_beton, num_etat_lim_sc2, epsilon_min, epsilon_max, ier);
+  const vek_zone& beton = *vek_zone_de(zone_beton);
+  int nb_points_hors_beton = 0;
   for (int index_point_extreme = 1; index_point_extreme <= loc_nb_points_enrobage; ++index_point_extreme) {
     const double angle = (2 * index_point_extreme) * pi / loc_nb_points_enrobage;
     const double yp = y + rayon_enrobage * std::cos(angle);
     const double zp = z + rayon_enrobage * std::sin(angle);
+    if (!loc_dans_beton(beton, yp, zp)) {
+      ++nb_points_hors_beton;
+      continue;
+    }
     const double epsilon = loc_deformation_point(num_section_sc2, num_zone_beton_sc2, yp, zp, deform_section);
+    sc2_ier ier_contrainte{};
     const double sigma = loc_contrainte_non_fissuree(num_section_sc2, num_zone_beton_sc2, num_materiau_beton,
-                                                     num_etat_lim_sc2, epsilon, ier);
-    if (sigma < contrainte_limite) {
-      utl_02_ecrire_puce("Contrainte limite depassee en y:" + loc_double(yp) + " z:" + loc_double(zp));
-      utl_02_debut_puce();
-      utl_02_ecrire_puce("Valeur contrainte        :" + loc_double(sigma));
-      utl_02_ecrire_puce("Valeur contrainte limite :" + loc_double(contrainte_limite));
-      utl_02_fin_puce();
+                                                     num_etat_lim_sc2, epsilon, ier_contrainte);
+    if (ier_contrainte[0] != 0) {
+      const double borne = ier_contrainte[0] == err_epsilon_min ? epsilon_min : epsilon_max;
+      loc_puces_depassement("Deformation", yp, zp, "Valeur deformation        :", epsilon,
+                            "Valeur deformation limite :", borne);
+      justifie = false;
+    } else if (sigma < contrainte_limite) {
+      loc_puces_depassement("Contrainte", yp, zp, "Valeur contrainte        :", sigma, "Valeur contrainte limite :",
+                            contrainte_limite);
       justifie = false;
     }
   }
+  if (nb_points_hors_beton > 0)
+    utl_02_ecrire_puce("Cable " + std::string(nom_cable.trim()) + " : " + std::to_string(nb_points_hors_beton) +
+                       " des " + std::to_string(loc_nb_points_enrobage) +
+                       " points du cercle d'enrobage hors du beton, non retenus");
 }
 
 void vek_justifier_pivot_c(const vek_nom_32& nom_section, int num_section_sc2, const vek_label_32& label_situation,
                            const vek_triplet& deform_section, vek_issue_equilibre issue) {
-  // 1. The centroid of the gross section (section's own axes).
+  // 1. The centroid of the gross section (section's own axes), of the zones
+  // the equilibrium just integrated: nothing to refuse.
   sc2_ier ier{};
   double yg = 0.0, zg = 0.0, alpha = 0.0, e_sx = 0.0, e_iy = 0.0, e_iz = 0.0;
   const vek_triplet deform_section_brut{0.0, 0.0, 0.0};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "checks/vek_gestion_justifications.hpp"
+#include "checks/vek_refus_magasin.hpp"
 #include "mechanics/store/sc2_sections.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
 #include "platform/format.hpp"
@@ -58,9 +59,11 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
                                            const vek_label_32& label_etat_limite, std::string_view titre_efforts,
                                            bool controle_bornes, int num_section_sc2, int num_etat_lim_sc2,
                                            const vek_triplet& efforts_section, bool editer, vek_triplet& deform_section,
-                                           bool& justifiee, const std::vector<std::string>* opt_commentaires) {
+                                           bool& justifiee, bool& erco,
+                                           const std::vector<std::string>* opt_commentaires) {
   sc2_ier ier{};
   double y_rep = 0.0, z_rep = 0.0, alpha_rep = 0.0;
+  // The section's own store number: the read cannot fail.
   sc2_lire_repere_sollicitation(num_section_sc2, y_rep, z_rep, alpha_rep, ier);
   const std::string titre = loc_ajuste(titre_efforts);
 
@@ -82,8 +85,21 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
     utl_02_fin_puce();
   }
 
+  // Besides the equilibrium's own two verdicts, the store refuses a section
+  // it cannot integrate (a zone active in a zone that is not, through the
+  // zones of a construction phase): the command error.
   deform_section = {0.0, 0.0, 0.0};
+  sc2_err_retour_appelant retour;
   sc2_solliciter_section(controle_bornes, num_section_sc2, num_etat_lim_sc2, efforts_section, deform_section, ier);
+  if (ier[0] != 0 && ier[0] != loc_equilibre_hors_bornes && ier[0] != loc_non_equilibre) {
+    justifiee = false;
+    if (editer) {
+      loc_puce_verdict("R\xE9sultat : Equilibre non calcul\xE9 sous : " + titre, false);
+      utl_02_fin_puce();
+    }
+    vek_refus_magasin("Equilibre impossible sous : " + titre, ier, retour, erco, nom_section);
+    return vek_issue_equilibre::non_equilibre;
+  }
 
   vek_issue_equilibre issue = vek_issue_equilibre::equilibre;
   switch (ier[0]) {

@@ -36,6 +36,11 @@ void loc_titre_zone(const vek_nom_32& nom_zone) {
   utl_02_ecrire_titre("D\xE9" "formations et contraintes dans :" + std::string(nom_zone.trim()), 4);
 }
 
+// The store's queries of the tables read what the section and the
+// equilibrium put there: zones, points and the laws of the section's
+// materials for a limit state that each defines; a stress beyond a bound is
+// asked without the bound control. None can fail.
+//
 // The bounds of the material's law for the limit state.
 loc_bornes loc_lire_bornes(int num_materiau, int num_etat_lim_sc2) {
   loc_bornes b;

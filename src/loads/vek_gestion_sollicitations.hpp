@@ -101,11 +101,13 @@ void vek_get_repere_chargement_sollicitations(std::string_view nom_section, std:
                                               double& y, double& z, double& alpha);
 
 // Tendon data of one effort (as the weighting and combinations return it),
-// one entry per tension, in order: the prestressing zone, the store zone of
-// the tendon (its zone and point looked up in the section: a missing one
-// stops the run as vek_get_numero_sc2_cable_section does), the stress (MPa),
-// the grouting coefficient (unset: not grouted).
+// one entry per tension, in order: the prestressing zone, the number of the
+// tendon's point, the store zone of the tendon (its zone and point looked up
+// in the section: a missing one stops the run as
+// vek_get_numero_sc2_cable_section does), the stress (MPa), the grouting
+// coefficient (unset: not grouted).
 std::vector<chaine<vek_par_lg_nom>> vek_get_noms_cables_effort_p(const vek_effort& l_effort);
+std::vector<int> vek_get_points_cables_effort_p(const vek_effort& l_effort);
 std::vector<int> vek_get_zones_cables_effort_p(std::string_view nom_section, const vek_effort& l_effort);
 std::vector<double> vek_get_tensions_effort_p(const vek_effort& l_effort);
 std::vector<double> vek_get_rhos_effort_p(const vek_effort& l_effort);

@@ -113,6 +113,8 @@ void vek_get_repere_chargement_sollicitations(std::string_view nom_section, std:
   if (s.m_type_repere == vek_par_repere_brut) {
     const std::array<double, 3> plan = {0, 0, 0};
     double e_sx = 0, e_iy = 0, e_iz = 0;
+    // The gross section, without law, of the whole section the check or
+    // sizing activated: nothing to refuse.
     sc2_ier ier{};
     sc2_caracteristiques_mecaniques(vek_get_numero_sc2_section(s.m_nom_section), sc2_par_etat_lim_brut, y, z, alpha,
                                     e_sx, e_iy, e_iz, std::span<const double>(plan), ier);
@@ -129,6 +131,13 @@ std::vector<chaine<vek_par_lg_nom>> vek_get_noms_cables_effort_p(const vek_effor
   std::vector<chaine<vek_par_lg_nom>> r;
   for (int j = 1; j <= l_effort.m_les_tensions.nombre(); ++j)
     r.push_back(vek_cp_tension(l_effort.m_les_tensions.lire(j)).m_nom_precontrainte);
+  return r;
+}
+
+std::vector<int> vek_get_points_cables_effort_p(const vek_effort& l_effort) {
+  std::vector<int> r;
+  for (int j = 1; j <= l_effort.m_les_tensions.nombre(); ++j)
+    r.push_back(vek_cp_tension(l_effort.m_les_tensions.lire(j)).m_numero_point);
   return r;
 }
 

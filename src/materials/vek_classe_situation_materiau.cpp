@@ -112,18 +112,9 @@ void vek_situation_materiau::noter_loi_magasin(int no_materiau, int no_etat_limi
   const std::string loi = "Loi refusee (" + vek_designation_situation(*this) + ", etat limite " +
                           std::string(sans_blancs_fin(label_etat_limite)) + ")";
   if (ier[0] != 0) {
-    // The store's report, as its stop would have written it; else the first
-    // error recorded in the call, at rank 1.
-    std::string procedure = retour.procedure();
-    std::string erreur = retour.erreur();
-    if (!retour.arret()) {
-      chaine<err_longueur_nom_procedure> p;
-      chaine<50> e;
-      sc2_err_consulter(1, p.mutable_vue(), e.mutable_vue());
-      procedure = p.str();
-      erreur = e.str();
-    }
-    m_refus_loi = {loi, " Erreur dans Procedure :" + procedure, " Erreur : " + erreur};
+    // The store's report, as its stop would have written it.
+    const std::array<std::string, 2> lignes = retour.lignes();
+    m_refus_loi = {loi, lignes[0], lignes[1]};
     return;
   }
   // The read-back's own refusals come back here instead of stopping the run.

@@ -124,7 +124,8 @@ vek_points_loi vek_points_graphe_loi(std::span<const double> epsilons, const sc2
 }
 
 void vek_editer_loi_etat_limite(int sc2_num_materiau, int sc2_num_etat_limite) {
-  // The store stops the run on its own errors: the pairs need no test.
+  // A law the materials made (a refused law ends its command, and the run):
+  // no read can fail.
   sc2_ier ier{};
   int type_trou = 0;
   sc2_lire_type_trou(sc2_num_materiau, sc2_num_etat_limite, type_trou, ier);

@@ -34,6 +34,7 @@ void vek_decoder_creer_section(bool& erco) {
   h.pt_zone = &section;
   vek_mod_les_sections.ajouter(h);
   section.initialiser_section(nom);
+  // Sections are numbered in the store in the order of their commands.
   sc2_ier ier{};
   sc2_creer_section(section.get_numero_section_sc2(), ier);
   section.decoder_zone(erco);

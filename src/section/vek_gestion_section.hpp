@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -127,6 +128,19 @@ bool vek_existe_cable_section(const vek_nom_32& nom_section, const vek_nom_32& n
 // "... Cas impossible 2". The tendon's store zone number.
 int vek_get_numero_sc2_cable_section(const vek_nom_32& nom_section, const vek_nom_32& nom_precontrainte,
                                      int numero_cable);
+// Where the tendons of the tendon group of that name have no concrete around
+// them (external tendons): "au niveau de la section" for a group written at
+// the level of the section, "dans l evidement " + the hollow's name for one
+// written in a hollow; empty for any other zone or name.
+std::string vek_lieu_precontrainte_exterieure(const vek_nom_32& nom_section, const vek_nom_32& nom_precontrainte);
+// The zone of the section that stands for the store zone num_zone_sc2 (a
+// tendon group for each of its tendons, a steel zone for each of its plates);
+// null when none.
+const vek_zone* vek_get_pt_zone_sc2_section(const vek_nom_32& nom_section, int num_zone_sc2);
+// The first zone of the flat zone list, other than a tendon group, with a
+// store zone of the store material num_materiau_sc2 active in the store; null
+// when none.
+const vek_zone* vek_get_pt_zone_active_materiau_hors_cables(const vek_nom_32& nom_section, int num_materiau_sc2);
 // The limit of a tendon tension (MPa): min(0.9 fp0,1k, 0.8 fpk) of the
 // prestressing steel of the zone of that name, the factors in single
 // precision; the unset double (no limit) when that zone is not a tendon
@@ -225,10 +239,10 @@ void vek_activer_recursivement_zones_phase(
 // tendon whose law never gives its stress takes the elastic strain of that
 // stress and is added to *opt_plafonnes when given; one whose law has no
 // positive modulus at zero strain either is the command error "Tension
-// impossible - cable " and its name, and the run stops (vek_arret).
+// impossible - cable " and its name (erco set, the command goes no further).
 void vek_tendre_cables(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_incluse,
                        std::span<const vek_nom_32> les_noms_cables, std::span<const int> les_zones_cables,
-                       std::span<const double> les_contraintes,
+                       std::span<const double> les_contraintes, bool& erco,
                        std::vector<sc2_cable_plafonne>* opt_plafonnes = nullptr);
 // The chain of section states that leads to no_etat_courant, from the state
 // without father (les_numeros_etats_peres(k) < 1) to no_etat_courant; state

@@ -108,6 +108,9 @@ struct loc_bloc {
 loc_bloc loc_calculer_bloc(int num_section_sc2, int num_etat_lim_sc2, std::string_view titre) {
   loc_bloc b{titre};
   const std::array<double, 3> deform_section{0.0, 0.0, 0.0};
+  // The gross block needs no law, the others a limit state that every
+  // material defines (tested by the caller); the outlines of the section
+  // have a positive area and its laws a positive modulus: E.S is not 0.
   sc2_ier ier{};
   const sc2_err_retour_appelant retour;
   sc2_caracteristiques_mecaniques(num_section_sc2, num_etat_lim_sc2, b.yg, b.zg, b.alpha, b.e_sy, b.e_iy, b.e_iz,

@@ -45,6 +45,8 @@ void loc_controler_table(std::size_t taille, const vek_section& s, std::string_v
              message);
 }
 
+// The store zones of the section's own zones: the store has nothing to
+// refuse in these activations, reads and own planes.
 void loc_desactiver(int section, int zone, bool filles) {
   sc2_ier ier{};
   sc2_activer_zone(section, zone, false, filles, ier);
@@ -134,20 +136,21 @@ void vek_activer_recursivement_zones_phase(const vek_nom_32& nom_section, bool r
 
 void vek_tendre_cables(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_incluse,
                        std::span<const vek_nom_32> les_noms_cables, std::span<const int> les_zones_cables,
-                       std::span<const double> les_contraintes, std::vector<sc2_cable_plafonne>* opt_plafonnes) {
+                       std::span<const double> les_contraintes, bool& erco,
+                       std::vector<sc2_cable_plafonne>* opt_plafonnes) {
   vek_assert(les_noms_cables.size() == les_zones_cables.size(), "VEK_Tendre_cables : Cas impossible");
-  bool erco = false;
+  bool deja_tendu = false;
   for (std::size_t k = 0; k < les_zones_cables.size(); ++k) {
     const int zone = les_zones_cables[k];
     if (loc_active(num_section_sc2, zone)) {
-      vek_erreur_commande("Cable deja tendu dans une phase precedente : " + les_noms_cables[k].str(), erco);
+      vek_erreur_commande("Cable deja tendu dans une phase precedente : " + les_noms_cables[k].str(), deja_tendu);
     } else {
       sc2_ier ier{};
       sc2_activer_zone(num_section_sc2, zone, true, sc2_par_sans_filles, ier);
       sc2_fixer_deform_zone(num_section_sc2, zone, sc2_par_cumul_non, sc2_par_def_initiale, loc_deformee_nulle, ier);
     }
   }
-  if (erco) vek_arret();
+  if (deja_tendu) vek_arret();
   sc2_ier ier{};
   sc2_reinitialiser_cable(num_section_sc2, les_zones_cables, ier);
   sc2_err_retour_appelant retour;
@@ -163,7 +166,7 @@ void vek_tendre_cables(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_
                             std::string(vek_chaine_numerique_double(-les_contraintes[k]).trim()) +
                             " et son module a l'origine n'est pas positif",
                         erco);
-    vek_arret();
+    return;
   }
   retour.appliquer_arret();
 }
@@ -188,6 +191,7 @@ void vek_completer_etats_zones_phase(const vek_nom_32& nom_section,
   const int sec = s.get_numero_section_sc2();
   for (std::size_t k = 0; k < la_suite_etats.size(); ++k) {
     std::array<double, 3> deformee_etat{};  // the state's section plane, not used here
+    // States the walk stored: nothing to refuse.
     sc2_ier ier{};
     if (k == 0)
       sc2_rappeller_etat(sec, la_suite_etats[k], deformee_etat, ier);

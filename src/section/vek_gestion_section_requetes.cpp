@@ -153,6 +153,47 @@ int vek_get_numero_sc2_cable_section(const vek_nom_32& nom_section, const vek_no
   return vek_par_integer_non_renseigne;
 }
 
+std::string vek_lieu_precontrainte_exterieure(const vek_nom_32& nom_section, const vek_nom_32& nom_precontrainte) {
+  const vek_zone* z = vek_get_pt_nom_zone_section(nom_section, nom_precontrainte);
+  if (z == nullptr || z->genre() != vek_genre_zone::precontrainte || z->m_p_zone_mere == nullptr) return "";
+  if (z->m_p_zone_mere->est_section()) return "au niveau de la section";
+  const vek_zone* mere = vek_zone_de(z->m_p_zone_mere);
+  if (mere != nullptr && mere->genre() == vek_genre_zone::evidement)
+    return "dans l evidement " + std::string(mere->get_nom_zone().trim());
+  return "";
+}
+
+const vek_zone* vek_get_pt_zone_sc2_section(const vek_nom_32& nom_section, int num_zone_sc2) {
+  const vek_section& s = vek_get_section_ou_arret(nom_section, "VEK_Get_pt_zone_sc2_section : Cas impossible");
+  const vek_zone* trouvee = nullptr;
+  loc_pour_zones(s.m_toutes_les_zones_de_la_section, [&](int, const vek_zone& z) {
+    if (trouvee != nullptr) return;
+    for (const int numero : z.numeros_zones_sc2())
+      if (numero == num_zone_sc2) trouvee = &z;
+  });
+  return trouvee;
+}
+
+const vek_zone* vek_get_pt_zone_active_materiau_hors_cables(const vek_nom_32& nom_section, int num_materiau_sc2) {
+  const vek_section& s =
+      vek_get_section_ou_arret(nom_section, "VEK_Get_pt_zone_active_materiau_hors_cables : Cas impossible");
+  const int sec = s.get_numero_section_sc2();
+  const vek_zone* trouvee = nullptr;
+  loc_pour_zones(s.m_toutes_les_zones_de_la_section, [&](int, const vek_zone& z) {
+    if (trouvee != nullptr || z.genre() == vek_genre_zone::precontrainte) return;
+    for (const int numero : z.numeros_zones_sc2()) {
+      // Numbers the section handed to the store: no read can fail.
+      sc2_ier ier{};
+      bool active = false;
+      int num_materiau = sc2_par_sans_materiau;
+      sc2_activite_zone(sec, numero, active, ier);
+      sc2_lire_num_materiau(sec, numero, num_materiau, ier);
+      if (active && num_materiau == num_materiau_sc2) trouvee = &z;
+    }
+  });
+  return trouvee;
+}
+
 double vek_contrainte_limite_precontrainte_section(const vek_nom_32& nom_section, const vek_nom_32& nom_precontrainte) {
   const vek_zone* z = vek_get_pt_nom_zone_section(nom_section, nom_precontrainte);
   // A steel zone keeps no material name of its own: no material to ask.
@@ -232,6 +273,9 @@ std::array<double, 3> vek_get_repere_brut_section(const vek_nom_32& nom_section,
   } else {
     vek_activer_section(nom_section);
   }
+  // The gross section needs no law, and the zones made active hold their
+  // mothers (a whole section-level zone, as the load set's frames require):
+  // outlines of positive area, plates of positive thickness, so E.S is not 0.
   std::array<double, 3> repere{};
   double e_sx = 0, e_iy = 0, e_iz = 0;
   sc2_ier ier{};

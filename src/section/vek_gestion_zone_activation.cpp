@@ -11,6 +11,8 @@ namespace {
 // Switches one store zone on alone (its store daughters are walked by the
 // zone tree, not by the store) and gives it the plane as its own initial
 // plane, replacing the previous one.
+// The store zones of the section's own zones, a plane of 3 values, the
+// initial strain kind: the store has nothing to refuse in these two.
 void loc_activer(int section, int zone, std::span<const double> deformee_zone) {
   sc2_ier ier{};
   sc2_activer_zone(section, zone, true, sc2_par_sans_filles, ier);
@@ -46,6 +48,7 @@ std::vector<int> vek_zone::numeros_zones_sc2() const {
 bool vek_zone::is_zone_activee(int numero_section) const {
   for (const int zone : numeros_zones_sc2()) {
     bool active = false;
+    // A store zone of the section: the read cannot fail.
     sc2_ier ier{};
     sc2_activite_zone(numero_section, zone, active, ier);
     if (!active) return false;

@@ -150,6 +150,7 @@ std::string loc_texte_numero_point(int numero) {
 // the drawing and the number of points.
 void loc_etiquette_point(const vek_zone& z, const vek_point& point, const loc_dessin_zone& d,
                          const std::array<double, 2>& y_min_max, const std::array<double, 2>& z_min_max) {
+  // A point the section entered in the store: the read cannot fail.
   sc2_ier ier{};
   double y = 0, zp = 0;
   sc2_lire_point(z.get_numero_section_sc2(), point.m_numero_point_sc2, y, zp, ier);
@@ -209,6 +210,7 @@ void loc_fin_puce(int rang) {
 
 // The gross area of one store zone, after switching it on alone.
 double loc_aire_brute(int num_section_sc2, int num_zone_sc2) {
+  // An outline of the section, its gross area needing no law: nothing to refuse.
   sc2_ier ier{};
   sc2_activer_zone(num_section_sc2, num_zone_sc2, true, false, ier);
   double aire = 0;
@@ -229,6 +231,7 @@ double loc_puces_et_figure(const vek_zone& z, loc_dessin_zone& d) {
       break;
     case vek_genre_zone::evidement: utl_02_ecrire_puce("Type     : Evidement"); break;
     case vek_genre_zone::ferraillage: {
+      // A reinforcement zone of the section: the read cannot fail.
       sc2_ier ier{};
       sc2_lire_c_remplissage(num_section_sc2, z.get_numero_zone_sc2(), coefficient_remplissage, ier);
       utl_02_ecrire_puce("Type     : Ferraillage");
@@ -296,6 +299,7 @@ void vek_zone::edition_recursive(int niveau, const std::array<double, 2>& y_min_
   for (int i = 1; i <= m_les_points_zone.nombre(); ++i) {
     const vek_point& p = vek_element<vek_point>(m_les_points_zone, i);
     loc_debut_puce(niveau);
+    // A point the section entered in the store: the read cannot fail.
     sc2_ier ier{};
     double y = 0, z = 0;
     sc2_lire_point(get_numero_section_sc2(), p.m_numero_point_sc2, y, z, ier);

@@ -436,7 +436,8 @@ void vek_ferraillage::modifier_ferraillage_automatique(int nb_points_necessaires
                         m_type_ferraillage == vek_par_ferraillage_peripherique_parois;
     s_max = fermee ? l / n : l / (n - 1);
   }
-  // The old bars leave the store and the zone.
+  // The old bars leave the store and the zone (points and zone the section
+  // entered: nothing to refuse).
   const int section = get_numero_section_sc2();
   sc2_ier ier{};
   for (int i = 1; i <= m_les_points_zone.nombre(); ++i)

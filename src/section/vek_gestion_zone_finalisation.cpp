@@ -20,6 +20,14 @@ namespace {
 // Fill coefficient of a zone entered in the store.
 constexpr double loc_coefficient_remplissage = 1.0;
 
+// What the store may refuse in the entries below is settled before each
+// call: point and zone numbers come from the section's counters (none
+// exists already), a zone has points (a block without any is refused), the
+// points of a zone and of its plates are entered before it, a zone's mother
+// is another zone, areas and diameters read are positive (so is the area of
+// a group of bars: "GROU" holds at most vek_par_cardinalite_groupe_max), and
+// the type of each zone takes the parameters and fill coefficient it is given.
+
 const std::string loc_message_numero =
     " Numero de point incorrect >" + std::string(vek_chaine_numerique_entier(vek_par_numero_point_max - 1).trim());
 
@@ -60,7 +68,7 @@ int loc_fin_zone_element(const vek_zone& z, int sec, int courant, sc2_ier& ier) 
 
 double vek_aire_position_ferraillage(int cardinalite_groupe, double diametre) {
   // 2 n on 32 bits, wrapping as the machine does past 2^31 (a group of a
-  // billion bars given by "GROU").
+  // billion bars; "GROU" refuses more than vek_par_cardinalite_groupe_max).
   const int double_cardinalite = static_cast<int>(2u * static_cast<std::uint32_t>(cardinalite_groupe));
   const float produit = static_cast<float>(double_cardinalite) * 1.5707963705062866f;
   return static_cast<double>(produit) * (diametre * diametre) / 4;

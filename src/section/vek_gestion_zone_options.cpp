@@ -16,6 +16,7 @@
 #include "reader/vek_utilitaires.hpp"
 #include "section/vek_element_liste.hpp"
 #include "section/vek_gestion_zone.hpp"
+#include "section/vek_parametres_section.hpp"
 
 namespace {
 
@@ -145,6 +146,10 @@ void loc_groupe(vek_ferraillage& f, loc_bloc_options& b, const vek_mot&, bool& e
   and_lire_entier(v, erco);
   if (erco) return;
   vek_assert_commande(v > 0, " nombre de barres par groupe n\xE9gatif ou nul", erco);
+  if (!erco)
+    vek_assert_commande(v <= vek_par_cardinalite_groupe_max,
+                        " nombre de barres par groupe trop grand > " + std::to_string(vek_par_cardinalite_groupe_max),
+                        erco);
   if (!erco) f.m_cardinalite_groupe = v;
 }
 

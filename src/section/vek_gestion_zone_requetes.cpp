@@ -605,6 +605,7 @@ void vek_zone::desactiver_precontrainte() const {
       case vek_genre_zone::precontrainte: {
         const uef_vector& cables = static_cast<const vek_precontrainte&>(s).m_les_cables;
         for (int j = 1; j <= cables.nombre(); ++j) {
+          // A tendon zone of the section: nothing to refuse.
           sc2_ier ier{};
           sc2_activer_zone(s.get_numero_section_sc2(), vek_element<vek_cable>(cables, j).m_numero_zone_sc2, false,
                            sc2_par_sans_filles, ier);
@@ -621,6 +622,7 @@ void vek_zone::desactiver_precontrainte() const {
 
 void vek_zone::declarer_aciers_passifs_dimensionnables() const {
   if (genre() == vek_genre_zone::ferraillage && static_cast<const vek_ferraillage&>(*this).m_dimensionnable) {
+    // A reinforcement zone (a scatter zone) of the section: nothing to refuse.
     sc2_ier ier{};
     sc2_fixer_dimensionnable(get_numero_section_sc2(), get_numero_zone_sc2(), true, ier);
   }

@@ -13,6 +13,9 @@ inline constexpr double vek_par_precision_geometrique_point = double(0.001f);
 inline constexpr int vek_par_numero_point_max_saisi = 9999;
 inline constexpr int vek_par_numero_point_debut_automatique = 40000;
 inline constexpr int vek_par_numero_point_max = 100000;
+// Most bars of a group given by "GROU" in "OPTI" or "LITS": the area of a
+// position takes 2 n on 32 bits, which past this would not hold.
+inline constexpr int vek_par_cardinalite_groupe_max = (1 << 30) - 1;
 inline constexpr int vek_par_numero_point_debut_symetrie = 9999;
 
 // Zones nest (an outline in a hollow in an outline ...) at most this deep below

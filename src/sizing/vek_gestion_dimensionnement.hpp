@@ -101,9 +101,12 @@ void vek_traiter_dimensionnement(bool& erco);
 std::string vek_ligne_echec_dimensionnement(const vek_nom_32& nom_sollicitations,
                                             const vek_statut_dimensionnement& statut, int passe);
 
-// The sizing of one load set: (section, load set, editer_resultats, status).
+// The sizing of one load set: (section, load set, editer_resultats, status,
+// flag of the command's errors: a value the store refuses, an external
+// tendon given a grouting coefficient, a permanent state the moduli cannot
+// give; the pass then ends at once, its status failed).
 using vek_procedure_dimensionnement =
-    std::function<void(const vek_nom_32&, const vek_nom_32&, bool, vek_statut_dimensionnement&)>;
+    std::function<void(const vek_nom_32&, const vek_nom_32&, bool, vek_statut_dimensionnement&, bool&)>;
 // The change of steel of the last pass of a section, m2.
 using vek_mesure_variation_acier = std::function<double(const vek_nom_32&)>;
 // Puts the fills of the last measured pass of a section back into the store.
@@ -112,7 +115,8 @@ using vek_reprise_remplissages = std::function<void(const vek_nom_32&)>;
 // The iteration loop of one load set: passes 1 to nb_max_iterations (made
 // odd first, the caller's value changed) of `procedure`, the first pass with
 // its recall; ends on a failed pass, or on a change below 1 cm2 at an odd
-// pass. Console and note lines of every pass; `statut` the last status.
+// pass, or on a command error of a pass (erco). Console and note lines of
+// every pass; `statut` the last status.
 //
 // With opt_reprise (a section without prestressing), a pass after the first
 // whose permanent states all found their equilibrium on the fills of the
@@ -122,6 +126,7 @@ using vek_reprise_remplissages = std::function<void(const vek_nom_32&)>;
 void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                 int& nb_max_iterations, const vek_procedure_dimensionnement& procedure,
                                 const vek_mesure_variation_acier& variation, vek_statut_dimensionnement& statut,
+                                bool& erco,
                                 const vek_reprise_remplissages* opt_reprise = nullptr);
 
 // ---------------------------------------------------------------------------
@@ -152,10 +157,11 @@ void vek_ajouter_cas_dimensionnement(vek_cas_dimensionnement& cas, int no_etat, 
 // sizes the section's sizeable zones for all of them in one run of the
 // store's optimiser (from each case's section state, forces in the load frame
 // fixed in the store), reports a failure (note and console) and lists the
-// fills found; `statut` one of the three outcomes.
+// fills found; `statut` one of the three outcomes. A refusal of the store
+// other than the optimiser's failures is a command error (erco), status failed.
 void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                               int num_section_sc2, const vek_cas_dimensionnement& cas, bool editer_resultats,
-                              vek_statut_dimensionnement& statut);
+                              vek_statut_dimensionnement& statut, bool& erco);
 // The steel area of every sizeable reinforcement zone after a sizing run, in
 // the note, and its fill in the record of the current pass.
 void vek_lister_aciers_dimensionnes(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
@@ -168,7 +174,7 @@ void vek_lister_aciers_dimensionnes(const vek_nom_32& nom_section, const vek_nom
 // Reinforced concrete, load set not phased: every G+Q force of every limit
 // state, in one sizing run from the buffer state.
 void vek_dimensionner_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations, bool editer_resultats,
-                         vek_statut_dimensionnement& statut);
+                         vek_statut_dimensionnement& statut, bool& erco);
 // One pass of the prestressed sizing of a load set without phases
 // (vek_gestion_dimensionnement_bp.cpp). For every permanent force of every
 // limit state (G+P after post-tensioning, weighted P after pre-tensioning),
@@ -190,11 +196,11 @@ void vek_dimensionner_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_so
 // for an infinite-service one under "RETO" "INST"; the grouted tendons marked
 // (rho 1), then the permanent state of the tendons material by material.
 void vek_dimensionner_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                bool editer_resultats, vek_statut_dimensionnement& statut);
+                                bool editer_resultats, vek_statut_dimensionnement& statut, bool& erco);
 // By the weighted-law method: every step in the load set's own pair, each
 // tendon grouted with its own coefficient; nothing written of its own.
 void vek_dimensionner_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                            bool editer_resultats, vek_statut_dimensionnement& statut);
+                            bool editer_resultats, vek_statut_dimensionnement& statut, bool& erco);
 // One pass of the sizing of a phased load set, on a prestressed section or
 // not (vek_gestion_dimensionnement_precontrainte.cpp): per limit state the
 // tree of states of its phases (every permanent force of phase 1 opens a
@@ -220,9 +226,9 @@ void vek_dimensionner_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom
 // pair, each tendon grouted with its own coefficient; the new states, recalls
 // and variable forces follow an empty line.
 void vek_dimensionner_phasage_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                        bool editer_resultats, vek_statut_dimensionnement& statut);
+                                        bool editer_resultats, vek_statut_dimensionnement& statut, bool& erco);
 void vek_dimensionner_phasage_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                    bool editer_resultats, vek_statut_dimensionnement& statut);
+                                    bool editer_resultats, vek_statut_dimensionnement& statut, bool& erco);
 
 // ---------------------------------------------------------------------------
 // The parts of a prestressed pass (vek_gestion_dimensionnement_bp.cpp), also
@@ -247,10 +253,11 @@ struct vek_passe_precontrainte {
   vek_etat_permanent_en_echec etat_sans_equilibre;
   vek_cas_dimensionnement cas{0};
 };
-// Everything of the pass before its sizing run (the states stay in the store).
+// Everything of the pass before its sizing run (the states stay in the
+// store); after a command error (erco) nothing more, justification_globale_sous_gp false.
 vek_passe_precontrainte vek_preparer_dimensionnement_bp(vek_methode_precontrainte methode,
                                                         const vek_nom_32& nom_section,
-                                                        const vek_nom_32& nom_sollicitations);
+                                                        const vek_nom_32& nom_sollicitations, bool& erco);
 // Deletes the section states 1 to no_etat_section, in increasing order.
 void vek_supprimer_etats_dimensionnement(int num_section_sc2, int no_etat_section);
 
@@ -265,10 +272,11 @@ struct vek_passe_phasage {
   vek_cas_dimensionnement cas{0};
   std::vector<vek_arbre_etats> arbres;
 };
-// Everything of the phased pass before its sizing run (the states stay in the store).
+// Everything of the phased pass before its sizing run (the states stay in
+// the store); after a command error (erco) nothing more, justification_globale_sous_gp false.
 vek_passe_phasage vek_preparer_dimensionnement_phasage(vek_methode_precontrainte methode,
                                                        const vek_nom_32& nom_section,
-                                                       const vek_nom_32& nom_sollicitations);
+                                                       const vek_nom_32& nom_sollicitations, bool& erco);
 // Deletes every state the trees stored, in increasing order.
 void vek_supprimer_etats_phasage(vek_passe_phasage& passe);
 

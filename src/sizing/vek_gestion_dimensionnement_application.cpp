@@ -53,6 +53,7 @@ void loc_ecrire_resultats(const vek_ferraillage& zone, const vek_selection_acier
 void loc_poser_barre(vek_ferraillage& zone, int num_section_sc2, int num_zone_sc2, const vek_selection_acier& barre) {
   zone.m_diametre_zone = barre.m_diametre_mm / 1000.0;
   zone.m_matiere_zone_sc2 = zone.m_cardinalite_groupe * loc_pi * (zone.m_diametre_zone * zone.m_diametre_zone) / 4;
+  // A scatter zone of the section, a bar area and a fill that are positive.
   sc2_ier ier{};
   sc2_fixer_c_remplissage(num_section_sc2, num_zone_sc2, 1.0, ier);
   sc2_fixer_param_zone(zone.get_numero_section_sc2(), zone.get_numero_zone_sc2(), zone.m_matiere_zone_sc2,
@@ -74,6 +75,7 @@ void vek_affecter_aciers_dimensionnes(const vek_nom_32& nom_section, int num_sec
     }
     const int num_zone_sc2 = zone->get_numero_zone_sc2();
     const double c = loc_enveloppe(k);
+    // A fill the optimiser found (not negative) on a zone of the section.
     sc2_ier ier{};
     sc2_fixer_c_remplissage(num_section_sc2, num_zone_sc2, c, ier);
     double p_matiere = 0.0;
@@ -95,6 +97,8 @@ void vek_ajuster_ferraillages_automatiques(const vek_nom_32& nom_section, int nu
   // The gross area, before any zone changes.
   double yg = 0.0, zg = 0.0, alpha = 0.0, e_sy = 0.0, e_iy = 0.0, e_iz = 0.0;
   const std::array<double, 3> deform_section{0.0, 0.0, 0.0};
+  // The gross section needs no law; the zones the sizing left active hold
+  // their mothers: nothing to refuse.
   sc2_ier ier{};
   sc2_caracteristiques_mecaniques(num_section_sc2, sc2_par_etat_lim_brut, yg, zg, alpha, e_sy, e_iy, e_iz,
                                   deform_section, ier);

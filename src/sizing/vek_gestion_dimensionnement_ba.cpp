@@ -18,7 +18,7 @@
 #include "sizing/vek_gestion_dimensionnement.hpp"
 
 void vek_dimensionner_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations, bool editer_resultats,
-                         vek_statut_dimensionnement& statut) {
+                         vek_statut_dimensionnement& statut, bool& erco) {
   const std::string_view section = nom_section.vue();
   const std::string_view sollicitations = nom_sollicitations.vue();
   utl_02_ecrire_puce("Type de dimensionnement : B\xE9ton arm\xE9");
@@ -56,5 +56,5 @@ void vek_dimensionner_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_so
   }
   vek_assert(cas.nu_effort == nb_efforts, " Vek_Dimensionner_BA : cas impossible 2");
 
-  vek_dimensionner_section(nom_section, nom_sollicitations, num_section_sc2, cas, editer_resultats, statut);
+  vek_dimensionner_section(nom_section, nom_sollicitations, num_section_sc2, cas, editer_resultats, statut, erco);
 }

@@ -76,11 +76,14 @@ int loc_nb_efforts(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicit
 
 void loc_dimensionner_bp(vek_methode_precontrainte methode, const vek_nom_32& nom_section,
                          const vek_nom_32& nom_sollicitations, bool editer_resultats,
-                         vek_statut_dimensionnement& statut) {
-  const vek_passe_precontrainte passe = vek_preparer_dimensionnement_bp(methode, nom_section, nom_sollicitations);
-  if (passe.justification_globale_sous_gp)
+                         vek_statut_dimensionnement& statut, bool& erco) {
+  const vek_passe_precontrainte passe =
+      vek_preparer_dimensionnement_bp(methode, nom_section, nom_sollicitations, erco);
+  if (erco)
+    statut = {vek_par_dimensionnement_en_echec, std::nullopt};
+  else if (passe.justification_globale_sous_gp)
     vek_dimensionner_section(nom_section, nom_sollicitations, passe.num_section_sc2, passe.cas, editer_resultats,
-                             statut);
+                             statut, erco);
   else
     statut = {vek_par_dimensionnement_en_echec, passe.etat_sans_equilibre};
   vek_supprimer_etats_dimensionnement(passe.num_section_sc2, passe.no_etat_section);
@@ -105,7 +108,7 @@ void vek_ajouter_cas_effort_permanent(vek_cas_dimensionnement& cas, int no_etat,
 
 vek_passe_precontrainte vek_preparer_dimensionnement_bp(vek_methode_precontrainte methode,
                                                         const vek_nom_32& nom_section,
-                                                        const vek_nom_32& nom_sollicitations) {
+                                                        const vek_nom_32& nom_sollicitations, bool& erco) {
   const loc_messages& messages = loc_messages_methode(methode);
   const std::string_view section = nom_section.vue();
   const std::string_view sollicitations = nom_sollicitations.vue();
@@ -148,13 +151,14 @@ vek_passe_precontrainte vek_preparer_dimensionnement_bp(vek_methode_precontraint
       vek_cables_effort cables;
       const vek_issue_equilibre issue = vek_etape_permanente(methode, nom_section, num_section_sc2, num_materiau_sc2,
                                                              paires, prec_iso_incluse, effort_p, messages.cables,
-                                                             cables, deform_section);
+                                                             cables, deform_section, erco);
       if (issue != vek_issue_equilibre::equilibre) {
         passe.justification_globale_sous_gp = false;
-        passe.etat_sans_equilibre = {issue, std::string(effort_p.m_titre.trim()), ""};
+        if (!erco) passe.etat_sans_equilibre = {issue, std::string(effort_p.m_titre.trim()), ""};
         break;
       }
       ++passe.no_etat_section;
+      // A new number of the pass, on the section's own store number.
       sc2_ier ier{};
       sc2_creer_etat(num_section_sc2, passe.no_etat_section, deform_section, ier);
       vek_ajouter_cas_effort_permanent(passe.cas, passe.no_etat_section, paires.finale, effort_p,
@@ -169,19 +173,20 @@ vek_passe_precontrainte vek_preparer_dimensionnement_bp(vek_methode_precontraint
 
 void vek_supprimer_etats_dimensionnement(int num_section_sc2, int no_etat_section) {
   for (int k = 1; k <= no_etat_section; ++k) {
+    // Each a state the pass stored: the deletion cannot fail.
     sc2_ier ier{};
     sc2_supprimer_etat(num_section_sc2, k, ier);
   }
 }
 
 void vek_dimensionner_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                bool editer_resultats, vek_statut_dimensionnement& statut) {
+                                bool editer_resultats, vek_statut_dimensionnement& statut, bool& erco) {
   loc_dimensionner_bp(vek_methode_precontrainte::retour_etat_0, nom_section, nom_sollicitations, editer_resultats,
-                      statut);
+                      statut, erco);
 }
 
 void vek_dimensionner_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                            bool editer_resultats, vek_statut_dimensionnement& statut) {
+                            bool editer_resultats, vek_statut_dimensionnement& statut, bool& erco) {
   loc_dimensionner_bp(vek_methode_precontrainte::ponderation_loi, nom_section, nom_sollicitations, editer_resultats,
-                      statut);
+                      statut, erco);
 }

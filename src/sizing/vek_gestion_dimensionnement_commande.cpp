@@ -93,15 +93,20 @@ void loc_sollicitation(loc_commande& commande, bool& erco) {
   vek_statut_dimensionnement statut;
   int passe = 1;
   if (!precontrainte && !phasee) {
-    vek_dimensionner_ba(nom_section, nom_sollicitations, true, statut);
+    vek_dimensionner_ba(nom_section, nom_sollicitations, true, statut, erco);
   } else {
     // Without prestressing, a later pass that cannot start from the states
     // built on the fills of the pass before keeps those fills.
     const vek_reprise_remplissages reprise = vek_remettre_remplissages_precedents;
     vek_iterer_dimensionnement(nom_section, nom_sollicitations, commande.nb_max_iterations,
-                               loc_procedure_passe(phasee), vek_variation_quantite_acier, statut,
+                               loc_procedure_passe(phasee), vek_variation_quantite_acier, statut, erco,
                                precontrainte ? nullptr : &reprise);
     passe = dim_glo_iteration;
+  }
+  // A value the store refuses ends the command (its error is written).
+  if (erco) {
+    utl_02_fin_puce();
+    return;
   }
   if (statut.code != vek_par_dimensionnement_en_echec) {
     vek_envelopper_aciers_dimensionnes_toutes_sollicitations(nom_section);
@@ -212,6 +217,7 @@ void vek_traiter_dimensionnement(bool& erco) {
 void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                 int& nb_max_iterations, const vek_procedure_dimensionnement& procedure,
                                 const vek_mesure_variation_acier& variation, vek_statut_dimensionnement& statut,
+                                bool& erco,
                                 const vek_reprise_remplissages* opt_reprise) {
   double aire_acier = 0.0;
   vek_statut_dimensionnement statut_precedent;
@@ -222,7 +228,8 @@ void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32&
     loc_console(fmt_libre() << "  ");
     loc_console(fmt_libre() << " Dimensionnement -  It\xE9" "ration : " + passe);
     utl_02_ecrire_puce("It\xE9" "ration : " + passe);
-    procedure(nom_section, nom_sollicitations, dim_glo_iteration == 1, statut);
+    procedure(nom_section, nom_sollicitations, dim_glo_iteration == 1, statut, erco);
+    if (erco) return;
     if (statut.code == vek_par_dimensionnement_en_echec) {
       // Every permanent state held on the fills of the pass before, yet no
       // fill lets the sizing start from them (bars sized at their bound

@@ -156,11 +156,13 @@ void loc_ajouter_cas_etat(const loc_contexte& c, vek_cas_dimensionnement& cas, i
 
 // A new state of the phase under way on father f, opened by the permanent
 // force effort_p: the outcome of its permanent equilibrium (a state whose
-// equilibrium failed is neither stored nor given cases).
+// equilibrium failed, or after a command error, erco, is neither stored nor
+// given cases).
 vek_issue_equilibre loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbre, int f,
                                     const vek_paires_retour_etat_0& paires, const vek_effort& effort_p,
                                     const std::vector<vek_effort>& les_efforts_q_ou_gq,
-                                    const std::vector<std::string>* commentaires, vek_cas_dimensionnement& cas) {
+                                    const std::vector<std::string>* commentaires, vek_cas_dimensionnement& cas,
+                                    bool& erco) {
   const vek_triplet efforts_section = vek_triplet_effort(effort_p);
   vek_ecrire_nouvel_etat(effort_p.m_titre.vue(), c.messages.ligne_avant);
   const int e = arbre.creer_etat(f, efforts_section, effort_p.m_titre.vue());
@@ -178,7 +180,7 @@ vek_issue_equilibre loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbr
   vek_triplet delta_deform_section{0.0, 0.0, 0.0};
   const vek_issue_equilibre issue =
       vek_etape_permanente(c.methode, c.nom_section, c.num_section_sc2, c.num_materiau_sc2, paires, c.prec_iso_incluse,
-                           effort_p, c.messages.cables, cables, delta_deform_section,
+                           effort_p, c.messages.cables, cables, delta_deform_section, erco,
                            {.efforts = efforts_phase, .commentaires = commentaires, .ecrire_efforts = true});
   if (issue != vek_issue_equilibre::equilibre) return issue;
 
@@ -190,8 +192,9 @@ vek_issue_equilibre loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbr
   return issue;
 }
 
-// The walk of limit state i: false when a permanent equilibrium failed.
-bool loc_etat_limite(const loc_contexte& c, int i, vek_passe_phasage& passe, int no_etat_cumule) {
+// The walk of limit state i: false when a permanent equilibrium failed or
+// after a command error (erco).
+bool loc_etat_limite(const loc_contexte& c, int i, vek_passe_phasage& passe, int no_etat_cumule, bool& erco) {
   const std::string_view section = c.nom_section.vue();
   const std::string_view sollicitations = c.nom_sollicitations.vue();
   vek_label_32 label_situation, label_etat_limite;
@@ -214,10 +217,11 @@ bool loc_etat_limite(const loc_contexte& c, int i, vek_passe_phasage& passe, int
     if (!arbre.parcourir_phase(k, les_efforts_p_ou_gp, c.messages.ligne_avant,
                                [&](int f, const vek_effort& effort_p, const std::vector<std::string>* commentaires) {
                                  const vek_issue_equilibre issue = loc_nouvel_etat(
-                                     c, arbre, f, paires, effort_p, les_efforts_q_ou_gq, commentaires, passe.cas);
+                                     c, arbre, f, paires, effort_p, les_efforts_q_ou_gq, commentaires, passe.cas, erco);
                                  if (issue == vek_issue_equilibre::equilibre) return true;
-                                 passe.etat_sans_equilibre = {issue, std::string(effort_p.m_titre.trim()),
-                                                              std::string(titre_phase.trim())};
+                                 if (!erco)
+                                   passe.etat_sans_equilibre = {issue, std::string(effort_p.m_titre.trim()),
+                                                                std::string(titre_phase.trim())};
                                  return false;
                                }))
       return false;
@@ -227,11 +231,13 @@ bool loc_etat_limite(const loc_contexte& c, int i, vek_passe_phasage& passe, int
 
 void loc_dimensionner_phasage(vek_methode_precontrainte methode, const vek_nom_32& nom_section,
                               const vek_nom_32& nom_sollicitations, bool editer_resultats,
-                              vek_statut_dimensionnement& statut) {
-  vek_passe_phasage passe = vek_preparer_dimensionnement_phasage(methode, nom_section, nom_sollicitations);
-  if (passe.justification_globale_sous_gp)
+                              vek_statut_dimensionnement& statut, bool& erco) {
+  vek_passe_phasage passe = vek_preparer_dimensionnement_phasage(methode, nom_section, nom_sollicitations, erco);
+  if (erco)
+    statut = {vek_par_dimensionnement_en_echec, std::nullopt};
+  else if (passe.justification_globale_sous_gp)
     vek_dimensionner_section(nom_section, nom_sollicitations, passe.num_section_sc2, passe.cas, editer_resultats,
-                             statut);
+                             statut, erco);
   else
     statut = {vek_par_dimensionnement_en_echec, passe.etat_sans_equilibre};
   vek_supprimer_etats_phasage(passe);
@@ -241,7 +247,7 @@ void loc_dimensionner_phasage(vek_methode_precontrainte methode, const vek_nom_3
 
 vek_passe_phasage vek_preparer_dimensionnement_phasage(vek_methode_precontrainte methode,
                                                        const vek_nom_32& nom_section,
-                                                       const vek_nom_32& nom_sollicitations) {
+                                                       const vek_nom_32& nom_sollicitations, bool& erco) {
   const std::string_view section = nom_section.vue();
   const std::string_view sollicitations = nom_sollicitations.vue();
   loc_contexte c{methode,
@@ -269,7 +275,7 @@ vek_passe_phasage vek_preparer_dimensionnement_phasage(vek_methode_precontrainte
   const int n = vek_get_nb_etats_limites_sollicitations(section, sollicitations);
   int no_etat_cumule = 0;
   for (int i = 1; i <= n; ++i) {
-    if (!loc_etat_limite(c, i, passe, no_etat_cumule)) {
+    if (!loc_etat_limite(c, i, passe, no_etat_cumule, erco)) {
       passe.justification_globale_sous_gp = false;
       break;
     }
@@ -286,13 +292,13 @@ void vek_supprimer_etats_phasage(vek_passe_phasage& passe) {
 }
 
 void vek_dimensionner_phasage_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                        bool editer_resultats, vek_statut_dimensionnement& statut) {
+                                        bool editer_resultats, vek_statut_dimensionnement& statut, bool& erco) {
   loc_dimensionner_phasage(vek_methode_precontrainte::retour_etat_0, nom_section, nom_sollicitations,
-                           editer_resultats, statut);
+                           editer_resultats, statut, erco);
 }
 
 void vek_dimensionner_phasage_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                    bool editer_resultats, vek_statut_dimensionnement& statut) {
+                                    bool editer_resultats, vek_statut_dimensionnement& statut, bool& erco) {
   loc_dimensionner_phasage(vek_methode_precontrainte::ponderation_loi, nom_section, nom_sollicitations,
-                           editer_resultats, statut);
+                           editer_resultats, statut, erco);
 }

@@ -25,6 +25,8 @@ std::vector<vek_ferraillage*> vek_zones_dimensionnables(const vek_nom_32& nom_se
     vek_zone* zone = vek_get_pt_zone_section(nom_section, p);
     if (zone->genre() != vek_genre_zone::ferraillage) continue;
     bool dimensionnable = false;
+    // Zones, fills and parameters of the section's sizeable zones in this
+    // file: nothing the store can refuse (fills the optimiser found).
     sc2_ier ier{};
     sc2_lire_dimensionnable(num_section_sc2, zone->get_numero_zone_sc2(), dimensionnable, ier);
     if (dimensionnable) zones.push_back(static_cast<vek_ferraillage*>(zone));

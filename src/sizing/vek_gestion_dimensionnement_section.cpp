@@ -5,6 +5,7 @@
 // store, the note writer, the section model and the fill records.
 #include <string>
 
+#include "checks/vek_refus_magasin.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
 #include "mechanics/store/sc2_sections.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
@@ -65,16 +66,23 @@ void vek_ajouter_cas_dimensionnement(vek_cas_dimensionnement& cas, int no_etat, 
 
 void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                               int num_section_sc2, const vek_cas_dimensionnement& cas, bool editer_resultats,
-                              vek_statut_dimensionnement& statut) {
+                              vek_statut_dimensionnement& statut, bool& erco) {
   utl_02_ecrire_puce("Etape : Dimensionnement - Rappel des efforts appliques :");
   if (editer_resultats) loc_rappeler_efforts(cas);
 
+  // The optimiser's two failures come back in every mode; any other refusal
+  // (a sizeable zone the store cannot measure) is the command error.
   sc2_ier ier{};
+  sc2_err_retour_appelant retour;
   sc2_dimensionner(num_section_sc2, cas.les_num_etat_lim_sc2, cas.les_etats_efforts, cas.les_efforts_section,
                    sc2_par_base_preferentielle_reduite, ier);
   // Only the code tells the outcome: on success the detail names the method used.
   statut = {};
-  if (ier[0] == err_dim_aciers) {
+  if (ier[0] != 0 && ier[0] != err_dim_aciers && ier[0] != err_echec_optim) {
+    vek_refus_magasin("Dimensionnement impossible sous : " + std::string(nom_sollicitations.trim()), ier, retour,
+                      erco, nom_section);
+    statut.code = vek_par_dimensionnement_en_echec;
+  } else if (ier[0] == err_dim_aciers) {
     utl_02_ecrire_puce("Echec de l optimisation : beton insuffisant ou aciers mal places ou non confines");
     // The advice to keep one pass is for a prestressed section only: "ITER"
     // is refused on any other.
@@ -107,6 +115,7 @@ void vek_lister_aciers_dimensionnes(const vek_nom_32& nom_section, const vek_nom
     double c_remplissage = 0.0;
     double p_matiere = 0.0;
     int nb_points = 0;
+    // A sizeable zone of the section: the read cannot fail.
     sc2_ier ier{};
     sc2_lire_c_remplissage(num_section_sc2, num_zone_sc2, c_remplissage, ier);
     vek_lire_matiere_points_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);

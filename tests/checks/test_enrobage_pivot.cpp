@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "checks/checks_test.hpp"
@@ -193,6 +194,121 @@ TEST(ZoneEnrobage, PasDeVerification) {
   const std::vector<std::string> verdicts = lignes_avec(r.console, "JUSTIFIE ");
   EXPECT_EQ(verdicts, (std::vector<std::string>{"JUSTIFIE 1", "JUSTIFIE 1", "JUSTIFIE 0"}));
   EXPECT_EQ(points_en_defaut(r.txt).size(), 10u);
+}
+
+// Points of the coating circle outside the concrete (below the outline's
+// bottom face, in a hollow) are left out, and one bullet counts them; the
+// points inside are checked as before. Under a uniform tension beyond the
+// limit (k = 0) every point inside fails, each at its own place.
+TEST(ZoneEnrobage, PointsHorsDuBetonNonRetenus) {
+  const double rayon = double(0.1f) + 0.03;
+  struct cas {
+    const char* nom;
+    std::string dedans;  // zones added to the outline 0.5 x 1.0
+    const char* groupe;
+    int numero;
+    std::array<double, 2> cable;
+    // Whether a point lies in the concrete: in the outline, out of the hollow.
+    std::function<bool(double, double)> dans_beton;
+  };
+  const auto rectangle = [](double y, double z) { return y > 0 && y < 0.5 && z > 0 && z < 1; };
+  const std::vector<cas> table = {
+      {"gaine pres de la face inferieure",
+       "GAIN GE TITR 'g' DIAM 60 POIN NUME 30 Y 0.25 Z 0.05 FIN_POIN\n"
+       "PREC E TITR 'e' MATE T15S AIRE 150 POIN NUME 31 Y 0.25 Z 0.05 FIN_POIN FIN_PREC\nFIN_GAIN\n",
+       "E", 31, {0.25, 0.05}, rectangle},
+      {"evidement dans le cercle",
+       "EVID V TITR 'v' POIN NUME 40 Y 0.35 Z 0.15 NUME 41 Y 0.45 Z 0.15 NUME 42 Y 0.45 Z 0.25 "
+       "NUME 43 Y 0.35 Z 0.25 FIN_POIN FIN_EVID\n",
+       "C", 10, {0.25, 0.2},
+       [&](double y, double z) { return rectangle(y, z) && !(y > 0.35 && y < 0.45 && z > 0.15 && z < 0.25); }},
+  };
+  for (const cas& c : table) {
+    std::vector<std::array<double, 2>> dedans;
+    for (int k = 1; k <= 10; ++k) {
+      const double a = 2.0 * k * std::numbers::pi / 10;
+      const double y = c.cable[0] + rayon * std::cos(a), z = c.cable[1] + rayon * std::sin(a);
+      if (c.dans_beton(y, z)) dedans.push_back({y, z});
+    }
+    ASSERT_GT(dedans.size(), 0u) << c.nom;
+    ASSERT_LT(dedans.size(), 10u) << c.nom;
+    const resultat_cas r = executer_cas(section_p_cables(c.dedans), [&] {
+      service("C35P").m_coeff_sigma_min_enrobage_els_fre = 0.0;
+      enrobage("P", c.groupe, c.numero, "ELS_FRE", {-1e-4, 0, 0});
+    });
+    ASSERT_EQ(r.statut, 0) << c.nom << r.console;
+    EXPECT_TRUE(contient_ligne(r.console, "JUSTIFIE 0")) << c.nom;
+    const std::vector<std::array<double, 2>> p = points_en_defaut(r.txt);
+    ASSERT_EQ(p.size(), dedans.size()) << c.nom << r.txt;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+      EXPECT_NEAR(p[k][0], dedans[k][0], 1e-5) << c.nom << k;
+      EXPECT_NEAR(p[k][1], dedans[k][1], 1e-5) << c.nom << k;
+    }
+    EXPECT_EQ(lignes_avec(r.txt, "Cable " + std::string(c.groupe) + " : " + std::to_string(10 - dedans.size()) +
+                                     " des 10 points du cercle d'enrobage hors du beton, non retenus")
+                  .size(),
+              1u)
+        << c.nom << r.txt;
+  }
+}
+
+// A strain beyond a bound of the law at a point of the coating zone exceeds
+// the law's limit: the point's strain and the bound, never a stop. ELS_FRE
+// of C35 is linear up to 0.6 fck, so its upper bound is 0.6 fck / Ecm with
+// Ecm = 22 (fcm/10)^0.3 GPa, fcm = 43 MPa (EN 1992-1-1 Table 3.1, 7.2(2)).
+TEST(ZoneEnrobage, DeformationAuDelaDeLaBorne) {
+  const double ecm = 22000 * std::pow(43.0 / 10, 0.3);
+  const double borne = 0.6 * 35 / ecm;
+  const resultat_cas r = executer_cas(section_p_cables(), [&] {
+    service("C35P").m_coeff_sigma_min_enrobage_els_fre = 1.0;
+    enrobage("P", "C", 10, "ELS_FRE", {1.5 * borne, 0, 0});
+  });
+  ASSERT_EQ(r.statut, 0) << r.console;
+  EXPECT_TRUE(contient_ligne(r.console, "JUSTIFIE 0"));
+  EXPECT_EQ(lignes_avec(r.txt, "Deformation limite depassee en y:").size(), 10u) << r.txt;
+  EXPECT_TRUE(points_en_defaut(r.txt).empty());
+  const std::vector<std::string> eps = lignes_avec(r.txt, "Valeur deformation        :");
+  const std::vector<std::string> lim = lignes_avec(r.txt, "Valeur deformation limite :");
+  ASSERT_EQ(eps.size(), 10u);
+  ASSERT_EQ(lim.size(), 10u);
+  for (std::size_t k = 0; k < 10; ++k) {
+    EXPECT_NEAR(std::strtod(eps[k].c_str() + eps[k].find(':') + 1, nullptr), 1.5 * borne, 1e-4 * borne) << k;
+    EXPECT_NEAR(std::strtod(lim[k].c_str() + lim[k].find(':') + 1, nullptr), borne, 1e-4 * borne) << k;
+  }
+}
+
+// A tendon with no concrete around it (in a hollow, or at the level of the
+// section) has no coating zone: one bullet says so, nothing is checked, the
+// verdict stays.
+TEST(ZoneEnrobage, CableExterieurSansZoneDEnrobage) {
+  const std::string section =
+      "MATE BETO C35P FCK 35 PREC OUI TITR 'c' FIN_MATE\n"
+      "MATE PREC T15S FP01 1640 FPK 1860 TYPE BARRE TITR 't' FIN_MATE\n"
+      "SECT X TITR 'x'\n"
+      "CONT BETON TITR 'b' MATE C35P\n"
+      "POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.5 Z 0 NUME 3 Y 0.5 Z 1 NUME 4 Y 0 Z 1 FIN_POIN\n"
+      "EVID V TITR 'v' POIN NUME 5 Y 0.1 Z 0.3 NUME 6 Y 0.4 Z 0.3 NUME 7 Y 0.4 Z 0.7 NUME 8 Y 0.1 Z 0.7 FIN_POIN\n"
+      "PREC H TITR 'h' MATE T15S AIRE 150 POIN NUME 10 Y 0.25 Z 0.5 FIN_POIN FIN_PREC\n"
+      "FIN_EVID\nFIN_CONT\n"
+      "PREC S TITR 's' MATE T15S AIRE 150 POIN NUME 20 Y 0.25 Z -0.2 FIN_POIN FIN_PREC\n"
+      "FIN_SECT\n";
+  const resultat_cas r = executer_cas(section, [] {
+    service("C35P").m_coeff_sigma_min_enrobage_els_fre = 0.0;
+    enrobage("X", "H", 10, "ELS_FRE", {-1e-3, 0, 0});
+    enrobage("X", "S", 20, "ELS_FRE", {-1e-3, 0, 0});
+  });
+  ASSERT_EQ(r.statut, 0) << r.console;
+  EXPECT_EQ(lignes_avec(r.console, "JUSTIFIE "), (std::vector<std::string>{"JUSTIFIE 1", "JUSTIFIE 1"}));
+  EXPECT_TRUE(points_en_defaut(r.txt).empty());
+  EXPECT_EQ(lignes_avec(r.txt, "Cable H : cable exterieur dans l evidement V, sans beton autour : zone d'enrobage "
+                               "sans objet")
+                .size(),
+            1u)
+      << r.txt;
+  EXPECT_EQ(lignes_avec(r.txt, "Cable S : cable exterieur au niveau de la section, sans beton autour : zone "
+                               "d'enrobage sans objet")
+                .size(),
+            1u);
 }
 
 // A limit state other than the three serviceability ones is an internal impossibility.

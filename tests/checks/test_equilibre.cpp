@@ -32,8 +32,10 @@ void solliciter(const appel& a) {
   const int el = vek_get_no_etat_limite_sc2_materiau("C30", "EXPLOITATION_SERVICE", "ELU_DURABLE");
   vek_triplet d{};
   bool justifiee = false;
+  bool erreur = false;
   vek_solliciter_section("S", "EXPLOITATION_SERVICE", "ELU_DURABLE", a.titre, a.controle_bornes, sec, el, a.efforts,
-                         a.editer, d, justifiee, a.commentaires);
+                         a.editer, d, justifiee, erreur, a.commentaires);
+  EXPECT_FALSE(erreur);
   // The verdict and the plane for the test, on the console.
   char ligne[200];
   std::snprintf(ligne, sizeof ligne, "JUSTIFIEE %d PLAN %.17g %.17g %.17g", justifiee ? 1 : 0, d[0], d[1], d[2]);

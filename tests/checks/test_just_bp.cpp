@@ -494,7 +494,9 @@ std::function<void()> justifier_avec_coefficient(double k) {
   return [k] {
     dynamic_cast<vek_situation_beton_ec&>(*vek_get_pt_situation_materiau("C35P", "EXPLOITATION_SERVICE"))
         .m_coeff_sigma_min_enrobage_els_qp = k;
-    vek_justifier_sollicitations_bp("S", "L1", true, false);
+    bool erreur = false;
+    vek_justifier_sollicitations_bp("S", "L1", true, false, erreur);
+    EXPECT_FALSE(erreur);
   };
 }
 
@@ -664,28 +666,45 @@ TEST(JustBp, PivotCApresLesEffortsCombines) {
       }
 }
 
-// A main material whose final law has no slope at the strain 1e-10 gives no
-// modular ratio: the return to state 0 stops with a command error instead of
-// handing an infinite ratio to the permanent state.
-TEST(JustBp, ModuleNulDuBetonFinal) {
+// A final law without slope at the strain 0 gives no modular ratio, or no
+// divisor of the permanent state: the return to state 0 cannot treat the
+// force. The main material's law (at the strain 1e-10) and a tendon's law (at
+// 0 or 1e-10) each give a command error naming it, after the permanent
+// equilibrium; the check ends there (no combined force), the run is not
+// stopped on the spot.
+TEST(JustBp, ModuleNulDUneLoiFinale) {
   const std::string plat = " INTE EPSI -1 A1 30000 FIN_INTE INTE EPSI 0 FIN_INTE INTE EPSI 1E-9 A1 30000 FIN_INTE";
-  const std::string donnees = "MATE SPEC BL TITR 'm'\n SITU EXPL INFI TITR 's'\n  QUAS " +
-                              loi_bilineaire(e_beton, e_beton) + " FIN_QUAS\n FIN_SITU\n SITU EXPL SERV TITR 's'\n  QUAS" +
-                              plat + " FIN_QUAS\n FIN_SITU\nFIN_MATE\n" +
-                              materiau_utilisateur("TP", {"EXPL SERV", "EXPL INFI"}, loi_bilineaire(e_cable, e_cable)) +
-                              rectangle_precontraint("BL", b, h, {cab});
-  const resultat_cas r =
-      executer_cas(donnees + "JUST S SOLL L1 FIN_JUST\n", {}, bloc_g_p_q("ELS_QP", "EXPLOITATION_INFINIE", true, 1));
-  EXPECT_EQ(r.statut, 1);
-  const std::vector<std::string> l = lignes_de(r.console);
-  const std::string message =
-      "      - Retour etat 0 impossible - module nul du materiau principal pour l'etat limite 1004";
-  const auto p = std::find(l.begin(), l.end(), message);
-  ASSERT_NE(p, l.end()) << r.console;
-  EXPECT_EQ(*(p - 1), " Erreur de commande :");
-  EXPECT_EQ(*(p + 1), " ARRET PREMATURE DE VEK");
-  // The permanent equilibrium was solved, no combined force.
-  EXPECT_EQ(lignes_avec(r.console, "==> Equilibre sous :").size(), 1u);
+  const auto materiau_plat_en_service = [&](const std::string& nom, double e) {
+    return "MATE SPEC " + nom + " TITR 'm'\n SITU EXPL INFI TITR 's'\n  QUAS " + loi_bilineaire(e, e) +
+           " FIN_QUAS\n FIN_SITU\n SITU EXPL SERV TITR 's'\n  QUAS" + plat + " FIN_QUAS\n FIN_SITU\nFIN_MATE\n";
+  };
+  struct cas {
+    const char* nom;
+    std::string materiaux;
+    const char* message;
+  };
+  const std::vector<cas> table = {
+      {"beton", materiau_plat_en_service("BL", e_beton) +
+                    materiau_utilisateur("TP", {"EXPL SERV", "EXPL INFI"}, loi_bilineaire(e_cable, e_cable)),
+       "      - Retour etat 0 impossible - module nul du materiau principal pour l'etat limite 1004"},
+      {"cable", materiau_utilisateur("BL", {"EXPL SERV", "EXPL INFI"}, loi_bilineaire(e_beton, e_beton)) +
+                    materiau_plat_en_service("TP", e_cable),
+       "      - Retour etat 0 impossible - module nul du cable CAB point 10 en deformation nulle pour l'etat limite "
+       "1004"},
+  };
+  for (const cas& c : table) {
+    const resultat_cas r = executer_cas(c.materiaux + rectangle_precontraint("BL", b, h, {cab}) +
+                                            "JUST S SOLL L1 FIN_JUST\n",
+                                        {}, bloc_g_p_q("ELS_QP", "EXPLOITATION_INFINIE", true, 1));
+    EXPECT_EQ(r.statut, 1) << c.nom;
+    const std::vector<std::string> l = lignes_de(r.console);
+    const auto p = std::find(l.begin(), l.end(), c.message);
+    ASSERT_NE(p, l.end()) << c.nom << r.console;
+    EXPECT_EQ(*(p - 1), " Erreur de commande :") << c.nom;
+    EXPECT_TRUE(lignes_avec(r.console, "ARRET PREMATURE").empty()) << c.nom;
+    // The permanent equilibrium was solved, no combined force.
+    EXPECT_EQ(lignes_avec(r.console, "==> Equilibre sous :").size(), 1u) << c.nom;
+  }
 }
 
 namespace {

@@ -309,7 +309,9 @@ void justifier_avec_coefficient_0() {
   auto& s = dynamic_cast<vek_situation_beton_ec&>(*vek_get_pt_situation_materiau("C35P", "EXPLOITATION_SERVICE"));
   s.m_coeff_sigma_min_enrobage_els_qp = 0.0;
   s.m_coeff_sigma_min_enrobage_els_car = 0.0;
-  vek_justifier_sollicitations_bp("S", "L1", true, false);
+  bool erreur = false;
+  vek_justifier_sollicitations_bp("S", "L1", true, false, erreur);
+  EXPECT_FALSE(erreur);
 }
 
 }  // namespace

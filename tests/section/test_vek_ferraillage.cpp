@@ -740,6 +740,8 @@ TEST_F(SectionTest, ErreursDuFerraillageEtDesProfils) {
       {o("E_MA 0.2 E_MI 0.2"), {"      -  Valeur de l'espacement min superieure a l espacement max"}},
       {o("GROU 2 GROU 2"), {"      -  R\xE9p\xE9tition du mot clef GROUPE "}},
       {o("GROU 0"), {"      -  nombre de barres par groupe n\xE9gatif ou nul"}},
+      // 2^30 bars: twice as many do not fit in 32 bits.
+      {o("GROU 1073741824"), {"      -  nombre de barres par groupe trop grand > 1073741823"}},
       {o("LITS 0"), {"      -  Valeur du nombre de lits maxi n\xE9gative ou nulle"}},
       {o("TRUC"), {"      -  Mot clef  TRUC incorrect dans ce contexte"}},
       {o("FIN_OPTI"), {"      -  La disposition des aciers n est pas renseignee"}},
@@ -779,6 +781,7 @@ TEST_F(SectionTest, ErreursDuFerraillageEtDesProfils) {
       {f("LITS SUPE 1 NOMB 3 NOMB 3"), {"      - Repetition interdite du mot clef:NOMB"}},
       {f("LITS SUPE 1 DEVI 10"), {"      -  Mot clef  DEVI incorrect dans ce contexte"}},
       {f("LITS SUPE 1 GROU 2 GROU 2"), {"      -  R\xE9p\xE9tition du mot clef GROUPE "}},
+      {f("LITS SUPE 1 GROU 2147483647"), {"      -  nombre de barres par groupe trop grand > 1073741823"}},
       {f("LITS SUPE 1 FIN_LITS"), {"      - NOMB: non renseigne(e)"}},
       {f("LITS SUPE 1 NOMB 3 FIN_LITS LITS"), {"        - Repetition interdite du mot clef:LITS"}},
       // "PROF".

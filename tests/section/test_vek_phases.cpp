@@ -134,7 +134,9 @@ TEST_F(PhasesTest, TensionDesCables) {
   const std::array<vek_nom_32, 2> noms = {"P", "P"};
   const std::array<int, 2> zones = {z[1], z[2]};
   const std::array<double, 2> contraintes = {1000, 1200};
-  vek_tendre_cables(sec, etat_lim_t1860, false, noms, zones, contraintes);
+  bool erco = false;
+  vek_tendre_cables(sec, etat_lim_t1860, false, noms, zones, contraintes, erco);
+  EXPECT_FALSE(erco);
   for (int k = 0; k < 2; ++k) {
     EXPECT_TRUE(active(sec, zones[k])) << k;
     EXPECT_EQ(deformee(sec, zones[k]), (deformee_lue{sc2_par_def_initiale, zero})) << k;
@@ -158,7 +160,8 @@ TEST_F(PhasesTest, TensionDesCables) {
     const std::array<vek_nom_32, 3> groupes = {"P", "Q", "P_BIS"};
     const std::array<int, 3> trois = {z[1], z[3], z[2]};
     // One stress too few: the store would refuse the lists if it were reached.
-    vek_tendre_cables(sec, etat_lim_t1860, false, groupes, trois, contraintes);
+    bool erreur = false;
+    vek_tendre_cables(sec, etat_lim_t1860, false, groupes, trois, contraintes, erreur);
   });
   EXPECT_EQ(r.statut, 1);
   EXPECT_EQ(r.sortie,

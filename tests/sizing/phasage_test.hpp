@@ -72,7 +72,8 @@ inline std::string texte_efforts(double n, double my, double mz) {
 // case, the fathers of each tree ("peres" and the store number of its first
 // state), the states in the store, then after their deletion.
 inline void noter_passe_phasage(vek_methode_precontrainte m) {
-  vek_passe_phasage passe = vek_preparer_dimensionnement_phasage(m, "SP", "L");
+  bool erreur = false;
+  vek_passe_phasage passe = vek_preparer_dimensionnement_phasage(m, "SP", "L", erreur);
   const vek_cas_dimensionnement& cas = passe.cas;
   noter(std::string(passe.justification_globale_sous_gp ? "justifie" : "non justifie") + " cas " +
         std::to_string(cas.nu_effort) + " sur " + std::to_string(cas.les_etats_efforts.size()));

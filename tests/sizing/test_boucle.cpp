@@ -24,7 +24,7 @@ resultat_cas boucle(int nb_max, const std::vector<int>& statuts, const std::vect
     int nb = nb_max;
     vek_statut_dimensionnement statut;
     const vek_procedure_dimensionnement passe = [&](const vek_nom_32& s, const vek_nom_32& l, bool editer,
-                                                    vek_statut_dimensionnement& st) {
+                                                    vek_statut_dimensionnement& st, bool&) {
       EXPECT_EQ(s, "S1");
       EXPECT_EQ(l, "L1");
       vues.push_back({dim_glo_iteration, editer});
@@ -35,7 +35,8 @@ resultat_cas boucle(int nb_max, const std::vector<int>& statuts, const std::vect
       const auto i = static_cast<std::size_t>(dim_glo_iteration - 1);
       return (i < variations_cm2.size() ? variations_cm2[i] : 10.0) / 10000.0;
     };
-    vek_iterer_dimensionnement("S1", "L1", nb, passe, variation, statut);
+    bool erreur = false;
+    vek_iterer_dimensionnement("S1", "L1", nb, passe, variation, statut, erreur);
     for (const passe_vue& v : vues) noter("passe " + std::to_string(v.iteration) + (v.editer ? " editer" : ""));
     noter("compteur " + std::to_string(dim_glo_iteration) + " max " + std::to_string(nb) + " statut " +
           std::to_string(statut.code));
@@ -124,7 +125,7 @@ TEST(Boucle, PasseUlterieureSansDepart) {
       int nb = 51;
       vek_statut_dimensionnement statut;
       const vek_procedure_dimensionnement passe = [&](const vek_nom_32&, const vek_nom_32&, bool,
-                                                      vek_statut_dimensionnement& st) {
+                                                      vek_statut_dimensionnement& st, bool&) {
         st = {c.statuts.at(static_cast<std::size_t>(dim_glo_iteration - 1)), std::nullopt};
         // A failed permanent equilibrium says so in the status.
         if (st.code == vek_par_dimensionnement_en_echec && c.sans_equilibre != nullptr)
@@ -137,7 +138,8 @@ TEST(Boucle, PasseUlterieureSansDepart) {
         EXPECT_EQ(s, "S1");
         noter("reprise");
       };
-      vek_iterer_dimensionnement("S1", "L1", nb, passe, variation, statut, c.reprise ? &reprise : nullptr);
+      bool erreur = false;
+      vek_iterer_dimensionnement("S1", "L1", nb, passe, variation, statut, erreur, c.reprise ? &reprise : nullptr);
       noter("compteur " + std::to_string(dim_glo_iteration) + " max " + std::to_string(nb) + " statut " +
             std::to_string(statut.code));
     });

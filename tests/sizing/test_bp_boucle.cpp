@@ -49,12 +49,13 @@ TEST(DimensionnementBpBoucle, IterQuatreDonneCinqPasses) {
     vek_statut_dimensionnement statut;
     std::vector<int> etats;
     const vek_procedure_dimensionnement passe = [&](const vek_nom_32& s, const vek_nom_32& l, bool editer,
-                                                    vek_statut_dimensionnement& st) {
-      vek_dimensionner_bp_etat_0(s, l, editer, st);
+                                                    vek_statut_dimensionnement& st, bool& erreur) {
+      vek_dimensionner_bp_etat_0(s, l, editer, st, erreur);
       etats.push_back(nb_etats_section(vek_get_numero_sc2_section("SP")));
     };
     const vek_mesure_variation_acier variation = [](const vek_nom_32&) { return 10.0 / 10000.0; };
-    vek_iterer_dimensionnement("SP", "L", nb_max, passe, variation, statut);
+    bool erreur = false;
+    vek_iterer_dimensionnement("SP", "L", nb_max, passe, variation, statut, erreur);
     std::string vus;
     for (const int e : etats) vus += std::to_string(e) + " ";
     noter(vus + "compteur " + std::to_string(dim_glo_iteration) + " statut " + std::to_string(statut.code));
@@ -87,11 +88,12 @@ TEST(DimensionnementBpBoucle, LaDeuxiemePasseUtiliseLesRemplissagesDeLaPremiere)
     sc2_lire_c_remplissage(s, zone, c0, ier);
     dim_glo_iteration = 1;
     vek_statut_dimensionnement statut;
-    vek_dimensionner_bp_ec("SP", "L", true, statut);
+    bool erreur = false;
+    vek_dimensionner_bp_ec("SP", "L", true, statut, erreur);
     sc2_lire_c_remplissage(s, zone, c1, ier);
     dim_glo_iteration = 2;
     const vek_passe_precontrainte passe = vek_preparer_dimensionnement_bp(vek_methode_precontrainte::ponderation_loi,
-                                                                          "SP", "L");
+                                                                          "SP", "L", erreur);
     std::array<double, 3> plan_etat{};
     sc2_rappeller_etat(s, 1, plan_etat, ier);
     vek_supprimer_etats_dimensionnement(s, passe.no_etat_section);
@@ -133,11 +135,12 @@ resultat_cas deuxieme_passe(bool retour_etat_0, const std::string& titre, double
     int nb_max = 51;
     vek_statut_dimensionnement statut;
     const vek_procedure_dimensionnement passe = [&](const vek_nom_32& s, const vek_nom_32& l, bool editer,
-                                                    vek_statut_dimensionnement& st) {
+                                                    vek_statut_dimensionnement& st, bool& erreur) {
       if (dim_glo_iteration == 2) multiplier_effort(titre, k);
-      (retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec)(s, l, editer, st);
+      (retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec)(s, l, editer, st, erreur);
     };
-    vek_iterer_dimensionnement("SP", "L", nb_max, passe, vek_variation_quantite_acier, statut);
+    bool erreur = false;
+    vek_iterer_dimensionnement("SP", "L", nb_max, passe, vek_variation_quantite_acier, statut, erreur);
     noter("compteur " + std::to_string(dim_glo_iteration) + " statut " + std::to_string(statut.code));
   });
 }

@@ -19,7 +19,8 @@ using methode = vek_methode_precontrainte;
 // The cases of the pass as lines "state|situation|limit state|number|title|N My Mz",
 // then the number of states in the store before and after their deletion.
 void noter_passe(methode m) {
-  const vek_passe_precontrainte passe = vek_preparer_dimensionnement_bp(m, "SP", "L");
+  bool erreur = false;
+  const vek_passe_precontrainte passe = vek_preparer_dimensionnement_bp(m, "SP", "L", erreur);
   const vek_cas_dimensionnement& cas = passe.cas;
   noter("cas " + std::to_string(cas.nu_effort) + " sur " + std::to_string(cas.les_etats_efforts.size()));
   for (int k = 0; k < cas.nu_effort; ++k) {
@@ -144,7 +145,8 @@ TEST_P(Paires, PaireFinaleDesCasEtPaireDuPermanent) {
       materiaux_bp_dim + section_bp_dim() + soll,
       [&] { choisir_methode_bp(c.m, c.type_option); },
       [&] {
-        const vek_passe_precontrainte passe = vek_preparer_dimensionnement_bp(c.m, "SP", "L");
+        bool erreur = false;
+        const vek_passe_precontrainte passe = vek_preparer_dimensionnement_bp(c.m, "SP", "L", erreur);
         noter(premier_cas(passe.cas));
         // The section as the state holds it, solved again under each law.
         noter_plans_etat_1(passe.num_section_sc2, {c.num_permanent, c.num_autre}, false);
@@ -233,7 +235,8 @@ TEST(DimensionnementBp, PaireNonDefinieArreteLeCalcul) {
                                                  "SP")});
         },
         [&] {
-          vek_preparer_dimensionnement_bp(c.m, "SP", "L");
+          bool erreur = false;
+          vek_preparer_dimensionnement_bp(c.m, "SP", "L", erreur);
           noter("suite");
         });
     EXPECT_EQ(r.statut, 1);
@@ -288,7 +291,9 @@ TEST(DimensionnementBp, EtatPermanentMateriauParMateriau) {
         vek_type_option_retour_etat_0 = 1;
       },
       [] {
-        const vek_passe_precontrainte passe = vek_preparer_dimensionnement_bp(methode::retour_etat_0, "SP", "L");
+        bool erreur = false;
+        const vek_passe_precontrainte passe =
+            vek_preparer_dimensionnement_bp(methode::retour_etat_0, "SP", "L", erreur);
         if (passe.cas.nu_effort != 1) return;
         struct cable {
           const char* groupe;
@@ -342,7 +347,9 @@ TEST(DimensionnementBp, TitresCoupesA240) {
                                              "SP")});
       },
       [] {
-        const vek_passe_precontrainte passe = vek_preparer_dimensionnement_bp(methode::ponderation_loi, "SP", "L");
+        bool erreur = false;
+        const vek_passe_precontrainte passe =
+            vek_preparer_dimensionnement_bp(methode::ponderation_loi, "SP", "L", erreur);
         noter(std::string(passe.cas.les_titre_effort.at(0).vue()));
         vek_supprimer_etats_dimensionnement(passe.num_section_sc2, passe.no_etat_section);
       });
@@ -358,7 +365,8 @@ TEST(DimensionnementBp, TitresCoupesA240) {
 vek_statut_dimensionnement passe_bp(bool retour_etat_0) {
   creer_records_dimensionnement();
   vek_statut_dimensionnement statut;
-  (retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec)("SP", "L", true, statut);
+  bool erreur = false;
+  (retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec)("SP", "L", true, statut, erreur);
   return statut;
 }
 

@@ -191,7 +191,8 @@ TEST_P(PairesPhasage, PaireFinaleDesCasEtPaireDuPermanent) {
       materiaux_bp_dim + section_bp_dim() + soll,
       [&] { choisir_methode_bp(c.m, c.type_option); },
       [&] {
-        vek_passe_phasage passe = vek_preparer_dimensionnement_phasage(c.m, "SP", "L");
+        bool erreur = false;
+        vek_passe_phasage passe = vek_preparer_dimensionnement_phasage(c.m, "SP", "L", erreur);
         noter(premier_cas(passe.cas));
         // The zones of state 1 hold its plane as their own strains: the same
         // force solved again from them needs no further plane.

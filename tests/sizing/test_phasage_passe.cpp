@@ -14,10 +14,12 @@ namespace {
 using methode = vek_methode_precontrainte;
 
 void passe(methode m, vek_statut_dimensionnement& statut) {
+  bool erreur = false;
   if (m == methode::retour_etat_0)
-    vek_dimensionner_phasage_bp_etat_0("SP", "L", false, statut);
+    vek_dimensionner_phasage_bp_etat_0("SP", "L", false, statut, erreur);
   else
-    vek_dimensionner_phasage_bp_ec("SP", "L", false, statut);
+    vek_dimensionner_phasage_bp_ec("SP", "L", false, statut, erreur);
+  EXPECT_FALSE(erreur);
 }
 
 // The pass in the child process after the commands: its status, then the
@@ -155,7 +157,8 @@ TEST(DimensionnementPhasagePasse, CoefficientDInjectionConserve) {
                                        "  PHAS 'Deux' ZONE BETON FIN_ZONE\n" +
                                        effo("GP", 0, 0.2, 0, "P2", tens(13, 900, 0)) + " FIN_ETAT\n");
   const resultat_cas r = executer_cas(materiaux_bp_dim + section_phasee + soll, {}, [] {
-    vek_passe_phasage p = vek_preparer_dimensionnement_phasage(methode::retour_etat_0, "SP", "L");
+    bool erreur = false;
+    vek_passe_phasage p = vek_preparer_dimensionnement_phasage(methode::retour_etat_0, "SP", "L", erreur);
     // The zones as state 2 left them, then as stored in state 1 and in state 2.
     const auto noter_rhos = [&](const std::string& quand) {
       std::string l = quand;

@@ -151,6 +151,19 @@ void sc2_err_retour_appelant::noter_arret(std::string_view nom_procedure) {
   m_erreur = nom_erreur.str();
 }
 
+std::array<std::string, 2> sc2_err_retour_appelant::lignes() const {
+  std::string procedure = m_procedure;
+  std::string erreur = m_erreur;
+  if (!m_arret) {
+    chaine<err_longueur_nom_procedure> p;
+    chaine<50> e;
+    sc2_err_consulter(1, p.mutable_vue(), e.mutable_vue());
+    procedure = p.str();
+    erreur = e.str();
+  }
+  return {" Erreur dans Procedure :" + procedure, " Erreur : " + erreur};
+}
+
 void sc2_err_retour_appelant::appliquer_arret() const {
   if (m_arret && glob_afficher_erreur_et_arreter) loc_arreter(m_procedure, m_erreur);
 }

@@ -114,6 +114,10 @@ class sc2_err_retour_appelant {
   const std::string& procedure() const { return m_procedure; }
   // The error name the stop writes after " Erreur : " (blank-padded to 50).
   const std::string& erreur() const { return m_erreur; }
+  // The two texts the stop would have written, " Erreur dans Procedure :" and
+  // the procedure, " Erreur : " and the error; with no stop recorded (an
+  // error handed back in every mode), the procedure and error at rank 1.
+  std::array<std::string, 2> lignes() const;
   // Called by err_traiter for an error that would stop the run.
   void noter_arret(std::string_view nom_procedure);
   // Ends the run as the kept stop would have, in print-and-stop mode: for a

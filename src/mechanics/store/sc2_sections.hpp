@@ -221,10 +221,11 @@ void sc2_injecter_cable_methode_retour_etat_zero(int num_section, int num_zone_c
 void sc2_injecter_cable_methode_bp_ec(int num_section, int num_zone_cable, double rho_cable,
                                       std::span<const double> deform_section, sc2_ier& ier_2);
 // Permanent state of every active tendon of the material, from its permanent
-// and final laws and the modular ratio n. epsilon_b becomes the strain at
-// which the final law gives the permanent law's stress at the old epsilon_b;
-// beyond the final law's reach, the elastic strain of that stress, the tendon
-// being added to *opt_plafonnes when given.
+// and final laws and the modular ratio n; the host's stress at an external
+// tendon (no mother zone, or a mother without material) is 0. epsilon_b
+// becomes the strain at which the final law gives the permanent law's stress
+// at the old epsilon_b; beyond the final law's reach, the elastic strain of
+// that stress, the tendon being added to *opt_plafonnes when given.
 void sc2_etat_permanent(int num_section, int num_materiau, int num_el_perm, int num_el_final, double n,
                         double rho_non_injecte, double rho_injecte, sc2_ier& ier_2,
                         std::vector<sc2_cable_plafonne>* opt_plafonnes = nullptr);

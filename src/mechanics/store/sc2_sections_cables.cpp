@@ -1,5 +1,6 @@
 // Public interface: prestressing tendons. A tendon is a scatter zone of one
-// point inside a mother zone (the concrete around its duct); its law is used
+// point inside a mother zone (the concrete around its duct), or an external
+// tendon with no concrete around it (no mother, or a hollow); its law is used
 // through the law modification (rho, epsilon_a, epsilon_b, epsilon_p) and the
 // tendon strains (epsilon_m, epsilon_z) of its zone state, set here through
 // its life: tensioned, reset, grouted, then brought to its permanent state.
@@ -104,14 +105,21 @@ void loc_etat_permanent_cable(gbd_section& section, gbd_zone& cable, const gbd_l
   loc_etat_cable etat = loc_lire(cable);
   const double rho = etat.rho == 0.0 ? rho_non_injecte : rho_injecte;
   const double s1 = rdm_contrainte_materiau(loi_perm, etat.epsilon_m);
-  gbd_zone* mere = nullptr;
-  gbd_sect_pt_zone_mere(section, cable, mere, ier_2, true);
-  if (ier_2[0] != 0) return;
-  gbd_loi* loi_mere = sc2_int_chercher_loi(gbd_zone_num_materiau(*mere), num_el_perm, ier_2);
-  if (loi_mere == nullptr) return;
-  double s2 = 0.0, ds2 = 0.0;
-  rdm_contrainte_point_zone(*mere, *loi_mere, etat.epsilon_m - etat.epsilon_a, s2, ds2, ier_2);
-  if (ier_2[0] != 0) return;
+  // The stress of the host at the tendon; an external tendon (no mother, or a
+  // mother without material: a hollow) has no concrete around it, so none.
+  double s2 = 0.0;
+  if (gbd_zone_num_mere(cable) != sc2_par_sans_mere) {
+    gbd_zone* mere = nullptr;
+    gbd_sect_pt_zone_mere(section, cable, mere, ier_2, true);
+    if (ier_2[0] != 0) return;
+    if (gbd_zone_num_materiau(*mere) != sc2_par_sans_materiau) {
+      gbd_loi* loi_mere = sc2_int_chercher_loi(gbd_zone_num_materiau(*mere), num_el_perm, ier_2);
+      if (loi_mere == nullptr) return;
+      double ds2 = 0.0;
+      rdm_contrainte_point_zone(*mere, *loi_mere, etat.epsilon_m - etat.epsilon_a, s2, ds2, ier_2);
+      if (ier_2[0] != 0) return;
+    }
+  }
   const double epsilon_a = (s1 - n * s2) / e_finale;
   double epsilon_b = 0.0;
   if (!loc_deformation_cable(loi_finale, rdm_contrainte_materiau(loi_perm, etat.epsilon_b), gbd_zone_num_zone(cable),

@@ -226,6 +226,32 @@ TEST_F(Cables, EtatPermanent) {
   }
 }
 
+// An external tendon has no concrete around it: at the section level (no
+// mother) or in a hollow (a mother without material), the host's stress in
+// the permanent state is 0, so epsilon_a = Lp(em) / Ef whatever n.
+TEST_F(Cables, EtatPermanentCablesExterieurs) {
+  paire ier{};
+  constructeur c(2);
+  c.zone(1, sc2_par_contour, 1, rectangle(-0.2, -0.3, 0.2, 0.3))
+      .zone(2, sc2_par_contour, sc2_par_sans_materiau, rectangle(-0.1, -0.1, 0.1, 0.1), true, 1)
+      .zone(5, sc2_par_semis, 3, {{0.0, -0.5}}, false)
+      .param(5, 1e-3, 2e-3)
+      .zone(6, sc2_par_semis, 3, {{0.0, 0.0}}, false, 2)
+      .param(6, 1e-3, 0.0);
+  sc2_tendre_cable(2, el, false, vi{5, 6}, vd{1200.0, 900.0}, ier);
+  ASSERT_EQ(ier, (paire{0, 0}));
+  sc2_etat_permanent(2, 3, el_perm, el_final, 6.5, 0.0, 1.0, ier);
+  ASSERT_EQ(ier, (paire{0, 0}));
+  for (const auto& [zone, tension] : {std::pair{5, 1200.0}, std::pair{6, 900.0}}) {
+    std::array<double, 6> s{};
+    sc2_lire_modif_lois_zone(2, zone, s[0], s[1], s[2], s[3], s[4], s[5], ier);
+    const double em = tension / ep;
+    EXPECT_DOUBLE_EQ(s[1], ep * em / ef) << zone;
+    EXPECT_DOUBLE_EQ(s[3], ep * em / ef) << zone;
+    EXPECT_EQ(s[4], em) << zone;
+  }
+}
+
 TEST_F(Cables, EtatPermanentAuDelaDeLaLoiFinale) {
   // Tendons 5 and 6 tensioned to 1200 and 900 with the isostatic prestress (epsilon_b = e) under the linear
   // law; the final law is elastic (Ef) up to 1000 then flat: Lp(eb) = 1200 is beyond its reach, so eb

@@ -202,6 +202,29 @@ TEST(ArretSurErreur, RetourAppelantRendLaMainPuisRetablitLArret) {
   });
 }
 
+// The two texts a caller reports for a refusal: those of the stop it took
+// back (the procedure that stopped, the error at rank 1), or, when the code
+// came back without a stop, the entry at rank 1.
+TEST_F(PileErreurs, LignesDuRetourAppelant) {
+  {
+    sc2_err_retour_appelant retour;
+    paire interne{err_epsilon_max, 3};
+    err_traiter("RDM_Contrainte_Point_Zone", interne);
+    err_traiter("SC2_Etat_Permanent", interne);
+    EXPECT_TRUE(retour.arret());
+    EXPECT_EQ(retour.lignes(), (std::array<std::string, 2>{" Erreur dans Procedure :RDM_Contrainte_Point_Zone",
+                                                           " Erreur : " + std::string("ERR_EPSILON_MAX") +
+                                                               std::string(50 - 15, ' ')}));
+  }
+  sc2_err_effacer();
+  sc2_err_retour_appelant retour;
+  paire toleree{err_equilibre, 0};
+  err_traiter("SC2_Solliciter_Section", toleree);
+  EXPECT_FALSE(retour.arret());
+  EXPECT_EQ(retour.lignes()[0], " Erreur dans Procedure :SC2_Solliciter_Section" + std::string(31 - 22, ' '));
+  EXPECT_EQ(sans_blancs_fin(retour.lignes()[1]), " Erreur : ERR_EQUILIBRE");
+}
+
 // A caller that takes back only some errors applies the kept stop of the
 // others: the two lines the store's own stop would have written at the first
 // error that stops (its procedure, the error at rank 1); nothing happens when
