@@ -1,6 +1,7 @@
 // The "MATE" "BETO" block: every command error with its exact console lines,
-// the values at the edges of the accepted ranges, the order of the design
-// situations, the "PARA" keys, and the closing words that stop the run.
+// the values at the edges of the accepted ranges, the order of the
+// situations (ACCI, CONS, EXPL, SEIS), the "PARA" keys, and the closing words
+// that stop the run.
 #include <gtest/gtest.h>
 
 #include <string>
