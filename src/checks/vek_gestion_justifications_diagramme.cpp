@@ -1,7 +1,7 @@
 // The interaction diagram drawn at the end of a limit state of a check: the
 // diagram of the section as the check left it in the store, with the forces of
-// the limit state as red crosses, their legend and the table of the diagram's
-// points. Calls the mechanics store, the note writer and drawings, the command
+// the limit state as red crosses (diamonds off its plane) and their labels,
+// their legend and the table of the diagram's points. Calls the mechanics store, the note writer and drawings, the command
 // reader's number texts and the loads' force class.
 #include <algorithm>
 #include <cmath>
