@@ -53,14 +53,17 @@ TEST_F(Graphes, EtenduesEtPas) {
   const cas table_cas[] = {
       {{0, 10}, {0, 500}, {-1, 11}, {-50, 550}, 1, 40},
       {{0, 10}, {-20, 500}, {-1, 11}, {-70, 550}, 1, 50},
-      {{0, 0.0035}, {0, 1}, {-0.00035, 0.00385}, {-0.1, 1.1}, 0.001, 0.1},
+      // S = 0.0042 holds the unit 0.0001 42 times (between 10 and 100): step
+      // ceiling(42 / 15) = 3 units.
+      {{0, 0.0035}, {0, 1}, {-0.00035, 0.00385}, {-0.1, 1.1}, 0.0003, 0.1},
       // Ticks 900 to 1080 (below 899 + 0.9 x 212): 980 and 1000 would read
       // 980. and 0.100E+04, so the values are written in fixed point.
       {{1000, 1010}, {0, 10}, {899, 1111}, {-1, 11}, 20, 1, "(F20.1)"},
       {{0, 0}, {0, 0}, {-1, 1}, {-1, 1}, 0.2, 0.2},  // all zero: widened, never a zero step
-      // Stresses up to 2e-5: S = 2.4e-5 takes the unit 1e-5 (0.001 made ten
-      // times smaller while above S) and the step 1e-5 (ceiling of 0.16).
-      {{0, 10}, {0, 2e-5}, {-1, 11}, {-2e-6, 2.2e-5}, 1, 1e-5},
+      // Stresses up to 2e-5: S = 2.4e-5 takes the unit 1e-6 (0.001 made ten
+      // times smaller until S holds it more than 10 times: 24) and the step
+      // 2e-6 (ceiling of 1.6).
+      {{0, 10}, {0, 2e-5}, {-1, 11}, {-2e-6, 2.2e-5}, 1, 2e-6},
   };
   for (const cas& c : table_cas) {
     const preparation p = preparer(table({c.x, c.y}));
@@ -151,8 +154,9 @@ TEST_F(Graphes, ValeursDUnAxeDansUneSeuleForme) {
       {{0, 0.5}, "(F20.2)", {"0.05", "0.10", "0.45"}, {"E-01"}},
       // -150 to 1650, step 200: 200 to 800 fixed, 1000 to 1400 in exponent form by G.
       {{0, 1500}, "(F20.1)", {"200.0", "800.0", "1000.0", "1400.0"}, {"E+04", "E+03"}},
-      // Strains: every tick below 0.1, all in exponent form.
-      {{0, 0.0035}, "(G10.3)", {"0.100E-02", "0.300E-02"}, {}},
+      // Strains: every tick below 0.1, all in exponent form (-0.00035 to
+      // 0.00385: S = 0.0042, unit 0.0001, step 0.0003 = ceiling(2.8) units).
+      {{0, 0.0035}, "(G10.3)", {"0.300E-03", "0.120E-02", "0.330E-02"}, {}},
       // 0 to 10: all fixed.
       {{0, 10}, "(G10.3)", {"1.00", "9.00"}, {}},
   };
