@@ -190,7 +190,7 @@ TEST_F(Titres, SautDePageAvantLesTitres) {
          utl_02_ecrire_titre("P", 6);
          utl_02_ecrire_saut_page_html();
        },
-       a + "<br>\n<p id='2'>1.1. P : </p>" + saut},
+       a + "<br>\n<p>P : </p>" + saut},  // below the table of contents' depth: no number
   };
   for (const cas& c : table) {
     initialiser();
