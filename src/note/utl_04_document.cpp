@@ -259,6 +259,7 @@ void utl_04_entete_svg() {
   // horizontal axis's values below it, the legend band and the caption of
   // unequal scales: nothing drawn lies outside it. The view box equals it,
   // so that a page can scale the drawing.
+  glb_boites_textes.clear();
   glb_debord_bas = loc_debord_axe_x();
   const int bande_legende = glb_afficher_legende ? std::max(glb_taille_y_legende, 0) : 0;
   const std::vector<std::string> echelles =
