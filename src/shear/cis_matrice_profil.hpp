@@ -51,11 +51,11 @@ class cis_matrice_profil {
 
   // With the factor in place, x holding n values (x[j - 1] for row j):
   // T^T y = b, x holding b on entry and y on return (each row's sum in
-  // increasing column order);
+  // increasing column order).
   void descendre(std::span<double> x) const;
   // T x = y for the rows `derniere` down to 1, the values of the rows below
   // `derniere` given: x holds y on entry and x on return (each row's sum in
-  // increasing column order);
+  // increasing column order).
   void remonter(std::span<double> x, int derniere) const;
   // T^T T x = b: both.
   void resoudre(std::span<double> x) const;
