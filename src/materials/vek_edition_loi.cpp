@@ -24,9 +24,12 @@ constexpr std::size_t loc_lg_polynome = 120;
 constexpr std::array<std::string_view, 4> loc_label_coeff = {" +   ", "x  + ", "x2 + ", "x3   "};
 // Power of the last term, by degree.
 constexpr std::array<std::string_view, 4> loc_puissance = {"", "x", "x2", "x3"};
-// Offset of the second point of a bound (a single-precision 0.01), in strain x 1000.
+// Offset of the second point of a bound (a single-precision 0.01), in strain
+// x 1000; at most a hundredth of the strain range's length.
 constexpr double loc_decalage_borne = static_cast<double>(0.01f);
-// Widening of the strain range on each side.
+// Widening of the strain range on each side: 1 per thousand, at most the
+// range's own length, so that a law whose limits lie within a small range
+// (a serviceability law of a weak concrete) is drawn about them.
 constexpr double loc_marge = 0.001;
 // Value of the limit curve between the bounds.
 constexpr double loc_plage_dans_limite = 0.0;
@@ -88,8 +91,11 @@ vek_points_loi vek_points_graphe_loi(std::span<const double> epsilons, const sc2
     limite = sigma_min;
   }
   if (loc_bornee(epsilon_max)) haut = std::max(haut, epsilon_max);
-  bas -= loc_marge;
-  haut += loc_marge;
+  const double etendue = haut - bas;
+  const double marge = etendue > 0.0 ? std::min(loc_marge, etendue) : loc_marge;
+  const double decalage = etendue > 0.0 ? std::min(loc_decalage_borne, 1000.0 * etendue / 100.0) : loc_decalage_borne;
+  bas -= marge;
+  haut += marge;
   // One point: abscissa (strain x 1000), stress, limit curve.
   const auto point = [&p](double x, double s, double l) {
     p.abscisses.push_back(x);
@@ -108,13 +114,13 @@ vek_points_loi vek_points_graphe_loi(std::span<const double> epsilons, const sc2
       if (loc_bornee(epsilon_min) && e <= epsilon_min && epsilon_min < e + pas) {
         const double s = loc_polynome(coeffs, degre_loi, i, epsilon_min);
         point(1000.0 * epsilon_min, s, limite);
-        point(1000.0 * epsilon_min + loc_decalage_borne, s, loc_plage_dans_limite);
+        point(1000.0 * epsilon_min + decalage, s, loc_plage_dans_limite);
         limite = loc_plage_dans_limite;
       }
       if (loc_bornee(epsilon_max) && e <= epsilon_max && epsilon_max < e + pas) {
         const double s = loc_polynome(coeffs, degre_loi, i, epsilon_max);
         point(1000.0 * epsilon_max, s, limite);
-        point(1000.0 * epsilon_max + loc_decalage_borne, s, sigma_max);
+        point(1000.0 * epsilon_max + decalage, s, sigma_max);
         limite = sigma_max;
       }
       e += pas;

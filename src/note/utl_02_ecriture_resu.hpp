@@ -50,7 +50,7 @@ void utl_02_fixer_chemin_programme(std::string_view chemin);
 // "OLD", "NEW", "REPLACE" or "UNKNOWN" (the default).
 void utl_02_ouvrir_fichier(std::string_view path_txt, std::optional<std::string_view> opt_path_html,
                            std::optional<std::string_view> opt_status, int& ier);
-// Closes the note units of the notes that are on.
+// Closes the note units of the notes that are on (the headings held back written first).
 void utl_02_fermer_fichier();
 
 // Output units of one call, instead of the defaults of the two notes.
@@ -120,7 +120,10 @@ void utl_02_ecrire_lien_hypertexte_txt(std::string_view cible, std::string_view 
 void utl_02_ecrire_lien_hypertexte_html(std::string_view cible, std::string_view texte,
                                         std::optional<int> opt_unit = {});
 
-// A page break: a form feed in the text note, a block of class saut in the HTML note.
+// A page break: a form feed in the text note, a block of class saut in the
+// HTML note, written before the headings that nothing has followed yet (a
+// break asked for after a heading comes before it: in print the heading
+// stays with what it heads).
 void utl_02_ecrire_saut_page(const utl_02_unites_opt& opt = {});
 void utl_02_ecrire_saut_page_txt(std::optional<int> opt_unit = {});
 
@@ -153,7 +156,13 @@ void utl_02_ecrire_code_mot_html(std::string_view texte_html, int type_ancre, st
 // ("1.2.1. "); its HTML heading then carries its entry number as anchor.
 void utl_02_ecrire_titre(std::string_view titre, int niveau, const utl_02_ancre_opt& opt = {});
 void utl_02_ecrire_titre_txt(std::string_view titre, int niveau, std::optional<int> opt_unit = {});
+// A heading (levels 0 to 5) is held back until the next write of the HTML
+// note, so that a page break asked for after it comes before it; the deeper
+// levels, run-in titles of a paragraph, are written at once.
 void utl_02_ecrire_titre_html(std::string_view titre, int niveau, const utl_02_ancre_html_opt& opt = {});
+// Writes the headings held back, in order (every HTML writer does it before
+// writing; closing the notes and their end do it too).
+void utl_02_ecrire_titres_en_attente_html();
 
 // ---------------------------------------------------------------------------
 // Bullet lists, nested at most four deep; every level opened is closed.

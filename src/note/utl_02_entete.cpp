@@ -237,6 +237,7 @@ void utl_02_ecrire_entete_html(int numero_module, const utl_02_entete_forme_opt&
                         "du projet ",
                         " </span>", "<![endif]-->", "  <div class='content'> "})
     plt_ecrire(u, l);
+  utl_02_int_debut_corps_html();
 }
 
 void utl_02_ecrire_avant_propos_html(std::optional<int> opt_unit) {

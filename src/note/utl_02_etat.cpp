@@ -26,6 +26,7 @@ chaine<2> glb_langue_entete = "fr";
 std::string glb_chemin_programme;
 
 void utl_02_initialiser(const utl_02_initialiser_opt& opt) {
+  utl_02_ecrire_titres_en_attente_html();  // on the units of the writer as it was
   glb_unit_txt = opt.opt_unit_txt.value_or(0);
   glb_unit_html = opt.opt_unit_html.value_or(0);
   glb_edition_txt = opt.opt_edition_txt.value_or(true);
@@ -85,6 +86,7 @@ void utl_02_ouvrir_fichier(std::string_view path_txt, std::optional<std::string_
 }
 
 void utl_02_fermer_fichier() {
+  utl_02_ecrire_titres_en_attente_html();
   if (glb_edition_txt) plt_fermer(glb_unit_txt);
   if (glb_edition_html) plt_fermer(glb_unit_html);
 }

@@ -32,7 +32,17 @@ extern std::string glb_chemin_programme;
 
 // The unit of a call: the one given, else the default of its note.
 inline int utl_02_int_unite_txt(std::optional<int> opt_unit) { return opt_unit.value_or(glb_unit_txt); }
-inline int utl_02_int_unite_html(std::optional<int> opt_unit) { return opt_unit.value_or(glb_unit_html); }
+// The HTML unit of a writer about to write: the headings held back are
+// written first (utl_02_ecrire_titres_en_attente_html), so that what the
+// writer writes comes after them. Every writer of the HTML note but the
+// heading and the page break takes its unit here.
+int utl_02_int_unite_html(std::optional<int> opt_unit);
+// True when headings are held back, all of them for `unite`.
+bool utl_02_int_titres_en_attente_sur(int unite);
+// The HTML header is written: until a writer writes (headings held back do
+// not count), a page break has nothing to part from and is left out.
+void utl_02_int_debut_corps_html();
+bool utl_02_int_corps_vide_html();
 
 // `nb_ligne` empty lines.
 void loc_saut_ligne(int unit, int nb_ligne);

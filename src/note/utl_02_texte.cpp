@@ -181,15 +181,20 @@ void utl_02_ecrire_lien_hypertexte_html(std::string_view cible, std::string_view
 
 void utl_02_ecrire_saut_page(const utl_02_unites_opt& opt) {
   if (glb_edition_txt) utl_02_ecrire_saut_page_txt(utl_02_int_unite_txt(opt.opt_unit_txt));
-  if (glb_edition_html) utl_02_ecrire_saut_page_html(utl_02_int_unite_html(opt.opt_unit_html));
+  if (glb_edition_html) utl_02_ecrire_saut_page_html(opt.opt_unit_html);
 }
 
 void utl_02_ecrire_saut_page_txt(std::optional<int> opt_unit) { plt_ecrire(utl_02_int_unite_txt(opt_unit), "\f"); }
 
 void utl_02_ecrire_saut_page_html(std::optional<int> opt_unit) {
-  const int unite = utl_02_int_unite_html(opt_unit);
+  // Nothing of the body before it: no break (the headings come on the first page).
+  if (utl_02_int_corps_vide_html()) return;
+  const int unite = opt_unit.value_or(glb_unit_html);
+  // Before the headings held back on this unit, after those held on another.
+  if (!utl_02_int_titres_en_attente_sur(unite)) utl_02_ecrire_titres_en_attente_html();
   plt_ecrire(unite, "<div class=\"saut\"></div>");
   plt_ecrire(unite, "");
+  utl_02_ecrire_titres_en_attente_html();
 }
 
 void utl_02_ecrire_cleaner_html(std::optional<int> opt_unit) {

@@ -31,7 +31,8 @@ void utl_03_caractere_interdit_html(chaine<N>& texte) {
 // `opt_i_fmt`: 1 "(E10.3)", 2 "(F10.3)", 3 "(F8.2)", 4 "(F6.1)", else "(E10.3)".
 void utl_03_convertir_tableau_dp_txt(const utl_01_grille<double>& tableau_dp, utl_01_grille<chaine<80>>& tableau_txt,
                                      std::optional<std::string_view> opt_fmt = {}, std::optional<int> opt_i_fmt = {});
-// Integers right-aligned in `opt_longueur` characters (10 by default, at most 99).
+// Integers right-aligned in `opt_longueur` characters (10 by default, at most 99;
+// 0: each in its own width); an integer wider than that with all its digits.
 void utl_03_convertir_tableau_i_txt(const utl_01_grille<int>& tableau_i, utl_01_grille<chaine<80>>& tableau_txt,
                                     std::optional<int> opt_longueur = {});
 

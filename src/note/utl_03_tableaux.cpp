@@ -107,7 +107,11 @@ void utl_03_convertir_tableau_i_txt(const utl_01_grille<int>& tableau_i, utl_01_
   for (int i = 1; i <= tableau_i.lignes(); ++i)
     for (int j = 1; j <= tableau_i.colonnes(); ++j) {
       std::string s = fmt_i(tableau_i(i, j), longueur == 0 ? 11 : longueur);
-      if (longueur == 0) s.erase(0, s.find_first_not_of(' '));  // the minimal width
+      // The minimal width, or all the digits of a number wider than its field.
+      if (longueur == 0 || s.find('*') != std::string::npos) {
+        s = fmt_i(tableau_i(i, j), 11);
+        s.erase(0, s.find_first_not_of(' '));
+      }
       tableau_txt(i, j) = s;
     }
 }

@@ -87,6 +87,11 @@ struct utl_04_initialise_svg_opt {
   std::optional<std::string_view> opt_fmt_valeurs_y{};
   std::optional<std::string_view> opt_label_axe_x{};  // blank when absent
   std::optional<std::string_view> opt_label_axe_y{};
+  // The names of the two axes when they measure one quantity (a section's
+  // lengths along Y and Z): when their scales differ by more than a
+  // hundredth, the header says so under the window (utl_04_legende_echelles).
+  // None when absent.
+  std::optional<std::array<std::string_view, 2>> opt_axes_meme_grandeur{};
 };
 // Sets the window (pixels), the world ranges and the options given. A window or a
 // range of no extent is reported on the console; an empty range is then drawn
@@ -96,6 +101,17 @@ void utl_04_initialise_svg(std::array<int, 2> taille_fenetre, std::array<double,
 // Pixels per world unit along y, and along x.
 void utl_04_echelle_svg(double& echelle);
 void utl_04_echelle_x_svg(double& echelle);
+// The caption of a drawing whose two axes, named `nom_x` and `nom_y`, measure
+// one quantity at the scales `echelle_x` and `echelle_y` (pixels per unit):
+// two lines, "Echelles differentes :" (with its accents) and, say, "Z agrandi
+// 10000 fois" (the axis drawn larger, then the ratio of the scales to 3
+// significant digits); nothing when they differ by a hundredth or less.
+std::vector<std::string> utl_04_legende_echelles(double echelle_x, double echelle_y, std::string_view nom_x,
+                                                 std::string_view nom_y);
+// The pixel point of a world point, and the window's size in pixels (the
+// window runs from pixel (0, 0) at its top left corner).
+utl_04_point utl_04_pixels_svg(utl_04_point x);
+std::array<int, 2> utl_04_taille_fenetre_svg();
 
 // The name of the n-th drawing of a family of files numbered by a running
 // counter (section drawings, shear results, morphologies, diagrams): the name
@@ -152,6 +168,24 @@ struct utl_04_texte_opt {
 // there with opt_ancre_fin.
 void utl_04_ecrire_texte_svg(std::string_view texte, utl_04_point x, utl_04_point delta,
                              const utl_04_texte_opt& opt = {});
+
+// A box of the drawing in pixels (x to the right, y downward).
+struct utl_04_boite_pixels {
+  double gauche = 0.0, haut = 0.0, droite = 0.0, bas = 0.0;
+};
+// The size that a text is taken to have, from its font size (16 pixels by
+// default, "50%" of it, or "12" pixels): each character 0.6 of the font size
+// wide, the font size above the baseline and a quarter of it below.
+inline constexpr double utl_04_taille_police_defaut = 16.0;
+inline constexpr double utl_04_part_largeur_caractere = 0.6;
+inline constexpr double utl_04_part_jambage = 0.25;
+// The box, in pixels, of the text written at the pixel point x shifted by the
+// pixel offset delta with the options opt (its rotation and anchor included).
+utl_04_boite_pixels utl_04_boite_texte_svg(std::string_view texte, utl_04_point x, utl_04_point delta,
+                                           const utl_04_texte_opt& opt = {});
+// The boxes of the texts written since the last document header (its axes'
+// values and names among them), in the order written.
+std::span<const utl_04_boite_pixels> utl_04_boites_textes_svg();
 
 struct utl_04_fleche_opt {
   std::optional<double> opt_largeur{};        // 2.0
@@ -235,6 +269,18 @@ void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
                                  const std::vector<std::string>& tab_titres, int unite_l,
                                  std::array<int, 2>& taille_fenetre_tot, const utl_04_graphique_opt& opt = {},
                                  std::optional<bool> opt_ne_pas_finaliser = {});
+// The tick step of an axis over a range of length `etendue`, as the graphs
+// choose it: ceiling(etendue / u / nb) x u, about `nb` steps, with the unit u
+// 100, 10, 1, 0.1, 0.01 for a range above 1000, 100, 10, 1, 0.1, and below
+// that the power of ten that the range holds more than 10 and at most 100
+// times (0.001 for a range above 0.01): with nb = 15, 7.5 to 15 steps over
+// the range, so that an axis has at least 4 values whatever its size.
+double utl_04_pas_graduations(double etendue, int nb = utl_04_svg_nb_x_grille);
+// The number format of the tick values of an axis of step `pas` over [mini,
+// maxi]: "(G10.3)", unless its values would mix the fixed and the exponent
+// forms (0.500E-01 beside 0.100); then fixed point with the decimals of the
+// step, at least one.
+std::string utl_04_format_graduations(double pas, double mini, double maxi);
 // Window, ranges, steps and value formats of a graph of the curve table.
 void utl_04_preparation_graphe_svg(const utl_01_grille<double>& tab_xy_graphique, std::array<int, 2>& taille_fenetre,
                                    std::array<double, 2>& x_min_max, std::array<double, 2>& y_min_max,

@@ -2,6 +2,8 @@
 // labels, grid, and the legend band below the window.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "note/utl_04_dessin.hpp"
@@ -67,13 +69,40 @@ void loc_parcourir(double pas, bool negatif, double debut, Continuer continuer, 
   }
 }
 
-// Pixels of one character of a tick value (the SVG default font is 16 pixels
-// high; its widest digits and letters are narrower), for the room the values
-// written along the vertical take below the window.
-constexpr double loc_largeur_caractere = 10.0;
-// Depth of a text below its baseline, and its height above it, in pixels.
-constexpr double loc_jambage = 4.0;
-constexpr double loc_hauteur_texte = 12.0;
+// The room a text takes, as fractions of its font size: the width of one
+// character (digits and letters are narrower), the height above its baseline
+// and the depth below it.
+constexpr double loc_largeur_caractere = 0.625;
+constexpr double loc_hauteur_texte = 0.85;
+constexpr double loc_jambage = 0.25;
+// Font size of a text without one, in pixels (the SVG default).
+constexpr double loc_police_defaut = 16.0;
+// The caption of unequal scales: font size (the "12px" of its texts), left
+// margin, distance between its baselines (the first one that far below the
+// band's top) and height of its band, in pixels.
+constexpr double loc_police_echelles = 12.0;
+constexpr double loc_marge_echelles = 5.0;
+constexpr double loc_interligne_echelles = 15.0;
+constexpr int loc_bande_echelles = 32;
+
+// The font size in pixels of a text written with the size option `taille`:
+// "12px" or "12" pixels, "50%" of the default, the default without one.
+double loc_police_px(std::optional<std::string_view> taille) {
+  if (!taille) return loc_police_defaut;
+  std::string t(*taille);
+  const bool pourcent = !t.empty() && t.back() == '%';
+  if (pourcent) t.pop_back();
+  if (t.size() >= 2 && t.compare(t.size() - 2, 2, "px") == 0) t.resize(t.size() - 2);
+  char* fin = nullptr;
+  const double v = std::strtod(t.c_str(), &fin);
+  if (fin == t.c_str() || !(v > 0.0) || !std::isfinite(v)) return loc_police_defaut;
+  return pourcent ? loc_police_defaut * v / 100.0 : v;
+}
+
+// Width in pixels of a text of n characters in a font of `police` pixels.
+double loc_largeur_texte(std::size_t n, double police) {
+  return static_cast<double>(n) * loc_largeur_caractere * police;
+}
 
 // True when v lies in [mini, maxi]: an element outside the window is not drawn.
 bool loc_dans(double v, double mini, double maxi) { return v >= mini && v <= maxi; }
@@ -108,32 +137,30 @@ double loc_demi_pas(double pas, double mini, double maxi) {
   return pas > 0.0 && pas / 2.0 < borne ? pas / 2.0 : borne;
 }
 
+// The length in pixels of the longest value of an axis whose ticks are
+// `graduations`, written with `format` in a font of `police` pixels.
+double loc_plus_longue_valeur(const std::vector<double>& graduations, const chaine<20>& format, double police) {
+  double l = 0.0;
+  for (const double v : graduations) l = std::max(l, loc_largeur_texte(loc_valeur(format, v).size(), police));
+  return l;
+}
+
 // Where the horizontal axis and its texts lie. The axis runs at y = y0, the
 // origin's ordinate brought inside the window; its values and its label lie on
 // the window's side of it: below it, or above it when the origin lies below
-// the window (the axis then runs along the window's bottom edge). Their
-// offsets come from the axis's own tick half-length tx, in pixels of the x
-// scale: `le` along a value, from the end of its tick, `la` across it.
+// the window (the axis then runs along the window's bottom edge) or when the
+// values, written down from the axis, would leave the declared drawing and
+// fit above it. Their offsets come from the axis's own tick half-length tx,
+// in pixels of the x scale: `le` along a value, from the end of its tick, `la`
+// across it.
 struct loc_axe_x {
   double y0 = 0.0, tx = 0.0, ty = 0.0;
   bool dessus = false;
   double le = 0.0, la = 0.0;
   double demi_y = 0.0;  // the label's distance from the axis
+  double police = loc_police_defaut;
+  double valeur_max = 0.0;  // the longest value, pixels
 };
-
-loc_axe_x loc_geometrie_axe_x() {
-  const auto& [xmin, xmax] = glb_x_min_max;
-  const auto& [ymin, ymax] = glb_y_min_max;
-  loc_axe_x g;
-  g.y0 = loc_borner(0.0, ymin, ymax);
-  g.tx = (xmax - xmin) / 100.0;
-  g.ty = (ymax - ymin) / 100.0;
-  g.dessus = ymin > 0.0;
-  g.le = loc_distx_glob(2.0 * g.tx);
-  g.la = loc_distx_glob(loc_decalage_valeur_x * g.tx);
-  g.demi_y = loc_demi_pas(glb_dy_grille, ymin, ymax);
-  return g;
-}
 
 // The ends of a tick of the horizontal axis, inside the window (an axis
 // along an edge has its ticks on the window's side only).
@@ -147,19 +174,39 @@ double loc_pied_valeur_x(const loc_axe_x& g) { return loc_y_glob(g.dessus ? loc_
 // Pixel ordinate of the horizontal axis's label.
 double loc_y_label_x(const loc_axe_x& g) { return loc_y_glob(g.dessus ? g.y0 + g.demi_y : g.y0 - g.demi_y); }
 
+// The geometry of the horizontal axis written in a font of `police` pixels;
+// with `selon_place`, its values go above it when they do not fit below in
+// the declared drawing and fit above.
+loc_axe_x loc_geometrie_axe_x(double police, bool selon_place) {
+  const auto& [xmin, xmax] = glb_x_min_max;
+  const auto& [ymin, ymax] = glb_y_min_max;
+  loc_axe_x g;
+  g.y0 = loc_borner(0.0, ymin, ymax);
+  g.tx = (xmax - xmin) / 100.0;
+  g.ty = (ymax - ymin) / 100.0;
+  g.dessus = ymin > 0.0;
+  g.le = loc_distx_glob(2.0 * g.tx);
+  g.la = loc_distx_glob(loc_decalage_valeur_x * g.tx);
+  g.demi_y = loc_demi_pas(glb_dy_grille, ymin, ymax);
+  g.police = police;
+  g.valeur_max = loc_plus_longue_valeur(utl_04_int_graduations(glb_dx_grille, xmin, xmax), glb_fmt_valeurs_x, police);
+  if (selon_place && !g.dessus && loc_pied_valeur_x(g) + g.le + g.valeur_max > glb_taille_declaree[1]) {
+    loc_axe_x haut = g;
+    haut.dessus = true;
+    if (loc_pied_valeur_x(haut) - g.le - g.valeur_max >= 0.0) g = haut;
+  }
+  return g;
+}
+
 // Pixels below the window that the header's horizontal axis takes: its tick
 // values, written along the vertical from the axis down, and its label.
 int loc_debord_axe_x() {
   if (!glb_afficher_axex) return 0;
-  const loc_axe_x g = loc_geometrie_axe_x();
+  const loc_axe_x g = loc_geometrie_axe_x(loc_police_defaut, false);
   if (g.dessus) return 0;
   const double bas_fenetre = loc_y_glob(glb_y_min_max[0]);
-  double bas = bas_fenetre;
-  for (const double x : utl_04_int_graduations(glb_dx_grille, glb_x_min_max[0], glb_x_min_max[1])) {
-    const double longueur = static_cast<double>(loc_valeur(glb_fmt_valeurs_x, x).size());
-    bas = std::max(bas, loc_pied_valeur_x(g) + g.le + longueur * loc_largeur_caractere);
-  }
-  if (!glb_label_axe_x.est_blanc()) bas = std::max(bas, loc_y_label_x(g) - g.la + loc_jambage);
+  double bas = std::max(bas_fenetre, loc_pied_valeur_x(g) + g.le + g.valeur_max);
+  if (!glb_label_axe_x.est_blanc()) bas = std::max(bas, loc_y_label_x(g) - g.la + loc_jambage * g.police);
   return static_cast<int>(std::ceil(bas - bas_fenetre));
 }
 
@@ -209,11 +256,23 @@ utl_04_point utl_04_croisement_axes_svg() {
 
 void utl_04_entete_svg() {
   // The declared size holds the window with its margin, the room of the
-  // horizontal axis's values below it and the legend band: nothing drawn lies
-  // outside it. The view box equals it, so that a page can scale the drawing.
+  // horizontal axis's values below it, the legend band and the caption of
+  // unequal scales: nothing drawn lies outside it. The view box equals it,
+  // so that a page can scale the drawing.
+  glb_boites_textes.clear();
   glb_debord_bas = loc_debord_axe_x();
-  glb_taille_declaree = {glb_taille_fenetre[0] + 10, glb_taille_fenetre[1] + 10 + glb_debord_bas +
-                                                         (glb_afficher_legende ? std::max(glb_taille_y_legende, 0) : 0)};
+  const int bande_legende = glb_afficher_legende ? std::max(glb_taille_y_legende, 0) : 0;
+  const std::vector<std::string> echelles =
+      glb_axes_meme_grandeur[0].empty()
+          ? std::vector<std::string>{}
+          : utl_04_legende_echelles(loc_distx_glob(1.0), loc_disty_glob(1.0), glb_axes_meme_grandeur[0],
+                                    glb_axes_meme_grandeur[1]);
+  double largeur_echelles = 0.0;
+  for (const std::string& l : echelles)
+    largeur_echelles = std::max(largeur_echelles, 2.0 * loc_marge_echelles + loc_largeur_texte(l.size(), loc_police_echelles));
+  const int bande_echelles = echelles.empty() ? 0 : loc_bande_echelles;
+  glb_taille_declaree = {std::max(glb_taille_fenetre[0] + 10, static_cast<int>(std::ceil(largeur_echelles))),
+                         glb_taille_fenetre[1] + 10 + glb_debord_bas + bande_legende + bande_echelles};
   const std::string w = loc_i6(glb_taille_declaree[0]);
   const std::string h = loc_i6(glb_taille_declaree[1]);
   utl_04_int_svg_suite(ajuster("<?xml version='1.0' standalone='no'?>", 54));
@@ -224,6 +283,10 @@ void utl_04_entete_svg() {
   utl_04_int_svg_suite(ajuster("xmlns='http://www.w3.org/2000/svg'", 54));
   utl_04_int_svg(ajuster("xmlns:xlink='http://www.w3.org/1999/xlink'", 54));
   utl_04_int_svg_suite(ajuster("version='1.1'>", 54));
+  const double haut_echelles = loc_y_glob(glb_y_min_max[0]) + glb_debord_bas + bande_legende + loc_marge_echelles;
+  for (std::size_t i = 0; i < echelles.size(); ++i)
+    utl_04_ecrire_texte_svg(echelles[i], {loc_marge_echelles, haut_echelles + loc_interligne_echelles * (i + 1.0)},
+                            {0.0, 0.0}, {.opt_coordonnes_globales = true, .opt_taille_police = "12px"});
   if (glb_afficher_grille) utl_04_afficher_grille_svg();
   if (glb_afficher_axex) utl_04_afficher_axex_svg();
   if (glb_afficher_axey) utl_04_afficher_axey_svg();
@@ -236,7 +299,7 @@ void utl_04_finaliser_svg() {
 
 void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
   const auto& [xmin, xmax] = glb_x_min_max;
-  const loc_axe_x g = loc_geometrie_axe_x();
+  const loc_axe_x g = loc_geometrie_axe_x(loc_police_px(opt.opt_taille_police), true);
   const utl_04_texte_opt police{.opt_coordonnes_globales = true,
                                 .opt_taille_police = opt.opt_taille_police,
                                 .opt_epaisseur_police = opt.opt_epaisseur_police};
@@ -245,10 +308,15 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
   valeur.opt_angle_degree = 90;
   valeur.opt_ancre_fin = g.dessus;
   const utl_04_point decalage_valeur{g.dessus ? -g.le : g.le, -g.la};
+  // A value, turned to read downward, lies right of its tick, from la less its
+  // depth to la plus its height: one that would leave the declared drawing
+  // (a tick at the window's edge) is left out.
   const auto graduation = [&](double x) {
     loc_trait_axe({x, loc_bas_trait_x(g)}, {x, loc_haut_trait_x(g)});
-    utl_04_ecrire_texte_svg(loc_valeur(glb_fmt_valeurs_x, x), {loc_x_glob(x), loc_pied_valeur_x(g)}, decalage_valeur,
-                            valeur);
+    const double x_px = loc_x_glob(x);
+    if (x_px + g.la - loc_jambage * g.police < 0.0 || x_px + g.la + loc_hauteur_texte * g.police > glb_taille_declaree[0])
+      return;
+    utl_04_ecrire_texte_svg(loc_valeur(glb_fmt_valeurs_x, x), {x_px, loc_pied_valeur_x(g)}, decalage_valeur, valeur);
   };
   loc_trait_axe({xmin, g.y0}, {xmax, g.y0});
   const std::vector<double> graduations = utl_04_int_graduations(glb_dx_grille, xmin, xmax);
@@ -269,34 +337,66 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   const double x0 = utl_04_croisement_axes_svg()[0];
   const double tx = (xmax - xmin) / 100.0;
   const double ty = (ymax - ymin) / 100.0;
-  // The values lie right of the axis, or left of it (ending at its ticks) when
-  // the origin lies right of the window and the axis along its right edge.
-  const bool gauche = xmax < 0.0;
-  const utl_04_texte_opt police{.opt_taille_police = opt.opt_taille_police,
-                                .opt_epaisseur_police = opt.opt_epaisseur_police};
-  utl_04_texte_opt valeur = police;
-  valeur.opt_ancre_fin = gauche;
+  const double ty_px = loc_disty_glob(ty);
+  const double police_px = loc_police_px(opt.opt_taille_police);
+  const double haut_texte = loc_hauteur_texte * police_px;
+  const double bas_texte = loc_jambage * police_px;
+  const std::vector<double> graduations = utl_04_int_graduations(glb_dy_grille, ymin, ymax);
   // The ends of a tick, inside the window.
   const double gauche_trait = std::max(x0 - tx, xmin);
   const double droite_trait = std::min(x0 + tx, xmax);
-  const auto graduation = [&](double y, double decalage_y) {
+  // The values lie right of the axis, or left of it (ending at its ticks) when
+  // the origin lies right of the window and the axis along its right edge, or
+  // when they would leave the declared drawing on the right and fit on the left.
+  bool gauche = xmax < 0.0;
+  if (!gauche) {
+    const double l = loc_plus_longue_valeur(graduations, glb_fmt_valeurs_y, police_px);
+    gauche = loc_x_glob(droite_trait) + l > glb_taille_declaree[0] && loc_x_glob(gauche_trait) - l >= 0.0;
+  }
+  const utl_04_texte_opt police{.opt_taille_police = opt.opt_taille_police,
+                                .opt_epaisseur_police = opt.opt_epaisseur_police};
+  utl_04_texte_opt valeur = police;
+  valeur.opt_coordonnes_globales = true;
+  valeur.opt_ancre_fin = gauche;
+  const double x_valeur = loc_x_glob(gauche ? gauche_trait : droite_trait);
+  const double pas = loc_pas_borne(glb_dy_grille, ymin, ymax);
+  const double croisement = utl_04_croisement_axes_svg()[1];
+  // A value lies above its tick (positive) or with its baseline below it
+  // (negative). A positive one whose text would leave the declared drawing
+  // (the tick next to the window's top) goes below its tick when it ends
+  // above what lies next below: the value of the tick below, or the other
+  // axis's ticks; else it is left out, as is a negative one that would leave
+  // the drawing.
+  const auto graduation = [&](double y, bool positif) {
     loc_trait_axe({gauche_trait, y}, {droite_trait, y});
-    utl_04_ecrire_texte_svg(loc_valeur(glb_fmt_valeurs_y, y), {gauche ? gauche_trait : droite_trait, y},
-                            {0.0, decalage_y}, valeur);
+    const double y_px = loc_y_glob(y);
+    double decalage = positif ? -ty_px : ty_px;
+    const auto dedans = [&](double d) {
+      return y_px + d - haut_texte >= 0.0 && y_px + d + bas_texte <= glb_taille_declaree[1];
+    };
+    if (!dedans(decalage)) {
+      if (!positif) return;
+      decalage = ty_px + haut_texte;
+      const double dessous = y - pas;
+      const double suivant = dessous > croisement ? loc_y_glob(dessous) - ty_px - haut_texte
+                                                  : loc_y_glob(croisement) - ty_px;
+      if (!dedans(decalage) || y_px + decalage + bas_texte > suivant) return;
+    }
+    utl_04_ecrire_texte_svg(loc_valeur(glb_fmt_valeurs_y, y), {x_valeur, y_px}, {0.0, decalage}, valeur);
   };
   loc_trait_axe({x0, ymin}, {x0, ymax});
-  const std::vector<double> graduations = utl_04_int_graduations(glb_dy_grille, ymin, ymax);
   std::size_t k = 0;
-  for (; k < graduations.size() && graduations[k] > 0.0; ++k) graduation(graduations[k], -ty);
+  for (; k < graduations.size() && graduations[k] > 0.0; ++k) graduation(graduations[k], true);
   // The label left of the axis, or right of it when the window leaves no room
-  // there; half a step below the window's top, and low enough for its text,
-  // whose baseline lies ty higher, to stay inside (a step too small to see).
-  const double x_label = x0 - 4.0 * tx >= xmin ? x0 - 4.0 * tx : droite_trait;
-  const double texte = loc_hauteur_texte * (ymax - ymin) / std::max(glb_taille_fenetre[1], 1);
+  // there or the values lie on the left; half a step below the window's top,
+  // and low enough for its text, whose baseline lies ty higher, to stay inside
+  // (a step too small to see).
+  const double x_label = !gauche && x0 - 4.0 * tx >= xmin ? x0 - 4.0 * tx : droite_trait;
+  const double texte = haut_texte * (ymax - ymin) / std::max(glb_taille_fenetre[1], 1);
   const double y_label = ymax - std::max(loc_demi_pas(glb_dy_grille, ymin, ymax), ty + texte);
   if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_y))
     utl_04_ecrire_texte_svg(*label, {x_label, y_label}, {0.0, -ty}, police);
-  for (; k < graduations.size(); ++k) graduation(graduations[k], ty);
+  for (; k < graduations.size(); ++k) graduation(graduations[k], false);
 }
 
 void utl_04_afficher_grille_svg() {

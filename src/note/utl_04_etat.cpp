@@ -27,6 +27,7 @@ std::array<chaine<utl_04_lg_nom_legende>, utl_04_nb_max_series> glb_tab_legende;
 std::array<utl_04_couleur, utl_04_nb_max_series> glb_tab_couleur_legende{};
 int glb_debord_bas = 0;
 std::array<int, 2> glb_taille_declaree{310, 310};
+std::array<std::string, 2> glb_axes_meme_grandeur;
 
 namespace {
 
@@ -54,6 +55,10 @@ void utl_04_initialise_svg(std::array<int, 2> taille_fenetre, std::array<double,
   glb_fmt_valeurs_y = opt.opt_fmt_valeurs_y.value_or(utl_04_fmt_valeurs_defaut);
   glb_label_axe_x = opt.opt_label_axe_x.value_or("");
   glb_label_axe_y = opt.opt_label_axe_y.value_or("");
+  glb_axes_meme_grandeur = {};
+  if (opt.opt_axes_meme_grandeur)
+    glb_axes_meme_grandeur = {std::string((*opt.opt_axes_meme_grandeur)[0]),
+                              std::string((*opt.opt_axes_meme_grandeur)[1])};
   // A drawing of no extent would divide by zero in the transform.
   const bool vide_x = utl_04_int_elargir_etendue_nulle(x_min_max);
   const bool vide_y = utl_04_int_elargir_etendue_nulle(y_min_max);
@@ -87,6 +92,21 @@ double loc_disty_glob(double d) { return d * (glb_taille_fenetre[1] / (glb_y_min
 void utl_04_echelle_svg(double& echelle) { echelle = loc_disty_glob(1.0); }
 
 void utl_04_echelle_x_svg(double& echelle) { echelle = loc_distx_glob(1.0); }
+
+std::vector<std::string> utl_04_legende_echelles(double echelle_x, double echelle_y, std::string_view nom_x,
+                                                 std::string_view nom_y) {
+  const double grande = std::max(std::fabs(echelle_x), std::fabs(echelle_y));
+  const double petite = std::min(std::fabs(echelle_x), std::fabs(echelle_y));
+  if (!(petite > 0.0) || !std::isfinite(grande) || grande <= 1.01 * petite) return {};
+  // The ratio to 3 significant digits, in its shortest decimal form.
+  const double r = grande / petite;
+  const double unite = std::pow(10.0, std::floor(std::log10(r)) - 2.0);
+  const double arrondi = std::round(r / unite) * unite;
+  std::string texte = (fmt_libre() << arrondi).texte();
+  texte.erase(0, std::min(texte.find_first_not_of(' '), texte.size()));
+  const std::string_view nom = std::fabs(echelle_y) > std::fabs(echelle_x) ? nom_y : nom_x;
+  return {"\xC9" "chelles diff\xE9" "rentes :", std::string(nom) + " agrandi " + texte + " fois"};
+}
 
 void utl_04_int_svg(std::string_view texte) { plt_ecrire(glb_unit_html_svg, texte); }
 

@@ -23,6 +23,8 @@ constexpr std::array<utl_04_couleur, utl_04_nb_max_couleurs> loc_cycle = {
 constexpr int loc_hauteur_par_titre = 30;
 constexpr int loc_marge_inclusion = 10;
 constexpr std::size_t loc_lg_nom_fichier = 500;
+// Most decimals of the fixed-point form of tick values.
+constexpr int loc_decimales_max = 15;
 // 0.1 in single precision: the smallest range length of the unit 0.01.
 constexpr double loc_seuil_centieme = 0.10000000149011612;
 
@@ -42,36 +44,41 @@ std::string loc_sans_blancs_autour(std::string_view s) {
   return std::string(s);
 }
 
-// Grid step of a range of length s: about `nb` steps, a round multiple of a
-// unit. The unit of the smallest ranges, 0.001, is made ten times smaller
-// while it exceeds the range, so that a range of 1E-5 still gets its ticks.
-double loc_pas(double s, int nb) {
+}  // namespace
+
+double utl_04_pas_graduations(double s, int nb) {
   double u = s > 1000.0               ? 100.0
              : s > 100.0              ? 10.0
              : s > 10.0               ? 1.0
              : s > 1.0                ? 0.1
              : s > loc_seuil_centieme ? 0.01
                                       : 0.001;
-  while (u > s && u / 10.0 > 0.0) u /= 10.0;
-  const double q = s / u / nb;
+  // Below 0.01 the unit keeps the range between 10 and 100 units, as above.
+  while (s <= 10.0 * u && u / 10.0 > 0.0) u /= 10.0;
+  const double q = s / u / std::max(nb, 1);
   double e = std::floor(q);
   if (q > e) e += 1.0;
   return e * u;
 }
 
-// The format of the tick values of an axis: "(G10.3)", unless its ticks would
-// mix the fixed and the exponent forms (0.500E-01 beside 0.100); then fixed
-// point with the decimals of the step, at least one.
-std::string loc_format_valeurs(double pas, double mini, double maxi) {
+std::string utl_04_format_graduations(double pas, double mini, double maxi) {
   bool fixe = false;
   bool exposant = false;
-  for (const double v : utl_04_int_graduations(pas, mini, maxi))
-    (utl_04_int_nombre("(G10.3)", v).find('E') == std::string::npos ? fixe : exposant) = true;
-  if (!(fixe && exposant)) return "(G10.3)";
+  bool confondues = false;  // two ticks written alike (a window far from the origin)
+  std::string precedente;
+  for (const double v : utl_04_int_graduations(pas, mini, maxi)) {
+    const std::string t = utl_04_int_nombre("(G10.3)", v);
+    (t.find('E') == std::string::npos ? fixe : exposant) = true;
+    confondues = confondues || t == precedente;
+    precedente = t;
+  }
+  if (!(fixe && exposant) && !confondues) return "(G10.3)";
   int d = 1;
-  for (double p = pas * 10.0; d < 6 && std::fabs(p - std::round(p)) > 1e-6 * p; p *= 10.0) ++d;
-  return "(F20." + std::string(1, static_cast<char>('0' + d)) + ")";
+  for (double p = pas * 10.0; d < loc_decimales_max && std::fabs(p - std::round(p)) > 1e-6 * p; p *= 10.0) ++d;
+  return "(F20." + std::to_string(d) + ")";
 }
+
+namespace {
 
 // The curve table followed by one row per point (its ordinate in every curve
 // column), so that the ranges of the table hold the points too.
@@ -122,8 +129,8 @@ void utl_04_preparation_graphe_svg(const utl_01_grille<double>& tab, std::array<
   utl_04_int_elargir_etendue_nulle(y_min_max);
   const double l = x_min_max[1] - x_min_max[0];
   const double hy = y_min_max[1] - y_min_max[0];
-  dx_grille = loc_pas(l, utl_04_svg_nb_x_grille);
-  dy_grille = loc_pas(hy, utl_04_svg_nb_y_grille);
+  dx_grille = utl_04_pas_graduations(l, utl_04_svg_nb_x_grille);
+  dy_grille = utl_04_pas_graduations(hy, utl_04_svg_nb_y_grille);
   if (loc_proportion_preparation) {
     double c = utl_04_svg_taille_fenetre_y / hy;
     if (l > hy) {
@@ -133,8 +140,8 @@ void utl_04_preparation_graphe_svg(const utl_01_grille<double>& tab, std::array<
     taille_fenetre = {static_cast<int>(c * l), static_cast<int>(c * hy)};
     if (opt_coefficient) *opt_coefficient = c;
   }
-  fmt_valeurs_x = loc_format_valeurs(dx_grille, x_min_max[0], x_min_max[1]);
-  fmt_valeurs_y = loc_format_valeurs(dy_grille, y_min_max[0], y_min_max[1]);
+  fmt_valeurs_x = utl_04_format_graduations(dx_grille, x_min_max[0], x_min_max[1]);
+  fmt_valeurs_y = utl_04_format_graduations(dy_grille, y_min_max[0], y_min_max[1]);
 }
 
 void utl_04_couleurs_graphe_svg(int nb_couleurs, std::vector<utl_04_couleur>& mat_couleurs) {

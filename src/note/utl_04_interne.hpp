@@ -32,6 +32,11 @@ extern std::array<utl_04_couleur, utl_04_nb_max_series> glb_tab_couleur_legende;
 // horizontal axis's values take (pixels), and the whole size (width, height).
 extern int glb_debord_bas;
 extern std::array<int, 2> glb_taille_declaree;
+// The names of the axes of a drawing whose two axes measure one quantity
+// (empty when they do not).
+extern std::array<std::string, 2> glb_axes_meme_grandeur;
+// The boxes of the texts written since the last document header, in pixels.
+extern std::vector<utl_04_boite_pixels> glb_boites_textes;
 
 // World to pixel: abscissa, ordinate (downward), lengths along x and along y.
 double loc_x_glob(double x);

@@ -303,6 +303,34 @@ class loc_lecteur_format {
   std::size_t i_ = 0;
 };
 
+// Digits of the exponent form that takes a real too wide for its field: as
+// many as the field holds besides the sign, "0." and a four-character
+// exponent, at least 3 (the field then grows) and at most 15 (a double's).
+constexpr int loc_chiffres_min_repli = 3;
+constexpr int loc_chiffres_max_repli = 15;
+constexpr int loc_hors_chiffres_repli = 7;
+
+// A number that its descriptor writes as asterisks because it is too wide for
+// the field: a real in exponent form (0.12346E+26, a blank before it when
+// positive), an integer with all its digits and a blank before them,
+// right-aligned in the field or in a wider one, so that it stays apart from
+// what precedes it.
+std::string loc_sans_etoiles(const std::string& r, const fmt_valeur& v, int w, int m) {
+  if (r.find('*') == std::string::npos) return r;
+  std::string s;
+  if (v.type() == fmt_valeur::genre::entier) {
+    s = fmt_i(v.entier(), 40, m);
+    s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
+    s.insert(0, 1, ' ');
+  } else if (!std::isfinite(v.reel())) {
+    s = loc_non_fini(v.reel(), 9);
+  } else {
+    const int d = std::clamp(w - loc_hors_chiffres_repli, loc_chiffres_min_repli, loc_chiffres_max_repli);
+    s = fmt_e(v.reel(), d + loc_hors_chiffres_repli, d);
+  }
+  return s.size() >= static_cast<std::size_t>(std::max(w, 0)) ? s : loc_cadrer(s, w);
+}
+
 // Edits one value under one data descriptor.
 std::string loc_editer(const loc_noeud& n, const fmt_valeur& v) {
   using g = fmt_valeur::genre;
@@ -314,21 +342,27 @@ std::string loc_editer(const loc_noeud& n, const fmt_valeur& v) {
   if (c == "L") return v.type() == g::logique ? fmt_l(v.logique(), n.w) : loc_etoiles(n.w);
   if (c == "I") {
     if (v.type() != g::entier) return loc_etoiles(n.w);
-    return fmt_i(v.entier(), n.w, n.d);
+    return loc_sans_etoiles(fmt_i(v.entier(), n.w, n.d), v, n.w, n.d);
   }
   if (c == "G") {
     switch (v.type()) {
-      case g::entier: return fmt_i(v.entier(), n.w);
+      case g::entier: return loc_sans_etoiles(fmt_i(v.entier(), n.w), v, n.w, -1);
       case g::texte: return fmt_a(v.texte(), n.w);
       case g::logique: return fmt_l(v.logique(), n.w);
-      case g::reel: return fmt_g(v.reel(), n.w, n.d, n.e);
+      case g::reel: return loc_sans_etoiles(fmt_g(v.reel(), n.w, n.d, n.e), v, n.w, -1);
     }
   }
   if (v.type() != g::reel) return loc_etoiles(n.w);
-  if (c == "F") return fmt_f(v.reel(), n.w, n.d);
-  if (c == "E") return fmt_e(v.reel(), n.w, n.d, n.e);
-  if (c == "ES") return fmt_es(v.reel(), n.w, n.d, n.e);
-  return fmt_d(v.reel(), n.w, n.d);
+  std::string r;
+  if (c == "F")
+    r = fmt_f(v.reel(), n.w, n.d);
+  else if (c == "E")
+    r = fmt_e(v.reel(), n.w, n.d, n.e);
+  else if (c == "ES")
+    r = fmt_es(v.reel(), n.w, n.d, n.e);
+  else
+    r = fmt_d(v.reel(), n.w, n.d);
+  return loc_sans_etoiles(r, v, n.w, -1);
 }
 
 class loc_execution {

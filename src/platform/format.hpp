@@ -62,8 +62,14 @@ class fmt_valeur {
 // Applies a format text such as "(F8.1)", "( F9.3 )", "(I4,A)" or
 // "(1X,'N =',I5)" to the values. Groups with repeat counts, literals, nX and
 // "/" (a new line, written as LF) are understood. When the values outlast the
-// format, it starts again on a new line. A descriptor that does not fit the
-// value, or a format that cannot be read, gives asterisks in its place.
+// format, it starts again on a new line. A descriptor of another type than
+// its value, or a format that cannot be read, gives asterisks in its place.
+// A number too wide for its field is never asterisks: a real is written in
+// exponent form (0.ddddE+xx with as many digits as the field holds besides
+// the sign, "0." and the exponent, at least 3: "(F12.4)" writes 1E25 as
+// " 0.10000E+26", "(F6.1)" writes 123456 as " 0.123E+06"), an integer with all
+// its digits after a blank ("(I3)" writes -1000 as " -1000"), in a wider
+// field when needed.
 std::string fmt_formater(std::string_view format, std::initializer_list<fmt_valeur> valeurs);
 
 // Free-format record: one blank, then the items. A text follows a text with

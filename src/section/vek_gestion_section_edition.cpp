@@ -31,10 +31,6 @@ namespace {
 constexpr int loc_unite_dessin = 11;
 constexpr int loc_unite_grand_format = 12;
 
-// Step of the ticks of a section drawing's axes, m: its own, whatever drawing
-// came before (a law graph's strain step would cover the axes with ticks).
-constexpr double loc_pas_graduations = 1.0;
-
 // The running numbers of the two drawings, one per operation, never reset:
 // the handler calls both for each section listed, so both files of the n-th
 // listing bear n.
@@ -75,7 +71,10 @@ std::string loc_nom_dessin(const vek_section& s, int n, std::string_view suffixe
 
 // Opens the drawing file on its unit (an earlier drawing still connected is
 // closed first), directs the drawing library to it and writes the SVG header
-// of a window of that size over the frame. A file that cannot be made stops
+// of a window of that size over the frame. The axes are ticked by the
+// graphs' rule over the frame (their own steps, whatever drawing came
+// before), their values in the graphs' formats; the header says when the
+// window draws Y and Z at different scales. A file that cannot be made stops
 // the run, naming it.
 void loc_ouvrir_dessin(int unite, const std::string& nom, std::string_view procedure, std::array<int, 2> fenetre,
                        const loc_cadre& c) {
@@ -83,13 +82,20 @@ void loc_ouvrir_dessin(int unite, const std::string& nom, std::string_view proce
   vek_assert(plt_ouvrir(unite, chemin, plt_mode::remplacer) == 0,
              std::string(procedure) + " : ouverture impossible du fichier " + chemin);
   utl_04_initialiser_fichier_dessin(unite);
+  const double pas_y = utl_04_pas_graduations(c.y_monde[1] - c.y_monde[0]);
+  const double pas_z = utl_04_pas_graduations(c.z_monde[1] - c.z_monde[0]);
+  const std::string format_y = utl_04_format_graduations(pas_y, c.y_monde[0], c.y_monde[1]);
+  const std::string format_z = utl_04_format_graduations(pas_z, c.z_monde[0], c.z_monde[1]);
   utl_04_initialise_svg(fenetre, c.y_monde, c.z_monde,
-                        {.opt_dx_grille = loc_pas_graduations,
-                         .opt_dy_grille = loc_pas_graduations,
+                        {.opt_dx_grille = pas_y,
+                         .opt_dy_grille = pas_z,
                          .opt_afficher_grille = false,
                          .opt_afficher_legende = false,
                          .opt_afficher_axex = false,
-                         .opt_afficher_axey = false});
+                         .opt_afficher_axey = false,
+                         .opt_fmt_valeurs_x = format_y,
+                         .opt_fmt_valeurs_y = format_z,
+                         .opt_axes_meme_grandeur = std::array<std::string_view, 2>{"Y", "Z"}});
   utl_04_entete_svg();
 }
 

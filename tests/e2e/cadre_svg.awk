@@ -4,9 +4,14 @@
 # numbers of transforms, colours, styles and path data) is a finite number
 # written in full, never asterisks; every coordinate drawn (x, y, x1, y1, x2,
 # y2, cx, cy of the elements, the points of the paths) lies inside the declared
-# size; and so does where every text is anchored: its point (x, y) moved by its
-# offset (dx, dy) turned by its rotation about that point. Prints one line per
-# fault (nothing for a sound drawing).
+# size; and so does every text, taken as the box its characters fill from
+# where it is anchored: its point (x, y) moved by its offset (dx, dy), the box
+# laid from there by its text-anchor (start, middle, end), 0.6 of its font
+# size wide for each character (an entity counting one), 0.8 of it above the
+# baseline and 0.2 below, the whole turned by its rotation about (x, y); the
+# font size is its font-size attribute, in pixels or a percentage of the
+# default 16 pixels (16 without one). Prints one line per fault (nothing for
+# a sound drawing).
 # Usage: awk -f cadre_svg.awk drawing.svg
 function nombre_attribut(texte, nom,    re, v) {
   re = "[ \t]" nom "='[^']*'"
@@ -19,6 +24,38 @@ function verifier(nom, v, axe) {
   if (v !~ /^-?[0-9]+(\.[0-9]*)?$/) { printf "line %d: %s='%s' is not a number\n", NR, nom, v; return }
   if (v + 0 < 0 || v + 0 > (axe == "x" ? largeur + 0 : hauteur + 0))
     printf "line %d: %s = %s outside 0 to %s\n", NR, nom, v, (axe == "x" ? largeur : hauteur)
+}
+# The value of the attribute `nom` written with double quotes ("" when absent).
+function attribut_guillemets(texte, nom,    v) {
+  if (!match(texte, "[ \t]" nom "=\"[^\"]*\"")) return ""
+  v = substr(texte, RSTART, RLENGTH); sub(/^[ \t][^=]*="/, "", v); sub(/"$/, "", v)
+  return v
+}
+# The box of the text element on the line `l` (see the head of this file).
+function verifier_texte(l,    tx, ty, tdx, tdy, angle, t, n, fs, v, larg, x0, ax, ay, i, cx, cy, rx, ry, hors) {
+  tx = nombre_attribut(l, "x"); ty = nombre_attribut(l, "y")
+  tdx = nombre_attribut(l, "dx"); tdy = nombre_attribut(l, "dy")
+  angle = 0
+  if (match(l, /rotate[(][-+0-9.]+/)) angle = substr(l, RSTART + 7, RLENGTH - 7) * 3.141592653589793 / 180
+  t = l; sub(/^.*<text [^>]*>/, "", t); sub(/<\/text>.*$/, "", t)
+  gsub(/&[#A-Za-z0-9]+;/, "e", t); gsub(/^[ \t]+|[ \t]+$/, "", t)
+  n = length(t)
+  fs = 16; v = attribut_guillemets(l, "font-size")
+  if (v ~ /%$/) fs = 16 * substr(v, 1, length(v) - 1) / 100
+  else if (v != "") { sub(/px$/, "", v); fs = v + 0 }
+  larg = 0.6 * fs * n
+  v = attribut_guillemets(l, "text-anchor")
+  x0 = (v == "end") ? -larg : (v == "middle") ? -larg / 2 : 0
+  ax = tx + tdx; ay = ty + tdy
+  hors = 0
+  for (i = 0; i < 4; i++) {
+    cx = ax + x0 + (i % 2) * larg; cy = ay + (i < 2 ? -0.8 * fs : 0.2 * fs)
+    rx = tx + (cx - tx) * cos(angle) - (cy - ty) * sin(angle)
+    ry = ty + (cx - tx) * sin(angle) + (cy - ty) * cos(angle)
+    if (rx < -0.001 || rx > largeur + 0.001 || ry < -0.001 || ry > hauteur + 0.001) hors = 1
+  }
+  if (hors)
+    printf "line %d: text '%s' (%.1f px wide, %.1f high) runs outside 0 0 %s %s\n", NR, t, larg, fs, largeur, hauteur
 }
 BEGIN { largeur = -1; hauteur = -1; dans_chemin = 0; chemin = "" }
 # The whole document, for the numbers of its attributes (an element may span lines).
@@ -47,15 +84,7 @@ BEGIN { largeur = -1; hauteur = -1; dans_chemin = 0; chemin = "" }
     if (p == 0) break
     ligne = substr(ligne, p + 3); dans_chemin = 1
   }
-  if ($0 ~ /<text /) {
-    tx = nombre_attribut($0, "x"); ty = nombre_attribut($0, "y")
-    tdx = nombre_attribut($0, "dx"); tdy = nombre_attribut($0, "dy")
-    angle = 0
-    if (match($0, /rotate[(][-+0-9.]+/)) angle = substr($0, RSTART + 7, RLENGTH - 7) * 3.141592653589793 / 180
-    px = tx + tdx * cos(angle) - tdy * sin(angle); py = ty + tdx * sin(angle) + tdy * cos(angle)
-    if (px < 0 || px > largeur + 0 || py < 0 || py > hauteur + 0)
-      printf "line %d: text anchored at %.3f %.3f outside 0 0 %s %s\n", NR, px, py, largeur, hauteur
-  }
+  if ($0 ~ /<text /) verifier_texte($0)
   n = split("x y x1 y1 x2 y2 cx cy", noms, " ")
   if ($0 ~ /<use /) next
   for (i = 1; i <= n; i++) {

@@ -26,7 +26,9 @@
 # every .html file must parse as HTML without a single error or warning. Every
 # .svg file must pass cadre_svg.awk: a view box equal to its declared size,
 # every number of its attributes finite and written in full (never asterisks),
-# and everything drawn inside that size.
+# and everything drawn inside that size. Every .html file must pass
+# impression_html.awk: in print, a page break comes before a heading, never
+# between a heading and what it heads.
 set -u
 export LC_ALL=C
 vek=$1
@@ -159,6 +161,14 @@ while IFS= read -r -d '' svg; do
     printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
   fi
 done < <(find "$work" -type f -name '*.svg' -print0 | sort -z)
+
+while IFS= read -r -d '' html; do
+  out=$(awk -f "$(dirname "$0")/impression_html.awk" "$html")
+  if [ -n "$out" ]; then
+    fail "${html#"$work"/} does not print soundly:"
+    printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
+  fi
+done < <(find "$work" -type f -name '*.html' -print0 | sort -z)
 
 if [ $failed -ne 0 ]; then
   echo "--- console:"; visible "$root/console"

@@ -15,7 +15,9 @@
 # "Execution de Vek terminee", and every drawing it writes passes the drawing
 # check of cadre_svg.awk (a view box equal to its declared size, every number
 # of its attributes finite and written in full, never asterisks, and everything
-# drawn inside that size). The script fails when the document holds a character
+# drawn inside that size), and its HTML note passes the print check of
+# impression_html.awk (a page break comes before a heading, never between a
+# heading and what it heads). The script fails when the document holds a character
 # outside ASCII or no example, when a block is not closed, or when any example
 # fails; it names each failing example by the line of the document where its
 # block begins.
@@ -91,6 +93,14 @@ for k in $(seq 1 "$nombre"); do
       printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
     fi
   done < <(find "$work" -type f -name '*.svg' -print0 | sort -z)
+  if [ -f "$work/exemple.html" ]; then
+    out=$(awk -f "$(dirname "$0")/impression_html.awk" "$work/exemple.html")
+    if [ -n "$out" ]; then
+      [ $dessins_faux -eq 0 ] && echecs=$((echecs + 1))
+      echo "FAIL: example $k (line $ligne of $(basename "$doc")): its note does not print soundly:"
+      printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
+    fi
+  fi
 done
 
 echo "$nombre examples run, $echecs failed"

@@ -1,5 +1,6 @@
 // Listing and graph of one stress-strain law: bullets, graph points against
 // the polynomials evaluated here, the drawing file and its name.
+#include <algorithm>
 #include <filesystem>
 
 #include "commun/textes_test.hpp"
@@ -110,6 +111,32 @@ TEST_F(EditionLoi, LoiBorneeATroisIntervalles) {
     EXPECT_NEAR(p.contraintes[k], loi_de(e), 1e-9) << k;
   }
   EXPECT_TRUE(xml_bien_forme(lire("Svg_t/Loi_9023010.svg")));
+}
+
+// A law whose strains span less than 1 per thousand (the serviceability law
+// of a concrete of fck 0.001 MPa: 20576 MPa up to its limit 0.6 fck at
+// 2.9160E-8) is drawn about them: the range [0, 2.916E-8] widened by its own
+// length on each side, from -2.916E-5 to 5.832E-5 (x 1000), its stress at
+// most 20576 x 5.832E-8 = 1.2E-3 MPa, where 1 per thousand would reach 20.6
+// MPa; the bound's second point a hundredth of the range beyond it.
+TEST(PointsDUneLoi, LoiDEtendueMinusculeDessineeAutourDeSesLimites) {
+  const std::vector<double> eps = {-1.0, 0.0};
+  sc2_matrice c(2, 2);
+  c(1, 1) = 20576.0;
+  const double borne = 2.916e-8;
+  const vek_points_loi p = vek_points_graphe_loi(eps, c, 1, sc2_par_sans_limite, borne, 0.0, 6.0e-4);
+  ASSERT_EQ(p.abscisses.size(), 23u);
+  EXPECT_NEAR(p.abscisses.front(), -1000.0 * borne, 1e-18);
+  EXPECT_NEAR(p.abscisses.back(), 2000.0 * borne, 1e-18);
+  EXPECT_NEAR(*std::max_element(p.contraintes.begin(), p.contraintes.end()), 20576.0 * 2.0 * borne, 1e-15);
+  // The last point at the bound (a sample may fall on it too, and comes first).
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < p.abscisses.size(); ++i)
+    if (p.abscisses[i] == 1000.0 * borne) k = i;
+  ASSERT_GT(k, 0u);
+  ASSERT_LT(k + 1, p.abscisses.size());
+  EXPECT_NEAR(p.abscisses[k + 1] - p.abscisses[k], 1000.0 * borne / 100.0, 1e-18);
+  EXPECT_EQ(p.limites[k + 1], 6.0e-4);
 }
 
 // A constant interval is listed as its number alone; a cubic one with every term.

@@ -119,7 +119,7 @@ inline std::string banniere_fr() {
 // The writer initialised as the program does it (text unit 9, HTML unit 10,
 // titles numbered, collapsible table of contents, depth 10, "fr"), in a fresh
 // directory. `ecrire` runs a sequence of calls on two fresh notes and keeps what
-// they hold.
+// they hold (the headings held back written, as closing the notes does).
 class NoteDouble : public RepertoireNote {
  protected:
   void SetUp() override {
@@ -131,6 +131,7 @@ class NoteDouble : public RepertoireNote {
     ASSERT_EQ(plt_ouvrir(9, "n.txt", plt_mode::remplacer), 0);
     ASSERT_EQ(plt_ouvrir(10, "n.html", plt_mode::remplacer), 0);
     appels();
+    utl_02_ecrire_titres_en_attente_html();
     txt_ = fermer_et_lire(9);
     html_ = fermer_et_lire(10);
   }

@@ -145,4 +145,68 @@ TEST_F(Titres, TitreLongEtEchappement) {
   EXPECT_EQ((*utl_str_sommaire.tab_lib_sommaire)[0].vue(), x(300, 'L'));  // the bare title
 }
 
+// A page break asked for after headings comes before them in the HTML note,
+// so that in print the headings stay on the page of what they head; one
+// asked for with nothing of the body written since the note's header is left
+// out (the headings then start the first page).
+TEST_F(Titres, SautDePageAvantLesTitres) {
+  const std::string saut = "<div class=\"saut\"></div>\n\n";
+  const std::string avant = "<p>avant</p>\n";
+  const std::string a = "<h2 id='1'>1. A</h2>\n";
+  const std::string b = "<h3 id='2'>1.1. B</h3>\n";
+  struct cas {
+    const char* nom;
+    std::function<void()> appels;
+    std::string html;
+  };
+  const cas table[] = {
+      {"un titre",
+       [] {
+         utl_02_ecrire_texte("avant");
+         utl_02_ecrire_titre("A", 1);
+         utl_02_ecrire_saut_page_html();
+       },
+       avant + saut + a},
+      {"deux titres de suite, puis la suite",
+       [] {
+         utl_02_ecrire_texte("avant");
+         utl_02_ecrire_titre("A", 1);
+         utl_02_ecrire_titre("B", 2);
+         utl_02_ecrire_saut_page_html();
+         utl_02_ecrire_cleaner_html();
+       },
+       avant + saut + a + b + "<div class=\"cleaner\">&nbsp;</div>\n"},
+      {"un texte entre le titre et le saut",
+       [] {
+         utl_02_ecrire_texte("avant");
+         utl_02_ecrire_titre("A", 1);
+         utl_02_ecrire_texte("x");
+         utl_02_ecrire_saut_page();
+       },
+       avant + a + "<p>x</p>\n" + saut},
+      {"un titre de paragraphe (niveau 6) n'attend pas",
+       [] {
+         utl_02_ecrire_titre("A", 1);
+         utl_02_ecrire_titre("P", 6);
+         utl_02_ecrire_saut_page_html();
+       },
+       a + "<br>\n<p>P : </p>" + saut},  // below the table of contents' depth: no number
+  };
+  for (const cas& c : table) {
+    initialiser();
+    ecrire(c.appels);
+    EXPECT_EQ(html_, c.html) << c.nom;
+  }
+  // Nothing of the body after the header: no break.
+  initialiser();
+  ecrire([] {
+    utl_02_ecrire_entete_html(5);
+    utl_02_ecrire_titre("A", 1);
+    utl_02_ecrire_saut_page_html();
+    utl_02_ecrire_texte("apres");
+  });
+  EXPECT_EQ(html_.find(saut), std::string::npos);
+  EXPECT_NE(html_.find(a + "<p>apres</p>\n"), std::string::npos);
+}
+
 }  // namespace

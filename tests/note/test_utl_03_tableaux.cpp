@@ -26,8 +26,9 @@ TEST(ConversionNombres, Reels) {
   EXPECT_EQ(t(1, 1).vue(), ajuster("   12.50", 80));
   EXPECT_EQ(t(1, 2).vue(), ajuster("   -0.25", 80));
   utl_01_grille<double> grand(1, 1, 123456.0);
+  // Too wide for "(F6.1)": in exponent form, with 3 digits in a wider field.
   utl_03_convertir_tableau_dp_txt(grand, t, std::nullopt, 4);
-  EXPECT_EQ(t(1, 1).trim(), "******");
+  EXPECT_EQ(t(1, 1).trim(), " 0.123E+06");
   utl_03_convertir_tableau_dp_txt(grand, t);
   EXPECT_EQ(t(1, 1).trim(), " 0.123E+06");
   utl_03_convertir_tableau_dp_txt(v, t, std::nullopt, 9);
@@ -45,8 +46,10 @@ TEST(ConversionNombres, Entiers) {
   EXPECT_EQ(t(1, 1).vue(), ajuster("        42", 80));
   utl_03_convertir_tableau_i_txt(v, t, 2);
   EXPECT_EQ(t(2, 1).trim(), "-7");
+  // Too wide for its field: all its digits.
   utl_03_convertir_tableau_i_txt(v, t, 1);
-  EXPECT_EQ(t(1, 1).trim(), "*");
+  EXPECT_EQ(t(1, 1).trim(), "42");
+  EXPECT_EQ(t(2, 1).trim(), "-7");
 }
 
 TEST(ConversionNombresArret, LargeurTropGrande) {

@@ -75,10 +75,11 @@ TEST_F(Document, AxeVerticalEtLabels) {
     utl_04_afficher_axex_svg({.opt_label = "  Y  ", .opt_taille_police = "50%"});
   });
   // Vertical axis first (from the header), with its default label 4 tx left of
-  // it, half a step (7.5 pixels) below the top unless that leaves less than 12
-  // pixels above its baseline, ty = 3 pixels higher: here 3 + 12 = 15 pixels.
+  // it, half a step (7.5 pixels) below the top unless that leaves less than
+  // its height (0.85 x 16 = 13.6 pixels) above its baseline, ty = 3 pixels
+  // higher: here 3 + 13.6 = 16.6 pixels.
   EXPECT_NE(svg_.find("  <line x1='150.000' y1='300.000' x2='150.000' y2='0.000'"), std::string::npos);
-  EXPECT_NE(svg_.find("<text x='138.000' y='15.000' dx='0.000' dy='-3.000' transform='rotate(0 138.000 15.000)'   "
+  EXPECT_NE(svg_.find("<text x='138.000' y='16.600' dx='0.000' dy='-3.000' transform='rotate(0 138.000 16.600)'   "
                       "stroke=\"rgb(  0,  0,  0)\"> Sig</text>"),
             std::string::npos);
   // Values that the axis's format cannot write (reals in an integer format)
@@ -243,19 +244,24 @@ TEST_F(Document, AxesLeLongDuBordQuandLOrigineEstHorsDeLaFenetre) {
     const char* nom;
     std::array<double, 2> x, y;
     std::string axe_x, axe_y;  // the two axis lines, in pixels
-    int valeurs_x, valeurs_y;  // values of each axis
-    int fin_x, fin_y;          // of them, those that end at their position
+    int valeurs_x, valeurs_y;  // ticks of each axis
+    int fin_x, fin_y;          // of their values, those that end at their position
+    // Ticks on the window's edge where the other axis runs, whose value would
+    // stick out of the drawing: no value (on the left and right edges, a
+    // value turned to read downward lies right of its tick; at the top, a
+    // negative value reaches above its tick).
+    int sans_valeur_x = 0, sans_valeur_y = 0;
   };
   const std::string h = "<line x1='0.000' y1='";
   const cas table[] = {
       {"origine a gauche", {4, 10}, {-2, 2}, h + "150.000' x2='300.000' y2='150.000'",
-       "<line x1='0.000' y1='300.000' x2='0.000' y2='0.000'", 6, 2, 0, 0},
+       "<line x1='0.000' y1='300.000' x2='0.000' y2='0.000'", 6, 2, 0, 0, 1},
       {"origine a droite", {-10, -4}, {-2, 2}, h + "150.000' x2='300.000' y2='150.000'",
-       "<line x1='300.000' y1='300.000' x2='300.000' y2='0.000'", 6, 2, 0, 2},
+       "<line x1='300.000' y1='300.000' x2='300.000' y2='0.000'", 6, 2, 0, 2, 1},
       {"origine en dessous", {-2, 2}, {4, 10}, h + "300.000' x2='300.000' y2='300.000'",
        "<line x1='150.000' y1='300.000' x2='150.000' y2='0.000'", 2, 6, 2, 0},
       {"origine au-dessus", {-2, 2}, {-10, -4}, h + "0.000' x2='300.000' y2='0.000'",
-       "<line x1='150.000' y1='300.000' x2='150.000' y2='0.000'", 2, 6, 0, 0},
+       "<line x1='150.000' y1='300.000' x2='150.000' y2='0.000'", 2, 6, 0, 0, 0, 1},
   };
   for (const cas& c : table) {
     utl_04_initialise_svg({300, 300}, c.x, c.y,
@@ -273,8 +279,9 @@ TEST_F(Document, AxesLeLongDuBordQuandLOrigineEstHorsDeLaFenetre) {
     EXPECT_NE(svg_.find("<svg height='310' width='310'"), std::string::npos) << c.nom;
     EXPECT_NE(svg_.find(c.axe_x), std::string::npos) << c.nom;
     EXPECT_NE(svg_.find(c.axe_y), std::string::npos) << c.nom;
-    EXPECT_EQ(compter(svg_, "rotate(90"), c.valeurs_x) << c.nom;
-    EXPECT_EQ(compter(svg_, "<text"), c.valeurs_x + c.valeurs_y + 2) << c.nom;  // and the two labels
+    EXPECT_EQ(compter(svg_, "rotate(90"), c.valeurs_x - c.sans_valeur_x) << c.nom;
+    EXPECT_EQ(compter(svg_, "<text"), c.valeurs_x + c.valeurs_y - c.sans_valeur_x - c.sans_valeur_y + 2)
+        << c.nom;  // and the two labels
     // The values that end at their position, and the horizontal axis's label.
     EXPECT_EQ(compter(svg_, "text-anchor=\"end\""), c.fin_x + c.fin_y + 1) << c.nom;
     // Axis lines and one tick per value.
@@ -311,19 +318,24 @@ TEST_F(Document, DecalagesDesTextesPrisSurLeurAxe) {
     utl_04_finaliser_svg();
   });
   EXPECT_EQ(compter(svg_, "*"), 0);
-  // Value 1 at x = 11 x 800 / 70 = 125.714 pixels; the axis at y = 0, 1.2 / 1.4 of 160 = 137.143.
-  EXPECT_NE(svg_.find("<text x='125.714' y='135.543' dx='16.000' dy='-1.600' transform='rotate(90 125.714 135.543)'"),
+  // Value 1 at x = 11 x 800 / 70 = 125.714 pixels; the axis at y = 0, 1.2 / 1.4
+  // of 160 = 137.143. Written down from the tick's end (138.743) its values
+  // would reach 138.743 + 16 + 4 x 0.625 x 8 = 174.7 for "-8.0", past the 170
+  // pixels of the drawing: they read up to 2 tx = 16 pixels above the lower
+  // end of their ticks (138.743), as above an axis along the window's bottom.
+  EXPECT_NE(svg_.find("<text x='125.714' y='138.743' dx='-16.000' dy='-1.600' transform='rotate(90 125.714 138.743)'"),
             std::string::npos)
       << svg_;
-  // Label Y half a step below the axis, at most 5 % of the window: 8 pixels;
-  // it ends at the window's right edge.
-  EXPECT_NE(svg_.find("<text x='800.000' y='145.143' dx='0.000' dy='-1.600' transform='rotate(0 800.000 145.143)'"),
+  // Label Y half a step above the axis with them, at most 5 % of the window:
+  // 8 pixels; it ends at the window's right edge.
+  EXPECT_NE(svg_.find("<text x='800.000' y='129.143' dx='0.000' dy='-1.600' transform='rotate(0 800.000 129.143)'"),
             std::string::npos)
       << svg_;
   // Label Z 4 tx = 32 pixels left of the axis (x = 10 x 800 / 70 = 114.286);
   // half a step below the top would be 8 pixels, its baseline ty = 1.6 higher
-  // leaving 6.4 pixels for its text: it lies 1.6 + 12 = 13.6 pixels below.
-  EXPECT_NE(svg_.find("<text x='82.286' y='13.600' dx='0.000' dy='-1.600' transform='rotate(0 82.286 13.600)'"),
+  // leaving 6.4 pixels for a text 0.85 x 8 = 6.8 high: it lies 1.6 + 6.8 =
+  // 8.4 pixels below.
+  EXPECT_NE(svg_.find("<text x='82.286' y='8.400' dx='0.000' dy='-1.600' transform='rotate(0 82.286 8.400)'"),
             std::string::npos)
       << svg_;
   coordonnees_dans(svg_, 810.0, 170.0, "plat");

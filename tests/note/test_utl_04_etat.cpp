@@ -77,3 +77,28 @@ TEST_F(EtatDessin, DessinDeDimensionNulle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The caption of a drawing whose two axes measure one quantity: the axis
+// drawn larger and the ratio of the scales to 3 significant digits; none
+// within a hundredth.
+TEST(LegendeEchelles, RapportDesEchelles) {
+  const std::string titre = "\xC9" "chelles diff\xE9" "rentes :";
+  struct cas {
+    double ex, ey;
+    std::vector<std::string> attendu;
+  };
+  const cas table[] = {
+      // A strip 50 m x 1 mm in 800 x 160 pixels over 70 m x 1.4 mm.
+      {800.0 / 70.0, 160.0 / 0.0014, {titre, "Z agrandi 10000 fois"}},
+      {200.0, 100.0, {titre, "Y agrandi 2 fois"}},
+      {100.0, 102.4, {titre, "Z agrandi 1.02 fois"}},  // 1.024 to 3 digits
+      {100.0, 101.0, {}},                               // a hundredth: one scale
+      {952.38, 952.38, {}},
+      {0.0, 10.0, {}},  // no scale to compare with
+  };
+  for (const cas& c : table) EXPECT_EQ(utl_04_legende_echelles(c.ex, c.ey, "Y", "Z"), c.attendu) << c.ex << " " << c.ey;
+}
+
+}  // namespace

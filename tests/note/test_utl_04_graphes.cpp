@@ -53,14 +53,17 @@ TEST_F(Graphes, EtenduesEtPas) {
   const cas table_cas[] = {
       {{0, 10}, {0, 500}, {-1, 11}, {-50, 550}, 1, 40},
       {{0, 10}, {-20, 500}, {-1, 11}, {-70, 550}, 1, 50},
-      {{0, 0.0035}, {0, 1}, {-0.00035, 0.00385}, {-0.1, 1.1}, 0.001, 0.1},
+      // S = 0.0042 holds the unit 0.0001 42 times (between 10 and 100): step
+      // ceiling(42 / 15) = 3 units.
+      {{0, 0.0035}, {0, 1}, {-0.00035, 0.00385}, {-0.1, 1.1}, 0.0003, 0.1},
       // Ticks 900 to 1080 (below 899 + 0.9 x 212): 980 and 1000 would read
       // 980. and 0.100E+04, so the values are written in fixed point.
       {{1000, 1010}, {0, 10}, {899, 1111}, {-1, 11}, 20, 1, "(F20.1)"},
       {{0, 0}, {0, 0}, {-1, 1}, {-1, 1}, 0.2, 0.2},  // all zero: widened, never a zero step
-      // Stresses up to 2e-5: S = 2.4e-5 takes the unit 1e-5 (0.001 made ten
-      // times smaller while above S) and the step 1e-5 (ceiling of 0.16).
-      {{0, 10}, {0, 2e-5}, {-1, 11}, {-2e-6, 2.2e-5}, 1, 1e-5},
+      // Stresses up to 2e-5: S = 2.4e-5 takes the unit 1e-6 (0.001 made ten
+      // times smaller until S holds it more than 10 times: 24) and the step
+      // 2e-6 (ceiling of 1.6).
+      {{0, 10}, {0, 2e-5}, {-1, 11}, {-2e-6, 2.2e-5}, 1, 2e-6},
   };
   for (const cas& c : table_cas) {
     const preparation p = preparer(table({c.x, c.y}));
@@ -151,8 +154,9 @@ TEST_F(Graphes, ValeursDUnAxeDansUneSeuleForme) {
       {{0, 0.5}, "(F20.2)", {"0.05", "0.10", "0.45"}, {"E-01"}},
       // -150 to 1650, step 200: 200 to 800 fixed, 1000 to 1400 in exponent form by G.
       {{0, 1500}, "(F20.1)", {"200.0", "800.0", "1000.0", "1400.0"}, {"E+04", "E+03"}},
-      // Strains: every tick below 0.1, all in exponent form.
-      {{0, 0.0035}, "(G10.3)", {"0.100E-02", "0.300E-02"}, {}},
+      // Strains: every tick below 0.1, all in exponent form (-0.00035 to
+      // 0.00385: S = 0.0042, unit 0.0001, step 0.0003 = ceiling(2.8) units).
+      {{0, 0.0035}, "(G10.3)", {"0.300E-03", "0.120E-02", "0.330E-02"}, {}},
       // 0 to 10: all fixed.
       {{0, 10}, "(G10.3)", {"1.00", "9.00"}, {}},
   };
@@ -248,12 +252,13 @@ TEST_F(Graphes, FichierEtInclusionDansLaNote) {
   EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
   EXPECT_TRUE(xml_bien_forme(svg));
   // Strains 0 to 0.0035 along the axis at the bottom of the window (stresses
-  // 0 to 20: y from -2 to 22, the axis at 400 x 22 / 24 = 366.67 pixels): the
-  // values, 9 characters ("0.100E-02") from 362.67 + 16, end at 468.67, 69
-  // pixels below the window; with the legend band of one title the drawing
-  // declares 410 + 69 + 30 = 509 and is embedded 10 larger.
-  EXPECT_NE(svg.find("<svg height='509' width='810' viewBox='0 0 810 509'"), std::string::npos);
-  EXPECT_NE(html_.find("<object data = 'Svg_calcul/Loi_1_1010.svg'\n width  = ' 820'  \n height = ' 519' >\n"),
+  // 0 to 20: y from -2 to 22, the axis at 400 x 22 / 24 = 366.67 pixels),
+  // ticked every 0.0003 from -0.0003: the values, at most 10 characters
+  // ("-0.300E-03") of 0.625 x 16 = 10 pixels from 362.67 + 16, end at 478.67,
+  // 79 pixels below the window; with the legend band of one title the drawing
+  // declares 410 + 79 + 30 = 519 and is embedded 10 larger.
+  EXPECT_NE(svg.find("<svg height='519' width='810' viewBox='0 0 810 519'"), std::string::npos);
+  EXPECT_NE(html_.find("<object data = 'Svg_calcul/Loi_1_1010.svg'\n width  = ' 820'  \n height = ' 529' >\n"),
             std::string::npos);
   // A unit already open is written into, neither opened nor closed; the embedded name is still built.
   ASSERT_EQ(plt_ouvrir(12, "autre.svg", plt_mode::remplacer), 0);
@@ -265,6 +270,31 @@ TEST_F(Graphes, FichierEtInclusionDansLaNote) {
   EXPECT_NE(html_.find("<object data = 'Svg_calcul/g.svg'"), std::string::npos);
   EXPECT_NE(fermer_et_lire(12).find("</svg>"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists("Svg_calcul/g.svg"));
+}
+
+// The tick step of a range, the graphs' and the section drawings' one rule:
+// about 15 steps, a round multiple of a power of ten that the range holds 10
+// to 100 times (100 at most), so 7.5 to 15 steps over any range.
+TEST(PasGraduations, UneRegleDeToutesTailles) {
+  struct cas {
+    double etendue, pas;
+  };
+  const cas table[] = {
+      {12.0, 1.0},        // unit 1, ceiling(0.8)
+      {600.0, 40.0},      // unit 10, 60 / 15 = 4
+      {620.0, 50.0},      // unit 10, ceiling(4.13)
+      {1.0e5, 6700.0},    // unit 100, ceiling(66.7)
+      {0.42, 0.03},       // a beam 0.30 m wide and its fifths: unit 0.01, ceiling(2.8)
+      {0.0042, 0.0003},   // unit 0.0001 (42 of them), ceiling(2.8)
+      {0.0014, 0.0001},   // a strip 1 mm thick and its fifths: unit 0.0001 (14), ceiling(0.93)
+      {2.4e-5, 2.0e-6},   // unit 1e-6 (24), ceiling(1.6)
+  };
+  for (const cas& c : table) {
+    const double pas = utl_04_pas_graduations(c.etendue);
+    EXPECT_NEAR(pas, c.pas, 1e-9 * c.pas) << c.etendue;
+    EXPECT_GE(c.etendue / pas, 7.5) << c.etendue;
+    EXPECT_LE(c.etendue / pas, 15.0 + 1e-9) << c.etendue;
+  }
 }
 
 }  // namespace

@@ -122,6 +122,22 @@ TEST(Format, TextesDeFormatAExecution) {
       {"(F8.1", {1.0}, "***"},       // unreadable format
       {"(I4)", {1.5}, "****"},       // a real under I
       {"(G6.2)", {42}, "    42"},    // an integer under G
+      // A number too wide for its field: a real in exponent form with as many
+      // digits as the field holds besides sign, "0." and exponent (at least
+      // 3, the field then wider), an integer with all its digits.
+      {"(F12.4)", {1.0e25}, " 0.10000E+26"},
+      {"(F12.4)", {-1.0e25}, "-0.10000E+26"},
+      {"(F12.4)", {1.0e9}, " 0.10000E+10"},
+      {"(F6.1)", {123456.0}, " 0.123E+06"},
+      {"(F8.1)", {-1.0e300}, "-0.100+301"},
+      {"(F20.3)", {2.5e25}, " 0.2500000000000E+26"},
+      {"(G6.2)", {1.0e10}, " 0.100E+11"},
+      {"(E8.3)", {-1.0}, "-0.100E+01"},
+      {"(2F5.1)", {1.0, 1.0e6}, "  1.0 0.100E+07"},
+      {"(I3)", {-1000}, " -1000"},
+      {"(I5)", {123456}, " 123456"},
+      {"(2I2)", {1, 100}, " 1 100"},
+      {"(F2.1)", {std::numeric_limits<double>::infinity()}, " Infinity"},
   };
   for (const cas_format& c : cas)
     EXPECT_EQ(fmt_formater(c.format, c.valeurs), c.attendu) << c.format;

@@ -27,18 +27,20 @@ TEST(Renseigne, Marqueurs) {
 TEST(TextesNumeriques, Valeurs) {
   EXPECT_EQ(vek_chaine_numerique_entier(2147483647).vue(), "Non renseigne  ");
   EXPECT_EQ(vek_chaine_numerique_entier(42).vue(), "42             ");
-  EXPECT_EQ(vek_chaine_numerique_entier(-1000000000).vue(), "**********     ");
+  EXPECT_EQ(vek_chaine_numerique_entier(-1000000000).vue(), "-1000000000    ");  // wider than (I10)
   EXPECT_EQ(vek_chaine_numerique_entier(-999999999).vue(), "-999999999     ");
   EXPECT_EQ(vek_chaine_numerique_entier_ajuste(2147483647, 5), "Non r");
   EXPECT_EQ(vek_chaine_numerique_entier_ajuste(42, 20), "42" + std::string(18, ' '));
   EXPECT_EQ(vek_chaine_numerique_entier_ajuste(-7, 2), "-7");
   EXPECT_EQ(vek_chaine_numerique_geometrique(1.23456).vue(), "1.2346" + std::string(9, ' '));
-  EXPECT_EQ(vek_chaine_numerique_geometrique(123456789.0).vue(), std::string(12, '*') + "   ");
+  // Too wide for "(F12.4)": exponent form, 5 digits.
+  EXPECT_EQ(vek_chaine_numerique_geometrique(123456789.0).vue(), "0.12346E+09    ");
   EXPECT_EQ(vek_chaine_numerique_geometrique(9999999.99994).vue(), "9999999.9999   ");
   // Rounding is on the exact binary value: the double of 9999999.99995 lies below the tie.
   EXPECT_EQ(vek_chaine_numerique_geometrique(9999999.99995).vue(), "9999999.9999   ");
-  EXPECT_EQ(vek_chaine_numerique_geometrique(9999999.99996).vue(), std::string(12, '*') + "   ");
-  EXPECT_EQ(vek_chaine_numerique_geometrique(-999999.99996).vue(), std::string(12, '*') + "   ");
+  // Rounding to 10000000.0000 and -1000000.0000, 13 characters.
+  EXPECT_EQ(vek_chaine_numerique_geometrique(9999999.99996).vue(), "0.10000E+08    ");
+  EXPECT_EQ(vek_chaine_numerique_geometrique(-999999.99996).vue(), "-0.10000E+07   ");
   EXPECT_EQ(vek_chaine_numerique_geometrique(-0.5).vue(), "-0.5000" + std::string(8, ' '));
   EXPECT_EQ(vek_chaine_numerique_geometrique(vek_par_double_non_renseigne).vue(), "Non renseigne  ");
   EXPECT_EQ(vek_chaine_flux(0.0).vue(), "0.0000" + std::string(8, ' '));

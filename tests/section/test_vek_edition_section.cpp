@@ -157,12 +157,18 @@ TEST_F(EditionSectionTest, TaillesDesFenetres) {
     const char* nom;
     double b, h;
     std::array<int, 2> dessin, objet, grand;
+    // The caption of unequal scales under the window, with its band of 32
+    // pixels, when a side is drawn at another scale than the other.
+    const char* echelles = nullptr;
+    const char* echelles_grand = nullptr;
   };
   const cas table[] = {
       {"DEUX_UN", 2, 1, {800, 400}, {1000, 500}, {1800, 900}},
       {"CARRE", 1, 1, {800, 800}, {1000, 1000}, {900, 900}},  // 1800 high capped to 900
       {"UN_QUATRE", 1, 4, {200, 800}, {250, 1000}, {225, 900}},
-      {"DIX_UN", 10, 1, {800, 160}, {1000, 200}, {1800, 360}},  // the short side never below a fifth
+      // The short side never below a fifth: 800 / 14 pixels a metre along Y,
+      // 160 / 1.4 along Z, twice as many; 1800 / 14 and 360 / 1.4 in the wide one.
+      {"DIX_UN", 10, 1, {800, 160}, {1000, 200}, {1800, 360}, "Z agrandi 2 fois", "Z agrandi 2 fois"},
   };
   for (const cas& c : table) {
     std::ostringstream s;
@@ -173,8 +179,19 @@ TEST_F(EditionSectionTest, TaillesDesFenetres) {
     const int n = numero_unique(c.nom);
     const std::string fichier = std::string(c.nom) + std::to_string(n);
     const std::string svg = dessin(fichier + ".svg");
-    EXPECT_EQ(fenetre_svg(svg), c.dessin) << c.nom;
-    EXPECT_EQ(fenetre_svg(dessin(fichier + "_D.svg")), c.grand) << c.nom;
+    const std::string grand = dessin(fichier + "_D.svg");
+    const auto declare = [](std::array<int, 2> f, const char* echelles) {
+      return std::array<int, 2>{f[0], f[1] + (echelles ? 32 : 0)};
+    };
+    EXPECT_EQ(fenetre_svg(svg), declare(c.dessin, c.echelles)) << c.nom;
+    EXPECT_EQ(fenetre_svg(grand), declare(c.grand, c.echelles_grand)) << c.nom;
+    for (const auto& [texte, echelles] : {std::pair{&svg, c.echelles}, std::pair{&grand, c.echelles_grand}}) {
+      EXPECT_EQ(texte->find("> &#201;chelles diff&#233;rentes :</text>") != std::string::npos, echelles != nullptr)
+          << c.nom;
+      if (echelles) {
+        EXPECT_NE(texte->find("> " + std::string(echelles) + "</text>"), std::string::npos) << c.nom;
+      }
+    }
     EXPECT_TRUE(xml_bien_forme(rep_.chemin("Svg_t/" + fichier + ".svg")));
     EXPECT_TRUE(xml_bien_forme(rep_.chemin("Svg_t/" + fichier + "_D.svg")));
     const std::string objet = "<object data = 'Svg_t/" + fichier + ".svg'\n width  = '" +
@@ -183,7 +200,11 @@ TEST_F(EditionSectionTest, TaillesDesFenetres) {
     // A margin of a fifth of the extent on each side: the first corner, at
     // the lower left of the extent, is a seventh of the window in from the left
     // and from the bottom.
-    const std::vector<element_svg> textes = balises(elements_svg(svg), "text");
+    std::vector<element_svg> textes = balises(elements_svg(svg), "text");
+    // The caption, written first, in its 12 pixels, left aside.
+    std::erase_if(textes, [](const element_svg& e) {
+      return e.attributs.count("font-size") && e.attributs.at("font-size") == "12px";
+    });
     ASSERT_FALSE(textes.empty());
     EXPECT_NEAR(textes[0].nombre("x"), c.dessin[0] / 7.0, 1e-3) << c.nom;
     EXPECT_NEAR(textes[0].nombre("y"), c.dessin[1] * 6 / 7.0, 1e-3) << c.nom;
