@@ -101,24 +101,42 @@ loc_contraintes_paroi loc_contraintes(const cis_paroi& w, double f_y, double f_z
 
 }  // namespace
 
-bool cis_cisaillement_section::cis_calcul_et_edition_contraintes_sous_chargements(std::string_view titre,
-                                                                                  bool repere_brut, double ty,
-                                                                                  double tz, double cg) {
+cis_efforts_principaux cis_cisaillement_section::cis_efforts_dans_repere_principal(bool repere_brut, double ty,
+                                                                                double tz, double cg) const {
   // Forces along the principal axes and torque about the centroid; forces
   // given in the working frame act at its origin.
   const double c = m_cos_alpha_curv_final;
   const double s = m_sin_alpha_curv_final;
-  double f_y = ty;
-  double f_z = tz;
-  double c_g = cg;
+  cis_efforts_principaux e{ty, tz, cg, 0.0};
   if (!repere_brut) {
-    f_y = c * ty + s * tz;
-    f_z = c * tz - s * ty;
-    c_g = cg + ty * m_z_cg_curv_final - tz * m_y_cg_curv_final;
+    e.f_y = c * ty + s * tz;
+    e.f_z = c * tz - s * ty;
+    e.c_g = cg + ty * m_z_cg_curv_final - tz * m_y_cg_curv_final;
   }
   // Torque about the shear centre.
-  const double c_c =
-      c_g + m_centre_torsion_rep_principal_curv_final_z * f_y - m_centre_torsion_rep_principal_curv_final_y * f_z;
+  e.c_c = e.c_g + m_centre_torsion_rep_principal_curv_final_z * e.f_y -
+          m_centre_torsion_rep_principal_curv_final_y * e.f_z;
+  return e;
+}
+
+int cis_cisaillement_section::cis_axe_effort_sans_inertie(bool repere_brut, double ty, double tz) const {
+  const cis_efforts_principaux e = cis_efforts_dans_repere_principal(repere_brut, ty, tz, 0.0);
+  // A component that the turn of the frame leaves at the size of rounding of
+  // the given forces is no force.
+  const double arrondi = 1e-12 * (std::fabs(ty) + std::fabs(tz));
+  if (std::fabs(e.f_y) > arrondi && !(m_i_z_principal_curv_final >= cis_int_inertie_min)) return coordonnees_y;
+  if (std::fabs(e.f_z) > arrondi && !(m_i_y_principal_curv_final >= cis_int_inertie_min)) return coordonnees_z;
+  return 0;
+}
+
+bool cis_cisaillement_section::cis_calcul_et_edition_contraintes_sous_chargements(std::string_view titre,
+                                                                                  bool repere_brut, double ty,
+                                                                                  double tz, double cg) {
+  const cis_efforts_principaux e = cis_efforts_dans_repere_principal(repere_brut, ty, tz, cg);
+  const double f_y = e.f_y;
+  const double f_z = e.f_z;
+  const double c_g = e.c_g;
+  const double c_c = e.c_c;
   // Forces far beyond any structure can make a stress overflow: the load case
   // is then refused whole, before anything of it is written.
   bool finis = std::isfinite(f_y) && std::isfinite(f_z) && std::isfinite(c_g) && std::isfinite(c_c);

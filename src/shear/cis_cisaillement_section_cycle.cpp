@@ -25,18 +25,18 @@ std::unique_ptr<T[]> loc_allouer(std::int64_t nb) {
 }  // namespace
 
 void cis_cisaillement_section::cis_creer_section(int nb_parois, int nb_points_jonction) {
-  uef_assert(!m_les_points_jonction && !m_les_parois && !m_inv_diagonale_matrice_d &&
-                 !m_matrice_symetrique_cisaillement && !m_matrice_symetrique_torsion,
+  uef_assert(!m_les_points_jonction && !m_les_parois && !m_inv_diagonale_matrice_d,
              "Cis_Creer_section : section deja creee");
   uef_assert(nb_parois >= 0 && nb_points_jonction >= 0, "Cis_Creer_section : Cas non prevu");
+  // Each "CISA" command analyses its section alone: nothing of the section
+  // before (its results, the maxima that scale its drawings) carries over.
+  *this = cis_cisaillement_section{};
   m_nb_parois = nb_parois;
   m_nb_points_jonction = nb_points_jonction;
   const std::int64_t n = nb_points_jonction;
   m_les_points_jonction = loc_allouer<cis_point_jonction_parois>(n);
   m_les_parois = loc_allouer<cis_paroi>(nb_parois);
   m_inv_diagonale_matrice_d = loc_allouer<double>(nb_parois);
-  m_matrice_symetrique_cisaillement = loc_allouer<double>(n * (n - 1) / 2);
-  m_matrice_symetrique_torsion = loc_allouer<double>(n * (n + 1) / 2);
 }
 
 void cis_cisaillement_section::cis_set_point_jonction(int ix_point_jonction,
@@ -76,6 +76,7 @@ void cis_cisaillement_section::cis_detruire_section() {
   m_les_points_jonction.reset();
   m_les_parois.reset();
   m_inv_diagonale_matrice_d.reset();
-  m_matrice_symetrique_cisaillement.reset();
-  m_matrice_symetrique_torsion.reset();
+  m_position_profil = std::vector<int>();
+  m_matrice_symetrique_cisaillement = cis_matrice_profil();
+  m_matrice_symetrique_torsion = cis_matrice_profil();
 }

@@ -1,14 +1,15 @@
 // Shear section: the drawings of its results, one result over every wall with
 // the mean line, the centroid, the shear centre and the principal axes, each
 // in its own SVG file of the drawing directory.
-// Calls the SVG library (5), the zone drawings of the shear library (7), the
-// container (2) and the number texts of the reader (1).
+// Calls the SVG library and the note writer (5), the zone drawings of the
+// shear library (7), the container (2) and the number texts of the reader (1).
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "note/utl_02_ecriture_resu.hpp"
 #include "note/utl_04_dessin.hpp"
 #include "platform/chaine.hpp"
 #include "reader/vek_constantes.hpp"
@@ -18,7 +19,9 @@
 
 namespace {
 
-// Number of the last drawing of results made in the run (0 before the first).
+// Number of the last drawing of results made in the run (0 before the first):
+// it carries over from one "CISA" command to the next, so that no two drawing
+// files of a run share a name.
 int loc_no_dessin = 0;
 
 // Smallest extent of a drawing (single-precision 0.1), m.
@@ -41,6 +44,23 @@ double loc_maximum_echelle(const cis_cisaillement_section& s, int type_resultats
     case 10: return std::max(0.0001, s.m_flux_maximal_fz);
     case 13: return std::max(0.0001, s.m_tau_maximal_extremites);
     default: return 0.0;
+  }
+}
+
+// The line under a drawing of flows or stresses: the largest magnitude it
+// shows, with its unit (forces in MN, torques in MN.m); empty for the
+// thicknesses and the sectorial coordinates.
+std::string loc_ligne_maximum(const cis_cisaillement_section& s, int type_resultats) {
+  const auto ligne = [](double valeur, std::string_view unite, std::string_view quoi) {
+    return "Valeur maximale : " + std::string(vek_chaine_flux(valeur).trim()) + " " + std::string(unite) + " (" +
+           std::string(quoi) + ")";
+  };
+  switch (type_resultats) {
+    case 8: return ligne(s.m_flux_maximal_t, "1/m2", "flux de torsion pour un couple unitaire");
+    case 9: return ligne(s.m_flux_maximal_fy, "1/m", "flux pour un effort tranchant unitaire selon Y principal");
+    case 10: return ligne(s.m_flux_maximal_fz, "1/m", "flux pour un effort tranchant unitaire selon Z principal");
+    case 13: return ligne(s.m_tau_maximal_extremites, "MPa", "contrainte aux extremites des parois");
+    default: return std::string();
   }
 }
 
@@ -107,8 +127,61 @@ struct loc_marque {
 loc_marque loc_etiquette(utl_04_point p, int n) {
   return {p, 0.0, n * cis_pixels_largeur_caractere, cis_pixels_dessous_ligne, cis_pixels_dessus_ligne};
 }
-// Where a label drawn at p with the text primitive's offset d starts.
+// Where a label drawn at p with the text primitive's offset d starts (or ends).
 utl_04_point loc_depart_etiquette(utl_04_point p, std::array<double, 2> d) { return {p[0] + d[0], p[1] - d[1]}; }
+// The label of n characters of point p standing at `place`.
+loc_marque loc_etiquette_placee(utl_04_point p, const cis_place_etiquette& place, int n) {
+  const utl_04_point a = loc_depart_etiquette(p, place.decalage);
+  if (!place.ancre_fin) return loc_etiquette(a, n);
+  return {a, n * cis_pixels_largeur_caractere, 0.0, cis_pixels_dessous_ligne, cis_pixels_dessus_ligne};
+}
+// Whether two marks overlap at `m` metres a pixel, with `marge` pixels to spare.
+bool loc_chevauchent(const loc_marque& a, const loc_marque& b, std::array<double, 2> m, double marge) {
+  const std::array<utl_04_point, 2> ca = a.coins(m);
+  const std::array<utl_04_point, 2> cb = b.coins(m);
+  const double my = marge * m[0], mz = marge * m[1];
+  return ca[0][0] < cb[1][0] + my && cb[0][0] < ca[1][0] + my && ca[0][1] < cb[1][1] + mz &&
+         cb[0][1] < ca[1][1] + mz;
+}
+
+// The places of the shear centre's label "Cct" in order of preference: above
+// right of its cross as every point's number, then above left, below left and
+// below right, at the same distance.
+std::array<cis_place_etiquette, 4> loc_places_cct(std::array<double, 2> y_min_max,
+                                                  std::array<double, 2> z_min_max) {
+  const std::array<double, 2> d = cis_decalage_etiquette(false, y_min_max, z_min_max);
+  return {cis_place_etiquette{{d[0], d[1]}, false}, cis_place_etiquette{{-d[0], d[1]}, true},
+          cis_place_etiquette{{-d[0], -d[1]}, true}, cis_place_etiquette{{d[0], -d[1]}, false}};
+}
+
+// Where "Cct" stands in a drawing of that box, at `m` metres a pixel: the
+// first of its places where it overprints neither a point's number (drawn
+// when `numeros`) nor the centroid's "Cg"; the first place when none is free.
+cis_place_etiquette loc_place_cct(const cis_cisaillement_section& s, bool numeros, std::array<double, 2> y_min_max,
+                                  std::array<double, 2> z_min_max, std::array<double, 2> m) {
+  std::vector<loc_marque> occupees;
+  const utl_04_point g{s.m_y_cg_curv_final, s.m_z_cg_curv_final};
+  occupees.push_back(loc_etiquette(loc_depart_etiquette(g, cis_decalage_etiquette(true, y_min_max, z_min_max)), 2));
+  if (numeros) {
+    const std::array<double, 2> d = cis_decalage_etiquette(false, y_min_max, z_min_max);
+    for (int i = 1; i <= s.m_nb_points_jonction; ++i) {
+      const cis_point_jonction_parois& p = s.m_les_points_jonction[i - 1];
+      // The number's digits: a drawing drops the blanks before them.
+      const std::string numero = cis_texte_numero_point(p.m_no_externe_point);
+      const auto chiffres = static_cast<int>(numero.size() - std::min(numero.find_first_not_of(' '), numero.size()));
+      occupees.push_back(loc_etiquette(loc_depart_etiquette({p.m_y, p.m_z}, d), chiffres));
+    }
+  }
+  const utl_04_point t{s.m_centre_torsion_rep_travail_y, s.m_centre_torsion_rep_travail_z};
+  const std::array<cis_place_etiquette, 4> places = loc_places_cct(y_min_max, z_min_max);
+  for (const cis_place_etiquette& place : places) {
+    const loc_marque cct = loc_etiquette_placee(t, place, 3);
+    if (std::none_of(occupees.begin(), occupees.end(),
+                     [&](const loc_marque& k) { return loc_chevauchent(cct, k, m, 2.0); }))
+      return place;
+  }
+  return places[0];
+}
 
 // What a result drawing shows beside its section's axes: the corners of the
 // walls' bands, and the marks sized in pixels (the centroid's circle, the
@@ -119,7 +192,7 @@ struct loc_contenu {
 };
 loc_contenu loc_contenu_resultats(const cis_cisaillement_section& s, int type_resultats,
                                   double ponderation_resultat, std::array<double, 2> y_min_max,
-                                  std::array<double, 2> z_min_max) {
+                                  std::array<double, 2> z_min_max, const cis_place_etiquette& place_cct) {
   loc_contenu c;
   for (int j = 1; j <= s.m_nb_parois; ++j)
     if (const auto coins = s.m_les_parois[j - 1].cis_coins_resultats_paroi(type_resultats, ponderation_resultat))
@@ -131,7 +204,7 @@ loc_contenu loc_contenu_resultats(const cis_cisaillement_section& s, int type_re
   c.marques = {{g, r, r, r, r},
                {t, x, x, x, x},
                loc_etiquette(loc_depart_etiquette(g, cis_decalage_etiquette(true, y_min_max, z_min_max)), 2),
-               loc_etiquette(loc_depart_etiquette(t, cis_decalage_etiquette(false, y_min_max, z_min_max)), 3)};
+               loc_etiquette_placee(t, place_cct, 3)};
   // An arrow head's corners lie within sqrt(2) times its size of its tip.
   const double f = cis_pixels_fleche * 1.4142135623730951;
   for (const loc_axe_principal& axe : loc_axes_principaux(s, y_min_max, z_min_max)) {
@@ -169,9 +242,11 @@ bool loc_fenetre_contient(const loc_boite& b, const loc_contenu& c) {
 // box before they are added, a little larger than the final one: the margin
 // (at least 22 pixels) takes up the difference.
 loc_boite loc_cadre_resultats(const cis_cisaillement_section& s, int type_resultats, double ponderation_resultat,
-                              std::array<double, 2> y_min_max, std::array<double, 2> z_min_max) {
+                              std::array<double, 2> y_min_max, std::array<double, 2> z_min_max,
+                              const cis_place_etiquette& place_cct) {
   loc_boite b{y_min_max, z_min_max};
-  const loc_contenu c = loc_contenu_resultats(s, type_resultats, ponderation_resultat, y_min_max, z_min_max);
+  const loc_contenu c =
+      loc_contenu_resultats(s, type_resultats, ponderation_resultat, y_min_max, z_min_max, place_cct);
   if (loc_fenetre_contient(b, c)) return b;
   for (const utl_04_point& p : c.points) b.inclure(p);
   for (const loc_marque& k : c.marques) b.inclure(k.point);
@@ -204,7 +279,15 @@ void cis_cisaillement_section::cis_dessiner_caracteristiques_parois_minces(const
   const double marge = etendue / 10.0;
   const std::array<double, 2> y_min_max{parois.y[0] - marge, parois.y[1] + marge};
   const std::array<double, 2> z_min_max{parois.z[0] - marge, parois.z[1] + marge};
-  const loc_boite cadre = loc_cadre_resultats(*this, type_resultats, ponderation_resultat, y_min_max, z_min_max);
+  // "Cct" where it overprints no label, at the scale of the frame that holds
+  // it above right; the frame then grown to hold it where it stands.
+  const bool numeros = type_resultats == 6;
+  const cis_place_etiquette dessus = loc_places_cct(y_min_max, z_min_max)[0];
+  loc_boite cadre = loc_cadre_resultats(*this, type_resultats, ponderation_resultat, y_min_max, z_min_max, dessus);
+  const cis_place_etiquette place_cct =
+      loc_place_cct(*this, numeros, y_min_max, z_min_max, cis_metres_par_pixel(cadre.dy(), cadre.dz()));
+  if (place_cct.decalage != dessus.decalage)
+    cadre = loc_cadre_resultats(*this, type_resultats, ponderation_resultat, y_min_max, z_min_max, place_cct);
   const double dy = cadre.dy();
   const double dz = cadre.dz();
 
@@ -216,14 +299,17 @@ void cis_cisaillement_section::cis_dessiner_caracteristiques_parois_minces(const
     return;
   for (int j = 1; j <= m_nb_parois; ++j)
     m_les_parois[j - 1].cis_dessiner_resultats_paroi(type_resultats, ponderation_resultat, y_min_max, z_min_max);
-  cis_dessiner_ligne_moyenne(y_min_max, z_min_max, type_resultats == 6);
+  cis_dessiner_ligne_moyenne(y_min_max, z_min_max, numeros);
   cis_dessin_zone("CENTRE GRAVITE", cis_zone_centre_gravite, loc_point_seul(m_y_cg_curv_final, m_z_cg_curv_final),
                   y_min_max, z_min_max);
   cis_dessin_zone("CENTRE TORSION", cis_zone_centre_torsion,
                   loc_point_seul(m_centre_torsion_rep_travail_y, m_centre_torsion_rep_travail_z), y_min_max,
-                  z_min_max);
+                  z_min_max, nullptr, place_cct);
   cis_dessiner_repere_principal(y_min_max, z_min_max);
   cis_fin_dessin(cadre.y, cadre.z, dy, dz);
+  // Under a drawing of flows or stresses, the largest value it shows.
+  if (const std::string maximum = loc_ligne_maximum(*this, type_resultats); !grande_largeur && !maximum.empty())
+    utl_02_ecrire_texte(maximum);
 }
 
 void cis_cisaillement_section::cis_dessiner_repere_principal(std::array<double, 2> y_min_max,

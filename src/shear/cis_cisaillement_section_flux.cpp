@@ -1,12 +1,13 @@
-// Shear section: packed Cholesky factorisation, wall conductances and the
-// open-wall torsion constant, the shear flows of each principal direction with
-// the shear centre, the reduced shear areas and the final unit flows.
-// Calls the command errors and stop of the reader (1).
+// Shear section: wall conductances and the open-wall torsion constant, the
+// numbering and assembly of the conductance matrix, the shear flows of each
+// principal direction with the shear centre, the reduced shear areas and the
+// final unit flows.
+// Calls the profile matrices of the shear library (7).
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
-#include "reader/vek_erreurs.hpp"
 #include "shear/cis_cisaillement_section_interne.hpp"
 
 namespace {
@@ -90,52 +91,54 @@ double& loc_flux_debut(cis_paroi& w, int ix_y_z) {
 
 }  // namespace
 
-void cis_factorisation_choleski(std::span<double> a, int n, double eps) {
-  // a(p) with p the packed position from 1.
-  const auto at = [&a](std::int64_t p) -> double& { return a[static_cast<std::size_t>(p - 1)]; };
-  double ier = 0.0;
-  double inv_pivot = 0.0;
-  for (int k = 1; k <= n && ier == 0.0; ++k) {
-    const std::int64_t kpiv = static_cast<std::int64_t>(k) * (k + 1) / 2;
-    const double tol = std::fabs(eps * at(kpiv));
-    for (int i = k; i <= n; ++i) {
-      const std::int64_t ind = k + static_cast<std::int64_t>(i) * (i - 1) / 2;
-      double dsum = at(ind);
-      for (int l = 1; l <= k - 1; ++l) dsum -= at(kpiv - l) * at(ind - l);
-      if (i == k) {
-        if (dsum - tol <= 0.0) {
-          ier = dsum <= 0.0 ? -1.0 : k - 1.0;
-          break;
-        }
-        at(kpiv) = std::sqrt(dsum);
-        inv_pivot = 1.0 / at(kpiv);
-      } else {
-        at(ind) = dsum * inv_pivot;
-      }
-    }
+void cis_int_numeroter_points(cis_cisaillement_section& s) {
+  const int n = s.m_nb_points_jonction;
+  std::vector<std::array<int, 2>> aretes;
+  for (int j = 1; j <= s.m_nb_parois; ++j) {
+    const cis_paroi& w = cis_int_paroi(s, j);
+    if (w.m_ix_point_debut_paroi != n && w.m_ix_point_fin_paroi != n)
+      aretes.push_back({w.m_ix_point_debut_paroi, w.m_ix_point_fin_paroi});
   }
-  // A pivot that vanishes comes from the walls the command gave (thicknesses
-  // or lengths many orders of magnitude apart): a command error that ends the run.
-  if (ier != 0.0) {
-    bool erco = false;
-    vek_erreur_commande("Erreur de calcul du Cisaillement/torsion : Rigidite de cisaillement ou de torsion incorrecte",
-                        erco);
-    vek_arret();
-  }
+  // The points' own order is kept unless the numbering that narrows the
+  // profile shrinks it eightfold: a cut numbers the pieces of each wall one
+  // after the other, which keeps the profile narrow already, and the same
+  // order of the sums gives the same rounding whatever the cut.
+  std::vector<int> position = cis_numerotation_profil(n - 1, aretes);
+  std::vector<std::array<int, 2>> renumerotees;
+  for (const std::array<int, 2>& a : aretes)
+    renumerotees.push_back({position[static_cast<std::size_t>(a[0])], position[static_cast<std::size_t>(a[1])]});
+  if (8 * cis_matrice_profil(n - 1, renumerotees).taille() >= cis_matrice_profil(n - 1, aretes).taille())
+    for (int i = 0; i < n; ++i) position[static_cast<std::size_t>(i)] = i;
+  position.push_back(n);
+  s.m_position_profil = std::move(position);
 }
 
-void cis_int_assembler_conductances(cis_cisaillement_section& s, double* a) {
+std::vector<std::array<int, 2>> cis_int_non_nuls_conductances(cis_cisaillement_section& s) {
   const int n = s.m_nb_points_jonction;
+  const std::vector<int>& position = s.m_position_profil;
+  std::vector<std::array<int, 2>> non_nuls;
+  for (int j = 1; j <= s.m_nb_parois; ++j) {
+    const cis_paroi& w = cis_int_paroi(s, j);
+    if (w.m_ix_point_debut_paroi != n && w.m_ix_point_fin_paroi != n)
+      non_nuls.push_back({position[static_cast<std::size_t>(w.m_ix_point_debut_paroi)],
+                          position[static_cast<std::size_t>(w.m_ix_point_fin_paroi)]});
+  }
+  return non_nuls;
+}
+
+void cis_int_assembler_conductances(cis_cisaillement_section& s, cis_matrice_profil& a) {
+  const int n = s.m_nb_points_jonction;
+  const std::vector<int>& position = s.m_position_profil;
   for (int j = 1; j <= s.m_nb_parois; ++j) {
     const cis_paroi& w = cis_int_paroi(s, j);
     const double d = s.m_inv_diagonale_matrice_d[j - 1];
-    const int i1 = std::min(w.m_ix_point_debut_paroi, w.m_ix_point_fin_paroi);
-    const int i2 = std::max(w.m_ix_point_debut_paroi, w.m_ix_point_fin_paroi);
-    if (i2 != n) {
-      a[cis_int_position(i1, i2)] -= d;
-      a[cis_int_position(i2, i2)] += d;
-    }
-    a[cis_int_position(i1, i1)] += d;
+    const int i = w.m_ix_point_debut_paroi;
+    const int k = w.m_ix_point_fin_paroi;
+    const int pi = position[static_cast<std::size_t>(i)];
+    const int pk = position[static_cast<std::size_t>(k)];
+    if (i != n && k != n) a(pi, pk) -= d;
+    if (i != n) a(pi, pi) += d;
+    if (k != n) a(pk, pk) += d;
   }
 }
 
@@ -159,17 +162,17 @@ void cis_cisaillement_section::cis_calcul_caracteristiques_cisaillement_parois_m
   }
   m_inertie_torsion_antisymetrique_k0 = k0;
 
-  // The conductance matrix of the points but n, and its factor.
-  double* a = m_matrice_symetrique_cisaillement.get();
-  std::fill(a, a + static_cast<std::size_t>(n) * (n - 1) / 2, 0.0);
+  // The conductance matrix of the points but n, and its factor, its rows
+  // numbered so that its profile stays narrow.
   for (int j = 1; j <= m_nb_parois; ++j) {
     cis_paroi& w = cis_int_paroi(*this, j);
     w.m_flux_cisaillement_ori_orth_y = 0.0;
     w.m_flux_cisaillement_ori_orth_z = 0.0;
   }
-  cis_int_assembler_conductances(*this, a);
-  cis_factorisation_choleski(std::span<double>(a, static_cast<std::size_t>(n) * (n - 1) / 2), n - 1,
-                             cis_int_eps_pivot);
+  cis_int_numeroter_points(*this);
+  m_matrice_symetrique_cisaillement = cis_matrice_profil(n - 1, cis_int_non_nuls_conductances(*this));
+  cis_int_assembler_conductances(*this, m_matrice_symetrique_cisaillement);
+  cis_factorisation_choleski(m_matrice_symetrique_cisaillement, cis_int_eps_pivot);
 
   // Shear centre: each coordinate from the flows of the other direction.
   double y_ct = 0.0;
@@ -197,10 +200,7 @@ void cis_cisaillement_section::cis_calcul_inconnues_cisaillement(int ix_y_z, dou
   const int m = m_nb_parois;
   std::vector<double> ttf(static_cast<std::size_t>(m) + 1);  // int S/t dx of each wall, from 1
   std::vector<double> ttc(static_cast<std::size_t>(n));      // right-hand side, points 1..n-1
-  std::vector<double> tty(static_cast<std::size_t>(n));      // forward substitution
   std::vector<double> lambda(static_cast<std::size_t>(n) + 1, 0.0);  // nodal unknowns, lambda(n) = 0
-  const double* t = m_matrice_symetrique_cisaillement.get();
-  const auto tt = [t](int i, int j) { return t[cis_int_position(i, j)]; };
 
   for (int j = 1; j <= m; ++j) ttf[j] = loc_integrale_s_sur_t(loc_donnees(cis_int_paroi(*this, j), ix_y_z));
   // Each point but n: flows arriving equal flows leaving.
@@ -214,17 +214,13 @@ void cis_cisaillement_section::cis_calcul_inconnues_cisaillement(int ix_y_z, dou
     const cis_paroi& w = cis_int_paroi(*this, j);
     if (w.m_ix_point_fin_paroi != n) ttc[w.m_ix_point_fin_paroi] -= loc_moment_statique_total(loc_donnees(w, ix_y_z));
   }
-  // T^T T lambda = ttc.
-  for (int j = 1; j <= n - 1; ++j) {
-    double somme = ttc[j];
-    for (int l = 1; l < j; ++l) somme -= tty[l] * tt(l, j);
-    tty[j] = somme / tt(j, j);
-  }
-  for (int j = n - 1; j >= 1; --j) {
-    double somme = tty[j];
-    for (int l = j + 1; l <= n - 1; ++l) somme -= lambda[l] * tt(j, l);
-    lambda[j] = somme / tt(j, j);
-  }
+  // T^T T lambda = ttc, in the rows of the matrix.
+  const std::vector<int>& position = m_position_profil;
+  std::vector<double> x(static_cast<std::size_t>(n) - 1);
+  for (int i = 1; i <= n - 1; ++i) x[static_cast<std::size_t>(position[static_cast<std::size_t>(i)] - 1)] = ttc[i];
+  m_matrice_symetrique_cisaillement.resoudre(x);
+  for (int i = 1; i <= n - 1; ++i)
+    lambda[static_cast<std::size_t>(i)] = x[static_cast<std::size_t>(position[static_cast<std::size_t>(i)] - 1)];
   // Start flows, and the moment of the flows about the centroid.
   double moment = 0.0;
   for (int j = 1; j <= m; ++j) {

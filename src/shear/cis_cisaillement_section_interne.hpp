@@ -1,10 +1,10 @@
-// Shared steps of the shear section's computation: positions in the packed
-// matrices, the wall data every step reads, and the assembly of the wall
+// Shared steps of the shear section's computation: the wall data every step
+// reads, the numbering of the matrices' rows and the assembly of the wall
 // conductances. Private to the shear section's sources.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include <array>
+#include <vector>
 
 #include "shear/cis_classe_cisaillement_section.hpp"
 
@@ -14,12 +14,6 @@ inline constexpr double cis_int_eps_pivot = 1e-10;
 inline constexpr double cis_int_inertie_min = 1e-9;
 // Largest |e2 - e1| / e_m of a wall of constant thickness.
 inline constexpr double cis_int_ecart_epaisseur_constante = 0.005;
-
-// Index (from 0) of the packed entry (i, j), 1 <= i <= j.
-inline std::size_t cis_int_position(int i, int j) {
-  const std::int64_t jj = j;
-  return static_cast<std::size_t>(i + jj * (jj - 1) / 2 - 1);
-}
 
 // The walls and points of the section, from 1.
 inline cis_paroi& cis_int_paroi(cis_cisaillement_section& s, int j) { return s.m_les_parois[j - 1]; }
@@ -39,8 +33,17 @@ inline double cis_int_e2(const cis_paroi& w) {
   return w.m_type_paroi == 1 ? w.m_epaisseur_debut_paroi : w.m_epaisseur_fin_paroi;
 }
 
-// Adds the wall conductances d_w into the packed matrix `a` (zeroed by the
-// caller), as the Laplacian of the points with point n as reference (no row):
-// for a wall between points i1 < i2, (i1, i2) -= d, (i2, i2) += d unless i2 = n,
-// and (i1, i1) += d. Two walls between the same points add up.
-void cis_int_assembler_conductances(cis_cisaillement_section& s, double* a);
+// Numbers the rows of both matrices (m_position_profil): the points 1..n-1 so
+// that the profile of the conductance matrix stays narrow, point n last.
+void cis_int_numeroter_points(cis_cisaillement_section& s);
+
+// The off-diagonal non-zeros of the conductance matrix of the points but n, in
+// the rows of m_position_profil: one per wall whose two ends are not n.
+std::vector<std::array<int, 2>> cis_int_non_nuls_conductances(cis_cisaillement_section& s);
+
+// Adds the wall conductances d_w into `a` (zeroed, its profile holding them),
+// as the Laplacian of the points with point n as reference (no row), in the
+// rows of m_position_profil: for a wall between points i and k, (i, i) += d
+// unless i = n, (k, k) += d unless k = n, and (i, k) -= d unless either is n.
+// Two walls between the same points add up.
+void cis_int_assembler_conductances(cis_cisaillement_section& s, cis_matrice_profil& a);

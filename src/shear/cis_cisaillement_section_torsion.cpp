@@ -2,9 +2,10 @@
 // the points and rate of twist, torsion flows of the closed cells), then the
 // principal sectorial coordinates, the warping inertia I_w and the polar
 // tangent inertia I_pt.
-// Calls nothing outside the shear section but its factorisation.
+// Calls nothing outside the shear section but its profile matrices.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "shear/cis_cisaillement_section_interne.hpp"
@@ -64,30 +65,37 @@ double loc_integrale_w2_t(const loc_paroi_sectorielle& p, double w_s) {
 
 void cis_cisaillement_section::cis_calcul_caracteristiques_torsion_parois_minces() {
   const int n = m_nb_points_jonction;
-  const std::size_t taille = static_cast<std::size_t>(n) * (n + 1) / 2;
-  double* a = m_matrice_symetrique_torsion.get();
-  std::fill(a, a + taille, 0.0);
-  // Conductances of the points but n, then the coupling with the rate of twist in row n.
+  const std::vector<int>& position = m_position_profil;
+  // The conductances of the points but n, and row n coupling each wall's ends
+  // with the rate of twist.
+  std::vector<std::array<int, 2>> non_nuls = cis_int_non_nuls_conductances(*this);
+  for (int j = 1; j <= m_nb_parois; ++j) {
+    const cis_paroi& w = cis_int_paroi(*this, j);
+    for (const int i : {w.m_ix_point_debut_paroi, w.m_ix_point_fin_paroi})
+      if (i != n) non_nuls.push_back({position[static_cast<std::size_t>(i)], n});
+  }
+  cis_matrice_profil& a = m_matrice_symetrique_torsion;
+  a = cis_matrice_profil(n, non_nuls);
   cis_int_assembler_conductances(*this, a);
   for (int j = 1; j <= m_nb_parois; ++j) {
     const cis_paroi& w = cis_int_paroi(*this, j);
     const double g = m_inv_diagonale_matrice_d[j - 1] * w.m_yz_sc_alpha;
-    if (w.m_ix_point_debut_paroi != n) a[cis_int_position(w.m_ix_point_debut_paroi, n)] += g;
-    if (w.m_ix_point_fin_paroi != n) a[cis_int_position(w.m_ix_point_fin_paroi, n)] -= g;
-    a[cis_int_position(n, n)] += w.m_yz_sc_alpha * g;
+    if (w.m_ix_point_debut_paroi != n) a(position[static_cast<std::size_t>(w.m_ix_point_debut_paroi)], n) += g;
+    if (w.m_ix_point_fin_paroi != n) a(position[static_cast<std::size_t>(w.m_ix_point_fin_paroi)], n) -= g;
+    a(n, n) += w.m_yz_sc_alpha * g;
   }
-  a[cis_int_position(n, n)] += m_inertie_torsion_antisymetrique_k0;
-  cis_factorisation_choleski(std::span<double>(a, taille), n, cis_int_eps_pivot);
+  a(n, n) += m_inertie_torsion_antisymetrique_k0;
+  cis_factorisation_choleski(a, cis_int_eps_pivot);
 
-  // Right-hand side -1 in row n: the forward substitution is one division.
-  const auto t = [a](int i, int j) { return a[cis_int_position(i, j)]; };
+  // Right-hand side -1 in row n: T^T y = b gives y = 0 above row n, so
+  // x(n) = -1 / T(n, n)^2 and the rows above follow; x(j) for point j, x(n)
+  // the rate of twist's.
+  std::vector<double> solution(static_cast<std::size_t>(n), 0.0);
+  solution[static_cast<std::size_t>(n) - 1] = -1.0 / (std::as_const(a)(n, n) * std::as_const(a)(n, n));
+  a.remonter(solution, n - 1);
   std::vector<double> x(static_cast<std::size_t>(n) + 1, 0.0);
-  x[n] = -1.0 / (t(n, n) * t(n, n));
-  for (int j = n - 1; j >= 1; --j) {
-    double somme = 0.0;
-    for (int l = j + 1; l <= n; ++l) somme += x[l] * t(j, l);
-    x[j] = -somme / t(j, j);
-  }
+  for (int j = 1; j <= n; ++j)
+    x[static_cast<std::size_t>(j)] = solution[static_cast<std::size_t>(position[static_cast<std::size_t>(j)] - 1)];
   for (int j = 1; j <= n; ++j) cis_int_point(*this, j).m_variable_lagrange_torsion = x[j];
   m_lambda_nn = x[n];
 

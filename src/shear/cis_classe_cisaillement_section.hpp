@@ -9,8 +9,8 @@
 // number of load cases (cis_calcul_et_edition_contraintes_sous_chargements),
 // and cis_detruire_section, always, at the end (also when never created).
 //
-// Symmetric matrices are packed: entry (i, j), i <= j, at position
-// i + j (j - 1) / 2 from 1 (the upper triangle column by column).
+// The symmetric matrices are stored by their profile, their rows and columns
+// numbered so that the profile stays narrow (cis_matrice_profil).
 //
 // Once analysed, the section writes its results to the note (the wall listing
 // and the characteristics) and draws them, one result over every wall, into
@@ -25,16 +25,19 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/chaine.hpp"
 #include "reader/vek_constantes.hpp"
 #include "shear/cis_classe_paroi.hpp"
 #include "shear/cis_classe_point_jonction_parois.hpp"
+#include "shear/cis_matrice_profil.hpp"
 
-// Factorises in place the packed symmetric matrix `a` of order n into T^T T (T
-// upper triangular, same packing); a pivot not above eps times the absolute
-// value of its diagonal entry before factorisation stops the run.
-void cis_factorisation_choleski(std::span<double> a, int n, double eps);
+// The loads of a load case in the principal frame: forces along the principal
+// axes Y and Z, torque about the centroid and about the shear centre.
+struct cis_efforts_principaux {
+  double f_y, f_z, c_g, c_c;
+};
 
 class cis_cisaillement_section {
  public:
@@ -47,6 +50,8 @@ class cis_cisaillement_section {
   // The walls' links refer into the section's own point array: no copy.
   cis_cisaillement_section(const cis_cisaillement_section&) = delete;
   cis_cisaillement_section& operator=(const cis_cisaillement_section&) = delete;
+  // A moved section keeps its arrays where they are, so the links stay valid.
+  cis_cisaillement_section& operator=(cis_cisaillement_section&&) = default;
 
   int m_nb_parois = 0;           // m
   int m_nb_points_jonction = 0;  // n
@@ -77,10 +82,13 @@ class cis_cisaillement_section {
   double m_inertie_polaire_tangente = vek_par_double_non_renseigne;          // I_pt = sum t rho2 L, m4
   double m_inertie_sectorielle = vek_par_double_non_renseigne;               // I_w = int w2 t ds, m6
   double m_lambda_nn = vek_par_double_non_renseigne;  // torsion unknown for a unit torque, -1/K_t
-  std::unique_ptr<double[]> m_matrice_symetrique_cisaillement;  // n(n-1)/2: order n-1, then its factor
-  std::unique_ptr<double[]> m_matrice_symetrique_torsion;       // n(n+1)/2: order n, then its factor
+  // Row and column in both matrices of each point 1..n-1 (point n has none in
+  // the shear matrix; row n of the torsion matrix is the rate of twist's).
+  std::vector<int> m_position_profil;
+  cis_matrice_profil m_matrice_symetrique_cisaillement;  // order n-1, then its factor
+  cis_matrice_profil m_matrice_symetrique_torsion;       // order n, then its factor
   std::unique_ptr<double[]> m_inv_diagonale_matrice_d;          // 1..m: wall conductances
-  // Running maxima over every section analysed in the run (they scale the
+  // Largest values of the section over its walls and points (they scale its
   // result drawings); the two tau maxima are those of the last load case.
   double m_aire_sectorielle_maximale = 0.0;
   double m_flux_maximal_fy = 0.0;
@@ -90,8 +98,11 @@ class cis_cisaillement_section {
   double m_tau_maximal_extremites = 0.0;  // largest wall-end stress (scales the drawing)
 
   // --- Lifecycle.
-  // Allocates the points and walls (at their defaults) and the work arrays;
-  // a second creation without destruction stops the run.
+  // Starts a section from nothing: every result unset and every maximum 0,
+  // whatever an earlier section left; allocates the points and walls (at
+  // their defaults) and the wall conductances (the matrices take their
+  // profile from the walls, in the analysis). A second creation without
+  // destruction stops the run.
   void cis_creer_section(int nb_parois, int nb_points_jonction);
   // Copies the point into slot ix_point_jonction (from 1).
   void cis_set_point_jonction(int ix_point_jonction, const cis_point_jonction_parois& le_point_jonction);
@@ -139,7 +150,16 @@ class cis_cisaillement_section {
 
   // --- One load case: forces ty, tz and torque cg in the working frame at its
   // origin (repere_brut false) or in the principal frame at the centroid
-  // (true); the wall stresses, written to the note under `titre`. False, with
+  // (true).
+  // The loads in the principal frame.
+  cis_efforts_principaux cis_efforts_dans_repere_principal(bool repere_brut, double ty, double tz,
+                                                           double cg) const;
+  // The principal axis (coordonnees_y or coordonnees_z) along which the forces
+  // put a shear force that the walls cannot carry, the inertia about the
+  // other axis (I_Z for a force along Y, I_Y along Z) being below the least
+  // that carries a flow; 0 when the walls carry both.
+  int cis_axe_effort_sans_inertie(bool repere_brut, double ty, double tz) const;
+  // The wall stresses, written to the note under `titre`. False, with
   // nothing written, when a force or a stress would not be finite.
   bool cis_calcul_et_edition_contraintes_sous_chargements(std::string_view titre, bool repere_brut, double ty,
                                                           double tz, double cg);

@@ -42,9 +42,9 @@ void loc_lier(cis_paroi& w, uef_vector& les_points) {
   vek_arret();
 }
 
-// Largest number of junction points of a cut definition: the analysis stores
-// two packed matrices of that order (8 n^2 bytes) and factorises both (about
-// n^3 / 3 multiplications), a minute or so at this bound.
+// Largest number of junction points of a cut definition: far finer than the
+// flows of a section need; the note lists every point and wall of the cut and
+// the drawings draw each.
 constexpr long long loc_nb_points_max = 5000;
 
 // A cut that would give more junction points than the analysis takes: a

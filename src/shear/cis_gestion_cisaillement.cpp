@@ -19,7 +19,9 @@ cis_cisaillement_section le_cisaillement_section;
 
 namespace {
 
-// Number of the last morphology drawing made in the run (0 before the first).
+// Number of the last morphology drawing made in the run (0 before the first):
+// it carries over from one "CISA" command to the next, so that no two drawing
+// files of a run share a name.
 int loc_no_dessin_morphologie = 0;
 
 // An integer as text, without blanks.
@@ -121,6 +123,10 @@ bool cis_calcul_contraintes_sous_chargement(std::string_view nom_section, std::s
   s.cis_dessiner_caracteristiques_parois_minces(nom, 13, "Tau Maximal", false);
   s.cis_dessiner_caracteristiques_parois_minces(nom, 13, "Tau Maximal", true);
   return true;
+}
+
+int cis_axe_effort_sans_inertie(bool repere_brut, double ty, double tz) {
+  return le_cisaillement_section.cis_axe_effort_sans_inertie(repere_brut, ty, tz);
 }
 
 void cis_detruire_cisaillement_section() { le_cisaillement_section.cis_detruire_section(); }

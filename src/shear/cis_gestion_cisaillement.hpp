@@ -40,6 +40,12 @@ void cis_calcul_caracteristiques_cisaillement_torsion(const chaine<vek_par_lg_no
 bool cis_calcul_contraintes_sous_chargement(std::string_view nom_section, std::string_view titre, bool repere_brut,
                                             double ty, double tz, double cg);
 
+// The principal axis (cis_cisaillement_section::coordonnees_y or
+// coordonnees_z) along which the forces ty, tz of a load case, in the gross
+// or the geometric frame, put a shear force that the section built last
+// cannot carry, its inertia for that force vanishing; 0 when it carries both.
+int cis_axe_effort_sans_inertie(bool repere_brut, double ty, double tz);
+
 // Empties the shear section (safe when it was never built).
 void cis_detruire_cisaillement_section();
 

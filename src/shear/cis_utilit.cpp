@@ -186,7 +186,7 @@ void cis_axes_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_mi
 
 void cis_dessin_zone(std::string_view /*nom_zone*/, int type_zone, const uef_vector& les_points_zone,
                      std::array<double, 2> y_min_max, std::array<double, 2> z_min_max,
-                     const uef_vector* opt_les_parois) {
+                     const uef_vector* opt_les_parois, const std::optional<cis_place_etiquette>& opt_place) {
   std::vector<loc_point> points;
   for (int i = 1; i <= les_points_zone.nombre(); ++i)
     if (const std::optional<loc_point> p = loc_point_de(les_points_zone.lire(i))) points.push_back(*p);
@@ -232,16 +232,21 @@ void cis_dessin_zone(std::string_view /*nom_zone*/, int type_zone, const uef_vec
   }
 
   // A label at every point: its number for a contour point, "Cct" or "Cg" for
-  // the shear centre or the centroid, else a small circle.
+  // the shear centre or the centroid (above right and below right unless
+  // placed by the caller), else a small circle.
   const std::array<double, 2> dessus = cis_decalage_etiquette(false, y_min_max, z_min_max);
+  const auto ecrire_centre = [&](std::string_view texte, const loc_point& p, const cis_place_etiquette& defaut) {
+    const cis_place_etiquette place = opt_place.value_or(defaut);
+    utl_04_ecrire_texte_svg(texte, {p.y, p.z}, place.decalage,
+                            {.opt_couleur_trait = couleur, .opt_ancre_fin = place.ancre_fin});
+  };
   for (const loc_point& p : points) {
     if (!p.jonction) {
       utl_04_ecrire_texte_svg(cis_texte_numero_point(p.numero), {p.y, p.z}, dessus, {.opt_couleur_trait = couleur});
     } else if (type_zone == cis_zone_centre_torsion) {
-      utl_04_ecrire_texte_svg("Cct", {p.y, p.z}, dessus, {.opt_couleur_trait = couleur});
+      ecrire_centre("Cct", p, {dessus});
     } else if (type_zone == cis_zone_centre_gravite) {
-      utl_04_ecrire_texte_svg("Cg", {p.y, p.z}, cis_decalage_etiquette(true, y_min_max, z_min_max),
-                              {.opt_couleur_trait = couleur});
+      ecrire_centre("Cg", p, {cis_decalage_etiquette(true, y_min_max, z_min_max)});
     } else {
       utl_04_creer_cercle_svg({p.y, p.z}, cis_rayon_pixels(cis_pixels_point_jonction),
                               {.opt_couleur_trait = couleur, .opt_couleur_remplissage = couleur, .opt_epaisseur_trait = 2});

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -90,15 +91,24 @@ inline constexpr int cis_zone_centre_gravite = 12;    // red circle "Cg"
 std::array<double, 2> cis_decalage_etiquette(bool dessous, std::array<double, 2> y_min_max,
                                              std::array<double, 2> z_min_max);
 
+// Where a point's label stands: its offset from the point as the text
+// primitive takes it, and whether the text ends there (else it starts there).
+struct cis_place_etiquette {
+  std::array<double, 2> decalage;
+  bool ancre_fin = false;
+};
+
 // Draws the group `les_points_zone` (junction points, or contour points of a
 // morphology) in the style of `type_zone` into the current SVG drawing, whose
 // box (y_min_max, z_min_max, m) sets the label offsets (the markers keep their
 // size in pixels); kind
 // 5 draws the walls of `opt_les_parois` (each between its bound points).
+// The labels "Cct" and "Cg" of kinds 11 and 12 stand at `opt_place` when given.
 // `nom_zone` names the group for the caller only. An empty polygon draws nothing.
 void cis_dessin_zone(std::string_view nom_zone, int type_zone, const uef_vector& les_points_zone,
                      std::array<double, 2> y_min_max, std::array<double, 2> z_min_max,
-                     const uef_vector* opt_les_parois = nullptr);
+                     const uef_vector* opt_les_parois = nullptr,
+                     const std::optional<cis_place_etiquette>& opt_place = std::nullopt);
 
 // A table of the shear listings. The text note keeps its fixed-width layout:
 // the heading paragraph `entete_txt`, then one bullet item per row made of the

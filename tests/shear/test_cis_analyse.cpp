@@ -4,13 +4,17 @@
 // the angle rule and the wall types.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <numeric>
+#include <utility>
 
 #include "commun/capture.hpp"
 #include "outils_cisaillement.hpp"
 #include "platform/unites.hpp"
 #include "reader/vek_utilit.hpp"
+#include "shear/cis_matrice_profil.hpp"
 
 namespace {
 
@@ -432,6 +436,72 @@ TEST(CisAnalyse, DecoupageSansEffet) {
   }
 }
 
+// The numbering of the points changes nothing but rounding: each section cut
+// finely, its points numbered far apart (the systems are then solved in the
+// numbering that narrows their profile), gives the results of the points in
+// their order, point by point and wall by wall.
+TEST(CisAnalyse, NumerotationDesPointsSansEffet) {
+  for (const section_quelconque& c : sections_quelconques()) {
+    SCOPED_TRACE(c.nom);
+    cis_definition_section_en_parois d;
+    cis_definition_section_en_parois coupee;
+    remplir_definition(d, c.points, c.parois);
+    d.cis_discretiser_parois(0.005, coupee);
+    const int n = coupee.m_les_points_jonction_parois.nombre();
+    std::vector<point_essai> points;
+    for (int i = 1; i <= n; ++i) {
+      const cis_point_jonction_parois& p = cis_point_de_liste(coupee.m_les_points_jonction_parois, i);
+      points.push_back({p.m_y, p.m_z});
+    }
+    std::vector<paroi_essai> parois;
+    for (int j = 1; j <= coupee.m_les_parois.nombre(); ++j) {
+      const cis_paroi& w = cis_paroi_de_liste(coupee.m_les_parois, j);
+      parois.push_back({w.m_ix_point_debut_paroi, w.m_ix_point_fin_paroi, w.m_epaisseur_debut_paroi,
+                        w.m_epaisseur_fin_paroi});
+    }
+    // Point i becomes point 1 + (k (i - 1) mod n), k prime to n and near n/3.
+    int k = n / 3;
+    while (std::gcd(k, n) != 1) ++k;
+    const auto nouveau = [&](int i) { return 1 + static_cast<int>((static_cast<long long>(k) * (i - 1)) % n); };
+    std::vector<point_essai> points_melanges(points.size());
+    for (int i = 1; i <= n; ++i) points_melanges[static_cast<std::size_t>(nouveau(i) - 1)] = points[static_cast<std::size_t>(i - 1)];
+    std::vector<paroi_essai> parois_melangees = parois;
+    for (paroi_essai& w : parois_melangees) {
+      w.debut = nouveau(w.debut);
+      w.fin = nouveau(w.fin);
+    }
+    cis_cisaillement_section a;
+    analyser(a, points, parois);
+    cis_cisaillement_section b;
+    analyser(b, points_melanges, parois_melangees);
+    // The cut's own order is kept; the scattered one is renumbered.
+    for (int i = 1; i < n; ++i) ASSERT_EQ(a.m_position_profil[static_cast<std::size_t>(i)], i);
+    int deplaces = 0;
+    for (int i = 1; i < n; ++i) deplaces += b.m_position_profil[static_cast<std::size_t>(i)] != i ? 1 : 0;
+    EXPECT_GT(deplaces, n / 2);
+    for (double cis_cisaillement_section::*v :
+         {&cis_cisaillement_section::m_inertie_torsion_totale, &cis_cisaillement_section::m_inertie_sectorielle,
+          &cis_cisaillement_section::m_centre_torsion_rep_travail_y,
+          &cis_cisaillement_section::m_centre_torsion_rep_travail_z,
+          &cis_cisaillement_section::m_section_reduite_effort_tranchant_y,
+          &cis_cisaillement_section::m_section_reduite_effort_tranchant_z,
+          &cis_cisaillement_section::m_inertie_polaire_tangente})
+      EXPECT_TRUE(proche(b.*v, a.*v, 1e-9, 1e-6));
+    for (int j = 1; j <= a.m_nb_parois; ++j) {
+      const cis_paroi& wa = *a.cis_get_pt_paroi(j);
+      const cis_paroi& wb = *b.cis_get_pt_paroi(j);
+      for (double cis_paroi::*v : {&cis_paroi::m_flux_cisaillement_ori_orth_y, &cis_paroi::m_flux_cisaillement_ext_orth_y,
+                                   &cis_paroi::m_flux_cisaillement_ori_orth_z, &cis_paroi::m_flux_cisaillement_ext_orth_z,
+                                   &cis_paroi::m_flux_torsion})
+        EXPECT_TRUE(proche(wb.*v, wa.*v, 1e-9, 1.0)) << j;
+    }
+    for (int i = 1; i <= n; ++i)
+      EXPECT_TRUE(proche(b.cis_get_pt_point_jonction(nouveau(i))->m_aire_sectorielle_principale,
+                         a.cis_get_pt_point_jonction(i)->m_aire_sectorielle_principale, 1e-9, 1e-4))
+          << i;
+  }
+}
+
 // Principal angle: 0 for a product of inertia below (I_y + I_z)/20000, 45 degrees
 // when I_y = I_z whatever the sign of I_yz; I_Y and I_Z not sorted.
 TEST(CisAnalyse, AnglePrincipal) {
@@ -643,25 +713,32 @@ TEST(CisAnalyse, PointInutiliseArrete) {
             " ARRET PREMATURE DE VEK\n");
 }
 
-// The packed factorisation: T upper triangular with T^T T = A, in the same packing.
+// The factorisation: T upper triangular with T^T T = A, over A's profile.
 TEST(CisAnalyse, FactorisationDeCholesky) {
   // A = [[4, 2, -2], [2, 10, 1], [-2, 1, 6]]: T = [[2, 1, -1], [0, 3, 2/3], [0, 0, sqrt(6 - 1 - 4/9)]].
-  std::vector<double> a{4, 2, 10, -2, 1, 6};
-  cis_factorisation_choleski(a, 3, 1e-10);
-  const std::vector<double> t{2, 1, 3, -1, 2.0 / 3, std::sqrt(5 - 4.0 / 9)};
-  for (std::size_t k = 0; k < a.size(); ++k) EXPECT_NEAR(a[k], t[k], 1e-15) << k;
+  const std::array<std::array<int, 2>, 3> non_nuls{{{1, 2}, {1, 3}, {2, 3}}};
+  cis_matrice_profil a(3, non_nuls);
+  const double valeurs[3][3] = {{4, 2, -2}, {2, 10, 1}, {-2, 1, 6}};
+  for (int i = 1; i <= 3; ++i)
+    for (int j = i; j <= 3; ++j) a(i, j) = valeurs[i - 1][j - 1];
+  cis_factorisation_choleski(a, 1e-10);
+  const double t[3][3] = {{2, 1, -1}, {0, 3, 2.0 / 3}, {0, 0, std::sqrt(5 - 4.0 / 9)}};
+  for (int i = 1; i <= 3; ++i)
+    for (int j = i; j <= 3; ++j) EXPECT_NEAR(std::as_const(a)(i, j), t[i - 1][j - 1], 1e-15) << i << " " << j;
   // A pivot that falls to its tolerance stops the run.
+  const auto deux = [](double d) {
+    const std::array<std::array<int, 2>, 1> plein{{{1, 2}}};
+    cis_matrice_profil b(2, plein);
+    b(1, 1) = 1;
+    b(1, 2) = 1;
+    b(2, 2) = d;
+    cis_factorisation_choleski(b, 1e-10);
+  };
   for (const double d : {1.0, 1.0 + 1e-11}) {
-    const resultat_processus r = executer_dans_processus([d] {
-      std::vector<double> b{1, 1, d};
-      cis_factorisation_choleski(b, 2, 1e-10);
-    });
+    const resultat_processus r = executer_dans_processus([&] { deux(d); });
     EXPECT_EQ(r.statut, 1) << d;
   }
-  const resultat_processus r = executer_dans_processus([] {
-    std::vector<double> b{1, 1, 1.0 + 1e-9};
-    cis_factorisation_choleski(b, 2, 1e-10);
-  });
+  const resultat_processus r = executer_dans_processus([&] { deux(1.0 + 1e-9); });
   EXPECT_EQ(r.statut, 0);
 }
 

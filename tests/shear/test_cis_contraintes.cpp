@@ -397,3 +397,36 @@ TEST_F(CisContraintes, ChargementNonFiniRefuse) {
     }
   }
 }
+
+// A shear force along a principal axis of no inertia is named, not dropped:
+// a plate 0.2 long has I = 0 about its own line; a force along the plate is
+// carried, one across it is not, in either frame, and a torque alone always
+// is. A force along a plate at 53.13 degrees (a 3-4-5 triangle), given in the
+// working frame, leaves only rounding across it.
+TEST(CisContraintesInertie, EffortSurAxeSansInertie) {
+  const int y = cis_cisaillement_section::coordonnees_y;
+  const int z = cis_cisaillement_section::coordonnees_z;
+  const struct {
+    const char* nom;
+    point_essai fin;
+    bool brut;
+    double ty, tz;
+    int axe;
+  } cas[] = {
+      {"horizontal, le long", {0.2, 0}, true, 1, 0, 0},
+      {"horizontal, en travers", {0.2, 0}, true, 0, 1, z},
+      {"horizontal, en travers, geometrique", {0.2, 0}, false, 1e-3, -1e-6, z},
+      {"vertical, en travers", {0, 0.2}, false, 1, 0, y},
+      {"vertical, le long", {0, 0.2}, false, 0, 1, 0},
+      {"sans effort", {0.2, 0}, true, 0, 0, 0},
+      {"incline, le long", {0.12, 0.16}, false, 0.06, 0.08, 0},
+      {"incline, en travers", {0.12, 0.16}, false, 0.08, -0.06, y},
+      {"incline, presque le long", {0.12, 0.16}, false, 0.06, 0.0800001, y},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    cis_cisaillement_section s;
+    analyser(s, {{0, 0}, c.fin}, {{1, 2, 0.01, 0.01}});
+    EXPECT_EQ(s.cis_axe_effort_sans_inertie(c.brut, c.ty, c.tz), c.axe);
+  }
+}

@@ -1,5 +1,5 @@
-// Life of the shear section: creation, filling, access, destruction, and the
-// running maxima carried from one section to the next.
+// Life of the shear section: creation, filling, access, destruction, and a
+// second section that starts from nothing left by the first.
 #include <gtest/gtest.h>
 
 #include "commun/capture.hpp"
@@ -48,11 +48,12 @@ TEST(CisCycle, CreationEtDestruction) {
   EXPECT_EQ(s.m_nb_parois, 0);
   EXPECT_EQ(s.m_nb_points_jonction, 0);
   EXPECT_EQ(s.m_les_points_jonction, nullptr);
-  EXPECT_EQ(s.m_matrice_symetrique_torsion, nullptr);
+  EXPECT_EQ(s.m_matrice_symetrique_torsion.ordre(), 0);
   s.cis_detruire_section();
   // And again: a section of one point has an empty shear matrix.
   s.cis_creer_section(0, 1);
-  EXPECT_NE(s.m_matrice_symetrique_cisaillement, nullptr);
+  EXPECT_EQ(s.m_nb_points_jonction, 1);
+  EXPECT_EQ(s.m_matrice_symetrique_cisaillement.ordre(), 0);
   s.cis_detruire_section();
 }
 
@@ -111,8 +112,8 @@ TEST(CisCycle, MauvaisUsagesArretent) {
 }
 
 // Two sections in a row: the second is created after the first is destroyed;
-// the running maxima carry over (they scale the drawings of the whole run),
-// the results are the second's.
+// the destruction keeps the first's results, the creation clears them, and the
+// maxima (which scale the drawings) are the second's own, smaller ones.
 TEST(CisCycle, DeuxSectionsDeSuite) {
   cis_cisaillement_section s;
   // An I with flanges 0.3 wide, 0.5 apart: w = +-0.0375 at the tips.
@@ -125,18 +126,32 @@ TEST(CisCycle, DeuxSectionsDeSuite) {
   EXPECT_NEAR(s.m_flux_maximal_t, 0.0, 1e-9);
   s.cis_detruire_section();
   EXPECT_EQ(s.m_aire_sectorielle_maximale, w_max);
+  s.cis_creer_section(4, 4);
+  EXPECT_EQ(s.m_aire_sectorielle_maximale, 0.0);
+  EXPECT_EQ(s.m_flux_maximal_fy, 0.0);
+  EXPECT_FALSE(est_renseigne_double(s.m_inertie_sectorielle));
+  EXPECT_FALSE(est_renseigne_double(s.m_centre_torsion_rep_travail_y));
+  s.cis_detruire_section();
   // A large square box: smaller shear flows, no warping, a torsion flow.
   analyser(s, {{0, 0}, {2, 0}, {2, 2}, {0, 2}},
            {{1, 2, 0.05, 0.05}, {2, 3, 0.05, 0.05}, {3, 4, 0.05, 0.05}, {4, 1, 0.05, 0.05}});
   EXPECT_NEAR(s.m_inertie_sectorielle, 0.0, 1e-15);
-  double flux_y = 0;
-  for (int j = 1; j <= 4; ++j)
-    flux_y = std::max({flux_y, std::fabs(s.cis_get_pt_paroi(j)->m_flux_cisaillement_ori_orth_z),
-                       std::fabs(s.cis_get_pt_paroi(j)->m_flux_cisaillement_ext_orth_z)});
+  double flux_y = 0, flux_z = 0;
+  for (int j = 1; j <= 4; ++j) {
+    const cis_paroi& w = *s.cis_get_pt_paroi(j);
+    flux_y = std::max({flux_y, std::fabs(w.m_flux_cisaillement_ori_orth_z), std::fabs(w.m_flux_cisaillement_ext_orth_z)});
+    flux_z = std::max({flux_z, std::fabs(w.m_flux_cisaillement_ori_orth_y), std::fabs(w.m_flux_cisaillement_ext_orth_y)});
+  }
   ASSERT_LT(flux_y, fy);
-  EXPECT_EQ(s.m_aire_sectorielle_maximale, w_max);
-  EXPECT_EQ(s.m_flux_maximal_fy, fy);
-  EXPECT_EQ(s.m_flux_maximal_fz, fz);
+  ASSERT_LT(flux_z, fz);
+  // The box's sectorial coordinates are rounding noise about 0.
+  EXPECT_NEAR(s.m_aire_sectorielle_maximale, 0.0, 1e-15);
+  EXPECT_EQ(s.m_flux_maximal_fy, flux_y);
+  EXPECT_EQ(s.m_flux_maximal_fz, flux_z);
+  // Square box of side a = 2, thickness t: under a unit force along y the
+  // flow is 0 at mid-height of the vertical walls and reaches, at the corners,
+  // S / I = (t a/2 x a/2) / (2 t a3/3) = 3 / (8 a).
+  EXPECT_NEAR(flux_y, 3.0 / (8 * 2), 1e-12);
   EXPECT_NEAR(s.m_flux_maximal_t, 1.0 / (2 * 2 * 2), 1e-3);
   s.cis_detruire_section();
 }

@@ -4,7 +4,9 @@
 // markers of a fixed size in pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -111,8 +113,10 @@ std::vector<std::string> hors_cadre(const std::string& svg) {
     const std::string contenu = svg.substr(fin_balise + 1, svg.find("</text>", p) - fin_balise - 1);
     const std::size_t debut = std::min(contenu.find_first_not_of(' '), contenu.size());
     const double n = static_cast<double>(contenu.find_last_not_of(' ') + 1 - debut);
-    const double x = nombre(attribut(svg, "x", p, fin_balise)) + nombre(attribut(svg, "dx", p, fin_balise));
+    double x = nombre(attribut(svg, "x", p, fin_balise)) + nombre(attribut(svg, "dx", p, fin_balise));
     const double y = nombre(attribut(svg, "y", p, fin_balise)) + nombre(attribut(svg, "dy", p, fin_balise));
+    // A label anchored at its end extends to the left of its position.
+    if (svg.substr(p, fin_balise - p).find("text-anchor=\"end\"") != std::string::npos) x -= 8.0 * n;
     const std::string quoi = "label " + contenu;
     verifier(quoi + " start", x, true);
     verifier(quoi + " end", x + 8.0 * n, true);
@@ -120,6 +124,31 @@ std::vector<std::string> hors_cadre(const std::string& svg) {
     verifier(quoi + " baseline", y, false);
   }
   return fautes;
+}
+
+// The unrotated labels of a drawing with the box (pixels) that their
+// characters take, as the shear library estimates it: 10 pixels a character
+// (blanks around the text dropped), from 13 pixels above the baseline to 4
+// below, right of the position or, anchored at the end, left of it.
+struct etiquette {
+  std::string texte;
+  double gauche, droite, haut, bas;
+};
+std::vector<etiquette> etiquettes(const std::string& svg) {
+  std::vector<etiquette> r;
+  for (std::size_t p = svg.find("<text "); p != std::string::npos; p = svg.find("<text ", p + 1)) {
+    const std::size_t fin_balise = svg.find('>', p);
+    if (svg.find("rotate(0 ", p) > fin_balise) continue;
+    std::string contenu = svg.substr(fin_balise + 1, svg.find("</text>", p) - fin_balise - 1);
+    contenu.erase(0, std::min(contenu.find_first_not_of(' '), contenu.size()));
+    const double largeur = cis_pixels_largeur_caractere * static_cast<double>(contenu.size());
+    const double x = nombre(attribut(svg, "x", p, fin_balise)) + nombre(attribut(svg, "dx", p, fin_balise));
+    const double y = nombre(attribut(svg, "y", p, fin_balise)) + nombre(attribut(svg, "dy", p, fin_balise));
+    const bool fin = svg.substr(p, fin_balise - p).find("text-anchor=\"end\"") != std::string::npos;
+    r.push_back({contenu, fin ? x - largeur : x, fin ? x : x + largeur, y - cis_pixels_dessus_ligne,
+                 y + cis_pixels_dessous_ligne});
+  }
+  return r;
 }
 
 // The points (pixels) of every path of the drawing filled with `remplissage`
@@ -241,8 +270,8 @@ TEST_F(CisDessins, FichiersEtNote) {
 
 // The bands are scaled so that the section's maximum is drawn at a tenth of its
 // larger extent: a box of side 1 carries the same torsion flow q in every
-// wall, so the bottom wall's band reaches z = 0.1; with a larger running
-// maximum (left by an earlier section) it reaches 0.1 q / maximum. The window
+// wall, so the bottom wall's band reaches z = 0.1; with a larger maximum set
+// by hand it reaches 0.1 q / maximum. The window
 // spans the box widened by 0.1, then by a fifth of that, on every side.
 TEST_F(CisDessins, EchelleDesResultats) {
   cis_cisaillement_section s;
@@ -527,7 +556,9 @@ TEST_F(CisDessins, EditionParois) {
 // centre, the centroid and the principal axes with their markers, arrow heads
 // and names, and every wall's band; the shear centre is drawn where the
 // thin-wall closed form puts it, read back through the drawing's scales from
-// the first junction point's dot.
+// the first junction point's dot, and its label "Cct" overprints neither a
+// point's number nor "Cg" (the tee's and the angle's shear centre lie on a
+// junction point, whose number stands above right of it).
 //   channel, flanges b, web h: e = 3 b2 / (h + 6 b) behind the web's mean line;
 //   tee: at the meeting point of flange and web; angle: at the legs' meeting point;
 //   I of flanges b1 (top) and b2, h apart: h b2^3 / (b1^3 + b2^3) below the top;
@@ -577,6 +608,16 @@ TEST_F(CisDessins, CadreTientCentreDeTorsionEtAxesPrincipaux) {
         EXPECT_EQ(hors_cadre(svg), std::vector<std::string>{});
         for (const char* texte : {"Cct", "Cg", "Y", "Z"}) EXPECT_NE(svg.find("> " + std::string(texte) + "</text>"),
                                                                    std::string::npos) << texte;
+        // "Cct" overprints neither a point's number nor "Cg".
+        const std::vector<etiquette> textes = etiquettes(svg);
+        for (const etiquette& cct : textes) {
+          if (cct.texte != "Cct") continue;
+          for (const etiquette& e : textes) {
+            if (e.texte != "Cg" && (e.texte.empty() || !std::isdigit(static_cast<unsigned char>(e.texte[0])))) continue;
+            EXPECT_FALSE(cct.gauche < e.droite && e.gauche < cct.droite && cct.haut < e.bas && e.haut < cct.bas)
+                << e.texte;
+          }
+        }
         const std::array<double, 2> p1 = premier_point(svg), cct = position_texte(svg, "Cct");
         EXPECT_NEAR(c.points[0].y + (cct[0] - p1[0]) / echelle_y, c.centre.y, 1e-3 / echelle_y);
         EXPECT_NEAR(c.points[0].z - (cct[1] - p1[1]) / echelle_z, c.centre.z, 1e-3 / echelle_z);

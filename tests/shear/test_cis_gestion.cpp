@@ -1,12 +1,13 @@
 // The entry points of the shear command: the order of the outputs, the files
-// and their numbering, failures (derivation, connectivity), the running maxima
-// carried from one command to the next, and the morphology's chapter and
-// drawings with their windows.
+// and their numbering, failures (derivation, connectivity), the maxima of
+// each command its own, and the morphology's chapter and drawings with their
+// windows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -130,10 +131,9 @@ TEST_F(CisGestion, ParoisNonConnexes) {
   cis_detruire_cisaillement_section();
 }
 
-// The running maxima carry over from one command to the next: a large box
-// analysed after a small one (whose unit torsion flow is larger) is drawn at
-// the small one's scale, its bands a tenth of its side times its flow over
-// the small one's.
+// Each command draws at its own scale: a large box analysed after a small one
+// (whose unit torsion flow is larger) keeps its own maximum, and its bands
+// reach a tenth of its side, as when it is analysed alone.
 TEST_F(CisGestion, MaximaDUneCommandeALAutre) {
   const resultat_processus r = executer_dans_processus([] {
     bool erreur = false;
@@ -156,9 +156,9 @@ TEST_F(CisGestion, MaximaDUneCommandeALAutre) {
   EXPECT_EQ(erreur, 0);
   // Bredt: q = 1 / (2 A) nearly (K_1 dominant): 16 times smaller in the large box.
   EXPECT_NEAR(q_petit / q_grand, 16.0, 0.1);
-  EXPECT_EQ(maximum, q_petit);
+  EXPECT_EQ(maximum, q_grand);
   // The large box's torsion drawing: box [0, 4] widened by 0.4, window 800
-  // over [-1.36, 5.36]; the bottom wall's band reaches 0.4 q_grand / q_petit.
+  // over [-1.36, 5.36]; the bottom wall's band reaches 0.4.
   std::string svg;
   for (const std::string& f : fichiers_svg())
     if (f.rfind("G", 0) == 0 && f.find("_Flux_torsion.svg") != std::string::npos) svg = lire(f);
@@ -167,10 +167,45 @@ TEST_F(CisGestion, MaximaDUneCommandeALAutre) {
     std::string s = fmt_f(v, 9, 3);
     return s.erase(0, s.find_first_not_of(' '));
   };
-  const double z = 0.4 * q_grand / q_petit;
+  const double z = 0.4;
   EXPECT_NE(svg.find("<path d=\"M" + px(1.36 * (800 / 6.72)) + " " + px(-(z - 5.36) * (800 / 6.72)) + " \n"),
             std::string::npos)
       << svg.substr(0, 3000);
+}
+
+// The drawings of a section are the same, byte for byte, whatever section
+// came before: a large box, then a small box (whose unit flows exceed those
+// of every box of side 1 or more) and the large one again, each with a load
+// case; only the numbers in the file names differ.
+TEST_F(CisGestion, DessinsSansEffetDeLaCommandePrecedente) {
+  // The drawings of one command (the files that are new since `avant`), by
+  // their names without the section's name and number.
+  std::set<std::string> avant;
+  const auto dessins = [&](const std::string& nom) {
+    std::map<std::string, std::string> r;
+    for (const std::string& f : fichiers_svg())
+      if (!avant.count(f)) r[f.substr(f.find('_'))] = lire(f);
+    avant = fichiers_svg();
+    EXPECT_EQ(r.size(), 12u) << nom;
+    return r;
+  };
+  const auto commande = [&](const std::string& nom, double cote) {
+    cis_definition_section_en_parois d;
+    caisson(d, cote);
+    bool erreur = true;
+    ecrire([&] {
+      cis_calcul_caracteristiques_cisaillement_torsion(nom, "", nullptr, d, 1000, erreur);
+      cis_calcul_contraintes_sous_chargement(nom, "Fy", true, 1, 0.5, 0.1);
+    });
+    EXPECT_FALSE(erreur);
+    cis_detruire_cisaillement_section();
+  };
+  commande("G", 4);
+  const std::map<std::string, std::string> seul = dessins("G");
+  commande("P", 0.4);
+  dessins("P");
+  commande("G", 4);
+  EXPECT_EQ(dessins("G"), seul);
 }
 
 // A morphology: its listing (a level-3 title, under the chapter that the
