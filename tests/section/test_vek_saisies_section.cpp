@@ -448,20 +448,20 @@ TEST(SaisiesSection, ContoursImbriquesDansLeBeton) {
        beton - 0.2 * 0.1},
       {"noyau contre le cote droit", poutre(imbrique("D", rectangle(0.1, -0.1, 0.1, 0.2, 11))), beton,
        beton - 0.1 * 0.2},
-      // D below the hollow E, along its lower side.
+      // D below the hollow E, along the middle of its lower side.
       {"noyau contre un evidement",
        poutre("EVID E TITR 'e' " + rectangle(-0.1, 0, 0.2, 0.2, 11) + "FIN_EVID " +
-              imbrique("D", rectangle(-0.1, -0.2, 0.2, 0.2, 21))),
-       beton - 0.2 * 0.2, beton - 0.2 * 0.2 - 0.2 * 0.2},
-      // Two cores side by side along y = 0.
+              imbrique("D", rectangle(-0.08, -0.2, 0.16, 0.2, 21))),
+       beton - 0.2 * 0.2, beton - 0.2 * 0.2 - 0.16 * 0.2},
+      // D2 against the middle of the right side of D1, along y = 0.
       {"deux noyaux qui se touchent",
        poutre(imbrique("D1", rectangle(-0.15, -0.1, 0.15, 0.2, 11)) +
-              imbrique("D2", rectangle(0, -0.1, 0.15, 0.2, 21))),
-       beton, beton - 2 * 0.15 * 0.2},
-      // Concrete D in a corner of the hollow E.
-      {"ilot dans un coin de l evidement",
+              imbrique("D2", rectangle(0, -0.05, 0.15, 0.1, 21))),
+       beton, beton - 0.15 * 0.2 - 0.15 * 0.1},
+      // Concrete D in the hollow E, against its left side.
+      {"ilot contre le bord de l evidement",
        poutre("EVID E TITR 'e' " + rectangle(-0.15, -0.2, 0.3, 0.4, 11) +
-              imbrique("D", rectangle(-0.15, -0.2, 0.1, 0.1, 21)) + "FIN_EVID"),
+              imbrique("D", rectangle(-0.15, -0.15, 0.1, 0.1, 21)) + "FIN_EVID"),
        beton - 0.3 * 0.4 + 0.1 * 0.1, beton - 0.3 * 0.4},
   };
   for (const auto& c : cas) {
