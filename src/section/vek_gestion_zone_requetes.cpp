@@ -301,6 +301,21 @@ std::string loc_cote_de(const vek_zone& z, int k) {
 std::optional<std::string> loc_chevauchement(const vek_zone& u, const vek_zone& v) {
   const std::vector<vek_point_plan> su = u.sommets_zone();
   const std::vector<vek_point_plan> sv = v.sommets_zone();
+  // Zones whose boxes lie apart (by more than the tolerance) do not overlap.
+  const auto boite = [](const std::vector<vek_point_plan>& s) {
+    vek_boite b = vek_boite_segment(s.front(), s.front(), vek_par_tolerance_contact);
+    for (const vek_point_plan& p : s) {
+      b.ymin = std::min(b.ymin, p[0] - vek_par_tolerance_contact);
+      b.ymax = std::max(b.ymax, p[0] + vek_par_tolerance_contact);
+      b.zmin = std::min(b.zmin, p[1] - vek_par_tolerance_contact);
+      b.zmax = std::max(b.zmax, p[1] + vek_par_tolerance_contact);
+    }
+    return b;
+  };
+  if (su.empty() || sv.empty()) return std::nullopt;
+  const vek_boite bu = boite(su);
+  const vek_boite bv = boite(sv);
+  if (bu.ymax < bv.ymin || bv.ymax < bu.ymin || bu.zmax < bv.zmin || bv.zmax < bu.zmin) return std::nullopt;
   const vek_bord_polygone ru = vek_situer_bord_polygone(su, sv, vek_par_tolerance_contact);
   const vek_bord_polygone rv = vek_situer_bord_polygone(sv, su, vek_par_tolerance_contact);
   const auto point = [](const vek_zone& a, int k, const vek_zone& b) {
