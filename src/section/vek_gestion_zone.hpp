@@ -29,6 +29,7 @@
 #include "section/vek_classe_profil.hpp"
 #include "section/vek_classe_selection_acier.hpp"
 #include "section/vek_classe_zone_generalisee.hpp"
+#include "section/vek_geometrie_polygones.hpp"
 #include "section/vek_pointeur_zone_generalisee.hpp"
 
 using vek_mot = chaine<vek_par_lg_mot>;
@@ -130,6 +131,7 @@ class vek_zone : public vek_zone_generalisee {
   // ---- Geometry, checks and queries (vek_gestion_zone_requetes.cpp)
 
   double aire_zone() const;  // signed area of the polygon (m2), positive counter-clockwise
+  std::vector<vek_point_plan> sommets_zone() const;  // the points (y, z), in order
   void emprise_recursive(std::array<double, 2>& y_min_max, std::array<double, 2>& z_min_max) const;
   bool point_interieur_zone(double y, double z) const;
   void controle_duplication_point(const vek_point& point, bool& erco) const;
@@ -156,6 +158,12 @@ class vek_zone : public vek_zone_generalisee {
   // error names the zone and the first two sides that meet (by their point
   // numbers), and the answer is false.
   bool controle_contour_simple(bool& erco) const;
+  // For an outline or a hollow: each outline nested in it lies inside its
+  // polygon, and no two of the zones cut out of its concrete (its nested
+  // outlines, and an outline's hollows) overlap, touching allowed (two
+  // hollows: controle_evidements). Command errors naming the zones and the
+  // point or side at fault.
+  void controle_contours_imbriques(bool& erco) const;
   // The zone declared at section level that holds this one (itself included,
   // at most 10 levels up); null when none.
   const vek_zone* zone_sous_section() const;
@@ -281,7 +289,10 @@ class vek_ferraillage final : public vek_zone {
   // Bars along the sides of the outline or hollow `zone_reference` (on
   // circles about its centre when it is round), inside the cover `c`, with
   // gaps up to distance_maximale, in m_nb_lits layers; the free ends of the
-  // chain of sides carry bars when origine_extremite_globale_incluse.
+  // chain of sides carry bars when origine_extremite_globale_incluse. A line
+  // of bars without room in the concrete of the outline (less its hollows)
+  // is a command error before any bar is laid; so is a circle whose bars lie
+  // outside that concrete or nearer its faces than the cover and half a bar.
   void ferrailler_segments(const vek_zone& zone_reference, const uef_vector& les_segments, double enrobage_minimal,
                            double distance_minimale, double distance_maximale,
                            bool origine_extremite_globale_incluse, bool& erco);
@@ -289,8 +300,9 @@ class vek_ferraillage final : public vek_zone {
   // on the same faces for nb_points_necessaires_par_lit bars per layer, under
   // the same store zone number; ferraillage_ajuste is false when the zone's
   // spacing limits are not met. A layout that cannot be laid (no bar placed,
-  // more bars than the point numbers left) is a command error: erco is set and
-  // the zone is left without bars.
+  // more bars than the point numbers left, no room in the concrete, a group
+  // of bars whose disc leaves it) is a command error: erco is set and the
+  // zone is left out of the store.
   void modifier_ferraillage_automatique(int nb_points_necessaires_par_lit, bool& ferraillage_ajuste, bool& erco);
   // One automatic layout along the faces of `le_contour` (defaults, bar
   // selections, sides, bars, measured spacings).

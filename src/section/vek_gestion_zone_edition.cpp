@@ -106,17 +106,12 @@ void loc_figure(const vek_zone& z, loc_dessin_zone& d, bool profils) {
       }
       break;
     case vek_genre_zone::ferraillage: {
-      // A group of n bars: a row of n touching circles centred on its point.
-      const double diametre = z.m_diametre_zone;
+      // A group of n bars stands at its point for n bars: one disc of their
+      // area, of diameter d times the square root of n (one bar: its circle).
       const int n = static_cast<const vek_ferraillage&>(z).m_cardinalite_groupe;
-      d.rayon_courant = diametre / 2;
+      d.rayon_courant = z.m_diametre_zone * std::sqrt(static_cast<double>(n)) / 2;
       d.couleur = loc_couleur_zone(z.get_numero_zone_sc2());
-      for (const utl_04_point& p : loc_points(d))
-        for (int k = 1; k <= n; ++k)
-          utl_04_creer_cercle_svg({p[0] + (2 * k - 1 - n) * diametre / 2, p[1]}, diametre / 2,
-                                  {.opt_couleur_trait = d.couleur,
-                                   .opt_couleur_remplissage = d.couleur,
-                                   .opt_epaisseur_trait = 1});
+      loc_cercles(d, d.rayon_courant, 1);
       break;
     }
     case vek_genre_zone::gaines:

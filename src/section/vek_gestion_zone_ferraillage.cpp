@@ -3,11 +3,14 @@
 // selections, faces, measured spacings and their console warning, the
 // compatibility of the layouts), the placement of bars along sides or on
 // circles inside the cover, and the rebuilding of a layout for a given number
-// of bars per layer. Calls the containers, the command reader, the mechanics
-// store, the segment geometry and the sides by face.
+// of bars per layer, with the checks that every bar and group of bars lies in
+// the concrete. Calls the containers, the command reader, the mechanics
+// store, the segment and polygon geometry and the sides by face.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "mechanics/store/sc2_sections.hpp"
 #include "platform/unites.hpp"
@@ -15,6 +18,7 @@
 #include "reader/vek_utilit.hpp"
 #include "section/vek_classe_segment.hpp"
 #include "section/vek_element_liste.hpp"
+#include "section/vek_geometrie_polygones.hpp"
 #include "section/vek_gestion_segments.hpp"
 #include "section/vek_gestion_zone.hpp"
 
@@ -54,6 +58,51 @@ chaine<vek_par_lg_label_selection> loc_label_diametre(double diametre) {
 
 std::string loc_nom(const vek_zone& z) { return std::string(z.get_nom_zone().trim()); }
 
+// The start of the command errors of an automatic layout.
+std::string loc_debut_erreur(const vek_ferraillage& f) {
+  return " Ferraillage automatique de la zone " + loc_nom(f) + " : ";
+}
+
+// The concrete around the bars laid along `zone_reference`, an outline or one
+// of its hollows: the outline's polygon less its hollows.
+struct loc_beton {
+  const vek_zone* contour = nullptr;
+  std::vector<const vek_zone*> creux;
+  vek_region_beton region;
+};
+
+loc_beton loc_beton_de(const vek_zone& zone_reference) {
+  loc_beton b;
+  const vek_zone* mere = vek_zone_de(zone_reference.m_p_zone_mere);
+  b.contour = zone_reference.genre() == vek_genre_zone::evidement && mere != nullptr ? mere : &zone_reference;
+  b.region.contour = b.contour->sommets_zone();
+  for (int i = 1; i <= b.contour->m_les_zones.nombre(); ++i) {
+    const vek_zone* h = vek_zone_de(vek_zone_liste(b.contour->m_les_zones, i));
+    if (h == nullptr || h->genre() != vek_genre_zone::evidement) continue;
+    b.creux.push_back(h);
+    b.region.creux.push_back(h->sommets_zone());
+  }
+  return b;
+}
+
+// "dans le beton du contour C": the end of the message of a layout that has
+// no room in the concrete.
+std::string loc_dans_le_beton(const loc_beton& b) { return "dans le beton du contour " + loc_nom(*b.contour); }
+
+vek_point_plan loc_plan(const vek_point& p) { return {p.m_y, p.m_z}; }
+
+// Distance (m) from p to the boundary of zone z: to its circle when the zone
+// is round, else to the sides of its polygon.
+double loc_distance_bord(const vek_zone& z, const vek_point_plan& p) {
+  if (est_renseigne_double(z.m_diametre_zone))
+    return std::abs(std::hypot(p[0] - z.m_centre_zone[0], p[1] - z.m_centre_zone[1]) - z.m_diametre_zone / 2);
+  const std::vector<vek_point_plan> s = z.sommets_zone();
+  double d = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i < s.size(); ++i)
+    d = std::min(d, vek_distance_point_segment(p, s[i], s[(i + 1) % s.size()]));
+  return d;
+}
+
 // The gaps measured between bars: their sum and their count (the largest and
 // smallest are the zone's).
 struct loc_mesure {
@@ -90,6 +139,44 @@ loc_faces loc_selectionner(const vek_zone& z, double angle_horizontal_max, bool 
   vek_selectionner_segments_contour(z.m_les_points_zone, z.get_numero_zone_sc2(), angle_horizontal_max, strict, f.sup,
                                     f.inf, f.droite, f.gauche, f.complete, erco);
   return f;
+}
+
+// The line of bars from a to b (a side offset by the cover, one layer) has
+// room in the concrete: every bar on it lies wholly in the concrete (its
+// centre at half a diameter from every side of the outline and hollows), and
+// the middle of a line that keeps its side's direction lies at the cover from
+// them all. (A line turned back is a short side whose offset ends have
+// crossed; the bars that stand at its ends belong to its neighbours, and a
+// line's ends near a short side may come closer than the cover to the side
+// beyond it.)
+bool loc_ligne_dans_le_beton(const loc_beton& beton, const vek_point& a, const vek_point& b, double diametre,
+                             double enrobage_barre) {
+  const vek_point_plan pa = loc_plan(a);
+  const vek_point_plan pb = loc_plan(b);
+  if (!vek_segment_dans_region(beton.region, pa, pb, diametre / 2, vek_par_tolerance_contact)) return false;
+  // The side runs along the normal turned by -90 degrees.
+  const double sens = (pb[0] - pa[0]) * a.m_vec_orthogonal[1] - (pb[1] - pa[1]) * a.m_vec_orthogonal[0];
+  if (!(sens > 0)) return true;
+  const vek_point_plan milieu = {(pa[0] + pb[0]) / 2, (pa[1] + pb[1]) / 2};
+  return vek_segment_dans_region(beton.region, milieu, milieu, enrobage_barre, vek_par_tolerance_contact);
+}
+
+// Each group of bars, the disc of its bars' area about its point (of
+// diameter d times the square root of the count), lies in the concrete of
+// the outline.
+void loc_controler_groupes(const vek_ferraillage& f, const vek_contour& c, bool& erco) {
+  const int n = f.m_cardinalite_groupe;
+  const double rayon = f.m_diametre_zone * std::sqrt(static_cast<double>(n)) / 2;
+  const loc_beton beton = loc_beton_de(c);
+  for (int i = 1; i <= f.m_les_points_zone.nombre(); ++i) {
+    const vek_point& p = vek_element<vek_point>(f.m_les_points_zone, i);
+    if (vek_segment_dans_region(beton.region, loc_plan(p), loc_plan(p), rayon, vek_par_tolerance_contact)) continue;
+    vek_erreur_commande(loc_debut_erreur(f) + "le groupe de " + std::string(vek_chaine_numerique_entier(n).trim()) +
+                            " barres au point " + std::string(vek_chaine_numerique_entier(p.m_numero_point).trim()) +
+                            " ne tient pas " + loc_dans_le_beton(beton),
+                        erco);
+    return;
+  }
 }
 
 // The bars of the layout of `f` along the faces of its outline `c` and, for
@@ -157,10 +244,10 @@ void loc_disposer(vek_ferraillage& f, const vek_contour& c, double s_min, double
   }
   // Mean gap; a layout of one bar has none.
   f.m_espacement_moyen_effectif = m.nombre > 0 ? m.somme / m.nombre : 0;
+  if (!erco && f.m_cardinalite_groupe > 1) loc_controler_groupes(f, c, erco);
   // The store refuses a zone without points.
   if (!erco && f.m_les_points_zone.nombre() == 0)
-    vek_erreur_commande(" Ferraillage automatique de la zone " + loc_nom(f) + " : aucun acier n a pu etre place",
-                        erco);
+    vek_erreur_commande(loc_debut_erreur(f) + "aucun acier n a pu etre place", erco);
 }
 
 // The warning (console and error file) when the measured spacings break the
@@ -320,6 +407,14 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
   // Bars inside an outline, outside (in the concrete around) a hollow.
   const double sigma = zone_reference.genre() == vek_genre_zone::evidement ? -1 : 1;
 
+  // The concrete the bars must lie in, with the cover of the layout.
+  const loc_beton beton = loc_beton_de(zone_reference);
+  const double enrobage_barre = d / 2 + c;
+  const auto sans_place = [&](const std::string& ou) {
+    vek_erreur_commande(loc_debut_erreur(*this) + "l enrobage ne laisse pas de place " + loc_dans_le_beton(beton) + ou,
+                        erco);
+  };
+
   if (est_renseigne_double(zone_reference.m_diametre_zone)) {
     // A round zone: concentric circles about its centre, layer after layer.
     const double diametre = zone_reference.m_diametre_zone;
@@ -328,12 +423,30 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
       if (lit > 1) t += m_distance_lits;
       const double diametre_lit = diametre - sigma * 2 * (d / 2 + c + t);
       const double perimetre = loc_pi * diametre_lit;
+      if (!erco && !(diametre_lit > 0)) sans_place("");
       int n = m_les_points_zone.nombre();
       if (n == 0) n = loc_nombre_barres_cercle(perimetre, distance_maximale);
       if (!erco) controler_nombre_points_generes(n, erco);
+      const int premiere = m_les_points_zone.nombre() + 1;
       if (!erco)
         creer_points_non_numerotes_arc(diametre_lit, zone_reference.m_centre_zone[0], zone_reference.m_centre_zone[1],
                                        vek_par_double_non_renseigne, vek_par_double_non_renseigne, n, erco);
+      // Each bar of the circle in the concrete, at the cover from its outline
+      // and hollows (from the circle of a round one).
+      for (int i = premiere; !erco && i <= m_les_points_zone.nombre(); ++i) {
+        const vek_point& p = vek_element<vek_point>(m_les_points_zone, i);
+        if (!vek_point_dans_region(beton.region, loc_plan(p))) {
+          vek_erreur_commande(loc_debut_erreur(*this) + "l acier " +
+                                  std::string(vek_chaine_numerique_entier(p.m_numero_point).trim()) +
+                                  " est hors du beton du contour " + loc_nom(*beton.contour),
+                              erco);
+          break;
+        }
+        bool loin = loc_distance_bord(*beton.contour, loc_plan(p)) >= enrobage_barre - vek_par_tolerance_contact;
+        for (const vek_zone* h : beton.creux)
+          loin = loin && loc_distance_bord(*h, loc_plan(p)) >= enrobage_barre - vek_par_tolerance_contact;
+        if (!loin) sans_place("");
+      }
       m_longueur_ferraillage = perimetre;
     }
     return;
@@ -386,6 +499,7 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
   long long nombre = 0;
   bool angle_nul = false;
   int sommet_plat = 0;
+  std::string cote_sans_place;
   parcourir(false, [&](const vek_point& a_lit, const vek_point& b_lit, bool a_inclus, bool b_inclus) {
     const double longueur = vek_distance_points(a_lit, b_lit);
     if (!std::isfinite(longueur)) {
@@ -393,14 +507,25 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
       sommet_plat = std::isfinite(a_lit.m_y) && std::isfinite(a_lit.m_z) ? b_lit.m_numero_point : a_lit.m_numero_point;
       return false;
     }
+    if (!loc_ligne_dans_le_beton(beton, a_lit, b_lit, d, enrobage_barre)) {
+      cote_sans_place = " le long du cote " + std::string(vek_chaine_numerique_entier(a_lit.m_numero_point).trim()) +
+                        "-" + std::string(vek_chaine_numerique_entier(b_lit.m_numero_point).trim());
+      if (zone_reference.genre() == vek_genre_zone::evidement)
+        cote_sans_place += " de l evidement " + loc_nom(zone_reference);
+      return false;
+    }
     if (inverses(longueur)) return false;
     nombre += nombre_points_sur_segment(longueur, distance_minimale, distance_maximale, a_inclus, b_inclus);
     return nombre <= reste;
   });
   if (angle_nul) {
-    vek_erreur_commande(" Ferraillage automatique de la zone " + loc_nom(*this) + " : angle nul au sommet " +
+    vek_erreur_commande(loc_debut_erreur(*this) + "angle nul au sommet " +
                             std::string(vek_chaine_numerique_entier(sommet_plat).trim()) + " du contour",
                         erco);
+    return;
+  }
+  if (!cote_sans_place.empty()) {
+    sans_place(cote_sans_place);
     return;
   }
   controler_nombre_points_generes(nombre, erco);
@@ -409,8 +534,8 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
   parcourir(true, [&](const vek_point& a_lit, const vek_point& b_lit, bool a_inclus, bool b_inclus) {
     const double longueur = vek_distance_points(a_lit, b_lit);
     if (inverses(longueur)) {
-      vek_erreur_commande(" Ferraillage automatique de la zone " + loc_nom(*this) +
-                              " : espacement min superieur a l espacement max sur un cote de longueur " +
+      vek_erreur_commande(loc_debut_erreur(*this) +
+                              "espacement min superieur a l espacement max sur un cote de longueur " +
                               std::string(vek_chaine_numerique_double(longueur).trim()),
                           erco);
       return false;

@@ -109,6 +109,7 @@ void vek_contour::traiter_zone(bool& erco) {
   // The hollows and ducts, treated at their own closing words, against the
   // outline now complete (its points and their mirror images).
   if (!erco) controle_evidements(erco);
+  if (!erco) controle_contours_imbriques(erco);
   if (!erco) controle_gaines(erco);
   // Also after an error of the entry (a negative area): the layouts then only
   // check their repetitions and compatibility.
@@ -120,6 +121,8 @@ void vek_evidement::traiter_zone(bool& erco) {
   if (erco) return;
   m_type_zone_sc2 = sc2_par_contour;
   finaliser_zone(erco);
+  // The outlines nested in the hollow, against its polygon now complete.
+  if (!erco) controle_contours_imbriques(erco);
 }
 
 void vek_gaines::traiter_zone(bool& erco) {

@@ -15,6 +15,7 @@
 #include "reader/vek_utilit.hpp"
 #include "section/vek_classe_cable.hpp"
 #include "section/vek_element_liste.hpp"
+#include "section/vek_geometrie_polygones.hpp"
 #include "section/vek_gestion_zone.hpp"
 
 namespace {
@@ -93,22 +94,22 @@ void vek_zone::emprise_recursive(std::array<double, 2>& y_min_max, std::array<do
   }
 }
 
+std::vector<vek_point_plan> vek_zone::sommets_zone() const {
+  std::vector<vek_point_plan> s;
+  s.reserve(static_cast<std::size_t>(m_les_points_zone.nombre()));
+  for (int i = 1; i <= m_les_points_zone.nombre(); ++i) {
+    const vek_point& p = vek_element<vek_point>(m_les_points_zone, i);
+    s.push_back({p.m_y, p.m_z});
+  }
+  return s;
+}
+
 bool vek_zone::point_interieur_zone(double y, double z) const {
   const int n = m_les_points_zone.nombre();
   switch (genre()) {
     case vek_genre_zone::contour:
-    case vek_genre_zone::evidement: {
-      int croisements = 0;
-      for (int i = 1; i <= n; ++i) {
-        const vek_point a = vek_element<vek_point>(m_les_points_zone, i);
-        const vek_point b = vek_element<vek_point>(m_les_points_zone, i % n + 1);
-        if ((a.m_z <= z && z < b.m_z) || (b.m_z <= z && z < a.m_z)) {
-          const double t = (z - a.m_z) / (b.m_z - a.m_z);
-          if (y < a.m_y + t * (b.m_y - a.m_y)) ++croisements;
-        }
-      }
-      return croisements % 2 == 1;
-    }
+    case vek_genre_zone::evidement:
+      return vek_point_dans_polygone(sommets_zone(), {y, z});
     case vek_genre_zone::gaines: {
       vek_point p;
       p.m_y = y;
@@ -146,90 +147,27 @@ std::vector<loc_cote> loc_cotes(const vek_zone& z) {
   return cotes;
 }
 
-// Sign of the turn from a->b to a->c: 1 left, -1 right, 0 aligned (exact
-// arithmetic on the coordinates as given).
-int loc_orientation(const std::array<double, 2>& a, const std::array<double, 2>& b, const std::array<double, 2>& c) {
-  const double v = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
-  return v > 0 ? 1 : (v < 0 ? -1 : 0);
-}
-
-// c, aligned with a and b, lies on the segment ab (ends included).
-bool loc_sur_segment(const std::array<double, 2>& a, const std::array<double, 2>& b, const std::array<double, 2>& c) {
-  return std::min(a[0], b[0]) <= c[0] && c[0] <= std::max(a[0], b[0]) && std::min(a[1], b[1]) <= c[1] &&
-         c[1] <= std::max(a[1], b[1]);
-}
-
-// The two closed segments have a point in common (a crossing, a touch, or an
+// The two closed sides have a point in common (a crossing, a touch, or an
 // overlap along a common line).
 bool loc_se_rencontrent(const loc_cote& s, const loc_cote& t) {
-  const int d1 = loc_orientation(t.a, t.b, s.a);
-  const int d2 = loc_orientation(t.a, t.b, s.b);
-  const int d3 = loc_orientation(s.a, s.b, t.a);
-  const int d4 = loc_orientation(s.a, s.b, t.b);
-  if (d1 * d2 < 0 && d3 * d4 < 0) return true;
-  return (d1 == 0 && loc_sur_segment(t.a, t.b, s.a)) || (d2 == 0 && loc_sur_segment(t.a, t.b, s.b)) ||
-         (d3 == 0 && loc_sur_segment(s.a, s.b, t.a)) || (d4 == 0 && loc_sur_segment(s.a, s.b, t.b));
+  return vek_segments_se_rencontrent(s.a, s.b, t.a, t.b);
 }
 
 // Two consecutive sides s = (A, B) and t = (B, C) meet elsewhere than at B:
 // the polygon turns right back along its side.
 bool loc_se_replient(const loc_cote& s, const loc_cote& t) {
-  if (loc_orientation(s.a, s.b, t.b) != 0) return false;
-  return (loc_sur_segment(s.a, s.b, t.b) && t.b != s.b) || (loc_sur_segment(t.a, t.b, s.a) && s.a != t.a);
+  if (vek_orientation(s.a, s.b, t.b) != 0) return false;
+  return (vek_sur_segment(s.a, s.b, t.b) && t.b != s.b) || (vek_sur_segment(t.a, t.b, s.a) && s.a != t.a);
 }
 
-// The box (y from ymin to ymax, z from zmin to zmax) that holds an element.
-struct loc_boite {
-  double ymin, ymax, zmin, zmax;
-};
-
-loc_boite loc_boite_de(const loc_cote& c) {
-  return {std::min(c.a[0], c.b[0]), std::max(c.a[0], c.b[0]), std::min(c.a[1], c.b[1]), std::max(c.a[1], c.b[1])};
-}
+vek_boite loc_boite_de(const loc_cote& c) { return vek_boite_segment(c.a, c.b); }
 
 template <class T>
-std::vector<loc_boite> loc_boites(const std::vector<T>& l) {
-  std::vector<loc_boite> b;
+std::vector<vek_boite> loc_boites(const std::vector<T>& l) {
+  std::vector<vek_boite> b;
   b.reserve(l.size());
   for (const T& e : l) b.push_back(loc_boite_de(e));
   return b;
-}
-
-// The pairs (i, j) of elements of `u` and `v` whose boxes overlap, handed to
-// `f` until it returns true (the boxes sorted by their smallest y, each
-// compared with those that start before it ends); with `meme` (u and v the
-// same list) each pair is given once, i < j. The first pair for which f
-// returns true, as positions in the lists, or (-1, -1).
-template <class F>
-std::pair<int, int> loc_paires_voisines(const std::vector<loc_boite>& u, const std::vector<loc_boite>& v, bool meme,
-                                        F&& f) {
-  struct boite {
-    loc_boite b;
-    int liste, i;
-  };
-  std::vector<boite> b;
-  auto ajouter = [&b](const std::vector<loc_boite>& l, int liste) {
-    for (std::size_t i = 0; i < l.size(); ++i) b.push_back({l[i], liste, static_cast<int>(i)});
-  };
-  ajouter(u, 0);
-  if (!meme) ajouter(v, 1);
-  std::sort(b.begin(), b.end(), [](const boite& x, const boite& y) { return x.b.ymin < y.b.ymin; });
-  // The pair kept is the first in the order of the elements (of u, then of
-  // v), whatever order the sweep finds them in.
-  std::pair<int, int> premiere = {-1, -1};
-  for (std::size_t k = 0; k < b.size(); ++k) {
-    for (std::size_t m = k + 1; m < b.size() && b[m].b.ymin <= b[k].b.ymax; ++m) {
-      if (b[m].b.zmin > b[k].b.zmax || b[k].b.zmin > b[m].b.zmax) continue;
-      if (!meme && b[m].liste == b[k].liste) continue;
-      const boite& p = b[k].liste == 0 ? b[k] : b[m];
-      const boite& q = b[k].liste == 0 ? b[m] : b[k];
-      const std::pair<int, int> paire =
-          meme ? std::pair<int, int>{std::min(p.i, q.i), std::max(p.i, q.i)} : std::pair<int, int>{p.i, q.i};
-      if (premiere.first >= 0 && paire >= premiere) continue;
-      if (f(paire.first, paire.second)) premiere = paire;
-    }
-  }
-  return premiere;
 }
 
 std::string loc_nom_cote(const loc_cote& c) { return loc_n(c.na) + "-" + loc_n(c.nb); }
@@ -238,8 +176,8 @@ std::string loc_nom_cote(const loc_cote& c) { return loc_n(c.na) + "-" + loc_n(c
 // joining consecutive sides; (-1, -1) for a simple polygon.
 std::pair<int, int> loc_cotes_secants(const std::vector<loc_cote>& c) {
   const int n = static_cast<int>(c.size());
-  const std::vector<loc_boite> b = loc_boites(c);
-  return loc_paires_voisines(b, b, true, [&](int i, int j) {
+  const std::vector<vek_boite> b = loc_boites(c);
+  return vek_paires_voisines(b, b, true, [&](int i, int j) {
     if (j == i + 1) return loc_se_replient(c[static_cast<std::size_t>(i)], c[static_cast<std::size_t>(j)]);
     if (i == 0 && j == n - 1) return loc_se_replient(c[static_cast<std::size_t>(j)], c[static_cast<std::size_t>(i)]);
     return loc_se_rencontrent(c[static_cast<std::size_t>(i)], c[static_cast<std::size_t>(j)]);
@@ -248,7 +186,7 @@ std::pair<int, int> loc_cotes_secants(const std::vector<loc_cote>& c) {
 
 // The first side of u (and of v) where two polygons' outlines meet.
 std::pair<int, int> loc_cotes_communs(const std::vector<loc_cote>& u, const std::vector<loc_cote>& v) {
-  return loc_paires_voisines(loc_boites(u), loc_boites(v), false, [&](int i, int j) {
+  return vek_paires_voisines(loc_boites(u), loc_boites(v), false, [&](int i, int j) {
     return loc_se_rencontrent(u[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(j)]);
   });
 }
@@ -336,13 +274,108 @@ void vek_contour::controle_evidements(bool& erco) const {
   }
 }
 
-// ---- Ducts inside the concrete of their outline
+// ---- Nested outlines inside the concrete of their mother
 
 namespace {
 
-// A duct's circle may touch a side or another duct: distances are compared
-// with this allowance for the rounding of the coordinates (m).
-constexpr double loc_tolerance_gaine = 1.0e-6;
+std::string loc_nom(const vek_zone& z) { return std::string(z.get_nom_zone().trim()); }
+
+// "du contour C" or "de l evidement E".
+std::string loc_de(const vek_zone& z) {
+  return (z.genre() == vek_genre_zone::evidement ? "de l evidement " : "du contour ") + loc_nom(z);
+}
+
+// The number of the point of rank k (1-based) of zone z.
+std::string loc_numero(const vek_zone& z, int k) {
+  return loc_n(vek_element<vek_point>(z.m_les_points_zone, k).m_numero_point);
+}
+
+// "a-b": the side of zone z from its point of rank k to the next.
+std::string loc_cote_de(const vek_zone& z, int k) {
+  return loc_numero(z, k) + "-" + loc_numero(z, k % z.m_les_points_zone.nombre() + 1);
+}
+
+// How two zones cut out of the same concrete overlap, touching allowed: a
+// point or a side of one inside the other, or one outline for both; nothing
+// when their insides are apart.
+std::optional<std::string> loc_chevauchement(const vek_zone& u, const vek_zone& v) {
+  const std::vector<vek_point_plan> su = u.sommets_zone();
+  const std::vector<vek_point_plan> sv = v.sommets_zone();
+  // Zones whose boxes lie apart (by more than the tolerance) do not overlap.
+  const auto boite = [](const std::vector<vek_point_plan>& s) {
+    vek_boite b = vek_boite_segment(s.front(), s.front(), vek_par_tolerance_contact);
+    for (const vek_point_plan& p : s) {
+      b.ymin = std::min(b.ymin, p[0] - vek_par_tolerance_contact);
+      b.ymax = std::max(b.ymax, p[0] + vek_par_tolerance_contact);
+      b.zmin = std::min(b.zmin, p[1] - vek_par_tolerance_contact);
+      b.zmax = std::max(b.zmax, p[1] + vek_par_tolerance_contact);
+    }
+    return b;
+  };
+  if (su.empty() || sv.empty()) return std::nullopt;
+  const vek_boite bu = boite(su);
+  const vek_boite bv = boite(sv);
+  if (bu.ymax < bv.ymin || bv.ymax < bu.ymin || bu.zmax < bv.zmin || bv.zmax < bu.zmin) return std::nullopt;
+  const vek_bord_polygone ru = vek_situer_bord_polygone(su, sv, vek_par_tolerance_contact);
+  const vek_bord_polygone rv = vek_situer_bord_polygone(sv, su, vek_par_tolerance_contact);
+  const auto point = [](const vek_zone& a, int k, const vek_zone& b) {
+    return "le point " + loc_numero(a, k) + " de " + loc_nom(a) + " est a l interieur de " + loc_nom(b);
+  };
+  const auto cote = [](const vek_zone& a, int k, const vek_zone& b) {
+    return "le cote " + loc_cote_de(a, k) + " de " + loc_nom(a) + " passe a l interieur de " + loc_nom(b);
+  };
+  if (ru.point_dedans > 0) return point(u, ru.point_dedans, v);
+  if (rv.point_dedans > 0) return point(v, rv.point_dedans, u);
+  if (ru.cote_dedans > 0) return cote(u, ru.cote_dedans, v);
+  if (rv.cote_dedans > 0) return cote(v, rv.cote_dedans, u);
+  // No side of u outside v nor inside it: u runs along v all round.
+  if (ru.cote_dehors == 0) return loc_nom(u) + " et " + loc_nom(v) + " ont le meme contour";
+  return std::nullopt;
+}
+
+}  // namespace
+
+void vek_zone::controle_contours_imbriques(bool& erco) const {
+  const bool evidement = genre() == vek_genre_zone::evidement;
+  const std::string de_mere = loc_de(*this);
+  const std::vector<vek_point_plan> sommets = sommets_zone();
+  // The zones cut out of the concrete: the nested outlines and, in an
+  // outline, its hollows.
+  std::vector<const vek_zone*> creux;
+  loc_pour_sous_zones(*this, [&](const vek_zone& s) {
+    if (s.genre() == vek_genre_zone::contour || (!evidement && s.genre() == vek_genre_zone::evidement))
+      creux.push_back(&s);
+  });
+  for (const vek_zone* c : creux) {
+    if (c->genre() != vek_genre_zone::contour) continue;
+    const vek_bord_polygone r = vek_situer_bord_polygone(c->sommets_zone(), sommets, vek_par_tolerance_contact);
+    const std::string debut = " Contour " + loc_nom(*c) + " hors " + de_mere + " : ";
+    if (r.point_dehors > 0)
+      vek_erreur_commande(debut + "le point " + loc_numero(*c, r.point_dehors) + " n est pas a l interieur " +
+                              (evidement ? "de l evidement" : "du contour"),
+                          erco);
+    else if (r.cote_dehors > 0)
+      vek_erreur_commande(debut + "le cote " + loc_cote_de(*c, r.cote_dehors) + " sort " +
+                              (evidement ? "de l evidement" : "du contour"),
+                          erco);
+  }
+  if (erco) return;
+  // Two hollows are checked apart, as they may not even touch.
+  for (std::size_t a = 0; a < creux.size(); ++a) {
+    for (std::size_t b = a + 1; b < creux.size(); ++b) {
+      const vek_zone& u = *creux[a];
+      const vek_zone& v = *creux[b];
+      if (u.genre() == vek_genre_zone::evidement && v.genre() == vek_genre_zone::evidement) continue;
+      if (const std::optional<std::string> d = loc_chevauchement(u, v))
+        vek_erreur_commande(
+            " Les zones " + loc_nom(u) + " et " + loc_nom(v) + " " + de_mere + " se chevauchent : " + *d, erco);
+    }
+  }
+}
+
+// ---- Ducts inside the concrete of their outline
+
+namespace {
 
 // One duct: the circle about its point, its point number and its zone.
 struct loc_gaine {
@@ -352,7 +385,7 @@ struct loc_gaine {
   const vek_zone* zone;
 };
 
-loc_boite loc_boite_de(const loc_gaine& g) { return {g.c[0] - g.r, g.c[0] + g.r, g.c[1] - g.r, g.c[1] + g.r}; }
+vek_boite loc_boite_de(const loc_gaine& g) { return {g.c[0] - g.r, g.c[0] + g.r, g.c[1] - g.r, g.c[1] + g.r}; }
 
 // The ducts of a zone of ducts, in point order.
 std::vector<loc_gaine> loc_gaines(const vek_zone& z) {
@@ -364,21 +397,13 @@ std::vector<loc_gaine> loc_gaines(const vek_zone& z) {
   return g;
 }
 
-// Distance (m) from the point p to the side s.
-double loc_distance_cote(const std::array<double, 2>& p, const loc_cote& s) {
-  const double dy = s.b[0] - s.a[0];
-  const double dz = s.b[1] - s.a[1];
-  const double l2 = dy * dy + dz * dz;
-  const double t = l2 > 0 ? std::clamp(((p[0] - s.a[0]) * dy + (p[1] - s.a[1]) * dz) / l2, 0.0, 1.0) : 0.0;
-  return std::hypot(p[0] - (s.a[0] + t * dy), p[1] - (s.a[1] + t * dz));
-}
-
 // The first duct whose circle reaches across a side (a side nearer its centre
 // than its radius), and that side; (-1, -1) when none does.
 std::pair<int, int> loc_gaine_traversante(const std::vector<loc_gaine>& gaines, const std::vector<loc_cote>& cotes) {
-  return loc_paires_voisines(loc_boites(gaines), loc_boites(cotes), false, [&](int i, int j) {
+  return vek_paires_voisines(loc_boites(gaines), loc_boites(cotes), false, [&](int i, int j) {
     const loc_gaine& g = gaines[static_cast<std::size_t>(i)];
-    return loc_distance_cote(g.c, cotes[static_cast<std::size_t>(j)]) < g.r - loc_tolerance_gaine;
+    return vek_distance_point_segment(g.c, cotes[static_cast<std::size_t>(j)].a, cotes[static_cast<std::size_t>(j)].b) <
+           g.r - vek_par_tolerance_contact;
   });
 }
 
@@ -390,10 +415,8 @@ int loc_premiere_gaine(const std::vector<loc_gaine>& gaines, const vek_zone& z, 
   return -1;
 }
 
-std::string loc_nom_zone(const vek_zone& z) { return std::string(z.get_nom_zone().trim()); }
-
 // "n de la zone G": a duct named by its point and its zone.
-std::string loc_nom_gaine(const loc_gaine& g) { return loc_n(g.numero) + " de la zone " + loc_nom_zone(*g.zone); }
+std::string loc_nom_gaine(const loc_gaine& g) { return loc_n(g.numero) + " de la zone " + loc_nom(*g.zone); }
 
 // The first fault of the ducts of one zone against the outline and the zones
 // cut out of its concrete (hollows, nested outlines): the text after the
@@ -408,7 +431,7 @@ std::optional<std::pair<int, std::string>> loc_defaut_gaines(const std::vector<l
     return std::pair{i, std::string("son cercle n est pas a l interieur du contour")};
   for (const vek_zone* h : creux) {
     const std::string de_h =
-        (h->genre() == vek_genre_zone::evidement ? "de l evidement " : "du contour ") + loc_nom_zone(*h);
+        (h->genre() == vek_genre_zone::evidement ? "de l evidement " : "du contour ") + loc_nom(*h);
     const std::vector<loc_cote> ch = loc_cotes(*h);
     if (const auto [i, j] = loc_gaine_traversante(gaines, ch); i >= 0)
       return std::pair{i, "son cercle rencontre le cote " + loc_nom_cote(ch[static_cast<std::size_t>(j)]) + " " + de_h};
@@ -421,7 +444,7 @@ std::optional<std::pair<int, std::string>> loc_defaut_gaines(const std::vector<l
 }  // namespace
 
 void vek_contour::controle_gaines(bool& erco) const {
-  const std::string contour = loc_nom_zone(*this);
+  const std::string contour = loc_nom(*this);
   const std::vector<loc_cote> cotes = loc_cotes(*this);
   std::vector<const vek_zone*> creux;
   std::vector<loc_gaine> toutes;
@@ -439,11 +462,11 @@ void vek_contour::controle_gaines(bool& erco) const {
   }
   if (erco) return;
   // Ducts that overlap would take the same concrete out twice.
-  const std::vector<loc_boite> b = loc_boites(toutes);
-  const auto [i, j] = loc_paires_voisines(b, b, true, [&](int k, int m) {
+  const std::vector<vek_boite> b = loc_boites(toutes);
+  const auto [i, j] = vek_paires_voisines(b, b, true, [&](int k, int m) {
     const loc_gaine& g1 = toutes[static_cast<std::size_t>(k)];
     const loc_gaine& g2 = toutes[static_cast<std::size_t>(m)];
-    return std::hypot(g1.c[0] - g2.c[0], g1.c[1] - g2.c[1]) < g1.r + g2.r - loc_tolerance_gaine;
+    return std::hypot(g1.c[0] - g2.c[0], g1.c[1] - g2.c[1]) < g1.r + g2.r - vek_par_tolerance_contact;
   });
   if (i >= 0)
     vek_erreur_commande(" Les gaines " + loc_nom_gaine(toutes[static_cast<std::size_t>(i)]) + " et " +
@@ -512,6 +535,9 @@ void vek_zone::controle_points_interieurs_zone(bool& erco) const {
 
 void vek_zone::controle_recursif_points_interieurs_zone(bool& erco) const {
   loc_pour_sous_zones(*this, [&](const vek_zone& s) { s.controle_recursif_points_interieurs_zone(erco); });
+  // Outlines and hollows lie in their mother: command errors when the mother
+  // is complete (touching its sides, which the crossing rule would count out).
+  if (genre() == vek_genre_zone::contour || genre() == vek_genre_zone::evidement) return;
   const vek_zone* mere = vek_zone_de(m_p_zone_mere);
   if (mere == nullptr) return;
   for (int i = 1; i <= m_les_points_zone.nombre(); ++i) {

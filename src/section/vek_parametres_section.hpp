@@ -6,6 +6,11 @@
 // Two points closer than this coincide (m): 0.001 held in single precision.
 inline constexpr double vek_par_precision_geometrique_point = double(0.001f);
 
+// Zones of a section may touch (a duct a side, a nested outline its mother):
+// distances between their boundaries are compared with this allowance for
+// the rounding of the coordinates (m).
+inline constexpr double vek_par_tolerance_contact = 1.0e-6;
+
 // Point numbers: given by the user from 1 to 9999; generated from 40001 on
 // (the counter starts at 40000 and is advanced before use); every number
 // entered in the store is below 100000; a mirrored point takes its number

@@ -3,6 +3,7 @@
 // bullet levels), the figures (colours by store zone, groups of bars, circle
 // radii), the point labels (size and offset), the same drawing from the
 // listing and from the plain drawing, and nothing left borrowed.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -246,33 +247,30 @@ vek_ferraillage& barres(vek_section& s, double d, int c, const std::vector<std::
   return f;
 }
 
-TEST_F(EditionTest, GroupesDeBarresCoteACote) {
-  // A group of n bars of diameter d: n touching circles of radius d / 2
-  // centred at y + (2k - 1 - n) d / 2.
+TEST_F(EditionTest, GroupeDeBarresEnUnDisque) {
+  // A group of c bars of diameter d stands at its point for c bars: one disc
+  // of their area, c pi d2 / 4, of radius d sqrt(c) / 2, centred on the point,
+  // whatever the count.
   const transformation t{800, 400, 0, 2, 0, 1};
-  for (int c = 1; c <= 3; ++c) {
-    vek_section& s = nouvelle_section(("GROUPES" + std::to_string(c)).c_str());
-    vek_ferraillage& f = barres(s, 0.02, c, {{1.0, 0.5}});
+  const struct {
+    int c;
+    double rayon;  // m
+  } cas[] = {
+      {1, 0.01}, {2, 0.014142135623730952}, {3, 0.017320508075688773}, {4, 0.02}, {1073741823, 327.6799998474121}};
+  for (const auto& g : cas) {
+    vek_section& s = nouvelle_section(("GROUPES" + std::to_string(g.c)).c_str());
+    vek_ferraillage& f = barres(s, 0.02, g.c, {{1.0, 0.5}});
     const std::vector<element_svg> cercles = balises(
         elements_svg(dessiner({800, 400}, {0, 2}, {0, 1}, [&] { f.dessin_recursif(2, {0, 2}, {0, 1}); })), "circle");
-    ASSERT_EQ(cercles.size(), static_cast<std::size_t>(c));
-    for (int k = 1; k <= c; ++k) {
-      const element_svg& e = cercles[static_cast<std::size_t>(k - 1)];
-      EXPECT_NEAR(e.nombre("cx"), t.x(1.0 + (2 * k - 1 - c) * 0.01), 1e-3) << c << " " << k;
-      EXPECT_NEAR(e.nombre("cy"), t.yp(0.5), 1e-3);
-      EXPECT_NEAR(e.nombre("r"), t.lg(0.01), 1e-3);
-      EXPECT_EQ(e.nombre("stroke-width"), 1.0);
-      // The zone's own store number, 1: entry 2.
-      EXPECT_EQ(e.attributs.at("fill"), rgb(utl_04_vert));
-    }
+    ASSERT_EQ(cercles.size(), 1u) << g.c;
+    const element_svg& e = cercles[0];
+    EXPECT_NEAR(e.nombre("cx"), t.x(1.0), 1e-3) << g.c;
+    EXPECT_NEAR(e.nombre("cy"), t.yp(0.5), 1e-3) << g.c;
+    EXPECT_NEAR(e.nombre("r"), t.lg(g.rayon), 1e-3 * std::max(1.0, t.lg(g.rayon))) << g.c;
+    EXPECT_EQ(e.nombre("stroke-width"), 1.0);
+    // The zone's own store number, 1: entry 2.
+    EXPECT_EQ(e.attributs.at("fill"), rgb(utl_04_vert));
   }
-  // Two bars of 20 mm at (1.0, 0.5): centres 0.99 and 1.01.
-  vek_section& s = nouvelle_section("GROUPES_DEUX");
-  vek_ferraillage& f = barres(s, 0.02, 2, {{1.0, 0.5}});
-  const std::vector<element_svg> cercles = balises(
-      elements_svg(dessiner({800, 400}, {0, 2}, {0, 1}, [&] { f.dessin_recursif(2, {0, 2}, {0, 1}); })), "circle");
-  EXPECT_NEAR(cercles[0].nombre("cx"), t.x(0.99), 1e-3);
-  EXPECT_NEAR(cercles[1].nombre("cx"), t.x(1.01), 1e-3);
 }
 
 TEST_F(EditionTest, PucesDUneZoneDeBarres) {

@@ -54,6 +54,11 @@ std::string gaines(const char* nom, double d, const std::vector<std::pair<double
   return s.str();
 }
 
+// An outline of concrete nested in its mother, with its points.
+std::string imbrique(const char* nom, const std::string& points) {
+  return std::string("CONT ") + nom + " TITR 'n' MATE C30S " + points + "FIN_CONT ";
+}
+
 // A group of tendons P of area a (mm2) at the points (y, z) numbered from n.
 std::string cables(double a, const std::vector<std::pair<double, double>>& p, int n) {
   std::ostringstream s;
@@ -143,12 +148,13 @@ TEST(SaisiesSection, RefusEnErreurDeCommande) {
            "PROF NUME 5 ORIG 2 EXTR 3 EPAI 10 NUME 6 ORIG 2 EXTR 3 EPAI 10 FIN_PROF FIN_CHAR FIN_SECT",
        "      - le profil 6 Existe deja geometriquement dans la zone : AC sous le numero : 5"},
       // Outlines whose sides meet.
-      {"contour croise", "SECT SR1 TITR 'x' CONT C TITR 'b' MATE C30S " +
-                             points({{0, 0}, {3, 0}, {0, 1}, {1, 1}}, 1) + "FIN_CONT FIN_SECT",
+      {"contour croise",
+       "SECT SR1 TITR 'x' CONT C TITR 'b' MATE C30S " + points({{0, 0}, {3, 0}, {0, 1}, {1, 1}}, 1) +
+           "FIN_CONT FIN_SECT",
        "      -  Contour croise de la zone C : le cote 2-3 rencontre le cote 4-1"},
-      {"contour qui revient sur lui-meme", "SECT SR1 TITR 'x' CONT C TITR 'b' MATE C30S " +
-                                               points({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1.5, 1}}, 1) +
-                                               "FIN_CONT FIN_SECT",
+      {"contour qui revient sur lui-meme",
+       "SECT SR1 TITR 'x' CONT C TITR 'b' MATE C30S " + points({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1.5, 1}}, 1) +
+           "FIN_CONT FIN_SECT",
        "      -  Contour croise de la zone C : le cote 3-4 rencontre le cote 4-5"},
       {"evidement croise",
        poutre("EVID E TITR 'e' " + points({{-0.1, -0.1}, {0.1, 0.1}, {0.1, -0.1}, {-0.1, 0.1}}, 11) + "FIN_EVID"),
@@ -177,6 +183,85 @@ TEST(SaisiesSection, RefusEnErreurDeCommande) {
        poutre("EVID E1 TITR 'e' " + rectangle(-0.15, -0.2, 0.3, 0.4, 11) + "FIN_EVID EVID E2 TITR 'e' " +
               rectangle(-0.05, -0.05, 0.1, 0.1, 21) + "FIN_EVID"),
        "      -  Les evidements E1 et E2 du contour C se chevauchent : le point 21 de E2 est a l interieur de E1"},
+      {"evidement a cote du contour", poutre("EVID E TITR 'e' " + rectangle(0.3, -0.4, 0.4, 0.8, 11) + "FIN_EVID"),
+       "      -  Evidement E hors du contour C : le point 11 n est pas a l interieur du contour"},
+      // Nested outlines not inside their mother, or overlapping what is cut
+      // out of the same concrete: the mother's area would lose them whole.
+      {"contour imbrique a cote", poutre(imbrique("D", rectangle(0.3, -0.4, 0.4, 0.8, 11))),
+       "      -  Contour D hors du contour C : le point 11 n est pas a l interieur du contour"},
+      {"contour imbrique a cheval", poutre(imbrique("D", rectangle(0.1, -0.1, 0.2, 0.2, 11))),
+       "      -  Contour D hors du contour C : le point 12 n est pas a l interieur du contour"},
+      {"contour imbrique plus grand", poutre(imbrique("D", rectangle(-1, -1, 2, 2, 11))),
+       "      -  Contour D hors du contour C : le point 11 n est pas a l interieur du contour"},
+      // Every vertex in the arms of a U, the sides 11-12 and 13-14 across its notch.
+      {"contour imbrique par-dessus une encoche",
+       "SECT SR1 TITR 'U' CONT C TITR 'b' MATE C30S " +
+           points({{0, 0}, {3, 0}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 1) +
+           imbrique("D", points({{0.5, 1.5}, {2.5, 1.5}, {2.5, 1.8}, {0.5, 1.8}}, 11)) + "FIN_CONT FIN_SECT",
+       "      -  Contour D hors du contour C : le cote 11-12 sort du contour"},
+      {"contour imbrique dans un evidement",
+       poutre("EVID E TITR 'e' " + rectangle(-0.15, -0.2, 0.3, 0.4, 11) + "FIN_EVID " +
+              imbrique("D", rectangle(-0.1, -0.1, 0.2, 0.2, 21))),
+       "      -  Les zones E et D du contour C se chevauchent : le point 21 de D est a l interieur de E"},
+      {"contours imbriques qui se chevauchent",
+       poutre(imbrique("D1", rectangle(-0.1, -0.1, 0.2, 0.2, 11)) + imbrique("D2", rectangle(0, -0.05, 0.15, 0.1, 21))),
+       "      -  Les zones D1 et D2 du contour C se chevauchent : le point 21 de D2 est a l interieur de D1"},
+      {"contours imbriques confondus",
+       poutre(imbrique("D1", rectangle(-0.1, -0.1, 0.2, 0.2, 11)) +
+              imbrique("D2", rectangle(-0.1, -0.1, 0.2, 0.2, 21))),
+       "      -  Les zones D1 et D2 du contour C se chevauchent : D1 et D2 ont le meme contour"},
+      // Concrete D in the hollow E (y from -0.15 to 0.15), reaching y = 0.19.
+      {"contour au creux d un evidement qui en sort",
+       poutre("EVID E TITR 'e' " + rectangle(-0.15, -0.2, 0.3, 0.4, 11) +
+              imbrique("D", rectangle(0.05, -0.05, 0.14, 0.1, 21)) + "FIN_EVID"),
+       "      -  Contour D hors de l evidement E : le point 22 n est pas a l interieur de l evidement"},
+      // Automatic bars whose cover leaves no room in the concrete. A flat
+      // triangle: half the angle at (0, 0) is atan(0.02) / 2 = 0.0100 rad, so
+      // the corner's bar lies 0.04 / sin(0.0100) = 4.0 m along its bisector,
+      // far beyond the base (d = 20 mm, cover 30 mm: 0.04 from the sides).
+      {"triangle plat",
+       "SECT SR1 TITR 'T' CONT C TITR 'b' MATE C30S " + points({{0, 0}, {1, 0}, {0.5, 0.01}}, 1) +
+           "FERR F TITR 'f' MATE HAS OPTI DISP INFE PARO SELE P_6 P_20 FIN_SELE FIN_OPTI FIN_FERR FIN_CONT FIN_SECT",
+       "      -  Ferraillage automatique de la zone F : l enrobage ne laisse pas de place dans le beton du contour C "
+       "le long du cote 1-2"},
+      // A slab 0.05 thick, bars of 25 mm at 0.0425 from the lower side: their
+      // line lies 0.0075 from the upper side, less than the bar's radius.
+      {"dalle plus mince que l enrobage",
+       "SECT SR1 TITR 'D' CONT C TITR 'b' MATE C30S " + rectangle(-0.5, -0.025, 1, 0.05, 1) +
+           "FERR F TITR 'f' MATE HAS OPTI DISP INFE STRI FIN_OPTI FIN_FERR FIN_CONT FIN_SECT",
+       "      -  Ferraillage automatique de la zone F : l enrobage ne laisse pas de place dans le beton du contour C "
+       "le long du cote 1-2"},
+      // 0.08 thick: the line lies 0.0375 from the upper side, less than the
+      // 0.0425 of the cover and half a bar.
+      {"dalle sans l enrobage de l autre face",
+       "SECT SR1 TITR 'D' CONT C TITR 'b' MATE C30S " + rectangle(-0.5, -0.04, 1, 0.08, 1) +
+           "FERR F TITR 'f' MATE HAS OPTI DISP INFE STRI FIN_OPTI FIN_FERR FIN_CONT FIN_SECT",
+       "      -  Ferraillage automatique de la zone F : l enrobage ne laisse pas de place dans le beton du contour C "
+       "le long du cote 1-2"},
+      // A round outline of 0.08: the circle of the bars, 0.08 - 2 x 0.0425, has no diameter.
+      {"cercle plus petit que l enrobage",
+       "SECT SR1 TITR 'R' CONT C TITR 'b' MATE C30S CIRC DIAM 0.08 FIN_CIRC "
+       "FERR F TITR 'f' MATE HAS OPTI DISP PERI STRI FIN_OPTI FIN_FERR FIN_CONT FIN_SECT",
+       "      -  Ferraillage automatique de la zone F : l enrobage ne laisse pas de place dans le beton du contour C"},
+      // A tube of 1 m, 0.06 thick: the outer bars, on a radius of 0.4575, lie
+      // 0.0175 from the hollow's circle of radius 0.44.
+      {"tube plus mince que deux enrobages",
+       "SECT SR1 TITR 'R' CONT C TITR 'b' MATE C30S TUBE DIAM 1 EPAI 0.06 FIN_TUBE "
+       "FERR F TITR 'f' MATE HAS OPTI DISP PERI PARO FIN_OPTI FIN_FERR FIN_CONT FIN_SECT",
+       "      -  Ferraillage automatique de la zone F : l enrobage ne laisse pas de place dans le beton du contour C"},
+      // Groups of bars whose disc, of the group's area, leaves the concrete: a
+      // million bars of 16 mm (radius 0.008 x 1000 = 8 m) in a 0.3 x 0.6 beam,
+      // nine of 32 mm (radius 0.016 x 3 = 0.048) at 0.046 from two sides.
+      {"groupe d un million de barres",
+       "SECT SR1 TITR 'Poutre' CONT C TITR 'b' MATE C30S " + rectangle(-0.15, -0.3, 0.3, 0.6, 1) +
+           "FERR F TITR 'f' MATE HAS DIAM 16 LITS INFE 1 NOMB 3 GROU 1000000 FIN_LITS FIN_FERR FIN_CONT FIN_SECT",
+       "      -  Ferraillage automatique de la zone F : le groupe de 1000000 barres au point 40001 ne tient pas dans "
+       "le beton du contour C"},
+      {"groupe de neuf barres de 32 mm",
+       poutre("FERR F TITR 'f' MATE HAS OPTI DISP INFE STRI GROU 9 SELE P_32 "
+              "FIN_SELE FIN_OPTI FIN_FERR"),
+       "      -  Ferraillage automatique de la zone F : le groupe de 9 barres au point 40001 ne tient pas dans "
+       "le beton du contour C"},
       // Ducts whose circle leaves the concrete of their outline: the net
       // section would take the whole circle out of it.
       {"gaine plus large que le beton", poutre(gaines("G", 900, {{0, 0}}, 5)),
@@ -191,8 +276,7 @@ TEST(SaisiesSection, RefusEnErreurDeCommande) {
        poutre("EVID E TITR 'e' " + rectangle(-0.1, -0.1, 0.2, 0.2, 11) + "FIN_EVID " + gaines("G", 80, {{0, 0}}, 5)),
        "      -  Gaine 5 de la zone G hors du contour C : son cercle est a l interieur de l evidement E"},
       {"gaine a cheval sur un evidement",
-       poutre("EVID E TITR 'e' " + rectangle(-0.1, -0.1, 0.2, 0.2, 11) + "FIN_EVID " +
-              gaines("G", 80, {{0.1, 0}}, 5)),
+       poutre("EVID E TITR 'e' " + rectangle(-0.1, -0.1, 0.2, 0.2, 11) + "FIN_EVID " + gaines("G", 80, {{0.1, 0}}, 5)),
        "      -  Gaine 5 de la zone G hors du contour C : son cercle rencontre le cote 12-13 de l evidement E"},
       {"gaine dans un contour imbrique",
        poutre("CONT D TITR 'd' MATE C30S " + rectangle(-0.1, -0.1, 0.2, 0.2, 11) + "FIN_CONT " +
@@ -234,9 +318,10 @@ TEST(SaisiesSection, RefusEnErreurDeCommande) {
        "      -  Section SR1 : Caract\xE9ristiques nettes : aire ou inertie negative ou nulle (Aire 0.0000 m2, "
        "Inertie y 0.0000 m4, Inertie z 0.0000 m4)"},
       // One morphology per section.
-      {"deux blocs MORP", poutre("") + "\nSECT SR2 TITR 'm' CONT C TITR 'b' MATE C30S " +
-                              rectangle(0, 0, 1, 1, 1) + "FIN_CONT MORP BRAN CONT C POIN 1 FIN_BRAN FIN_MORP "
-                              "MORP BRAN CONT C POIN 2 FIN_BRAN FIN_MORP FIN_SECT",
+      {"deux blocs MORP",
+       poutre("") + "\nSECT SR2 TITR 'm' CONT C TITR 'b' MATE C30S " + rectangle(0, 0, 1, 1, 1) +
+           "FIN_CONT MORP BRAN CONT C POIN 1 FIN_BRAN FIN_MORP "
+           "MORP BRAN CONT C POIN 2 FIN_BRAN FIN_MORP FIN_SECT",
        "        - Repetition interdite du mot clef:MORP"},
   };
   for (const auto& c : cas) {
@@ -343,6 +428,96 @@ TEST(SaisiesSection, GainesDansLeBetonAireNette) {
     const execution_vek e = executer_vek(materiaux + en_lignes(c.commandes) + "\nEDIT SECT SR1");
     attendre_execution_normale(e);
     attendre_proche(caracteristique(e.txt, nettes, "    - Aire      (m2) : "), c.aire_nette, c.quoi);
+  }
+}
+
+// Nested outlines inside the concrete of their mother, touching its sides, a
+// hollow or each other: the gross area of the section is the concrete's, and
+// the mother's own area (its first "Aire brut") is its polygon's less the
+// zones cut out of it.
+TEST(SaisiesSection, ContoursImbriquesDansLeBeton) {
+  const double beton = 0.4 * 0.6;
+  const struct {
+    const char* quoi;
+    std::string commandes;
+    double aire_brute, aire_mere;
+  } cas[] = {
+      {"noyau au milieu", poutre(imbrique("D", rectangle(-0.1, -0.2, 0.2, 0.4, 11))), beton, beton - 0.2 * 0.4},
+      // Along the middle of the lower side, of the right side.
+      {"noyau contre le cote inferieur", poutre(imbrique("D", rectangle(-0.1, -0.3, 0.2, 0.1, 11))), beton,
+       beton - 0.2 * 0.1},
+      {"noyau contre le cote droit", poutre(imbrique("D", rectangle(0.1, -0.1, 0.1, 0.2, 11))), beton,
+       beton - 0.1 * 0.2},
+      // D below the hollow E, along the middle of its lower side.
+      {"noyau contre un evidement",
+       poutre("EVID E TITR 'e' " + rectangle(-0.1, 0, 0.2, 0.2, 11) + "FIN_EVID " +
+              imbrique("D", rectangle(-0.08, -0.2, 0.16, 0.2, 21))),
+       beton - 0.2 * 0.2, beton - 0.2 * 0.2 - 0.16 * 0.2},
+      // D2 against the middle of the right side of D1, along y = 0.
+      {"deux noyaux qui se touchent",
+       poutre(imbrique("D1", rectangle(-0.15, -0.1, 0.15, 0.2, 11)) +
+              imbrique("D2", rectangle(0, -0.05, 0.15, 0.1, 21))),
+       beton, beton - 0.15 * 0.2 - 0.15 * 0.1},
+      // Concrete D in the hollow E, against its left side.
+      {"ilot contre le bord de l evidement",
+       poutre("EVID E TITR 'e' " + rectangle(-0.15, -0.2, 0.3, 0.4, 11) +
+              imbrique("D", rectangle(-0.15, -0.15, 0.1, 0.1, 21)) + "FIN_EVID"),
+       beton - 0.3 * 0.4 + 0.1 * 0.1, beton - 0.3 * 0.4},
+  };
+  for (const auto& c : cas) {
+    const execution_vek e = executer_vek(materiaux + en_lignes(c.commandes) + "\nEDIT SECT SR1");
+    attendre_execution_normale(e);
+    EXPECT_EQ(e.console.find("hors de la zone mere"), std::string::npos) << c.quoi;
+    attendre_proche(caracteristique(e.txt, brutes, "    - Aire      (m2) : "), c.aire_brute, c.quoi);
+    attendre_proche(valeur_apres(e.txt, "    - Aire brut: "), c.aire_mere, c.quoi);
+  }
+}
+
+// Automatic bars near the limits of the room the concrete leaves them, laid.
+TEST(SaisiesSection, DispositionsAuxLimitesDuBeton) {
+  const struct {
+    const char* quoi;
+    std::string commandes;
+    int barres;
+  } cas[] = {
+      // Groups of eight bars of 32 mm: discs of radius 0.016 x sqrt(8) =
+      // 0.04525 at 0.046 from the lower and lateral sides; 0.308 of line in
+      // 2 gaps of 0.154.
+      {"groupes de huit barres de 32 mm",
+       poutre("FERR F TITR 'f' MATE HAS OPTI DISP INFE STRI GROU 8 SELE P_32 FIN_SELE FIN_OPTI FIN_FERR"), 3},
+      // 0.09 thick, bars of 25 mm: their line 0.0475 from the upper side, more
+      // than the 0.0425 of the cover and half a bar; 0.915 long, 5 gaps.
+      {"dalle de deux enrobages",
+       "SECT SR1 TITR 'D' CONT C TITR 'b' MATE C30S " + rectangle(-0.5, -0.045, 1, 0.09, 1) +
+           "FERR F TITR 'f' MATE HAS OPTI DISP INFE STRI FIN_OPTI FIN_FERR FIN_CONT FIN_SECT",
+       6},
+      // Corners cut by 0.01 at 45 degrees: a corner's bar lies 0.0425 from
+      // its cut and 0.01 + 0.0425 x (sqrt(2) - 1) = 0.0276 from the side
+      // beyond, still 0.015 clear of it. Sides of 0.38 (lower, upper) and 0.58
+      // (lateral), less 2 x 0.0425 x tan(22.5 deg) = 0.0352, are 0.3448 and
+      // 0.5448 long: 2 and 3 gaps. The lower side carries its three bars, each
+      // lateral side its two inner bars and its end, the upper side its middle
+      // and its end; the cuts' lines, turned back and shorter than the
+      // smallest spacing, add none: 3 + 3 + 2 + 3 = 11.
+      {"angles coupes tout autour",
+       "SECT SR1 TITR 'P' CONT C TITR 'b' MATE C30S " +
+           points({{-0.19, -0.3},
+                   {0.19, -0.3},
+                   {0.2, -0.29},
+                   {0.2, 0.29},
+                   {0.19, 0.3},
+                   {-0.19, 0.3},
+                   {-0.2, 0.29},
+                   {-0.2, -0.29}},
+                  1) +
+           "FERR F TITR 'f' MATE HAS OPTI DISP PERI STRI FIN_OPTI FIN_FERR FIN_CONT FIN_SECT",
+       11},
+  };
+  for (const auto& c : cas) {
+    const execution_vek e = executer_vek(materiaux + en_lignes(c.commandes) + "\nEDIT SECT SR1");
+    attendre_execution_normale(e);
+    EXPECT_EQ(lignes_avec(e.txt, "        > Point : 400").size(), static_cast<std::size_t>(c.barres))
+        << c.quoi << e.txt;
   }
 }
 

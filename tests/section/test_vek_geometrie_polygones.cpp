@@ -1,0 +1,132 @@
+// Plane geometry of the polygons of a section: the crossing rule, distances
+// between segments, where the boundary of a polygon lies against another
+// (inside, outside, touching), and the room a line of bars has in a region of
+// concrete. Expected values from the coordinates, by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "section/vek_geometrie_polygones.hpp"
+#include "section/vek_parametres_section.hpp"
+
+namespace {
+
+using polygone = std::vector<vek_point_plan>;
+
+const polygone carre_unite = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+// A U open upwards: 3 x 2 less the notch from y = 1 to 2 above z = 1.
+const polygone u_ouvert = {{0, 0}, {3, 0}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+
+TEST(VekGeometriePolygones, PointDansPolygoneParLaRegleDesCroisements) {
+  const struct {
+    vek_point_plan p;
+    bool dedans;
+  } cas[] = {
+      {{0.5, 0.5}, true},
+      {{0, 0.5}, true},    // left side: inside
+      {{1, 0.5}, false},   // right side: outside
+      {{0.5, 1}, false},   // upper side: outside
+      {{0.5, 0}, true},    // lower side: inside
+      {{1.5, 0.5}, false},
+      {{-1e-9, 0.5}, false},
+  };
+  for (const auto& c : cas) EXPECT_EQ(vek_point_dans_polygone(carre_unite, c.p), c.dedans) << c.p[0] << " " << c.p[1];
+  EXPECT_FALSE(vek_point_dans_polygone(polygone{}, {0, 0}));
+  EXPECT_FALSE(vek_point_dans_polygone(u_ouvert, {1.5, 1.5}));  // in the notch
+  EXPECT_TRUE(vek_point_dans_polygone(u_ouvert, {2.5, 1.5}));   // in an arm
+}
+
+TEST(VekGeometriePolygones, DistanceEntreSegments) {
+  const vek_point_plan a = {0, 0}, b = {1, 0};
+  const struct {
+    const char* quoi;
+    vek_point_plan c, d;
+    double distance;
+  } cas[] = {
+      {"qui se croisent", {0.5, -1}, {0.5, 1}, 0},
+      {"qui se touchent au bout", {1, 0}, {1, 1}, 0},
+      {"parallele a 1", {0, 1}, {1, 1}, 1},
+      {"dans le prolongement", {2, 0}, {3, 0}, 1},
+      {"en biais", {1.5, 0.5}, {2, 0.5}, std::sqrt(0.5)},
+      {"reduit a un point au-dessus", {0.25, 0.3}, {0.25, 0.3}, 0.3},
+  };
+  for (const auto& c : cas) {
+    EXPECT_DOUBLE_EQ(vek_distance_segments(a, b, c.c, c.d), c.distance) << c.quoi;
+    EXPECT_DOUBLE_EQ(vek_distance_segments(c.c, c.d, a, b), c.distance) << c.quoi;
+  }
+  EXPECT_DOUBLE_EQ(vek_distance_point_segment({2, 2}, a, b), std::sqrt(5.0));
+}
+
+// The boundary of p against q: first vertex inside, first vertex outside,
+// first side reaching inside, first side reaching outside (1-based, 0 none).
+struct attendu {
+  int point_dedans, point_dehors, cote_dedans, cote_dehors;
+};
+
+void verifier(const polygone& p, const polygone& q, const attendu& a, const char* quoi) {
+  const vek_bord_polygone r = vek_situer_bord_polygone(p, q, vek_par_tolerance_contact);
+  EXPECT_EQ(r.point_dedans, a.point_dedans) << quoi;
+  EXPECT_EQ(r.point_dehors, a.point_dehors) << quoi;
+  EXPECT_EQ(r.cote_dedans, a.cote_dedans) << quoi;
+  EXPECT_EQ(r.cote_dehors, a.cote_dehors) << quoi;
+}
+
+TEST(VekGeometriePolygones, BordDUnPolygoneContreUnAutre) {
+  const struct {
+    const char* quoi;
+    polygone p, q;
+    attendu a;
+  } cas[] = {
+      {"carre au milieu", {{0.25, 0.25}, {0.75, 0.25}, {0.75, 0.75}, {0.25, 0.75}}, carre_unite, {1, 0, 1, 0}},
+      // Vertices 1 and 2 and side 1 on the lower side of the square.
+      {"contre le cote inferieur", {{0.25, 0}, {0.75, 0}, {0.75, 0.5}, {0.25, 0.5}}, carre_unite, {3, 0, 2, 0}},
+      {"a moins de la tolerance du cote", {{0.25, -5e-7}, {0.75, -5e-7}, {0.75, 0.5}, {0.25, 0.5}}, carre_unite,
+       {3, 0, 2, 0}},
+      {"a plus de la tolerance du cote", {{0.25, -2e-6}, {0.75, -2e-6}, {0.75, 0.5}, {0.25, 0.5}}, carre_unite,
+       {3, 1, 2, 1}},
+      {"le meme carre", carre_unite, carre_unite, {0, 0, 0, 0}},
+      {"carre voisin contre le cote droit", {{1, 0}, {2, 0}, {2, 1}, {1, 1}}, carre_unite, {0, 2, 0, 1}},
+      // Side 1 crosses the right side at (1, 0.25).
+      {"a cheval sur le cote droit", {{0.5, 0.25}, {1.5, 0.25}, {1.5, 0.75}, {0.5, 0.75}}, carre_unite,
+       {1, 2, 1, 1}},
+      {"plus grand autour", {{-1, -1}, {2, -1}, {2, 2}, {-1, 2}}, carre_unite, {0, 1, 0, 1}},
+      // Every vertex in the arms; sides 1 and 3 cross the notch.
+      {"par-dessus l encoche", {{0.5, 1.5}, {2.5, 1.5}, {2.5, 1.8}, {0.5, 1.8}}, u_ouvert, {1, 0, 1, 1}},
+      // Every vertex on the sides of the notch, sides 1 and 3 across it.
+      {"dans l encoche contre ses bords", {{1, 1.5}, {2, 1.5}, {2, 1.8}, {1, 1.8}}, u_ouvert, {0, 0, 0, 1}},
+      // Side 3 runs along the bottom of the notch from (2, 1) to (1, 1).
+      {"sous l encoche contre son fond", {{0.5, 0.5}, {2.5, 0.5}, {2.5, 1}, {0.5, 1}}, u_ouvert, {1, 0, 1, 0}},
+  };
+  for (const auto& c : cas) verifier(c.p, c.q, c.a, c.quoi);
+}
+
+TEST(VekGeometriePolygones, PlaceDUneLigneDansLeBeton) {
+  // A 0.4 x 0.6 rectangle about the origin less a 0.2 x 0.2 square hollow.
+  const vek_region_beton r = {{{-0.2, -0.3}, {0.2, -0.3}, {0.2, 0.3}, {-0.2, 0.3}},
+                              {{{-0.1, -0.1}, {0.1, -0.1}, {0.1, 0.1}, {-0.1, 0.1}}}};
+  const struct {
+    const char* quoi;
+    vek_point_plan a, b;
+    double marge;
+    bool place;
+  } cas[] = {
+      // The upper side offset by 0.0425: 0.0425 from it and from both lateral sides.
+      {"cote superieur decale", {0.1575, 0.2575}, {-0.1575, 0.2575}, 0.0425, true},
+      {"marge plus grande", {0.1575, 0.2575}, {-0.1575, 0.2575}, 0.05, false},
+      // Above the hollow, 0.0425 from its upper side.
+      {"au-dessus de l evidement", {-0.1425, 0.1425}, {0.1425, 0.1425}, 0.0425, true},
+      {"a travers l evidement", {-0.15, 0}, {0.15, 0}, 0.01, false},
+      {"point dans l evidement", {0, 0}, {0, 0}, 0.01, false},
+      {"point hors du contour", {0.5, 0}, {0.5, 0}, 0.01, false},
+      {"a travers le cote droit", {0.15, -0.2}, {0.3, -0.2}, 0.01, false},
+      {"point dans le beton", {0.15, 0.2}, {0.15, 0.2}, 0.05, true},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(vek_segment_dans_region(r, c.a, c.b, c.marge, vek_par_tolerance_contact), c.place) << c.quoi;
+  EXPECT_TRUE(vek_point_dans_region(r, {0.15, 0}));
+  EXPECT_FALSE(vek_point_dans_region(r, {0, 0}));
+}
+
+}  // namespace
