@@ -231,8 +231,10 @@ void sc2_injecter_cable_methode_bp_ec(int num_section, int num_zone_cable, doubl
 // mother without material); epsilon_p the strain at which Lf gives
 // Lp(epsilon_m), the permanent stress that the part left free by grouting
 // keeps; epsilon_b the strain at which Lf gives Lp at the old epsilon_b.
-// Beyond the final law's reach, the elastic strain of the stress, the tendon
-// being added once to *opt_plafonnes when given.
+// Each of these two strains stays the strain it comes from where Lf gives
+// that stress there (the same law); beyond the final law's reach, the
+// elastic strain of the stress, the tendon being added once to
+// *opt_plafonnes when given.
 void sc2_etat_permanent(int num_section, int num_materiau, int num_el_perm, int num_el_final, double n,
                         double rho_non_injecte, double rho_injecte, sc2_ier& ier_2,
                         std::vector<sc2_cable_plafonne>* opt_plafonnes = nullptr);

@@ -57,6 +57,19 @@ bool loc_deformation_cable(const gbd_loi& loi, double sigma, int num_zone, doubl
   return true;
 }
 
+// The strain at which the final law gives the stress s that the permanent
+// law gives at epsilon: epsilon itself where the final law gives s there
+// (the same law, or a flat part of it where every strain gives s), else as
+// loc_deformation_cable finds it.
+bool loc_deformation_finale(const gbd_loi& loi_finale, double s, double epsilon, int num_zone, double& resultat,
+                            std::vector<sc2_cable_plafonne>* opt_plafonnes) {
+  if (rdm_contrainte_materiau(loi_finale, epsilon) == s) {
+    resultat = epsilon;
+    return true;
+  }
+  return loc_deformation_cable(loi_finale, s, num_zone, resultat, opt_plafonnes);
+}
+
 // How a grouting sets the tendon's state from its own and the section strain e0 at its point.
 enum class loc_methode { retour_etat_zero, bp_ec };
 
@@ -132,9 +145,9 @@ void loc_etat_permanent_cable(gbd_section& section, gbd_zone& cable, const gbd_l
   const int num_zone = gbd_zone_num_zone(cable);
   std::vector<sc2_cable_plafonne> plafonnes;
   double epsilon_b = 0.0, epsilon_p = 0.0;
-  if (!loc_deformation_cable(loi_finale, rdm_contrainte_materiau(loi_perm, etat.epsilon_b), num_zone, epsilon_b,
-                             &plafonnes) ||
-      !loc_deformation_cable(loi_finale, s1, num_zone, epsilon_p, &plafonnes)) {
+  if (!loc_deformation_finale(loi_finale, rdm_contrainte_materiau(loi_perm, etat.epsilon_b), etat.epsilon_b, num_zone,
+                              epsilon_b, &plafonnes) ||
+      !loc_deformation_finale(loi_finale, s1, etat.epsilon_m, num_zone, epsilon_p, &plafonnes)) {
     ier_2 = {err_non_epsilon, num_zone};
     return;
   }

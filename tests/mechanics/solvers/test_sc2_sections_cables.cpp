@@ -292,10 +292,14 @@ TEST_F(Cables, ModuleALOrigineDuCoteDeLaTraction) {
   EXPECT_EQ(plafonnes[0].sigma, -1300.0);
   EXPECT_DOUBLE_EQ(plafonnes[0].sigma_loi, -1200.0);
   EXPECT_DOUBLE_EQ(etat(5)[4], -0.0065);
-  // Not grouted, the host's stress is 0: epsilon_a = Lp(em) / 200000 = -1200 / 200000.
-  sc2_etat_permanent(1, 3, 1020, 1020, 6.0, 0.0, 1.0, ier);
+  // Not grouted, the host's stress is 0: epsilon_a = Lp(em) / 200000 = -1200 / 200000; the same law gives
+  // Lp(em) at em, which epsilon_p keeps (not the end -0.006 of the flat part).
+  plafonnes.clear();
+  sc2_etat_permanent(1, 3, 1020, 1020, 6.0, 0.0, 1.0, ier, &plafonnes);
   EXPECT_EQ(ier, (paire{0, 0}));
+  EXPECT_TRUE(plafonnes.empty());
   EXPECT_DOUBLE_EQ(etat(5)[1], -0.006);
+  EXPECT_DOUBLE_EQ(etat(5)[3], -0.0065);
 }
 
 TEST_F(Cables, EtatPermanentRefuse) {
