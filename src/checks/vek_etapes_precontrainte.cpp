@@ -205,22 +205,16 @@ void vek_signaler_cables_plafonnes(const vek_cables_effort& cables, const vek_pa
   }
 }
 
-std::optional<double> vek_injecter_cables_retour_etat_0(int num_section_sc2, const vek_cables_effort& cables,
-                                                        const std::array<double, 3>& deform_section) {
-  double somme_rhos = 0.0;
-  int nb_cables_injectes = 0;
+void vek_injecter_cables_retour_etat_0(int num_section_sc2, const vek_cables_effort& cables,
+                                      const std::array<double, 3>& deform_section) {
   for (std::size_t k = 0; k < cables.les_rhos.size(); ++k) {
     if (!est_renseigne_double(cables.les_rhos[k])) continue;
-    somme_rhos += cables.les_rhos[k];
-    ++nb_cables_injectes;
     // A tendon in concrete (vek_cables_injectables), active since its
     // tensioning, of one point, in a mother the equilibrium just found active:
     // no refusal is left to the store.
     sc2_ier ier{0, 0};
     sc2_injecter_cable_methode_retour_etat_zero(num_section_sc2, cables.les_zones_cables[k], deform_section, ier);
   }
-  if (nb_cables_injectes == 0) return std::nullopt;
-  return somme_rhos / nb_cables_injectes;
 }
 
 void vek_injecter_cables_bp_ec(int num_section_sc2, const vek_cables_effort& cables,
@@ -236,26 +230,26 @@ void vek_injecter_cables_bp_ec(int num_section_sc2, const vek_cables_effort& cab
 
 double vek_equivalence_retour_etat_0(int num_materiau_cable_sc2, int num_materiau_beton_sc2, int num_etat_lim_sc2,
                                      std::string_view cable, bool& erco) {
-  // Initial tangent moduli: the strain 1e-10 lies in the first compressive
-  // interval of either law. The laws of the final pair, which every material
-  // of the section defines (tested with the pairs): no read can fail.
+  // Initial tangent moduli, each on the side where its material works: the
+  // tendon's at zero strain on the tension side (the left limit at 0), the
+  // concrete's at the strain 1e-10, in its first compressive interval. The
+  // laws of the final pair, which every material of the section defines
+  // (tested with the pairs): no read can fail.
   constexpr double epsilon_module = 1e-10;
   double e_cable = 0.0;
-  double e_cable_origine = 0.0;
   double e_beton = 0.0;
   sc2_ier ier{0, 0};
-  sc2_young_materiau(num_materiau_cable_sc2, num_etat_lim_sc2, epsilon_module, e_cable, ier);
-  sc2_young_materiau(num_materiau_cable_sc2, num_etat_lim_sc2, 0.0, e_cable_origine, ier);
+  sc2_young_origine(num_materiau_cable_sc2, num_etat_lim_sc2, true, e_cable, ier);
   sc2_young_materiau(num_materiau_beton_sc2, num_etat_lim_sc2, epsilon_module, e_beton, ier);
   // A law without slope there gives no modular ratio, and the permanent
-  // state divides by the tendon's modulus at the strain 0: nothing it could
-  // be computed with.
+  // state divides by the tendon's modulus: nothing it could be computed
+  // with.
   const std::string etat_limite = " pour l'etat limite " + std::to_string(num_etat_lim_sc2);
   if (e_beton == 0.0) {
     vek_erreur_commande("Retour etat 0 impossible - module nul du materiau principal" + etat_limite, erco);
     return 0.0;
   }
-  if (e_cable == 0.0 || e_cable_origine == 0.0) {
+  if (e_cable == 0.0) {
     vek_erreur_commande("Retour etat 0 impossible - module nul du cable " + std::string(cable) +
                             " en deformation nulle" + etat_limite,
                         erco);
@@ -264,13 +258,30 @@ double vek_equivalence_retour_etat_0(int num_materiau_cable_sc2, int num_materia
   return e_cable / e_beton;
 }
 
-double vek_rho_cables_injectes_actifs(int num_section_sc2, int num_materiau_cable_sc2) {
-  // The zones of the section, as the store lists them: no read can fail.
+namespace {
+
+// An active tendon zone of a material and the grouting coefficient it keeps
+// through the permanent state.
+struct loc_coefficient_cable {
+  int num_zone = 0;
+  double rho = 0.0;
+};
+
+// The active zones of the store material (every one a tendon: the permanent
+// state takes them all) with the coefficient each keeps: its own for a
+// tendon of the force that has one, the one it carries otherwise (0 for a
+// tendon not grouted; a tendon grouted in an earlier state of a chain of
+// construction phases carries its own since the permanent step of that
+// state). The zones of the section, as the store lists them: no read can
+// fail.
+std::vector<loc_coefficient_cable> loc_coefficients_cables(int num_section_sc2, int num_materiau_cable_sc2,
+                                                           const vek_cables_effort& cables) {
   sc2_ier ier{0, 0};
   int nb_zones = 0;
   sc2_lire_nbre_zones(num_section_sc2, nb_zones, ier);
   std::vector<int> les_zones(static_cast<std::size_t>(nb_zones), 0);
   sc2_lire_liste_zones(num_section_sc2, les_zones, ier);
+  std::vector<loc_coefficient_cable> coefficients;
   for (const int num_zone : les_zones) {
     bool active = false;
     sc2_activite_zone(num_section_sc2, num_zone, active, ier);
@@ -281,17 +292,38 @@ double vek_rho_cables_injectes_actifs(int num_section_sc2, int num_materiau_cabl
     double rho = 0.0, epsilon_a = 0.0, epsilon_b = 0.0, epsilon_p = 0.0, epsilon_m = 0.0, epsilon_z = 0.0;
     sc2_lire_modif_lois_zone(num_section_sc2, num_zone, rho, epsilon_a, epsilon_b, epsilon_p, epsilon_m, epsilon_z,
                              ier);
-    if (rho != 0.0) return rho;
+    const auto k = static_cast<std::size_t>(
+        std::find(cables.les_zones_cables.begin(), cables.les_zones_cables.end(), num_zone) -
+        cables.les_zones_cables.begin());
+    if (k < cables.les_zones_cables.size()) rho = est_renseigne_double(cables.les_rhos[k]) ? cables.les_rhos[k] : 0.0;
+    coefficients.push_back({num_zone, rho});
   }
-  return 1.0;
+  return coefficients;
 }
+
+// Gives each listed tendon zone its coefficient, its strains as they are.
+void loc_fixer_coefficients_cables(int num_section_sc2, std::span<const loc_coefficient_cable> coefficients) {
+  for (const loc_coefficient_cable& c : coefficients) {
+    // Zones just read from the store: nothing to refuse.
+    sc2_ier ier{0, 0};
+    double rho = 0.0, epsilon_a = 0.0, epsilon_b = 0.0, epsilon_p = 0.0, epsilon_m = 0.0, epsilon_z = 0.0;
+    sc2_lire_modif_lois_zone(num_section_sc2, c.num_zone, rho, epsilon_a, epsilon_b, epsilon_p, epsilon_m, epsilon_z,
+                             ier);
+    sc2_fixer_modif_lois_zone(num_section_sc2, c.num_zone, c.rho, epsilon_a, epsilon_b, epsilon_p, epsilon_m,
+                              epsilon_z, ier);
+  }
+}
+
+}  // namespace
 
 void vek_etat_permanent_cables(const chaine<vek_par_lg_nom>& nom_section, int num_section_sc2,
                                int num_materiau_beton_sc2, const vek_cables_effort& cables,
                                int num_etat_lim_sc2_permanent, int num_etat_lim_sc2_final,
-                               std::optional<double> rho_injecte, std::string_view titre_effort, bool& erco,
+                               std::string_view titre_effort, bool& erco,
                                std::vector<sc2_cable_plafonne>* opt_plafonnes) {
-  constexpr double rho_non_injecte = 0.0;
+  // The store gives every grouted tendon of a material one coefficient; each
+  // then gets back its own (loc_coefficients_cables).
+  constexpr double rho_non_injecte = 0.0, rho_injecte = 1.0;
   const std::vector<int> les_materiaux = loc_materiaux_cables(num_section_sc2, cables.les_zones_cables);
   std::vector<int> les_materiaux_tries = les_materiaux;
   uti_tri_croissant_e(les_materiaux_tries, static_cast<int>(les_materiaux_tries.size()));
@@ -314,19 +346,20 @@ void vek_etat_permanent_cables(const chaine<vek_par_lg_nom>& nom_section, int nu
     const double equivalence_retour_etat_0 = vek_equivalence_retour_etat_0(
         numero_materiau_cable_cou, num_materiau_beton_sc2, num_etat_lim_sc2_final, cable, erco);
     if (erco) return;
-    const double rho =
-        rho_injecte ? *rho_injecte : vek_rho_cables_injectes_actifs(num_section_sc2, numero_materiau_cable_cou);
+    const std::vector<loc_coefficient_cable> coefficients =
+        loc_coefficients_cables(num_section_sc2, numero_materiau_cable_cou, cables);
     // Laws tested with the pairs, active tendons of their own material, a
     // modulus that is not 0: what the store may still refuse is the strain
     // of the host concrete at a tendon, beyond its law's bounds.
     sc2_err_retour_appelant retour;
     sc2_ier ier{0, 0};
     sc2_etat_permanent(num_section_sc2, numero_materiau_cable_cou, num_etat_lim_sc2_permanent, num_etat_lim_sc2_final,
-                       equivalence_retour_etat_0, rho_non_injecte, rho, ier, opt_plafonnes);
+                       equivalence_retour_etat_0, rho_non_injecte, rho_injecte, ier, opt_plafonnes);
     if (vek_refus_magasin("Retour etat 0 impossible - etat permanent des cables " + materiau + " sous : " +
                               std::string(sans_blancs_fin(titre_effort)),
                           ier, retour, erco, nom_section))
       return;
+    loc_fixer_coefficients_cables(num_section_sc2, coefficients);
   }
 }
 
@@ -376,15 +409,10 @@ vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, cons
 
   if (nb_tensions > 0) {
     if (retour_etat_0) {
-      // The mean coefficient reaches only grouted tendons. When the force
-      // grouts none, the tendons grouted earlier in a chain of construction
-      // phases keep the coefficient they carry (without such a chain no
-      // active tendon carries one, and the coefficient is 1).
-      const std::optional<double> rho_moyen = vek_injecter_cables_retour_etat_0(num_section_sc2, cables, deform_section);
+      vek_injecter_cables_retour_etat_0(num_section_sc2, cables, deform_section);
       std::vector<sc2_cable_plafonne> plafonnes;
       vek_etat_permanent_cables(nom_section, num_section_sc2, num_materiau_sc2, cables, permanente.num_etat_lim_sc2,
-                                paires.finale.num_etat_lim_sc2, rho_moyen, effort_p.m_titre.vue(), erco,
-                                &plafonnes);
+                                paires.finale.num_etat_lim_sc2, effort_p.m_titre.vue(), erco, &plafonnes);
       if (erco) return vek_issue_equilibre::non_equilibre;
       vek_signaler_cables_plafonnes(cables, paires.finale, plafonnes);
       loc_tendre_a_la_loi(cables, plafonnes);

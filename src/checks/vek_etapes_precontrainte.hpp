@@ -167,10 +167,10 @@ void vek_signaler_cables_plafonnes(const vek_cables_effort& cables, const vek_pa
 bool vek_cables_injectables(const chaine<vek_par_lg_nom>& nom_section, const vek_cables_effort& cables, bool& erco);
 
 // Grouts every tendon that has a coefficient by the return-to-state-0 method
-// at the strain plane (Ex, Ry, Rz) of the permanent equilibrium; the mean
-// coefficient of the grouted tendons, nothing when none has a coefficient.
-std::optional<double> vek_injecter_cables_retour_etat_0(int num_section_sc2, const vek_cables_effort& cables,
-                                                        const std::array<double, 3>& deform_section);
+// at the strain plane (Ex, Ry, Rz) of the permanent equilibrium; the
+// permanent state gives each its coefficient.
+void vek_injecter_cables_retour_etat_0(int num_section_sc2, const vek_cables_effort& cables,
+                                      const std::array<double, 3>& deform_section);
 
 // Grouts every tendon that has a coefficient by the weighted-law method, with
 // its own coefficient, at the strain plane of the permanent equilibrium.
@@ -179,32 +179,27 @@ void vek_injecter_cables_bp_ec(int num_section_sc2, const vek_cables_effort& cab
 
 // The modular ratio n = E_cable / E_beton of the tendon material and the
 // concrete (the store numbers of the materials), each the modulus of its law
-// of the limit-state number at the strain 1e-10. A ratio the moduli cannot
-// give is a command error (erco), the answer then 0: "Retour etat 0
-// impossible - module nul du materiau principal pour l'etat limite N" for a
-// concrete law without slope there, "Retour etat 0 impossible - module nul du
-// cable " + cable + " en deformation nulle pour l'etat limite N" for a tendon
-// law without slope there or at the strain 0, by which the permanent state
-// divides.
+// of the limit-state number at zero strain on the side where it works: the
+// tendon's on the tension side (the left limit at 0), the concrete's at the
+// strain 1e-10. A ratio the moduli cannot give is a command error (erco),
+// the answer then 0: "Retour etat 0 impossible - module nul du materiau
+// principal pour l'etat limite N" for a concrete law without slope there,
+// "Retour etat 0 impossible - module nul du cable " + cable + " en
+// deformation nulle pour l'etat limite N" for a tendon law without slope
+// there, by which the permanent state divides.
 double vek_equivalence_retour_etat_0(int num_materiau_cable_sc2, int num_materiau_beton_sc2, int num_etat_lim_sc2,
                                      std::string_view cable, bool& erco);
 
-// The grouting coefficient carried by the active tendon zones of the
-// material that count as grouted (coefficient not 0): that of the first of
-// them in the store's zone order, 1 when there is none. A tendon grouted in
-// an earlier state of a chain of construction phases is active again with the
-// coefficient its own permanent step gave it.
-double vek_rho_cables_injectes_actifs(int num_section_sc2, int num_materiau_cable_sc2);
-
 // The permanent state of the active tendons, once per distinct material of
-// the force's tendons, in ascending order of store number: the modular ratio
-// of the final limit state, the coefficient 0 for tendons not grouted and
-// rho_injecte for the grouted ones (sc2_etat_permanent). Without rho_injecte
-// (the force grouted no tendon, so that its mean coefficient is undefined),
-// the grouted tendons of each material keep the coefficient they carry
-// (vek_rho_cables_injectes_actifs). A tendon whose final law never gives the
-// stress of its isostatic strain under the permanent law takes the elastic
-// strain of that stress, and is added to *opt_plafonnes when given. The store
+// the force's tendons, in ascending order of store number, with the modular
+// ratio of the final limit state (sc2_etat_permanent): each grouted tendon of
+// the force keeps its own coefficient rho (its part rho bound to the
+// concrete, its part 1 - rho keeping its permanent stress), a tendon not
+// grouted the coefficient 0, a tendon grouted in an earlier state of a chain
+// of construction phases the coefficient it carries. A tendon whose final
+// law never gives its permanent stress (or that of its isostatic strain)
+// takes the elastic strain of that stress, and is added to *opt_plafonnes
+// when given. The store
 // takes every active zone of the material for a tendon: a material that an
 // active zone other than a tendon group also has is the command error
 // "Retour etat 0 impossible - le materiau M du cable C1 point 6 est aussi
@@ -215,7 +210,7 @@ double vek_rho_cables_injectes_actifs(int num_section_sc2, int num_materiau_cabl
 void vek_etat_permanent_cables(const chaine<vek_par_lg_nom>& nom_section, int num_section_sc2,
                                int num_materiau_beton_sc2, const vek_cables_effort& cables,
                                int num_etat_lim_sc2_permanent, int num_etat_lim_sc2_final,
-                               std::optional<double> rho_injecte, std::string_view titre_effort, bool& erco,
+                               std::string_view titre_effort, bool& erco,
                                std::vector<sc2_cable_plafonne>* opt_plafonnes = nullptr);
 
 // ---------------------------------------------------------------------------
@@ -246,10 +241,9 @@ struct vek_options_etape_permanente {
 // under the force solved in that pair from the zero plane; when it holds, the
 // tendons with a coefficient grouted at its plane and, by the return to state
 // 0, the permanent state of the tendons with the moduli of the final pair and
-// num_materiau_sc2, the store number of the section's main material (the
-// grouted tendons of a material take the mean coefficient of the force's
-// grouted tendons or, when the force grouts none, the coefficient they
-// already carry). A tendon whose law never gives its tension (in the
+// num_materiau_sc2, the store number of the section's main material (each
+// grouted tendon with its own coefficient, vek_etat_permanent_cables). A
+// tendon whose law never gives its tension (in the
 // permanent pair, or in the final pair for the permanent state) takes the
 // elastic strain of that tension, and a console and a note line say so
 // (vek_signaler_cables_plafonnes). deform_section gets the plane; the outcome

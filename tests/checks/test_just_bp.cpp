@@ -382,9 +382,11 @@ namespace {
 // Three tendons of two materials, tensioned in the order A (material 3),
 // B (material 1), C (material 3); A grouted with rho 0.5, B not grouted, C
 // grouted with rho 1. Each tendon law is stiffer in tension than in
-// compression, so that its modulus at 1e-10 (the modular ratio) and at 0
-// (the final modulus) differ from its slope at the tensioning stress, and a
-// permanent state computed twice would differ from one computed once.
+// compression, so that a modulus read on the compression side (at 1e-10, or
+// at 0 where the interval of the compressions starts) would differ from the
+// slope on the tension side that the modular ratio and the final modulus
+// take, and a permanent state computed twice would differ from one computed
+// once.
 const cable_test cable_a{"CA", "TB", 11, 0.2, 0.15, 1000};
 const cable_test cable_b{"CB", "TA", 12, 0.2, 0.30, 1000};
 const cable_test cable_c{"CC", "TB", 13, 0.2, 0.60, 500};
@@ -403,11 +405,11 @@ void etats_cables() { rendre_modif_lois_cables({cable_a, cable_b, cable_c}); }
 
 // Tensioning, grouting and the permanent state in the store, against the
 // strains computed here from the net section under the three tendon forces.
-// Return to state 0: the grouted tendons get the mean coefficient 0.75, the
-// other 0; each material's permanent state runs once (material 1, then 3),
-// with its own modular ratio. Weighted-law method: each grouted tendon keeps
-// its own coefficient and the strain difference at grouting; no permanent
-// state.
+// Return to state 0: each grouted tendon keeps its own coefficient, the
+// other gets 0; each material's permanent state runs once (material 1, then
+// 3), with its own modular ratio of tension-side moduli. Weighted-law
+// method: each grouted tendon keeps its own coefficient and the strain
+// difference at grouting; no permanent state.
 TEST(JustBp, InjectionEtEtatPermanentDesCables) {
   for (const bool retour : {true, false}) {
     const resultat_cas r = executer_cas(trois_cables + "JUST S SOLL L1 FIN_JUST\n", etats_cables, [&] {
@@ -441,12 +443,15 @@ TEST(JustBp, InjectionEtEtatPermanentDesCables) {
       const bool injecte = c.groupe != "CB";
       double rho = 0, ea = em, ep = em;
       if (retour) {
-        // (sigma_p(em) - n sigma_b) / E_final, with n = E(1e-10) / E_beton.
+        // (sigma_p(em) - n sigma_b) / E_final, with n = E_traction / E_beton
+        // and E_final = E_traction: em - e0 for a grouted tendon. The part
+        // left free keeps sigma_p(em): epsilon_p = em.
         const double sigma_b = injecte ? e_beton * e0 : 0.0;
-        ea = ep = (-tensions_abc[k] - e_compression / e_beton * sigma_b) / e_compression;
-        rho = injecte ? 0.75 : 0.0;
-      } else if (injecte) {
-        ea = em - e0;
+        ea = (-tensions_abc[k] - e_traction / e_beton * sigma_b) / e_traction;
+        EXPECT_NE(ea, (-tensions_abc[k] - e_compression / e_beton * sigma_b) / e_compression) << c.groupe;
+      }
+      if (injecte) {
+        if (!retour) ea = em - e0;
         rho = c.groupe == "CA" ? 0.5 : 1.0;
       }
       const std::string g = c.groupe + "_";
@@ -668,40 +673,52 @@ TEST(JustBp, PivotCApresLesEffortsCombines) {
 
 // A final law without slope at the strain 0 gives no modular ratio, or no
 // divisor of the permanent state: the return to state 0 cannot treat the
-// force. The main material's law (at the strain 1e-10) and a tendon's law (at
-// 0 or 1e-10) each give a command error naming it, after the permanent
-// equilibrium; the check ends there (no combined force), the run is not
-// stopped on the spot.
+// force. The main material's law (at the strain 1e-10, in compression) and a
+// tendon's law (just below 0, on the side of its tension) each give a command
+// error naming it, after the permanent equilibrium; the check ends there (no
+// combined force), the run is not stopped on the spot. A tendon law without
+// slope only on the compression side is read on its tension side: the check
+// runs to its end.
 TEST(JustBp, ModuleNulDUneLoiFinale) {
-  const std::string plat = " INTE EPSI -1 A1 30000 FIN_INTE INTE EPSI 0 FIN_INTE INTE EPSI 1E-9 A1 30000 FIN_INTE";
-  const auto materiau_plat_en_service = [&](const std::string& nom, double e) {
+  const std::string plat_compression =
+      " INTE EPSI -1 A1 30000 FIN_INTE INTE EPSI 0 FIN_INTE INTE EPSI 1E-9 A1 30000 FIN_INTE";
+  const std::string plat_traction =
+      " INTE EPSI -1 A1 30000 FIN_INTE INTE EPSI -1E-9 FIN_INTE INTE EPSI 0 A1 30000 FIN_INTE";
+  const auto materiau_plat_en_service = [&](const std::string& nom, double e, const std::string& plat) {
     return "MATE SPEC " + nom + " TITR 'm'\n SITU EXPL INFI TITR 's'\n  QUAS " + loi_bilineaire(e, e) +
            " FIN_QUAS\n FIN_SITU\n SITU EXPL SERV TITR 's'\n  QUAS" + plat + " FIN_QUAS\n FIN_SITU\nFIN_MATE\n";
   };
+  const std::string beton = materiau_utilisateur("BL", {"EXPL SERV", "EXPL INFI"}, loi_bilineaire(e_beton, e_beton));
   struct cas {
     const char* nom;
     std::string materiaux;
-    const char* message;
+    const char* message;  // none: the check runs to its end
   };
   const std::vector<cas> table = {
-      {"beton", materiau_plat_en_service("BL", e_beton) +
+      {"beton", materiau_plat_en_service("BL", e_beton, plat_compression) +
                     materiau_utilisateur("TP", {"EXPL SERV", "EXPL INFI"}, loi_bilineaire(e_cable, e_cable)),
        "      - Retour etat 0 impossible - module nul du materiau principal pour l'etat limite 1004"},
-      {"cable", materiau_utilisateur("BL", {"EXPL SERV", "EXPL INFI"}, loi_bilineaire(e_beton, e_beton)) +
-                    materiau_plat_en_service("TP", e_cable),
+      {"cable", beton + materiau_plat_en_service("TP", e_cable, plat_traction),
        "      - Retour etat 0 impossible - module nul du cable CAB point 10 en deformation nulle pour l'etat limite "
        "1004"},
+      {"cable plat en compression", beton + materiau_plat_en_service("TP", e_cable, plat_compression), nullptr},
   };
   for (const cas& c : table) {
     const resultat_cas r = executer_cas(c.materiaux + rectangle_precontraint("BL", b, h, {cab}) +
                                             "JUST S SOLL L1 FIN_JUST\n",
                                         {}, bloc_g_p_q("ELS_QP", "EXPLOITATION_INFINIE", true, 1));
+    EXPECT_TRUE(lignes_avec(r.console, "ARRET PREMATURE").empty()) << c.nom;
+    if (c.message == nullptr) {
+      EXPECT_EQ(r.statut, 0) << c.nom << r.console;
+      // The permanent equilibrium and the two combined forces.
+      EXPECT_EQ(lignes_avec(r.console, "==> Equilibre sous :").size(), 3u) << c.nom;
+      continue;
+    }
     EXPECT_EQ(r.statut, 1) << c.nom;
     const std::vector<std::string> l = lignes_de(r.console);
     const auto p = std::find(l.begin(), l.end(), c.message);
     ASSERT_NE(p, l.end()) << c.nom << r.console;
     EXPECT_EQ(*(p - 1), " Erreur de commande :") << c.nom;
-    EXPECT_TRUE(lignes_avec(r.console, "ARRET PREMATURE").empty()) << c.nom;
     // The permanent equilibrium was solved, no combined force.
     EXPECT_EQ(lignes_avec(r.console, "==> Equilibre sous :").size(), 1u) << c.nom;
   }

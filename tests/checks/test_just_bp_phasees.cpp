@@ -136,8 +136,10 @@ TEST(JustBpPhasees, CableDejaTendu) {
 
 // Return to state 0: tendons of materials 3 and 1 in one force, neither
 // grouted: the permanent state of each material once, each tendon with the
-// final modulus of its own law (eps_a = eps_p = sigma_p(eps_m) / E_p, the
-// concrete unstressed at an ungrouted tendon). Then a phase continuing the
+// final modulus of its own law on the side of its tension (eps_a =
+// sigma_p(eps_m) / E_p, the concrete unstressed at an ungrouted tendon; not
+// the modulus of the compression side), and eps_p its own strain, at which
+// the same law gives its permanent stress: both the tension's strain. Then a phase continuing the
 // chain tensions C3 (material 3, not grouted): C1, grouted with 0.5 in phase
 // 1 of the second limit state, keeps 0.5.
 TEST(JustBpPhasees, EtatPermanentRetourEtat0) {
@@ -152,9 +154,10 @@ TEST(JustBpPhasees, EtatPermanentRetourEtat0) {
   std::map<std::string, double> v = valeurs_rendues(r.console);
   EXPECT_EQ(v.at("C1_rho"), 0.0);
   EXPECT_EQ(v.at("C2_rho"), 0.0);
-  EXPECT_NEAR(v.at("C1_ep"), -1000 / tb_compression, 1e-12);
-  EXPECT_NEAR(v.at("C1_ea"), -1000 / tb_compression, 1e-12);
-  EXPECT_NEAR(v.at("C2_ep"), -900 / ta_compression, 1e-12);
+  EXPECT_NEAR(v.at("C1_ep"), -1000 / tb_traction, 1e-12);
+  EXPECT_NEAR(v.at("C1_ea"), -1000 / tb_traction, 1e-12);
+  EXPECT_NEAR(v.at("C2_ep"), -900 / ta_traction, 1e-12);
+  EXPECT_NEAR(v.at("C2_ea"), -900 / ta_traction, 1e-12);
   EXPECT_EQ(v.at("etats"), 0.0);
 
   const resultat_cas g = executer_cas(section_cables + "JUST S SOLL L1 FIN_JUST\n", etats_cables, [] {

@@ -111,13 +111,14 @@ void post_tension(vek_sollicitations& s, bool iso_incluse) {
 //   tendon follows the concrete from the plane x_g of its grouting with rho
 //   times its modulus, Delta x = N_q / (Ec Acn + rho Ep Ap), sigma_p = -1100
 //   + rho Ep Delta x; D_sig_P = rho Ep x.
-// - return to state 0: the permanent state sets ea = ep = (sigma_pm - n
-//   sigma_c,g) / Ep (n = Ep / Ec), so the tendon law is rho Ep x - 1100 - n
-//   sigma_c,g and x = (N_q + Ap (1100 + n sigma_c,g)) / (Ec Acn + rho Ep Ap).
+// - return to state 0: the permanent state sets ea = (sigma_pm - n
+//   sigma_c,g) / Ep (n = Ep / Ec), that is em - x_g, and ep the strain of
+//   the tension, which the part 1 - rho keeps: the same law, and the same
+//   stresses.
 // With "PREC TOTA" the forces hold the prestress (N_g = P) and the tendon's
 // law is its increment from the tensioning, rho Ep (x - x_g).
-// N_q = -1.6285 MN puts the raw law of the weighted-law case at -1100 + Ep
-// Delta x = -1121.0 MPa where the equilibrium uses -1110.5 with rho 0.5.
+// N_q = -1.6285 MN puts the raw law at -1100 + Ep Delta x = -1121.0 MPa
+// where the equilibrium uses -1110.5 with rho 0.5, by either method.
 struct cas_sans_phase {
   const char* nom;
   bool retour_etat_0;
@@ -146,17 +147,13 @@ TEST_P(SansPhase, CableSelonLaLoiDeLEquilibre) {
   lignes_coherentes(blocs, {0.0, c.rho}, c.nom);
 
   // By hand.
-  const double sigma_cg = p_cab / acn, x_g = sigma_cg / e_beton, n = e_cable / e_beton;
+  const double sigma_cg = p_cab / acn, x_g = sigma_cg / e_beton;
   const double raideur = e_beton * acn + c.rho * e_cable * ap;
   double sig_p = 0, d_sig_p = 0, sig_perm = -tension_cab;
   if (c.iso_incluse) {
     sig_perm = 0;  // the tension is in the forces
     const double x = x_g + n_q / raideur;
     sig_p = c.rho * e_cable * (x - x_g);
-    d_sig_p = c.rho * e_cable * x;
-  } else if (c.retour_etat_0) {
-    const double x = (n_q + ap * (tension_cab + n * sigma_cg)) / raideur;
-    sig_p = c.rho * e_cable * x - tension_cab - n * sigma_cg;
     d_sig_p = c.rho * e_cable * x;
   } else {
     const double x = x_g + n_q / raideur;
@@ -169,7 +166,7 @@ TEST_P(SansPhase, CableSelonLaLoiDeLEquilibre) {
   EXPECT_NEAR(blocs[1].n, n_g + n_q, 1e-4);
   EXPECT_NEAR(blocs[1].sig_final, sig_p, 1e-4 * std::abs(sig_p) + 1e-4) << r.txt;
   EXPECT_NEAR(blocs[1].d_sig_p, d_sig_p, 1e-4 * std::abs(d_sig_p) + 1e-4);
-  if (!c.retour_etat_0 && !c.iso_incluse && c.rho == 0.5) {
+  if (!c.iso_incluse && c.rho == 0.5) {
     // The raw law at the tendon's strain: -1121.0, not what the equilibrium used.
     EXPECT_NEAR(-tension_cab + e_cable * n_q / raideur, -1121.0, 0.05);
     EXPECT_NEAR(sig_p, -1110.5, 0.05);
@@ -198,8 +195,9 @@ INSTANTIATE_TEST_SUITE_P(JustBpTables, SansPhase,
 // Grouted with rho 0.5 (weighted-law method), the tendon follows the concrete
 // from x_1: the plane of phase 2 brings d = N_2 / (Ec Acn + rho Ep Ap) to it
 // (D_eps_P), which adds rho Ep d (D_sig_P, not rho Ep (x_1 + d)): sigma_p =
-// -1100 + rho Ep d at the strain -1100 / Ep + rho d. N_2 is a tension (-0.5
-// MN) or a compression (0.5 MN).
+// -1100 + rho Ep d at the strain -1100 / Ep + rho d; so does the return to
+// state 0, whose part 1 - rho keeps the tension. N_2 is a tension (-0.5 MN)
+// or a compression (0.5 MN).
 struct cas_phases {
   const char* nom;
   bool retour_etat_0;
@@ -238,7 +236,7 @@ TEST_P(Phases, CableDansLaPhaseSuivante) {
     EXPECT_NEAR(blocs[1].d_sig_p, 0.0, 1e-9);
     EXPECT_NEAR(blocs[1].sigma_beton, (p_cab + n_2) / acn, 1e-4 * (p_cab + n_2) / acn);
     EXPECT_GT(std::abs(-tension_cab + e_cable * x_1 - blocs[1].sig_final), 25.0);
-  } else if (!c.retour_etat_0) {
+  } else {
     const double d = n_2 / (e_beton * acn + c.rho * e_cable * ap);
     EXPECT_NEAR(blocs[1].d_eps_p, d, 1e-4 * std::abs(d)) << r.txt;
     EXPECT_NEAR(blocs[1].d_sig_p, c.rho * e_cable * d, 1e-4 * std::abs(c.rho * e_cable * d)) << r.txt;
@@ -252,5 +250,6 @@ INSTANTIATE_TEST_SUITE_P(JustBpTables, Phases,
                                            cas_phases{"RetourEtat0NonInjecte", true, non_renseigne, 0.5},
                                            cas_phases{"PonderationRho05", false, 0.5, 0.5},
                                            cas_phases{"PonderationRho05Traction", false, 0.5, -0.5},
-                                           cas_phases{"RetourEtat0Rho05", true, 0.5, 0.5}),
+                                           cas_phases{"RetourEtat0Rho05", true, 0.5, 0.5},
+                                           cas_phases{"RetourEtat0Rho05Traction", true, 0.5, -0.5}),
                          [](const ::testing::TestParamInfo<cas_phases>& i) { return std::string(i.param.nom); });

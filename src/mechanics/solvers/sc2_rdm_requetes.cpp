@@ -35,6 +35,16 @@ double rdm_young_materiau(const gbd_loi& loi, double epsilon) {
   return loi.coeffs(1, rdm_intervalle(epsilon, loi.epsilons) - 1);
 }
 
+double rdm_young_origine(const gbd_loi& loi, bool traction) {
+  if (!traction) return rdm_young_materiau(loi, 0.0);
+  if (gbd_loi_degre(loi) <= 0) return 0.0;
+  // The left limit at 0: the last interval that starts below 0 (the first
+  // one, open towards the tensions, when none does).
+  int i = 1;
+  while (i < static_cast<int>(loi.epsilons.size()) && loi.epsilons[static_cast<std::size_t>(i)] < 0.0) ++i;
+  return loi.coeffs(1, i - 1);
+}
+
 bool rdm_chercher_deformation_materiau(const gbd_loi& loi, double sigma, double& epsilon) {
   const int k = gbd_loi_nbre_interv(loi);
   const int lignes = loi.coeffs.lignes();

@@ -204,9 +204,11 @@ struct sc2_cable_plafonne {
 // strain e of its law (num_etat_lim) giving the stress, and sets the law
 // modification (0, e, e or 0 with prec_iso_incluse false, e) and the tendon
 // strains (e, 0). A stress beyond the law's reach gives e the elastic strain
-// of that stress, and the tendon is added to *opt_plafonnes when given; a law
-// without a positive modulus at zero strain then has no such strain: (48000,
-// zone). The tendons before a failing one keep their new state.
+// of that stress (over the law's modulus at zero strain on the side of the
+// stress: the left limit at 0 for a tension, negative), and the tendon is
+// added to *opt_plafonnes when given; a law without a positive modulus there
+// then has no such strain: (48000, zone). The tendons before a failing one
+// keep their new state.
 void sc2_tendre_cable(int num_section, int num_etat_lim, bool prec_iso_incluse, std::span<const int> num_zones_cables,
                       std::span<const double> tab_sigma, sc2_ier& ier_2,
                       std::vector<sc2_cable_plafonne>* opt_plafonnes = nullptr);
@@ -221,11 +223,18 @@ void sc2_injecter_cable_methode_retour_etat_zero(int num_section, int num_zone_c
 void sc2_injecter_cable_methode_bp_ec(int num_section, int num_zone_cable, double rho_cable,
                                       std::span<const double> deform_section, sc2_ier& ier_2);
 // Permanent state of every active tendon of the material, from its permanent
-// and final laws and the modular ratio n; the host's stress at an external
-// tendon (no mother zone, or a mother without material) is 0. epsilon_b
-// becomes the strain at which the final law gives the permanent law's stress
-// at the old epsilon_b; beyond the final law's reach, the elastic strain of
-// that stress, the tendon being added to *opt_plafonnes when given.
+// law Lp, its final law Lf of modulus E at zero strain on the tension side
+// (54040 when not positive) and the modular ratio n: rho becomes rho_injecte
+// for a grouted tendon (rho not 0), rho_non_injecte otherwise; epsilon_a =
+// (Lp(epsilon_m) - n s2) / E, s2 the host's stress at epsilon_m - epsilon_a
+// under its permanent law (0 at an external tendon: no mother zone, or a
+// mother without material); epsilon_p the strain at which Lf gives
+// Lp(epsilon_m), the permanent stress that the part left free by grouting
+// keeps; epsilon_b the strain at which Lf gives Lp at the old epsilon_b.
+// Each of these two strains stays the strain it comes from where Lf gives
+// that stress there (the same law); beyond the final law's reach, the
+// elastic strain of the stress, the tendon being added once to
+// *opt_plafonnes when given.
 void sc2_etat_permanent(int num_section, int num_materiau, int num_el_perm, int num_el_final, double n,
                         double rho_non_injecte, double rho_injecte, sc2_ier& ier_2,
                         std::vector<sc2_cable_plafonne>* opt_plafonnes = nullptr);
@@ -257,6 +266,9 @@ void sc2_contrainte_materiau(int num_materiau, int num_etat_lim, double epsilon,
 void sc2_deformation_materiau(int num_materiau, int num_etat_lim, double sigma, double& epsilon, sc2_ier& ier_2);
 // Modulus of the law at epsilon (first-degree coefficient of its interval).
 void sc2_young_materiau(int num_materiau, int num_etat_lim, double epsilon, double& e, sc2_ier& ier_2);
+// Modulus of the law at zero strain on one side of 0: the left limit (the
+// interval just below 0) when `traction`, else the interval that holds 0.
+void sc2_young_origine(int num_materiau, int num_etat_lim, bool traction, double& e, sc2_ier& ier_2);
 // Creep state at a point of a zone (zeros for a zone that does not creep).
 void sc2_etat_point_zone_fluage(int num_section, int num_zone, int num_etat_lim, double coefficient_fluage, double y,
                                 double z, std::span<const double> deform_permanent_section,

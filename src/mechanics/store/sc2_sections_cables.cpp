@@ -37,16 +37,17 @@ gbd_loi* loc_loi_cable(int num_materiau, int num_etat_lim, sc2_ier& ier_2) {
 }
 
 // The strain at which the tendon's law gives sigma. Beyond the law's reach,
-// the elastic strain of sigma, over the law's modulus at zero strain (the
-// modulus of the permanent state), recorded in *opt_plafonnes when given;
-// false when that modulus is not positive or sigma, the strain or its stress
-// not finite, so that no strain stands for sigma.
+// the elastic strain of sigma, over the law's modulus at zero strain on the
+// side of sigma (the left limit at 0 for a tension, negative), recorded in
+// *opt_plafonnes when given; false when that modulus is not positive or
+// sigma, the strain or its stress not finite, so that no strain stands for
+// sigma.
 bool loc_deformation_cable(const gbd_loi& loi, double sigma, int num_zone, double& epsilon,
                            std::vector<sc2_cable_plafonne>* opt_plafonnes) {
   epsilon = 0.0;
   if (!std::isfinite(sigma)) return false;
   if (rdm_chercher_deformation_materiau(loi, sigma, epsilon)) return true;
-  const double module = rdm_young_materiau(loi, 0.0);
+  const double module = rdm_young_origine(loi, sigma < 0.0);
   if (!(module > 0.0)) return false;
   const double elastique = sigma / module;
   const double sigma_loi = rdm_contrainte_materiau(loi, elastique);
@@ -54,6 +55,19 @@ bool loc_deformation_cable(const gbd_loi& loi, double sigma, int num_zone, doubl
   epsilon = elastique;
   if (opt_plafonnes != nullptr) opt_plafonnes->push_back({num_zone, sigma, sigma_loi});
   return true;
+}
+
+// The strain at which the final law gives the stress s that the permanent
+// law gives at epsilon: epsilon itself where the final law gives s there
+// (the same law, or a flat part of it where every strain gives s), else as
+// loc_deformation_cable finds it.
+bool loc_deformation_finale(const gbd_loi& loi_finale, double s, double epsilon, int num_zone, double& resultat,
+                            std::vector<sc2_cable_plafonne>* opt_plafonnes) {
+  if (rdm_contrainte_materiau(loi_finale, epsilon) == s) {
+    resultat = epsilon;
+    return true;
+  }
+  return loc_deformation_cable(loi_finale, s, num_zone, resultat, opt_plafonnes);
 }
 
 // How a grouting sets the tendon's state from its own and the section strain e0 at its point.
@@ -94,7 +108,14 @@ void loc_injecter(int num_section, int num_zone_cable, loc_methode methode, doub
   });
 }
 
-// New state of one active tendon in the permanent state (laws Lp, Lf of modulus e at zero strain).
+// New state of one active tendon in the permanent state (laws Lp, Lf of
+// modulus e at zero strain on the tension side). The part that grouting binds
+// (rho) follows the concrete from state 0, where its strain is epsilon_a =
+// (Lp(em) - n s2) / E, s2 the host's stress at the tendon: at the plane of the
+// permanent equilibrium it is back at the tendon's permanent stress Lp(em).
+// The part that grouting leaves free (1 - rho) keeps that stress: epsilon_p
+// is the strain at which Lf gives Lp(em). A tendon whose final law reaches
+// neither Lp(em) nor Lp(eb) is recorded once in *opt_plafonnes.
 void loc_etat_permanent_cable(gbd_section& section, gbd_zone& cable, const gbd_loi& loi_perm, const gbd_loi& loi_finale,
                               double e_finale, int num_el_perm, double n, double rho_non_injecte, double rho_injecte,
                               sc2_ier& ier_2, std::vector<sc2_cable_plafonne>* opt_plafonnes) {
@@ -121,13 +142,17 @@ void loc_etat_permanent_cable(gbd_section& section, gbd_zone& cable, const gbd_l
     }
   }
   const double epsilon_a = (s1 - n * s2) / e_finale;
-  double epsilon_b = 0.0;
-  if (!loc_deformation_cable(loi_finale, rdm_contrainte_materiau(loi_perm, etat.epsilon_b), gbd_zone_num_zone(cable),
-                             epsilon_b, opt_plafonnes)) {
-    ier_2 = {err_non_epsilon, gbd_zone_num_zone(cable)};
+  const int num_zone = gbd_zone_num_zone(cable);
+  std::vector<sc2_cable_plafonne> plafonnes;
+  double epsilon_b = 0.0, epsilon_p = 0.0;
+  if (!loc_deformation_finale(loi_finale, rdm_contrainte_materiau(loi_perm, etat.epsilon_b), etat.epsilon_b, num_zone,
+                              epsilon_b, &plafonnes) ||
+      !loc_deformation_finale(loi_finale, s1, etat.epsilon_m, num_zone, epsilon_p, &plafonnes)) {
+    ier_2 = {err_non_epsilon, num_zone};
     return;
   }
-  loc_fixer(cable, {rho, epsilon_a, epsilon_b, epsilon_a, etat.epsilon_m, 0.0});
+  if (opt_plafonnes != nullptr && !plafonnes.empty()) opt_plafonnes->push_back(plafonnes.front());
+  loc_fixer(cable, {rho, epsilon_a, epsilon_b, epsilon_p, etat.epsilon_m, 0.0});
 }
 
 }  // namespace
@@ -191,10 +216,10 @@ void sc2_etat_permanent(int num_section, int num_materiau, int num_el_perm, int 
     if (loi_perm == nullptr) return;
     const gbd_loi* loi_finale = loc_loi_cable(num_materiau, num_el_final, ier_2);
     if (loi_finale == nullptr) return;
-    // The strains come out divided by the final law's modulus at zero strain,
-    // which must be positive (so that the elastic strain of a stress beyond
-    // the law's reach exists).
-    const double e_finale = rdm_young_materiau(*loi_finale, 0.0);
+    // The strains come out divided by the final law's modulus at zero strain
+    // on the side of the tensions, which must be positive (so that the
+    // elastic strain of a stress beyond the law's reach exists).
+    const double e_finale = rdm_young_origine(*loi_finale, true);
     if (!(e_finale > 0.0) || !std::isfinite(e_finale)) {
       ier_2 = {err_module_cable, num_materiau};
       return;

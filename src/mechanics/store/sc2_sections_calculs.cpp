@@ -313,6 +313,12 @@ void sc2_young_materiau(int num_materiau, int num_etat_lim, double epsilon, doub
                   [&](gbd_loi& loi) { e = rdm_young_materiau(loi, epsilon); });
 }
 
+void sc2_young_origine(int num_materiau, int num_etat_lim, bool traction, double& e, sc2_ier& ier_2) {
+  e = 0.0;
+  sc2_int_sur_loi(num_materiau, num_etat_lim, "SC2_Young_Origine", ier_2,
+                  [&](gbd_loi& loi) { e = rdm_young_origine(loi, traction); });
+}
+
 void sc2_etat_point_zone_fluage(int num_section, int num_zone, int num_etat_lim, double coefficient_fluage, double y,
                                 double z, std::span<const double> deform_permanent_section,
                                 std::span<const double> deform_final_section, double& epsilon_permanent,

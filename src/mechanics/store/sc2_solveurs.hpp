@@ -115,6 +115,11 @@ void rdm_contrainte_equilibre_point_zone(const gbd_zone& zone, const gbd_loi& lo
 double rdm_contrainte_materiau(const gbd_loi& loi, double epsilon);
 // First-degree coefficient of the interval holding the strain (0 for degree 0). No failure.
 double rdm_young_materiau(const gbd_loi& loi, double epsilon);
+// Modulus of the law at zero strain on one side of 0: the first-degree
+// coefficient of the interval holding the strains just below 0 (the left
+// limit, the tension side) when `traction`, of the interval holding 0
+// otherwise (0 for degree 0). No failure.
+double rdm_young_origine(const gbd_loi& loi, bool traction);
 // The strain nearest to zero at which the law gives `sigma` (the law's own
 // strain bounds play no part); false, with epsilon 0 and nothing recorded,
 // when no strain gives it.

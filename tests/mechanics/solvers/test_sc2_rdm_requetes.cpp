@@ -78,6 +78,33 @@ TEST(RdmInverse, ModuleDuPremierDegre) {
   EXPECT_EQ(rdm_young_materiau(vers_gbd({{0.0}, {{5.0}}}), 1.0), 0.0);
 }
 
+TEST(RdmInverse, ModuleALOrigineDeChaqueCote) {
+  // The first-degree coefficient of the interval just below 0 (tension side,
+  // the left limit) and of the interval that holds 0 (the other side).
+  struct cas {
+    const char* nom;
+    indep::loi loi;
+    double traction;
+    double compression;
+  };
+  const double es = 200000.0;
+  const cas table[] = {
+      // -1200 below -0.006, then 200000 eps up to 0, then nothing.
+      {"traction seule", {{-1.0, -0.006, 0.0}, {{-1200.0, 0.0}, {0.0, es}, {0.0, 0.0}}}, es, 0.0},
+      {"compression seule", {{-1.0, 0.0}, {{0.0, 0.0}, {0.0, 30000.0}}}, 0.0, 30000.0},
+      {"elastique plastique", acier_palier(es, 1000.0), es, es},
+      {"un intervalle", {{0.0}, {{0.0, 30000.0}}}, 30000.0, 30000.0},
+      // Every start above 0: the first interval runs down to the tensions.
+      {"debut positif", {{0.001, 0.002}, {{0.0, 150.0}, {0.0, 300.0}}}, 150.0, 150.0},
+      {"degre 0", {{0.0}, {{5.0}}}, 0.0, 0.0},
+  };
+  for (const cas& c : table) {
+    const gbd_loi l = vers_gbd(c.loi);
+    EXPECT_EQ(rdm_young_origine(l, true), c.traction) << c.nom;
+    EXPECT_EQ(rdm_young_origine(l, false), c.compression) << c.nom;
+  }
+}
+
 struct Point : bibliotheque_vide {};
 
 TEST_F(Point, DeformationsDUnPointDeZone) {
@@ -157,6 +184,9 @@ TEST_F(Point, InterfacePubliqueDesLois) {
   EXPECT_EQ(ier, (paire{err_non_epsilon, 0}));
   EXPECT_EQ(pile_noms(), (std::vector<std::string>{"RDM_Deformation_Materiau", "SC2_Deformation_Materiau"}));
   sc2_young_materiau(3, el, 0.001, e, ier);
+  EXPECT_EQ(e, 200000.0);
+  sc2_young_origine(3, el, true, e, ier);
+  EXPECT_EQ(ier, (paire{0, 0}));
   EXPECT_EQ(e, 200000.0);
 }
 

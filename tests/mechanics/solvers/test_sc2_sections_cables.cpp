@@ -215,12 +215,13 @@ TEST_F(Cables, EtatPermanent) {
   for (const auto& [zone, avant, rho] :
        {std::tuple{5, avant5, 0.3}, std::tuple{6, avant6, 0.9}}) {
     const std::array<double, 6> s = etat(zone);
-    // (Lp(em) - n Lc(em - ea)) / Ef, and Lf^-1(Lp(eb)).
+    // (Lp(em) - n Lc(em - ea)) / Ef, Lf^-1(Lp(eb)), and Lf^-1(Lp(em)): the
+    // part left free keeps the permanent stress Lp(em).
     const double ea = (ep * avant[4] - n * ec * (avant[4] - avant[1])) / ef;
     EXPECT_EQ(s[0], rho) << zone;
     EXPECT_DOUBLE_EQ(s[1], ea) << zone;
     EXPECT_DOUBLE_EQ(s[2], ep * avant[2] / ef) << zone;
-    EXPECT_DOUBLE_EQ(s[3], ea) << zone;
+    EXPECT_DOUBLE_EQ(s[3], ep * avant[4] / ef) << zone;
     EXPECT_EQ(s[4], avant[4]) << zone;
     EXPECT_EQ(s[5], 0.0) << zone;
   }
@@ -253,21 +254,52 @@ TEST_F(Cables, EtatPermanentCablesExterieurs) {
 }
 
 TEST_F(Cables, EtatPermanentAuDelaDeLaLoiFinale) {
-  // Tendons 5 and 6 tensioned to 1200 and 900 with the isostatic prestress (epsilon_b = e) under the linear
-  // law; the final law is elastic (Ef) up to 1000 then flat: Lp(eb) = 1200 is beyond its reach, so eb
-  // becomes the elastic strain 1200 / Ef, where the final law gives 1000; 900 inverts to 900 / Ef.
+  // Tendons 5 and 6 tensioned to 1200 and 900 under the linear law, with the isostatic prestress
+  // (epsilon_b = e) or without it (epsilon_b = 0); the final law is elastic (Ef) up to 1000 then flat:
+  // the permanent stress Lp(em) = 1200 (and Lp(eb) with the isostatic prestress) is beyond its reach, so
+  // ep (and eb) become the elastic strain 1200 / Ef, where the final law gives 1000: the tendon is
+  // recorded once; 900 inverts to 900 / Ef.
   creer_loi(3, 1008, acier_palier(ef, 1000.0).starts, acier_palier(ef, 1000.0).colonnes);
+  for (const bool iso : {true, false}) {
+    paire ier{};
+    sc2_tendre_cable(1, el_perm, iso, vi{5, 6}, vd{1200.0, 900.0}, ier);
+    std::vector<sc2_cable_plafonne> plafonnes;
+    sc2_etat_permanent(1, 3, el_perm, 1008, 6.5, 0.0, 1.0, ier, &plafonnes);
+    EXPECT_EQ(ier, (paire{0, 0})) << iso;
+    ASSERT_EQ(plafonnes.size(), 1u) << iso;
+    EXPECT_EQ(plafonnes[0].num_zone, 5) << iso;
+    EXPECT_DOUBLE_EQ(plafonnes[0].sigma, 1200.0) << iso;
+    EXPECT_DOUBLE_EQ(plafonnes[0].sigma_loi, 1000.0) << iso;
+    EXPECT_DOUBLE_EQ(etat(5)[2], iso ? 1200.0 / ef : 0.0) << iso;
+    EXPECT_DOUBLE_EQ(etat(6)[2], iso ? 900.0 / ef : 0.0) << iso;
+    EXPECT_DOUBLE_EQ(etat(5)[3], 1200.0 / ef) << iso;
+    EXPECT_DOUBLE_EQ(etat(6)[3], 900.0 / ef) << iso;
+  }
+}
+
+TEST_F(Cables, ModuleALOrigineDuCoteDeLaTraction) {
+  // A law of 200000 MPa on the tension side up to -1200 and of nothing on the compression side (stresses
+  // positive in compression): a tension of 1300 takes the elastic strain -1300 / 200000 = -0.0065 of the
+  // tension side, where the law gives -1200; the permanent state divides by that modulus too.
+  const double es = 200000.0;
+  creer_loi(3, 1020, {-1.0, -0.006, 0.0}, {{-1200.0, 0.0}, {0.0, es}, {0.0, 0.0}});
+  creer_loi(1, 1020, {0.0}, {{0.0, ec}});
   paire ier{};
-  sc2_tendre_cable(1, el_perm, true, vi{5, 6}, vd{1200.0, 900.0}, ier);
   std::vector<sc2_cable_plafonne> plafonnes;
-  sc2_etat_permanent(1, 3, el_perm, 1008, 6.5, 0.0, 1.0, ier, &plafonnes);
+  sc2_tendre_cable(1, 1020, false, vi{5}, vd{-1300.0}, ier, &plafonnes);
   EXPECT_EQ(ier, (paire{0, 0}));
   ASSERT_EQ(plafonnes.size(), 1u);
-  EXPECT_EQ(plafonnes[0].num_zone, 5);
-  EXPECT_DOUBLE_EQ(plafonnes[0].sigma, 1200.0);
-  EXPECT_DOUBLE_EQ(plafonnes[0].sigma_loi, 1000.0);
-  EXPECT_DOUBLE_EQ(etat(5)[2], 1200.0 / ef);
-  EXPECT_DOUBLE_EQ(etat(6)[2], 900.0 / ef);
+  EXPECT_EQ(plafonnes[0].sigma, -1300.0);
+  EXPECT_DOUBLE_EQ(plafonnes[0].sigma_loi, -1200.0);
+  EXPECT_DOUBLE_EQ(etat(5)[4], -0.0065);
+  // Not grouted, the host's stress is 0: epsilon_a = Lp(em) / 200000 = -1200 / 200000; the same law gives
+  // Lp(em) at em, which epsilon_p keeps (not the end -0.006 of the flat part).
+  plafonnes.clear();
+  sc2_etat_permanent(1, 3, 1020, 1020, 6.0, 0.0, 1.0, ier, &plafonnes);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  EXPECT_TRUE(plafonnes.empty());
+  EXPECT_DOUBLE_EQ(etat(5)[1], -0.006);
+  EXPECT_DOUBLE_EQ(etat(5)[3], -0.0065);
 }
 
 TEST_F(Cables, EtatPermanentRefuse) {

@@ -446,6 +446,7 @@ std::vector<cas_echec> table_echecs() {
        {err_non_loi, 5},
        loi_absente},
       {"SC2_Young_Materiau", [](paire& r) { sc2_young_materiau(5, 1010, 0.0, d, r); }, {err_non_loi, 5}, loi_absente},
+      {"SC2_Young_Origine", [](paire& r) { sc2_young_origine(5, 1010, true, d, r); }, {err_non_loi, 5}, loi_absente},
       {"SC2_Etat_Point_Zone_Fluage",
        [](paire& r) {
          sc2_fixer_fluante(1, 20, true, r);
