@@ -238,12 +238,13 @@ bool vek_est_precontrainte_niveau_section(const vek_nom_32& nom_section, const v
 // store zone, stress in MPa). A tendon already active is the command error
 // "Cable deja tendu dans une phase precedente : " and its group's name (erco
 // set); every tendon is examined, and after such an error nothing is
-// tensioned and the command goes no further. Otherwise each tendon is activated alone
-// with the own initial plane (0, 0, 0), then all are reset and tensioned. A
-// tendon whose law never gives its stress takes the elastic strain of that
-// stress and is added to *opt_plafonnes when given; one whose law has no
-// positive modulus at zero strain either is the command error "Tension
-// impossible - cable " and its name (erco set, the command goes no further).
+// tensioned and the command goes no further. Otherwise each tendon is
+// activated alone with the own initial plane (0, 0, 0), then all are reset
+// and tensioned. A tendon whose law never gives its stress takes the elastic
+// strain of that stress and is added to *opt_plafonnes when given; one whose
+// law has no positive modulus at zero strain either is the command error
+// "Tension impossible - cable " and its name (erco set, the command goes no
+// further).
 void vek_tendre_cables(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_incluse,
                        std::span<const vek_nom_32> les_noms_cables, std::span<const int> les_zones_cables,
                        std::span<const double> les_contraintes, bool& erco,
