@@ -142,8 +142,8 @@ vek_cables_effort vek_get_cables_effort_p(const chaine<vek_par_lg_nom>& nom_sect
 // Tensioning, grouting, permanent state
 
 // Activates, resets and tensions the tendons with their stresses under the
-// limit-state number (vek_tendre_cables: a tendon already active stops the
-// run; a tendon whose stress no strain can give is a command error, erco);
+// limit-state number (vek_tendre_cables: a tendon already active, or one whose
+// stress no strain can give, is a command error, erco);
 // the tendons whose law never gives their stress, which take the elastic
 // strain of that stress instead.
 std::vector<sc2_cable_plafonne> vek_tendre_cables_effort(int num_section_sc2, int num_etat_lim_sc2,

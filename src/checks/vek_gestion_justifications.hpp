@@ -136,12 +136,16 @@ void vek_editer_axe_neutre(int num_section_sc2, const vek_triplet& deformee_zone
 // stress of the uncracked concrete (the law's compression branch carried on
 // linearly into tension) must not be a tension beyond the situation's
 // coefficient times fctm(t): sigma >= -k fctm(t). A point of the circle
-// outside the concrete (beyond the outline, in a hollow or a duct) is not in
-// the coating zone: it is left out, and a bullet says how many were; a point
-// whose strain passes a bound of the law exceeds the law's limit (its strain
-// and the bound). An external tendon (no concrete around it) gets one bullet
-// saying so and no check. `justifie` is only ever set to false; each failing
-// point writes its bullets into the caller's open list.
+// outside the concrete (beyond the outline, in a hollow or a duct) stands for
+// the concrete's edge in its direction: the point where its ray from the
+// tendon leaves the concrete is checked in its place, and a bullet says how
+// many were; a direction whose ray meets no concrete is not checked (a bullet
+// says how many), and a coating zone with no point checked is not justified
+// (a bullet says so). A point whose strain passes a bound of the law exceeds
+// the law's limit (its strain and the bound). An external tendon (no concrete
+// around it) gets one bullet saying so and no check. `justifie` is only ever
+// set to false; each failing point writes its bullets into the caller's open
+// list.
 void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, const vek_nom_32& nom_cable,
                                                int num_section_sc2, int num_zone_cable_sc2, int num_etat_lim_sc2,
                                                const vek_label_32& label_situation,

@@ -3,10 +3,14 @@
 // the concrete outlines under an ultimate one. Calls the mechanics store, the
 // note writer, the command reader's number texts and stops, the materials
 // (Eurocode concrete situations) and the section model.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "checks/vek_gestion_justifications.hpp"
 #include "materials/vek_gestion_beton_ec.hpp"
@@ -17,6 +21,7 @@
 #include "platform/unites.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
+#include "section/vek_element_liste.hpp"
 #include "section/vek_gestion_section.hpp"
 
 namespace {
@@ -41,6 +46,88 @@ bool loc_dans_beton(const vek_zone& beton, double y, double z) {
       return false;
   }
   return true;
+}
+
+// A point (y, z) of the section's axes.
+using loc_point_yz = std::array<double, 2>;
+
+// The point a + t (b - a) of the segment from a to b.
+loc_point_yz loc_point_segment(const loc_point_yz& a, const loc_point_yz& b, double t) {
+  return {a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])};
+}
+
+// The cross product u x v of two vectors of the plane.
+double loc_vectoriel(const loc_point_yz& u, const loc_point_yz& v) { return u[0] * v[1] - u[1] * v[0]; }
+
+// Adds to t the parameters in (0, 1) at which the segment from a to b crosses
+// a side of the zone's polygon (sides parallel to the segment left out).
+void loc_croisements_polygone(const vek_zone& zone, const loc_point_yz& a, const loc_point_yz& b,
+                              std::vector<double>& t) {
+  const int n = zone.m_les_points_zone.nombre();
+  const loc_point_yz d = {b[0] - a[0], b[1] - a[1]};
+  for (int i = 1; i <= n; ++i) {
+    const vek_point p = vek_element<vek_point>(zone.m_les_points_zone, i);
+    const vek_point q = vek_element<vek_point>(zone.m_les_points_zone, i % n + 1);
+    const loc_point_yz e = {q.m_y - p.m_y, q.m_z - p.m_z};
+    const double det = loc_vectoriel(d, e);
+    if (det == 0.0) continue;
+    const loc_point_yz w = {p.m_y - a[0], p.m_z - a[1]};
+    const double ts = loc_vectoriel(w, e) / det;  // along the segment a-b
+    const double us = loc_vectoriel(w, d) / det;  // along the side p-q
+    if (ts > 0.0 && ts < 1.0 && us >= 0.0 && us <= 1.0) t.push_back(ts);
+  }
+}
+
+// Adds to t the parameters in (0, 1) at which the segment from a to b crosses
+// the circle of centre c and radius r: |a + t (b - a) - c| = r.
+void loc_croisements_cercle(const loc_point_yz& c, double r, const loc_point_yz& a, const loc_point_yz& b,
+                            std::vector<double>& t) {
+  const loc_point_yz d = {b[0] - a[0], b[1] - a[1]};
+  const loc_point_yz f = {a[0] - c[0], a[1] - c[1]};
+  const double qa = d[0] * d[0] + d[1] * d[1];
+  const double qb = 2.0 * (d[0] * f[0] + d[1] * f[1]);
+  const double qc = f[0] * f[0] + f[1] * f[1] - r * r;
+  const double discriminant = qb * qb - 4.0 * qa * qc;
+  if (qa == 0.0 || discriminant <= 0.0) return;
+  const double racine = std::sqrt(discriminant);
+  for (const double ts : {(-qb - racine) / (2.0 * qa), (-qb + racine) / (2.0 * qa)})
+    if (ts > 0.0 && ts < 1.0) t.push_back(ts);
+}
+
+// The point at which the ray from the tendon a towards the point b of the
+// coating circle, b outside the concrete, leaves the concrete: the far end of
+// the first stretch of the segment a-b that lies in the concrete (its face in
+// that direction: the outline, a hollow or a duct). Nothing when the segment
+// meets no concrete.
+std::optional<loc_point_yz> loc_sortie_beton(const vek_zone& beton, const loc_point_yz& a, const loc_point_yz& b) {
+  std::vector<double> t = {0.0, 1.0};
+  loc_croisements_polygone(beton, a, b, t);
+  for (int i = 1; i <= beton.m_les_zones.nombre(); ++i) {
+    const vek_zone* vide = vek_zone_de(vek_zone_liste(beton.m_les_zones, i));
+    if (vide == nullptr) continue;
+    if (vide->genre() == vek_genre_zone::evidement) {
+      loc_croisements_polygone(*vide, a, b, t);
+    } else if (vide->genre() == vek_genre_zone::gaines) {
+      for (int k = 1; k <= vide->m_les_points_zone.nombre(); ++k) {
+        const vek_point c = vek_element<vek_point>(vide->m_les_points_zone, k);
+        loc_croisements_cercle({c.m_y, c.m_z}, vide->m_diametre_zone / 2, a, b, t);
+      }
+    }
+  }
+  std::sort(t.begin(), t.end());
+  // Between two crossings the segment lies wholly in or out of the concrete:
+  // its middle tells which.
+  std::optional<double> fin;
+  for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+    if (t[i + 1] <= t[i]) continue;
+    const loc_point_yz m = loc_point_segment(a, b, (t[i] + t[i + 1]) / 2);
+    if (loc_dans_beton(beton, m[0], m[1]))
+      fin = t[i + 1];
+    else if (fin)
+      break;
+  }
+  if (!fin) return std::nullopt;
+  return loc_point_segment(a, b, *fin);
 }
 
 // The Eurocode concrete situation of a material, when the situation is exactly one.
@@ -181,21 +268,31 @@ void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, co
   // 7. Ten points on the circle, at 36 degrees to 360 degrees, each with the
   // stress of the uncracked concrete at its strain. A point outside the
   // concrete (beyond the outline, in a hollow or a duct: a tendon near a
-  // face) is not in the coating zone and is left out; a strain beyond a
-  // bound of the law exceeds the law's limit.
+  // face) stands for the concrete's edge in its direction: the point where
+  // its ray from the tendon leaves the concrete is checked instead; a
+  // direction without concrete is not checked, and a coating zone of which
+  // no point is checked is not justified. A strain beyond a bound of the law
+  // exceeds the law's limit.
   int num_materiau_beton = sc2_par_sans_materiau;
   sc2_lire_num_materiau(num_section_sc2, num_zone_beton_sc2, num_materiau_beton, ier);
   double epsilon_min = 0.0, epsilon_max = 0.0;
   sc2_lire_bornes_loi(num_materiau_beton, num_etat_lim_sc2, epsilon_min, epsilon_max, ier);
   const vek_zone& beton = *vek_zone_de(zone_beton);
-  int nb_points_hors_beton = 0;
+  int nb_points_au_bord = 0;
+  int nb_points_sans_beton = 0;
   for (int index_point_extreme = 1; index_point_extreme <= loc_nb_points_enrobage; ++index_point_extreme) {
     const double angle = (2 * index_point_extreme) * pi / loc_nb_points_enrobage;
-    const double yp = y + rayon_enrobage * std::cos(angle);
-    const double zp = z + rayon_enrobage * std::sin(angle);
+    double yp = y + rayon_enrobage * std::cos(angle);
+    double zp = z + rayon_enrobage * std::sin(angle);
     if (!loc_dans_beton(beton, yp, zp)) {
-      ++nb_points_hors_beton;
-      continue;
+      const std::optional<loc_point_yz> bord = loc_sortie_beton(beton, {y, z}, {yp, zp});
+      if (!bord) {
+        ++nb_points_sans_beton;
+        continue;
+      }
+      ++nb_points_au_bord;
+      yp = (*bord)[0];
+      zp = (*bord)[1];
     }
     const double epsilon = loc_deformation_point(num_section_sc2, num_zone_beton_sc2, yp, zp, deform_section);
     sc2_ier ier_contrainte{};
@@ -212,10 +309,18 @@ void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, co
       justifie = false;
     }
   }
-  if (nb_points_hors_beton > 0)
-    utl_02_ecrire_puce("Cable " + std::string(nom_cable.trim()) + " : " + std::to_string(nb_points_hors_beton) +
-                       " des " + std::to_string(loc_nb_points_enrobage) +
-                       " points du cercle d'enrobage hors du beton, non retenus");
+  const std::string debut = "Cable " + std::string(nom_cable.trim()) + " : ";
+  const std::string sur_10 = " des " + std::to_string(loc_nb_points_enrobage) + " points du cercle d'enrobage ";
+  if (nb_points_au_bord > 0)
+    utl_02_ecrire_puce(debut + std::to_string(nb_points_au_bord) + sur_10 +
+                       "hors du beton, verifies au bord du beton sur leur rayon depuis le cable");
+  if (nb_points_sans_beton > 0)
+    utl_02_ecrire_puce(debut + std::to_string(nb_points_sans_beton) + sur_10 +
+                       "sans beton sur leur rayon depuis le cable, non verifies");
+  if (nb_points_sans_beton == loc_nb_points_enrobage) {
+    utl_02_ecrire_puce(debut + "aucun point de la zone d'enrobage dans le beton, zone non justifiee");
+    justifie = false;
+  }
 }
 
 void vek_justifier_pivot_c(const vek_nom_32& nom_section, int num_section_sc2, const vek_label_32& label_situation,

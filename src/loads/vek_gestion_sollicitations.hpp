@@ -127,7 +127,8 @@ void vek_controle_completion_zones_phase(std::span<const chaine<vek_par_lg_nom>>
 void vek_verification_non_repetition_tension(const vek_effort& l_effort, const vek_tension& la_tension,
                                              bool& erco);
 // A command error for each tension of the effort whose prestressing zone lies
-// below none of the zones of the current phase (at any depth).
+// below none of the zones of the current phase (at any depth) and, written at
+// the level of the section (an external tendon), is not itself one of them.
 void vek_controle_tensions_phase(const vek_effort& l_effort, std::string_view nom_section,
                                  std::span<const chaine<vek_par_lg_nom>> les_noms_zones_phase, bool& erco);
 

@@ -297,7 +297,8 @@ void vek_decoder_phase(vek_phase& phase, std::string_view nom_section, std::vect
     and_lire_nom(nom.m_nom, vek_par_lg_nom, erco);
     if (erco) return;
     if (!vek_existe_zone_section(section, nom.m_nom, sc2_par_contour) &&
-        !vek_existe_zone_section(section, nom.m_nom, sc2_par_profil))
+        !vek_existe_zone_section(section, nom.m_nom, sc2_par_profil) &&
+        !vek_est_precontrainte_niveau_section(section, nom.m_nom))
       return vek_erreur_commande("Zone " + std::string(nom.m_nom.trim()) +
                                      " : n existe pas ou n est pas du type contour ou parois",
                                  erco);

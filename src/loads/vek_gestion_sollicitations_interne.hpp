@@ -34,7 +34,9 @@ void vek_decoder_surcharge_ponderation(vek_ponderations_gpq12& ponderations_gpq1
 void vek_decoder_efforts_etat_limite(vek_efforts_etat_limite& efforts_etat_limite,
                                      vek_sollicitations& sollicitations, bool& erco);
 // One "PHAS" block, after its keyword, up to "FIN_ZONE", into the stored
-// phase; the names of its zones are also given back in les_noms_zones.
+// phase; the names of its zones are also given back in les_noms_zones. A
+// phase names outlines, steel zones and tendon groups written at the level of
+// the section (external tendons).
 void vek_decoder_phase(vek_phase& phase, std::string_view nom_section, std::vector<vek_nom_sollicitation>& les_noms_zones,
                        bool& erco);
 // One "MEME" group: the efforts of that type of every block of the load set

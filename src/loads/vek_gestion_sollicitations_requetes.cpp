@@ -204,7 +204,11 @@ void vek_controle_tensions_phase(const vek_effort& l_effort, std::string_view no
     bool trouve = false;
     for (const auto& nom_zone : les_noms_zones_phase) {
       const vek_zone* zone = vek_get_pt_nom_zone_section(nom_section, nom_zone);
-      if (zone != nullptr && zone->existe_precontrainte(t.m_nom_precontrainte)) {
+      // A zone holding the tendon group, or the group itself when it is
+      // written at the level of the section (an external tendon).
+      if (zone != nullptr && (zone->existe_precontrainte(t.m_nom_precontrainte) ||
+                              (nom_zone == t.m_nom_precontrainte &&
+                               vek_est_precontrainte_niveau_section(vek_nom_32(nom_section), nom_zone)))) {
         trouve = true;
         break;
       }

@@ -230,16 +230,21 @@ void vek_activer_recursivement_zones_phase(
     std::span<const vek_nom_32> les_noms_zones_actives_nouvelles,
     std::optional<std::span<const double>> opt_les_deformees_zones = std::nullopt,
     std::optional<bool> opt_sauf_precontrainte = std::nullopt);
+// The zone of that name is a tendon group written at the level of the
+// section (an external tendon, no concrete around it): a phase names it among
+// its zones, as it names outlines and steel zones.
+bool vek_est_precontrainte_niveau_section(const vek_nom_32& nom_section, const vek_nom_32& nom_zone);
 // Tensions the tendons of one prestress effort (parallel lists: group name,
 // store zone, stress in MPa). A tendon already active is the command error
-// "Cable deja tendu dans une phase precedente : " and its group's name; once
-// every tendon has been examined, such an error stops the run (vek_arret,
-// exit 1) with nothing tensioned. Otherwise each tendon is activated alone
-// with the own initial plane (0, 0, 0), then all are reset and tensioned. A
-// tendon whose law never gives its stress takes the elastic strain of that
-// stress and is added to *opt_plafonnes when given; one whose law has no
-// positive modulus at zero strain either is the command error "Tension
-// impossible - cable " and its name (erco set, the command goes no further).
+// "Cable deja tendu dans une phase precedente : " and its group's name (erco
+// set); every tendon is examined, and after such an error nothing is
+// tensioned and the command goes no further. Otherwise each tendon is
+// activated alone with the own initial plane (0, 0, 0), then all are reset
+// and tensioned. A tendon whose law never gives its stress takes the elastic
+// strain of that stress and is added to *opt_plafonnes when given; one whose
+// law has no positive modulus at zero strain either is the command error
+// "Tension impossible - cable " and its name (erco set, the command goes no
+// further).
 void vek_tendre_cables(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_incluse,
                        std::span<const vek_nom_32> les_noms_cables, std::span<const int> les_zones_cables,
                        std::span<const double> les_contraintes, bool& erco,

@@ -134,23 +134,32 @@ void vek_activer_recursivement_zones_phase(const vek_nom_32& nom_section, bool r
   });
 }
 
+bool vek_est_precontrainte_niveau_section(const vek_nom_32& nom_section, const vek_nom_32& nom_zone) {
+  const vek_zone* z = vek_get_pt_nom_zone_section(nom_section, nom_zone);
+  return z != nullptr && z->genre() == vek_genre_zone::precontrainte && z->m_p_zone_mere != nullptr &&
+         z->m_p_zone_mere->est_section();
+}
+
 void vek_tendre_cables(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_incluse,
                        std::span<const vek_nom_32> les_noms_cables, std::span<const int> les_zones_cables,
                        std::span<const double> les_contraintes, bool& erco,
                        std::vector<sc2_cable_plafonne>* opt_plafonnes) {
   vek_assert(les_noms_cables.size() == les_zones_cables.size(), "VEK_Tendre_cables : Cas impossible");
+  // Every tendon already active (tensioned in an earlier phase of the chain,
+  // or listed twice) is reported; nothing is then tensioned.
   bool deja_tendu = false;
   for (std::size_t k = 0; k < les_zones_cables.size(); ++k) {
     const int zone = les_zones_cables[k];
     if (loc_active(num_section_sc2, zone)) {
-      vek_erreur_commande("Cable deja tendu dans une phase precedente : " + les_noms_cables[k].str(), deja_tendu);
+      vek_erreur_commande("Cable deja tendu dans une phase precedente : " + les_noms_cables[k].str(), erco);
+      deja_tendu = true;
     } else {
       sc2_ier ier{};
       sc2_activer_zone(num_section_sc2, zone, true, sc2_par_sans_filles, ier);
       sc2_fixer_deform_zone(num_section_sc2, zone, sc2_par_cumul_non, sc2_par_def_initiale, loc_deformee_nulle, ier);
     }
   }
-  if (deja_tendu) vek_arret();
+  if (deja_tendu) return;
   sc2_ier ier{};
   sc2_reinitialiser_cable(num_section_sc2, les_zones_cables, ier);
   sc2_err_retour_appelant retour;

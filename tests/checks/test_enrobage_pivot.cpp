@@ -196,60 +196,114 @@ TEST(ZoneEnrobage, PasDeVerification) {
   EXPECT_EQ(points_en_defaut(r.txt).size(), 10u);
 }
 
-// Points of the coating circle outside the concrete (below the outline's
-// bottom face, in a hollow) are left out, and one bullet counts them; the
-// points inside are checked as before. Under a uniform tension beyond the
-// limit (k = 0) every point inside fails, each at its own place.
-TEST(ZoneEnrobage, PointsHorsDuBetonNonRetenus) {
+// A point of the coating circle outside the concrete (below the outline's
+// bottom face, in a hollow) stands for the concrete's edge in its direction:
+// the point where its ray from the tendon leaves the concrete is checked in
+// its place, and one bullet counts them. Under a uniform tension beyond the
+// limit (k = 0) every point checked fails: the points of the circle in the
+// concrete, and the edge points, computed here as the crossing of the ray
+// with the face it meets. A tendon whose circle has no concrete on any ray
+// (a tendon placed below its outline) has nothing checked and is not
+// justified.
+TEST(ZoneEnrobage, PointsHorsDuBetonVerifiesAuBord) {
   const double rayon = double(0.1f) + 0.03;
+  using point = std::array<double, 2>;
   struct cas {
     const char* nom;
     std::string dedans;  // zones added to the outline 0.5 x 1.0
     const char* groupe;
     int numero;
-    std::array<double, 2> cable;
+    point cable;
+    double rayon;
     // Whether a point lies in the concrete: in the outline, out of the hollow.
     std::function<bool(double, double)> dans_beton;
+    // The edge point of the ray from the tendon towards a point outside.
+    std::function<point(const point&)> bord;
   };
   const auto rectangle = [](double y, double z) { return y > 0 && y < 0.5 && z > 0 && z < 1; };
+  // The ray from c through p cut by the line z = z0, or y = y0.
+  const auto coupe_z = [](const point& c, const point& p, double z0) {
+    return point{c[0] + (p[0] - c[0]) * (z0 - c[1]) / (p[1] - c[1]), z0};
+  };
+  const auto coupe_y = [](const point& c, const point& p, double y0) {
+    return point{y0, c[1] + (p[1] - c[1]) * (y0 - c[0]) / (p[0] - c[0])};
+  };
+  const point gaine_basse = {0.25, 0.05}, gaine_c = {0.25, 0.2};
+  const double rayon_f = double(0.1f) + std::sqrt(150e-6 / std::numbers::pi);
   const std::vector<cas> table = {
       {"gaine pres de la face inferieure",
        "GAIN GE TITR 'g' DIAM 60 POIN NUME 30 Y 0.25 Z 0.05 FIN_POIN\n"
        "PREC E TITR 'e' MATE T15S AIRE 150 POIN NUME 31 Y 0.25 Z 0.05 FIN_POIN FIN_PREC\nFIN_GAIN\n",
-       "E", 31, {0.25, 0.05}, rectangle},
+       "E", 31, gaine_basse, rayon, rectangle, [&](const point& p) { return coupe_z(gaine_basse, p, 0.0); }},
       {"evidement dans le cercle",
        "EVID V TITR 'v' POIN NUME 40 Y 0.35 Z 0.15 NUME 41 Y 0.45 Z 0.15 NUME 42 Y 0.45 Z 0.25 "
        "NUME 43 Y 0.35 Z 0.25 FIN_POIN FIN_EVID\n",
-       "C", 10, {0.25, 0.2},
-       [&](double y, double z) { return rectangle(y, z) && !(y > 0.35 && y < 0.45 && z > 0.15 && z < 0.25); }},
+       "C", 10, gaine_c, rayon,
+       [&](double y, double z) { return rectangle(y, z) && !(y > 0.35 && y < 0.45 && z > 0.15 && z < 0.25); },
+       [&](const point& p) { return coupe_y(gaine_c, p, 0.35); }},
+      {"cable sous le contour", "PREC F TITR 'f' MATE T15S AIRE 150 POIN NUME 50 Y 0.25 Z -0.5 FIN_POIN FIN_PREC\n",
+       "F", 50, {0.25, -0.5}, rayon_f, rectangle, nullptr},
   };
   for (const cas& c : table) {
-    std::vector<std::array<double, 2>> dedans;
+    std::vector<point> verifies;
+    int hors_beton = 0;
     for (int k = 1; k <= 10; ++k) {
       const double a = 2.0 * k * std::numbers::pi / 10;
-      const double y = c.cable[0] + rayon * std::cos(a), z = c.cable[1] + rayon * std::sin(a);
-      if (c.dans_beton(y, z)) dedans.push_back({y, z});
+      const point p = {c.cable[0] + c.rayon * std::cos(a), c.cable[1] + c.rayon * std::sin(a)};
+      if (c.dans_beton(p[0], p[1])) {
+        verifies.push_back(p);
+      } else {
+        ++hors_beton;
+        if (c.bord) verifies.push_back(c.bord(p));
+      }
     }
-    ASSERT_GT(dedans.size(), 0u) << c.nom;
-    ASSERT_LT(dedans.size(), 10u) << c.nom;
+    ASSERT_GT(hors_beton, 0) << c.nom;
     const resultat_cas r = executer_cas(section_p_cables(c.dedans), [&] {
       service("C35P").m_coeff_sigma_min_enrobage_els_fre = 0.0;
       enrobage("P", c.groupe, c.numero, "ELS_FRE", {-1e-4, 0, 0});
     });
     ASSERT_EQ(r.statut, 0) << c.nom << r.console;
     EXPECT_TRUE(contient_ligne(r.console, "JUSTIFIE 0")) << c.nom;
-    const std::vector<std::array<double, 2>> p = points_en_defaut(r.txt);
-    ASSERT_EQ(p.size(), dedans.size()) << c.nom << r.txt;
+    const std::vector<point> p = points_en_defaut(r.txt);
+    ASSERT_EQ(p.size(), verifies.size()) << c.nom << r.txt;
     for (std::size_t k = 0; k < p.size(); ++k) {
-      EXPECT_NEAR(p[k][0], dedans[k][0], 1e-5) << c.nom << k;
-      EXPECT_NEAR(p[k][1], dedans[k][1], 1e-5) << c.nom << k;
+      EXPECT_NEAR(p[k][0], verifies[k][0], 1e-5) << c.nom << k;
+      EXPECT_NEAR(p[k][1], verifies[k][1], 1e-5) << c.nom << k;
     }
-    EXPECT_EQ(lignes_avec(r.txt, "Cable " + std::string(c.groupe) + " : " + std::to_string(10 - dedans.size()) +
-                                     " des 10 points du cercle d'enrobage hors du beton, non retenus")
-                  .size(),
-              1u)
-        << c.nom << r.txt;
+    const std::string debut = "Cable " + std::string(c.groupe) + " : " + std::to_string(hors_beton);
+    const std::vector<std::string> attendues =
+        c.bord ? std::vector<std::string>{debut + " des 10 points du cercle d'enrobage hors du beton, verifies au "
+                                                  "bord du beton sur leur rayon depuis le cable"}
+               : std::vector<std::string>{
+                     debut + " des 10 points du cercle d'enrobage sans beton sur leur rayon depuis le cable, non "
+                             "verifies",
+                     "Cable " + std::string(c.groupe) +
+                         " : aucun point de la zone d'enrobage dans le beton, zone non justifiee"};
+    for (const std::string& ligne : attendues)
+      EXPECT_EQ(lignes_avec(r.txt, ligne).size(), 1u) << c.nom << r.txt;
+    EXPECT_TRUE(lignes_avec(r.txt, "non retenus").empty()) << c.nom;
   }
+}
+
+// Under a plane that compresses the faces and leaves no tension in the
+// concrete, the edge points pass: the tendon near the bottom face is
+// justified, its four points outside checked at the face.
+TEST(ZoneEnrobage, PointsAuBordJustifies) {
+  const resultat_cas r = executer_cas(
+      section_p_cables("GAIN GE TITR 'g' DIAM 60 POIN NUME 30 Y 0.25 Z 0.05 FIN_POIN\n"
+                       "PREC E TITR 'e' MATE T15S AIRE 150 POIN NUME 31 Y 0.25 Z 0.05 FIN_POIN FIN_PREC\nFIN_GAIN\n"),
+      [] {
+        service("C35P").m_coeff_sigma_min_enrobage_els_fre = 0.0;
+        enrobage("P", "E", 31, "ELS_FRE", {1e-4, 0, 0});
+      });
+  ASSERT_EQ(r.statut, 0) << r.console;
+  EXPECT_TRUE(contient_ligne(r.console, "JUSTIFIE 1"));
+  EXPECT_TRUE(points_en_defaut(r.txt).empty());
+  EXPECT_EQ(lignes_avec(r.txt, "Cable E : 4 des 10 points du cercle d'enrobage hors du beton, verifies au bord du "
+                               "beton sur leur rayon depuis le cable")
+                .size(),
+            1u)
+      << r.txt;
 }
 
 // A strain beyond a bound of the law at a point of the coating zone exceeds

@@ -1,6 +1,6 @@
 // The prestressed checks by construction phases, by the weighted-law method
 // and by the return to state 0: the walk and its tree, states stored and all
-// removed, tensioning along a chain and its stop, grouting, the permanent
+// removed, tensioning along a chain and its command error, grouting, the permanent
 // state of tendons of two materials, the coefficient kept by a tendon grouted
 // in an earlier phase, the pairs of labels of "INST", "IDEN" and "ACCIDENT",
 // the coating zones over the cumulated tendons, the diagrams.
@@ -113,8 +113,8 @@ TEST(JustBpPhasees, CablesPonderationLoi) {
 }
 
 // A tendon tensioned again in a phase that continues the chain where it was
-// tensioned: the command error for it, then the stop; a fresh phase (no
-// zone in common) may tension it again.
+// tensioned: the command error for it ends the command (status 1), without
+// an early stop; a fresh phase (no zone in common) may tension it again.
 TEST(JustBpPhasees, CableDejaTendu) {
   for (const bool retour : {false, true}) {
     const resultat_cas r = executer_cas(section_cables + "JUST S SOLL L1 FIN_JUST\n", {}, [=] {
@@ -127,10 +127,10 @@ TEST(JustBpPhasees, CableDejaTendu) {
     });
     EXPECT_EQ(r.statut, 1);
     const std::vector<std::string> l = lignes_de(r.console);
-    ASSERT_GE(l.size(), 3u);
-    EXPECT_EQ(l[l.size() - 3], " Erreur de commande :") << r.console;
-    EXPECT_EQ(l[l.size() - 2], "      - Cable deja tendu dans une phase precedente : C1");
-    EXPECT_EQ(l[l.size() - 1], " ARRET PREMATURE DE VEK");
+    ASSERT_GE(l.size(), 2u);
+    EXPECT_EQ(l[l.size() - 2], " Erreur de commande :") << r.console;
+    EXPECT_EQ(l[l.size() - 1], "      - Cable deja tendu dans une phase precedente : C1");
+    EXPECT_EQ(r.console.find("ARRET PREMATURE"), std::string::npos);
   }
 }
 

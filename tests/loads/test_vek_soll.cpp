@@ -605,6 +605,36 @@ TEST_F(SollRefusTest, TensionsHorsDesZonesDeLaPhase) {
            {"P1                               non presente dans zones actives de la phase"}});
 }
 
+// A tendon group written at the level of the section (an external tendon)
+// is named in a phase's zone list as outlines are, and a tension of it needs
+// its name there; a tendon group inside an outline is still named through
+// its outline only.
+TEST_F(SollRefusTest, CableExterieurDansLesZonesDeLaPhase) {
+  if (!vek_existe_section("BPX")) {
+    ASSERT_FALSE(executer("SECT BPX TITR 'cable exterieur'\n"
+                          "CONT DX TITR 'dx' MATE B40P POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.5 Z 0 NUME 3 Y 0.5 Z 1 "
+                          "NUME 4 Y 0 Z 1 FIN_POIN\n"
+                          "PREC PI TITR 'pi' MATE T15 AIRE 150 POIN NUME 5 Y 0.25 Z 0.1 FIN_POIN FIN_PREC FIN_CONT\n"
+                          "PREC EXT TITR 'ext' MATE T15 AIRE 150 POIN NUME 7 Y 0.25 Z -0.2 FIN_POIN FIN_PREC\n"
+                          "FIN_SECT"))
+        << console_;
+  }
+  const std::string debut = "ETAT ELU DURA SITU SERV A_PO PHAS 'a' ZONE DX FIN_ZONE EFFO G N 1 FIN_EFFO ";
+  const std::string tension_ext = "EFFO P N 1 TENS PREC EXT POIN 7 TENS 800 NON_INJECTE FIN_TENS FIN_EFFO ";
+  const std::string nom = nom_unique();
+  ASSERT_FALSE(executer("SOLL " + nom + " SECT BPX PHAS PREC HYPE POST TITR 't' REPE GEOM\n" + debut +
+                        "PHAS 'b' ZONE DX EXT FIN_ZONE EFFO G N 1 FIN_EFFO " + tension_ext + "FIN_ETAT FIN_SOLL"))
+      << console_;
+  std::array<chaine<32>, 2> zones;
+  vek_get_zones_actives_phase_sollicitation("BPX", nom, 1, 2, zones);
+  EXPECT_EQ(zones[0], "DX");
+  EXPECT_EQ(zones[1], "EXT");
+  refuser({soll("BPX", "PHAS PREC HYPE POST", debut + tension_ext),
+           {"EXT                              non presente dans zones actives de la phase"}});
+  refuser({soll("BPX", "PHAS PREC HYPE POST", "ETAT ELU DURA SITU SERV A_PO PHAS 'a' ZONE DX PI FIN_ZONE"),
+           {"Zone PI : n existe pas ou n est pas du type contour ou parois"}});
+}
+
 // Efforts given in a gross frame of their own, converted at once into the
 // load frame: rigid-body statics on the zones' centroids (rectangles of one
 // material: C2 has its centroid at (1.125, 0.125), principal angle 0).

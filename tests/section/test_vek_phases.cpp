@@ -153,26 +153,24 @@ TEST_F(PhasesTest, TensionDesCables) {
   EXPECT_FALSE(active(sec, z[0]));
   EXPECT_FALSE(active(sec, z[3]));
 
-  // Tendons already tensioned: each reported, then the stop; nothing tensioned.
+  // Tendons already tensioned: each reported as a command error of the
+  // command, the flag set, no stop; nothing reaches the store's tensioning
+  // (one stress too few: the store would refuse the lists and stop the run).
   const resultat_processus r = executer_dans_processus([&] {
     sc2_err_afficher_erreur_et_arreter();
     fixer(sec, z[3], false, {0, 0, 0});
     const std::array<vek_nom_32, 3> groupes = {"P", "Q", "P_BIS"};
     const std::array<int, 3> trois = {z[1], z[3], z[2]};
-    // One stress too few: the store would refuse the lists if it were reached.
     bool erreur = false;
     vek_tendre_cables(sec, etat_lim_t1860, false, groupes, trois, contraintes, erreur);
+    plt_ecrire(plt_unite_console, erreur ? " drapeau leve" : " drapeau baisse");
   });
-  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(r.statut, 0);
   EXPECT_EQ(r.sortie,
             " Erreur de commande :\n"
             "      - Cable deja tendu dans une phase precedente : P\n"
             "      - Cable deja tendu dans une phase precedente : P_BIS\n"
-            " ARRET PREMATURE DE VEK\n");
-  const std::string fichier = erreurs();
-  EXPECT_NE(fichier.find("      - Cable deja tendu dans une phase precedente : P_BIS\n ARRET PREMATURE DE VEK\n"),
-            std::string::npos)
-      << fichier;
+            " drapeau leve\n");
 }
 
 TEST(SuiteEtats, ChaineDesPeres) {
