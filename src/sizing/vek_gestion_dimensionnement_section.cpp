@@ -71,18 +71,24 @@ void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& n
   if (editer_resultats) loc_rappeler_efforts(cas);
 
   // The optimiser's two failures come back in every mode; any other refusal
-  // (a sizeable zone the store cannot measure) is the command error.
+  // (a sizeable zone the store cannot measure) is the command error. The
+  // store hands its errors back during this call only: the listing below
+  // stops the run on its own.
   sc2_ier ier{};
-  sc2_err_retour_appelant retour;
-  sc2_dimensionner(num_section_sc2, cas.les_num_etat_lim_sc2, cas.les_etats_efforts, cas.les_efforts_section,
-                   sc2_par_base_preferentielle_reduite, ier);
-  // Only the code tells the outcome: on success the detail names the method used.
   statut = {};
-  if (ier[0] != 0 && ier[0] != err_dim_aciers && ier[0] != err_echec_optim) {
-    vek_refus_magasin("Dimensionnement impossible sous : " + std::string(nom_sollicitations.trim()), ier, retour,
-                      erco, nom_section);
-    statut.code = vek_par_dimensionnement_en_echec;
-  } else if (ier[0] == err_dim_aciers) {
+  {
+    sc2_err_retour_appelant retour;
+    sc2_dimensionner(num_section_sc2, cas.les_num_etat_lim_sc2, cas.les_etats_efforts, cas.les_efforts_section,
+                     sc2_par_base_preferentielle_reduite, ier);
+    // Only the code tells the outcome: on success the detail names the method used.
+    if (ier[0] != 0 && ier[0] != err_dim_aciers && ier[0] != err_echec_optim) {
+      vek_refus_magasin("Dimensionnement impossible sous : " + std::string(nom_sollicitations.trim()), ier, retour,
+                        erco, nom_section);
+      statut.code = vek_par_dimensionnement_en_echec;
+      return;
+    }
+  }
+  if (ier[0] == err_dim_aciers) {
     utl_02_ecrire_puce("Echec de l optimisation : beton insuffisant ou aciers mal places ou non confines");
     // The advice to keep one pass is for a prestressed section only: "ITER"
     // is refused on any other.
