@@ -340,8 +340,13 @@ int vek_aire_cm2(double aire_m2);
 // Smallest bar diameter (mm, rounded up) giving the area c x p_matiere of one
 // position: 1000 sqrt(c p / (pi/4)); 0 when the zone's area is 0.
 int vek_diametre_minimal_mm(double c_remplissage, double p_matiere, int nb_points);
-// Rank (from 1) of the first bar selection whose area reaches aire_un_acier
-// (m2); 0 when none does.
-int vek_rang_selection_acier(const uef_vector& liste_selection_aciers, double aire_un_acier);
-// Bars per layer for the area needed with the bar of area aire_barre (m2), rounded up.
-int vek_nb_points_necessaires_par_lit(double aire_acier_necessaire, int nb_lits, double aire_barre);
+// Steel area (m2) of one position of an automatic zone: a group of
+// cardinalite_groupe bars of diametre_mm, n pi d2 / 4.
+double vek_aire_position_barres(int cardinalite_groupe, int diametre_mm);
+// Rank (from 1) of the first bar selection whose group of
+// cardinalite_groupe bars reaches aire_une_position (m2); 0 when none does.
+int vek_rang_selection_acier(const uef_vector& liste_selection_aciers, double aire_une_position,
+                             int cardinalite_groupe);
+// Positions per layer for the area needed with positions of area
+// aire_position (m2, a group of bars), rounded up.
+int vek_nb_points_necessaires_par_lit(double aire_acier_necessaire, int nb_lits, double aire_position);
