@@ -52,12 +52,21 @@ struct vek_etat_permanent_en_echec {
   std::string titre_phase;
 };
 
+// A load case that the bars of the last pass do not carry in the final check
+// of the iteration loop: its title and the pass whose bars were checked.
+struct vek_cas_non_porte {
+  std::string titre;
+  int passe = 0;
+};
+
 // The status of the sizing of one load set: one of the three outcomes and,
-// for a failure, why: the permanent state without equilibrium, or none when
-// the sizing run found no fill.
+// for a failure, why: the permanent state without equilibrium, or the load
+// case the bars do not carry in the final check, or none when the sizing run
+// found no fill.
 struct vek_statut_dimensionnement {
   int code = vek_par_dimensionnement_reussi;
   std::optional<vek_etat_permanent_en_echec> etat_sans_equilibre;
+  std::optional<vek_cas_non_porte> cas_non_porte;
 };
 
 // Largest number of passes of the iteration loop when "ITER" is not given.
@@ -111,6 +120,13 @@ using vek_procedure_dimensionnement =
 using vek_mesure_variation_acier = std::function<double(const vek_nom_32&)>;
 // Puts the fills of the last measured pass of a section back into the store.
 using vek_reprise_remplissages = std::function<void(const vek_nom_32&)>;
+// The final check of the bars that the store holds for a load set (section,
+// load set, flag of the command's errors): the title of the first load case
+// (or permanent state) that they do not carry, nothing when they carry all.
+using vek_verification_dimensionnement =
+    std::function<std::optional<std::string>(const vek_nom_32&, const vek_nom_32&, bool&)>;
+// Passes that the final check may add after the loop, each checked in turn.
+inline constexpr int vek_par_nb_max_passes_verification = 10;
 
 // The iteration loop of one load set: passes 1 to nb_max_iterations (made
 // odd first, the caller's value changed) of `procedure`, the first pass with
@@ -123,11 +139,21 @@ using vek_reprise_remplissages = std::function<void(const vek_nom_32&)>;
 // pass before, but from which the sizing run finds no fill, ends the loop
 // with those fills: opt_reprise puts them back into the store, `statut` is
 // the status of the pass before, and a note and a console line say so.
+//
+// With opt_verification, the bars the loop ends with are checked as the
+// check of the load set checks them (their own permanent states, every case
+// within the strain bounds): a note bullet and a console line give the
+// verdict. Bars that do not carry a case get one more pass, on the
+// permanent states of those bars, checked in turn, up to
+// vek_par_nb_max_passes_verification passes after the loop; bars still
+// short after them, or a pass that fails, fail the load set (`statut` failed,
+// the case not carried).
 void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                 int& nb_max_iterations, const vek_procedure_dimensionnement& procedure,
                                 const vek_mesure_variation_acier& variation, vek_statut_dimensionnement& statut,
                                 bool& erco,
-                                const vek_reprise_remplissages* opt_reprise = nullptr);
+                                const vek_reprise_remplissages* opt_reprise = nullptr,
+                                const vek_verification_dimensionnement* opt_verification = nullptr);
 
 // ---------------------------------------------------------------------------
 // The sizing run of one load set and its listing
@@ -166,6 +192,11 @@ void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& n
 // the note, and its fill in the record of the current pass.
 void vek_lister_aciers_dimensionnes(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                     int num_section_sc2);
+// Each load case solved from its section state on the fills the store holds,
+// within the strain bounds of the laws, as a check solves it: the title of
+// the first case without such an equilibrium, nothing when every case has
+// one.
+std::optional<std::string> vek_premier_cas_sans_equilibre(int num_section_sc2, const vek_cas_dimensionnement& cas);
 
 // ---------------------------------------------------------------------------
 // The sizing procedures of one load set
@@ -260,6 +291,13 @@ vek_passe_precontrainte vek_preparer_dimensionnement_bp(vek_methode_precontraint
                                                         const vek_nom_32& nom_sollicitations, bool& erco);
 // Deletes the section states 1 to no_etat_section, in increasing order.
 void vek_supprimer_etats_dimensionnement(int num_section_sc2, int no_etat_section);
+// The final check of the bars of a load set without phases: the permanent
+// states of a pass built on them, then every case solved from its state
+// within the strain bounds; the first permanent force or case they do not
+// carry (nothing after a command error, erco).
+std::optional<std::string> vek_verifier_dimensionnement_bp(vek_methode_precontrainte methode,
+                                                           const vek_nom_32& nom_section,
+                                                           const vek_nom_32& nom_sollicitations, bool& erco);
 
 // What one pass of a phased load set hands to its sizing run: the cases, the
 // trees of states of its limit states (in order; the states they marked as
