@@ -349,9 +349,10 @@ void vek_remettre_remplissages_precedents(const vek_nom_32& nom_section);
 // Explicit bars: each zone gets its enveloped fill in the store and its
 // smallest bar diameter in the model; the note lists area and diameter.
 void vek_affecter_aciers_dimensionnes(const vek_nom_32& nom_section, int num_section_sc2);
-// Automatic layouts: each zone gets the first bar of its selections large
-// enough, or more bars per layer of the last one; the note lists the bars,
-// the spacings and the reinforcement percentage of the automatic zones. A
+// Automatic layouts: each zone gets the first bar of its selections whose
+// group per position ("GROU") is large enough, or more positions per layer
+// of the last one; the note lists the bars and the area the zone holds, the
+// spacings and the reinforcement percentage of the automatic zones. A
 // layout that cannot be laid again is a command error (erco), which ends the
 // walk.
 void vek_ajuster_ferraillages_automatiques(const vek_nom_32& nom_section, int num_section_sc2,

@@ -1,9 +1,9 @@
 // The envelope of the fills applied at "FIN_DIME": explicit bars get their
-// fill and smallest diameter, automatic layouts the first bar large enough or
-// more bars per layer with their spacings, and the note lists both with the
-// reinforcement percentage of the automatic zones. Calls the command reader,
-// the containers, the mechanics store, the note writer, the section model and
-// the loads' real value element.
+// fill and smallest diameter, automatic layouts the first bar whose group per
+// position is large enough or more positions per layer with their spacings,
+// and the note lists both with the reinforcement percentage of the automatic
+// zones. Calls the command reader, the containers, the mechanics store, the
+// note writer, the section model and the loads' real value element.
 #include <algorithm>
 #include <array>
 #include <cmath>
