@@ -139,6 +139,7 @@ vek_cables_effort vek_get_cables_effort_p(const chaine<vek_par_lg_nom>& nom_sect
   vek_assert(cables.les_tensions.size() == cables.les_zones_cables.size(), message_different);
   cables.les_contraintes.reserve(cables.les_tensions.size());
   for (const double tension : cables.les_tensions) cables.les_contraintes.push_back(-tension);
+  cables.les_tensions_tendues = cables.les_tensions;
   return cables;
 }
 
@@ -199,7 +200,7 @@ void vek_signaler_cables_plafonnes(const vek_cables_effort& cables, const vek_pa
                               std::string(vek_chaine_numerique_double(-p.sigma).trim()) +
                               " au-dela de la loi, prise a sa deformation elastique ou la loi donne " +
                               std::string(vek_chaine_numerique_double(-p.sigma_loi).trim());
-    plt_ecrire(plt_unite_console, (fmt_libre() << texte).texte());
+    vek_ecrire_avertissement((fmt_libre() << texte).texte());
     utl_02_ecrire_note(" " + texte);
   }
 }
@@ -329,6 +330,20 @@ void vek_etat_permanent_cables(const chaine<vek_par_lg_nom>& nom_section, int nu
   }
 }
 
+namespace {
+
+// The tendons of the force among `plafonnes` carry the stress their law gives
+// (store stresses are positive in compression).
+void loc_tendre_a_la_loi(vek_cables_effort& cables, std::span<const sc2_cable_plafonne> plafonnes) {
+  for (const sc2_cable_plafonne& p : plafonnes) {
+    const auto k = std::find(cables.les_zones_cables.begin(), cables.les_zones_cables.end(), p.num_zone);
+    if (k != cables.les_zones_cables.end())
+      cables.les_tensions_tendues[static_cast<std::size_t>(k - cables.les_zones_cables.begin())] = -p.sigma_loi;
+  }
+}
+
+}  // namespace
+
 vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, const chaine<vek_par_lg_nom>& nom_section,
                                          int num_section_sc2, int num_materiau_sc2,
                                          const vek_paires_retour_etat_0& paires, bool prec_iso_incluse,
@@ -347,6 +362,7 @@ vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, cons
         vek_tendre_cables_effort(num_section_sc2, permanente.num_etat_lim_sc2, prec_iso_incluse, cables, erco);
     if (erco) return vek_issue_equilibre::non_equilibre;
     vek_signaler_cables_plafonnes(cables, permanente, plafonnes);
+    loc_tendre_a_la_loi(cables, plafonnes);
   }
 
   const std::array<double, 3> efforts = options.efforts.value_or(vek_triplet_effort(effort_p));
@@ -371,6 +387,7 @@ vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, cons
                                 &plafonnes);
       if (erco) return vek_issue_equilibre::non_equilibre;
       vek_signaler_cables_plafonnes(cables, paires.finale, plafonnes);
+      loc_tendre_a_la_loi(cables, plafonnes);
     } else {
       vek_injecter_cables_bp_ec(num_section_sc2, cables, deform_section);
     }

@@ -121,6 +121,11 @@ struct vek_cables_effort {
   std::vector<chaine<vek_par_lg_nom>> les_noms_cables;  // its prestressing zone
   std::vector<int> les_points_cables;                 // the number of its point in that zone
   std::vector<double> les_contraintes;                // the opposite of les_tensions (store: compression > 0)
+  // MPa, positive in tension: the stress each tendon carries in the check,
+  // its tension or, for a tension its law (of the permanent pair, or of the
+  // final pair for the permanent state) never gives, the law's stress at the
+  // elastic strain of that tension (vek_etape_permanente).
+  std::vector<double> les_tensions_tendues;
 
   int nombre() const { return static_cast<int>(les_tensions.size()); }
   // The tendon of entry k (from 0) as the messages name it: "C1 point 6".

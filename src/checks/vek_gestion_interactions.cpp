@@ -34,6 +34,7 @@ std::optional<vek_plan_interaction> vek_plan_interaction_fixe(std::string_view c
     r.label_ordonnee = p.label_ordonnee;
     r.composante_abscisse = p.abscisse;
     r.composante_ordonnee = p.ordonnee;
+    r.composante_fixee = p.fixe;
     return r;
   }
   return std::nullopt;

@@ -7,10 +7,13 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mechanics/store/sc2_matrice.hpp"
+#include "note/utl_04_dessin.hpp"
 
 // The unit of the diagram files; "INTE" leaves its file connected to it
 // until the next drawing opens the unit again.
@@ -28,6 +31,7 @@ struct vek_plan_interaction {
   std::string label_ordonnee;
   int composante_abscisse = 0;
   int composante_ordonnee = 0;
+  int composante_fixee = 0;
 };
 // The plane where the component "N", "MY" or "MZ" (blank-padded comparison)
 // is held fixed; nothing for another word.
@@ -41,6 +45,56 @@ std::string vek_texte_entier_proche(double v);
 // vek_nb_points_diagramme columns) under the plane's axis labels.
 void vek_ecrire_tableau_valeurs_diagramme(const vek_plan_interaction& plan, const sc2_matrice& yz_points,
                                           std::string_view titre);
+
+// ---------------------------------------------------------------------------
+// Labels of the marks of a diagram (vek_gestion_interactions_etiquettes.cpp),
+// in pixels of the drawing (x to the right, y downward).
+
+// A label's characters are taken 10 pixels wide (the default font of 16
+// pixels, 0.6 of it a character, rounded up); a line takes 20 pixels, 16
+// above its baseline and 4 below; a label holds at most 3 lines of at most
+// 20 characters.
+inline constexpr double vek_largeur_caractere_etiquette = 10.0;
+inline constexpr double vek_hauteur_etiquette = 16.0;
+inline constexpr double vek_interligne_etiquette = 20.0;
+inline constexpr std::size_t vek_caracteres_ligne_etiquette = 20;
+inline constexpr std::size_t vek_lignes_etiquette = 3;
+
+// A segment drawn, in pixels.
+struct vek_segment_pixels {
+  utl_04_point a{}, b{};
+};
+// A mark of the drawing: its box and the names of the forces drawn there.
+struct vek_repere_pixels {
+  utl_04_boite_pixels boite;
+  std::vector<std::string> noms;
+};
+// A label: its lines, its left side and the baseline of its first line.
+struct vek_etiquette_pixels {
+  std::vector<std::string> lignes;
+  double gauche = 0.0, base = 0.0;
+};
+
+// The texts a label of the names may be written as, in order of preference:
+// the names on one line ("E1, E3") when it holds 20 characters; on up to 3
+// lines of 20 characters ("E1, E2, E3, E4, E5," / "E6"); first and last
+// ("E1 ... E12") for three names or more.
+std::vector<std::vector<std::string>> vek_formes_etiquette(const std::vector<std::string>& noms);
+
+// The box of a label of the lines with its left side and its first baseline.
+utl_04_boite_pixels vek_boite_etiquette(const std::vector<std::string>& lignes, double gauche, double base);
+
+// The labels of the marks, in their order: each beside its mark (above right,
+// below right, above left, below left, right, left, above, below it, 3 then
+// 23 pixels away), in the first of its forms (vek_formes_etiquette) that
+// lies whole inside `cadre` and meets neither a segment of `traits` (the
+// marks), nor a box of `textes` (the texts already written), nor a label
+// placed before it. Nothing for a mark none of whose labels has such a
+// place: its forces are named in the legend only.
+std::vector<std::optional<vek_etiquette_pixels>> vek_placer_etiquettes(std::span<const vek_repere_pixels> reperes,
+                                                                       std::span<const vek_segment_pixels> traits,
+                                                                       std::span<const utl_04_boite_pixels> textes,
+                                                                       const utl_04_boite_pixels& cadre);
 
 // Handler of "INTE": reads the command up to "FIN_INTE" and draws the diagram.
 void vek_traiter_interactions(bool& erco);

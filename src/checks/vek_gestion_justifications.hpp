@@ -162,9 +162,12 @@ void vek_justifier_pivot_c(const vek_nom_32& nom_section, int num_section_sc2, c
 // The diagram of the section as the check left it in the store (active zones,
 // tendons, load frame), in the plane of mod_glo_composante_fixee at
 // mod_glo_valeur_fixee, with each force of list 1 (plus each of list 2 when
-// given) as a red cross E1, E2, ...; its legend shows the isostatic prestress
-// of the tendons when list 2 is given. A diagram the store cannot build
-// writes one console line and nothing else.
+// given) as a red cross E1, E2, ... (a diamond for a force whose fixed
+// component is not the diagram's: its legend row and a bullet say so, and
+// name the value to draw the diagram at); its legend shows the isostatic
+// prestress of the tendons (opt_les_tensions: the stress each carries) when
+// list 2 is given. A diagram the store cannot build writes one console line
+// and nothing else.
 void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_section,
                                const vek_label_32& label_situation, const vek_label_32& label_etat_limite,
                                int num_section_sc2, int num_etat_lim_sc2, const std::vector<vek_effort>& les_efforts_1,

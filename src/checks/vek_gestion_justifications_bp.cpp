@@ -109,7 +109,7 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
       if (nb_tensions > 0)
         vek_afficher_interactions(vek_bornes_diagramme, nom_section, finale.label_situation, finale.label_etat_limite,
                                   num_section_sc2, finale.num_etat_lim_sc2, les_efforts_p_ou_gp, &les_efforts_q_ou_gq,
-                                  &cables.les_tensions, &cables.les_zones_cables, prec_iso_incluse);
+                                  &cables.les_tensions_tendues, &cables.les_zones_cables, prec_iso_incluse);
       else
         vek_afficher_interactions(vek_bornes_diagramme, nom_section, finale.label_situation, finale.label_etat_limite,
                                   num_section_sc2, finale.num_etat_lim_sc2, les_efforts_q_ou_gq);

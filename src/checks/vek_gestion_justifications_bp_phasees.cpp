@@ -195,7 +195,8 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
       const std::vector<vek_effort> les_efforts = {vek_effort_triplet(efforts_phase)};
       vek_afficher_interactions(vek_bornes_diagramme, m_nom_section, finale.label_situation,
                                 finale.label_etat_limite, m_num_section_sc2, finale.num_etat_lim_sc2, les_efforts,
-                                &les_efforts_q, &cables.les_tensions, &cables.les_zones_cables, m_prec_iso_incluse);
+                                &les_efforts_q, &cables.les_tensions_tendues, &cables.les_zones_cables,
+                                m_prec_iso_incluse);
     } else {
       std::vector<vek_effort> les_efforts;
       for (const vek_effort& q : les_efforts_q)

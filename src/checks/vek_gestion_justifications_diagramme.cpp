@@ -1,7 +1,7 @@
 // The interaction diagram drawn at the end of a limit state of a check: the
 // diagram of the section as the check left it in the store, with the forces of
-// the limit state as red crosses, their legend and the table of the diagram's
-// points. Calls the mechanics store, the note writer and drawings, the command
+// the limit state as red crosses (diamonds off its plane) and their labels,
+// their legend and the table of the diagram's points. Calls the mechanics store, the note writer and drawings, the command
 // reader's number texts and the loads' force class.
 #include <algorithm>
 #include <cmath>
@@ -26,22 +26,21 @@ namespace {
 // The smallest size of a force, so that the ratio stays defined at the origin
 // (1.0e-6 in single precision).
 constexpr double loc_norme_min = double(1.0e-6f);
-// A cross spans a fiftieth of the ranges of the diagram and the marks each way.
+// A cross (or a diamond) spans a fiftieth of the ranges of the diagram and
+// the marks each way.
 constexpr double loc_fraction_croix = 50.0;
 // A force farther from the diagram's box than that box's own extent (beyond a
 // side, along either axis) is drawn at that distance, at the window's edge,
 // as an arrow toward the force: the diagram keeps a third of the window.
 constexpr double loc_portee_cadre = 1.0;
-// Pixels: marks closer than this along both axes are drawn as one, with one
-// label; a character of a label (the SVG default font is 16 pixels), its
-// height above the baseline and below it, the gap between a mark and its
-// label; the shaft and the head of an arrow, and the head's half-angle
-// (degrees).
+// A force whose fixed component differs from the diagram's by more than this
+// part of the diagram's larger extent lies off the diagram's plane.
+constexpr double loc_tolerance_plan = 1.0e-3;
+// Pixels: crosses (arrows) closer than this along both axes are drawn as
+// one, with one label; the shaft and the head of an arrow, and the head's
+// half-angle (degrees).
 constexpr double loc_pixels_confondus = 1.0;
-constexpr double loc_largeur_caractere = 10.0;
-constexpr double loc_hauteur_texte = 12.0;
-constexpr double loc_jambage_texte = 4.0;
-constexpr double loc_ecart_texte = 3.0;
+constexpr double loc_pixels_fleches_confondues = 6.0;
 constexpr double loc_long_fleche = 40.0;
 constexpr double loc_long_pointe = 12.0;
 constexpr double loc_angle_pointe = 25.0;
@@ -68,12 +67,14 @@ struct loc_boite {
 
 // The mark of the forces drawn at one place: a cross on them or, for a force
 // beyond the window's reach, an arrow at the window's edge pointing toward
-// it (`direction`, from the diagram's centre); its label names them all.
+// it (`direction`, from the diagram's centre); a diamond on a force off the
+// diagram's plane (at the arrow's tip for a far one). Its label names them all.
 struct loc_repere {
   utl_04_point position{};
   utl_04_point direction{};
   bool loin = false;
-  std::string label;
+  bool hors_plan = false;
+  std::vector<std::string> noms;
 };
 
 // Where the force point p is drawn: at p within the reach of the diagram's
@@ -87,93 +88,97 @@ loc_repere loc_placer(const utl_04_point& p, const loc_boite& diagramme) {
   double t = 1.0;
   for (std::size_t k = 0; k < 2; ++k)
     if (std::abs(v[k]) > portee[k]) t = std::min(t, portee[k] / std::abs(v[k]));
-  if (t >= 1.0) return {.position = p, .direction = {}, .loin = false, .label = {}};
-  return {.position = {c[0] + t * v[0], c[1] + t * v[1]}, .direction = v, .loin = true, .label = {}};
+  loc_repere r;
+  if (t >= 1.0) {
+    r.position = p;
+  } else {
+    r.position = {c[0] + t * v[0], c[1] + t * v[1]};
+    r.direction = v;
+    r.loin = true;
+  }
+  return r;
 }
 
 // The marks of the force points in the drawing whose scales are (sx, sy)
-// pixels per unit: one per place (within loc_pixels_confondus), labelled
-// "E1, E3" when forces share it.
+// pixels per unit: one per place and kind (within loc_pixels_confondus, or
+// loc_pixels_fleches_confondues for arrows, whose heads would otherwise
+// overlap), naming every force drawn there.
 std::vector<loc_repere> loc_regrouper(const std::vector<loc_repere>& places, double sx, double sy) {
   std::vector<loc_repere> reperes;
   for (std::size_t e = 0; e < places.size(); ++e) {
-    const std::string label = loc_label(static_cast<int>(e) + 1);
+    const double pixels = places[e].loin ? loc_pixels_fleches_confondues : loc_pixels_confondus;
     const auto meme_place = [&](const loc_repere& r) {
-      return r.loin == places[e].loin &&
-             std::abs(r.position[0] - places[e].position[0]) * sx < loc_pixels_confondus &&
-             std::abs(r.position[1] - places[e].position[1]) * sy < loc_pixels_confondus;
+      return r.loin == places[e].loin && r.hors_plan == places[e].hors_plan &&
+             std::abs(r.position[0] - places[e].position[0]) * sx < pixels &&
+             std::abs(r.position[1] - places[e].position[1]) * sy < pixels;
     };
     const auto r = std::find_if(reperes.begin(), reperes.end(), meme_place);
     if (r != reperes.end()) {
-      r->label += ", ";
-      r->label += label;
+      r->noms.push_back(loc_label(static_cast<int>(e) + 1));
     } else {
       reperes.push_back(places[e]);
-      reperes.back().label = label;
+      reperes.back().noms = {loc_label(static_cast<int>(e) + 1)};
     }
   }
   return reperes;
 }
 
-// Draws the marks in red: crosses of half-size (dx, dy), arrows, and their
-// labels. The drawing's scales are (sx, sy) pixels per unit and `donnees` the
-// box of the diagram and the marks, which the window holds with a margin. A
-// label goes above and to the right of its mark, to the left where it would
-// pass the box's right side, below where it would pass its top, and one line
-// further out while it meets a label already written.
-void loc_dessiner_reperes(const std::vector<loc_repere>& reperes, double dx, double dy, double sx, double sy,
-                          const loc_boite& donnees) {
-  const utl_04_ligne_opt rouge{.opt_couleur = utl_04_rouge};
-  // Pixels (x to the right, y downward) from an origin of their own.
-  const auto px = [&](double x) { return x * sx; };
-  const auto py = [&](double y) { return -y * sy; };
-  // The point of the drawing at (ox, oy) pixels from q.
-  const auto decale = [&](const utl_04_point& q, double ox, double oy) {
-    return utl_04_point{q[0] + ox / sx, q[1] - oy / sy};
-  };
-  struct rectangle {
-    double gauche, droite, haut, bas;
-  };
-  std::vector<rectangle> ecrits;
-  const double ligne = loc_hauteur_texte + loc_jambage_texte;
+// The segments, in pixels, of the mark r: a cross or a diamond of half-size
+// (hx, hy) pixels, or an arrow; the drawing's scales are (sx, sy).
+std::vector<vek_segment_pixels> loc_traits_repere(const loc_repere& r, double hx, double hy, double sx, double sy) {
+  const utl_04_point q = utl_04_pixels_svg(r.position);
+  const auto en = [&](double ox, double oy) { return utl_04_point{q[0] + ox, q[1] + oy}; };
+  std::vector<vek_segment_pixels> traits;
+  if (r.loin) {
+    // The arrow's unit direction in pixels (y downward), its tip on q.
+    const double ux = r.direction[0] * sx, uy = -r.direction[1] * sy, u = std::hypot(ux, uy);
+    const double cx = ux / u, cy = uy / u;
+    traits.push_back({en(-loc_long_fleche * cx, -loc_long_fleche * cy), q});
+    const double a = loc_angle_pointe * std::numbers::pi / 180.0;
+    for (const double sens : {-1.0, 1.0}) {
+      const double bx = cx * std::cos(a) - sens * cy * std::sin(a);
+      const double by = sens * cx * std::sin(a) + cy * std::cos(a);
+      traits.push_back({en(-loc_long_pointe * bx, -loc_long_pointe * by), q});
+    }
+  } else if (!r.hors_plan) {
+    traits.push_back({en(-hx, hy), en(hx, -hy)});
+    traits.push_back({en(hx, hy), en(-hx, -hy)});
+  }
+  if (r.hors_plan) {
+    const std::array<utl_04_point, 4> sommets = {en(hx, 0.0), en(0.0, hy), en(-hx, 0.0), en(0.0, -hy)};
+    for (std::size_t k = 0; k < 4; ++k) traits.push_back({sommets[k], sommets[(k + 1) % 4]});
+  }
+  return traits;
+}
+
+// Draws the marks in red, crosses and diamonds of half-size (dx, dy) in
+// units of the drawing, whose scales are (sx, sy) pixels per unit, then their
+// labels where they find room beside them (vek_placer_etiquettes), inside
+// the window and off the marks and the texts already written.
+void loc_dessiner_reperes(const std::vector<loc_repere>& reperes, double dx, double dy, double sx, double sy) {
+  const utl_04_ligne_opt rouge{.opt_couleur = utl_04_rouge, .opt_coordonnes_globales = true};
+  std::vector<vek_segment_pixels> traits;
+  std::vector<vek_repere_pixels> reperes_pixels;
   for (const loc_repere& r : reperes) {
-    const utl_04_point& q = r.position;
-    if (r.loin) {
-      // The arrow's unit direction in pixels, its tip on q.
-      const double ux = px(r.direction[0]), uy = py(r.direction[1]), u = std::hypot(ux, uy);
-      const double cx = ux / u, cy = uy / u;
-      utl_04_creer_ligne_svg(decale(q, -loc_long_fleche * cx, -loc_long_fleche * cy), q, rouge);
-      const double a = loc_angle_pointe * std::numbers::pi / 180.0;
-      for (const double sens : {-1.0, 1.0}) {
-        const double bx = cx * std::cos(a) - sens * cy * std::sin(a);
-        const double by = sens * cx * std::sin(a) + cy * std::cos(a);
-        utl_04_creer_ligne_svg(decale(q, -loc_long_pointe * bx, -loc_long_pointe * by), q, rouge);
-      }
-    } else {
-      utl_04_creer_ligne_svg({q[0] - dx, q[1] - dy}, {q[0] + dx, q[1] + dy}, rouge);
-      utl_04_creer_ligne_svg({q[0] + dx, q[1] - dy}, {q[0] - dx, q[1] + dy}, rouge);
+    const std::vector<vek_segment_pixels> t = loc_traits_repere(r, dx * sx, dy * sy, sx, sy);
+    utl_04_boite_pixels b{t.front().a[0], t.front().a[1], t.front().a[0], t.front().a[1]};
+    for (const vek_segment_pixels& s : t) {
+      for (const utl_04_point& p : {s.a, s.b})
+        b = {std::min(b.gauche, p[0]), std::min(b.haut, p[1]), std::max(b.droite, p[0]), std::max(b.bas, p[1])};
+      utl_04_creer_ligne_svg(s.a, s.b, rouge);
     }
-    // The label's box in pixels: its left side, its baseline.
-    const double largeur = loc_largeur_caractere * static_cast<double>(r.label.size());
-    const double demi_x = dx * sx + loc_ecart_texte, demi_y = dy * sy + loc_ecart_texte;
-    double gauche = px(q[0]) + demi_x;
-    if (gauche + largeur > px(donnees.x1)) gauche = px(q[0]) - demi_x - largeur;
-    double base = py(q[1]) - demi_y;
-    double pas = -ligne;
-    if (base - loc_hauteur_texte < py(donnees.y1)) {
-      base = py(q[1]) + demi_y + loc_hauteur_texte;
-      pas = ligne;
-    }
-    const auto rencontre = [&](const rectangle& e) {
-      return gauche < e.droite && e.gauche < gauche + largeur && base - loc_hauteur_texte < e.bas &&
-             e.haut < base + loc_jambage_texte;
-    };
-    for (std::size_t k = 0; k < reperes.size() && std::any_of(ecrits.begin(), ecrits.end(), rencontre); ++k)
-      base += pas;
-    ecrits.push_back({gauche, gauche + largeur, base - loc_hauteur_texte, base + loc_jambage_texte});
-    // The text's offset: lengths of the drawing, y downward.
-    utl_04_ecrire_texte_svg(r.label, q, {(gauche - px(q[0])) / sx, (base - py(q[1])) / sy},
-                            {.opt_couleur_trait = utl_04_rouge});
+    traits.insert(traits.end(), t.begin(), t.end());
+    reperes_pixels.push_back({.boite = b, .noms = r.noms});
+  }
+  const std::array<int, 2> fenetre = utl_04_taille_fenetre_svg();
+  const std::vector<std::optional<vek_etiquette_pixels>> etiquettes =
+      vek_placer_etiquettes(reperes_pixels, traits, utl_04_boites_textes_svg(),
+                            {0.0, 0.0, static_cast<double>(fenetre[0]), static_cast<double>(fenetre[1])});
+  for (const std::optional<vek_etiquette_pixels>& e : etiquettes) {
+    if (!e) continue;
+    for (std::size_t k = 0; k < e->lignes.size(); ++k)
+      utl_04_ecrire_texte_svg(e->lignes[k], {e->gauche, e->base + vek_interligne_etiquette * static_cast<double>(k)},
+                              {0.0, 0.0}, {.opt_coordonnes_globales = true, .opt_couleur_trait = utl_04_rouge});
   }
 }
 
@@ -299,7 +304,9 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
   const double p_abscisse = composante(iso, plan.composante_abscisse);
   const double p_ordonnee = composante(iso, plan.composante_ordonnee);
 
-  // 10 to 12. The legend table and where each force is drawn.
+  // 10 to 12. The legend table and where each force is drawn. A force whose
+  // fixed component is not the diagram's has no place on it: its row says
+  // so instead of a distance and a ratio.
   const int n = static_cast<int>(les_efforts_1.size() * m);
   utl_01_grille<std::string> legende(n + 1, 8);
   const std::array<std::string, 8> entetes = {"Label",
@@ -311,6 +318,10 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
                                               "Norme_distance",
                                               "Rapport"};
   for (int j = 1; j <= 8; ++j) legende(1, j) = entetes[static_cast<std::size_t>(j - 1)];
+  const double tolerance_plan =
+      loc_tolerance_plan * std::max(diagramme.x1 - diagramme.x0, diagramme.y1 - diagramme.y0);
+  // The forces off the plane, by the text of their fixed component.
+  std::vector<std::pair<std::string, std::vector<std::string>>> hors_plan;
   std::vector<loc_repere> places;
   for (const vek_effort& f1 : les_efforts_1) {
     for (std::size_t j = 0; j < m; ++j) {
@@ -319,19 +330,30 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
         f = vek_somme_triplets(f, vek_triplet_effort((*opt_les_efforts_2)[j]));
       const double x = composante(f, plan.composante_abscisse);
       const double y = composante(f, plan.composante_ordonnee);
-      const double d = vek_distance_signee_diagramme(x, y, yz_points);
+      const double fixe = composante(f, plan.composante_fixee);
       const double s = std::max(loc_norme_min, std::sqrt(x * x + y * y));
       places.push_back(loc_placer({x, y}, diagramme));
+      places.back().hors_plan = !(std::abs(fixe - mod_glo_valeur_fixee) <= tolerance_plan);
       const int e = static_cast<int>(places.size());
-      const std::array<std::string, 8> ligne = {loc_label(e),
-                                                loc_double(x),
-                                                loc_double(y),
-                                                loc_double(p_abscisse),
-                                                loc_double(p_ordonnee),
-                                                loc_double(s),
-                                                loc_double(std::abs(d)),
-                                                loc_double((s - d) / s)};
-      for (int c = 1; c <= 8; ++c) legende(e + 1, c) = ligne[static_cast<std::size_t>(c - 1)];
+      const std::array<std::string, 5> debut = {loc_label(e), loc_double(x), loc_double(y), loc_double(p_abscisse),
+                                                loc_double(p_ordonnee)};
+      for (int c = 1; c <= 5; ++c) legende(e + 1, c) = debut[static_cast<std::size_t>(c - 1)];
+      legende(e + 1, 6) = loc_double(s);
+      if (places.back().hors_plan) {
+        const std::string valeur = loc_double(fixe);
+        legende(e + 1, 7) = std::string(1, '-');
+        legende(e + 1, 8) = "Hors plan " + fixee + "=" + valeur;
+        const auto h =
+            std::find_if(hors_plan.begin(), hors_plan.end(), [&](const auto& v) { return v.first == valeur; });
+        if (h != hors_plan.end())
+          h->second.push_back(loc_label(e));
+        else
+          hors_plan.push_back({valeur, {loc_label(e)}});
+      } else {
+        const double d = vek_distance_signee_diagramme(x, y, yz_points);
+        legende(e + 1, 7) = loc_double(std::abs(d));
+        legende(e + 1, 8) = loc_double((s - d) / s);
+      }
     }
   }
 
@@ -353,14 +375,14 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
   loc_boite donnees = diagramme;
   for (const utl_04_point& p : positions) donnees.ajouter(p);
   loc_dessiner_reperes(loc_regrouper(places, sx, sy), (donnees.x1 - donnees.x0) / loc_fraction_croix,
-                       (donnees.y1 - donnees.y0) / loc_fraction_croix, sx, sy, donnees);
+                       (donnees.y1 - donnees.y0) / loc_fraction_croix, sx, sy);
 
   // 13. The drawing in the HTML note, the end of the document.
   utl_02_ecrire_inclusion_objet_html(nom_relatif, taille_fenetre);
   utl_04_finaliser_svg();
   plt_fermer(vek_unite_svg_interactions);
 
-  // 14. Warnings.
+  // 14. Warnings, and how to see the forces off the plane.
   utl_02_debut_puce();
   if (!mod_glo_sollicitation_en_repere_brut)
     utl_02_ecrire_puce("Attention : en repere non brut le diagramme est atypique.");
@@ -368,6 +390,14 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
     utl_02_ecrire_puce(*opt_prec_iso_incluse
                            ? "Attention : Les efforts du diagramme sont donnes - precontrainte isostatique incluse."
                            : "Attention : Les efforts du diagramme sont donnes sans la precontrainte isostatique.");
+  for (const auto& [valeur, noms] : hors_plan) {
+    std::string liste;
+    for (const std::string& nom : noms) liste += (liste.empty() ? "" : ", ") + nom;
+    utl_02_ecrire_puce("Attention : " + liste + " hors du plan du diagramme (" + fixee + "=" + valeur +
+                       ", diagramme a " + fixee + "=" + loc_double(mod_glo_valeur_fixee) +
+                       ") : pas de rapport ; pour les situer, demander le diagramme a cette valeur : JUST ... INTE FIXE " +
+                       fixee + " " + valeur);
+  }
   utl_02_fin_puce();
 
   // 15, 16. The legend table, then the diagram's points.

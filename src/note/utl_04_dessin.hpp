@@ -96,6 +96,10 @@ void utl_04_initialise_svg(std::array<int, 2> taille_fenetre, std::array<double,
 // Pixels per world unit along y, and along x.
 void utl_04_echelle_svg(double& echelle);
 void utl_04_echelle_x_svg(double& echelle);
+// The pixel point of a world point, and the window's size in pixels (the
+// window runs from pixel (0, 0) at its top left corner).
+utl_04_point utl_04_pixels_svg(utl_04_point x);
+std::array<int, 2> utl_04_taille_fenetre_svg();
 
 // The name of the n-th drawing of a family of files numbered by a running
 // counter (section drawings, shear results, morphologies, diagrams): the name
@@ -152,6 +156,24 @@ struct utl_04_texte_opt {
 // there with opt_ancre_fin.
 void utl_04_ecrire_texte_svg(std::string_view texte, utl_04_point x, utl_04_point delta,
                              const utl_04_texte_opt& opt = {});
+
+// A box of the drawing in pixels (x to the right, y downward).
+struct utl_04_boite_pixels {
+  double gauche = 0.0, haut = 0.0, droite = 0.0, bas = 0.0;
+};
+// The size that a text is taken to have, from its font size (16 pixels by
+// default, "50%" of it, or "12" pixels): each character 0.6 of the font size
+// wide, the font size above the baseline and a quarter of it below.
+inline constexpr double utl_04_taille_police_defaut = 16.0;
+inline constexpr double utl_04_part_largeur_caractere = 0.6;
+inline constexpr double utl_04_part_jambage = 0.25;
+// The box, in pixels, of the text written at the pixel point x shifted by the
+// pixel offset delta with the options opt (its rotation and anchor included).
+utl_04_boite_pixels utl_04_boite_texte_svg(std::string_view texte, utl_04_point x, utl_04_point delta,
+                                           const utl_04_texte_opt& opt = {});
+// The boxes of the texts written since the last document header (its axes'
+// values and names among them), in the order written.
+std::span<const utl_04_boite_pixels> utl_04_boites_textes_svg();
 
 struct utl_04_fleche_opt {
   std::optional<double> opt_largeur{};        // 2.0

@@ -211,6 +211,7 @@ void utl_04_entete_svg() {
   // The declared size holds the window with its margin, the room of the
   // horizontal axis's values below it and the legend band: nothing drawn lies
   // outside it. The view box equals it, so that a page can scale the drawing.
+  glb_boites_textes.clear();
   glb_debord_bas = loc_debord_axe_x();
   glb_taille_declaree = {glb_taille_fenetre[0] + 10, glb_taille_fenetre[1] + 10 + glb_debord_bas +
                                                          (glb_afficher_legende ? std::max(glb_taille_y_legende, 0) : 0)};

@@ -32,6 +32,8 @@ extern std::array<utl_04_couleur, utl_04_nb_max_series> glb_tab_couleur_legende;
 // horizontal axis's values take (pixels), and the whole size (width, height).
 extern int glb_debord_bas;
 extern std::array<int, 2> glb_taille_declaree;
+// The boxes of the texts written since the last document header, in pixels.
+extern std::vector<utl_04_boite_pixels> glb_boites_textes;
 
 // World to pixel: abscissa, ordinate (downward), lengths along x and along y.
 double loc_x_glob(double x);

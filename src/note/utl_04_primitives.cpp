@@ -145,6 +145,7 @@ void utl_04_ecrire_texte_svg(std::string_view texte, utl_04_point x, utl_04_poin
     x = {loc_x_glob(x[0]), loc_y_glob(x[1])};
     delta = {loc_distx_glob(delta[0]), loc_disty_glob(delta[1])};
   }
+  glb_boites_textes.push_back(utl_04_boite_texte_svg(texte, x, delta, opt));
   const std::string px = loc_c(x[0]);
   const std::string py = loc_c(x[1]);
   std::string a = utl_04_int_i_champ(opt.opt_angle_degree.value_or(0), 4);

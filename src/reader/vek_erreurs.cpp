@@ -81,7 +81,12 @@ void vek_non_repetition_double(std::string_view mot_clef, double v, bool& erco) 
 }
 
 void vek_message_avertissement(std::string_view message) {
-  loc_ecrire_deux("     - ATTENTION :" + std::string(sans_blancs_fin(message)));
+  vek_ecrire_avertissement((fmt_libre() << "     - ATTENTION :" + std::string(sans_blancs_fin(message))).texte());
+}
+
+void vek_ecrire_avertissement(std::string_view ligne) {
+  plt_ecrire(plt_unite_console, ligne);
+  plt_ecrire(vek_unite_erreurs, ligne);
 }
 
 void vek_arret() {

@@ -26,9 +26,12 @@ void vek_non_repetition_chaine(std::string_view mot_clef, std::string_view v, bo
 void vek_non_repetition_integer(std::string_view mot_clef, int v, bool& erco);
 void vek_non_repetition_double(std::string_view mot_clef, double v, bool& erco);
 
-// "     - ATTENTION :" + the message, on the console then in the error file; no
-// header, no flag.
+// Warnings: every one goes to the console, then to the error file, without
+// header or flag.
+// "     - ATTENTION :" + the message.
 void vek_message_avertissement(std::string_view message);
+// A warning line written as given.
+void vek_ecrire_avertissement(std::string_view ligne);
 
 // A command error after which the run cannot go on: "ARRET PREMATURE DE VEK"
 // on the console and in the error file, exit status 1.

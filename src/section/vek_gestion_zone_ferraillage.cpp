@@ -163,17 +163,17 @@ void loc_disposer(vek_ferraillage& f, const vek_contour& c, double s_min, double
                         erco);
 }
 
-// The console warning (not the error file) when the measured spacings break
-// the limits; true when it was written.
+// The warning (console and error file) when the measured spacings break the
+// limits; true when it was written.
 bool loc_avertir_espacements(const vek_ferraillage& f, double s_max, double s_min) {
   if (!(f.m_espacement_max_effectif > s_max || f.m_espacement_min_effectif < s_min)) return false;
-  plt_ecrire(plt_unite_console, " ATTENTION  - Espacements max ou min non verifies : ");
-  plt_ecrire(plt_unite_console,
-             "  - Espacement max effectif : " + vek_chaine_numerique_double(f.m_espacement_max_effectif).str());
-  plt_ecrire(plt_unite_console,
-             "  - Espacement min effectif : " + vek_chaine_numerique_double(f.m_espacement_min_effectif).str());
-  plt_ecrire(plt_unite_console, "  - Ecartement_aciers_max   : " + vek_chaine_numerique_double(s_max).str());
-  plt_ecrire(plt_unite_console, "  - Ecartement_aciers_min   : " + vek_chaine_numerique_double(s_min).str());
+  vek_ecrire_avertissement(" ATTENTION  - Espacements max ou min non verifies : ");
+  vek_ecrire_avertissement("  - Espacement max effectif : " +
+                           vek_chaine_numerique_double(f.m_espacement_max_effectif).str());
+  vek_ecrire_avertissement("  - Espacement min effectif : " +
+                           vek_chaine_numerique_double(f.m_espacement_min_effectif).str());
+  vek_ecrire_avertissement("  - Ecartement_aciers_max   : " + vek_chaine_numerique_double(s_max).str());
+  vek_ecrire_avertissement("  - Ecartement_aciers_min   : " + vek_chaine_numerique_double(s_min).str());
   return true;
 }
 

@@ -88,10 +88,9 @@ void loc_passe(vek_zone& zone, bool autour_axe_y, int decalage_point, int decala
     } else {
       double& sur_axe = autour_axe_y ? stocke.m_z : stocke.m_y;
       if (sur_axe != 0) {
-        // Written in UTF-8, on the console only.
-        plt_ecrire(plt_unite_console, std::string(" ATTENTION  - Coordonnee ") + (autour_axe_y ? "z" : "y") +
-                                          " du point " + fmt_i(stocke.m_numero_point, 5) +
-                                          " mise \xC3\xA0 z\xC3\xA9ro");
+        // A warning written in UTF-8.
+        vek_ecrire_avertissement(std::string(" ATTENTION  - Coordonnee ") + (autour_axe_y ? "z" : "y") +
+                                 " du point " + fmt_i(stocke.m_numero_point, 5) + " mise \xC3\xA0 z\xC3\xA9ro");
       }
       sur_axe = 0;
       stocke.m_numero_point_sym_cible = stocke.m_numero_point;

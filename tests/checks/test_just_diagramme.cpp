@@ -234,3 +234,90 @@ TEST(JustDiagramme, ForcesConfondues) {
   // The legend keeps one row per force.
   for (int e = 1; e <= 5; ++e) EXPECT_EQ(champs_ligne(r.txt, "Diagramme:N/My", libelle('E', e)).size(), 8u);
 }
+
+namespace {
+
+// A text of a drawing: its box in pixels as the drawing library estimates it
+// (utl_04_boite_texte_svg, from its point, offset, rotation and anchor), its
+// words, and whether it is red (a label of the marks).
+struct texte_dessin {
+  utl_04_boite_pixels boite;
+  std::string mot;
+  bool rouge;
+};
+
+std::vector<texte_dessin> lire_textes(const std::string& svg) {
+  std::vector<texte_dessin> textes;
+  for (const std::string& l : lignes_de(svg)) {
+    if (l.find("<text") == std::string::npos) continue;
+    const std::size_t a = l.find("> "), b = l.find("</text>");
+    const std::string mot = l.substr(a + 2, b - a - 2);
+    const std::size_t r = l.find("rotate(");
+    utl_04_texte_opt opt{.opt_angle_degree = r == std::string::npos ? 0 : std::stoi(l.substr(r + 7)),
+                         .opt_ancre_fin = l.find("text-anchor=\"end\"") != std::string::npos};
+    textes.push_back({utl_04_boite_texte_svg(mot, {attribut(l, "x"), attribut(l, "y")},
+                                             {attribut(l, "dx"), attribut(l, "dy")}, opt),
+                      mot, l.find("rgb(255,  0,  0)") != std::string::npos});
+  }
+  return textes;
+}
+
+bool recouvrent(const utl_04_boite_pixels& a, const utl_04_boite_pixels& b) {
+  return a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas;
+}
+
+// True when the segment from (x1, y1) to (x2, y2) passes inside the box:
+// sampled every tenth of a pixel.
+bool traverse(const std::array<double, 4>& s, const utl_04_boite_pixels& b) {
+  const double n = std::ceil(10 * std::hypot(s[2] - s[0], s[3] - s[1])) + 1;
+  for (double k = 0; k <= n; ++k) {
+    const double x = s[0] + (s[2] - s[0]) * k / n, y = s[1] + (s[3] - s[1]) * k / n;
+    if (x > b.gauche && x < b.droite && y > b.haut && y < b.bas) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// The labels stand beside their marks, inside the window (800 x 400), off
+// the values and names of the axes, off every mark and off each other, in a
+// crowded drawing: twelve forces at one point (one label on three lines),
+// five far forces whose arrows meet at the window's top (one label), three
+// far tensions with neighbouring arrows, and forces next to the values of
+// the vertical axis. Every force is named in the drawing or, for none here,
+// left to the legend.
+TEST(JustDiagramme, EtiquettesAlEcart) {
+  std::vector<std::array<double, 2>> efforts(12, {0.0, 0.1});
+  for (const double m : {0.05, 0.1, 0.15, 0.2, 0.25}) efforts.push_back({150.0, m});
+  for (const double n : {-30.0, -20.0, -10.0}) efforts.push_back({n, 3.0});
+  for (const double n : {0.6, 1.2, 1.8, 2.4}) efforts.push_back({n, 0.01});
+  const resultat_cas r = executer_vek(donnees + charges_ponderees(efforts));
+  ASSERT_EQ(r.statut, 0) << r.console;
+  ASSERT_EQ(r.svg.size(), 1u);
+  const std::string& svg = r.svg.begin()->second;
+  const marques_rouges m = lire_marques(svg);
+  const std::vector<texte_dessin> textes = lire_textes(svg);
+  std::vector<utl_04_boite_pixels> etiquettes;
+  std::string noms;
+  for (const texte_dessin& t : textes) {
+    if (!t.rouge) continue;
+    const auto& lt = m.textes[etiquettes.size()];
+    etiquettes.push_back(vek_boite_etiquette({t.mot}, lt.x + lt.dx, lt.y + lt.dy));
+    noms += t.mot + " ";
+  }
+  // E1 to E12 on three lines, E13 to E17 on two, then one label each.
+  EXPECT_NE(noms.find("E1, E2, E3, E4, E5, E6, E7, E8, E9, E10, E11, E12 "), std::string::npos) << noms;
+  EXPECT_NE(noms.find("E13, E14, E15, E16, E17 "), std::string::npos) << noms;
+  for (int e = 18; e <= 24; ++e) EXPECT_NE(noms.find(libelle('E', e) + " "), std::string::npos) << noms;
+  for (std::size_t i = 0; i < etiquettes.size(); ++i) {
+    const utl_04_boite_pixels& b = etiquettes[i];
+    EXPECT_TRUE(b.gauche >= 0 && b.droite <= 800 && b.haut >= 0 && b.bas <= 400) << i;
+    for (const texte_dessin& t : textes) {
+      if (!t.rouge) {
+        EXPECT_FALSE(recouvrent(b, t.boite)) << i << " over " << t.mot;
+      }
+    }
+    for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(recouvrent(b, etiquettes[j])) << i << " over " << j;
+    for (const auto& s : m.lignes) EXPECT_FALSE(traverse(s, b)) << i << " crossed by a mark";
+  }
+}

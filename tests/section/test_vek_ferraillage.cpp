@@ -255,6 +255,13 @@ TEST_F(SectionTest, BarresDUnCoteOuvert) {
     const char* options;
   } cas[] = {{0.4, ""}, {0.6, ""}, {1.0, ""}, {1.9, ""}, {0.4, "E_MA 0.1"}, {1.0, "E_MA 0.3 E_MI 0.25"},
              {0.6, "E_MI 0.15"}};
+  // The occurrences of a text in the error file.
+  const auto compter = [](const std::string& texte, const std::string& motif) {
+    int n = 0;
+    for (std::size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
+    return n;
+  };
+  int avertissements = 0;
   for (const auto& c : cas) {
     const std::string nom = nouveau_nom();
     const std::string options = std::string("DISP SUPE STRI ") + c.options;
@@ -278,8 +285,11 @@ TEST_F(SectionTest, BarresDUnCoteOuvert) {
     const bool hors_limites = ecart_max > s_max || ecart_min < s_min;
     EXPECT_EQ(ligne_console(" ATTENTION  - Espacements max ou min non verifies : "), hors_limites)
         << c.largeur << " " << c.options;
-    // The warning goes to the console only.
-    EXPECT_EQ(erreurs().find("Espacements max ou min"), std::string::npos);
+    // The warning goes to the error file too, with its four lines of values.
+    avertissements += hors_limites ? 1 : 0;
+    const std::string e = erreurs();
+    EXPECT_EQ(compter(e, " ATTENTION  - Espacements max ou min non verifies : \n"), avertissements);
+    EXPECT_EQ(compter(e, "  - Ecartement_aciers_min   : "), avertissements);
   }
 }
 
@@ -296,6 +306,15 @@ TEST_F(SectionTest, AvertissementDEspacementSurLaConsole) {
   EXPECT_EQ(debut[2], en_console_ligne("  - Espacement min effectif : " + vek_chaine_numerique_double(ecart).str()));
   EXPECT_EQ(debut[3], "  - Ecartement_aciers_max   : 0.20000");
   EXPECT_EQ(debut[4], "  - Ecartement_aciers_min   : 0.18000");
+  // The same five lines in the error file.
+  const std::string ecart_texte = vek_chaine_numerique_double(ecart).str();
+  EXPECT_NE(erreurs().find(" ATTENTION  - Espacements max ou min non verifies : \n"
+                           "  - Espacement max effectif : " + ecart_texte + "\n"
+                           "  - Espacement min effectif : " + ecart_texte + "\n"
+                           "  - Ecartement_aciers_max   : 0.20000        \n"
+                           "  - Ecartement_aciers_min   : 0.18000        \n"),
+            std::string::npos)
+      << erreurs();
 }
 
 TEST_F(SectionTest, DeuxLitsEtGroupesDeBarres) {

@@ -1,0 +1,155 @@
+// The labels of the marks of an interaction diagram: the texts a label may
+// take, and where it stands beside its mark, inside the window, off the
+// segments of the marks, the texts already written and the labels placed
+// before it. Positions are worked out by hand from the rules: a character 10
+// pixels wide, a line 20 pixels (16 above its baseline, 4 below), a gap of 3
+// pixels (then 23), the places in the order above right, below right, above
+// left, below left, right, left, above, below.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "checks/vek_gestion_interactions.hpp"
+
+namespace {
+
+using lignes = std::vector<std::string>;
+
+std::vector<std::string> noms(int premier, int dernier) {
+  std::vector<std::string> n;
+  for (int e = premier; e <= dernier; ++e) n.push_back("E" + std::to_string(e));
+  return n;
+}
+
+}  // namespace
+
+TEST(EtiquettesDiagramme, Formes) {
+  struct cas {
+    std::vector<std::string> noms;
+    std::vector<lignes> formes;
+  };
+  const std::vector<cas> table = {
+      {{}, {}},
+      {{"E1"}, {{"E1"}}},
+      {{"E1", "E3"}, {{"E1, E3"}}},
+      // 18 characters: one line, or first and last.
+      {noms(1, 5), {{"E1, E2, E3, E4, E5"}, {"E1 ... E5"}}},
+      // 22 characters: two lines.
+      {noms(1, 6), {{"E1, E2, E3, E4, E5,", "E6"}, {"E1 ... E6"}}},
+      // Twelve: three lines, the second of 20 characters exactly.
+      {noms(1, 12), {{"E1, E2, E3, E4, E5,", "E6, E7, E8, E9, E10,", "E11, E12"}, {"E1 ... E12"}}},
+      // Twenty: more than three lines; first and last only.
+      {noms(1, 20), {{"E1 ... E20"}}},
+  };
+  for (const cas& c : table) EXPECT_EQ(vek_formes_etiquette(c.noms), c.formes) << c.noms.size();
+}
+
+// One mark at a time in a window of 400 x 200 pixels, its box given, with
+// what stands in the way; where its label goes (left side and first
+// baseline), or nowhere.
+TEST(EtiquettesDiagramme, Places) {
+  struct cas {
+    std::string nom;
+    utl_04_boite_pixels marque;  // left, top, right, bottom
+    std::vector<std::string> noms;
+    std::vector<vek_segment_pixels> traits;
+    std::vector<utl_04_boite_pixels> textes;
+    std::optional<vek_etiquette_pixels> attendue;
+  };
+  const utl_04_boite_pixels cadre{0, 0, 400, 200};
+  // A mark 20 x 10 about (100, 100).
+  const utl_04_boite_pixels m{90, 95, 110, 105};
+  const std::vector<cas> table = {
+      // Above right: left 110 + 3, bottom 95 - 3, baseline 92 - 20 + 16.
+      {"libre", m, {"E1"}, {}, {}, vek_etiquette_pixels{{"E1"}, 113, 88}},
+      // At the window's top: below right, top 105 + 3, baseline 124.
+      {"en haut", {90, 5, 110, 15}, {"E1"}, {}, {}, vek_etiquette_pixels{{"E1"}, 113, 34}},
+      // At the right edge (label 60 wide): above left, left 90 - 3 - 60.
+      {"a droite", {330, 95, 350, 105}, {"E1, E2"}, {}, {}, vek_etiquette_pixels{{"E1, E2"}, 267, 88}},
+      // Top right corner: below left.
+      {"coin", {370, 5, 390, 15}, {"E1"}, {}, {}, vek_etiquette_pixels{{"E1"}, 347, 34}},
+      // A tick value over the place above right: below right.
+      {"valeur", m, {"E1"}, {}, {{115, 70, 150, 90}}, vek_etiquette_pixels{{"E1"}, 113, 124}},
+      // A text touching the place above right only along its side leaves it.
+      {"valeur au bord", m, {"E1"}, {}, {{133, 70, 160, 92}}, vek_etiquette_pixels{{"E1"}, 113, 88}},
+      // An arrow through both places on the right: above left.
+      {"fleche", m, {"E1"}, {{{120, 60}, {120, 140}}}, {}, vek_etiquette_pixels{{"E1"}, 67, 88}},
+      // An arrow passing beside the place (below its bottom) leaves it.
+      {"fleche a cote", m, {"E1"}, {{{100, 93}, {200, 93}}}, {}, vek_etiquette_pixels{{"E1"}, 113, 88}},
+      // Every near place taken by texts all round at 3 pixels: the next ring,
+      // above right 23 pixels off: left 133, baseline 95 - 23 - 20 + 16.
+      {"second tour", m, {"E1"}, {}, {{60, 50, 132, 94}, {60, 106, 140, 150}, {111, 80, 130, 120}, {60, 80, 89, 120}},
+       vek_etiquette_pixels{{"E1"}, 133, 68}},
+      // Twelve names: three lines, 200 wide, 60 high, above right.
+      {"douze",
+       {40, 95, 60, 105},
+       noms(1, 12),
+       {},
+       {},
+       vek_etiquette_pixels{{"E1, E2, E3, E4, E5,", "E6, E7, E8, E9, E10,", "E11, E12"}, 63, 48}},
+      // Twelve names where three lines find no room (texts over the window
+      // but a band 50 high): first and last, "E1 ... E12" (100 wide), right
+      // of the mark, centred on it: top 100 - 10, baseline 106.
+      {"douze court",
+       {40, 95, 60, 105},
+       noms(1, 12),
+       {},
+       {{0, 0, 400, 75}, {0, 125, 400, 200}},
+       vek_etiquette_pixels{{"E1 ... E12"}, 63, 106}},
+      // Nowhere to go: the label is left to the legend.
+      {"aucune place", m, {"E1"}, {}, {{0, 0, 400, 94}, {0, 106, 400, 200}, {0, 0, 89, 200}, {111, 0, 400, 200}},
+       std::nullopt},
+  };
+  for (const cas& c : table) {
+    const std::vector<vek_repere_pixels> reperes = {{c.marque, c.noms}};
+    const auto r = vek_placer_etiquettes(reperes, c.traits, c.textes, cadre);
+    ASSERT_EQ(r.size(), 1u) << c.nom;
+    ASSERT_EQ(r[0].has_value(), c.attendue.has_value()) << c.nom;
+    if (!c.attendue) continue;
+    EXPECT_EQ(r[0]->lignes, c.attendue->lignes) << c.nom;
+    EXPECT_DOUBLE_EQ(r[0]->gauche, c.attendue->gauche) << c.nom;
+    EXPECT_DOUBLE_EQ(r[0]->base, c.attendue->base) << c.nom;
+  }
+}
+
+// Marks side by side: a label is not written over the one placed before it,
+// nor across another mark; each label lies whole in the window.
+TEST(EtiquettesDiagramme, VoisinsSansRecouvrement) {
+  const utl_04_boite_pixels cadre{0, 0, 400, 200};
+  // Two crosses 30 pixels apart, and a third whose label would take the
+  // first's place.
+  const std::vector<vek_repere_pixels> reperes = {
+      {{90, 95, 110, 105}, {"E1"}},
+      {{120, 95, 140, 105}, {"E2"}},
+      {{90, 120, 110, 130}, {"E3"}},
+  };
+  std::vector<vek_segment_pixels> traits;
+  for (const vek_repere_pixels& r : reperes) {
+    traits.push_back({{r.boite.gauche, r.boite.bas}, {r.boite.droite, r.boite.haut}});
+    traits.push_back({{r.boite.gauche, r.boite.haut}, {r.boite.droite, r.boite.bas}});
+  }
+  const auto r = vek_placer_etiquettes(reperes, traits, {}, cadre);
+  ASSERT_EQ(r.size(), 3u);
+  // E1 above right (113, 88). E2 above right (143, 88). E3: above right
+  // (113 to 133, 97 to 117) would cross E2's cross (120 to 140, 95 to 105):
+  // below right, top 133, baseline 149.
+  ASSERT_TRUE(r[0] && r[1] && r[2]);
+  EXPECT_DOUBLE_EQ(r[0]->gauche, 113);
+  EXPECT_DOUBLE_EQ(r[0]->base, 88);
+  EXPECT_DOUBLE_EQ(r[1]->gauche, 143);
+  EXPECT_DOUBLE_EQ(r[1]->base, 88);
+  EXPECT_DOUBLE_EQ(r[2]->gauche, 113);
+  EXPECT_DOUBLE_EQ(r[2]->base, 149);
+}
+
+// The box of a label: 10 pixels a character of its longest line, from 16
+// above its first baseline to 4 below its last.
+TEST(EtiquettesDiagramme, Boite) {
+  const utl_04_boite_pixels b = vek_boite_etiquette({"E1, E2,", "E3"}, 10, 50);
+  EXPECT_DOUBLE_EQ(b.gauche, 10);
+  EXPECT_DOUBLE_EQ(b.droite, 80);
+  EXPECT_DOUBLE_EQ(b.haut, 34);
+  EXPECT_DOUBLE_EQ(b.bas, 74);
+}

@@ -1,0 +1,66 @@
+// What a drawing takes up: the box of a text from its font size (0.6 of it a
+// character, the size above the baseline, a quarter below), turned with the
+// text, and the boxes of the texts written since the document header.
+#include <gtest/gtest.h>
+
+#include "outils_dessin.hpp"
+
+namespace {
+
+using Encombrement = Dessin;
+
+TEST_F(Encombrement, BoiteDUnTexte) {
+  struct cas {
+    const char* nom;
+    std::string texte;
+    utl_04_point x, delta;
+    utl_04_texte_opt opt;
+    utl_04_boite_pixels attendue;
+  };
+  const std::vector<cas> table = {
+      // 2 characters of 16 pixels: 19.2 wide, 16 above the baseline, 4 below.
+      {"defaut", "E1", {100, 50}, {0, 0}, {}, {100, 34, 119.2, 54}},
+      {"blancs de fin", "E1   ", {100, 50}, {0, 0}, {}, {100, 34, 119.2, 54}},
+      {"decale", "E1", {100, 50}, {5, -4}, {}, {105, 30, 124.2, 50}},
+      {"fin ancree", "E1", {100, 50}, {0, 0}, {.opt_ancre_fin = true}, {80.8, 34, 100, 54}},
+      // Turned a quarter about its point (y downward: clockwise): the box
+      // from (108, 33) to (127.2, 53) goes to x = 100 - (y - 50), y = 50 + (x - 100).
+      {"tourne", "E1", {100, 50}, {8, -1}, {.opt_angle_degree = 90}, {97, 58, 117, 77.2}},
+      {"moitie", "ABCD", {0, 0}, {0, 0}, {.opt_taille_police = "50%"}, {0, -8, 19.2, 2}},
+      {"12 pixels", "AB", {0, 0}, {0, 0}, {.opt_taille_police = "12"}, {0, -12, 14.4, 3}},
+      {"12px", "AB", {0, 0}, {0, 0}, {.opt_taille_police = "12px"}, {0, -12, 14.4, 3}},
+  };
+  for (const cas& c : table) {
+    const utl_04_boite_pixels b = utl_04_boite_texte_svg(c.texte, c.x, c.delta, c.opt);
+    EXPECT_NEAR(b.gauche, c.attendue.gauche, 1e-9) << c.nom;
+    EXPECT_NEAR(b.haut, c.attendue.haut, 1e-9) << c.nom;
+    EXPECT_NEAR(b.droite, c.attendue.droite, 1e-9) << c.nom;
+    EXPECT_NEAR(b.bas, c.attendue.bas, 1e-9) << c.nom;
+  }
+}
+
+// The texts written since the header, in pixels whether given in pixels or
+// in world units; the next header starts the list again.
+TEST_F(Encombrement, TextesEcritsDepuisLEntete) {
+  dessiner([] {
+    utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10});
+    utl_04_entete_svg();
+    utl_04_ecrire_texte_svg("AB", {10, 20}, {0, 0}, {.opt_coordonnes_globales = true});
+    // The world point (0, 0) is the pixel (150, 150); 1 unit is 15 pixels.
+    utl_04_ecrire_texte_svg("A", {0, 0}, {1, 0});
+    const auto boites = utl_04_boites_textes_svg();
+    ASSERT_EQ(boites.size(), 2u);
+    EXPECT_NEAR(boites[0].gauche, 10, 1e-9);
+    EXPECT_NEAR(boites[0].haut, 4, 1e-9);
+    EXPECT_NEAR(boites[0].droite, 29.2, 1e-9);
+    EXPECT_NEAR(boites[1].gauche, 165, 1e-9);
+    EXPECT_NEAR(boites[1].bas, 154, 1e-9);
+    EXPECT_EQ(utl_04_pixels_svg({0, 0}), (utl_04_point{150, 150}));
+    EXPECT_EQ(utl_04_taille_fenetre_svg(), (std::array<int, 2>{300, 300}));
+    utl_04_entete_svg();
+    EXPECT_TRUE(utl_04_boites_textes_svg().empty());
+    utl_04_finaliser_svg();
+  });
+}
+
+}  // namespace
