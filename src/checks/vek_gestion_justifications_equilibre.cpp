@@ -87,18 +87,22 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
 
   // Besides the equilibrium's own two verdicts, the store refuses a section
   // it cannot integrate (a zone active in a zone that is not, through the
-  // zones of a construction phase): the command error.
+  // zones of a construction phase): the command error. The store hands its
+  // errors back during this call only: the tables below stop the run on
+  // theirs.
   deform_section = {0.0, 0.0, 0.0};
-  sc2_err_retour_appelant retour;
-  sc2_solliciter_section(controle_bornes, num_section_sc2, num_etat_lim_sc2, efforts_section, deform_section, ier);
-  if (ier[0] != 0 && ier[0] != loc_equilibre_hors_bornes && ier[0] != loc_non_equilibre) {
-    justifiee = false;
-    if (editer) {
-      loc_puce_verdict("R\xE9sultat : Equilibre non calcul\xE9 sous : " + titre, false);
-      utl_02_fin_puce();
+  {
+    sc2_err_retour_appelant retour;
+    sc2_solliciter_section(controle_bornes, num_section_sc2, num_etat_lim_sc2, efforts_section, deform_section, ier);
+    if (ier[0] != 0 && ier[0] != loc_equilibre_hors_bornes && ier[0] != loc_non_equilibre) {
+      justifiee = false;
+      if (editer) {
+        loc_puce_verdict("R\xE9sultat : Equilibre non calcul\xE9 sous : " + titre, false);
+        utl_02_fin_puce();
+      }
+      vek_refus_magasin("Equilibre impossible sous : " + titre, ier, retour, erco, nom_section);
+      return vek_issue_equilibre::non_equilibre;
     }
-    vek_refus_magasin("Equilibre impossible sous : " + titre, ier, retour, erco, nom_section);
-    return vek_issue_equilibre::non_equilibre;
   }
 
   vek_issue_equilibre issue = vek_issue_equilibre::equilibre;

@@ -52,12 +52,21 @@ struct vek_etat_permanent_en_echec {
   std::string titre_phase;
 };
 
+// A load case that the bars of the last pass do not carry in the final check
+// of the iteration loop: its title and the pass whose bars were checked.
+struct vek_cas_non_porte {
+  std::string titre;
+  int passe = 0;
+};
+
 // The status of the sizing of one load set: one of the three outcomes and,
-// for a failure, why: the permanent state without equilibrium, or none when
-// the sizing run found no fill.
+// for a failure, why: the permanent state without equilibrium, or the load
+// case the bars do not carry in the final check, or none when the sizing run
+// found no fill.
 struct vek_statut_dimensionnement {
   int code = vek_par_dimensionnement_reussi;
   std::optional<vek_etat_permanent_en_echec> etat_sans_equilibre;
+  std::optional<vek_cas_non_porte> cas_non_porte;
 };
 
 // Largest number of passes of the iteration loop when "ITER" is not given.
@@ -111,6 +120,13 @@ using vek_procedure_dimensionnement =
 using vek_mesure_variation_acier = std::function<double(const vek_nom_32&)>;
 // Puts the fills of the last measured pass of a section back into the store.
 using vek_reprise_remplissages = std::function<void(const vek_nom_32&)>;
+// The final check of the bars that the store holds for a load set (section,
+// load set, flag of the command's errors): the title of the first load case
+// (or permanent state) that they do not carry, nothing when they carry all.
+using vek_verification_dimensionnement =
+    std::function<std::optional<std::string>(const vek_nom_32&, const vek_nom_32&, bool&)>;
+// Passes that the final check may add after the loop, each checked in turn.
+inline constexpr int vek_par_nb_max_passes_verification = 10;
 
 // The iteration loop of one load set: passes 1 to nb_max_iterations (made
 // odd first, the caller's value changed) of `procedure`, the first pass with
@@ -123,11 +139,21 @@ using vek_reprise_remplissages = std::function<void(const vek_nom_32&)>;
 // pass before, but from which the sizing run finds no fill, ends the loop
 // with those fills: opt_reprise puts them back into the store, `statut` is
 // the status of the pass before, and a note and a console line say so.
+//
+// With opt_verification, the bars the loop ends with are checked as the
+// check of the load set checks them (their own permanent states, every case
+// within the strain bounds): a note bullet and a console line give the
+// verdict. Bars that do not carry a case get one more pass, on the
+// permanent states of those bars, checked in turn, up to
+// vek_par_nb_max_passes_verification passes after the loop; bars still
+// short after them, or a pass that fails, fail the load set (`statut` failed,
+// the case not carried).
 void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                 int& nb_max_iterations, const vek_procedure_dimensionnement& procedure,
                                 const vek_mesure_variation_acier& variation, vek_statut_dimensionnement& statut,
                                 bool& erco,
-                                const vek_reprise_remplissages* opt_reprise = nullptr);
+                                const vek_reprise_remplissages* opt_reprise = nullptr,
+                                const vek_verification_dimensionnement* opt_verification = nullptr);
 
 // ---------------------------------------------------------------------------
 // The sizing run of one load set and its listing
@@ -166,6 +192,11 @@ void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& n
 // the note, and its fill in the record of the current pass.
 void vek_lister_aciers_dimensionnes(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                     int num_section_sc2);
+// Each load case solved from its section state on the fills the store holds,
+// within the strain bounds of the laws, as a check solves it: the title of
+// the first case without such an equilibrium, nothing when every case has
+// one.
+std::optional<std::string> vek_premier_cas_sans_equilibre(int num_section_sc2, const vek_cas_dimensionnement& cas);
 
 // ---------------------------------------------------------------------------
 // The sizing procedures of one load set
@@ -260,6 +291,13 @@ vek_passe_precontrainte vek_preparer_dimensionnement_bp(vek_methode_precontraint
                                                         const vek_nom_32& nom_sollicitations, bool& erco);
 // Deletes the section states 1 to no_etat_section, in increasing order.
 void vek_supprimer_etats_dimensionnement(int num_section_sc2, int no_etat_section);
+// The final check of the bars of a load set without phases: the permanent
+// states of a pass built on them, then every case solved from its state
+// within the strain bounds; the first permanent force or case they do not
+// carry (nothing after a command error, erco).
+std::optional<std::string> vek_verifier_dimensionnement_bp(vek_methode_precontrainte methode,
+                                                           const vek_nom_32& nom_section,
+                                                           const vek_nom_32& nom_sollicitations, bool& erco);
 
 // What one pass of a phased load set hands to its sizing run: the cases, the
 // trees of states of its limit states (in order; the states they marked as
@@ -311,9 +349,10 @@ void vek_remettre_remplissages_precedents(const vek_nom_32& nom_section);
 // Explicit bars: each zone gets its enveloped fill in the store and its
 // smallest bar diameter in the model; the note lists area and diameter.
 void vek_affecter_aciers_dimensionnes(const vek_nom_32& nom_section, int num_section_sc2);
-// Automatic layouts: each zone gets the first bar of its selections large
-// enough, or more bars per layer of the last one; the note lists the bars,
-// the spacings and the reinforcement percentage of the automatic zones. A
+// Automatic layouts: each zone gets the first bar of its selections whose
+// group per position ("GROU") is large enough, or more positions per layer
+// of the last one; the note lists the bars and the area the zone holds, the
+// spacings and the reinforcement percentage of the automatic zones. A
 // layout that cannot be laid again is a command error (erco), which ends the
 // walk.
 void vek_ajuster_ferraillages_automatiques(const vek_nom_32& nom_section, int num_section_sc2,
@@ -340,8 +379,13 @@ int vek_aire_cm2(double aire_m2);
 // Smallest bar diameter (mm, rounded up) giving the area c x p_matiere of one
 // position: 1000 sqrt(c p / (pi/4)); 0 when the zone's area is 0.
 int vek_diametre_minimal_mm(double c_remplissage, double p_matiere, int nb_points);
-// Rank (from 1) of the first bar selection whose area reaches aire_un_acier
-// (m2); 0 when none does.
-int vek_rang_selection_acier(const uef_vector& liste_selection_aciers, double aire_un_acier);
-// Bars per layer for the area needed with the bar of area aire_barre (m2), rounded up.
-int vek_nb_points_necessaires_par_lit(double aire_acier_necessaire, int nb_lits, double aire_barre);
+// Steel area (m2) of one position of an automatic zone: a group of
+// cardinalite_groupe bars of diametre_mm, n pi d2 / 4.
+double vek_aire_position_barres(int cardinalite_groupe, int diametre_mm);
+// Rank (from 1) of the first bar selection whose group of
+// cardinalite_groupe bars reaches aire_une_position (m2); 0 when none does.
+int vek_rang_selection_acier(const uef_vector& liste_selection_aciers, double aire_une_position,
+                             int cardinalite_groupe);
+// Positions per layer for the area needed with positions of area
+// aire_position (m2, a group of bars), rounded up.
+int vek_nb_points_necessaires_par_lit(double aire_acier_necessaire, int nb_lits, double aire_position);

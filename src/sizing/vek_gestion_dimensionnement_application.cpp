@@ -1,9 +1,9 @@
 // The envelope of the fills applied at "FIN_DIME": explicit bars get their
-// fill and smallest diameter, automatic layouts the first bar large enough or
-// more bars per layer with their spacings, and the note lists both with the
-// reinforcement percentage of the automatic zones. Calls the command reader,
-// the containers, the mechanics store, the note writer, the section model and
-// the loads' real value element.
+// fill and smallest diameter, automatic layouts the first bar whose group per
+// position is large enough or more positions per layer with their spacings,
+// and the note lists both with the reinforcement percentage of the automatic
+// zones. Calls the command reader, the containers, the mechanics store, the
+// note writer, the section model and the loads' real value element.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,6 +13,7 @@
 #include "loads/vek_classe_double.hpp"
 #include "mechanics/store/sc2_sections.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
+#include "platform/format.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
 #include "section/vek_gestion_section.hpp"
@@ -20,10 +21,16 @@
 
 namespace {
 
-// pi as the sizing writes it for a bar's area.
-constexpr double loc_pi = 2 * 1.5707963267948966;
-
 std::string loc_entier(int v) { return std::string(vek_chaine_numerique_entier(v).trim()); }
+
+// A count of bars as vek_chaine_numerique_entier writes an integer (15
+// characters, left-adjusted), for counts beyond the integers too (positions
+// times a large group).
+std::string loc_nombre_barres(long long n) {
+  if (n < std::numeric_limits<int>::max()) return std::string(vek_chaine_numerique_entier(static_cast<int>(n)).vue());
+  const std::string s = fmt_i(n, vek_par_lg_format_entier);
+  return ajuster(std::string_view(s).substr(s.find_first_not_of(' ')), vek_par_lg_format_entier);
+}
 
 // A spacing in m as whole mm, rounded up. Spacings are single-precision
 // values: the product is taken in single precision, so that 0.2 m shows 200 mm
@@ -37,22 +44,25 @@ std::string loc_mm(double longueur) {
 // The enveloped fill of the zone of rank k.
 double loc_enveloppe(int k) { return vek_cp_double(vek_mod_rem_zone_dim_toutes_sollicitations.lire(k)).m_double; }
 
-// The six result bullets of an automatic zone.
+// The six result bullets of an automatic zone of nb_points positions, each a
+// group of the zone's bars: the bars placed are the positions times the group.
 void loc_ecrire_resultats(const vek_ferraillage& zone, const vek_selection_acier& barre, int nb_points,
                           double aire_acier_effective) {
   utl_02_ecrire_puce("Label acier optimal          : " + std::string(barre.m_label_selection.vue()));
-  utl_02_ecrire_puce("Nombre aciers places         : " + std::string(vek_chaine_numerique_entier(nb_points).vue()));
+  utl_02_ecrire_puce("Nombre aciers places         : " +
+                     loc_nombre_barres(static_cast<long long>(nb_points) * zone.m_cardinalite_groupe));
   utl_02_ecrire_puce("section acier placee         : " + loc_entier(vek_aire_cm2(aire_acier_effective)) + " cm2");
   utl_02_ecrire_puce("Espacement max effectif      : " + loc_mm(zone.m_espacement_max_effectif) + " mm");
   utl_02_ecrire_puce("Espacement min effectif      : " + loc_mm(zone.m_espacement_min_effectif) + " mm");
   utl_02_ecrire_puce("Espacement moyen effectif    : " + loc_mm(zone.m_espacement_moyen_effectif) + " mm");
 }
 
-// The zone takes the bar: its diameter and material parameter in the model,
-// fill 1 and the parameters in the store.
+// The zone takes the bar: its diameter and material parameter (the area of
+// one position, a group of bars) in the model, fill 1 and the parameters in
+// the store.
 void loc_poser_barre(vek_ferraillage& zone, int num_section_sc2, int num_zone_sc2, const vek_selection_acier& barre) {
   zone.m_diametre_zone = barre.m_diametre_mm / 1000.0;
-  zone.m_matiere_zone_sc2 = zone.m_cardinalite_groupe * loc_pi * (zone.m_diametre_zone * zone.m_diametre_zone) / 4;
+  zone.m_matiere_zone_sc2 = vek_aire_position_barres(zone.m_cardinalite_groupe, barre.m_diametre_mm);
   // A scatter zone of the section, a bar area and a fill that are positive.
   sc2_ier ier{};
   sc2_fixer_c_remplissage(num_section_sc2, num_zone_sc2, 1.0, ier);
@@ -166,19 +176,22 @@ void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_
   double p_matiere = 0.0;
   int nb_points = 0;
   vek_lire_matiere_points_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
-  const double aire_un_acier = aire_acier_necessaire / nb_points;
+  // Each point of the zone is a position of a group of bars ("GROU").
+  const int groupe = zone.m_cardinalite_groupe;
+  const double aire_une_position = aire_acier_necessaire / nb_points;
 
-  // The first bar large enough, else the last of the list.
+  // The first bar whose group is large enough, else the last of the list.
   const uef_vector& selections = zone.m_liste_selection_aciers;
-  const int rang = vek_rang_selection_acier(selections, aire_un_acier);
+  const int rang = vek_rang_selection_acier(selections, aire_une_position, groupe);
   const vek_selection_acier barre = vek_cp_selection_acier(selections.lire(rang > 0 ? rang : selections.nombre()));
+  const double aire_position = vek_aire_position_barres(groupe, barre.m_diametre_mm);
 
   if (rang > 0) {
-    // The layout stays as it is.
-    aire_acier_effective = nb_points * barre.m_aire_acier;
-    loc_ecrire_resultats(zone, barre, nb_points, aire_acier_effective);
+    // The layout stays as it is; the area placed is that of the zone.
     ferraillage_ajuste = true;
     loc_poser_barre(zone, num_section_sc2, num_zone_sc2, barre);
+    aire_acier_effective = nb_points * zone.m_matiere_zone_sc2;
+    loc_ecrire_resultats(zone, barre, nb_points, aire_acier_effective);
     return;
   }
 
@@ -190,7 +203,7 @@ void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_
   // for on top, until the bars laid give the area needed (or the layout
   // reports an error).
   long long nb_points_necessaires_par_lit =
-      vek_nb_points_necessaires_par_lit(aire_acier_necessaire, zone.m_nb_lits, barre.m_aire_acier);
+      vek_nb_points_necessaires_par_lit(aire_acier_necessaire, zone.m_nb_lits, aire_position);
   for (;;) {
     zone.modifier_ferraillage_automatique(static_cast<int>(nb_points_necessaires_par_lit), ferraillage_ajuste, erco);
     if (erco) {
@@ -198,15 +211,15 @@ void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_
       return;
     }
     vek_lire_matiere_points_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
-    const double manque = aire_acier_necessaire - nb_points * barre.m_aire_acier;
+    const double manque = aire_acier_necessaire - nb_points * aire_position;
     if (manque <= 0.0 || nb_points_necessaires_par_lit == std::numeric_limits<int>::max()) break;
     nb_points_necessaires_par_lit = std::min<long long>(
         nb_points_necessaires_par_lit +
-            std::max(1, vek_nb_points_necessaires_par_lit(manque, zone.m_nb_lits, barre.m_aire_acier)),
+            std::max(1, vek_nb_points_necessaires_par_lit(manque, zone.m_nb_lits, aire_position)),
         std::numeric_limits<int>::max());
   }
   zone.m_diametre_zone = barre.m_diametre_mm / 1000.0;
-  aire_acier_effective = nb_points * barre.m_aire_acier;
+  aire_acier_effective = nb_points * aire_position;
   loc_ecrire_resultats(zone, barre, nb_points, aire_acier_effective);
   if (ferraillage_ajuste) {
     utl_02_ecrire_puce("Ajustement Espacements       : reussi");

@@ -8,6 +8,7 @@
 // model, the loads and the checks (limit-state console lines, prestressing
 // steps).
 #include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,12 +81,12 @@ void loc_dimensionner_bp(vek_methode_precontrainte methode, const vek_nom_32& no
   const vek_passe_precontrainte passe =
       vek_preparer_dimensionnement_bp(methode, nom_section, nom_sollicitations, erco);
   if (erco)
-    statut = {vek_par_dimensionnement_en_echec, std::nullopt};
+    statut = {vek_par_dimensionnement_en_echec, std::nullopt, std::nullopt};
   else if (passe.justification_globale_sous_gp)
     vek_dimensionner_section(nom_section, nom_sollicitations, passe.num_section_sc2, passe.cas, editer_resultats,
                              statut, erco);
   else
-    statut = {vek_par_dimensionnement_en_echec, passe.etat_sans_equilibre};
+    statut = {vek_par_dimensionnement_en_echec, passe.etat_sans_equilibre, std::nullopt};
   vek_supprimer_etats_dimensionnement(passe.num_section_sc2, passe.no_etat_section);
 }
 
@@ -177,6 +178,21 @@ void vek_supprimer_etats_dimensionnement(int num_section_sc2, int no_etat_sectio
     sc2_ier ier{};
     sc2_supprimer_etat(num_section_sc2, k, ier);
   }
+}
+
+std::optional<std::string> vek_verifier_dimensionnement_bp(vek_methode_precontrainte methode,
+                                                           const vek_nom_32& nom_section,
+                                                           const vek_nom_32& nom_sollicitations, bool& erco) {
+  const vek_passe_precontrainte passe = vek_preparer_dimensionnement_bp(methode, nom_section, nom_sollicitations, erco);
+  std::optional<std::string> echec;
+  if (!erco) {
+    if (!passe.justification_globale_sous_gp)
+      echec = passe.etat_sans_equilibre.titre_etat;
+    else
+      echec = vek_premier_cas_sans_equilibre(passe.num_section_sc2, passe.cas);
+  }
+  vek_supprimer_etats_dimensionnement(passe.num_section_sc2, passe.no_etat_section);
+  return echec;
 }
 
 void vek_dimensionner_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,

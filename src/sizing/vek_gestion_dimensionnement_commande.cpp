@@ -58,6 +58,16 @@ vek_procedure_dimensionnement loc_procedure_passe(bool phasee) {
   return vek_option_retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec;
 }
 
+// The final check of the bars of a prestressed load set without phases, by
+// the method of its passes.
+vek_verification_dimensionnement loc_verification_bp() {
+  const vek_methode_precontrainte methode =
+      vek_option_retour_etat_0 ? vek_methode_precontrainte::retour_etat_0 : vek_methode_precontrainte::ponderation_loi;
+  return [methode](const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations, bool& erco) {
+    return vek_verifier_dimensionnement_bp(methode, nom_section, nom_sollicitations, erco);
+  };
+}
+
 // What one command carries from a load set to the next.
 struct loc_commande {
   vek_nom_32 nom_section;
@@ -96,11 +106,13 @@ void loc_sollicitation(loc_commande& commande, bool& erco) {
     vek_dimensionner_ba(nom_section, nom_sollicitations, true, statut, erco);
   } else {
     // Without prestressing, a later pass that cannot start from the states
-    // built on the fills of the pass before keeps those fills.
+    // built on the fills of the pass before keeps those fills. Without
+    // phases, the bars of the prestressed passes get the final check.
     const vek_reprise_remplissages reprise = vek_remettre_remplissages_precedents;
+    const vek_verification_dimensionnement verification = loc_verification_bp();
     vek_iterer_dimensionnement(nom_section, nom_sollicitations, commande.nb_max_iterations,
                                loc_procedure_passe(phasee), vek_variation_quantite_acier, statut, erco,
-                               precontrainte ? nullptr : &reprise);
+                               precontrainte ? nullptr : &reprise, phasee ? nullptr : &verification);
     passe = dim_glo_iteration;
   }
   // A value the store refuses ends the command (its error is written).
@@ -148,12 +160,36 @@ void loc_arret_iterations(int passe) {
   loc_console(fmt_libre() << " ==> " + ligne);
 }
 
+// The final check of the bars of pass `passe`, announced on the console (the
+// lines of the permanent states it builds follow), its verdict in the note
+// and on the console: the case the bars do not carry, nothing when they
+// carry every case.
+std::optional<std::string> loc_verifier_aciers(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
+                                               int passe, const vek_verification_dimensionnement& verification,
+                                               bool& erco) {
+  const std::string numero(vek_chaine_numerique_entier(passe).trim());
+  loc_console(fmt_libre() << "  ");
+  loc_console(fmt_libre() << " Dimensionnement -  Verification des aciers de l iteration : " + numero);
+  std::optional<std::string> echec = verification(nom_section, nom_sollicitations, erco);
+  if (erco) return echec;
+  const std::string debut = "Verification des aciers de l iteration " + numero + " : ";
+  const std::string ligne = echec ? debut + "Non Equilibre sous : " + *echec : debut + "Equilibre de tous les cas";
+  utl_02_ecrire_puce(ligne);
+  loc_console(fmt_libre() << " ==> " + ligne);
+  return echec;
+}
+
 }  // namespace
 
 std::string vek_ligne_echec_dimensionnement(const vek_nom_32& nom_sollicitations,
                                             const vek_statut_dimensionnement& statut, int passe) {
   std::string motif = "aucun ferraillage trouve par l optimisation";
-  if (statut.etat_sans_equilibre) {
+  if (statut.cas_non_porte) {
+    motif = "les aciers de l iteration " +
+            std::string(vek_chaine_numerique_entier(statut.cas_non_porte->passe).trim()) +
+            " ne portent pas : " + statut.cas_non_porte->titre +
+            " (Non Equilibre sur les etats permanents calcules avec ces aciers)";
+  } else if (statut.etat_sans_equilibre) {
     const vek_etat_permanent_en_echec& etat = *statut.etat_sans_equilibre;
     motif = (etat.issue == vek_issue_equilibre::deformee_limite_depassee
                  ? "Equilibre mais deformee limite depassee de l etat permanent : "
@@ -217,13 +253,17 @@ void vek_traiter_dimensionnement(bool& erco) {
 void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                 int& nb_max_iterations, const vek_procedure_dimensionnement& procedure,
                                 const vek_mesure_variation_acier& variation, vek_statut_dimensionnement& statut,
-                                bool& erco,
-                                const vek_reprise_remplissages* opt_reprise) {
+                                bool& erco, const vek_reprise_remplissages* opt_reprise,
+                                const vek_verification_dimensionnement* opt_verification) {
   double aire_acier = 0.0;
   vek_statut_dimensionnement statut_precedent;
   if (nb_max_iterations % 2 == 0) ++nb_max_iterations;
   const int derniere_passe = nb_max_iterations;
-  for (dim_glo_iteration = 1; dim_glo_iteration <= derniere_passe; ++dim_glo_iteration) {
+  // Once the final check has found a case the bars do not carry, every pass
+  // is checked, up to the passes it may add.
+  bool passes_ajoutees = false;
+  int fin = derniere_passe;
+  for (dim_glo_iteration = 1; dim_glo_iteration <= fin; ++dim_glo_iteration) {
     const std::string passe(vek_chaine_numerique_entier(dim_glo_iteration).vue());
     loc_console(fmt_libre() << "  ");
     loc_console(fmt_libre() << " Dimensionnement -  It\xE9" "ration : " + passe);
@@ -248,6 +288,26 @@ void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32&
     loc_console(fmt_libre() << "Iteration:" << dim_glo_iteration << " - Aire totale acier : "
                             << loc_tronquer(aire_acier) << "cm2");
     // Only an odd pass may end the loop.
-    if (std::abs(variation_aire_acier) < 1.0 && dim_glo_iteration % 2 == 1) return;
+    const bool convergence = std::abs(variation_aire_acier) < 1.0 && dim_glo_iteration % 2 == 1;
+    if (opt_verification == nullptr) {
+      if (convergence) return;
+      continue;
+    }
+    if (!passes_ajoutees && !convergence && dim_glo_iteration < derniere_passe) continue;
+    const std::optional<std::string> echec =
+        loc_verifier_aciers(nom_section, nom_sollicitations, dim_glo_iteration, *opt_verification, erco);
+    if (erco) return;
+    if (!echec) {
+      // The counter as the loop leaves it when every pass ran.
+      if (!passes_ajoutees && !convergence) ++dim_glo_iteration;
+      return;
+    }
+    statut = {vek_par_dimensionnement_en_echec, std::nullopt, vek_cas_non_porte{*echec, dim_glo_iteration}};
+    if (!passes_ajoutees) {
+      passes_ajoutees = true;
+      fin = dim_glo_iteration + vek_par_nb_max_passes_verification;
+    } else if (dim_glo_iteration == fin) {
+      return;
+    }
   }
 }

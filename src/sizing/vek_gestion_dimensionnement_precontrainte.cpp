@@ -234,12 +234,12 @@ void loc_dimensionner_phasage(vek_methode_precontrainte methode, const vek_nom_3
                               vek_statut_dimensionnement& statut, bool& erco) {
   vek_passe_phasage passe = vek_preparer_dimensionnement_phasage(methode, nom_section, nom_sollicitations, erco);
   if (erco)
-    statut = {vek_par_dimensionnement_en_echec, std::nullopt};
+    statut = {vek_par_dimensionnement_en_echec, std::nullopt, std::nullopt};
   else if (passe.justification_globale_sous_gp)
     vek_dimensionner_section(nom_section, nom_sollicitations, passe.num_section_sc2, passe.cas, editer_resultats,
                              statut, erco);
   else
-    statut = {vek_par_dimensionnement_en_echec, passe.etat_sans_equilibre};
+    statut = {vek_par_dimensionnement_en_echec, passe.etat_sans_equilibre, std::nullopt};
   vek_supprimer_etats_phasage(passe);
 }
 

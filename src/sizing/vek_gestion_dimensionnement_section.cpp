@@ -3,6 +3,8 @@
 // the listing of the sizeable zones' steel areas, which also records their
 // fills for the iteration loop. Calls the command reader, the mechanics
 // store, the note writer, the section model and the fill records.
+#include <array>
+#include <optional>
 #include <string>
 
 #include "checks/vek_refus_magasin.hpp"
@@ -71,18 +73,24 @@ void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& n
   if (editer_resultats) loc_rappeler_efforts(cas);
 
   // The optimiser's two failures come back in every mode; any other refusal
-  // (a sizeable zone the store cannot measure) is the command error.
+  // (a sizeable zone the store cannot measure) is the command error. The
+  // store hands its errors back during this call only: the listing below
+  // stops the run on its own.
   sc2_ier ier{};
-  sc2_err_retour_appelant retour;
-  sc2_dimensionner(num_section_sc2, cas.les_num_etat_lim_sc2, cas.les_etats_efforts, cas.les_efforts_section,
-                   sc2_par_base_preferentielle_reduite, ier);
-  // Only the code tells the outcome: on success the detail names the method used.
   statut = {};
-  if (ier[0] != 0 && ier[0] != err_dim_aciers && ier[0] != err_echec_optim) {
-    vek_refus_magasin("Dimensionnement impossible sous : " + std::string(nom_sollicitations.trim()), ier, retour,
-                      erco, nom_section);
-    statut.code = vek_par_dimensionnement_en_echec;
-  } else if (ier[0] == err_dim_aciers) {
+  {
+    sc2_err_retour_appelant retour;
+    sc2_dimensionner(num_section_sc2, cas.les_num_etat_lim_sc2, cas.les_etats_efforts, cas.les_efforts_section,
+                     sc2_par_base_preferentielle_reduite, ier);
+    // Only the code tells the outcome: on success the detail names the method used.
+    if (ier[0] != 0 && ier[0] != err_dim_aciers && ier[0] != err_echec_optim) {
+      vek_refus_magasin("Dimensionnement impossible sous : " + std::string(nom_sollicitations.trim()), ier, retour,
+                        erco, nom_section);
+      statut.code = vek_par_dimensionnement_en_echec;
+      return;
+    }
+  }
+  if (ier[0] == err_dim_aciers) {
     utl_02_ecrire_puce("Echec de l optimisation : beton insuffisant ou aciers mal places ou non confines");
     // The advice to keep one pass is for a prestressed section only: "ITER"
     // is refused on any other.
@@ -103,6 +111,24 @@ void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& n
     vek_lister_aciers_dimensionnes(nom_section, nom_sollicitations, num_section_sc2);
     statut.code = vek_par_dimensionnement_reussi;
   }
+}
+
+std::optional<std::string> vek_premier_cas_sans_equilibre(int num_section_sc2, const vek_cas_dimensionnement& cas) {
+  for (int k = 0; k < cas.nu_effort; ++k) {
+    const auto uk = static_cast<std::size_t>(k);
+    // The states and limit states of the pass's own cases: the store
+    // refuses none; an equilibrium fails or exceeds a bound (handed back).
+    sc2_ier ier{};
+    std::array<double, 3> deform_section{0.0, 0.0, 0.0};
+    sc2_rappeller_etat(num_section_sc2, cas.les_etats_efforts[uk], deform_section, ier);
+    const std::array<double, 3> efforts{cas.les_efforts_section(0, k), cas.les_efforts_section(1, k),
+                                        cas.les_efforts_section(2, k)};
+    deform_section = {0.0, 0.0, 0.0};
+    sc2_solliciter_section(sc2_par_avec_bornes, num_section_sc2, cas.les_num_etat_lim_sc2[uk], efforts,
+                           deform_section, ier);
+    if (ier[0] != 0) return std::string(cas.les_titre_effort[uk].trim());
+  }
+  return std::nullopt;
 }
 
 void vek_lister_aciers_dimensionnes(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,

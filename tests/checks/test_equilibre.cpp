@@ -180,3 +180,32 @@ TEST(Equilibre, CommentairesRepereTitreLong) {
   // The verdict holds the whole title.
   EXPECT_NE(r.html.find(std::string(310, 'x') + "FIN</b>"), std::string::npos);
 }
+
+// The store hands its errors back to the equilibrium's caller during the
+// equilibrium only: an error of the zone tables written after it stops the
+// run as every store error does. The bars' zone is taken out of the store
+// after the activation: the concrete alone carries a compression, then the
+// tables ask the store for that zone.
+TEST(Equilibre, UneErreurDuMagasinApresLEquilibreNEstPasAvalee) {
+  const resultat_cas r = executer_cas(donnees, [] {
+    vek_activer_section("S");
+    const int sec = vek_get_numero_sc2_section("S");
+    sc2_ier ier{};
+    sc2_fixer_repere_sollicitation(sec, 0.15, 0.25, 0.0, ier);
+    sc2_supprimer_zone(sec, vek_get_pt_nom_zone_section("S", "ACIERS")->get_numero_zone_sc2(), ier);
+    ASSERT_EQ(ier[0], 0);
+    const int el = vek_get_no_etat_limite_sc2_materiau("C30", "EXPLOITATION_SERVICE", "ELU_DURABLE");
+    vek_triplet d{};
+    bool justifiee = false;
+    bool erreur = false;
+    vek_solliciter_section("S", "EXPLOITATION_SERVICE", "ELU_DURABLE", "T1", true, sec, el, {1.0, 0, 0}, true, d,
+                           justifiee, erreur);
+    plt_ecrire(plt_unite_console, "APRES LES TABLES");
+  });
+  // The equilibrium held (its verdict is written), then the store stops on
+  // the missing zone.
+  EXPECT_FALSE(lignes_avec(r.txt, "sultat : Equilibre sous : T1").empty()) << r.txt;
+  EXPECT_EQ(lignes_avec(r.console, "Erreur dans Procedure :GBD_ZONE_Chercher").size(), 1u) << r.console;
+  EXPECT_EQ(lignes_avec(r.console, "Erreur : ERR_NON_ZONE").size(), 1u) << r.console;
+  EXPECT_FALSE(contient_ligne(r.console, "APRES LES TABLES")) << r.console;
+}

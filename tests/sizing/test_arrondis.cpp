@@ -58,14 +58,37 @@ TEST(Arrondis, ChoixDeBarre) {
   EXPECT_NEAR(vek_cp_selection_acier(selections.lire(1)).m_aire_acier, a10, 1e-15);
 
   // 3.1 cm2 on 4 points: 0.775 cm2 per point, below one 10 mm bar (0.785 cm2).
-  EXPECT_EQ(vek_rang_selection_acier(selections, 3.1e-4 / 4), 1);
+  EXPECT_EQ(vek_rang_selection_acier(selections, 3.1e-4 / 4, 1), 1);
   // Just above one 10 mm bar: the 12 mm one.
-  EXPECT_EQ(vek_rang_selection_acier(selections, a10 * 1.0001), 2);
+  EXPECT_EQ(vek_rang_selection_acier(selections, a10 * 1.0001, 1), 2);
   // 5 cm2: 1.25 cm2 per point, more than a 12 mm bar (1.131 cm2): none.
-  EXPECT_EQ(vek_rang_selection_acier(selections, 5e-4 / 4), 0);
+  EXPECT_EQ(vek_rang_selection_acier(selections, 5e-4 / 4, 1), 0);
   // With 2 layers of the 12 mm bar: 5 / 2 / 1.131 = 2.2, so 3 bars per layer.
   EXPECT_EQ(vek_nb_points_necessaires_par_lit(5e-4, 2, a12), 3);
   EXPECT_EQ(vek_nb_points_necessaires_par_lit(4 * a12, 2, a12), 2);
+}
+
+// The same zone with its bars in groups of 2 ("GROU 2"): a position is two
+// bars, 2 pi d2 / 4.
+TEST(Arrondis, ChoixDeBarreEnGroupes) {
+  uef_vector selections;
+  selections.creer("selections", vek_selection_acier{});
+  vek_ajouter_selection(selections, "P_10");
+  vek_ajouter_selection(selections, "P_12");
+  const double g10 = 2 * std::numbers::pi * 0.01 * 0.01 / 4;   // 1.571 cm2
+  const double g12 = 2 * std::numbers::pi * 0.012 * 0.012 / 4;  // 2.262 cm2
+  EXPECT_NEAR(vek_aire_position_barres(2, 10), g10, 1e-15);
+  EXPECT_NEAR(vek_aire_position_barres(2, 12), g12, 1e-15);
+  EXPECT_NEAR(vek_aire_position_barres(1, 12), g12 / 2, 1e-15);
+  // 4.5 cm2 on 4 positions: 1.125 cm2 each, more than one 10 mm bar (0.785)
+  // and less than one 12 mm bar (1.131), but two 10 mm bars (1.571) hold it.
+  EXPECT_EQ(vek_rang_selection_acier(selections, 4.5e-4 / 4, 1), 2);
+  EXPECT_EQ(vek_rang_selection_acier(selections, 4.5e-4 / 4, 2), 1);
+  // Just above a pair of 10 mm bars: a pair of 12 mm bars; above that, none.
+  EXPECT_EQ(vek_rang_selection_acier(selections, g10 * 1.0001, 2), 2);
+  EXPECT_EQ(vek_rang_selection_acier(selections, g12 * 1.0001, 2), 0);
+  // 10 cm2 in 1 layer of pairs of 12 mm bars: 10 / 2.262 = 4.42, so 5 positions.
+  EXPECT_EQ(vek_nb_points_necessaires_par_lit(10e-4, 1, g12), 5);
 }
 
 }  // namespace

@@ -99,3 +99,46 @@ TEST(DimensionnementBA, LaSectionDimensionneeEstJuste) {
 }
 
 }  // namespace
+
+namespace {
+
+// The store hands its errors back to the sizing run during the optimiser
+// only: an error of the listing written after it stops the run as every
+// store error does. The top bars are taken out of the store once declared
+// sizeable: the bottom ones are sized, then the listing asks the store for
+// the top zone.
+TEST(DimensionnementBA, UneErreurDuMagasinApresLOptimisationNEstPasAvalee) {
+  const std::string section =
+      "SECT S2 TITR 'Poutre'\n"
+      "CONT BETON TITR 'b' MATE C30 POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.3 Z 0 NUME 3 Y 0.3 Z 0.5 NUME 4 Y 0 Z 0.5 "
+      "FIN_POIN\n"
+      "FERR INF TITR 'f' MATE HA DIAM 20 POIN NUME 11 Y 0.05 Z 0.05 NUME 12 Y 0.25 Z 0.05 FIN_POIN FIN_FERR\n"
+      "FERR SUP TITR 'f' MATE HA DIAM 20 POIN NUME 21 Y 0.05 Z 0.45 NUME 22 Y 0.25 Z 0.45 FIN_POIN FIN_FERR\n"
+      "FIN_CONT FIN_SECT\n";
+  const resultat_cas r = executer_cas(materiaux_ba + section, {}, [] {
+    creer_records_dimensionnement();
+    const int s = vek_get_numero_sc2_section("S2");
+    vek_activer_section("S2");
+    vek_declarer_aciers_passifs_dimensionnables_section("S2");
+    sc2_ier ier{};
+    sc2_fixer_repere_sollicitation(s, 0.15, 0.25, 0.0, ier);
+    sc2_supprimer_zone(s, vek_get_pt_nom_zone_section("S2", "SUP")->get_numero_zone_sc2(), ier);
+    ASSERT_EQ(ier[0], 0);
+    const vek_paire_etat_limite paire{
+        "EXPLOITATION_SERVICE", "ELU_DURABLE",
+        vek_get_no_etat_limite_sc2_materiau("C30", "EXPLOITATION_SERVICE", "ELU_DURABLE")};
+    vek_cas_dimensionnement cas(1);
+    vek_ajouter_cas_dimensionnement(cas, sc2_par_etat_tampon, paire, "M", {0.0, 0.1, 0.0}, "compte");
+    vek_statut_dimensionnement statut;
+    bool erco = false;
+    vek_dimensionner_section("S2", "L", s, cas, true, statut, erco);
+    plt_ecrire(plt_unite_console, "APRES LA LISTE");
+  });
+  // The optimiser found the bottom bars: the listing starts, then the store
+  // stops on the missing zone.
+  EXPECT_FALSE(lignes_avec(r.txt, "Resultat dimensionnement sous :L").empty()) << r.txt;
+  EXPECT_FALSE(lignes_avec(r.console, " Erreur dans Procedure :").empty()) << r.console;
+  EXPECT_TRUE(lignes_avec(r.console, "APRES LA LISTE").empty()) << r.console;
+}
+
+}  // namespace

@@ -29,7 +29,7 @@ resultat_cas boucle(int nb_max, const std::vector<int>& statuts, const std::vect
       EXPECT_EQ(l, "L1");
       vues.push_back({dim_glo_iteration, editer});
       const auto i = static_cast<std::size_t>(dim_glo_iteration - 1);
-      st = {i < statuts.size() ? statuts[i] : vek_par_dimensionnement_reussi, std::nullopt};
+      st = {i < statuts.size() ? statuts[i] : vek_par_dimensionnement_reussi, std::nullopt, std::nullopt};
     };
     const vek_mesure_variation_acier variation = [&](const vek_nom_32&) {
       const auto i = static_cast<std::size_t>(dim_glo_iteration - 1);
@@ -126,7 +126,7 @@ TEST(Boucle, PasseUlterieureSansDepart) {
       vek_statut_dimensionnement statut;
       const vek_procedure_dimensionnement passe = [&](const vek_nom_32&, const vek_nom_32&, bool,
                                                       vek_statut_dimensionnement& st, bool&) {
-        st = {c.statuts.at(static_cast<std::size_t>(dim_glo_iteration - 1)), std::nullopt};
+        st = {c.statuts.at(static_cast<std::size_t>(dim_glo_iteration - 1)), std::nullopt, std::nullopt};
         // A failed permanent equilibrium says so in the status.
         if (st.code == vek_par_dimensionnement_en_echec && c.sans_equilibre != nullptr)
           st.etat_sans_equilibre =
@@ -173,3 +173,95 @@ TEST(Boucle, LignesDUnePasse) {
 }
 
 }  // namespace
+
+namespace {
+
+// The final check of the bars the loop ends with (a prestressed load set
+// without phases): the loop given a stub check that finds a case not carried
+// at the passes listed.
+struct cas_verification {
+  const char* nom;
+  int nb_max;
+  std::vector<int> statuts;         // of the passes, 1 beyond the list
+  std::vector<double> variations;   // cm2, 0.5 (below 1) beyond the list
+  std::vector<int> passes_courtes;  // passes whose bars do not carry case "G + P-Q"
+  std::vector<std::string> attendu;  // the passes checked, then the counter and the status
+};
+
+}  // namespace
+
+TEST(Boucle, VerificationFinaleDesAciers) {
+  std::vector<int> toujours;
+  for (int p = 1; p <= 30; ++p) toujours.push_back(p);
+  const cas_verification cas[] = {
+      // The bars of the converged pass carry every case: nothing is added.
+      {"aciers justes", 51, {}, {5.0, 0.5, 0.5}, {}, {"verifie 3", "compteur 3 max 51 statut 1"}},
+      // Short at pass 3: pass 4, on the permanent states of the bars of
+      // pass 3, is checked at once (an even pass, its change below 1 cm2).
+      {"une passe ajoutee", 51, {}, {5.0, 0.5, 0.5}, {3}, {"verifie 3", "verifie 4", "compteur 4 max 51 statut 1"}},
+      // "ITER" 1: the one pass is checked; when its bars carry every case
+      // the counter is that of a loop whose passes all ran.
+      {"iter 1", 1, {}, {5.0}, {}, {"verifie 1", "compteur 2 max 1 statut 1"}},
+      {"iter 1 puis deux passes ajoutees", 1, {}, {5.0}, {1, 2}, {"verifie 1", "verifie 2", "verifie 3",
+                                                                  "compteur 3 max 1 statut 1"}},
+      // Still short after the ten passes added: the load set fails on the
+      // case not carried by the bars of the last pass.
+      {"toujours courts", 51, {}, {5.0, 0.5, 0.5}, toujours,
+       {"verifie 3", "verifie 4", "verifie 5", "verifie 6", "verifie 7", "verifie 8", "verifie 9", "verifie 10",
+        "verifie 11", "verifie 12", "verifie 13", "compteur 13 max 51 statut 2 cas G + P-Q passe 13"}},
+      // An added pass whose sizing run finds no fill fails the load set by it.
+      {"passe ajoutee sans ferraillage", 51, {1, 1, 1, vek_par_dimensionnement_en_echec}, {5.0, 0.5, 0.5}, {3},
+       {"verifie 3", "compteur 4 max 51 statut 2"}},
+  };
+  for (const cas_verification& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const resultat_cas r = executer_cas("", {}, [&] {
+      int nb = c.nb_max;
+      vek_statut_dimensionnement statut;
+      const vek_procedure_dimensionnement passe = [&](const vek_nom_32&, const vek_nom_32&, bool,
+                                                      vek_statut_dimensionnement& st, bool&) {
+        const auto i = static_cast<std::size_t>(dim_glo_iteration - 1);
+        st = {i < c.statuts.size() ? c.statuts[i] : vek_par_dimensionnement_reussi, std::nullopt, std::nullopt};
+      };
+      const vek_mesure_variation_acier variation = [&](const vek_nom_32&) {
+        const auto i = static_cast<std::size_t>(dim_glo_iteration - 1);
+        return (i < c.variations.size() ? c.variations[i] : 0.5) / 10000.0;
+      };
+      const vek_verification_dimensionnement verification = [&](const vek_nom_32& s, const vek_nom_32& l,
+                                                                bool&) -> std::optional<std::string> {
+        EXPECT_EQ(s, "S1");
+        EXPECT_EQ(l, "L1");
+        noter("verifie " + std::to_string(dim_glo_iteration));
+        for (const int p : c.passes_courtes)
+          if (p == dim_glo_iteration) return "G + P-Q";
+        return std::nullopt;
+      };
+      bool erreur = false;
+      vek_iterer_dimensionnement("S1", "L1", nb, passe, variation, statut, erreur, nullptr, &verification);
+      std::string fin = "compteur " + std::to_string(dim_glo_iteration) + " max " + std::to_string(nb) +
+                        " statut " + std::to_string(statut.code);
+      if (statut.cas_non_porte)
+        fin += " cas " + statut.cas_non_porte->titre + " passe " + std::to_string(statut.cas_non_porte->passe);
+      noter(fin);
+      EXPECT_FALSE(erreur);
+    });
+    ASSERT_EQ(r.statut, 0) << r.console;
+    EXPECT_EQ(lignes_de(r.donnees), c.attendu);
+    // Each check announced on the console, its verdict in the note and on
+    // the console.
+    const std::size_t nb_verifications = c.attendu.size() - 1;
+    EXPECT_EQ(lignes_avec(r.console, "Dimensionnement -  Verification des aciers de l iteration : ").size(),
+              nb_verifications);
+    const std::vector<std::string> verdicts = lignes_avec(r.txt, "Verification des aciers de l iteration ");
+    ASSERT_EQ(verdicts.size(), nb_verifications);
+    for (std::size_t k = 0; k < nb_verifications; ++k) {
+      const std::string passe = c.attendu[k].substr(std::string("verifie ").size());
+      const bool courte = std::find(c.passes_courtes.begin(), c.passes_courtes.end(), std::stoi(passe)) !=
+                          c.passes_courtes.end();
+      const std::string verdict = "Verification des aciers de l iteration " + passe + " : " +
+                                  (courte ? "Non Equilibre sous : G + P-Q" : "Equilibre de tous les cas");
+      EXPECT_NE(verdicts[k].find(verdict), std::string::npos) << verdicts[k];
+      EXPECT_EQ(lignes_avec(r.console, " ==> " + verdict).size(), 1u) << verdict;
+    }
+  }
+}

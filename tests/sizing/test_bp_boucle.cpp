@@ -36,7 +36,10 @@ TEST(DimensionnementBpBoucle, ConvergenceAUnePasseImpaire) {
     // Each pass sizes once, the first recalls its case.
     EXPECT_EQ(lignes_avec(r.txt, "Etape : Dimensionnement - Rappel des efforts appliques :").size(), 3u);
     EXPECT_EQ(lignes_avec(r.txt, "Efforts     : ").size(), 1u);
-    EXPECT_EQ(lignes_avec(r.console, "Etat limite : ").size(), retour_etat_0 ? 3u : 0u);
+    // The bars of pass 3 pass the final check, which builds the permanent
+    // states once more (by the return to state 0 with the limit state's line).
+    EXPECT_EQ(lignes_avec(r.txt, "Verification des aciers de l iteration 3 : Equilibre de tous les cas").size(), 1u);
+    EXPECT_EQ(lignes_avec(r.console, "Etat limite : ").size(), retour_etat_0 ? 4u : 0u);
   }
 }
 

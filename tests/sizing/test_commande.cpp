@@ -301,9 +301,9 @@ TEST(CommandeDime, LigneDEchecSelonLeMotif) {
   };
   const auto etat = [](vek_issue_equilibre issue, const char* titre, const char* phase) {
     return vek_statut_dimensionnement{vek_par_dimensionnement_en_echec,
-                                      vek_etat_permanent_en_echec{issue, titre, phase}};
+                                      vek_etat_permanent_en_echec{issue, titre, phase}, std::nullopt};
   };
-  const vek_statut_dimensionnement optimisation{vek_par_dimensionnement_en_echec, std::nullopt};
+  const vek_statut_dimensionnement optimisation{vek_par_dimensionnement_en_echec, std::nullopt, std::nullopt};
   const std::string prevus = " - les aciers prevus ne portent pas ";
   const cas table[] = {
       {"optimisation", optimisation, 3, "aucun ferraillage trouve par l optimisation"},
@@ -320,6 +320,12 @@ TEST(CommandeDime, LigneDEchecSelonLeMotif) {
            "l etat permanent de la phase : Poutre seule (prevoir plus d aciers)"},
       {"sans phases en passe 1", etat(vek_issue_equilibre::non_equilibre, "G + P", ""), 1,
        "Non Equilibre de l etat permanent : G + P" + prevus + "cet etat permanent (prevoir plus d aciers)"},
+      // The bars of the last pass still short in the final check.
+      {"cas non porte",
+       vek_statut_dimensionnement{vek_par_dimensionnement_en_echec, std::nullopt, vek_cas_non_porte{"G + P-Q", 14}},
+       14,
+       "les aciers de l iteration 14 ne portent pas : G + P-Q (Non Equilibre sur les etats permanents calcules "
+       "avec ces aciers)"},
   };
   for (const cas& c : table)
     EXPECT_EQ(vek_ligne_echec_dimensionnement("L1", c.statut, c.passe), "Echec dimensionnement sous :L1 - " + c.motif)
