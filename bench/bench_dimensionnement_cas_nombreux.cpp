@@ -2,13 +2,24 @@
 // a 1.08 x 0.62 m C16 rectangle with 16 sizeable bars (one bar per group, a
 // steel that carries compression) under N = 50, 100, 200, 400 and 800 "EFFO
 // GQ" forces of one "ETAT ELU DURA ... POND" block, the first N of one
-// generated list (axial forces from tension to compression, skew bending of
-// both signs). One pass of the sizing per iteration, the solver trace written
-// to a file as a run writes it.
+// generated list of combinations of a permanent and three variable actions
+// (compression with skew bending). One pass of the sizing per iteration, the
+// solver trace written to a file as a run writes it.
 // Reports the time per pass, the outcome ("statut") and the total sized steel
 // area (cm2), which must not depend on how fast the programme is solved.
 // The growth of the time with N is the point of the measure: the time of one
 // pass should grow at most as N squared.
+//
+// Measured (CPU time of one pass, g++ 12 Release, a shared 8-core machine):
+//   N                         50      100      200      400      800
+//   whole programme to the   0.36 s   0.73 s   5.3 s    39 s     323 s
+//   simplex each solve       1.47     6.15     13.8     13.8     13.8 cm2
+//                            optimal  not optimal from 100 on: the simplex
+//                                     ends on its limit of 100 passes
+//   cases that bind, the     0.03 s   0.05 s   0.11 s   0.21 s   0.49 s
+//   others by equilibrium    1.47     1.86     3.94     5.11     6.61 cm2,
+//                            all optimal
+// Writing the trace takes a large part of what is left.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -65,14 +76,22 @@ std::string commandes() {
     ferr(b - d, z);
   }
   c << "FIN_CONT FIN_SECT\n";
-  std::mt19937 gen(20250613);
-  std::uniform_real_distribution<double> n(-0.5, 3.0), my(-0.6, 0.6), mz(-0.9, 0.9);
+  // G + a1 Q1 + a2 Q2 + a3 Q3 (N, My, Mz in MN and MN.m, compression positive), factors drawn in [0, 1.5]
+  const double g[3] = {1.0, 0.15, 0.05};
+  const double q[3][3] = {{0.6, 0.25, 0.0}, {-0.3, -0.2, 0.3}, {0.4, 0.0, -0.35}};
+  std::mt19937 gen(3);
+  std::uniform_real_distribution<double> facteur(0.0, 1.5);
   std::ostringstream efforts[std::size(tailles)];
   for (int i = 1; i <= tailles[std::size(tailles) - 1]; ++i) {
-    std::ostringstream e;
-    e << "  EFFO GQ N " << n(gen) << " MY " << my(gen) << " MZ " << mz(gen) << " TITR 'E" << i << "' FIN_EFFO\n";
+    double e[3] = {g[0], g[1], g[2]};
+    for (const auto& qk : q) {
+      const double a = facteur(gen);
+      for (int k = 0; k < 3; ++k) e[k] += a * qk[k];
+    }
+    std::ostringstream ligne;
+    ligne << "  EFFO GQ N " << e[0] << " MY " << e[1] << " MZ " << e[2] << " TITR 'E" << i << "' FIN_EFFO\n";
     for (std::size_t t = 0; t < std::size(tailles); ++t)
-      if (i <= tailles[t]) efforts[t] << e.str();
+      if (i <= tailles[t]) efforts[t] << ligne.str();
   }
   for (std::size_t t = 0; t < std::size(tailles); ++t)
     c << "SOLL L" << tailles[t] << " SECT S TITR 'l' REPE BRUT\n ETAT ELU DURA SITU SERV POND\n"
@@ -168,7 +187,9 @@ double aire_totale_cm2(const vek_nom_32& section) {
 void BM_DimeCasNombreux(benchmark::State& state) {
   le_contexte();
   const vek_nom_32 section("S");
-  const vek_nom_32 sollicitations("L" + std::to_string(state.range(0)));
+  std::string nom = std::to_string(state.range(0));
+  nom.insert(nom.begin(), 'L');
+  const vek_nom_32 sollicitations(nom);
   vek_statut_dimensionnement statut;
   {
     const console_muette muette;

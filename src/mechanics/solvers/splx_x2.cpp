@@ -1,8 +1,8 @@
 #include "mechanics/solvers/splx_x2.hpp"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <new>

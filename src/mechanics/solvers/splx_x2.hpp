@@ -12,8 +12,9 @@
 // updated only where it can change: the programmes of the sizing have
 // thousands of rows of a few non-zero values each, and the work of a solve
 // grows with their non-zero values rather than with m n. Every sum runs over
-// its terms in increasing column or position, as the dense computation would;
-// leaving out terms that are zero changes none of its values.
+// its terms in increasing column or position, and the terms left out are
+// zeros: the result is the same whether a matrix is given with its zeros or
+// without them.
 #pragma once
 
 #include <cstddef>
