@@ -19,7 +19,10 @@
 // variable (-1 in its column), then per case its nb(s) strain-limit rows and
 // two triples of rows "pos" and "neg" that make the linearised equilibrium an
 // equality. The programme is stored once; each case reaches its blocks
-// through views.
+// through views. A row has values in the steel columns and in the three
+// columns of its case only, so the matrix keeps those m x (nv + 3) values:
+// its size and the work of each solve grow as the number of cases, not as
+// its square.
 //
 // Everything below is the module's working state and its operations, shared
 // by the files of the module and open to its tests; the state exists only
@@ -54,6 +57,36 @@ inline constexpr int glob_sym_oz = 3;  // a pair of zones symmetric about the Oz
 // A zone of the section being sized (not owned).
 struct pointeur_zone {
   gbd_zone* pt_zone = nullptr;
+};
+
+// The constraint matrix of the programme, m x n, kept by blocks: every row has
+// its nv steel columns and the three strain columns of its case (a bound row
+// has none); every other value is zero.
+struct dim_matrice_programme {
+  int m = 0;   // rows
+  int n = 0;   // columns
+  int nv = 0;  // steel columns
+  // m x (nv + 3) values by columns: the steel columns, then the three strain columns of the row's case.
+  std::vector<double> blocs;
+  // Per row, the first strain column (from 0) of its case; -1 for a bound row.
+  std::vector<int> colonne_cas;
+
+  int lignes() const { return m; }
+  int colonnes() const { return n; }
+  bool vide() const { return blocs.empty() && colonne_cas.empty(); }
+  // Value (i, j), from (0, 0).
+  double operator()(int i, int j) const {
+    const std::size_t ui = static_cast<std::size_t>(i), um = static_cast<std::size_t>(m);
+    if (j < nv) return blocs[static_cast<std::size_t>(j) * um + ui];
+    const int t = j - colonne_cas[ui];
+    if (colonne_cas[ui] < 0 || t < 0 || t >= 3) return 0.0;
+    return blocs[static_cast<std::size_t>(nv + t) * um + ui];
+  }
+  void liberer() {
+    m = n = nv = 0;
+    std::vector<double>().swap(blocs);
+    std::vector<int>().swap(colonne_cas);
+  }
 };
 
 // A block of a matrix stored by columns, addressed from (1, 1); unset when `debut` is null.
@@ -108,7 +141,7 @@ struct sc2_dim {
   static inline std::vector<int> glob_sym_vars;                      // kind of each variable
   static inline std::vector<dim_paire> glob_rangs_zones_vars;        // (j, 0) or (j, k < j) per variable
   static inline std::vector<double> glob_sect_min_vars;              // area taken off each bound row
-  static inline sc2_matrice glob_a;                                  // m x n constraint matrix
+  static inline dim_matrice_programme glob_a;                        // m x n constraint matrix
   static inline std::vector<double> glob_b;                          // m right-hand sides
   static inline std::vector<double> glob_b_eps_lim;                  // constant parts of the strain rows
   static inline std::vector<double> glob_x;                          // n: solution of the programme
@@ -248,6 +281,7 @@ struct dim_travail {
   std::vector<double> c;                // costs: those of the variables, then zeros for the strain columns
   std::vector<dim_vec3> deforms_depart;  // current plane of each case
   std::vector<int> ilign;               // rows preferred in the next starting base
+  std::vector<int> cas_retenus;         // cases whose rows the simplex is given, in increasing order
   // Costs set and the rows of the preferred base marked when a choice is given.
   explicit dim_travail(std::optional<int> opt_choix_base_pref);
 };
@@ -274,8 +308,21 @@ void dim_int_marges(int s, const dim_vec3& deform_section);
 // With sc2_par_sym_auto, the pairs of the kind holding more than ten times the
 // steel of the other cost 0.9 of their price.
 void dim_int_ajuster_couts_symetriques(std::vector<double>& c);
-// Solves the programme into glob_x; the simplex's code.
-int dim_int_resoudre(std::span<const double> c, std::span<int> ilign);
+// Solves the programme into glob_x; the simplex's code. The simplex is given
+// the bound rows and the rows of the retained cases only, and every other case
+// follows its linearised equilibrium under the change of steel found: a case
+// that then leaves one of its strain limits (by more than the simplex's
+// tolerance) is retained, the one that leaves it most first, and the
+// programme solved again, until none does. The solution is then that of the
+// whole programme: the retained rows hold, every other row holds at the
+// planes of the equilibria, and leaving rows out never raises the least cost.
+// Retained cases stay retained for the next solves. A failure of the simplex
+// is that of the whole programme: rows left out can only widen the set of
+// points, and a value that is not a number in a case's rows makes the case
+// leave its limits, so it is retained and the simplex meets it.
+// ilign holds the rows of the final base: the retained cases' rows as the
+// simplex leaves them, the three "pos" rows of every other case.
+int dim_int_resoudre(std::span<const double> c, std::span<int> ilign, std::vector<int>& cas_retenus);
 // Steel (m2) of the first zone of variable i less glob_sect_min_vars of the variable.
 double dim_int_aire_zone(int i);
 // Sum of the squares of the steel columns of the solution.

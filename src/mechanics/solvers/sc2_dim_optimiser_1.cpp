@@ -9,7 +9,11 @@
 // The steps this optimiser shares with the second one are here too.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <new>
+#include <stdexcept>
+#include <vector>
 
 #include "mechanics/solvers/sc2_dim.hpp"
 #include "mechanics/solvers/sc2_efforts.hpp"
@@ -42,6 +46,159 @@ double loc_coeff_moderateur() {
 }
 
 void loc_tracer_fin() { dim_int_tracer_titre("  Fin   LOC_Optimiser_1 "); }
+
+// Number of strain rows of case s.
+int loc_nbre_lignes_limites(int s) {
+  const pointeur_soll& p = loc_vues(s);
+  return p.a_pts.associee() ? p.a_pts.lignes : 0;
+}
+// First row (from 0) of case s in the programme.
+std::size_t loc_premiere_ligne(int s) {
+  const std::ptrdiff_t pos = loc_vues(s).b_mat_pos.debut - sc2_dim::glob_b.data();
+  return static_cast<std::size_t>(pos) - static_cast<std::size_t>(loc_nbre_lignes_limites(s));
+}
+
+// Plane change of case s by its linearised equilibrium under the change of
+// steel `acier`: stiffness x plane = force residual - forces of the steel.
+dim_vec3 loc_plan_equilibre(int s, std::span<const double> acier) {
+  const pointeur_soll& p = loc_vues(s);
+  dim_vec3 residu{};
+  for (int k = 1; k <= 3; ++k) {
+    double r = p.b_mat_pos(k);
+    for (int i = 1; i <= sc2_dim::glob_nbre_vars; ++i) r -= p.a_var_pos(k, i) * acier[static_cast<std::size_t>(i - 1)];
+    residu[static_cast<std::size_t>(k - 1)] = r;
+  }
+  // Gauss elimination with the largest pivot of each column
+  std::array<std::array<double, 4>, 3> k{};
+  for (int i = 1; i <= 3; ++i) {
+    for (int j = 1; j <= 3; ++j) k[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] = p.a_mat_pos(i, j);
+    k[static_cast<std::size_t>(i - 1)][3] = residu[static_cast<std::size_t>(i - 1)];
+  }
+  for (std::size_t col = 0; col < 3; ++col) {
+    std::size_t pivot = col;
+    for (std::size_t i = col + 1; i < 3; ++i)
+      if (std::fabs(k[i][col]) > std::fabs(k[pivot][col])) pivot = i;
+    std::swap(k[col], k[pivot]);
+    for (std::size_t i = col + 1; i < 3; ++i) {
+      const double g = k[i][col] / k[col][col];
+      for (std::size_t j = col; j < 4; ++j) k[i][j] -= g * k[col][j];
+    }
+  }
+  dim_vec3 d{};
+  for (std::size_t i = 3; i-- > 0;) {
+    double r = k[i][3];
+    for (std::size_t j = i + 1; j < 3; ++j) r -= k[i][j] * d[j];
+    d[i] = r / k[i][i];
+  }
+  return d;
+}
+
+// Largest excess of case s over its strain rows at the plane change d, each
+// row scaled to unit norm as the simplex scales it (negative when all hold
+// with a margin; lowest double without strain rows; not a number when a value is not).
+double loc_ecart_limites(int s, const dim_vec3& d) {
+  const pointeur_soll& p = loc_vues(s);
+  double ecart = std::numeric_limits<double>::lowest();
+  for (int i = 1; i <= loc_nbre_lignes_limites(s); ++i) {
+    double ad = 0.0, norme = 0.0;
+    for (int k = 1; k <= 3; ++k) {
+      ad += p.a_pts(i, k) * d[static_cast<std::size_t>(k - 1)];
+      norme += p.a_pts(i, k) * p.a_pts(i, k);
+    }
+    const double e = (ad - p.b_d_eps(i)) / std::sqrt(norme);
+    if (std::isnan(e) || e > ecart) ecart = e;
+  }
+  return ecart;
+}
+
+// The part of the programme the simplex is given: the bound rows, then the
+// rows of the retained cases in their order, the strain columns of the t-th
+// retained case right after those of the one before it (columns nv + 3 t to
+// nv + 3 t + 2, from 0); the matrix by rows without its zeros (a value that
+// is not a number is kept).
+class loc_programme_retenu {
+ public:
+  std::vector<double> x;  // the solution: the steel columns, then the planes of the retained cases
+
+  // Solves the part for these cases with the costs c of the whole programme
+  // (costs of the steel columns first) and the rows preferred in ilign, into
+  // x; the final base goes back to ilign: the part's rows as the simplex
+  // leaves them, the three "pos" rows of every other case. The simplex's code.
+  int resoudre(const std::vector<int>& cas, std::span<const double> c, std::span<int> ilign) {
+    const std::size_t nv = static_cast<std::size_t>(sc2_dim::glob_nbre_vars);
+    const std::size_t n = nv + 3 * cas.size();
+    if (n == 0) {
+      x.clear();
+      return 0;
+    }
+    try {
+      assembler(cas);
+      couts_.assign(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(nv));
+      couts_.resize(n, 0.0);
+      x.assign(n, 0.0);
+    } catch (const std::bad_alloc&) {
+      return splx_err_allocation;
+    } catch (const std::length_error&) {
+      return splx_err_allocation;
+    }
+    for (std::size_t r = 0; r < lignes_.size(); ++r) flags_[r] = ilign[lignes_[r]];
+    const splx_matrice_creuse vue{debuts_, colonnes_, valeurs_, n};
+    double f = 0.0;
+    int ier = 0;
+    splx_solve(vue, b_, couts_, x, f, ier, flags_);
+    const std::size_t m = ilign.size();
+    for (std::size_t i = static_cast<std::size_t>(sc2_dim::glob_nbre_vars); i < m; ++i) ilign[i] = 0;
+    for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s) {
+      const std::size_t pos = loc_premiere_ligne(s) + static_cast<std::size_t>(loc_nbre_lignes_limites(s));
+      for (std::size_t k = 0; k < 3; ++k) ilign[pos + k] = 1;
+    }
+    for (const int s : cas) {
+      const std::size_t premiere = loc_premiere_ligne(s);
+      for (std::size_t k = 0; k < static_cast<std::size_t>(loc_nbre_lignes_limites(s)) + 6; ++k) ilign[premiere + k] = 0;
+    }
+    for (std::size_t r = 0; r < lignes_.size(); ++r) ilign[lignes_[r]] = flags_[r];
+    return ier;
+  }
+
+ private:
+  void assembler(const std::vector<int>& cas) {
+    const dim_matrice_programme& a = sc2_dim::glob_a;
+    const std::size_t m = static_cast<std::size_t>(a.lignes()), nv = static_cast<std::size_t>(a.nv);
+    debuts_.assign(1, 0);
+    colonnes_.clear();
+    valeurs_.clear();
+    b_.clear();
+    lignes_.clear();
+    const auto ajouter_ligne = [&](std::size_t i, std::size_t colonne_cas, bool avec_cas) {
+      const auto ajouter = [&](std::size_t bloc, std::size_t colonne) {
+        const double v = a.blocs[bloc * m + i];
+        if (v == 0.0) return;
+        colonnes_.push_back(static_cast<std::uint32_t>(colonne));
+        valeurs_.push_back(v);
+      };
+      for (std::size_t j = 0; j < nv; ++j) ajouter(j, j);
+      if (avec_cas)
+        for (std::size_t t = 0; t < 3; ++t) ajouter(nv + t, colonne_cas + t);
+      debuts_.push_back(colonnes_.size());
+      b_.push_back(sc2_dim::glob_b[i]);
+      lignes_.push_back(i);
+    };
+    for (std::size_t i = 0; i < nv; ++i) ajouter_ligne(i, 0, false);
+    for (std::size_t t = 0; t < cas.size(); ++t) {
+      const std::size_t premiere = loc_premiere_ligne(cas[t]);
+      const std::size_t nb = static_cast<std::size_t>(loc_nbre_lignes_limites(cas[t]));
+      for (std::size_t i = premiere; i < premiere + nb + 6; ++i) ajouter_ligne(i, nv + 3 * t, true);
+    }
+    flags_.assign(lignes_.size(), 0);
+  }
+
+  std::vector<std::size_t> debuts_;
+  std::vector<std::uint32_t> colonnes_;
+  std::vector<double> valeurs_;
+  std::vector<double> b_, couts_;
+  std::vector<std::size_t> lignes_;  // the row of the whole programme of each row of the part
+  std::vector<int> flags_;
+};
 
 }  // namespace
 
@@ -137,12 +294,50 @@ void dim_int_ajuster_couts_symetriques(std::vector<double>& c) {
       c[static_cast<std::size_t>(i - 1)] = 0.9 * sc2_dim::glob_c[static_cast<std::size_t>(i - 1)];
 }
 
-int dim_int_resoudre(std::span<const double> c, std::span<int> ilign) {
-  const sc2_matrice& a = sc2_dim::glob_a;
-  const splx_matrice vue{a.valeurs(), static_cast<std::size_t>(a.lignes()), static_cast<std::size_t>(a.colonnes())};
-  double f = 0.0;
+int dim_int_resoudre(std::span<const double> c, std::span<int> ilign, std::vector<int>& cas_retenus) {
+  const int nv = sc2_dim::glob_nbre_vars;
+  const int ns = sc2_dim::glob_nbre_sollicitations;
+  const std::size_t unv = static_cast<std::size_t>(nv);
+  loc_programme_retenu programme;
+  std::vector<dim_vec3> plans(static_cast<std::size_t>(ns));
+  std::vector<char> retenu(static_cast<std::size_t>(ns) + 1, 0);
+  for (const int s : cas_retenus) retenu[static_cast<std::size_t>(s)] = 1;
   int ier = 0;
-  splx_solve(vue, sc2_dim::glob_b, c, sc2_dim::glob_x, f, ier, ilign);
+  for (;;) {
+    ier = programme.resoudre(cas_retenus, c, ilign);
+    if (ier != 0) break;
+    const std::span<const double> acier(programme.x.data(), unv);
+    // the case that leaves its strain limits most at the planes of its equilibrium
+    int pire = 0;
+    double ecart_pire = 0.0;
+    for (int s = 1; s <= ns; ++s) {
+      if (retenu[static_cast<std::size_t>(s)]) continue;
+      dim_vec3& d = plans[static_cast<std::size_t>(s - 1)];
+      d = loc_plan_equilibre(s, acier);
+      const double ecart = loc_ecart_limites(s, d);
+      if (!(ecart <= splx_epsilon_a) &&
+          (pire == 0 || ecart > ecart_pire || (std::isnan(ecart) && !std::isnan(ecart_pire)))) {
+        pire = s;
+        ecart_pire = ecart;
+      }
+    }
+    if (pire == 0) break;
+    retenu[static_cast<std::size_t>(pire)] = 1;
+    cas_retenus.insert(std::upper_bound(cas_retenus.begin(), cas_retenus.end(), pire), pire);
+  }
+  if (ier == 0) {
+    std::copy(programme.x.begin(), programme.x.begin() + static_cast<std::ptrdiff_t>(unv), sc2_dim::glob_x.begin());
+    std::size_t t = 0;  // position of the next retained case
+    for (int s = 1; s <= ns; ++s) {
+      const dim_vue_vecteur& x_deforms = loc_vues(s).x_deforms;
+      const bool dedans = retenu[static_cast<std::size_t>(s)] != 0;
+      for (int k = 1; k <= 3; ++k)
+        x_deforms(k) = dedans ? programme.x[unv + 3 * t + static_cast<std::size_t>(k - 1)]
+                              : plans[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(k - 1)];
+      if (dedans) ++t;
+    }
+  }
+  if (ier != 0) std::fill(sc2_dim::glob_x.begin(), sc2_dim::glob_x.end(), 0.0);
   return ier;
 }
 
@@ -154,7 +349,7 @@ dim_paire dim_int_code_simplex(int ier_simplex) {
 }
 
 dim_paire dim_int_solution(dim_travail& travail, int nbre_iter, std::string_view raison) {
-  const int ier_simplex = dim_int_resoudre(travail.c, travail.ilign);
+  const int ier_simplex = dim_int_resoudre(travail.c, travail.ilign, travail.cas_retenus);
   if (ier_simplex != 0) {
     const dim_paire code = dim_int_code_simplex(ier_simplex);
     if (code[0] == err_echec_optim) dim_int_tracer_echec(nbre_iter, raison);

@@ -15,48 +15,60 @@ void loc_liberer(std::vector<T>& tableau) {
   std::vector<T>().swap(tableau);
 }
 
-// The matrix of m rows and n columns, zero; false when it already holds values or cannot be obtained.
-bool loc_allouer_matrice(sc2_matrice& a, long long m, long long n) {
+// The programme's matrix of m rows, n columns and nv steel columns, zero, every
+// row a bound row; false when it already holds values or cannot be obtained.
+bool loc_allouer_matrice(dim_matrice_programme& a, long long m, long long n, long long nv) {
   const long long limite = std::numeric_limits<int>::max();
-  if (!a.vide() || m < 0 || n < 0 || m > limite || n > limite) return false;
-  if (n > 0 && m > static_cast<long long>(std::vector<double>().max_size()) / n) return false;
+  if (!a.vide() || m < 0 || n < 0 || nv < 0 || m > limite || n > limite || nv > limite - 3) return false;
+  if (m > static_cast<long long>(std::vector<double>().max_size()) / (nv + 3)) return false;
   try {
-    a = sc2_matrice(static_cast<int>(m), static_cast<int>(n));
+    a.blocs.assign(static_cast<std::size_t>(m * (nv + 3)), 0.0);
+    a.colonne_cas.assign(static_cast<std::size_t>(m), -1);
   } catch (const std::bad_alloc&) {
+    a.liberer();
     return false;
   } catch (const std::length_error&) {
+    a.liberer();
     return false;
   }
+  a.m = static_cast<int>(m);
+  a.n = static_cast<int>(n);
+  a.nv = static_cast<int>(nv);
   return true;
 }
 
 // Views of every case: k strain columns after the nv steel columns, its nb(s)
-// strain rows, then its three "pos" and three "neg" rows.
+// strain rows, then its three "pos" and three "neg" rows, all of them rows of
+// the case in the matrix.
 void loc_poser_vues(std::span<const int> tab_nbre_ineg) {
   const int nv = sc2_dim::glob_nbre_vars;
-  const std::size_t m = static_cast<std::size_t>(sc2_dim::glob_a.lignes());
-  double* a = sc2_dim::glob_a.valeurs().data();
+  dim_matrice_programme& matrice = sc2_dim::glob_a;
+  const std::size_t m = static_cast<std::size_t>(matrice.lignes());
+  double* a = matrice.blocs.data();
   double* b = sc2_dim::glob_b.data();
+  // rows from `ligne` in the steel columns from `colonne`, or in the case's columns from `colonne` - nv
   const auto bloc = [&](std::size_t ligne, std::size_t colonne, int lignes, int colonnes) {
     return dim_vue_matrice{a + colonne * m + ligne, m, lignes, colonnes};
   };
+  const std::size_t cas = static_cast<std::size_t>(nv);  // first value of the case's columns in a row
   std::size_t r = static_cast<std::size_t>(nv);
   for (std::size_t s = 0; s < sc2_dim::glob_pointeurs.size(); ++s) {
     pointeur_soll& p = sc2_dim::glob_pointeurs[s];
     const std::size_t k = static_cast<std::size_t>(nv) + 3 * s;
     const int nb = tab_nbre_ineg[s];
+    for (std::size_t i = r; i < r + static_cast<std::size_t>(nb) + 6; ++i) matrice.colonne_cas[i] = static_cast<int>(k);
     p.x_deforms = {sc2_dim::glob_x.data() + k, 3};
     if (nb > 0) {
-      p.a_pts = bloc(r, k, nb, 3);
+      p.a_pts = bloc(r, cas, nb, 3);
       p.b_eps_lim = {sc2_dim::glob_b_eps_lim.data() + r, nb};
       p.b_d_eps = {b + r, nb};
     }
     r += static_cast<std::size_t>(nb);
     p.a_var_pos = bloc(r, 0, 3, nv);
-    p.a_mat_pos = bloc(r, k, 3, 3);
+    p.a_mat_pos = bloc(r, cas, 3, 3);
     p.b_mat_pos = {b + r, 3};
     p.a_var_neg = bloc(r + 3, 0, 3, nv);
-    p.a_mat_neg = bloc(r + 3, k, 3, 3);
+    p.a_mat_neg = bloc(r + 3, cas, 3, 3);
     p.b_mat_neg = {b + r + 3, 3};
     r += 6;
   }
@@ -94,13 +106,14 @@ bool dim_int_allouer_programme(std::span<const int> tab_nbre_ineg, dim_paire& ie
   long long m = nv + 6 * ns;
   for (const int nb : tab_nbre_ineg) m += nb;
   const long long n = nv + 3 * ns;
-  if (!loc_allouer_matrice(sc2_dim::glob_a, m, n) || !dim_int_allouer(sc2_dim::glob_b, m) ||
+  if (!loc_allouer_matrice(sc2_dim::glob_a, m, n, nv) || !dim_int_allouer(sc2_dim::glob_b, m) ||
       !dim_int_allouer(sc2_dim::glob_b_eps_lim, m) || !dim_int_allouer(sc2_dim::glob_x, n) ||
       !dim_int_allouer(sc2_dim::glob_c, nv) || !dim_int_allouer(sc2_dim::glob_pointeurs, ns)) {
     ier_2 = {err_alloc, 0};
     return false;
   }
-  for (int i = 0; i < nv; ++i) sc2_dim::glob_a(i, i) = -1.0;
+  for (int i = 0; i < nv; ++i)
+    sc2_dim::glob_a.blocs[static_cast<std::size_t>(i) * static_cast<std::size_t>(m) + static_cast<std::size_t>(i)] = -1.0;
   loc_poser_vues(tab_nbre_ineg);
   std::transform(sc2_dim::glob_sym_vars.begin(), sc2_dim::glob_sym_vars.end(), sc2_dim::glob_c.begin(), loc_cout);
   return true;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <new>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/format.hpp"
 #include "platform/unites.hpp"
@@ -15,7 +17,7 @@
 namespace {
 
 constexpr double epsilon_v = 1e-10;                // tableau entries below this count as zero
-constexpr double epsilon_a = 1.1000000238418579e-10;  // pivot and violation threshold
+constexpr double epsilon_a = splx_epsilon_a;       // pivot and violation threshold
 constexpr double preference = 1000.0;              // weight of preferred rows in the starting base
 constexpr int max_passes_phase_2 = 100;
 // Phase 1 ends when the artificial row leaves; this only stops a base that cycles.
@@ -40,32 +42,123 @@ bool loc_forme_valide(const splx_matrice& aa, std::size_t m, std::size_t n) {
   return n == 0 || aa.lignes <= aa.valeurs.size() / n;
 }
 
-// Working data of one solve, obtained without throwing.
+using indice = std::uint32_t;
+
+// Working data of one solve. The scaled rows by rows, without their zeros, and
+// the rows that meet each column; u, the transpose of the inverse of the base
+// matrix, with, for each of its columns j, the positions p where u(p, j) may
+// be non-zero (every other entry of u is zero).
 class loc_travail {
  public:
+  // false when the storage cannot be obtained
   bool obtenir(std::size_t m, std::size_t n) {
     m_ = m;
     n_ = n;
-    reels_.reset(new (std::nothrow) double[m * n + n * n + 3 * n + 2 * m]());
-    entiers_.reset(new (std::nothrow) std::size_t[n]());
-    return reels_ && entiers_;
+    try {
+      debut_.assign(m + 1, 0);
+      b_.assign(m, 0.0);
+      debut_colonne_.assign(n + 1, 0);
+      w_.assign(n, 0.0);
+      v_.assign(n, 0.0);
+      y_.assign(n, 0.0);
+      ecart_.assign(m, 0.0);
+      lgn_base_.assign(n, 0);
+      taille_motif_.assign(n, 0);
+      supp_.reserve(n);
+      colonnes_j_.reserve(n);
+      candidats_.reserve(m);
+      candidat_.assign(m, 0);
+    } catch (const std::bad_alloc&) {
+      return false;
+    } catch (const std::length_error&) {
+      return false;
+    }
+    const std::size_t nn = n * n;
+    u_.reset(new (std::nothrow) double[nn]());
+    dans_motif_.reset(new (std::nothrow) unsigned char[nn]());
+    motifs_.reset(new (std::nothrow) indice[nn]);
+    return u_ && dans_motif_ && motifs_;
   }
-  // Scaled row i (from 0), n values.
-  double* a(std::size_t i) { return reels_.get() + i * n_; }
-  double* b() { return reels_.get() + m_ * n_; }
-  // Row k (from 0) of u, the transpose of the inverse of the base matrix.
-  double* u(std::size_t k) { return b() + m_ + k * n_; }
-  double* w() { return u(0) + n_ * n_; }
-  double* v() { return w() + n_; }
-  double* y() { return v() + n_; }
-  double* ecart() { return y() + n_; }  // also the pivot scores of the starting base
+
+  // Scaled row i (from 0): its columns and values, and its right-hand side.
+  std::span<const indice> colonnes(std::size_t i) const {
+    return {col_.data() + debut_[i], debut_[i + 1] - debut_[i]};
+  }
+  std::span<const double> valeurs(std::size_t i) const { return {val_.data() + debut_[i], debut_[i + 1] - debut_[i]}; }
+  double* b() { return b_.data(); }
+  // The rows, from 0 and increasing, with a non-zero value in column j.
+  std::span<const indice> lignes_colonne(std::size_t j) const {
+    return {lignes_col_.data() + debut_colonne_[j], debut_colonne_[j + 1] - debut_colonne_[j]};
+  }
+
+  double& u(std::size_t p, std::size_t j) { return u_[p * n_ + j]; }
+  const double* u_ligne(std::size_t p) const { return u_.get() + p * n_; }
+  // The positions p of column j of u that may hold a non-zero value.
+  std::span<const indice> motif(std::size_t j) const { return {motifs_.get() + j * n_, taille_motif_[j]}; }
+  void ajouter_motif(std::size_t j, std::size_t p) {
+    unsigned char& dedans = dans_motif_[j * n_ + p];
+    if (dedans) return;
+    dedans = 1;
+    motifs_[j * n_ + taille_motif_[j]++] = static_cast<indice>(p);
+  }
+
+  double* w() { return w_.data(); }
+  double* v() { return v_.data(); }
+  double* y() { return y_.data(); }
+  double* ecart() { return ecart_.data(); }  // also the pivot scores of the starting base
   // Row (from 0) at each base position; m stands for the artificial row of phase 1.
-  std::size_t* lgn_base() { return entiers_.get(); }
+  std::size_t* lgn_base() { return lgn_base_.data(); }
+  // Positions where v is not zero, in increasing order.
+  std::vector<indice>& supp() { return supp_; }
+  std::vector<indice>& colonnes_j() { return colonnes_j_; }
+  std::vector<indice>& candidats() { return candidats_; }
+  std::vector<unsigned char>& candidat() { return candidat_; }
+
+  // Scales the first m rows of aa and bb to unit norm; false when a row has no
+  // finite positive norm or a value is not finite. Storage failures throw.
+  bool normer(const splx_matrice_creuse& aa, std::span<const double> bb, std::span<const double> c) {
+    for (double cj : c)
+      if (!std::isfinite(cj)) return false;
+    for (std::size_t i = 0; i < m_; ++i) {
+      double s = 0.0;
+      for (std::size_t k = aa.debuts[i]; k < aa.debuts[i + 1]; ++k) s += aa.valeurs[k] * aa.valeurs[k];
+      const double den = std::sqrt(s);
+      if (!(den > 0.0) || !std::isfinite(den)) return false;
+      for (std::size_t k = aa.debuts[i]; k < aa.debuts[i + 1]; ++k) {
+        const double a = aa.valeurs[k] / den;
+        if (a == 0.0) continue;
+        col_.push_back(aa.colonnes[k]);
+        val_.push_back(a);
+        ++debut_colonne_[aa.colonnes[k] + 1];
+      }
+      debut_[i + 1] = col_.size();
+      b_[i] = bb[i] / den;
+      if (!std::isfinite(b_[i])) return false;
+    }
+    for (std::size_t j = 0; j < n_; ++j) debut_colonne_[j + 1] += debut_colonne_[j];
+    lignes_col_.resize(col_.size());
+    std::vector<std::size_t> suivant(debut_colonne_.begin(), debut_colonne_.end() - 1);
+    for (std::size_t i = 0; i < m_; ++i)
+      for (const indice j : colonnes(i)) lignes_col_[suivant[j]++] = static_cast<indice>(i);
+    return true;
+  }
 
  private:
   std::size_t m_ = 0, n_ = 0;
-  std::unique_ptr<double[]> reels_;
-  std::unique_ptr<std::size_t[]> entiers_;
+  std::vector<std::size_t> debut_;
+  std::vector<indice> col_;
+  std::vector<double> val_;
+  std::vector<double> b_;
+  std::vector<std::size_t> debut_colonne_;
+  std::vector<indice> lignes_col_;
+  std::unique_ptr<double[]> u_;
+  std::unique_ptr<unsigned char[]> dans_motif_;
+  std::unique_ptr<indice[]> motifs_;
+  std::vector<std::size_t> taille_motif_;
+  std::vector<double> w_, v_, y_, ecart_;
+  std::vector<std::size_t> lgn_base_;
+  std::vector<indice> supp_, colonnes_j_, candidats_;
+  std::vector<unsigned char> candidat_;
 };
 
 class loc_simplexe {
@@ -77,10 +170,13 @@ class loc_simplexe {
 
  private:
   bool trouver_base();
-  std::size_t meilleur_ip(const double* dasum) const;
+  double score(std::size_t i, std::size_t k);
+  std::size_t meilleur_ip() const;
   int trouver_sommet();
   void tableau(std::size_t ip, double* v);
+  void relever_supp(const double* v);
   void pivoter(std::size_t q, const double* v);
+  double produit_u(std::size_t i, std::size_t q) const;
   std::size_t plus_grand_ecart(double& ecart_max);
   std::size_t plus_petit_rapport(const double* v);
 
@@ -91,24 +187,53 @@ class loc_simplexe {
   static constexpr std::size_t aucune = static_cast<std::size_t>(-1);
 };
 
-// Exchanges the row at base position q for a row whose representation in the base is v.
+// The positions where v is not zero, into supp.
+void loc_simplexe::relever_supp(const double* v) {
+  std::vector<indice>& supp = t_.supp();
+  supp.clear();
+  for (std::size_t k = 0; k < n_; ++k)
+    if (v[k] != 0.0) supp.push_back(static_cast<indice>(k));
+}
+
+// Exchanges the row at base position q for a row whose representation in the base is v, not
+// zero at the positions of supp only: for each column j, g = u(q, j) / v(q), u(i, j) -= g v(i)
+// and u(q, j) = g. A column with u(q, j) = 0 does not change.
 void loc_simplexe::pivoter(std::size_t q, const double* v) {
   const double den = v[q];
+  const std::vector<indice>& supp = t_.supp();
   for (std::size_t j = 0; j < n_; ++j) {
-    const double g = t_.u(q)[j] / den;
-    for (std::size_t i = 0; i < n_; ++i) t_.u(i)[j] -= g * v[i];
-    t_.u(q)[j] = g;
+    const double uqj = t_.u(q, j);
+    if (uqj == 0.0) continue;
+    const double g = uqj / den;
+    for (const indice p : supp) {
+      if (p == q) continue;
+      t_.u(p, j) -= g * v[p];
+      t_.ajouter_motif(j, p);
+    }
+    t_.u(q, j) = g;
   }
 }
 
-// Representation of row ip in the current base, small entries set to zero.
+// Representation of row ip in the current base, small entries set to zero; supp its non-zero positions.
 void loc_simplexe::tableau(std::size_t ip, double* v) {
-  const double* ai = t_.a(ip);
-  for (std::size_t k = 0; k < n_; ++k) {
-    double s = 0.0;
-    for (std::size_t j = 0; j < n_; ++j) s += ai[j] * t_.u(k)[j];
-    v[k] = std::fabs(s) < epsilon_v ? 0.0 : s;
-  }
+  std::fill(v, v + n_, 0.0);
+  const std::span<const indice> cols = t_.colonnes(ip);
+  const std::span<const double> vals = t_.valeurs(ip);
+  for (std::size_t e = 0; e < cols.size(); ++e)
+    for (const indice p : t_.motif(cols[e])) v[p] += vals[e] * t_.u(p, cols[e]);
+  for (std::size_t k = 0; k < n_; ++k)
+    if (std::fabs(v[k]) < epsilon_v) v[k] = 0.0;
+  relever_supp(v);
+}
+
+// Scaled row i times row q of u.
+double loc_simplexe::produit_u(std::size_t i, std::size_t q) const {
+  const std::span<const indice> cols = t_.colonnes(i);
+  const std::span<const double> vals = t_.valeurs(i);
+  const double* uq = t_.u_ligne(q);
+  double s = 0.0;
+  for (std::size_t e = 0; e < cols.size(); ++e) s += vals[e] * uq[cols[e]];
+  return s;
 }
 
 // Row outside the base with the largest ecart, the lowest row on ties; a value that is
@@ -138,12 +263,30 @@ std::size_t loc_simplexe::plus_petit_rapport(const double* v) {
   return q;
 }
 
-// The row chosen for the next column of the starting base: a preferred row unless the
-// best ordinary row scores more than `preference` times better.
-std::size_t loc_simplexe::meilleur_ip(const double* dasum) const {
+// Coefficient of column k of row i once the columns before k are eliminated with the rows
+// already chosen: |sum over j < k of a(i, j) u(k, j) + a(i, k)|.
+double loc_simplexe::score(std::size_t i, std::size_t k) {
+  const std::span<const indice> cols = t_.colonnes(i);
+  const std::span<const double> vals = t_.valeurs(i);
+  const double* uk = t_.u_ligne(k);
+  double s = 0.0, aik = 0.0;
+  for (std::size_t e = 0; e < cols.size() && cols[e] <= k; ++e) {
+    if (cols[e] == k)
+      aik = vals[e];
+    else
+      s += vals[e] * uk[cols[e]];
+  }
+  return std::fabs(s + aik);
+}
+
+// The row chosen for the next column of the starting base among the candidates (every
+// other row scores 0): a preferred row unless the best ordinary row scores more than
+// `preference` times better.
+std::size_t loc_simplexe::meilleur_ip() const {
+  const double* dasum = t_.ecart();
   double amax1 = std::numeric_limits<double>::lowest(), amax2 = amax1;
   std::size_t ip1 = aucune, ip2 = aucune;
-  for (std::size_t i = 0; i < m_; ++i) {
+  for (const indice i : t_.candidats()) {
     if (flags_[i] == flag_hors_base && dasum[i] > amax1) {
       amax1 = dasum[i];
       ip1 = i;
@@ -158,48 +301,70 @@ std::size_t loc_simplexe::meilleur_ip(const double* dasum) const {
 }
 
 // Chooses n independent rows by Gauss-Jordan elimination, column by column, and builds u.
+// At column k only the rows that meet column k, or a column j < k with u(k, j) != 0, can
+// score above zero: they are the candidates.
 bool loc_simplexe::trouver_base() {
   for (int& fl : flags_) fl = fl == 1 ? flag_prefere : flag_hors_base;
   double* dasum = t_.ecart();
   double* v = t_.v();
   std::size_t* lgn_base = t_.lgn_base();
+  std::vector<indice>& colonnes_j = t_.colonnes_j();
+  std::vector<indice>& candidats = t_.candidats();
+  std::vector<unsigned char>& candidat = t_.candidat();
+  std::vector<indice>& supp = t_.supp();
 
-  for (std::size_t i = 0; i < m_; ++i) dasum[i] = std::fabs(t_.a(i)[0]);
-  std::size_t ip = meilleur_ip(dasum);
-  if (ip == aucune) return false;
-  lgn_base[0] = ip;
-  flags_[ip] = flag_base;
-  const double den = t_.a(ip)[0];
-  for (std::size_t j = 0; j < n_; ++j) t_.u(j)[0] = -t_.a(ip)[j] / den;
-  t_.u(0)[0] = 1.0 / den;
-
-  for (std::size_t k = 1; k < n_; ++k) {
-    // coefficient of column k of each row once columns before k are eliminated
-    for (std::size_t i = 0; i < m_; ++i) {
-      if (flags_[i] == flag_base) continue;
-      double s = 0.0;
-      for (std::size_t j = 0; j < k; ++j) s += t_.a(i)[j] * t_.u(k)[j];
-      dasum[i] = std::fabs(s + t_.a(i)[k]);
+  for (std::size_t k = 0; k < n_; ++k) {
+    colonnes_j.clear();
+    const double* uk = t_.u_ligne(k);
+    for (std::size_t j = 0; j < k; ++j)
+      if (uk[j] != 0.0) colonnes_j.push_back(static_cast<indice>(j));
+    candidats.clear();
+    const auto ajouter = [&](std::size_t j) {
+      for (const indice i : t_.lignes_colonne(j))
+        if (flags_[i] != flag_base && !candidat[i]) {
+          candidat[i] = 1;
+          candidats.push_back(i);
+        }
+    };
+    for (const indice j : colonnes_j) ajouter(j);
+    ajouter(k);
+    std::sort(candidats.begin(), candidats.end());
+    for (const indice i : candidats) {
+      candidat[i] = 0;
+      dasum[i] = score(i, k);
     }
-    ip = meilleur_ip(dasum);
+    const std::size_t ip = meilleur_ip();
     if (ip == aucune) return false;
     lgn_base[k] = ip;
     flags_[ip] = flag_base;
-    const double* aip = t_.a(ip);
-    for (std::size_t p = 0; p < n_; ++p) {
-      double s = 0.0;
-      for (std::size_t j = 0; j < k; ++j) s += aip[j] * t_.u(p)[j];
-      v[p] = s;
+
+    // v(p) = sum over j < k of a(ip, j) u(p, j), then + a(ip, p) for p >= k
+    const std::span<const indice> cols = t_.colonnes(ip);
+    const std::span<const double> vals = t_.valeurs(ip);
+    std::fill(v, v + n_, 0.0);
+    for (std::size_t e = 0; e < cols.size(); ++e) {
+      const std::size_t j = cols[e];
+      if (j < k)
+        for (const indice p : t_.motif(j)) v[p] += vals[e] * t_.u(p, j);
+      else
+        v[j] += vals[e];
     }
-    for (std::size_t p = k; p < n_; ++p) v[p] += aip[p];
+    relever_supp(v);
     const double den_k = v[k];
-    for (std::size_t j = 0; j < k; ++j) {
-      const double g = t_.u(k)[j] / den_k;
-      for (std::size_t i = 0; i < n_; ++i) t_.u(i)[j] -= g * v[i];
-      t_.u(k)[j] = g;
+    for (const indice j : colonnes_j) {
+      const double g = t_.u(k, j) / den_k;
+      for (const indice p : supp) {
+        if (p == k) continue;
+        t_.u(p, j) -= g * v[p];
+        t_.ajouter_motif(j, p);
+      }
+      t_.u(k, j) = g;
     }
-    for (std::size_t i = 0; i < n_; ++i) t_.u(i)[k] = -v[i] / den_k;
-    t_.u(k)[k] = 1.0 / den_k;
+    for (const indice p : supp) {
+      t_.u(p, k) = -v[p] / den_k;
+      t_.ajouter_motif(k, p);
+    }
+    t_.u(k, k) = 1.0 / den_k;
   }
   for (int& fl : flags_)
     if (fl == flag_prefere) fl = flag_hors_base;
@@ -220,6 +385,7 @@ int loc_simplexe::trouver_sommet() {
   // representation of the artificial row -c - (sum of the other base rows)
   for (std::size_t k = 0; k < n_; ++k) v[k] = w[k] - 1.0;
   v[rang_q] = w[rang_q];
+  relever_supp(v);
   flags_[lgn_base[rang_q]] = flag_hors_base;
   lgn_base[rang_q] = m_;
   pivoter(rang_q, v);
@@ -227,12 +393,8 @@ int loc_simplexe::trouver_sommet() {
 
   for (int passe = 1; passe <= max_passes_phase_1; ++passe) {
     // rate of change of each row along the direction that moves the artificial row alone
-    for (std::size_t i = 0; i < m_; ++i) {
-      if (flags_[i] != flag_hors_base) continue;
-      double s = 0.0;
-      for (std::size_t j = 0; j < n_; ++j) s += t_.a(i)[j] * t_.u(rang_q)[j];
-      ecart[i] = s;
-    }
+    for (std::size_t i = 0; i < m_; ++i)
+      if (flags_[i] == flag_hors_base) ecart[i] = produit_u(i, rang_q);
     double ecart_max = 0.0;
     const std::size_t ip = plus_grand_ecart(ecart_max);
     if (ip == aucune || !(ecart_max >= epsilon_a)) return splx_err_solution;
@@ -270,8 +432,9 @@ int loc_simplexe::resoudre(std::span<double> x, double& f) {
   // Lagrange multipliers of the base positions
   double w_min = std::numeric_limits<double>::max();
   for (std::size_t k = 0; k < n_; ++k) {
+    const double* uk = t_.u_ligne(k);
     double s = 0.0;
-    for (std::size_t j = 0; j < n_; ++j) s += t_.u(k)[j] * c_[j];
+    for (std::size_t j = 0; j < n_; ++j) s += uk[j] * c_[j];
     w[k] = -s;
     w_min = std::min(w_min, w[k]);
   }
@@ -280,14 +443,15 @@ int loc_simplexe::resoudre(std::span<double> x, double& f) {
     if (code != 0) return code;
   }
 
-  // vertex of the base
-  double cx = 0.0;
-  for (std::size_t j = 0; j < n_; ++j) {
-    double s = 0.0;
-    for (std::size_t k = 0; k < n_; ++k) s += t_.b()[lgn_base[k]] * t_.u(k)[j];
-    x[j] = s;
-    cx += c_[j] * s;
+  // vertex of the base: x(j) = sum over the positions k of b(row at k) u(k, j)
+  std::fill(x.begin(), x.end(), 0.0);
+  for (std::size_t k = 0; k < n_; ++k) {
+    const double bk = t_.b()[lgn_base[k]];
+    const double* uk = t_.u_ligne(k);
+    for (std::size_t j = 0; j < n_; ++j) x[j] += bk * uk[j];
   }
+  double cx = 0.0;
+  for (std::size_t j = 0; j < n_; ++j) cx += c_[j] * x[j];
   double g = -cx;
   if (m_ == n_) {
     f = cx;
@@ -297,8 +461,10 @@ int loc_simplexe::resoudre(std::span<double> x, double& f) {
   for (int nu_iter = 1; nu_iter <= max_passes_phase_2; ++nu_iter) {
     for (std::size_t i = 0; i < m_; ++i) {
       if (flags_[i] != flag_hors_base) continue;
+      const std::span<const indice> cols = t_.colonnes(i);
+      const std::span<const double> vals = t_.valeurs(i);
       double s = 0.0;
-      for (std::size_t j = 0; j < n_; ++j) s += t_.a(i)[j] * x[j];
+      for (std::size_t e = 0; e < cols.size(); ++e) s += vals[e] * x[cols[e]];
       ecart[i] = s - t_.b()[i];
     }
     double ecart_max = 0.0;
@@ -320,29 +486,63 @@ int loc_simplexe::resoudre(std::span<double> x, double& f) {
       if (w[k] < 0.0) w[k] = 0.0;
     g -= theta * ecart_max;
     pivoter(rang_q, v);
-    for (std::size_t j = 0; j < n_; ++j) x[j] -= ecart_max * t_.u(rang_q)[j];
+    const double* uq = t_.u_ligne(rang_q);
+    for (std::size_t j = 0; j < n_; ++j) x[j] -= ecart_max * uq[j];
   }
   return splx_err_bouclage;
 }
 
-// Scales the rows of aa and bb to unit norm into the working copy; false when a row has no
-// finite positive norm or a value is not finite.
-bool loc_normer(const splx_matrice& aa, std::span<const double> bb, std::span<const double> c,
-                loc_travail& t) {
-  const std::size_t m = bb.size(), n = c.size();
-  for (double cj : c)
-    if (!std::isfinite(cj)) return false;
-  for (std::size_t i = 1; i <= m; ++i) {
-    const double den = loc_norme_ligne(aa, i, n);
-    if (!(den > 0.0) || !std::isfinite(den)) return false;
-    for (std::size_t j = 1; j <= n; ++j) t.a(i - 1)[j - 1] = aa(i, j) / den;
-    t.b()[i - 1] = bb[i - 1] / den;
-    if (!std::isfinite(t.b()[i - 1])) return false;
+// True when the first m rows of aa are well formed for n columns: increasing starts within
+// the storage, column numbers below n and increasing along each row.
+bool loc_forme_creuse_valide(const splx_matrice_creuse& aa, std::size_t m, std::size_t n) {
+  if (aa.colonnes_total != n || aa.debuts.size() < m + 1 || aa.colonnes.size() != aa.valeurs.size()) return false;
+  for (std::size_t i = 0; i < m; ++i) {
+    const std::size_t debut = aa.debuts[i], fin = aa.debuts[i + 1];
+    if (fin < debut || fin > aa.colonnes.size()) return false;
+    for (std::size_t k = debut; k < fin; ++k)
+      if (aa.colonnes[k] >= n || (k > debut && aa.colonnes[k] <= aa.colonnes[k - 1])) return false;
   }
   return true;
 }
 
 }  // namespace
+
+void splx_solve(const splx_matrice_creuse& aa, std::span<const double> bb, std::span<const double> c,
+                std::span<double> x, double& f, int& ier, std::span<int> i_ligne) {
+  const std::size_t m = bb.size(), n = c.size();
+  if (n == 0 || m < n || !loc_forme_creuse_valide(aa, m, n) || x.size() != n || i_ligne.size() != m ||
+      n > std::numeric_limits<indice>::max() || m > std::numeric_limits<indice>::max()) {
+    std::fill(x.begin(), x.end(), 0.0);
+    f = 0.0;
+    ier = splx_err_dimensions;
+    return;
+  }
+  loc_travail t;
+  bool normee = false;
+  try {
+    if (!t.obtenir(m, n)) {
+      ier = splx_err_allocation;
+      return;
+    }
+    normee = t.normer(aa, bb, c);
+  } catch (const std::bad_alloc&) {
+    ier = splx_err_allocation;
+    return;
+  } catch (const std::length_error&) {
+    ier = splx_err_allocation;
+    return;
+  }
+  if (!normee) {
+    ier = splx_err_ligne_nulle;
+  } else {
+    loc_simplexe s(t, c, i_ligne, m, n);
+    ier = s.resoudre(x, f);
+  }
+  if (ier != 0) {
+    std::fill(x.begin(), x.end(), 0.0);
+    f = 0.0;
+  }
+}
 
 void splx_solve(const splx_matrice& aa, std::span<const double> bb, std::span<const double> c,
                 std::span<double> x, double& f, int& ier, std::span<int> i_ligne) {
@@ -353,22 +553,26 @@ void splx_solve(const splx_matrice& aa, std::span<const double> bb, std::span<co
     ier = splx_err_dimensions;
     return;
   }
-  loc_travail t;
-  if (!t.obtenir(m, n)) {
+  // the first m rows without their zeros (a value that is not a number is kept)
+  std::vector<std::size_t> debuts;
+  std::vector<std::uint32_t> colonnes;
+  std::vector<double> valeurs;
+  try {
+    debuts.reserve(m + 1);
+    debuts.push_back(0);
+    for (std::size_t i = 1; i <= m; ++i) {
+      for (std::size_t j = 1; j <= n; ++j)
+        if (aa(i, j) != 0.0) {
+          colonnes.push_back(static_cast<std::uint32_t>(j - 1));
+          valeurs.push_back(aa(i, j));
+        }
+      debuts.push_back(colonnes.size());
+    }
+  } catch (const std::bad_alloc&) {
     ier = splx_err_allocation;
     return;
   }
-  ier = 0;
-  if (!loc_normer(aa, bb, c, t)) {
-    ier = splx_err_ligne_nulle;
-  } else {
-    loc_simplexe s(t, c, i_ligne, m, n);
-    ier = s.resoudre(x, f);
-  }
-  if (ier != 0) {
-    std::fill(x.begin(), x.end(), 0.0);
-    f = 0.0;
-  }
+  splx_solve(splx_matrice_creuse{debuts, colonnes, valeurs, n}, bb, c, x, f, ier, i_ligne);
 }
 
 void splx_solve_g(const splx_matrice& aa, std::span<const double> bb, std::span<const double> c,

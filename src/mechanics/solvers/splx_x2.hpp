@@ -7,12 +7,24 @@
 // in the most violated row until none is violated (phase 2). Rows are scaled
 // to unit norm, so every tolerance is a distance. Nothing is printed by
 // splx_solve; status codes tell the outcome.
+//
+// The rows are worked on without their zeros and the inverse of the base is
+// updated only where it can change: the programmes of the sizing have
+// thousands of rows of a few non-zero values each, and the work of a solve
+// grows with their non-zero values rather than with m n. Every sum runs over
+// its terms in increasing column or position, and the terms left out are
+// zeros: the result is the same whether a matrix is given with its zeros or
+// without them.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "platform/chaine.hpp"
+
+// A row scaled to unit norm is violated when a.x - b exceeds this distance; also the least pivot.
+inline constexpr double splx_epsilon_a = 1.1000000238418579e-10;
 
 inline constexpr int splx_err_depart = 3100000;       // start of the code family; never returned
 inline constexpr int splx_err_dimensions = 3110010;   // shapes of the arguments inconsistent
@@ -33,6 +45,17 @@ struct splx_matrice {
   double operator()(std::size_t i, std::size_t j) const { return valeurs[(j - 1) * lignes + (i - 1)]; }
 };
 
+// Read-only view of a matrix of doubles stored by rows without its zeros: the
+// entries of row i (from 1) are valeurs[k] in the columns colonnes[k] (from 0,
+// increasing along the row) for k from debuts[i - 1] to debuts[i] - 1; every
+// other entry of the row is zero. `colonnes_total` is the number of columns.
+struct splx_matrice_creuse {
+  std::span<const std::size_t> debuts;
+  std::span<const std::uint32_t> colonnes;
+  std::span<const double> valeurs;
+  std::size_t colonnes_total = 0;
+};
+
 // Minimises c.x subject to aa(i,:).x <= bb(i), i = 1..m; m is the length of bb and n that of
 // c (n >= 1). aa must have at least m rows (extra rows are ignored) and exactly n columns;
 // x has n elements and i_ligne m.
@@ -42,6 +65,12 @@ struct splx_matrice {
 // ier: 0 on success (x the minimiser, f the minimum); otherwise one of the codes above, with
 // x = 0 and f = 0 (x and f untouched on splx_err_allocation).
 void splx_solve(const splx_matrice& aa, std::span<const double> bb, std::span<const double> c,
+                std::span<double> x, double& f, int& ier, std::span<int> i_ligne);
+
+// The same on a matrix stored without its zeros: it must have at least m rows (extra rows
+// are ignored) and exactly n columns, its column numbers below n and increasing along each
+// row (else splx_err_dimensions). Given the same rows, it returns what the dense form returns.
+void splx_solve(const splx_matrice_creuse& aa, std::span<const double> bb, std::span<const double> c,
                 std::span<double> x, double& f, int& ier, std::span<int> i_ligne);
 
 // splx_solve with retries: on a failure other than a shape, data or storage error, the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
@@ -382,6 +383,103 @@ TEST(SplxSolve, Messages) {
     const chaine<80> m = splx_err_message(c.code);
     EXPECT_EQ(std::string(m.vue()), ajuster(c.texte, 80)) << c.code;
   }
+}
+
+// The rows of a programme by rows, each value kept unless it is zero (zeros too when asked).
+struct creuse {
+  std::vector<std::size_t> debuts{0};
+  std::vector<std::uint32_t> colonnes;
+  std::vector<double> valeurs;
+  std::size_t n = 0;
+
+  creuse(const programme& p, bool avec_zeros) : n(p.c.size()) {
+    for (const std::vector<double>& l : p.lignes) {
+      for (std::size_t j = 0; j < l.size(); ++j)
+        if (avec_zeros || l[j] != 0.0) {
+          colonnes.push_back(static_cast<std::uint32_t>(j));
+          valeurs.push_back(l[j]);
+        }
+      debuts.push_back(colonnes.size());
+    }
+  }
+  splx_matrice_creuse vue() const { return {debuts, colonnes, valeurs, n}; }
+};
+
+resultat resoudre_creuse(const programme& p, const creuse& a, std::vector<int> flags = {}) {
+  resultat r;
+  r.x.assign(p.c.size(), -7.0);
+  r.flags = flags.empty() ? std::vector<int>(p.b.size(), 0) : flags;
+  splx_solve(a.vue(), p.b, p.c, r.x, r.f, r.ier, r.flags);
+  return r;
+}
+
+TEST(SplxSolveCreuse, LeMemeResultatQueLaMatricePleine) {
+  // programmes of many zeros: boxes, rows of two values, a cost on some variables; with the
+  // zeros given or left out, the very same solution, minimum and base
+  std::mt19937 gen(20250613);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  for (int essai = 0; essai < 20; ++essai) {
+    const std::size_t n = 6 + static_cast<std::size_t>(essai % 5);
+    programme p = boite(n, 1.0, 0.0);
+    for (std::size_t k = 0; k < 3 * n; ++k) {
+      std::vector<double> l(n, 0.0);
+      l[k % n] = u(gen);
+      l[(k * 7 + 3) % n] += 2.0 * u(gen);
+      p.lignes.push_back(l);
+      p.b.push_back(0.5 + std::fabs(u(gen)));
+    }
+    for (std::size_t j = 0; j < n; j += 2) p.c[j] = u(gen);
+    SCOPED_TRACE(essai);
+    const resultat plein = resoudre(p);
+    ASSERT_EQ(plein.ier, 0);
+    for (const bool avec_zeros : {false, true}) {
+      const resultat r = resoudre_creuse(p, creuse(p, avec_zeros));
+      EXPECT_EQ(r.ier, 0);
+      EXPECT_EQ(r.x, plein.x);
+      EXPECT_EQ(r.f, plein.f);
+      EXPECT_EQ(r.flags, plein.flags);
+    }
+  }
+}
+
+TEST(SplxSolveCreuse, FormesIncorrectes) {
+  const creuse bonne(exemple, false);  // rows (1 2) (3 1) (-1 .) (. -1)
+  struct cas {
+    const char* quoi;
+    std::vector<std::size_t> debuts;
+    std::vector<std::uint32_t> colonnes;
+    std::vector<double> valeurs;
+    std::size_t n;
+  } const table[] = {
+      {"a column beyond n", bonne.debuts, {0, 1, 0, 1, 0, 2}, bonne.valeurs, 2},
+      {"columns not increasing", bonne.debuts, {1, 0, 0, 1, 0, 1}, bonne.valeurs, 2},
+      {"a repeated column", {0, 2, 4, 5, 6}, {0, 0, 0, 1, 0, 1}, bonne.valeurs, 2},
+      {"starts decreasing", {0, 2, 1, 5, 6}, bonne.colonnes, bonne.valeurs, 2},
+      {"starts beyond the values", {0, 2, 4, 5, 7}, bonne.colonnes, bonne.valeurs, 2},
+      {"fewer starts than rows", {0, 2, 4, 5}, bonne.colonnes, bonne.valeurs, 2},
+      {"fewer values than columns", bonne.debuts, bonne.colonnes, {1, 2, 3, 1, -1}, 2},
+      {"columns other than n", bonne.debuts, bonne.colonnes, bonne.valeurs, 3},
+  };
+  ASSERT_EQ(bonne.colonnes, (std::vector<std::uint32_t>{0, 1, 0, 1, 0, 1}));
+  for (const cas& c : table) {
+    std::vector<double> x(2, 5.0);
+    std::vector<int> flags{1, 0, 1, 0};
+    double f = 9.0;
+    int ier = 0;
+    splx_solve(splx_matrice_creuse{c.debuts, c.colonnes, c.valeurs, c.n}, exemple.b, exemple.c, x, f, ier, flags);
+    EXPECT_EQ(ier, splx_err_dimensions) << c.quoi;
+    EXPECT_EQ(x, (std::vector<double>{0.0, 0.0})) << c.quoi;
+    EXPECT_EQ(f, 0.0) << c.quoi;
+    EXPECT_EQ(flags, (std::vector<int>{1, 0, 1, 0})) << c.quoi;
+  }
+  // more rows than m are ignored
+  creuse plus = bonne;
+  plus.colonnes.push_back(0);
+  plus.valeurs.push_back(1.0);
+  plus.debuts.push_back(plus.colonnes.size());
+  const resultat r = resoudre_creuse(exemple, plus);
+  EXPECT_EQ(r.ier, 0);
+  EXPECT_NEAR(r.f, -2.8, 1e-12);
 }
 
 TEST(SplxSolveG, ResoluDuPremierCoup) {
