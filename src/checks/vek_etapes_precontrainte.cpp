@@ -5,7 +5,6 @@
 // and the checks' equilibrium and console line of a phase's forces.
 #include "checks/vek_etapes_precontrainte.hpp"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -189,10 +188,9 @@ void vek_signaler_cables_plafonnes(const vek_cables_effort& cables, const vek_pa
                                    std::span<const sc2_cable_plafonne> plafonnes) {
   for (const sc2_cable_plafonne& p : plafonnes) {
     // A tendon of an earlier phase of the chain was reported with its own force.
-    const auto k = static_cast<std::size_t>(
-        std::find(cables.les_zones_cables.begin(), cables.les_zones_cables.end(), p.num_zone) -
-        cables.les_zones_cables.begin());
-    if (k >= cables.les_zones_cables.size()) continue;
+    const int rang = uti_rang_valeur_v_e(p.num_zone, cables.les_zones_cables, cables.nombre());
+    if (rang == 0) continue;
+    const auto k = static_cast<std::size_t>(rang - 1);
     // Store stresses are positive in compression: the tension is the opposite.
     const std::string texte = "Attention : Cable " + std::string(cables.les_noms_cables[k].trim()) + " - " +
                               std::string(paire.label_etat_limite.trim()) + "-" +
@@ -292,10 +290,10 @@ std::vector<loc_coefficient_cable> loc_coefficients_cables(int num_section_sc2, 
     double rho = 0.0, epsilon_a = 0.0, epsilon_b = 0.0, epsilon_p = 0.0, epsilon_m = 0.0, epsilon_z = 0.0;
     sc2_lire_modif_lois_zone(num_section_sc2, num_zone, rho, epsilon_a, epsilon_b, epsilon_p, epsilon_m, epsilon_z,
                              ier);
-    const auto k = static_cast<std::size_t>(
-        std::find(cables.les_zones_cables.begin(), cables.les_zones_cables.end(), num_zone) -
-        cables.les_zones_cables.begin());
-    if (k < cables.les_zones_cables.size()) rho = est_renseigne_double(cables.les_rhos[k]) ? cables.les_rhos[k] : 0.0;
+    if (const int rang = uti_rang_valeur_v_e(num_zone, cables.les_zones_cables, cables.nombre()); rang > 0) {
+      const double rho_cable = cables.les_rhos[static_cast<std::size_t>(rang - 1)];
+      rho = est_renseigne_double(rho_cable) ? rho_cable : 0.0;
+    }
     coefficients.push_back({num_zone, rho});
   }
   return coefficients;
@@ -332,8 +330,8 @@ void vek_etat_permanent_cables(const chaine<vek_par_lg_nom>& nom_section, int nu
     if (numero_materiau == numero_materiau_cable_cou) continue;
     numero_materiau_cable_cou = numero_materiau;
     // The first tendon of the force of that material names it in the errors.
-    const std::size_t k = static_cast<std::size_t>(
-        std::find(les_materiaux.begin(), les_materiaux.end(), numero_materiau) - les_materiaux.begin());
+    const auto k = static_cast<std::size_t>(
+        uti_rang_valeur_v_e(numero_materiau, les_materiaux, static_cast<int>(les_materiaux.size())) - 1);
     const std::string cable = cables.designation(k);
     const std::string materiau(
         vek_get_pt_nom_zone_section(nom_section, cables.les_noms_cables[k])->m_nom_materiau_zone.trim());
@@ -369,9 +367,8 @@ namespace {
 // (store stresses are positive in compression).
 void loc_tendre_a_la_loi(vek_cables_effort& cables, std::span<const sc2_cable_plafonne> plafonnes) {
   for (const sc2_cable_plafonne& p : plafonnes) {
-    const auto k = std::find(cables.les_zones_cables.begin(), cables.les_zones_cables.end(), p.num_zone);
-    if (k != cables.les_zones_cables.end())
-      cables.les_tensions_tendues[static_cast<std::size_t>(k - cables.les_zones_cables.begin())] = -p.sigma_loi;
+    if (const int rang = uti_rang_valeur_v_e(p.num_zone, cables.les_zones_cables, cables.nombre()); rang > 0)
+      cables.les_tensions_tendues[static_cast<std::size_t>(rang - 1)] = -p.sigma_loi;
   }
 }
 

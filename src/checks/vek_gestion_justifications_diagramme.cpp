@@ -1,8 +1,9 @@
 // The interaction diagram drawn at the end of a limit state of a check: the
 // diagram of the section as the check left it in the store, with the forces of
 // the limit state as red crosses (diamonds off its plane) and their labels,
-// their legend and the table of the diagram's points. Calls the mechanics store, the note writer and drawings, the command
-// reader's number texts and the loads' force class.
+// their legend and the table of the diagram's points. Calls the mechanics
+// store, the note writer and drawings, the command reader's number texts, the
+// loads' force class and the section's plane geometry.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -20,6 +21,7 @@
 #include "platform/unites.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
+#include "section/vek_geometrie_polygones.hpp"
 
 namespace {
 
@@ -52,19 +54,6 @@ std::string loc_label(int e) {
   return label;
 }
 
-// The box of a set of points of the plane.
-struct loc_boite {
-  double x0 = std::numeric_limits<double>::max(), x1 = -std::numeric_limits<double>::max();
-  double y0 = std::numeric_limits<double>::max(), y1 = -std::numeric_limits<double>::max();
-  void ajouter(const utl_04_point& p) {
-    x0 = std::min(x0, p[0]);
-    x1 = std::max(x1, p[0]);
-    y0 = std::min(y0, p[1]);
-    y1 = std::max(y1, p[1]);
-  }
-  utl_04_point centre() const { return {(x0 + x1) / 2.0, (y0 + y1) / 2.0}; }
-};
-
 // The mark of the forces drawn at one place: a cross on them or, for a force
 // beyond the window's reach, an arrow at the window's edge pointing toward
 // it (`direction`, from the diagram's centre); a diamond on a force off the
@@ -80,10 +69,10 @@ struct loc_repere {
 // Where the force point p is drawn: at p within the reach of the diagram's
 // box (loc_portee_cadre times its extent beyond each side), else where the
 // segment from the box's centre to p leaves that reach.
-loc_repere loc_placer(const utl_04_point& p, const loc_boite& diagramme) {
+loc_repere loc_placer(const utl_04_point& p, const utl_04_boite& diagramme) {
   const utl_04_point c = diagramme.centre();
-  const utl_04_point portee = {(0.5 + loc_portee_cadre) * (diagramme.x1 - diagramme.x0),
-                               (0.5 + loc_portee_cadre) * (diagramme.y1 - diagramme.y0)};
+  const utl_04_point portee = {(0.5 + loc_portee_cadre) * diagramme.largeur(),
+                               (0.5 + loc_portee_cadre) * diagramme.hauteur()};
   const utl_04_point v = {p[0] - c[0], p[1] - c[1]};
   double t = 1.0;
   for (std::size_t k = 0; k < 2; ++k)
@@ -209,34 +198,16 @@ vek_triplet loc_precontrainte_isostatique(int num_section_sc2, const std::vector
           std::cos(alpha_rep) * b - std::sin(alpha_rep) * a};
 }
 
-// The point (x, y) lies inside the closed polygon of the columns of
-// yz_points (even-odd rule: a ray towards +x crosses its sides an odd number
-// of times).
-bool loc_dans_polygone(double x, double y, const sc2_matrice& yz_points) {
-  const int n = yz_points.colonnes();
-  bool dedans = false;
-  for (int i = 0, j = n - 1; i < n; j = i++) {
-    const double xi = yz_points(0, i), yi = yz_points(1, i);
-    const double xj = yz_points(0, j), yj = yz_points(1, j);
-    if ((yi > y) != (yj > y) && x < xj + (y - yj) * (xi - xj) / (yi - yj)) dedans = !dedans;
-  }
-  return dedans;
-}
-
 }  // namespace
 
 double vek_distance_signee_diagramme(double x, double y, const sc2_matrice& yz_points) {
-  const int n = yz_points.colonnes();
+  std::vector<vek_point_plan> polygone;
+  for (int i = 0; i < yz_points.colonnes(); ++i) polygone.push_back({yz_points(0, i), yz_points(1, i)});
+  const vek_point_plan p{x, y};
   double d = std::numeric_limits<double>::max();
-  for (int i = 0, j = n - 1; i < n; j = i++) {
-    // The nearest point of the side from point j to point i.
-    const double ax = yz_points(0, j), ay = yz_points(1, j);
-    const double vx = yz_points(0, i) - ax, vy = yz_points(1, i) - ay;
-    const double l2 = vx * vx + vy * vy;
-    const double t = l2 > 0.0 ? std::clamp(((x - ax) * vx + (y - ay) * vy) / l2, 0.0, 1.0) : 0.0;
-    d = std::min(d, std::hypot(x - (ax + t * vx), y - (ay + t * vy)));
-  }
-  return loc_dans_polygone(x, y, yz_points) ? -d : d;
+  for (std::size_t i = 0; i < polygone.size(); ++i)
+    d = std::min(d, vek_distance_point_segment(p, polygone[i], polygone[(i + 1) % polygone.size()]));
+  return vek_point_dans_polygone(polygone, p) ? -d : d;
 }
 
 void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_section,
@@ -283,7 +254,7 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
 
   // 7. The closed curve and its box.
   utl_01_grille<double> tab_xy_graphique(vek_nb_points_diagramme + 1, 2);
-  loc_boite diagramme;
+  utl_04_boite diagramme;
   for (int k = 1; k <= vek_nb_points_diagramme + 1; ++k) {
     const int p = k <= vek_nb_points_diagramme ? k - 1 : 0;
     tab_xy_graphique(k, 1) = yz_points(0, p);
@@ -319,7 +290,7 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
                                               "Rapport"};
   for (int j = 1; j <= 8; ++j) legende(1, j) = entetes[static_cast<std::size_t>(j - 1)];
   const double tolerance_plan =
-      loc_tolerance_plan * std::max(diagramme.x1 - diagramme.x0, diagramme.y1 - diagramme.y0);
+      loc_tolerance_plan * std::max(diagramme.largeur(), diagramme.hauteur());
   // The forces off the plane, by the text of their fixed component.
   std::vector<std::pair<std::string, std::vector<std::string>>> hors_plan;
   std::vector<loc_repere> places;
@@ -372,10 +343,10 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
   double sx = 0.0, sy = 0.0;
   utl_04_echelle_x_svg(sx);
   utl_04_echelle_svg(sy);
-  loc_boite donnees = diagramme;
+  utl_04_boite donnees = diagramme;
   for (const utl_04_point& p : positions) donnees.ajouter(p);
-  loc_dessiner_reperes(loc_regrouper(places, sx, sy), (donnees.x1 - donnees.x0) / loc_fraction_croix,
-                       (donnees.y1 - donnees.y0) / loc_fraction_croix, sx, sy);
+  loc_dessiner_reperes(loc_regrouper(places, sx, sy), donnees.largeur() / loc_fraction_croix,
+                       donnees.hauteur() / loc_fraction_croix, sx, sy);
 
   // 13. The drawing in the HTML note, the end of the document.
   utl_02_ecrire_inclusion_objet_html(nom_relatif, taille_fenetre);

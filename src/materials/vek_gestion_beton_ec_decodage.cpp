@@ -171,8 +171,8 @@ void loc_controler_haute_performance(const vek_materiau_beton_ec& m, bool& erco)
                       erco);
 }
 
-// "SITU": one design situation appended and read; from now on the material's
-// attributes are taken as given.
+// "SITU": one design situation appended and read; the material's attributes
+// are marked as given, so that none comes after it.
 void loc_situ(loc_lecture_materiau& l, bool& erco) {
   vek_materiau_beton_ec& m = l.m;
   if (!est_renseigne_double(m.get_fck())) {

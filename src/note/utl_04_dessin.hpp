@@ -12,7 +12,9 @@
 // world point (xmin, ymax) is the pixel origin. Texts are escaped for XML.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +26,22 @@
 // A colour (red, green, blue), each component from 0 to 255; a world point (x, y).
 using utl_04_couleur = std::array<int, 3>;
 using utl_04_point = std::array<double, 2>;
+
+// The box of world points of a drawing: x from x[0] to x[1], y from y[0] to
+// y[1]; empty (each low above its high) until a point is added, unless built
+// from given ranges.
+struct utl_04_boite {
+  std::array<double, 2> x{std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
+  std::array<double, 2> y{std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
+  // The box grown to hold p.
+  void ajouter(const utl_04_point& p) {
+    x = {std::min(x[0], p[0]), std::max(x[1], p[0])};
+    y = {std::min(y[0], p[1]), std::max(y[1], p[1])};
+  }
+  double largeur() const { return x[1] - x[0]; }
+  double hauteur() const { return y[1] - y[0]; }
+  utl_04_point centre() const { return {(x[0] + x[1]) / 2.0, (y[0] + y[1]) / 2.0}; }
+};
 
 // Named colours.
 inline constexpr utl_04_couleur utl_04_svg_couleur_fond{255, 255, 255};

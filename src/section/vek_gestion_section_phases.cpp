@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "containers/uti_divers.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
 #include "mechanics/store/sc2_sections.hpp"
 #include "platform/format.hpp"
@@ -167,9 +168,9 @@ void vek_tendre_cables(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_
                    opt_plafonnes);
   if (ier[0] == err_non_epsilon) {
     // A stress beyond the law's reach, and no elastic strain to take instead.
-    const auto k = static_cast<std::size_t>(
-        std::find(les_zones_cables.begin(), les_zones_cables.end(), ier[1]) - les_zones_cables.begin());
-    vek_assert(k < les_zones_cables.size(), "VEK_Tendre_cables : Cas impossible");
+    const int rang = uti_rang_valeur_v_e(ier[1], les_zones_cables, static_cast<int>(les_zones_cables.size()));
+    vek_assert(rang > 0, "VEK_Tendre_cables : Cas impossible");
+    const auto k = static_cast<std::size_t>(rang - 1);
     vek_erreur_commande("Tension impossible - cable " + std::string(les_noms_cables[k].trim()) +
                             " : aucune deformation de sa loi ne donne la tension " +
                             std::string(vek_chaine_numerique_double(-les_contraintes[k]).trim()) +

@@ -99,18 +99,10 @@ std::array<loc_axe_principal, 2> loc_axes_principaux(const cis_cisaillement_sect
           loc_axe_principal{bout(a + loc_pi_sur_2_approche), 180.0 + alpha, "Z"}};
 }
 
-// A box of the world (m): y range, z range.
-struct loc_boite {
-  std::array<double, 2> y;
-  std::array<double, 2> z;
-  void inclure(utl_04_point p) {
-    y = {std::min(y[0], p[0]), std::max(y[1], p[0])};
-    z = {std::min(z[0], p[1]), std::max(z[1], p[1])};
-  }
-  // The extents, never below the smallest extent of a drawing.
-  double dy() const { return std::max(loc_etendue_min, y[1] - y[0]); }
-  double dz() const { return std::max(loc_etendue_min, z[1] - z[0]); }
-};
+// The extents of a box of the world (m: y drawn along x, z along y), never
+// below the smallest extent of a drawing.
+double loc_dy(const utl_04_boite& b) { return std::max(loc_etendue_min, b.largeur()); }
+double loc_dz(const utl_04_boite& b) { return std::max(loc_etendue_min, b.hauteur()); }
 
 // A mark of a size in pixels at a world point: from `gauche` pixels left of
 // it to `droite` right, from `dessous` pixels below it to `dessus` above.
@@ -217,11 +209,11 @@ loc_contenu loc_contenu_resultats(const cis_cisaillement_section& s, int type_re
 // Whether the window of a drawing of box b (a fifth wider on each side) holds
 // all of c, the marks measured at the scale of its normal window (the wide one
 // has at least as many pixels along each axis).
-bool loc_fenetre_contient(const loc_boite& b, const loc_contenu& c) {
-  const double dy = b.dy(), dz = b.dz();
+bool loc_fenetre_contient(const utl_04_boite& b, const loc_contenu& c) {
+  const double dy = loc_dy(b), dz = loc_dz(b);
   const auto dedans = [&](utl_04_point p) {
-    return p[0] >= b.y[0] - dy / 5.0 && p[0] <= b.y[1] + dy / 5.0 && p[1] >= b.z[0] - dz / 5.0 &&
-           p[1] <= b.z[1] + dz / 5.0;
+    return p[0] >= b.x[0] - dy / 5.0 && p[0] <= b.x[1] + dy / 5.0 && p[1] >= b.y[0] - dz / 5.0 &&
+           p[1] <= b.y[1] + dz / 5.0;
   };
   const std::array<double, 2> m = cis_metres_par_pixel(dy, dz);
   for (const utl_04_point& p : c.points)
@@ -241,18 +233,18 @@ bool loc_fenetre_contient(const loc_boite& b, const loc_contenu& c) {
 // of margin around all of it. The marks are then measured at the scale of the
 // box before they are added, a little larger than the final one: the margin
 // (at least 22 pixels) takes up the difference.
-loc_boite loc_cadre_resultats(const cis_cisaillement_section& s, int type_resultats, double ponderation_resultat,
+utl_04_boite loc_cadre_resultats(const cis_cisaillement_section& s, int type_resultats, double ponderation_resultat,
                               std::array<double, 2> y_min_max, std::array<double, 2> z_min_max,
                               const cis_place_etiquette& place_cct) {
-  loc_boite b{y_min_max, z_min_max};
+  utl_04_boite b{y_min_max, z_min_max};
   const loc_contenu c =
       loc_contenu_resultats(s, type_resultats, ponderation_resultat, y_min_max, z_min_max, place_cct);
   if (loc_fenetre_contient(b, c)) return b;
-  for (const utl_04_point& p : c.points) b.inclure(p);
-  for (const loc_marque& k : c.marques) b.inclure(k.point);
-  const std::array<double, 2> m = cis_metres_par_pixel(b.dy(), b.dz());
+  for (const utl_04_point& p : c.points) b.ajouter(p);
+  for (const loc_marque& k : c.marques) b.ajouter(k.point);
+  const std::array<double, 2> m = cis_metres_par_pixel(loc_dy(b), loc_dz(b));
   for (const loc_marque& k : c.marques)
-    for (const utl_04_point& p : k.coins(m)) b.inclure(p);
+    for (const utl_04_point& p : k.coins(m)) b.ajouter(p);
   return b;
 }
 
@@ -264,38 +256,38 @@ void cis_cisaillement_section::cis_dessiner_caracteristiques_parois_minces(const
                                                                           bool grande_largeur) const {
   ++loc_no_dessin;
   // Box of the walls' end points, from the starting box (1000, -1000).
-  loc_boite parois{{1000.0, -1000.0}, {1000.0, -1000.0}};
+  utl_04_boite parois{{1000.0, -1000.0}, {1000.0, -1000.0}};
   for (int j = 1; j <= m_nb_parois; ++j) {
     const cis_paroi& w = m_les_parois[j - 1];
     for (const cis_point_jonction_parois* p : {w.m_pt_point_debut_paroi, w.m_pt_point_fin_paroi})
-      parois.inclure({p->m_y, p->m_z});
+      parois.ajouter({p->m_y, p->m_z});
   }
-  const double etendue = std::max(parois.dy(), parois.dz());
+  const double etendue = std::max(loc_dy(parois), loc_dz(parois));
   // The largest value drawn at a tenth of the larger extent.
   const double maximum = loc_maximum_echelle(*this, type_resultats, etendue);
   const double ponderation_resultat = maximum > 0.0 ? etendue / 10.0 / maximum : 0.0;
   // A margin of a tenth of the larger extent. The widened box sets the sizes
   // of what is drawn (label offsets, principal axes); the frame holds all of it.
   const double marge = etendue / 10.0;
-  const std::array<double, 2> y_min_max{parois.y[0] - marge, parois.y[1] + marge};
-  const std::array<double, 2> z_min_max{parois.z[0] - marge, parois.z[1] + marge};
+  const std::array<double, 2> y_min_max{parois.x[0] - marge, parois.x[1] + marge};
+  const std::array<double, 2> z_min_max{parois.y[0] - marge, parois.y[1] + marge};
   // "Cct" where it overprints no label, at the scale of the frame that holds
   // it above right; the frame then grown to hold it where it stands.
   const bool numeros = type_resultats == 6;
   const cis_place_etiquette dessus = loc_places_cct(y_min_max, z_min_max)[0];
-  loc_boite cadre = loc_cadre_resultats(*this, type_resultats, ponderation_resultat, y_min_max, z_min_max, dessus);
+  utl_04_boite cadre = loc_cadre_resultats(*this, type_resultats, ponderation_resultat, y_min_max, z_min_max, dessus);
   const cis_place_etiquette place_cct =
-      loc_place_cct(*this, numeros, y_min_max, z_min_max, cis_metres_par_pixel(cadre.dy(), cadre.dz()));
+      loc_place_cct(*this, numeros, y_min_max, z_min_max, cis_metres_par_pixel(loc_dy(cadre), loc_dz(cadre)));
   if (place_cct.decalage != dessus.decalage)
     cadre = loc_cadre_resultats(*this, type_resultats, ponderation_resultat, y_min_max, z_min_max, place_cct);
-  const double dy = cadre.dy();
-  const double dz = cadre.dz();
+  const double dy = loc_dy(cadre);
+  const double dz = loc_dz(cadre);
 
   const std::string nom_fichier = utl_04_nom_dessin_numerote(nom_section.trim(), loc_no_dessin) + "_" +
                                   std::string(label_resultats) + (grande_largeur ? "_D.svg" : ".svg");
   const std::string titre = grande_largeur ? std::string() : "Dessin " + std::string(label_resultats);
   if (!cis_debut_dessin(nom_fichier, titre, type_resultats == 13 ? 4 : 3, grande_largeur, cis_fenetres(dy, dz),
-                        cadre.y, cadre.z, dy, dz))
+                        cadre.x, cadre.y, dy, dz))
     return;
   for (int j = 1; j <= m_nb_parois; ++j)
     m_les_parois[j - 1].cis_dessiner_resultats_paroi(type_resultats, ponderation_resultat, y_min_max, z_min_max);
@@ -306,7 +298,7 @@ void cis_cisaillement_section::cis_dessiner_caracteristiques_parois_minces(const
                   loc_point_seul(m_centre_torsion_rep_travail_y, m_centre_torsion_rep_travail_z), y_min_max,
                   z_min_max, nullptr, place_cct);
   cis_dessiner_repere_principal(y_min_max, z_min_max);
-  cis_fin_dessin(cadre.y, cadre.z, dy, dz);
+  cis_fin_dessin(cadre.x, cadre.y, dy, dz);
   // Under a drawing of flows or stresses, the largest value it shows.
   if (const std::string maximum = loc_ligne_maximum(*this, type_resultats); !grande_largeur && !maximum.empty())
     utl_02_ecrire_texte(maximum);

@@ -22,7 +22,7 @@ TEST(NomsDessins, NomPuisNumero) {
       {"IPE400", 12, "IPE400_12"},   //
       {"A1_", 1, "A1__1"},           // so does one ending with "_"
       {"RA   ", 2, "RA2"},           // trailing blanks are not part of the name
-      {"S1_Diagramme_N_My_0", 7, "S1_Diagramme_N_My_0_7"},  // the diagrams' form, as before
+      {"S1_Diagramme_N_My_0", 7, "S1_Diagramme_N_My_0_7"},  // a diagram's name, ending with a digit
   };
   for (const cas& c : table) EXPECT_EQ(utl_04_nom_dessin_numerote(c.nom, c.numero), c.attendu) << c.nom;
 }

@@ -30,7 +30,7 @@ TEST(CisDefinition, DefinitionVide) {
   EXPECT_EQ(sortie.m_les_parois.nombre(), 0);
 }
 
-// Walls no longer than the length are copied as they are, bound to the
+// Walls of at most the length are copied as they are, bound to the
 // output's points; every wall of the input gets its length.
 TEST(CisDefinition, SansDecoupage) {
   cis_definition_section_en_parois d, sortie;

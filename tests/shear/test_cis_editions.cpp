@@ -263,7 +263,7 @@ TEST_F(CisEditions, TableauxEnColonnesDansLaNoteHtml) {
   EXPECT_EQ(html_.find("Coordonnee   Y"), std::string::npos);
   EXPECT_EQ(html_.find("<li>       1"), std::string::npos);
   EXPECT_TRUE(erreurs_html(html_).empty()) << erreurs_html(html_);
-  // The text note: heading paragraphs and bullet rows as before.
+  // The text note writes the same tables as a heading paragraph and bullet rows.
   EXPECT_NE(txt_.find("\n      point(*)       Coordonnee   Y               Z\n"), std::string::npos);
   EXPECT_NE(txt_.find("\n    -        3          -3.7500           "), std::string::npos) << txt_;
 }

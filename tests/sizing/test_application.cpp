@@ -114,7 +114,7 @@ TEST(Application, PlusDeBarresParLit) {
   EXPECT_EQ(d.c, 1.0);
   EXPECT_DOUBLE_EQ(d.p, a12);
   EXPECT_EQ(d.diametre, 0.012);
-  // The zone entered the store again: its fill is fixed from now on.
+  // The zone entered the store again: its fill is fixed.
   EXPECT_EQ(d.dimensionnable, 0);
   EXPECT_DOUBLE_EQ(d.effective, d.apres * a12);
   EXPECT_GE(d.effective, necessaire);

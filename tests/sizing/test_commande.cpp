@@ -297,37 +297,38 @@ TEST(CommandeDime, LigneDEchecSelonLeMotif) {
     const char* nom;
     vek_statut_dimensionnement statut;
     int passe;
-    std::string motif;
+    const char* ligne;
   };
   const auto etat = [](vek_issue_equilibre issue, const char* titre, const char* phase) {
     return vek_statut_dimensionnement{vek_par_dimensionnement_en_echec,
                                       vek_etat_permanent_en_echec{issue, titre, phase}, std::nullopt};
   };
   const vek_statut_dimensionnement optimisation{vek_par_dimensionnement_en_echec, std::nullopt, std::nullopt};
-  const std::string prevus = " - les aciers prevus ne portent pas ";
+  const auto non_equilibre = vek_issue_equilibre::non_equilibre;
+  const auto hors_bornes = vek_issue_equilibre::deformee_limite_depassee;
   const cas table[] = {
-      {"optimisation", optimisation, 3, "aucun ferraillage trouve par l optimisation"},
-      {"optimisation en passe 1", optimisation, 1, "aucun ferraillage trouve par l optimisation"},
-      {"non equilibre en passe 2", etat(vek_issue_equilibre::non_equilibre, "G2", "Dalle"), 2,
-       "Non Equilibre de l etat permanent : G2"},
-      {"hors bornes en passe 2", etat(vek_issue_equilibre::deformee_limite_depassee, "G2", "Dalle"), 2,
-       "Equilibre mais deformee limite depassee de l etat permanent : G2"},
-      {"non equilibre en passe 1", etat(vek_issue_equilibre::non_equilibre, "G1", "Poutre seule"), 1,
-       "Non Equilibre de l etat permanent : G1" + prevus +
-           "l etat permanent de la phase : Poutre seule (prevoir plus d aciers)"},
-      {"hors bornes en passe 1", etat(vek_issue_equilibre::deformee_limite_depassee, "G1", "Poutre seule"), 1,
-       "Equilibre mais deformee limite depassee de l etat permanent : G1" + prevus +
-           "l etat permanent de la phase : Poutre seule (prevoir plus d aciers)"},
-      {"sans phases en passe 1", etat(vek_issue_equilibre::non_equilibre, "G + P", ""), 1,
-       "Non Equilibre de l etat permanent : G + P" + prevus + "cet etat permanent (prevoir plus d aciers)"},
+      {"optimisation", optimisation, 3, "Echec dimensionnement sous :L1 - aucun ferraillage trouve par l optimisation"},
+      {"optimisation en passe 1", optimisation, 1,
+       "Echec dimensionnement sous :L1 - aucun ferraillage trouve par l optimisation"},
+      {"non equilibre en passe 2", etat(non_equilibre, "G2", "Dalle"), 2,
+       "Echec dimensionnement sous :L1 - Non Equilibre de l etat permanent : G2"},
+      {"hors bornes en passe 2", etat(hors_bornes, "G2", "Dalle"), 2,
+       "Echec dimensionnement sous :L1 - Equilibre mais deformee limite depassee de l etat permanent : G2"},
+      {"non equilibre en passe 1", etat(non_equilibre, "G1", "Poutre seule"), 1,
+       "Echec dimensionnement sous :L1 - Non Equilibre de l etat permanent : G1 - les aciers prevus ne portent pas "
+       "l etat permanent de la phase : Poutre seule (prevoir plus d aciers)"},
+      {"hors bornes en passe 1", etat(hors_bornes, "G1", "Poutre seule"), 1,
+       "Echec dimensionnement sous :L1 - Equilibre mais deformee limite depassee de l etat permanent : G1 - les "
+       "aciers prevus ne portent pas l etat permanent de la phase : Poutre seule (prevoir plus d aciers)"},
+      {"sans phases en passe 1", etat(non_equilibre, "G + P", ""), 1,
+       "Echec dimensionnement sous :L1 - Non Equilibre de l etat permanent : G + P - les aciers prevus ne portent "
+       "pas cet etat permanent (prevoir plus d aciers)"},
       // The bars of the last pass still short in the final check.
       {"cas non porte",
        vek_statut_dimensionnement{vek_par_dimensionnement_en_echec, std::nullopt, vek_cas_non_porte{"G + P-Q", 14}},
        14,
-       "les aciers de l iteration 14 ne portent pas : G + P-Q (Non Equilibre sur les etats permanents calcules "
-       "avec ces aciers)"},
+       "Echec dimensionnement sous :L1 - les aciers de l iteration 14 ne portent pas : G + P-Q (Non Equilibre sur "
+       "les etats permanents calcules avec ces aciers)"},
   };
-  for (const cas& c : table)
-    EXPECT_EQ(vek_ligne_echec_dimensionnement("L1", c.statut, c.passe), "Echec dimensionnement sous :L1 - " + c.motif)
-        << c.nom;
+  for (const cas& c : table) EXPECT_EQ(vek_ligne_echec_dimensionnement("L1", c.statut, c.passe), c.ligne) << c.nom;
 }

@@ -21,7 +21,7 @@
 // definite one) gets its length from the forces along it: it is doubled while
 // the residual at its end still does work along it (the section does not yet
 // resist it: its strain energy less the work of the target forces still
-// falls), then the first length where it no longer does is narrowed by
+// falls), then the first length where it does not is narrowed by
 // bisection. Planes where only a row of bars works (the concrete all cracked,
 // in a singly reinforced beam) form such a region: the forces do not change
 // across it, and it may be a hundred fixed steps wide (a beam 0.5 m deep with
@@ -80,7 +80,7 @@ bool loc_plan_admis(const vec3& d, const vec3& delta, double t) {
 
 // Length factor (at least 1) of the step delta taken without stiffness from
 // the plane d of residual `residu`: 1 when the step already leaves the
-// plane-size limit or when the residual at its end no longer does work along
+// plane-size limit or when the residual at its end does no work along
 // it; otherwise the step is doubled until it does not, then the last
 // interval is narrowed to an eighth of its lower end and its upper end is
 // returned (the plane past the minimum, where the section resists the step).
