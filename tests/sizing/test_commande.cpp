@@ -332,3 +332,29 @@ TEST(CommandeDime, LigneDEchecSelonLeMotif) {
   };
   for (const cas& c : table) EXPECT_EQ(vek_ligne_echec_dimensionnement("L1", c.statut, c.passe), c.ligne) << c.nom;
 }
+
+// The same line reached through the command: a prestressed load set without
+// phases whose permanent state the planned bars cannot carry at pass 1. Its G
+// alone, 0.3 MN.m, exceeds what the steel can hold even all yielding at the
+// depth of its bars: 2 HA20 (6.283 cm2 x 434.8 MPa = 0.2732 MN at 0.45 m) and
+// the tendon at fpk / 1.15 (1.5 cm2 x 1617 MPa = 0.2426 MN at 0.40 m) give
+// at most 0.1229 + 0.0970 = 0.220 MN.m about the top face.
+TEST(CommandeDime, EtatPermanentSansPhasesNonPorteEnPasse1) {
+  const resultat_cas r = executer_cas(
+      materiaux_ba + materiaux_bp + section_bp +
+      "SOLL LP SECT SP TITR 'p' REPE GEOM PREC HYPE POST ETAT ELU DURA SITU EXPL SERV POND\n"
+      "EFFO G MY 0.3 TITR 'G' FIN_EFFO\n"
+      "EFFO P N 0 TITR 'P' TENS PREC C POIN 10 TENS 1000 INJE 1 FIN_TENS FIN_EFFO\n"
+      "EFFO Q MY 0.01 TITR 'Q' FIN_EFFO FIN_ETAT FIN_SOLL\n"
+      "DIME SP SOLL LP FIN_DIME");
+  EXPECT_EQ(r.statut, 1) << r.console;
+  EXPECT_EQ(bloc_erreur(r.err),
+            (std::vector<std::string>{" Erreur de commande : ",
+                                      "      - Echec dimensionnement sous :LP - Non Equilibre de l etat permanent : "
+                                      "G + P - ELU_DURABLE-EXPLOITATION_SERVICE - les aciers prevus ne portent pas "
+                                      "cet etat permanent (prevoir plus d aciers)"}));
+  EXPECT_EQ(lignes_avec(r.txt, "Echec dimensionnement sous :"),
+            (std::vector<std::string>{"Echec dimensionnement sous :LP - Non Equilibre de l etat permanent : G + P - "
+                                      "ELU_DURABLE-EXPLOITATION_SERVICE - les aciers prevus ne portent pas cet etat "
+                                      "permanent (prevoir plus d aciers)"}));
+}
