@@ -3,7 +3,7 @@
 // dimensions up to a word beginning "FIN_", checks them, then builds the
 // zone's outline with generated point numbers; the hollow shapes also make,
 // fill and treat the hollow "<name>_E" at once. Calls the command reader, the
-// segment geometry and the zone operations of the other sources.
+// segment and polygon geometry and the zone operations of the other sources.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
 #include "section/vek_classe_segment.hpp"
+#include "section/vek_geometrie_polygones.hpp"
 #include "section/vek_gestion_zone.hpp"
 
 namespace {
@@ -209,21 +210,6 @@ void loc_evidement_polygone(vek_zone& z, const loc_polygone& points, bool& erco)
 
 // ---- Geometry checks of a box girder's cell
 
-// Crossing-number test: (y, z) lies inside the polygon.
-bool loc_interieur(const loc_polygone& p, double y, double z) {
-  int croisements = 0;
-  const std::size_t n = p.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const loc_xy& a = p[i];
-    const loc_xy& b = p[(i + 1) % n];
-    if ((a[1] <= z && z < b[1]) || (b[1] <= z && z < a[1])) {
-      const double t = (z - a[1]) / (b[1] - a[1]);
-      if (y < a[0] + t * (b[0] - a[0])) ++croisements;
-    }
-  }
-  return croisements % 2 == 1;
-}
-
 vek_segment loc_cote(const loc_polygone& p, std::size_t i) {
   vek_segment s;
   s.m_le_point_origine.m_y = p[i][0];
@@ -245,7 +231,7 @@ bool loc_cellule_interieure(const loc_polygone& contour, const loc_polygone& cel
     }
   }
   for (const auto& [y, z] : cellule)
-    if (!loc_interieur(contour, y, z)) return false;
+    if (!vek_point_dans_polygone(contour, {y, z})) return false;
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = 0; j < contour.size(); ++j)
       if (vek_existe_intersection_segments(loc_cote(cellule, i), loc_cote(contour, j))) return false;
