@@ -152,8 +152,7 @@ void vek_tendre_cables(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_
   bool deja_tendu = false;
   for (std::size_t k = 0; k < les_zones_cables.size(); ++k) {
     const int zone = les_zones_cables[k];
-    const auto avant = les_zones_cables.begin() + static_cast<std::ptrdiff_t>(k);
-    if (loc_active(num_section_sc2, zone) || std::find(les_zones_cables.begin(), avant, zone) != avant) {
+    if (loc_active(num_section_sc2, zone) || uti_rang_valeur_v_e(zone, les_zones_cables, static_cast<int>(k)) > 0) {
       vek_erreur_commande("Cable deja tendu dans une phase precedente : " + les_noms_cables[k].str(), erco);
       deja_tendu = true;
     }
