@@ -199,9 +199,8 @@ TEST(Boucle, VerificationFinaleDesAciers) {
       // Short at pass 3: pass 4, on the permanent states of the bars of
       // pass 3, is checked at once (an even pass, its change below 1 cm2).
       {"une passe ajoutee", 51, {}, {5.0, 0.5, 0.5}, {3}, {"verifie 3", "verifie 4", "compteur 4 max 51 statut 1"}},
-      // "ITER" 1: the one pass is checked; when its bars carry every case
-      // the counter is that of a loop whose passes all ran.
-      {"iter 1", 1, {}, {5.0}, {}, {"verifie 1", "compteur 2 max 1 statut 1"}},
+      // "ITER" 1: the one pass is checked, and its bars carry every case.
+      {"iter 1", 1, {}, {5.0}, {}, {"verifie 1", "compteur 1 max 1 statut 1"}},
       {"iter 1 puis deux passes ajoutees", 1, {}, {5.0}, {1, 2}, {"verifie 1", "verifie 2", "verifie 3",
                                                                   "compteur 3 max 1 statut 1"}},
       // Still short after the ten passes added: the load set fails on the
