@@ -257,22 +257,24 @@ void vek_traiter_cisaillement(bool& erco) {
     for (int k = 1; k <= nb_cas && !erco; ++k) {
       const auto force = [&](int i) { return static_cast<const vek_double&>(c.les_forces.lire(i)).m_double; };
       const std::string_view titre = static_cast<const vek_titre&>(c.les_titres_efforts.lire(k)).m_titre.trim();
-      // A shear force along a principal axis of no inertia would carry no
-      // flow at all: the load case is refused, not run without it.
-      const int axe = cis_axe_effort_sans_inertie(c.repere_brut, force(3 * k - 2), force(3 * k - 1));
-      if (axe != 0) {
-        const bool selon_y = axe == cis_cisaillement_section::coordonnees_y;
-        vek_erreur_commande("Cisaillement/Torsion: le cas '" + std::string(titre) +
-                                "' porte un effort tranchant selon l axe principal " + (selon_y ? "Y" : "Z") +
-                                ", d inertie " + (selon_y ? "IZ" : "IY") + " nulle",
-                            erco);
-        break;
+      const cis_issue_chargement issue = cis_calcul_contraintes_sous_chargement(
+          c.nom_section.trim(), titre, c.repere_brut, force(3 * k - 2), force(3 * k - 1), force(3 * k));
+      switch (issue.refus_cas) {
+        case cis_issue_chargement::refus::aucun: break;
+        case cis_issue_chargement::refus::effort_sans_inertie: {
+          const bool selon_y = issue.axe == cis_cisaillement_section::coordonnees_y;
+          vek_erreur_commande("Cisaillement/Torsion: le cas '" + std::string(titre) +
+                                  "' porte un effort tranchant selon l axe principal " + (selon_y ? "Y" : "Z") +
+                                  ", d inertie " + (selon_y ? "IZ" : "IY") + " nulle",
+                              erco);
+          break;
+        }
+        case cis_issue_chargement::refus::non_fini:
+          vek_erreur_commande("Erreur de calcul du Cisaillement/torsion : contraintes non finies sous " +
+                                  std::string(titre),
+                              erco);
+          break;
       }
-      if (!cis_calcul_contraintes_sous_chargement(c.nom_section.trim(), titre, c.repere_brut, force(3 * k - 2),
-                                                  force(3 * k - 1), force(3 * k)))
-        vek_erreur_commande("Erreur de calcul du Cisaillement/torsion : contraintes non finies sous " +
-                                std::string(titre),
-                            erco);
     }
   }
   cis_detruire_cisaillement_section();

@@ -238,10 +238,12 @@ void vek_activer_recursivement_zones_phase(
 // its zones, as it names outlines and steel zones.
 bool vek_est_precontrainte_niveau_section(const vek_nom_32& nom_section, const vek_nom_32& nom_zone);
 // Tensions the tendons of one prestress effort (parallel lists: group name,
-// store zone, stress in MPa). A tendon already active is the command error
-// "Cable deja tendu dans une phase precedente : " and its group's name (erco
-// set); every tendon is examined, and after such an error nothing is
-// tensioned and the command goes no further. Otherwise each tendon is
+// store zone, stress in MPa). A tendon already active, or listed again after
+// its first place, is the command error "Cable deja tendu dans une phase
+// precedente : " and its group's name (erco set); every tendon is examined
+// before any is touched, and after such an error the store is left as it was
+// (no tendon activated nor tensioned) and the command goes no further.
+// Otherwise each tendon is
 // activated alone with the own initial plane (0, 0, 0), then all are reset
 // and tensioned. A tendon whose law never gives its stress takes the elastic
 // strain of that stress and is added to *opt_plafonnes when given; one whose

@@ -145,21 +145,25 @@ void vek_tendre_cables(int num_section_sc2, int num_etat_lim_sc2, bool prec_iso_
                        std::span<const double> les_contraintes, bool& erco,
                        std::vector<sc2_cable_plafonne>* opt_plafonnes) {
   vek_assert(les_noms_cables.size() == les_zones_cables.size(), "VEK_Tendre_cables : Cas impossible");
-  // Every tendon already active (tensioned in an earlier phase of the chain,
-  // or listed twice) is reported; nothing is then tensioned.
+  // Every tendon already active (tensioned in an earlier phase of the chain)
+  // or listed again after its first place is reported; nothing is then
+  // activated nor tensioned.
   bool deja_tendu = false;
   for (std::size_t k = 0; k < les_zones_cables.size(); ++k) {
     const int zone = les_zones_cables[k];
-    if (loc_active(num_section_sc2, zone)) {
+    const auto avant = les_zones_cables.begin() + static_cast<std::ptrdiff_t>(k);
+    if (loc_active(num_section_sc2, zone) || std::find(les_zones_cables.begin(), avant, zone) != avant) {
       vek_erreur_commande("Cable deja tendu dans une phase precedente : " + les_noms_cables[k].str(), erco);
       deja_tendu = true;
-    } else {
-      sc2_ier ier{};
-      sc2_activer_zone(num_section_sc2, zone, true, sc2_par_sans_filles, ier);
-      sc2_fixer_deform_zone(num_section_sc2, zone, sc2_par_cumul_non, sc2_par_def_initiale, loc_deformee_nulle, ier);
     }
   }
   if (deja_tendu) return;
+  // Tendons of the store's own zones, inactive: nothing to refuse.
+  for (const int zone : les_zones_cables) {
+    sc2_ier ier{};
+    sc2_activer_zone(num_section_sc2, zone, true, sc2_par_sans_filles, ier);
+    sc2_fixer_deform_zone(num_section_sc2, zone, sc2_par_cumul_non, sc2_par_def_initiale, loc_deformee_nulle, ier);
+  }
   sc2_ier ier{};
   sc2_reinitialiser_cable(num_section_sc2, les_zones_cables, ier);
   sc2_err_retour_appelant retour;

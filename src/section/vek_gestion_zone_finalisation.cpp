@@ -107,7 +107,7 @@ void vek_contour::traiter_zone(bool& erco) {
   m_type_zone_sc2 = sc2_par_contour;
   finaliser_zone(erco);
   // The hollows and ducts, treated at their own closing words, against the
-  // outline now complete (its points and their mirror images).
+  // complete outline (its points and their mirror images).
   if (!erco) controle_evidements(erco);
   if (!erco) controle_contours_imbriques(erco);
   if (!erco) controle_gaines(erco);
@@ -121,7 +121,7 @@ void vek_evidement::traiter_zone(bool& erco) {
   if (erco) return;
   m_type_zone_sc2 = sc2_par_contour;
   finaliser_zone(erco);
-  // The outlines nested in the hollow, against its polygon now complete.
+  // The outlines nested in the hollow, against its complete polygon.
   if (!erco) controle_contours_imbriques(erco);
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/format.hpp"
 #include "platform/unites.hpp"
+#include "reader/vek_constantes.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "section/vek_element_liste.hpp"
 #include "section/vek_gestion_zone.hpp"
@@ -88,9 +89,12 @@ void loc_passe(vek_zone& zone, bool autour_axe_y, int decalage_point, int decala
     } else {
       double& sur_axe = autour_axe_y ? stocke.m_z : stocke.m_y;
       if (sur_axe != 0) {
-        // A warning written in UTF-8.
-        vek_ecrire_avertissement(std::string(" ATTENTION  - Coordonnee ") + (autour_axe_y ? "z" : "y") +
-                                 " du point " + fmt_i(stocke.m_numero_point, 5) + " mise \xC3\xA0 z\xC3\xA9ro");
+        // The console gets the accented letters in UTF-8, the error file in
+        // ISO 8859-1 as every file vek writes.
+        const std::string debut = std::string(" ATTENTION  - Coordonnee ") + (autour_axe_y ? "z" : "y") +
+                                  " du point " + fmt_i(stocke.m_numero_point, 5);
+        plt_ecrire(plt_unite_console, debut + " mise \xC3\xA0 z\xC3\xA9ro");
+        plt_ecrire(vek_unite_erreurs, debut + " mise \xE0 z\xE9ro");
       }
       sur_axe = 0;
       stocke.m_numero_point_sym_cible = stocke.m_numero_point;

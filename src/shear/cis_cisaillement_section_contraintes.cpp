@@ -99,6 +99,32 @@ loc_contraintes_paroi loc_contraintes(const cis_paroi& w, double f_y, double f_z
           c_c * w.m_contrainte_torsion_antisymetrique_tau_2};
 }
 
+// The flow of a load case along the walls grows as a_y = F_Y / I_Z and
+// a_z = F_Z / I_Y, each force along a principal axis over the inertia that
+// carries it; `axe_sans_inertie` is the first axis whose force meets an
+// inertia below the least that carries a flow, 0 when none does.
+struct loc_rapports_inertie {
+  double a_y = 0.0;
+  double a_z = 0.0;
+  int axe_sans_inertie = 0;
+};
+loc_rapports_inertie loc_rapports(const cis_cisaillement_section& s, const cis_efforts_principaux& e, double ty,
+                                  double tz) {
+  // A component that the turn of the frame leaves at the size of rounding of
+  // the given forces is no force: along an axis without inertia it carries
+  // nothing, any other is a force that the walls cannot carry.
+  const double arrondi = 1e-12 * (std::fabs(ty) + std::fabs(tz));
+  loc_rapports_inertie r;
+  const auto rapport = [&](double f, double inertie, int axe) {
+    if (inertie >= cis_int_inertie_min) return f / inertie;
+    if (std::fabs(f) > arrondi && r.axe_sans_inertie == 0) r.axe_sans_inertie = axe;
+    return 0.0;
+  };
+  r.a_y = rapport(e.f_y, s.m_i_z_principal_curv_final, cis_cisaillement_section::coordonnees_y);
+  r.a_z = rapport(e.f_z, s.m_i_y_principal_curv_final, cis_cisaillement_section::coordonnees_z);
+  return r;
+}
+
 }  // namespace
 
 cis_efforts_principaux cis_cisaillement_section::cis_efforts_dans_repere_principal(bool repere_brut, double ty,
@@ -119,24 +145,18 @@ cis_efforts_principaux cis_cisaillement_section::cis_efforts_dans_repere_princip
   return e;
 }
 
-int cis_cisaillement_section::cis_axe_effort_sans_inertie(bool repere_brut, double ty, double tz) const {
-  const cis_efforts_principaux e = cis_efforts_dans_repere_principal(repere_brut, ty, tz, 0.0);
-  // A component that the turn of the frame leaves at the size of rounding of
-  // the given forces is no force.
-  const double arrondi = 1e-12 * (std::fabs(ty) + std::fabs(tz));
-  if (std::fabs(e.f_y) > arrondi && !(m_i_z_principal_curv_final >= cis_int_inertie_min)) return coordonnees_y;
-  if (std::fabs(e.f_z) > arrondi && !(m_i_y_principal_curv_final >= cis_int_inertie_min)) return coordonnees_z;
-  return 0;
-}
-
-bool cis_cisaillement_section::cis_calcul_et_edition_contraintes_sous_chargements(std::string_view titre,
-                                                                                  bool repere_brut, double ty,
-                                                                                  double tz, double cg) {
+cis_issue_chargement cis_cisaillement_section::cis_calcul_et_edition_contraintes_sous_chargements(
+    std::string_view titre, bool repere_brut, double ty, double tz, double cg) {
   const cis_efforts_principaux e = cis_efforts_dans_repere_principal(repere_brut, ty, tz, cg);
   const double f_y = e.f_y;
   const double f_z = e.f_z;
   const double c_g = e.c_g;
   const double c_c = e.c_c;
+  // A shear force that the walls cannot carry would carry no flow at all: the
+  // load case is refused, not run without it.
+  const loc_rapports_inertie rapports = loc_rapports(*this, e, ty, tz);
+  if (rapports.axe_sans_inertie != 0)
+    return {cis_issue_chargement::refus::effort_sans_inertie, rapports.axe_sans_inertie};
   // Forces far beyond any structure can make a stress overflow: the load case
   // is then refused whole, before anything of it is written.
   bool finis = std::isfinite(f_y) && std::isfinite(f_z) && std::isfinite(c_g) && std::isfinite(c_c);
@@ -147,7 +167,7 @@ bool cis_cisaillement_section::cis_calcul_et_edition_contraintes_sous_chargement
     finis = std::isfinite(std::fabs(t.tau_a) + std::fabs(t.tau_o)) &&
             std::isfinite(std::fabs(t.tau_a) + std::fabs(t.tau_x));
   }
-  if (!finis) return false;
+  if (!finis) return {cis_issue_chargement::refus::non_fini, 0};
 
   utl_02_ecrire_titre(std::string("Resultats cisaillement sous sollicitations - ") + std::string(titre), 3);
   utl_02_ecrire_titre("Efforts appliques", 4);
@@ -187,8 +207,8 @@ bool cis_cisaillement_section::cis_calcul_et_edition_contraintes_sous_chargement
     // check needs it (mid-web of an I or a channel under a vertical force).
     // An inner peak counts only above rounding noise, so that a peak at an end
     // keeps the end values and their ties.
-    const double a_y = m_i_z_principal_curv_final < cis_int_inertie_min ? 0.0 : f_y / m_i_z_principal_curv_final;
-    const double a_z = m_i_y_principal_curv_final < cis_int_inertie_min ? 0.0 : f_z / m_i_y_principal_curv_final;
+    const double a_y = rapports.a_y;
+    const double a_z = rapports.a_z;
     const cis_point_jonction_parois& ps = *w.m_pt_point_debut_paroi;
     const cis_point_jonction_parois& pe = *w.m_pt_point_fin_paroi;
     const double g0 = a_y * ps.m_curv_final_y + a_z * ps.m_curv_final_z;
@@ -230,5 +250,5 @@ bool cis_cisaillement_section::cis_calcul_et_edition_contraintes_sous_chargement
   utl_02_debut_puce();
   utl_02_ecrire_puce(" - les contraintes tangentes  max sont calcul\xE9" "es en valeur absolue");
   utl_02_fin_puce();
-  return true;
+  return {};
 }

@@ -107,7 +107,7 @@ void cis_int_numeroter_points(cis_cisaillement_section& s) {
   std::vector<std::array<int, 2>> renumerotees;
   for (const std::array<int, 2>& a : aretes)
     renumerotees.push_back({position[static_cast<std::size_t>(a[0])], position[static_cast<std::size_t>(a[1])]});
-  if (8 * cis_matrice_profil(n - 1, renumerotees).taille() >= cis_matrice_profil(n - 1, aretes).taille())
+  if (8 * cis_taille_profil(n - 1, renumerotees) >= cis_taille_profil(n - 1, aretes))
     for (int i = 0; i < n; ++i) position[static_cast<std::size_t>(i)] = i;
   position.push_back(n);
   s.m_position_profil = std::move(position);

@@ -39,6 +39,16 @@ struct cis_efforts_principaux {
   double f_y, f_z, c_g, c_c;
 };
 
+// What became of a load case: its stresses computed and written, or the case
+// refused with nothing written, for a shear force along the principal axis
+// `axe` (coordonnees_y or coordonnees_z of cis_cisaillement_section) that the
+// walls cannot carry, or for a force or a stress that would not be finite.
+struct cis_issue_chargement {
+  enum class refus { aucun, effort_sans_inertie, non_fini };
+  refus refus_cas = refus::aucun;
+  int axe = 0;  // for effort_sans_inertie only
+};
+
 class cis_cisaillement_section {
  public:
   // Direction of a unit shear force: along the principal Y axis (coordinate Y,
@@ -154,15 +164,14 @@ class cis_cisaillement_section {
   // The loads in the principal frame.
   cis_efforts_principaux cis_efforts_dans_repere_principal(bool repere_brut, double ty, double tz,
                                                            double cg) const;
-  // The principal axis (coordonnees_y or coordonnees_z) along which the forces
-  // put a shear force that the walls cannot carry, the inertia about the
-  // other axis (I_Z for a force along Y, I_Y along Z) being below the least
-  // that carries a flow; 0 when the walls carry both.
-  int cis_axe_effort_sans_inertie(bool repere_brut, double ty, double tz) const;
-  // The wall stresses, written to the note under `titre`. False, with
-  // nothing written, when a force or a stress would not be finite.
-  bool cis_calcul_et_edition_contraintes_sous_chargements(std::string_view titre, bool repere_brut, double ty,
-                                                          double tz, double cg);
+  // The wall stresses, written to the note under `titre`. The case is
+  // refused, nothing written, when the forces put a shear force along a
+  // principal axis whose inertia for it (I_Z for a force along Y, I_Y along
+  // Z) is below the least that carries a flow (that axis handed back; a
+  // component at the size of rounding of the given forces is no force), or
+  // else when a force or a stress would not be finite.
+  cis_issue_chargement cis_calcul_et_edition_contraintes_sous_chargements(std::string_view titre, bool repere_brut,
+                                                                          double ty, double tz, double cg);
 
   // --- Output of the analysed section.
   // The junction points (number, coordinates) and the walls (number, end

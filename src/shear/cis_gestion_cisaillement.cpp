@@ -115,18 +115,15 @@ void cis_calcul_caracteristiques_cisaillement_torsion(const chaine<vek_par_lg_no
   if (!erreur_cisaillement) loc_editer_et_dessiner(nom_section, titre);
 }
 
-bool cis_calcul_contraintes_sous_chargement(std::string_view nom_section, std::string_view titre, bool repere_brut,
-                                            double ty, double tz, double cg) {
+cis_issue_chargement cis_calcul_contraintes_sous_chargement(std::string_view nom_section, std::string_view titre,
+                                                            bool repere_brut, double ty, double tz, double cg) {
   cis_cisaillement_section& s = le_cisaillement_section;
-  if (!s.cis_calcul_et_edition_contraintes_sous_chargements(titre, repere_brut, ty, tz, cg)) return false;
+  const cis_issue_chargement issue = s.cis_calcul_et_edition_contraintes_sous_chargements(titre, repere_brut, ty, tz, cg);
+  if (issue.refus_cas != cis_issue_chargement::refus::aucun) return issue;
   const chaine<vek_par_lg_nom> nom(nom_section);
   s.cis_dessiner_caracteristiques_parois_minces(nom, 13, "Tau Maximal", false);
   s.cis_dessiner_caracteristiques_parois_minces(nom, 13, "Tau Maximal", true);
-  return true;
-}
-
-int cis_axe_effort_sans_inertie(bool repere_brut, double ty, double tz) {
-  return le_cisaillement_section.cis_axe_effort_sans_inertie(repere_brut, ty, tz);
+  return issue;
 }
 
 void cis_detruire_cisaillement_section() { le_cisaillement_section.cis_detruire_section(); }

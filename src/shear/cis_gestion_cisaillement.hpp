@@ -35,16 +35,12 @@ void cis_calcul_caracteristiques_cisaillement_torsion(const chaine<vek_par_lg_no
 
 // One load case on the section built last without error: shear forces ty, tz
 // and torque cg, in the gross frame (repere_brut) or the geometric frame; the
-// wall stresses in the note under `titre`, and their drawings. False, with
-// nothing written nor drawn, when a stress would not be finite.
-bool cis_calcul_contraintes_sous_chargement(std::string_view nom_section, std::string_view titre, bool repere_brut,
-                                            double ty, double tz, double cg);
-
-// The principal axis (cis_cisaillement_section::coordonnees_y or
-// coordonnees_z) along which the forces ty, tz of a load case, in the gross
-// or the geometric frame, put a shear force that the section built last
-// cannot carry, its inertia for that force vanishing; 0 when it carries both.
-int cis_axe_effort_sans_inertie(bool repere_brut, double ty, double tz);
+// wall stresses in the note under `titre`, and their drawings. Refused, with
+// nothing written nor drawn, when a shear force lies along a principal axis
+// that the walls cannot carry (that axis handed back) or when a stress would
+// not be finite (cis_calcul_et_edition_contraintes_sous_chargements).
+cis_issue_chargement cis_calcul_contraintes_sous_chargement(std::string_view nom_section, std::string_view titre,
+                                                            bool repere_brut, double ty, double tz, double cg);
 
 // Empties the shear section (safe when it was never built).
 void cis_detruire_cisaillement_section();

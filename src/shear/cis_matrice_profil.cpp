@@ -57,7 +57,27 @@ loc_niveaux loc_parcours(const std::vector<std::vector<int>>& voisins, const std
   }
 }
 
+// The first row of each column 1..n (element 0 unused) of the profile that
+// holds the diagonal and the entries of `non_nuls`: the smallest row of a
+// non-zero in the column, the diagonal's when there is none above.
+std::vector<int> loc_premieres_lignes(int n, std::span<const std::array<int, 2>> non_nuls) {
+  std::vector<int> premiere(static_cast<std::size_t>(n) + 1);
+  for (int j = 1; j <= n; ++j) premiere[static_cast<std::size_t>(j)] = j;
+  for (const std::array<int, 2>& a : non_nuls) {
+    int& p = premiere[static_cast<std::size_t>(std::max(a[0], a[1]))];
+    p = std::min(p, std::min(a[0], a[1]));
+  }
+  return premiere;
+}
+
 }  // namespace
+
+std::size_t cis_taille_profil(int n, std::span<const std::array<int, 2>> non_nuls) {
+  const std::vector<int> premiere = loc_premieres_lignes(n, non_nuls);
+  std::size_t taille = 0;
+  for (int j = 1; j <= n; ++j) taille += static_cast<std::size_t>(j - premiere[static_cast<std::size_t>(j)] + 1);
+  return taille;
+}
 
 std::vector<int> cis_numerotation_profil(int n, std::span<const std::array<int, 2>> aretes) {
   const std::vector<std::vector<int>> voisins = loc_voisins(n, aretes);
@@ -107,14 +127,7 @@ std::vector<int> cis_numerotation_profil(int n, std::span<const std::array<int, 
 }
 
 cis_matrice_profil::cis_matrice_profil(int n, std::span<const std::array<int, 2>> non_nuls)
-    : n_(n), premiere_(static_cast<std::size_t>(n) + 1), debut_(static_cast<std::size_t>(n) + 2, 0) {
-  for (int j = 1; j <= n; ++j) premiere_[static_cast<std::size_t>(j)] = j;
-  for (const std::array<int, 2>& a : non_nuls) {
-    const int i = std::min(a[0], a[1]);
-    const int j = std::max(a[0], a[1]);
-    int& p = premiere_[static_cast<std::size_t>(j)];
-    p = std::min(p, i);
-  }
+    : n_(n), premiere_(loc_premieres_lignes(n, non_nuls)), debut_(static_cast<std::size_t>(n) + 2, 0) {
   for (int j = 1; j <= n; ++j)
     debut_[static_cast<std::size_t>(j) + 1] =
         debut_[static_cast<std::size_t>(j)] + static_cast<std::size_t>(j - premiere_[static_cast<std::size_t>(j)] + 1);

@@ -26,6 +26,12 @@ std::vector<int> cis_numerotation_profil(int n, std::span<const std::array<int, 
 // over it.
 class cis_matrice_profil;
 
+// The number of entries of the profile of order n that holds the diagonal and
+// the entries (i, j) of `non_nuls` (from 1, either order): the taille() of
+// cis_matrice_profil(n, non_nuls), from the first row of each column alone,
+// without its values.
+std::size_t cis_taille_profil(int n, std::span<const std::array<int, 2>> non_nuls);
+
 // Factorises `a` in place into T^T T. A pivot not above eps times the
 // absolute value of its diagonal entry before factorisation stops the run on
 // a command error (the walls the command gave cannot be analysed).

@@ -19,7 +19,11 @@ using lignes = std::vector<std::string>;
 
 std::vector<std::string> noms(int premier, int dernier) {
   std::vector<std::string> n;
-  for (int e = premier; e <= dernier; ++e) n.push_back("E" + std::to_string(e));
+  for (int e = premier; e <= dernier; ++e) {
+    std::string nom = "E";
+    nom += std::to_string(e);
+    n.push_back(nom);
+  }
   return n;
 }
 

@@ -155,22 +155,50 @@ TEST_F(PhasesTest, TensionDesCables) {
 
   // Tendons already tensioned: each reported as a command error of the
   // command, the flag set, no stop; nothing reaches the store's tensioning
-  // (one stress too few: the store would refuse the lists and stop the run).
+  // (one stress too few: the store would refuse the lists and stop the run),
+  // and the tendon not yet tensioned (Q, between the two) is left as it was,
+  // inactive with its own plane, for whatever the store does next.
   const resultat_processus r = executer_dans_processus([&] {
     sc2_err_afficher_erreur_et_arreter();
-    fixer(sec, z[3], false, {0, 0, 0});
+    fixer(sec, z[3], false, {5e-4, 0, 0}, sc2_par_def_finale);
     const std::array<vek_nom_32, 3> groupes = {"P", "Q", "P_BIS"};
     const std::array<int, 3> trois = {z[1], z[3], z[2]};
     bool erreur = false;
     vek_tendre_cables(sec, etat_lim_t1860, false, groupes, trois, contraintes, erreur);
     plt_ecrire(plt_unite_console, erreur ? " drapeau leve" : " drapeau baisse");
+    plt_ecrire(plt_unite_console, active(sec, z[3]) ? " Q actif" : " Q inactif");
+    plt_ecrire(plt_unite_console, deformee(sec, z[3]) == deformee_lue{sc2_par_def_finale, {5e-4, 0, 0}}
+                                      ? " Q plan garde"
+                                      : " Q plan change");
   });
   EXPECT_EQ(r.statut, 0);
   EXPECT_EQ(r.sortie,
             " Erreur de commande :\n"
             "      - Cable deja tendu dans une phase precedente : P\n"
             "      - Cable deja tendu dans une phase precedente : P_BIS\n"
-            " drapeau leve\n");
+            " drapeau leve\n"
+            " Q inactif\n"
+            " Q plan garde\n");
+
+  // A tendon listed twice in one tension is reported at its second place;
+  // neither it nor the other tendon of the list is activated.
+  vek_desactiver_section("PH_C");
+  const resultat_processus deux_fois = executer_dans_processus([&] {
+    sc2_err_afficher_erreur_et_arreter();
+    const std::array<vek_nom_32, 3> groupes = {"Q", "P", "Q_BIS"};
+    const std::array<int, 3> trois = {z[3], z[1], z[3]};
+    const std::array<double, 3> tensions = {1000, 1000, 1000};
+    bool erreur = false;
+    vek_tendre_cables(sec, etat_lim_t1860, false, groupes, trois, tensions, erreur);
+    plt_ecrire(plt_unite_console, erreur ? " drapeau leve" : " drapeau baisse");
+    plt_ecrire(plt_unite_console, active(sec, z[1]) || active(sec, z[3]) ? " cable actif" : " aucun cable actif");
+  });
+  EXPECT_EQ(deux_fois.statut, 0);
+  EXPECT_EQ(deux_fois.sortie,
+            " Erreur de commande :\n"
+            "      - Cable deja tendu dans une phase precedente : Q_BIS\n"
+            " drapeau leve\n"
+            " aucun cable actif\n");
 }
 
 TEST(SuiteEtats, ChaineDesPeres) {

@@ -170,8 +170,8 @@ TEST_F(SectionTest, PointProcheDeLAxeRameneSurLAxe) {
   ASSERT_EQ(p.size(), 7u);  // 4 is mirrored, 1 is not
   EXPECT_EQ(p[4].numero, 10003);
   EXPECT_EQ(p[4].z, -0.002);
-  // The warning goes to the error file too.
-  EXPECT_EQ(erreurs(), " ATTENTION  - Coordonnee z du point     1 mise \xC3\xA0 z\xC3\xA9ro\n");
+  // The warning goes to the error file too, in ISO 8859-1.
+  EXPECT_EQ(erreurs(), " ATTENTION  - Coordonnee z du point     1 mise \xE0 z\xE9ro\n");
 }
 
 TEST_F(SectionTest, SymetrieDesProfilsDeCharpente) {

@@ -386,7 +386,14 @@ TEST_F(CisContraintes, ChargementNonFiniRefuse) {
     cis_cisaillement_section s;
     caisson_carre(s, 0, 0);
     bool ecrit = false;
-    ecrire([&] { ecrit = s.cis_calcul_et_edition_contraintes_sous_chargements("C", false, 0, 0, c.couple); });
+    ecrire([&] {
+      const cis_issue_chargement issue =
+          s.cis_calcul_et_edition_contraintes_sous_chargements("C", false, 0, 0, c.couple);
+      ecrit = issue.refus_cas == cis_issue_chargement::refus::aucun;
+      if (!ecrit) {
+        EXPECT_EQ(issue.refus_cas, cis_issue_chargement::refus::non_fini);
+      }
+    });
     EXPECT_EQ(ecrit, c.ecrit);
     if (c.ecrit) {
       EXPECT_NEAR(s.m_tau_maximal, c.couple * (k1 / kt / (2 * t) + t / kt), 1e-9 * s.m_tau_maximal);
@@ -398,35 +405,55 @@ TEST_F(CisContraintes, ChargementNonFiniRefuse) {
   }
 }
 
-// A shear force along a principal axis of no inertia is named, not dropped:
-// a plate 0.2 long has I = 0 about its own line; a force along the plate is
-// carried, one across it is not, in either frame, and a torque alone always
-// is. A force along a plate at 53.13 degrees (a 3-4-5 triangle), given in the
-// working frame, leaves only rounding across it.
-TEST(CisContraintesInertie, EffortSurAxeSansInertie) {
+// A shear force along a principal axis of no inertia refuses the load case,
+// that axis handed back and nothing written, instead of a run without it: a
+// plate L = 0.2 long and t = 0.01 thick has I = 0 about its own line. A force
+// along the plate is carried, one across it is not, in either frame, and a
+// torque alone always is. A force along a plate at 53.13 degrees (a 3-4-5
+// triangle), given in the working frame, leaves only rounding across it. Each
+// case adds the torque 0.001; the carried ones, through the plate's centroid
+// (its shear centre), give the largest of the mid-length flow 1.5 V / (L t)
+// (V = 1: 750; V = 0.1: 75) and the open-wall torsion stress C t / K,
+// K = L t3 / 3 (C = 0.001: 150). Dropped, the force across the plate would
+// leave that 150 written.
+TEST_F(CisContraintes, EffortSurAxeSansInertie) {
   const int y = cis_cisaillement_section::coordonnees_y;
   const int z = cis_cisaillement_section::coordonnees_z;
+  const double k = 0.2 * 0.01 * 0.01 * 0.01 / 3;
+  const double tau_couple = 0.001 * 0.01 / k;
   const struct {
     const char* nom;
     point_essai fin;
     bool brut;
     double ty, tz;
     int axe;
+    double tau;  // largest stress when carried
   } cas[] = {
-      {"horizontal, le long", {0.2, 0}, true, 1, 0, 0},
-      {"horizontal, en travers", {0.2, 0}, true, 0, 1, z},
-      {"horizontal, en travers, geometrique", {0.2, 0}, false, 1e-3, -1e-6, z},
-      {"vertical, en travers", {0, 0.2}, false, 1, 0, y},
-      {"vertical, le long", {0, 0.2}, false, 0, 1, 0},
-      {"sans effort", {0.2, 0}, true, 0, 0, 0},
-      {"incline, le long", {0.12, 0.16}, false, 0.06, 0.08, 0},
-      {"incline, en travers", {0.12, 0.16}, false, 0.08, -0.06, y},
-      {"incline, presque le long", {0.12, 0.16}, false, 0.06, 0.0800001, y},
+      {"horizontal, le long", {0.2, 0}, true, 1, 0, 0, 750 + tau_couple},
+      {"horizontal, en travers", {0.2, 0}, true, 0, 1, z, 0},
+      {"horizontal, en travers, geometrique", {0.2, 0}, false, 1e-3, -1e-6, z, 0},
+      {"vertical, en travers", {0, 0.2}, false, 1, 0, y, 0},
+      {"vertical, le long", {0, 0.2}, false, 0, 1, 0, 750 + tau_couple},
+      {"couple seul", {0.2, 0}, true, 0, 0, 0, tau_couple},
+      {"incline, le long", {0.12, 0.16}, false, 0.06, 0.08, 0, 75 + tau_couple},
+      {"incline, en travers", {0.12, 0.16}, false, 0.08, -0.06, y, 0},
+      {"incline, presque le long", {0.12, 0.16}, false, 0.06, 0.0800001, y, 0},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
     cis_cisaillement_section s;
     analyser(s, {{0, 0}, c.fin}, {{1, 2, 0.01, 0.01}});
-    EXPECT_EQ(s.cis_axe_effort_sans_inertie(c.brut, c.ty, c.tz), c.axe);
+    cis_issue_chargement issue;
+    ecrire([&] { issue = s.cis_calcul_et_edition_contraintes_sous_chargements("T", c.brut, c.ty, c.tz, 0.001); });
+    EXPECT_EQ(issue.axe, c.axe);
+    if (c.axe != 0) {
+      EXPECT_EQ(issue.refus_cas, cis_issue_chargement::refus::effort_sans_inertie);
+      EXPECT_EQ(txt_, "");
+      EXPECT_EQ(s.m_tau_maximal, 0.0);
+      EXPECT_EQ(s.cis_get_pt_paroi(1)->m_tau_maximal_debut_paroi, cis_paroi{}.m_tau_maximal_debut_paroi);
+    } else {
+      EXPECT_EQ(issue.refus_cas, cis_issue_chargement::refus::aucun);
+      EXPECT_NEAR(s.m_tau_maximal, c.tau, 1e-9 * c.tau);
+    }
   }
 }

@@ -103,6 +103,7 @@ TEST(CisMatriceProfil, Profil) {
     taille += static_cast<std::size_t>(j - premieres[j - 1] + 1);
   }
   EXPECT_EQ(a.taille(), taille);
+  EXPECT_EQ(cis_taille_profil(5, non_nuls), taille);
   EXPECT_TRUE(a.dans_profil(3, 5));
   EXPECT_TRUE(a.dans_profil(4, 2));
   EXPECT_FALSE(a.dans_profil(1, 4));
@@ -181,4 +182,28 @@ TEST(CisMatriceProfil, ProfilDUnePieceDecoupee) {
     renumerotes.push_back({position[static_cast<std::size_t>(m[0])], position[static_cast<std::size_t>(m[1])]});
   EXPECT_LE(cis_matrice_profil(n, renumerotes).taille(), static_cast<std::size_t>(2 * n));
   EXPECT_GT(cis_matrice_profil(n, murs).taille(), static_cast<std::size_t>(n) * n / 10);
+  // The size from the first rows alone is the built matrix's.
+  EXPECT_EQ(cis_taille_profil(n, renumerotes), cis_matrice_profil(n, renumerotes).taille());
+  EXPECT_EQ(cis_taille_profil(n, murs), cis_matrice_profil(n, murs).taille());
+}
+
+// The size of a profile without building it: the diagonal alone, an entry
+// given in either order or repeated, a loop, an empty matrix.
+TEST(CisMatriceProfil, TailleSansLaMatrice) {
+  const struct {
+    const char* nom;
+    int n;
+    std::vector<arete> non_nuls;
+    std::size_t taille;
+  } cas[] = {
+      {"diagonale", 4, {}, 4},
+      {"un terme, deux sens", 4, {{1, 4}, {4, 1}}, 4 + 3},
+      {"repetes et boucle", 4, {{2, 3}, {3, 2}, {2, 2}, {1, 3}}, 4 + 2},
+      {"vide", 0, {}, 0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_EQ(cis_taille_profil(c.n, c.non_nuls), c.taille);
+    EXPECT_EQ(cis_matrice_profil(c.n, c.non_nuls).taille(), c.taille);
+  }
 }
