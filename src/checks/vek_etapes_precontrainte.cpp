@@ -385,6 +385,7 @@ vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, cons
                                          bool& erco, const vek_options_etape_permanente& options) {
   const bool retour_etat_0 = methode == vek_methode_precontrainte::retour_etat_0;
   const vek_paire_etat_limite& permanente = paires.permanente;
+  const bool signaler = options.editer || options.signaler_plafonnes;
 
   const int nb_tensions = effort_p.m_les_tensions.nombre();
   cables = vek_cables_effort{};
@@ -394,7 +395,7 @@ vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, cons
     const std::vector<sc2_cable_plafonne> plafonnes =
         vek_tendre_cables_effort(num_section_sc2, permanente.num_etat_lim_sc2, prec_iso_incluse, cables, erco);
     if (erco) return vek_issue_equilibre::non_equilibre;
-    vek_signaler_cables_plafonnes(cables, permanente, plafonnes);
+    if (signaler) vek_signaler_cables_plafonnes(cables, permanente, plafonnes);
     loc_tendre_a_la_loi(cables, plafonnes);
   }
 
@@ -414,7 +415,7 @@ vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, cons
       vek_etat_permanent_cables(nom_section, num_section_sc2, num_materiau_sc2, cables, permanente.num_etat_lim_sc2,
                                 paires.finale.num_etat_lim_sc2, effort_p.m_titre.vue(), erco, &plafonnes);
       if (erco) return vek_issue_equilibre::non_equilibre;
-      vek_signaler_cables_plafonnes(cables, paires.finale, plafonnes);
+      if (signaler) vek_signaler_cables_plafonnes(cables, paires.finale, plafonnes);
       loc_tendre_a_la_loi(cables, plafonnes);
     } else {
       vek_injecter_cables_bp_ec(num_section_sc2, cables, deform_section);

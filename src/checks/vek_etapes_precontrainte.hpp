@@ -216,12 +216,13 @@ void vek_etat_permanent_cables(const chaine<vek_par_lg_nom>& nom_section, int nu
 // ---------------------------------------------------------------------------
 // The permanent step of a force
 
-// What the permanent step writes and solves: by default as the sizing does
-// (no note, only a failure's console line, no strain bounds, the force's own
-// triple).
+// What the permanent step writes and solves: by default as a pass of the
+// sizing does (no note, only a failure's console line, no strain bounds, the
+// force's own triple, no line for the tendons taken at their elastic strain).
 struct vek_options_etape_permanente {
   // The equilibrium's block in the note and its verdict on the console, as
-  // the checks write them.
+  // the checks write them, with the lines of the tendons taken at their
+  // elastic strain.
   bool editer = false;
   // The strain bounds of the laws (the checks' "DEFO").
   bool controle_bornes = false;
@@ -233,6 +234,10 @@ struct vek_options_etape_permanente {
   // The console line of those forces (" ===> Efforts N : ...") written
   // between the tensioning and the equilibrium.
   bool ecrire_efforts = false;
+  // The lines of the tendons taken at their elastic strain without the
+  // equilibrium's block (the first pass of a sizing: its later passes and
+  // its final check, which tension the same tendons again, stay silent).
+  bool signaler_plafonnes = false;
 };
 
 // The permanent step of one permanent force, on the section as the caller
@@ -245,7 +250,8 @@ struct vek_options_etape_permanente {
 // grouted tendon with its own coefficient, vek_etat_permanent_cables). A
 // tendon whose law never gives its tension (in the
 // permanent pair, or in the final pair for the permanent state) takes the
-// elastic strain of that tension, and a console and a note line say so
+// elastic strain of that tension, and, with options.editer or
+// options.signaler_plafonnes, a console and a note line say so
 // (vek_signaler_cables_plafonnes). deform_section gets the plane; the outcome
 // of the equilibrium is returned (nothing grouted unless it is `equilibre`).
 // A command error (erco: an external tendon given a coefficient, before

@@ -50,13 +50,14 @@ void vek_ecrire_tableau_valeurs_diagramme(const vek_plan_interaction& plan, cons
 // Labels of the marks of a diagram (vek_gestion_interactions_etiquettes.cpp),
 // in pixels of the drawing (x to the right, y downward).
 
-// A label's characters are taken 10 pixels wide (the default font of 16
-// pixels, 0.6 of it a character, rounded up); a line takes 20 pixels, 16
-// above its baseline and 4 below; a label holds at most 3 lines of at most
-// 20 characters.
-inline constexpr double vek_largeur_caractere_etiquette = 10.0;
-inline constexpr double vek_hauteur_etiquette = 16.0;
-inline constexpr double vek_interligne_etiquette = 20.0;
+// A label is written in the default font, its size taken as every text's
+// (utl_04_part_largeur_caractere and the others): its characters 10 pixels
+// wide; a line takes 20 pixels, 16 above its baseline and 4 below; a label
+// holds at most 3 lines of at most 20 characters.
+inline constexpr double vek_largeur_caractere_etiquette = utl_04_part_largeur_caractere * utl_04_taille_police_defaut;
+inline constexpr double vek_hauteur_etiquette = utl_04_part_hauteur_texte * utl_04_taille_police_defaut;
+inline constexpr double vek_interligne_etiquette =
+    (utl_04_part_hauteur_texte + utl_04_part_jambage) * utl_04_taille_police_defaut;
 inline constexpr std::size_t vek_caracteres_ligne_etiquette = 20;
 inline constexpr std::size_t vek_lignes_etiquette = 3;
 

@@ -4,6 +4,7 @@
 // their legend and the table of the diagram's points. Calls the mechanics store, the note writer and drawings, the command
 // reader's number texts and the loads' force class.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -33,9 +34,12 @@ constexpr double loc_fraction_croix = 50.0;
 // side, along either axis) is drawn at that distance, at the window's edge,
 // as an arrow toward the force: the diagram keeps a third of the window.
 constexpr double loc_portee_cadre = 1.0;
-// A force whose fixed component differs from the diagram's by more than this
-// part of the diagram's larger extent lies off the diagram's plane.
+// A force whose fixed component differs from the diagram's by more than a
+// tolerance lies off the diagram's plane (loc_tolerance_hors_plan): this part
+// of a quantity of the fixed component's unit, and for a fixed N at least
+// loc_plancher_plan_n (MN).
 constexpr double loc_tolerance_plan = 1.0e-3;
+constexpr double loc_plancher_plan_n = 1.0e-6;
 // Pixels: crosses (arrows) closer than this along both axes are drawn as
 // one, with one label; the shaft and the head of an arrow, and the head's
 // half-angle (degrees).
@@ -182,6 +186,18 @@ void loc_dessiner_reperes(const std::vector<loc_repere>& reperes, double dx, dou
   }
 }
 
+// The tolerance on the fixed component of the plane (see loc_tolerance_plan)
+// for the diagram at `valeur_fixee` whose extents along its abscissa and its
+// ordinate are `etendues`. A fixed moment: a part of the extent of the
+// plotted moment axis (the section's moment reach, in the moment's unit; the
+// other axis is N). A fixed N: a part of |N|, at least loc_plancher_plan_n,
+// both plotted axes being moments.
+double loc_tolerance_hors_plan(const vek_plan_interaction& plan, std::array<double, 2> etendues,
+                               double valeur_fixee) {
+  if (plan.composante_fixee == 1) return std::max(loc_tolerance_plan * std::abs(valeur_fixee), loc_plancher_plan_n);
+  return loc_tolerance_plan * (plan.composante_abscisse != 1 ? etendues[0] : etendues[1]);
+}
+
 std::string loc_double(double v) { return std::string(vek_chaine_numerique_double(v).trim()); }
 
 // The isostatic prestress of the tendons (N, My, Mz) about the load frame:
@@ -318,8 +334,8 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
                                               "Norme_distance",
                                               "Rapport"};
   for (int j = 1; j <= 8; ++j) legende(1, j) = entetes[static_cast<std::size_t>(j - 1)];
-  const double tolerance_plan =
-      loc_tolerance_plan * std::max(diagramme.x1 - diagramme.x0, diagramme.y1 - diagramme.y0);
+  const double tolerance_plan = loc_tolerance_hors_plan(
+      plan, {diagramme.x1 - diagramme.x0, diagramme.y1 - diagramme.y0}, mod_glo_valeur_fixee);
   // The forces off the plane, by the text of their fixed component.
   std::vector<std::pair<std::string, std::vector<std::string>>> hors_plan;
   std::vector<loc_repere> places;

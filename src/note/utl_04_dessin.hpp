@@ -173,12 +173,19 @@ void utl_04_ecrire_texte_svg(std::string_view texte, utl_04_point x, utl_04_poin
 struct utl_04_boite_pixels {
   double gauche = 0.0, haut = 0.0, droite = 0.0, bas = 0.0;
 };
-// The size that a text is taken to have, from its font size (16 pixels by
-// default, "50%" of it, or "12" pixels): each character 0.6 of the font size
-// wide, the font size above the baseline and a quarter of it below.
+// The size that a text is taken to have, from its font size, by every
+// element that places itself off texts or keeps texts inside the drawing:
+// each character 0.625 of the font size wide (digits and letters are
+// narrower), the font size above the baseline and a quarter of it below.
 inline constexpr double utl_04_taille_police_defaut = 16.0;
-inline constexpr double utl_04_part_largeur_caractere = 0.6;
+inline constexpr double utl_04_part_largeur_caractere = 0.625;
+inline constexpr double utl_04_part_hauteur_texte = 1.0;
 inline constexpr double utl_04_part_jambage = 0.25;
+// The font size in pixels of a text written with the size option `taille`: a
+// number of pixels ("12", "12px", blanks around it allowed) or a percentage
+// of the default size ("50%"); the default size without one, and for a size
+// that is not a positive finite number in one of these forms.
+double utl_04_taille_police_px(std::optional<std::string_view> taille);
 // The box, in pixels, of the text written at the pixel point x shifted by the
 // pixel offset delta with the options opt (its rotation and anchor included).
 utl_04_boite_pixels utl_04_boite_texte_svg(std::string_view texte, utl_04_point x, utl_04_point delta,

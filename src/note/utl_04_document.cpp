@@ -2,7 +2,6 @@
 // labels, grid, and the legend band below the window.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -69,14 +68,6 @@ void loc_parcourir(double pas, bool negatif, double debut, Continuer continuer, 
   }
 }
 
-// The room a text takes, as fractions of its font size: the width of one
-// character (digits and letters are narrower), the height above its baseline
-// and the depth below it.
-constexpr double loc_largeur_caractere = 0.625;
-constexpr double loc_hauteur_texte = 0.85;
-constexpr double loc_jambage = 0.25;
-// Font size of a text without one, in pixels (the SVG default).
-constexpr double loc_police_defaut = 16.0;
 // The caption of unequal scales: font size (the "12px" of its texts), left
 // margin, distance between its baselines (the first one that far below the
 // band's top) and height of its band, in pixels.
@@ -85,23 +76,9 @@ constexpr double loc_marge_echelles = 5.0;
 constexpr double loc_interligne_echelles = 15.0;
 constexpr int loc_bande_echelles = 32;
 
-// The font size in pixels of a text written with the size option `taille`:
-// "12px" or "12" pixels, "50%" of the default, the default without one.
-double loc_police_px(std::optional<std::string_view> taille) {
-  if (!taille) return loc_police_defaut;
-  std::string t(*taille);
-  const bool pourcent = !t.empty() && t.back() == '%';
-  if (pourcent) t.pop_back();
-  if (t.size() >= 2 && t.compare(t.size() - 2, 2, "px") == 0) t.resize(t.size() - 2);
-  char* fin = nullptr;
-  const double v = std::strtod(t.c_str(), &fin);
-  if (fin == t.c_str() || !(v > 0.0) || !std::isfinite(v)) return loc_police_defaut;
-  return pourcent ? loc_police_defaut * v / 100.0 : v;
-}
-
 // Width in pixels of a text of n characters in a font of `police` pixels.
 double loc_largeur_texte(std::size_t n, double police) {
-  return static_cast<double>(n) * loc_largeur_caractere * police;
+  return static_cast<double>(n) * utl_04_part_largeur_caractere * police;
 }
 
 // True when v lies in [mini, maxi]: an element outside the window is not drawn.
@@ -158,7 +135,7 @@ struct loc_axe_x {
   bool dessus = false;
   double le = 0.0, la = 0.0;
   double demi_y = 0.0;  // the label's distance from the axis
-  double police = loc_police_defaut;
+  double police = utl_04_taille_police_defaut;
   double valeur_max = 0.0;  // the longest value, pixels
 };
 
@@ -202,11 +179,11 @@ loc_axe_x loc_geometrie_axe_x(double police, bool selon_place) {
 // values, written along the vertical from the axis down, and its label.
 int loc_debord_axe_x() {
   if (!glb_afficher_axex) return 0;
-  const loc_axe_x g = loc_geometrie_axe_x(loc_police_defaut, false);
+  const loc_axe_x g = loc_geometrie_axe_x(utl_04_taille_police_defaut, false);
   if (g.dessus) return 0;
   const double bas_fenetre = loc_y_glob(glb_y_min_max[0]);
   double bas = std::max(bas_fenetre, loc_pied_valeur_x(g) + g.le + g.valeur_max);
-  if (!glb_label_axe_x.est_blanc()) bas = std::max(bas, loc_y_label_x(g) - g.la + loc_jambage * g.police);
+  if (!glb_label_axe_x.est_blanc()) bas = std::max(bas, loc_y_label_x(g) - g.la + utl_04_part_jambage * g.police);
   return static_cast<int>(std::ceil(bas - bas_fenetre));
 }
 
@@ -299,7 +276,7 @@ void utl_04_finaliser_svg() {
 
 void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
   const auto& [xmin, xmax] = glb_x_min_max;
-  const loc_axe_x g = loc_geometrie_axe_x(loc_police_px(opt.opt_taille_police), true);
+  const loc_axe_x g = loc_geometrie_axe_x(utl_04_taille_police_px(opt.opt_taille_police), true);
   const utl_04_texte_opt police{.opt_coordonnes_globales = true,
                                 .opt_taille_police = opt.opt_taille_police,
                                 .opt_epaisseur_police = opt.opt_epaisseur_police};
@@ -314,7 +291,8 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
   const auto graduation = [&](double x) {
     loc_trait_axe({x, loc_bas_trait_x(g)}, {x, loc_haut_trait_x(g)});
     const double x_px = loc_x_glob(x);
-    if (x_px + g.la - loc_jambage * g.police < 0.0 || x_px + g.la + loc_hauteur_texte * g.police > glb_taille_declaree[0])
+    if (x_px + g.la - utl_04_part_jambage * g.police < 0.0 ||
+        x_px + g.la + utl_04_part_hauteur_texte * g.police > glb_taille_declaree[0])
       return;
     utl_04_ecrire_texte_svg(loc_valeur(glb_fmt_valeurs_x, x), {x_px, loc_pied_valeur_x(g)}, decalage_valeur, valeur);
   };
@@ -338,9 +316,9 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   const double tx = (xmax - xmin) / 100.0;
   const double ty = (ymax - ymin) / 100.0;
   const double ty_px = loc_disty_glob(ty);
-  const double police_px = loc_police_px(opt.opt_taille_police);
-  const double haut_texte = loc_hauteur_texte * police_px;
-  const double bas_texte = loc_jambage * police_px;
+  const double police_px = utl_04_taille_police_px(opt.opt_taille_police);
+  const double haut_texte = utl_04_part_hauteur_texte * police_px;
+  const double bas_texte = utl_04_part_jambage * police_px;
   const std::vector<double> graduations = utl_04_int_graduations(glb_dy_grille, ymin, ymax);
   // The ends of a tick, inside the window.
   const double gauche_trait = std::max(x0 - tx, xmin);

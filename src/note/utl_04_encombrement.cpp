@@ -11,12 +11,7 @@
 
 std::vector<utl_04_boite_pixels> glb_boites_textes;
 
-namespace {
-
-// The font size in pixels of a "font-size" text: a number of pixels ("12",
-// "12px") or a percentage of the default size ("50%"); the default size for
-// anything else.
-double loc_taille_police(std::optional<std::string_view> taille) {
+double utl_04_taille_police_px(std::optional<std::string_view> taille) {
   if (!taille) return utl_04_taille_police_defaut;
   std::string_view t = *taille;
   t.remove_prefix(std::min(t.find_first_not_of(' '), t.size()));
@@ -29,8 +24,6 @@ double loc_taille_police(std::optional<std::string_view> taille) {
   return utl_04_taille_police_defaut;
 }
 
-}  // namespace
-
 utl_04_point utl_04_pixels_svg(utl_04_point x) { return {loc_x_glob(x[0]), loc_y_glob(x[1])}; }
 
 std::array<int, 2> utl_04_taille_fenetre_svg() { return glb_taille_fenetre; }
@@ -39,13 +32,14 @@ std::span<const utl_04_boite_pixels> utl_04_boites_textes_svg() { return glb_boi
 
 utl_04_boite_pixels utl_04_boite_texte_svg(std::string_view texte, utl_04_point x, utl_04_point delta,
                                            const utl_04_texte_opt& opt) {
-  const double taille = loc_taille_police(opt.opt_taille_police);
+  const double taille = utl_04_taille_police_px(opt.opt_taille_police);
   const double largeur = utl_04_part_largeur_caractere * taille * static_cast<double>(sans_blancs_fin(texte).size());
   // The box before the rotation, from the point shifted by the offset.
   const double debut = x[0] + delta[0] - (opt.opt_ancre_fin.value_or(false) ? largeur : 0.0);
   const double base = x[1] + delta[1];
-  const std::array<utl_04_point, 4> coins = {utl_04_point{debut, base - taille},
-                                             {debut + largeur, base - taille},
+  const double haut = utl_04_part_hauteur_texte * taille;
+  const std::array<utl_04_point, 4> coins = {utl_04_point{debut, base - haut},
+                                             {debut + largeur, base - haut},
                                              {debut + largeur, base + utl_04_part_jambage * taille},
                                              {debut, base + utl_04_part_jambage * taille}};
   // Turned about the text's point.

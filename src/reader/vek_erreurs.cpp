@@ -11,13 +11,6 @@ namespace {
 
 constexpr std::string_view loc_entete = "Erreur de commande : ";
 
-// One line as a free-format record on the console, then in the error file.
-void loc_ecrire_deux(std::string_view ligne) {
-  const std::string r = (fmt_libre() << ligne).texte();
-  plt_ecrire(plt_unite_console, r);
-  plt_ecrire(vek_unite_erreurs, r);
-}
-
 // Header (while the flag is false) and line on each unit, then the flag.
 void loc_signaler(std::string_view ligne, bool& erco) {
   const std::string entete = (fmt_libre() << loc_entete).texte();
@@ -90,7 +83,7 @@ void vek_ecrire_avertissement(std::string_view ligne) {
 }
 
 void vek_arret() {
-  loc_ecrire_deux("ARRET PREMATURE DE VEK");
+  vek_ecrire_avertissement((fmt_libre() << "ARRET PREMATURE DE VEK").texte());
   plt_arreter(1);
 }
 

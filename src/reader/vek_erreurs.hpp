@@ -30,7 +30,8 @@ void vek_non_repetition_double(std::string_view mot_clef, double v, bool& erco);
 // header or flag.
 // "     - ATTENTION :" + the message.
 void vek_message_avertissement(std::string_view message);
-// A warning line written as given.
+// A line written as given, on the console then in the error file: every
+// warning and the stop's line go through it.
 void vek_ecrire_avertissement(std::string_view ligne);
 
 // A command error after which the run cannot go on: "ARRET PREMATURE DE VEK"

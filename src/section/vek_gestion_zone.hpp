@@ -15,6 +15,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -309,6 +310,10 @@ class vek_ferraillage final : public vek_zone {
   // One automatic layout along the faces of `le_contour` (defaults, bar
   // selections, sides, bars, measured spacings).
   void traiter_ferraillage_automatique(const vek_contour& le_contour, bool& erco);
+  // The radius of the disc that stands for a group of bars at its point: the
+  // disc of their area, of diameter d times the square root of the count
+  // (one bar: its circle).
+  double rayon_groupe() const { return m_diametre_zone * std::sqrt(static_cast<double>(m_cardinalite_groupe)) / 2; }
   int m_type_ferraillage = vek_par_ferraillage_explicite;
   double m_enrobage = vek_par_double_non_renseigne;
   double m_distance_lits = vek_par_double_non_renseigne;

@@ -106,10 +106,8 @@ void loc_figure(const vek_zone& z, loc_dessin_zone& d, bool profils) {
       }
       break;
     case vek_genre_zone::ferraillage: {
-      // A group of n bars stands at its point for n bars: one disc of their
-      // area, of diameter d times the square root of n (one bar: its circle).
-      const int n = static_cast<const vek_ferraillage&>(z).m_cardinalite_groupe;
-      d.rayon_courant = z.m_diametre_zone * std::sqrt(static_cast<double>(n)) / 2;
+      // A group of bars drawn as the one disc of their area.
+      d.rayon_courant = static_cast<const vek_ferraillage&>(z).rayon_groupe();
       d.couleur = loc_couleur_zone(z.get_numero_zone_sc2());
       loc_cercles(d, d.rayon_courant, 1);
       break;

@@ -161,12 +161,11 @@ bool loc_ligne_dans_le_beton(const loc_beton& beton, const vek_point& a, const v
   return vek_segment_dans_region(beton.region, milieu, milieu, enrobage_barre, vek_par_tolerance_contact);
 }
 
-// Each group of bars, the disc of its bars' area about its point (of
-// diameter d times the square root of the count), lies in the concrete of
-// the outline.
+// Each group of bars, the disc of its bars' area about its point, lies in
+// the concrete of the outline.
 void loc_controler_groupes(const vek_ferraillage& f, const vek_contour& c, bool& erco) {
   const int n = f.m_cardinalite_groupe;
-  const double rayon = f.m_diametre_zone * std::sqrt(static_cast<double>(n)) / 2;
+  const double rayon = f.rayon_groupe();
   const loc_beton beton = loc_beton_de(c);
   for (int i = 1; i <= f.m_les_points_zone.nombre(); ++i) {
     const vek_point& p = vek_element<vek_point>(f.m_les_points_zone, i);

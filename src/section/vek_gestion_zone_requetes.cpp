@@ -430,8 +430,7 @@ std::optional<std::pair<int, std::string>> loc_defaut_gaines(const std::vector<l
   if (const int i = loc_premiere_gaine(gaines, contour, false); i >= 0)
     return std::pair{i, std::string("son cercle n est pas a l interieur du contour")};
   for (const vek_zone* h : creux) {
-    const std::string de_h =
-        (h->genre() == vek_genre_zone::evidement ? "de l evidement " : "du contour ") + loc_nom(*h);
+    const std::string de_h = loc_de(*h);
     const std::vector<loc_cote> ch = loc_cotes(*h);
     if (const auto [i, j] = loc_gaine_traversante(gaines, ch); i >= 0)
       return std::pair{i, "son cercle rencontre le cote " + loc_nom_cote(ch[static_cast<std::size_t>(j)]) + " " + de_h};

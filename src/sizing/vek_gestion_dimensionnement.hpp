@@ -140,12 +140,14 @@ inline constexpr int vek_par_nb_max_passes_verification = 10;
 // whose permanent states all found their equilibrium on the fills of the
 // pass before, but from which the sizing run finds no fill, ends the loop
 // with those fills: opt_reprise puts them back into the store, `statut` is
-// the status of the pass before, and a note and a console line say so.
+// the status of the pass before, and a note and a console line say so; with
+// opt_verification those bars are then checked as below (once), and bars
+// that do not carry a case fail the load set (no pass starts from them).
 //
 // With opt_verification, the bars the loop ends with are checked as the
-// check of the load set checks them (their own permanent states, every case
-// within the strain bounds): a note bullet and a console line give the
-// verdict. Bars that do not carry a case get one more pass, on the
+// check of the load set checks them (their own permanent states and every
+// case, within the strain bounds; not pivot C nor the coating zones of
+// grouted tendons): a note bullet and a console line give the verdict. Bars that do not carry a case get one more pass, on the
 // permanent states of those bars, checked in turn, up to
 // vek_par_nb_max_passes_verification passes after the loop; bars still
 // short after them, or a pass that fails, fail the load set (`statut` failed,
@@ -171,15 +173,20 @@ struct vek_cas_dimensionnement {
   std::vector<int> les_num_etat_lim_sc2;
   std::vector<int> les_etats_efforts;
   sc2_matrice les_efforts_section;  // 3 rows (N, My, Mz), one column per case
+  // 1 when the case is the equilibrium its state holds: its state's
+  // permanent force alone, in the pair of its permanent step, nothing
+  // changed since that step (no permanent state of tendons after it).
+  std::vector<char> les_equilibres_etats;
   int nu_effort = 0;                // cases filled so far
 };
 
 // Fills the next case: its section state, the pair of labels and number of
-// its final step, its title (cut or padded to 240) and its forces. A case
-// beyond the count is the internal impossibility message_compte.
+// its final step, its title (cut or padded to 240), its forces and whether
+// it is the equilibrium its state holds. A case beyond the count is the
+// internal impossibility message_compte.
 void vek_ajouter_cas_dimensionnement(vek_cas_dimensionnement& cas, int no_etat, const vek_paire_etat_limite& finale,
                                      std::string_view titre, const std::array<double, 3>& efforts,
-                                     std::string_view message_compte);
+                                     std::string_view message_compte, bool equilibre_etat = false);
 
 // Recalls the load cases (every entry of the arrays) when editer_resultats,
 // sizes the section's sizeable zones for all of them in one run of the
@@ -197,8 +204,14 @@ void vek_lister_aciers_dimensionnes(const vek_nom_32& nom_section, const vek_nom
 // Each load case solved from its section state on the fills the store holds,
 // within the strain bounds of the laws, as a check solves it: the title of
 // the first case without such an equilibrium, nothing when every case has
-// one.
+// one. A case that is the equilibrium its state holds was solved, within
+// the bounds, by the permanent step that built the state: it is not solved
+// again (from the state it would only add rounding at a bound).
 std::optional<std::string> vek_premier_cas_sans_equilibre(int num_section_sc2, const vek_cas_dimensionnement& cas);
+// The same for the cases from `premier` (from 0) on, each solved on the
+// section as it stands (the state they belong to, just built).
+std::optional<std::string> vek_premier_cas_sans_equilibre_etat_courant(int num_section_sc2,
+                                                                      const vek_cas_dimensionnement& cas, int premier);
 
 // ---------------------------------------------------------------------------
 // The sizing procedures of one load set
@@ -219,7 +232,9 @@ void vek_dimensionner_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_so
 // "permanent-variable" (cut at 240), or the force alone when there is none.
 // All the cases go to one sizing run, then the states are deleted. A failed
 // permanent equilibrium (its console line) ends the collection: status 2,
-// no sizing run. A limit state that some material does not define stops the
+// no sizing run. The tendons taken at their elastic strain (their tension
+// beyond their law) are reported by the first pass (editer_resultats)
+// only. A limit state that some material does not define stops the
 // run ("Dimensionnement impossible - ..."); so does a limit state without
 // permanent force (an internal impossibility naming the procedure).
 //
@@ -250,7 +265,8 @@ void vek_dimensionner_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom
 // Permanent forces: the G+P forces on a prestressed section, the weighted G
 // forces on another; variable forces: the weighted Q forces. All the cases go
 // to one sizing run, then every state is deleted. A failed permanent
-// equilibrium ends the walk: status 2, no sizing run.
+// equilibrium ends the walk: status 2, no sizing run. As without phases, the
+// tendons taken at their elastic strain are reported by the first pass only.
 //
 // By the return to state 0 the pairs of labels of the steps are those of the
 // pass without phases, the grouted tendons are marked and the permanent state
@@ -270,10 +286,24 @@ void vek_dimensionner_phasage_bp_ec(const vek_nom_32& nom_section, const vek_nom
 
 // The cases of a permanent force stored as section state no_etat: the force
 // plus each variable force, its title joined to the variable's by "-", or
-// the force alone under its own title when there is no variable force.
+// the force alone under its own title when there is no variable force (the
+// equilibrium of the state when equilibre_etat).
 void vek_ajouter_cas_effort_permanent(vek_cas_dimensionnement& cas, int no_etat, const vek_paire_etat_limite& finale,
                                       const vek_effort& effort_p, const std::vector<vek_effort>& les_efforts_q_ou_gq,
-                                      std::string_view message_compte);
+                                      std::string_view message_compte, bool equilibre_etat = false);
+
+// How a pass builds its permanent states: as the passes do (without the
+// strain bounds), or, for the final check, within the strain bounds as the
+// check of the load set solves them; whether the tendons taken at their
+// elastic strain are reported (the first pass of a load set); and, for the
+// final check of a phased load set, whether the cases of each state are
+// solved as the check solves them, within the strain bounds, right after its
+// permanent step (before its plane is carried into the zones).
+struct vek_options_preparation {
+  bool controle_bornes = false;
+  bool signaler_plafonnes = false;
+  bool verifier_cas = false;
+};
 
 // What one pass of a load set without phases hands to its sizing run: the
 // cases, the section states 1 to no_etat_section stored in the store, and
@@ -290,13 +320,21 @@ struct vek_passe_precontrainte {
 // store); after a command error (erco) nothing more, justification_globale_sous_gp false.
 vek_passe_precontrainte vek_preparer_dimensionnement_bp(vek_methode_precontrainte methode,
                                                         const vek_nom_32& nom_section,
-                                                        const vek_nom_32& nom_sollicitations, bool& erco);
+                                                        const vek_nom_32& nom_sollicitations, bool& erco,
+                                                        const vek_options_preparation& options = {});
+// A case of a permanent force alone is the equilibrium its state holds when
+// it is solved in the pair of the permanent step and no permanent state of
+// tendons (by the return to state 0, for a force with tensions) follows
+// that step.
+bool vek_equilibre_etat(vek_methode_precontrainte methode, const vek_paires_retour_etat_0& paires,
+                        const vek_effort& effort_p);
 // Deletes the section states 1 to no_etat_section, in increasing order.
 void vek_supprimer_etats_dimensionnement(int num_section_sc2, int no_etat_section);
 // The final check of the bars of a load set without phases: the permanent
-// states of a pass built on them, then every case solved from its state
-// within the strain bounds; the first permanent force or case they do not
-// carry (nothing after a command error, erco).
+// states of a pass built on them within the strain bounds, then every case
+// solved from its state within the strain bounds, as the check of the load
+// set solves them; the first permanent force or case they do not carry
+// (nothing after a command error, erco).
 std::optional<std::string> vek_verifier_dimensionnement_bp(vek_methode_precontrainte methode,
                                                            const vek_nom_32& nom_section,
                                                            const vek_nom_32& nom_sollicitations, bool& erco);
@@ -304,11 +342,13 @@ std::optional<std::string> vek_verifier_dimensionnement_bp(vek_methode_precontra
 // What one pass of a phased load set hands to its sizing run: the cases, the
 // trees of states of its limit states (in order; the states they marked as
 // stored are in the store), and whether every permanent equilibrium held
-// (else the state whose equilibrium failed, its phase, and how).
+// (else the state whose equilibrium failed, its phase, and how, or, with
+// verifier_cas, the title of the first case without equilibrium).
 struct vek_passe_phasage {
   int num_section_sc2 = 0;
   bool justification_globale_sous_gp = true;
   vek_etat_permanent_en_echec etat_sans_equilibre;
+  std::optional<std::string> cas_sans_equilibre;
   vek_cas_dimensionnement cas{0};
   std::vector<vek_arbre_etats> arbres;
 };
@@ -316,9 +356,18 @@ struct vek_passe_phasage {
 // the store); after a command error (erco) nothing more, justification_globale_sous_gp false.
 vek_passe_phasage vek_preparer_dimensionnement_phasage(vek_methode_precontrainte methode,
                                                        const vek_nom_32& nom_section,
-                                                       const vek_nom_32& nom_sollicitations, bool& erco);
+                                                       const vek_nom_32& nom_sollicitations, bool& erco,
+                                                       const vek_options_preparation& options = {});
 // Deletes every state the trees stored, in increasing order.
 void vek_supprimer_etats_phasage(vek_passe_phasage& passe);
+// The final check of the bars of a phased load set: the trees of states of
+// a pass built on them, each state within the strain bounds and its cases
+// solved within the strain bounds right after it, as the check of the load
+// set solves them; the first state (its force and phase: "G - phase :
+// Service") or case they do not carry (nothing after a command error, erco).
+std::optional<std::string> vek_verifier_dimensionnement_phasage(vek_methode_precontrainte methode,
+                                                                const vek_nom_32& nom_section,
+                                                                const vek_nom_32& nom_sollicitations, bool& erco);
 
 // ---------------------------------------------------------------------------
 // Fill records and envelope
@@ -355,14 +404,17 @@ void vek_affecter_aciers_dimensionnes(const vek_nom_32& nom_section, int num_sec
 // group per position ("GROU") is large enough, or more positions per layer
 // of the last one; the note lists the bars and the area the zone holds, the
 // spacings and the reinforcement percentage of the automatic zones. A
-// layout that cannot be laid again is a command error (erco), which ends the
-// walk.
+// layout that cannot be laid again (bars or groups that do not stand in the
+// concrete) is a command error (erco), which ends the walk.
 void vek_ajuster_ferraillages_automatiques(const vek_nom_32& nom_section, int num_section_sc2,
                                            bool& reussite_ajustement_ferraillage, bool& presence_automatique,
                                            bool& erco);
-// One automatic zone for the steel area needed (m2): the bar chosen, the
-// layout rebuilt when bars must be added, fill 1 in the store; the area placed
-// (m2). When the rebuild fails (a command error, erco set) nothing more is done.
+// One automatic zone for the steel area needed (m2): the bar chosen, fill 1
+// in the store; the area placed (m2). A bar no larger than the bars the zone
+// holds stays on its positions; the layout is laid again for the bar's own
+// diameter when positions must be added (of the last bar) or when the bar
+// is larger (on as many positions per layer). When the rebuild fails (a
+// command error, erco set) nothing more is done.
 void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_sc2, int num_zone_sc2,
                                          double aire_acier_necessaire, bool& ferraillage_ajuste,
                                          double& aire_acier_effective, bool& erco);
@@ -382,8 +434,8 @@ int vek_aire_cm2(double aire_m2);
 // position: 1000 sqrt(c p / (pi/4)); 0 when the zone's area is 0.
 int vek_diametre_minimal_mm(double c_remplissage, double p_matiere, int nb_points);
 // Steel area (m2) of one position of an automatic zone: a group of
-// cardinalite_groupe bars of diametre_mm, n pi d2 / 4.
-double vek_aire_position_barres(int cardinalite_groupe, int diametre_mm);
+// cardinalite_groupe bars of the selection, n times the area of one bar.
+double vek_aire_position_barres(int cardinalite_groupe, const vek_selection_acier& barre);
 // Rank (from 1) of the first bar selection whose group of
 // cardinalite_groupe bars reaches aire_une_position (m2); 0 when none does.
 int vek_rang_selection_acier(const uef_vector& liste_selection_aciers, double aire_une_position,

@@ -58,11 +58,12 @@ void loc_ecrire_resultats(const vek_ferraillage& zone, const vek_selection_acier
 }
 
 // The zone takes the bar: its diameter and material parameter (the area of
-// one position, a group of bars) in the model, fill 1 and the parameters in
-// the store.
-void loc_poser_barre(vek_ferraillage& zone, int num_section_sc2, int num_zone_sc2, const vek_selection_acier& barre) {
+// one position, a group of bars, aire_position) in the model, fill 1 and the
+// parameters in the store.
+void loc_poser_barre(vek_ferraillage& zone, int num_section_sc2, int num_zone_sc2, const vek_selection_acier& barre,
+                     double aire_position) {
   zone.m_diametre_zone = barre.m_diametre_mm / 1000.0;
-  zone.m_matiere_zone_sc2 = vek_aire_position_barres(zone.m_cardinalite_groupe, barre.m_diametre_mm);
+  zone.m_matiere_zone_sc2 = aire_position;
   // A scatter zone of the section, a bar area and a fill that are positive.
   sc2_ier ier{};
   sc2_fixer_c_remplissage(num_section_sc2, num_zone_sc2, 1.0, ier);
@@ -184,26 +185,34 @@ void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_
   const uef_vector& selections = zone.m_liste_selection_aciers;
   const int rang = vek_rang_selection_acier(selections, aire_une_position, groupe);
   const vek_selection_acier barre = vek_cp_selection_acier(selections.lire(rang > 0 ? rang : selections.nombre()));
-  const double aire_position = vek_aire_position_barres(groupe, barre.m_diametre_mm);
+  const double aire_position = vek_aire_position_barres(groupe, barre);
+  const double diametre = barre.m_diametre_mm / 1000.0;
 
-  if (rang > 0) {
-    // The layout stays as it is; the area placed is that of the zone.
+  // The positions of the zone were laid, their cover and groups checked,
+  // for bars at least as large as those it holds: a bar no larger stands on
+  // each of them, and the layout stays as it is.
+  if (rang > 0 && diametre <= zone.m_diametre_zone) {
     ferraillage_ajuste = true;
-    loc_poser_barre(zone, num_section_sc2, num_zone_sc2, barre);
-    aire_acier_effective = nb_points * zone.m_matiere_zone_sc2;
+    loc_poser_barre(zone, num_section_sc2, num_zone_sc2, barre, aire_position);
+    aire_acier_effective = nb_points * aire_position;
     loc_ecrire_resultats(zone, barre, nb_points, aire_acier_effective);
     return;
   }
 
-  // More bars per layer of the last bar: the layout is laid again.
+  // More positions per layer of the last bar, or a bar larger than those the
+  // zone holds on as many positions per layer as it has: the layout is laid
+  // again for that bar's diameter, its cover and groups checked with it (a
+  // bar or group that does not stand in the concrete is a command error).
   utl_02_ecrire_puce("Ajustement des espacements :");
   utl_02_debut_puce();
+  zone.m_diametre_zone = diametre;
   // A layout on several sides is cut side by side, and lateral faces keep no
   // end bar: it may lay fewer bars than asked. The bars missing are then asked
   // for on top, until the bars laid give the area needed (or the layout
   // reports an error).
   long long nb_points_necessaires_par_lit =
-      vek_nb_points_necessaires_par_lit(aire_acier_necessaire, zone.m_nb_lits, aire_position);
+      rang > 0 ? (nb_points + zone.m_nb_lits - 1) / zone.m_nb_lits
+               : vek_nb_points_necessaires_par_lit(aire_acier_necessaire, zone.m_nb_lits, aire_position);
   for (;;) {
     zone.modifier_ferraillage_automatique(static_cast<int>(nb_points_necessaires_par_lit), ferraillage_ajuste, erco);
     if (erco) {
@@ -218,7 +227,6 @@ void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_
             std::max(1, vek_nb_points_necessaires_par_lit(manque, zone.m_nb_lits, aire_position)),
         std::numeric_limits<int>::max());
   }
-  zone.m_diametre_zone = barre.m_diametre_mm / 1000.0;
   aire_acier_effective = nb_points * aire_position;
   loc_ecrire_resultats(zone, barre, nb_points, aire_acier_effective);
   if (ferraillage_ajuste) {
@@ -228,7 +236,7 @@ void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_
     utl_02_ecrire_puce("Espacement min prescrit      : " + loc_mm(zone.m_ecartement_aciers_min) + " mm");
     utl_02_ecrire_puce("Ajustement Espacements       : en echec");
   }
-  loc_poser_barre(zone, num_section_sc2, num_zone_sc2, barre);
+  loc_poser_barre(zone, num_section_sc2, num_zone_sc2, barre, aire_position);
   utl_02_fin_puce();
   vek_assert(aire_acier_effective >= aire_acier_necessaire, "Vek_Ajuster_ferraillage_automatique : Cas impossible");
 }

@@ -78,8 +78,10 @@ int loc_nb_efforts(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicit
 void loc_dimensionner_bp(vek_methode_precontrainte methode, const vek_nom_32& nom_section,
                          const vek_nom_32& nom_sollicitations, bool editer_resultats,
                          vek_statut_dimensionnement& statut, bool& erco) {
-  const vek_passe_precontrainte passe =
-      vek_preparer_dimensionnement_bp(methode, nom_section, nom_sollicitations, erco);
+  // The first pass reports the tendons taken at their elastic strain; the
+  // later ones tension the same tendons again.
+  const vek_passe_precontrainte passe = vek_preparer_dimensionnement_bp(
+      methode, nom_section, nom_sollicitations, erco, {.signaler_plafonnes = editer_resultats});
   if (erco)
     statut = {vek_par_dimensionnement_en_echec, std::nullopt, std::nullopt};
   else if (passe.justification_globale_sous_gp)
@@ -94,10 +96,10 @@ void loc_dimensionner_bp(vek_methode_precontrainte methode, const vek_nom_32& no
 
 void vek_ajouter_cas_effort_permanent(vek_cas_dimensionnement& cas, int no_etat, const vek_paire_etat_limite& finale,
                                       const vek_effort& effort_p, const std::vector<vek_effort>& les_efforts_q_ou_gq,
-                                      std::string_view message_compte) {
+                                      std::string_view message_compte, bool equilibre_etat) {
   if (les_efforts_q_ou_gq.empty()) {
     vek_ajouter_cas_dimensionnement(cas, no_etat, finale, effort_p.m_titre.trim(),
-                                    vek_triplet_effort(effort_p), message_compte);
+                                    vek_triplet_effort(effort_p), message_compte, equilibre_etat);
     return;
   }
   for (const vek_effort& effort_q : les_efforts_q_ou_gq)
@@ -109,7 +111,8 @@ void vek_ajouter_cas_effort_permanent(vek_cas_dimensionnement& cas, int no_etat,
 
 vek_passe_precontrainte vek_preparer_dimensionnement_bp(vek_methode_precontrainte methode,
                                                         const vek_nom_32& nom_section,
-                                                        const vek_nom_32& nom_sollicitations, bool& erco) {
+                                                        const vek_nom_32& nom_sollicitations, bool& erco,
+                                                        const vek_options_preparation& options) {
   const loc_messages& messages = loc_messages_methode(methode);
   const std::string_view section = nom_section.vue();
   const std::string_view sollicitations = nom_sollicitations.vue();
@@ -150,9 +153,10 @@ vek_passe_precontrainte vek_preparer_dimensionnement_bp(vek_methode_precontraint
       vek_desactiver_section(nom_section);
       vek_activer_section(nom_section, true);
       vek_cables_effort cables;
-      const vek_issue_equilibre issue = vek_etape_permanente(methode, nom_section, num_section_sc2, num_materiau_sc2,
-                                                             paires, prec_iso_incluse, effort_p, messages.cables,
-                                                             cables, deform_section, erco);
+      const vek_issue_equilibre issue = vek_etape_permanente(
+          methode, nom_section, num_section_sc2, num_materiau_sc2, paires, prec_iso_incluse, effort_p,
+          messages.cables, cables, deform_section, erco,
+          {.controle_bornes = options.controle_bornes, .signaler_plafonnes = options.signaler_plafonnes});
       if (issue != vek_issue_equilibre::equilibre) {
         passe.justification_globale_sous_gp = false;
         if (!erco) passe.etat_sans_equilibre = {issue, std::string(effort_p.m_titre.trim()), ""};
@@ -163,13 +167,20 @@ vek_passe_precontrainte vek_preparer_dimensionnement_bp(vek_methode_precontraint
       sc2_ier ier{};
       sc2_creer_etat(num_section_sc2, passe.no_etat_section, deform_section, ier);
       vek_ajouter_cas_effort_permanent(passe.cas, passe.no_etat_section, paires.finale, effort_p,
-                                       les_efforts_q_ou_gq, messages.compte);
+                                       les_efforts_q_ou_gq, messages.compte,
+                                       vek_equilibre_etat(methode, paires, effort_p));
     }
   }
   // The counts and the lists visit the same forces: every case is filled.
   if (passe.justification_globale_sous_gp)
     vek_assert(passe.cas.nu_effort == static_cast<int>(passe.cas.les_etats_efforts.size()), messages.compte);
   return passe;
+}
+
+bool vek_equilibre_etat(vek_methode_precontrainte methode, const vek_paires_retour_etat_0& paires,
+                        const vek_effort& effort_p) {
+  return paires.permanente.num_etat_lim_sc2 == paires.finale.num_etat_lim_sc2 &&
+         (methode == vek_methode_precontrainte::ponderation_loi || effort_p.m_les_tensions.nombre() == 0);
 }
 
 void vek_supprimer_etats_dimensionnement(int num_section_sc2, int no_etat_section) {
@@ -183,7 +194,8 @@ void vek_supprimer_etats_dimensionnement(int num_section_sc2, int no_etat_sectio
 std::optional<std::string> vek_verifier_dimensionnement_bp(vek_methode_precontrainte methode,
                                                            const vek_nom_32& nom_section,
                                                            const vek_nom_32& nom_sollicitations, bool& erco) {
-  const vek_passe_precontrainte passe = vek_preparer_dimensionnement_bp(methode, nom_section, nom_sollicitations, erco);
+  const vek_passe_precontrainte passe =
+      vek_preparer_dimensionnement_bp(methode, nom_section, nom_sollicitations, erco, {.controle_bornes = true});
   std::optional<std::string> echec;
   if (!erco) {
     if (!passe.justification_globale_sous_gp)

@@ -58,13 +58,14 @@ vek_procedure_dimensionnement loc_procedure_passe(bool phasee) {
   return vek_option_retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec;
 }
 
-// The final check of the bars of a prestressed load set without phases, by
-// the method of its passes.
-vek_verification_dimensionnement loc_verification_bp() {
+// The final check of the bars of a load set sized by passes, phased or not,
+// by the method of its passes.
+vek_verification_dimensionnement loc_verification(bool phasee) {
   const vek_methode_precontrainte methode =
       vek_option_retour_etat_0 ? vek_methode_precontrainte::retour_etat_0 : vek_methode_precontrainte::ponderation_loi;
-  return [methode](const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations, bool& erco) {
-    return vek_verifier_dimensionnement_bp(methode, nom_section, nom_sollicitations, erco);
+  return [methode, phasee](const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations, bool& erco) {
+    return phasee ? vek_verifier_dimensionnement_phasage(methode, nom_section, nom_sollicitations, erco)
+                  : vek_verifier_dimensionnement_bp(methode, nom_section, nom_sollicitations, erco);
   };
 }
 
@@ -107,13 +108,13 @@ void loc_sollicitation(loc_commande& commande, bool& erco) {
     vek_dimensionner_ba(nom_section, nom_sollicitations, true, statut, erco);
   } else {
     // Without prestressing, a later pass that cannot start from the states
-    // built on the fills of the pass before keeps those fills. Without
-    // phases, the bars of the prestressed passes get the final check.
+    // built on the fills of the pass before keeps those fills. The bars the
+    // passes end with get the final check.
     const vek_reprise_remplissages reprise = vek_remettre_remplissages_precedents;
-    const vek_verification_dimensionnement verification = loc_verification_bp();
+    const vek_verification_dimensionnement verification = loc_verification(phasee);
     vek_iterer_dimensionnement(nom_section, nom_sollicitations, commande.nb_max_iterations,
                                loc_procedure_passe(phasee), vek_variation_quantite_acier, statut, erco,
-                               precontrainte ? nullptr : &reprise, phasee ? nullptr : &verification);
+                               precontrainte ? nullptr : &reprise, &verification);
     passe = dim_glo_iteration;
   }
   // A value the store refuses ends the command (its error is written).
@@ -264,6 +265,10 @@ void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32&
   // is checked, up to the passes it may add.
   bool passes_ajoutees = false;
   int fin = derniere_passe;
+  // The last final check: the pass whose bars it checked (0 before any) and
+  // the case they do not carry.
+  int passe_verifiee = 0;
+  std::optional<std::string> echec;
   for (dim_glo_iteration = 1; dim_glo_iteration <= fin; ++dim_glo_iteration) {
     const std::string passe(vek_chaine_numerique_entier(dim_glo_iteration).vue());
     loc_console(fmt_libre() << "  ");
@@ -274,11 +279,18 @@ void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32&
     if (statut.code == vek_par_dimensionnement_en_echec) {
       // Every permanent state held on the fills of the pass before, yet no
       // fill lets the sizing start from them (bars sized at their bound
-      // leave the state at capacity): those fills are the result.
+      // leave the state at capacity): those fills are the result, once the
+      // final check has found that they carry every case.
       if (opt_reprise != nullptr && dim_glo_iteration > 1 && !statut.etat_sans_equilibre) {
+        const int passe_retenue = dim_glo_iteration - 1;
         (*opt_reprise)(nom_section);
         statut = statut_precedent;
-        loc_arret_iterations(dim_glo_iteration - 1);
+        loc_arret_iterations(passe_retenue);
+        if (opt_verification == nullptr) return;
+        if (passe_verifiee != passe_retenue)
+          echec = loc_verifier_aciers(nom_section, nom_sollicitations, passe_retenue, *opt_verification, erco);
+        if (erco) return;
+        if (echec) statut = {vek_par_dimensionnement_en_echec, std::nullopt, vek_cas_non_porte{*echec, passe_retenue}};
       }
       return;
     }
@@ -295,14 +307,9 @@ void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32&
       continue;
     }
     if (!passes_ajoutees && !convergence && dim_glo_iteration < derniere_passe) continue;
-    const std::optional<std::string> echec =
-        loc_verifier_aciers(nom_section, nom_sollicitations, dim_glo_iteration, *opt_verification, erco);
-    if (erco) return;
-    if (!echec) {
-      // The counter as the loop leaves it when every pass ran.
-      if (!passes_ajoutees && !convergence) ++dim_glo_iteration;
-      return;
-    }
+    echec = loc_verifier_aciers(nom_section, nom_sollicitations, dim_glo_iteration, *opt_verification, erco);
+    passe_verifiee = dim_glo_iteration;
+    if (erco || !echec) return;
     statut = {vek_par_dimensionnement_en_echec, std::nullopt, vek_cas_non_porte{*echec, dim_glo_iteration}};
     if (!passes_ajoutees) {
       passes_ajoutees = true;

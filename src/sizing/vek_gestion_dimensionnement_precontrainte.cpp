@@ -7,6 +7,7 @@
 // deleted. Calls the command reader, the mechanics store, the materials, the
 // section model, the loads, the checks (tree of states, prestressing steps)
 // and the parts of the prestressed passes (vek_gestion_dimensionnement_bp.cpp).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,7 @@ struct loc_contexte {
   int num_materiau_sc2 = 0;
   bool section_precontrainte = false;
   bool prec_iso_incluse = false;
+  vek_options_preparation options;
 };
 
 // The numbers of permanent and variable forces of a phase: the G+P forces on
@@ -136,11 +138,12 @@ vek_paires_retour_etat_0 loc_paires(const loc_contexte& c, const vek_label_32& l
 // The load cases of state e (store number no_etat) solved under efforts_phase:
 // with each variable force, or alone under the permanent force's title.
 void loc_ajouter_cas_etat(const loc_contexte& c, vek_cas_dimensionnement& cas, int no_etat,
-                          const vek_paire_etat_limite& finale, const vek_effort& effort_p,
+                          const vek_paires_retour_etat_0& paires, const vek_effort& effort_p,
                           const std::vector<vek_effort>& les_efforts_q_ou_gq, const vek_triplet& efforts_phase) {
+  const vek_paire_etat_limite& finale = paires.finale;
   if (les_efforts_q_ou_gq.empty()) {
     vek_ajouter_cas_dimensionnement(cas, no_etat, finale, effort_p.m_titre.trim(), efforts_phase,
-                                    c.messages.cas_en_trop);
+                                    c.messages.cas_en_trop, vek_equilibre_etat(c.methode, paires, effort_p));
     return;
   }
   for (const vek_effort& effort_q : les_efforts_q_ou_gq) {
@@ -154,15 +157,15 @@ void loc_ajouter_cas_etat(const loc_contexte& c, vek_cas_dimensionnement& cas, i
   }
 }
 
-// A new state of the phase under way on father f, opened by the permanent
-// force effort_p: the outcome of its permanent equilibrium (a state whose
-// equilibrium failed, or after a command error, erco, is neither stored nor
-// given cases).
-vek_issue_equilibre loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbre, int f,
-                                    const vek_paires_retour_etat_0& paires, const vek_effort& effort_p,
-                                    const std::vector<vek_effort>& les_efforts_q_ou_gq,
-                                    const std::vector<std::string>* commentaires, vek_cas_dimensionnement& cas,
-                                    bool& erco) {
+// A new state of phase titre_phase on father f, opened by the permanent
+// force effort_p: false when its permanent equilibrium failed (recorded in
+// the pass) or after a command error (erco): the state is then neither
+// stored nor given cases. With verifier_cas, its cases are solved at once,
+// and a case without equilibrium (recorded in the pass) stops the walk too.
+bool loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbre, int f, const vek_paires_retour_etat_0& paires,
+                     const vek_effort& effort_p, const std::vector<vek_effort>& les_efforts_q_ou_gq,
+                     const std::vector<std::string>* commentaires, std::string_view titre_phase,
+                     vek_passe_phasage& passe, bool& erco) {
   const vek_triplet efforts_section = vek_triplet_effort(effort_p);
   vek_ecrire_nouvel_etat(effort_p.m_titre.vue(), c.messages.ligne_avant);
   const int e = arbre.creer_etat(f, efforts_section, effort_p.m_titre.vue());
@@ -181,19 +184,34 @@ vek_issue_equilibre loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbr
   const vek_issue_equilibre issue =
       vek_etape_permanente(c.methode, c.nom_section, c.num_section_sc2, c.num_materiau_sc2, paires, c.prec_iso_incluse,
                            effort_p, c.messages.cables, cables, delta_deform_section, erco,
-                           {.efforts = efforts_phase, .commentaires = commentaires, .ecrire_efforts = true});
-  if (issue != vek_issue_equilibre::equilibre) return issue;
+                           {.controle_bornes = c.options.controle_bornes,
+                            .efforts = efforts_phase,
+                            .commentaires = commentaires,
+                            .ecrire_efforts = true,
+                            .signaler_plafonnes = c.options.signaler_plafonnes});
+  if (issue != vek_issue_equilibre::equilibre) {
+    if (!erco) passe.etat_sans_equilibre = {issue, std::string(effort_p.m_titre.trim()), std::string(titre_phase)};
+    return false;
+  }
 
-  loc_ajouter_cas_etat(c, cas, arbre.numero_sc2(e), paires.finale, effort_p, les_efforts_q_ou_gq, efforts_phase);
+  const int premier_cas = passe.cas.nu_effort;
+  loc_ajouter_cas_etat(c, passe.cas, arbre.numero_sc2(e), paires, effort_p, les_efforts_q_ou_gq, efforts_phase);
+  // The check solves the variable forces on the zones as the permanent step
+  // leaves them, before its plane is carried into them.
+  if (c.options.verifier_cas) {
+    passe.cas_sans_equilibre =
+        vek_premier_cas_sans_equilibre_etat_courant(c.num_section_sc2, passe.cas, premier_cas);
+    if (passe.cas_sans_equilibre) return false;
+  }
 
   // The zones carry the plane into the next phases; the state is stored.
   if (remanence_deformations) vek_cumul_deformees_zones_phase_dans_etat(c.nom_section, delta_deform_section);
   arbre.stocker_etat(c.num_section_sc2, e, delta_deform_section);
-  return issue;
+  return true;
 }
 
-// The walk of limit state i: false when a permanent equilibrium failed or
-// after a command error (erco).
+// The walk of limit state i: false when a permanent equilibrium (or, with
+// verifier_cas, a case) failed or after a command error (erco).
 bool loc_etat_limite(const loc_contexte& c, int i, vek_passe_phasage& passe, int no_etat_cumule, bool& erco) {
   const std::string_view section = c.nom_section.vue();
   const std::string_view sollicitations = c.nom_sollicitations.vue();
@@ -216,13 +234,8 @@ bool loc_etat_limite(const loc_contexte& c, int i, vek_passe_phasage& passe, int
     // Each father's chain is recalled once, before its first child.
     if (!arbre.parcourir_phase(k, les_efforts_p_ou_gp, c.messages.ligne_avant,
                                [&](int f, const vek_effort& effort_p, const std::vector<std::string>* commentaires) {
-                                 const vek_issue_equilibre issue = loc_nouvel_etat(
-                                     c, arbre, f, paires, effort_p, les_efforts_q_ou_gq, commentaires, passe.cas, erco);
-                                 if (issue == vek_issue_equilibre::equilibre) return true;
-                                 if (!erco)
-                                   passe.etat_sans_equilibre = {issue, std::string(effort_p.m_titre.trim()),
-                                                                std::string(titre_phase.trim())};
-                                 return false;
+                                 return loc_nouvel_etat(c, arbre, f, paires, effort_p, les_efforts_q_ou_gq,
+                                                        commentaires, titre_phase.trim(), passe, erco);
                                }))
       return false;
   }
@@ -232,7 +245,10 @@ bool loc_etat_limite(const loc_contexte& c, int i, vek_passe_phasage& passe, int
 void loc_dimensionner_phasage(vek_methode_precontrainte methode, const vek_nom_32& nom_section,
                               const vek_nom_32& nom_sollicitations, bool editer_resultats,
                               vek_statut_dimensionnement& statut, bool& erco) {
-  vek_passe_phasage passe = vek_preparer_dimensionnement_phasage(methode, nom_section, nom_sollicitations, erco);
+  // The first pass reports the tendons taken at their elastic strain; the
+  // later ones tension the same tendons again.
+  vek_passe_phasage passe = vek_preparer_dimensionnement_phasage(methode, nom_section, nom_sollicitations, erco,
+                                                                 {.signaler_plafonnes = editer_resultats});
   if (erco)
     statut = {vek_par_dimensionnement_en_echec, std::nullopt, std::nullopt};
   else if (passe.justification_globale_sous_gp)
@@ -247,14 +263,20 @@ void loc_dimensionner_phasage(vek_methode_precontrainte methode, const vek_nom_3
 
 vek_passe_phasage vek_preparer_dimensionnement_phasage(vek_methode_precontrainte methode,
                                                        const vek_nom_32& nom_section,
-                                                       const vek_nom_32& nom_sollicitations, bool& erco) {
+                                                       const vek_nom_32& nom_sollicitations, bool& erco,
+                                                       const vek_options_preparation& options) {
   const std::string_view section = nom_section.vue();
   const std::string_view sollicitations = nom_sollicitations.vue();
   loc_contexte c{methode,
                  methode == vek_methode_precontrainte::retour_etat_0 ? loc_retour_etat_0 : loc_ponderation_loi,
                  nom_section,
                  nom_sollicitations,
-                 vek_get_nom_materiau_principal_section(nom_section)};
+                 vek_get_nom_materiau_principal_section(nom_section),
+                 0,
+                 0,
+                 false,
+                 false,
+                 options};
   vek_passe_phasage passe;
 
   // Section and load set: the whole section active, its sizeable bars
@@ -289,6 +311,20 @@ vek_passe_phasage vek_preparer_dimensionnement_phasage(vek_methode_precontrainte
 
 void vek_supprimer_etats_phasage(vek_passe_phasage& passe) {
   for (vek_arbre_etats& arbre : passe.arbres) arbre.supprimer_etats_crees(passe.num_section_sc2);
+}
+
+std::optional<std::string> vek_verifier_dimensionnement_phasage(vek_methode_precontrainte methode,
+                                                                const vek_nom_32& nom_section,
+                                                                const vek_nom_32& nom_sollicitations, bool& erco) {
+  vek_passe_phasage passe = vek_preparer_dimensionnement_phasage(methode, nom_section, nom_sollicitations, erco,
+                                                                 {.controle_bornes = true, .verifier_cas = true});
+  std::optional<std::string> echec;
+  if (!erco && !passe.justification_globale_sous_gp)
+    echec = passe.cas_sans_equilibre
+                ? *passe.cas_sans_equilibre
+                : passe.etat_sans_equilibre.titre_etat + " - phase : " + passe.etat_sans_equilibre.titre_phase;
+  vek_supprimer_etats_phasage(passe);
+  return echec;
 }
 
 void vek_dimensionner_phasage_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,

@@ -120,18 +120,15 @@ int vek_diametre_minimal_mm(double c_remplissage, double p_matiere, int nb_point
   return vek_arrondi_superieur(d * 1000.0);
 }
 
-double vek_aire_position_barres(int cardinalite_groupe, int diametre_mm) {
-  // pi as the sizing writes it for a bar's area.
-  constexpr double pi = 2 * 1.5707963267948966;
-  const double d = diametre_mm / 1000.0;
-  return cardinalite_groupe * pi * (d * d) / 4;
+double vek_aire_position_barres(int cardinalite_groupe, const vek_selection_acier& barre) {
+  return cardinalite_groupe * barre.m_aire_acier;
 }
 
 int vek_rang_selection_acier(const uef_vector& liste_selection_aciers, double aire_une_position,
                              int cardinalite_groupe) {
   for (int i = 1; i <= liste_selection_aciers.nombre(); ++i) {
-    const int diametre_mm = vek_cp_selection_acier(liste_selection_aciers.lire(i)).m_diametre_mm;
-    if (vek_aire_position_barres(cardinalite_groupe, diametre_mm) >= aire_une_position) return i;
+    const vek_selection_acier barre = vek_cp_selection_acier(liste_selection_aciers.lire(i));
+    if (vek_aire_position_barres(cardinalite_groupe, barre) >= aire_une_position) return i;
   }
   return 0;
 }

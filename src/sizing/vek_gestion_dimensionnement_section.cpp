@@ -50,11 +50,12 @@ vek_cas_dimensionnement::vek_cas_dimensionnement(int nb_efforts)
       les_titre_effort(static_cast<std::size_t>(nb_efforts)),
       les_num_etat_lim_sc2(static_cast<std::size_t>(nb_efforts)),
       les_etats_efforts(static_cast<std::size_t>(nb_efforts)),
-      les_efforts_section(3, nb_efforts) {}
+      les_efforts_section(3, nb_efforts),
+      les_equilibres_etats(static_cast<std::size_t>(nb_efforts), 0) {}
 
 void vek_ajouter_cas_dimensionnement(vek_cas_dimensionnement& cas, int no_etat, const vek_paire_etat_limite& finale,
                                      std::string_view titre, const std::array<double, 3>& efforts,
-                                     std::string_view message_compte) {
+                                     std::string_view message_compte, bool equilibre_etat) {
   vek_assert(cas.nu_effort < static_cast<int>(cas.les_etats_efforts.size()), message_compte);
   const int k = cas.nu_effort++;
   const auto uk = static_cast<std::size_t>(k);
@@ -63,6 +64,7 @@ void vek_ajouter_cas_dimensionnement(vek_cas_dimensionnement& cas, int no_etat, 
   cas.les_label_etat_limite[uk] = finale.label_etat_limite;
   cas.les_titre_effort[uk] = titre;
   cas.les_num_etat_lim_sc2[uk] = finale.num_etat_lim_sc2;
+  cas.les_equilibres_etats[uk] = equilibre_etat ? 1 : 0;
   for (int c = 0; c < 3; ++c) cas.les_efforts_section(c, k) = efforts[static_cast<std::size_t>(c)];
 }
 
@@ -113,14 +115,21 @@ void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& n
   }
 }
 
-std::optional<std::string> vek_premier_cas_sans_equilibre(int num_section_sc2, const vek_cas_dimensionnement& cas) {
-  for (int k = 0; k < cas.nu_effort; ++k) {
+namespace {
+
+// Cases premier to the last, each solved within the strain bounds from the
+// zero plane, on its own state recalled (rappeler_etats) or on the section as
+// it stands: the title of the first without equilibrium.
+std::optional<std::string> loc_premier_cas_sans_equilibre(int num_section_sc2, const vek_cas_dimensionnement& cas,
+                                                          int premier, bool rappeler_etats) {
+  for (int k = premier; k < cas.nu_effort; ++k) {
     const auto uk = static_cast<std::size_t>(k);
+    if (cas.les_equilibres_etats[uk] != 0) continue;
     // The states and limit states of the pass's own cases: the store
     // refuses none; an equilibrium fails or exceeds a bound (handed back).
     sc2_ier ier{};
     std::array<double, 3> deform_section{0.0, 0.0, 0.0};
-    sc2_rappeller_etat(num_section_sc2, cas.les_etats_efforts[uk], deform_section, ier);
+    if (rappeler_etats) sc2_rappeller_etat(num_section_sc2, cas.les_etats_efforts[uk], deform_section, ier);
     const std::array<double, 3> efforts{cas.les_efforts_section(0, k), cas.les_efforts_section(1, k),
                                         cas.les_efforts_section(2, k)};
     deform_section = {0.0, 0.0, 0.0};
@@ -129,6 +138,17 @@ std::optional<std::string> vek_premier_cas_sans_equilibre(int num_section_sc2, c
     if (ier[0] != 0) return std::string(cas.les_titre_effort[uk].trim());
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> vek_premier_cas_sans_equilibre(int num_section_sc2, const vek_cas_dimensionnement& cas) {
+  return loc_premier_cas_sans_equilibre(num_section_sc2, cas, 0, true);
+}
+
+std::optional<std::string> vek_premier_cas_sans_equilibre_etat_courant(int num_section_sc2,
+                                                                      const vek_cas_dimensionnement& cas, int premier) {
+  return loc_premier_cas_sans_equilibre(num_section_sc2, cas, premier, false);
 }
 
 void vek_lister_aciers_dimensionnes(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,

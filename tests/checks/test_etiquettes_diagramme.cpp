@@ -7,6 +7,7 @@
 // left, below left, right, left, above, below.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -156,4 +157,20 @@ TEST(EtiquettesDiagramme, Boite) {
   EXPECT_DOUBLE_EQ(b.droite, 80);
   EXPECT_DOUBLE_EQ(b.haut, 34);
   EXPECT_DOUBLE_EQ(b.bas, 74);
+}
+
+// A label is sized as every text of a drawing: its box is the union of the
+// boxes that the drawing records for its lines, written one interline apart
+// (so that the labels keep off the axes' values by the measure the axes use).
+TEST(EtiquettesDiagramme, BoiteCommeLesTextes) {
+  const std::vector<std::string> lignes = {"E1, E2, E3, E4, E5,", "E6"};
+  const utl_04_boite_pixels b = vek_boite_etiquette(lignes, 10, 50);
+  const utl_04_boite_pixels l1 = utl_04_boite_texte_svg(lignes[0], {10, 50}, {0, 0});
+  const utl_04_boite_pixels l2 = utl_04_boite_texte_svg(lignes[1], {10, 50 + vek_interligne_etiquette}, {0, 0});
+  EXPECT_DOUBLE_EQ(b.gauche, l1.gauche);
+  EXPECT_DOUBLE_EQ(b.haut, l1.haut);
+  EXPECT_DOUBLE_EQ(b.droite, std::max(l1.droite, l2.droite));
+  EXPECT_DOUBLE_EQ(b.bas, l2.bas);
+  // The lines touch: one ends where the next begins.
+  EXPECT_DOUBLE_EQ(l1.bas, l2.haut);
 }

@@ -76,10 +76,10 @@ TEST_F(Document, AxeVerticalEtLabels) {
   });
   // Vertical axis first (from the header), with its default label 4 tx left of
   // it, half a step (7.5 pixels) below the top unless that leaves less than
-  // its height (0.85 x 16 = 13.6 pixels) above its baseline, ty = 3 pixels
-  // higher: here 3 + 13.6 = 16.6 pixels.
+  // its height (the font size, 16 pixels) above its baseline, ty = 3 pixels
+  // higher: here 3 + 16 = 19 pixels.
   EXPECT_NE(svg_.find("  <line x1='150.000' y1='300.000' x2='150.000' y2='0.000'"), std::string::npos);
-  EXPECT_NE(svg_.find("<text x='138.000' y='16.600' dx='0.000' dy='-3.000' transform='rotate(0 138.000 16.600)'   "
+  EXPECT_NE(svg_.find("<text x='138.000' y='19.000' dx='0.000' dy='-3.000' transform='rotate(0 138.000 19.000)'   "
                       "stroke=\"rgb(  0,  0,  0)\"> Sig</text>"),
             std::string::npos);
   // Values that the axis's format cannot write (reals in an integer format)
@@ -333,9 +333,9 @@ TEST_F(Document, DecalagesDesTextesPrisSurLeurAxe) {
       << svg_;
   // Label Z 4 tx = 32 pixels left of the axis (x = 10 x 800 / 70 = 114.286);
   // half a step below the top would be 8 pixels, its baseline ty = 1.6 higher
-  // leaving 6.4 pixels for a text 0.85 x 8 = 6.8 high: it lies 1.6 + 6.8 =
-  // 8.4 pixels below.
-  EXPECT_NE(svg_.find("<text x='82.286' y='8.400' dx='0.000' dy='-1.600' transform='rotate(0 82.286 8.400)'"),
+  // leaving 6.4 pixels for a text 8 pixels high (its font size): it lies
+  // 1.6 + 8 = 9.6 pixels below.
+  EXPECT_NE(svg_.find("<text x='82.286' y='9.600' dx='0.000' dy='-1.600' transform='rotate(0 82.286 9.600)'"),
             std::string::npos)
       << svg_;
   coordonnees_dans(svg_, 810.0, 170.0, "plat");

@@ -1,6 +1,6 @@
-// What a drawing takes up: the box of a text from its font size (0.6 of it a
-// character, the size above the baseline, a quarter below), turned with the
-// text, and the boxes of the texts written since the document header.
+// What a drawing takes up: the box of a text from its font size (0.625 of it
+// a character, the size above the baseline, a quarter below), turned with
+// the text, and the boxes of the texts written since the document header.
 #include <gtest/gtest.h>
 
 #include "outils_dessin.hpp"
@@ -18,17 +18,23 @@ TEST_F(Encombrement, BoiteDUnTexte) {
     utl_04_boite_pixels attendue;
   };
   const std::vector<cas> table = {
-      // 2 characters of 16 pixels: 19.2 wide, 16 above the baseline, 4 below.
-      {"defaut", "E1", {100, 50}, {0, 0}, {}, {100, 34, 119.2, 54}},
-      {"blancs de fin", "E1   ", {100, 50}, {0, 0}, {}, {100, 34, 119.2, 54}},
-      {"decale", "E1", {100, 50}, {5, -4}, {}, {105, 30, 124.2, 50}},
-      {"fin ancree", "E1", {100, 50}, {0, 0}, {.opt_ancre_fin = true}, {80.8, 34, 100, 54}},
+      // 2 characters of 16 pixels: 20 wide, 16 above the baseline, 4 below.
+      {"defaut", "E1", {100, 50}, {0, 0}, {}, {100, 34, 120, 54}},
+      {"blancs de fin", "E1   ", {100, 50}, {0, 0}, {}, {100, 34, 120, 54}},
+      {"decale", "E1", {100, 50}, {5, -4}, {}, {105, 30, 125, 50}},
+      {"fin ancree", "E1", {100, 50}, {0, 0}, {.opt_ancre_fin = true}, {80, 34, 100, 54}},
       // Turned a quarter about its point (y downward: clockwise): the box
-      // from (108, 33) to (127.2, 53) goes to x = 100 - (y - 50), y = 50 + (x - 100).
-      {"tourne", "E1", {100, 50}, {8, -1}, {.opt_angle_degree = 90}, {97, 58, 117, 77.2}},
-      {"moitie", "ABCD", {0, 0}, {0, 0}, {.opt_taille_police = "50%"}, {0, -8, 19.2, 2}},
-      {"12 pixels", "AB", {0, 0}, {0, 0}, {.opt_taille_police = "12"}, {0, -12, 14.4, 3}},
-      {"12px", "AB", {0, 0}, {0, 0}, {.opt_taille_police = "12px"}, {0, -12, 14.4, 3}},
+      // from (108, 33) to (128, 53) goes to x = 100 - (y - 50), y = 50 + (x - 100).
+      {"tourne", "E1", {100, 50}, {8, -1}, {.opt_angle_degree = 90}, {97, 58, 117, 78}},
+      // 8 pixels: 4 characters 5 pixels wide.
+      {"moitie", "ABCD", {0, 0}, {0, 0}, {.opt_taille_police = "50%"}, {0, -8, 20, 2}},
+      {"12 pixels", "AB", {0, 0}, {0, 0}, {.opt_taille_police = "12"}, {0, -12, 15, 3}},
+      {"12px", "AB", {0, 0}, {0, 0}, {.opt_taille_police = "12px"}, {0, -12, 15, 3}},
+      // The "(I4,A)" text of a size, blanks before it.
+      {"blancs devant", "AB", {0, 0}, {0, 0}, {.opt_taille_police = "  24px"}, {0, -24, 30, 6}},
+      // Not a size: the default 16 pixels.
+      {"pas une taille", "AB", {0, 0}, {0, 0}, {.opt_taille_police = "grand"}, {0, -16, 20, 4}},
+      {"nulle", "AB", {0, 0}, {0, 0}, {.opt_taille_police = "0px"}, {0, -16, 20, 4}},
   };
   for (const cas& c : table) {
     const utl_04_boite_pixels b = utl_04_boite_texte_svg(c.texte, c.x, c.delta, c.opt);
@@ -52,7 +58,7 @@ TEST_F(Encombrement, TextesEcritsDepuisLEntete) {
     ASSERT_EQ(boites.size(), 2u);
     EXPECT_NEAR(boites[0].gauche, 10, 1e-9);
     EXPECT_NEAR(boites[0].haut, 4, 1e-9);
-    EXPECT_NEAR(boites[0].droite, 29.2, 1e-9);
+    EXPECT_NEAR(boites[0].droite, 30, 1e-9);
     EXPECT_NEAR(boites[1].gauche, 165, 1e-9);
     EXPECT_NEAR(boites[1].bas, 154, 1e-9);
     EXPECT_EQ(utl_04_pixels_svg({0, 0}), (utl_04_point{150, 150}));

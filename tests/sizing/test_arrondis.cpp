@@ -77,9 +77,11 @@ TEST(Arrondis, ChoixDeBarreEnGroupes) {
   vek_ajouter_selection(selections, "P_12");
   const double g10 = 2 * std::numbers::pi * 0.01 * 0.01 / 4;   // 1.571 cm2
   const double g12 = 2 * std::numbers::pi * 0.012 * 0.012 / 4;  // 2.262 cm2
-  EXPECT_NEAR(vek_aire_position_barres(2, 10), g10, 1e-15);
-  EXPECT_NEAR(vek_aire_position_barres(2, 12), g12, 1e-15);
-  EXPECT_NEAR(vek_aire_position_barres(1, 12), g12 / 2, 1e-15);
+  const vek_selection_acier p10 = vek_cp_selection_acier(selections.lire(1));
+  const vek_selection_acier p12 = vek_cp_selection_acier(selections.lire(2));
+  EXPECT_NEAR(vek_aire_position_barres(2, p10), g10, 1e-15);
+  EXPECT_NEAR(vek_aire_position_barres(2, p12), g12, 1e-15);
+  EXPECT_NEAR(vek_aire_position_barres(1, p12), g12 / 2, 1e-15);
   // 4.5 cm2 on 4 positions: 1.125 cm2 each, more than one 10 mm bar (0.785)
   // and less than one 12 mm bar (1.131), but two 10 mm bars (1.571) hold it.
   EXPECT_EQ(vek_rang_selection_acier(selections, 4.5e-4 / 4, 1), 2);

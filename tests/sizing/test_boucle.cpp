@@ -199,9 +199,8 @@ TEST(Boucle, VerificationFinaleDesAciers) {
       // Short at pass 3: pass 4, on the permanent states of the bars of
       // pass 3, is checked at once (an even pass, its change below 1 cm2).
       {"une passe ajoutee", 51, {}, {5.0, 0.5, 0.5}, {3}, {"verifie 3", "verifie 4", "compteur 4 max 51 statut 1"}},
-      // "ITER" 1: the one pass is checked; when its bars carry every case
-      // the counter is that of a loop whose passes all ran.
-      {"iter 1", 1, {}, {5.0}, {}, {"verifie 1", "compteur 2 max 1 statut 1"}},
+      // "ITER" 1: the one pass is checked, and its bars carry every case.
+      {"iter 1", 1, {}, {5.0}, {}, {"verifie 1", "compteur 1 max 1 statut 1"}},
       {"iter 1 puis deux passes ajoutees", 1, {}, {5.0}, {1, 2}, {"verifie 1", "verifie 2", "verifie 3",
                                                                   "compteur 3 max 1 statut 1"}},
       // Still short after the ten passes added: the load set fails on the
@@ -263,5 +262,69 @@ TEST(Boucle, VerificationFinaleDesAciers) {
       EXPECT_NE(verdicts[k].find(verdict), std::string::npos) << verdicts[k];
       EXPECT_EQ(lignes_avec(r.console, " ==> " + verdict).size(), 1u) << verdict;
     }
+  }
+}
+
+namespace {
+
+// A pass of a section without prestressing that finds no start from the
+// states on the fills of the pass before, with the final check: the fills
+// put back are checked too (once), and fail the load set when they do not
+// carry a case.
+struct cas_reprise_verifiee {
+  const char* nom;
+  int nb_max;
+  std::vector<int> statuts;         // of the passes
+  std::vector<int> passes_courtes;  // passes whose bars do not carry case "G + P-Q"
+  std::vector<std::string> attendu;  // the checks and the putting back, then the status
+};
+
+}  // namespace
+
+TEST(Boucle, RepriseVerifiee) {
+  const cas_reprise_verifiee cas[] = {
+      // Pass 2 does not start: the fills of pass 1 are put back and checked.
+      {"aciers repris justes", 51, {1, 2}, {}, {"reprise", "verifie 1", "statut 1"}},
+      {"aciers repris courts", 51, {1, 2}, {1}, {"reprise", "verifie 1", "statut 2 cas G + P-Q passe 1"}},
+      // "ITER" 1: pass 1 is checked and short; the pass added does not start:
+      // the fills of pass 1, already checked, are put back and fail.
+      {"aciers repris deja verifies", 1, {1, 2}, {1}, {"verifie 1", "reprise", "statut 2 cas G + P-Q passe 1"}},
+  };
+  for (const cas_reprise_verifiee& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const resultat_cas r = executer_cas("", {}, [&] {
+      int nb = c.nb_max;
+      vek_statut_dimensionnement statut;
+      const vek_procedure_dimensionnement passe = [&](const vek_nom_32&, const vek_nom_32&, bool,
+                                                      vek_statut_dimensionnement& st, bool&) {
+        st = {c.statuts.at(static_cast<std::size_t>(dim_glo_iteration - 1)), std::nullopt, std::nullopt};
+      };
+      // Changes of 10 cm2: no pass converges.
+      const vek_mesure_variation_acier variation = [](const vek_nom_32&) { return 10.0 / 10000.0; };
+      // Once put back, the fills in the store are those of the pass before
+      // the one under way.
+      bool reprises = false;
+      const vek_reprise_remplissages reprise = [&](const vek_nom_32&) {
+        reprises = true;
+        noter("reprise");
+      };
+      const vek_verification_dimensionnement verification = [&](const vek_nom_32&, const vek_nom_32&,
+                                                                bool&) -> std::optional<std::string> {
+        const int passe_en_place = reprises ? dim_glo_iteration - 1 : dim_glo_iteration;
+        noter("verifie " + std::to_string(passe_en_place));
+        for (const int p : c.passes_courtes)
+          if (p == passe_en_place) return "G + P-Q";
+        return std::nullopt;
+      };
+      bool erreur = false;
+      vek_iterer_dimensionnement("S1", "L1", nb, passe, variation, statut, erreur, &reprise, &verification);
+      std::string fin = "statut " + std::to_string(statut.code);
+      if (statut.cas_non_porte)
+        fin += " cas " + statut.cas_non_porte->titre + " passe " + std::to_string(statut.cas_non_porte->passe);
+      noter(fin);
+      EXPECT_FALSE(erreur);
+    });
+    ASSERT_EQ(r.statut, 0) << r.console;
+    EXPECT_EQ(lignes_de(r.donnees), c.attendu);
   }
 }
