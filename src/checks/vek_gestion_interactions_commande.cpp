@@ -25,7 +25,9 @@
 
 namespace {
 
-// Diagrams written by "INTE" so far in the run; numbers their files.
+// Diagrams written by "INTE" so far in the run; numbers their files. It
+// carries over from one command to the next, so that no two diagrams of a
+// run share a file name.
 int mod_glo_no_diagramme = 0;
 
 using loc_mot = chaine<vek_par_lg_mot>;

@@ -51,15 +51,20 @@ using vek_label_32 = chaine<vek_par_lg_nom>;
 // ---------------------------------------------------------------------------
 // Module state, set by "JUST" for the checks of its load sets.
 
+// The options of the diagrams, put back to their defaults when each "JUST"
+// starts: nothing of them carries over to the next command.
 // An interaction diagram closes each limit state of the checks ("INTE").
 extern bool mod_glo_afficher_interactions;
 // The component held fixed in the diagrams: "N", "MY" or "MZ" ("MZ" by default).
 extern chaine<4> mod_glo_composante_fixee;
 // Its value (0 by default).
 extern double mod_glo_valeur_fixee;
-// The load set under check is given in the gross section's principal frame.
+// The load set under check is given in the gross section's principal frame;
+// set for each load set before its check.
 extern bool mod_glo_sollicitation_en_repere_brut;
-// Diagrams drawn inside checks so far in the run; numbers their files.
+// Diagrams drawn inside checks so far in the run; numbers their files. It
+// carries over from one command to the next, so that no two diagrams of a
+// run share a file name.
 extern int mod_glo_no_diagramme;
 
 // Every equilibrium of a check writes its report (those of the sizing do

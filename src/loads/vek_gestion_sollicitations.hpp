@@ -39,13 +39,16 @@
 // ---- Registry and the state the "SOLL" reader shares with the changes of axes
 
 // Every load set of the run (vek_sollicitations), in input order; created by
-// its first append. Only "SOLL" appends to it.
+// its first append. Only "SOLL" appends to it; it carries over from one
+// command to the next, since the checks and the sizing find load sets there.
 extern uef_vector vek_mod_les_sollicitations;
+// The three values below describe the load set being read; each "SOLL" sets
+// them afresh when it starts (false and unset), so none carries over.
 // The load set being read is phased ("PHAS" in its header).
 extern bool vek_mod_sollicitation_phasee;
-// (y, z, angle in radians) of the last "REPE" "Y" "Z" "ANGL" read in the run.
+// (y, z, angle in radians) of its "REPE" "Y" "Z" "ANGL".
 extern std::array<double, 3> vek_mod_repere_defini;
-// Frame type (1, 2, 3) of the last "REPE" read in the run.
+// Its frame type (1, 2, 3), once its "REPE" is read.
 extern int vek_mod_type_repere;
 
 // ---- Commands

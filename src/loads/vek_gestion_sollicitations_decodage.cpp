@@ -224,7 +224,11 @@ void vek_decoder_corps_sollicitations(vek_sollicitations& sollicitations, bool& 
 }
 
 void vek_decoder_sollicitations(bool& erco) {
+  // The state shared with the changes of axes describes the load set being
+  // read: nothing of the previous "SOLL" carries over.
   vek_mod_sollicitation_phasee = false;
+  vek_mod_type_repere = vek_par_integer_non_renseigne;
+  vek_mod_repere_defini = {vek_par_double_non_renseigne, vek_par_double_non_renseigne, vek_par_double_non_renseigne};
   vek_sollicitations s;
   chaine<vek_par_lg_nom> nom_sollicitations, nom_section;
   and_lire_nom(nom_sollicitations, vek_par_lg_nom, erco);

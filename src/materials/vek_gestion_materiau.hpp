@@ -19,7 +19,9 @@
 // run (label "Vek_Mod_Les_materiaux", polymorphic); empty before. A test that
 // appends materials of its own before any "MATE" creates it the same way
 // (`creer("Vek_Mod_Les_materiaux", vek_materiau_beton_ec{}, std::nullopt, true)`),
-// or a later "MATE" of another kind is refused by the container.
+// or a later "MATE" of another kind is refused by the container. It carries
+// over from one command to the next: every later command finds its materials
+// there.
 extern uef_vector vek_mod_les_materiaux;
 
 // "MATE": the kind ("ACIE", "BETO", "CHAR", "PREC", "SPEC"), the name (cut to

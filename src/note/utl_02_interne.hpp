@@ -10,7 +10,8 @@
 #include "note/utl_01_types.hpp"
 #include "platform/chaine.hpp"
 
-// Settings (see utl_02_initialiser).
+// Settings (see utl_02_initialiser), set when the run opens its notes; they
+// carry over from one command to the next to the end of the run.
 extern int glb_unit_txt;
 extern int glb_unit_html;
 extern bool glb_edition_txt;

@@ -10,6 +10,12 @@
 #include "note/utl_04_dessin.hpp"
 #include "platform/chaine.hpp"
 
+// The drawing under way. utl_04_initialise_svg sets its window, ranges,
+// value formats and axis labels; the grid steps and the grid, legend and axis
+// switches keep the values of the drawing before unless given, and every
+// drawing of the program gives them all (section, shear and graph drawings),
+// so that nothing of one drawing, nor of the command that made it, carries
+// over to the next.
 extern int glb_unit_html_svg;
 extern std::array<int, 2> glb_taille_fenetre;
 extern std::array<double, 2> glb_x_min_max;

@@ -303,6 +303,8 @@ inline constexpr int and_nb_maxi_variables_globales = 2000;
 inline constexpr int and_nb_total_variables = 2009;
 
 // Ranks 1 to 9: names of directed-list levels; rank 9 + v: global variable v.
+// A global variable carries over from one command to the next: it keeps its
+// value to the end of the run.
 extern std::array<chaine<and_lg_variable>, and_nb_total_variables + 1> and_noms_variables;
 extern std::array<int, and_nb_total_variables + 1> and_positions_variables;
 extern int and_nb_variables;

@@ -1,5 +1,7 @@
 // Run options, set by the "OPTI" command of the main program and read by the
-// materials, the checks and the sizing.
+// materials, the checks and the sizing. They carry over from one command to
+// the next for the rest of the run: "OPTI" is refused after the first "MATE",
+// since the materials build their laws with them.
 #pragma once
 
 // The text and HTML notes are written (never changed).

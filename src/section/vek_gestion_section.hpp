@@ -55,7 +55,9 @@ class vek_section final : public vek_zone_generalisee {
 };
 
 // The registry: one handle per section, in the order of the "SECT" commands,
-// and the last section number handed out in the store.
+// and the last section number handed out in the store. Both carry over from
+// one command to the next: every later command finds its sections there, and
+// each new section takes the next store number.
 extern uef_vector vek_mod_les_sections;
 extern int vek_mod_numero_courant_section_sc2;
 
@@ -212,8 +214,9 @@ std::vector<int> vek_liste_zones_contours_section_autour_pt(const vek_nom_32& no
 // flat zone list, column after column: column i (1-based) is at 3 (i - 1).
 
 // Activates every zone of the section and its sub-zones (each store zone
-// alone) with the own initial plane (0, 0, 0); tendon groups are left as they
-// are when opt_sauf_precontrainte is true. Nothing is deactivated first.
+// alone) with the own initial plane (0, 0, 0), tendons untensioned; tendon
+// groups are left as they are when opt_sauf_precontrainte is true. Nothing is
+// deactivated first.
 void vek_activer_section(const vek_nom_32& nom_section, std::optional<bool> opt_sauf_precontrainte = std::nullopt);
 // Deactivates every store zone of the section (each with its store
 // daughters); own planes are kept.

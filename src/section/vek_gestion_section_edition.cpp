@@ -33,7 +33,8 @@ constexpr int loc_unite_grand_format = 12;
 
 // The running numbers of the two drawings, one per operation, never reset:
 // the handler calls both for each section listed, so both files of the n-th
-// listing bear n.
+// listing bear n. They carry over from one "EDIT" command to the next, so
+// that no two drawing files of a run share a name.
 int loc_no_dessin = 0;
 int loc_no_dessin_grand_format = 0;
 

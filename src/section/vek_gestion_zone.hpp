@@ -184,7 +184,9 @@ class vek_zone : public vek_zone_generalisee {
   bool is_zone_activee(int numero_section) const;
   // Switches on each store zone of the zone alone (not its store daughters)
   // and gives it the plane, then does the same for the nested zones at any
-  // depth; tendon groups are left as they are when opt_sauf_precontrainte is true.
+  // depth; a tendon switched on is untensioned (its law unmodified, no strain
+  // of its own); tendon groups are left as they are when
+  // opt_sauf_precontrainte is true.
   void activer_zone_recursive(int numero_section_sc2, std::span<const double> deformee_zone,
                               std::optional<bool> opt_sauf_precontrainte = std::nullopt) const;
   // Gives every store zone of the zone and of its nested zones the plane.

@@ -19,6 +19,18 @@ void loc_activer(int section, int zone, std::span<const double> deformee_zone) {
   sc2_fixer_deform_zone(section, zone, sc2_par_cumul_non, sc2_par_def_initiale, deformee_zone, ier);
 }
 
+// A tendon switched on here is untensioned: its material's law unmodified
+// (rho 1) and no strain of its own. What the tensioning, grouting and
+// permanent state of an earlier check or sizing left on it does not carry
+// over to the next command (a listing of the section's characteristics would
+// weigh the tendon by the last grouting coefficient); a check or a sizing
+// tensions its tendons afresh. A tendon zone of the section: nothing to refuse.
+void loc_activer_cable(int section, int zone, std::span<const double> deformee_zone) {
+  loc_activer(section, zone, deformee_zone);
+  sc2_ier ier{};
+  sc2_fixer_modif_lois_zone(section, zone, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, ier);
+}
+
 void loc_fixer(int section, int zone, std::span<const double> deformee_zone) {
   sc2_ier ier{};
   sc2_fixer_deform_zone(section, zone, sc2_par_cumul_non, sc2_par_def_initiale, deformee_zone, ier);
@@ -59,8 +71,10 @@ bool vek_zone::is_zone_activee(int numero_section) const {
 void vek_zone::activer_zone_recursive(int numero_section_sc2, std::span<const double> deformee_zone,
                                       std::optional<bool> opt_sauf_precontrainte) const {
   const bool sauf_precontrainte = opt_sauf_precontrainte.value_or(false);
-  if (!(sauf_precontrainte && genre() == vek_genre_zone::precontrainte))
-    for (const int zone : numeros_zones_sc2()) loc_activer(numero_section_sc2, zone, deformee_zone);
+  const bool precontrainte = genre() == vek_genre_zone::precontrainte;
+  if (!(sauf_precontrainte && precontrainte))
+    for (const int zone : numeros_zones_sc2())
+      (precontrainte ? loc_activer_cable : loc_activer)(numero_section_sc2, zone, deformee_zone);
   for (int i = 1; i <= m_les_zones.nombre(); ++i) {
     const vek_zone* s = vek_zone_de(vek_zone_liste(m_les_zones, i));
     if (s != nullptr) s->activer_zone_recursive(numero_section_sc2, deformee_zone, opt_sauf_precontrainte);

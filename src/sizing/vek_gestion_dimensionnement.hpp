@@ -77,7 +77,8 @@ inline constexpr double vek_par_aire_acier_negligeable = 1e-7;
 inline constexpr double vek_par_pi_sur_4_simple = 0.7853981852531433;
 
 // ---------------------------------------------------------------------------
-// Module state of one "DIME" command (records) and of the run (counter)
+// Module state of one "DIME" command (records) and of one load set's sizing
+// (pass); none of it carries over to the next command
 // ---------------------------------------------------------------------------
 
 // The three fill records, vek_double elements indexed by the rank of the
@@ -86,8 +87,9 @@ inline constexpr double vek_par_pi_sur_4_simple = 0.7853981852531433;
 extern uef_vector vek_mod_rem_zone_dim_toutes_sollicitations;        // envelope over the load sets
 extern uef_vector vek_mod_rem_zone_dim_sollicitation_ite_courante;   // last sizing run
 extern uef_vector vek_mod_rem_zone_dim_sollicitation_ite_precedente;  // last measured pass
-// The pass of the iteration loop under way or last reached; 0 at the start of
-// the run, never reset.
+// The pass under way: 1 when the sizing of a load set starts (a
+// reinforced-concrete run without passes is pass 1), then the pass of the
+// iteration loop under way or last reached.
 extern int dim_glo_iteration;
 
 // ---------------------------------------------------------------------------

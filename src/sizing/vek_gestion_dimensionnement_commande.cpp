@@ -103,6 +103,7 @@ void loc_sollicitation(loc_commande& commande, bool& erco) {
   const bool precontrainte = vek_est_section_precontrainte(nom_section);
   vek_statut_dimensionnement statut;
   int passe = 1;
+  dim_glo_iteration = passe;
   if (!precontrainte && !phasee) {
     vek_dimensionner_ba(nom_section, nom_sollicitations, true, statut, erco);
   } else {

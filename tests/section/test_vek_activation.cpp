@@ -1,6 +1,8 @@
 // Activation of a zone and of its nested zones in the store, and the own
 // strain planes of its store zones: an outline holding a tendon group of three
 // tendons read by "SECT", and a steel zone of two plates built in the test.
+#include <array>
+#include <functional>
 #include <string>
 
 #include "commun/capture.hpp"
@@ -65,6 +67,47 @@ TEST_F(ActivationTest, AvecEtSansLaPrecontrainte) {
   for (const int z : {no_c(), t[0], t[1], t[2]}) {
     EXPECT_TRUE(active(sec(), z)) << z;
     EXPECT_EQ(deformee(sec(), z), (deformee_lue{sc2_par_def_initiale, d2})) << z;
+  }
+}
+
+TEST_F(ActivationTest, UnCableActiveNEstPasTendu) {
+  // Each tendon as a check leaves it: grouted with a coefficient, its law
+  // shifted, its strains set. A tendon switched on is untensioned (rho 1,
+  // nothing else), so that the next command does not see the check's
+  // grouting; an activation that leaves the tendons as they are (the walks by
+  // construction phases, over tendons tensioned in an earlier phase) keeps it.
+  using etat_cable = std::array<double, 6>;  // rho, epsilon_a, epsilon_b, epsilon_p, epsilon_m, epsilon_z
+  const std::vector<int> t = cables();
+  const auto etat = [&](int z) {
+    etat_cable e{};
+    sc2_ier ier{};
+    sc2_lire_modif_lois_zone(sec(), z, e[0], e[1], e[2], e[3], e[4], e[5], ier);
+    return e;
+  };
+  const auto tendu = [](int k) {
+    return etat_cable{0.5, 1e-3 * (k + 1), 2e-4, 3e-4, -5e-3, 1e-4};
+  };
+  struct cas {
+    const char* nom;
+    std::function<void()> activer;
+    bool cables_detendus;
+  };
+  const cas table[] = {
+      {"zone, cables compris", [&] { c().activer_zone_recursive(sec(), plan{}); }, true},
+      {"zone, sauf precontrainte", [&] { c().activer_zone_recursive(sec(), plan{}, true); }, false},
+      {"section, cables compris", [] { vek_activer_section("ACT_P"); }, true},
+      {"section, sauf precontrainte", [] { vek_activer_section("ACT_P", true); }, false},
+  };
+  for (const cas& k : table) {
+    for (int j = 0; j < 3; ++j) {
+      const etat_cable e = tendu(j);
+      sc2_ier ier{};
+      sc2_fixer_modif_lois_zone(sec(), t[j], e[0], e[1], e[2], e[3], e[4], e[5], ier);
+      ASSERT_EQ(ier[0], 0);
+    }
+    k.activer();
+    const etat_cable detendu = {1, 0, 0, 0, 0, 0};
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(etat(t[j]), k.cables_detendus ? detendu : tendu(j)) << k.nom << " " << j;
   }
 }
 

@@ -4,6 +4,8 @@
 
 namespace {
 
+// The laws of every material and limit state; made by "MATE", they carry
+// over from one command to the next.
 liste<gbd_loi> glob_lst_lois;
 
 constexpr gbd_reg_description loc_lois{err_loi_existe, err_non_loi, "GBD_LOI_LST_Ajouter", "GBD_LOI_LST_Chercher",

@@ -4,6 +4,11 @@
 
 namespace {
 
+// The store's sections. They carry over from one command to the next, with
+// what a command leaves in them (activation, own strain planes, tendon
+// states, load frame, fill coefficients): each command sets what it needs
+// when it starts (the section model's activation and the load frame of a
+// load set), and the sizing's fills stay as the section's bars.
 liste<gbd_section> glob_lst_sections;
 
 constexpr gbd_reg_description loc_sections{err_sect_existe, err_non_section, "GBD_SECT_LST_Ajouter",

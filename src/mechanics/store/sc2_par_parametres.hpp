@@ -85,7 +85,7 @@ extern double sc2_par_coeff_homothetie;  // homothety coefficient of the creep e
 extern int sc2_par_max_nb_homothetie;    // largest number of homothety steps
 extern bool sc2_par_ecraser_permis;      // a record may replace one of the same number
 
-// Solver trace settings.
+// Solver trace settings, set when the run starts and kept to its end.
 extern int sc2_par_unite_trace_optimisation;            // unit of the trace, 0 = none
 extern chaine<200> sc2_par_fichier_trace_optimisation;  // path of the trace
 extern bool sc2_par_trace_equilibre;                    // also trace the equilibrium iterations
