@@ -8,12 +8,8 @@
 // and the load set are read once through their commands; the console lines
 // of the passes go to /dev/null while they run.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "loads/vek_classe_double.hpp"
@@ -27,6 +23,7 @@
 #include "reader/vek_options.hpp"
 #include "section/vek_gestion_section.hpp"
 #include "sizing/vek_gestion_dimensionnement.hpp"
+#include "bench_contexte.hpp"
 
 namespace {
 
@@ -65,85 +62,13 @@ const char* const commandes =
     " FIN_ETAT\n"
     "FIN_SOLL\nFIN_VEK\n";
 
-// Standard output to /dev/null for the life of the guard (the passes' console lines).
-class console_muette {
- public:
-  console_muette() {
-    plt_vider_tout();
-    std::fflush(stdout);
-    sauvegarde_ = ::dup(1);
-    const int nul = ::open("/dev/null", O_WRONLY);
-    ::dup2(nul, 1);
-    ::close(nul);
-  }
-  ~console_muette() {
-    plt_vider_tout();
-    std::fflush(stdout);
-    ::dup2(sauvegarde_, 1);
-    ::close(sauvegarde_);
-  }
-
- private:
-  int sauvegarde_ = -1;
-};
-
-// The working directory of the bench, its input read (echo muted), the trace open.
-class contexte {
- public:
-  contexte() {
-    const console_muette muette;
-    dossier_ = std::filesystem::temp_directory_path() / ("vek_bench_bp_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dossier_);
-    std::ofstream(dossier_ / "bench.vek") << commandes;
-    and_preparer_lecture();
-    plt_ouvrir(50, (dossier_ / "bench.vek").string(), plt_mode::lecture);
-    plt_ouvrir(8, (dossier_ / "bench.err").string(), plt_mode::remplacer);
-    plt_ouvrir(9, (dossier_ / "bench.txt").string(), plt_mode::remplacer);
-    plt_ouvrir(10, (dossier_ / "bench.html").string(), plt_mode::remplacer);
-    sc2_err_afficher_erreur_et_arreter();
-    utl_02_initialiser({.opt_unit_txt = 9, .opt_unit_html = 10, .opt_logiciel = 5, .opt_numeroter_titres = true});
-    std::array<int, 2> ier{};
-    sc2_fixer_trace_dimensionnement(unite_trace, trace().string(), true, true, ier);
-    bool erco = false;
-    for (;;) {
-      chaine<4> mot;
-      and_lire_deb_nom(mot, 4, erco);
-      if (erco || mot == "FIN_") break;
-      if (mot == "MATE") vek_decoder_creer_materiau(erco);
-      if (mot == "SECT") vek_decoder_creer_section(erco);
-      if (mot == "SOLL") vek_decoder_sollicitations(erco);
-      if (erco) break;
-    }
-    vek_mod_rem_zone_dim_toutes_sollicitations.creer("Rem_zone_dim_toutes_sollicitations", vek_double{});
-    vek_mod_rem_zone_dim_sollicitation_ite_courante.creer("Rem_zone_dim_sollicitation_ite_courante", vek_double{});
-    vek_mod_rem_zone_dim_sollicitation_ite_precedente.creer("Rem_zone_dim_sollicitation_ite_precedente",
-                                                            vek_double{});
-  }
-  ~contexte() {
-    sc2_clore_trace_dimensionnement();
-    std::error_code ec;
-    std::filesystem::remove_all(dossier_, ec);
-  }
-  std::filesystem::path trace() const { return dossier_ / "bench.tra"; }
-  // Bytes of the trace file once every unit is flushed.
-  std::uintmax_t octets_trace() const {
-    plt_vider_tout();
-    std::error_code ec;
-    const std::uintmax_t n = std::filesystem::file_size(trace(), ec);
-    return ec ? 0 : n;
-  }
-
- private:
-  std::filesystem::path dossier_;
-};
-
-contexte& le_contexte() {
-  static contexte c;
+bench::contexte& le_contexte() {
+  static bench::contexte c("vek_bench_bp_", commandes, unite_trace);
   return c;
 }
 
 void BM_PasseBp(benchmark::State& state, bool retour_etat_0, bool trace = true, bool phasee = false) {
-  contexte& c = le_contexte();
+  bench::contexte& c = le_contexte();
   // Without trace: the unit set aside for the run, as when none is open.
   const int unite = sc2_par_unite_trace_optimisation;
   if (!trace) sc2_par_unite_trace_optimisation = -1;
@@ -152,7 +77,7 @@ void BM_PasseBp(benchmark::State& state, bool retour_etat_0, bool trace = true, 
   vek_statut_dimensionnement statut;
   std::uintmax_t octets = 0;
   {
-    const console_muette muette;
+    const bench::console_muette muette;
     for (auto _ : state) {
       // The trace flushed outside the timing: a run flushes only when its buffer is full.
       state.PauseTiming();
@@ -177,7 +102,7 @@ void BM_PasseBp(benchmark::State& state, bool retour_etat_0, bool trace = true, 
 
 // A whole loop of 51 passes (the change of steel held above 1 cm2).
 void BM_Dime51Passes(benchmark::State& state, bool retour_etat_0) {
-  contexte& c = le_contexte();
+  bench::contexte& c = le_contexte();
   vek_option_retour_etat_0 = retour_etat_0;
   vek_type_option_retour_etat_0 = 1;
   const vek_procedure_dimensionnement passe = retour_etat_0 ? vek_dimensionner_bp_etat_0 : vek_dimensionner_bp_ec;
@@ -186,7 +111,7 @@ void BM_Dime51Passes(benchmark::State& state, bool retour_etat_0) {
   std::uintmax_t octets = 0;
   int passes = 0;
   {
-    const console_muette muette;
+    const bench::console_muette muette;
     for (auto _ : state) {
       const std::uintmax_t avant = c.octets_trace();
       int nb_max = vek_par_nb_max_iterations_defaut;

@@ -21,12 +21,8 @@
 //                            all optimal
 // Writing the trace takes a large part of what is left.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -43,6 +39,7 @@
 #include "reader/vek_options.hpp"
 #include "section/vek_gestion_section.hpp"
 #include "sizing/vek_gestion_dimensionnement.hpp"
+#include "bench_contexte.hpp"
 
 namespace {
 
@@ -100,72 +97,8 @@ std::string commandes() {
   return c.str();
 }
 
-// Standard output to /dev/null for the life of the guard (the passes' console lines).
-class console_muette {
- public:
-  console_muette() {
-    plt_vider_tout();
-    std::fflush(stdout);
-    sauvegarde_ = ::dup(1);
-    const int nul = ::open("/dev/null", O_WRONLY);
-    ::dup2(nul, 1);
-    ::close(nul);
-  }
-  ~console_muette() {
-    plt_vider_tout();
-    std::fflush(stdout);
-    ::dup2(sauvegarde_, 1);
-    ::close(sauvegarde_);
-  }
-
- private:
-  int sauvegarde_ = -1;
-};
-
-// The working directory of the bench, its input read (echo muted), the trace open.
-class contexte {
- public:
-  contexte() {
-    const console_muette muette;
-    dossier_ = std::filesystem::temp_directory_path() / ("vek_bench_cas_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dossier_);
-    std::ofstream(dossier_ / "bench.vek") << commandes();
-    and_preparer_lecture();
-    plt_ouvrir(50, (dossier_ / "bench.vek").string(), plt_mode::lecture);
-    plt_ouvrir(8, (dossier_ / "bench.err").string(), plt_mode::remplacer);
-    plt_ouvrir(9, (dossier_ / "bench.txt").string(), plt_mode::remplacer);
-    plt_ouvrir(10, (dossier_ / "bench.html").string(), plt_mode::remplacer);
-    sc2_err_afficher_erreur_et_arreter();
-    utl_02_initialiser({.opt_unit_txt = 9, .opt_unit_html = 10, .opt_logiciel = 5, .opt_numeroter_titres = true});
-    std::array<int, 2> ier{};
-    sc2_fixer_trace_dimensionnement(unite_trace, (dossier_ / "bench.tra").string(), true, true, ier);
-    bool erco = false;
-    for (;;) {
-      chaine<4> mot;
-      and_lire_deb_nom(mot, 4, erco);
-      if (erco || mot == "FIN_") break;
-      if (mot == "MATE") vek_decoder_creer_materiau(erco);
-      if (mot == "SECT") vek_decoder_creer_section(erco);
-      if (mot == "SOLL") vek_decoder_sollicitations(erco);
-      if (erco) break;
-    }
-    vek_mod_rem_zone_dim_toutes_sollicitations.creer("Rem_zone_dim_toutes_sollicitations", vek_double{});
-    vek_mod_rem_zone_dim_sollicitation_ite_courante.creer("Rem_zone_dim_sollicitation_ite_courante", vek_double{});
-    vek_mod_rem_zone_dim_sollicitation_ite_precedente.creer("Rem_zone_dim_sollicitation_ite_precedente",
-                                                            vek_double{});
-  }
-  ~contexte() {
-    sc2_clore_trace_dimensionnement();
-    std::error_code ec;
-    std::filesystem::remove_all(dossier_, ec);
-  }
-
- private:
-  std::filesystem::path dossier_;
-};
-
-contexte& le_contexte() {
-  static contexte c;
+bench::contexte& le_contexte() {
+  static bench::contexte c("vek_bench_cas_", commandes(), unite_trace);
   return c;
 }
 
@@ -192,7 +125,7 @@ void BM_DimeCasNombreux(benchmark::State& state) {
   const vek_nom_32 sollicitations(nom);
   vek_statut_dimensionnement statut;
   {
-    const console_muette muette;
+    const bench::console_muette muette;
     for (auto _ : state) {
       bool erreur = false;
       vek_dimensionner_ba(section, sollicitations, false, statut, erreur);

@@ -154,21 +154,20 @@ if command -v xmllint >/dev/null; then
   done < <(find "$work" -type f -name '*.html' -print0 | sort -z)
 fi
 
-while IFS= read -r -d '' svg; do
-  out=$(awk -f "$(dirname "$0")/cadre_svg.awk" "$svg")
-  if [ -n "$out" ]; then
-    fail "${svg#"$work"/} is not a sound drawing:"
-    printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
-  fi
-done < <(find "$work" -type f -name '*.svg' -print0 | sort -z)
-
-while IFS= read -r -d '' html; do
-  out=$(awk -f "$(dirname "$0")/impression_html.awk" "$html")
-  if [ -n "$out" ]; then
-    fail "${html#"$work"/} does not print soundly:"
-    printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
-  fi
-done < <(find "$work" -type f -name '*.html' -print0 | sort -z)
+# Every output file named *.<extension> checked by the awk script, which
+# prints what it finds wrong; the failure says what the file is not.
+check_each() {
+  local extension=$1 script=$2 what=$3 file out
+  while IFS= read -r -d '' file; do
+    out=$(awk -f "$(dirname "$0")/$script" "$file")
+    if [ -n "$out" ]; then
+      fail "${file#"$work"/} $what:"
+      printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
+    fi
+  done < <(find "$work" -type f -name "*.$extension" -print0 | sort -z)
+}
+check_each svg cadre_svg.awk "is not a sound drawing"
+check_each html impression_html.awk "does not print soundly"
 
 if [ $failed -ne 0 ]; then
   echo "--- console:"; visible "$root/console"
