@@ -193,6 +193,14 @@ TEST(SaisiesSection, RefusEnErreurDeCommande) {
        "      -  Contour D hors du contour C : le point 12 n est pas a l interieur du contour"},
       {"contour imbrique plus grand", poutre(imbrique("D", rectangle(-1, -1, 2, 2, 11))),
        "      -  Contour D hors du contour C : le point 11 n est pas a l interieur du contour"},
+      // In an outline of 40 x 60 mm, a core 0.2 micrometre past its right
+      // side: the allowance for rounding follows the coordinates (1e-6 of
+      // 0.03 m, 3e-8 m), so that what the same core would touch at the size
+      // of a beam, it crosses here.
+      {"petit contour imbrique qui deborde",
+       "SECT SR1 TITR 'Poutre' CONT C TITR 'b' MATE C30S " + rectangle(-0.02, -0.03, 0.04, 0.06, 1) +
+           imbrique("D", rectangle(0, -0.01, 0.0200002, 0.02, 11)) + "FIN_CONT FIN_SECT",
+       "      -  Contour D hors du contour C : le point 12 n est pas a l interieur du contour"},
       // Every vertex in the arms of a U, the sides 11-12 and 13-14 across its notch.
       {"contour imbrique par-dessus une encoche",
        "SECT SR1 TITR 'U' CONT C TITR 'b' MATE C30S " +
