@@ -218,6 +218,20 @@ std::vector<section_quelconque> sections_quelconques() {
   };
 }
 
+// The console of an analysis refused in a child process, which ends with
+// status 3 when the flag was set and `laisse` holds of the section it left,
+// 0 otherwise.
+resultat_processus analyse_refusee(const std::vector<point_essai>& points, const std::vector<paroi_essai>& parois,
+                                   bool (*laisse)(const cis_cisaillement_section&)) {
+  return executer_dans_processus([&] {
+    cis_cisaillement_section s;
+    charger(s, points, parois);
+    bool erreur = false;
+    s.cis_calcul_cisaillement_torsion(erreur);
+    plt_arreter(erreur && laisse(s) ? 3 : 0);
+  });
+}
+
 // int_0^L dx/t of a wall.
 double integrale_1_sur_t(const paroi_analysee& p) {
   return p.e1 == p.e2 ? p.lg / p.e1 : p.lg / (p.e2 - p.e1) * std::log(p.e2 / p.e1);
@@ -751,14 +765,10 @@ TEST(CisAnalyse, ParoisRefusees) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
-    const resultat_processus r = executer_dans_processus([&] {
-      cis_cisaillement_section s;
-      charger(s, c.points, c.parois);
-      bool erreur = false;
-      s.cis_calcul_cisaillement_torsion(erreur);
-      plt_arreter(erreur && !est_renseigne_double(s.m_ax_curv_final) ? 0 : 3);
-    });
-    EXPECT_EQ(r.statut, 0);
+    // Nothing computed: the area stays unset.
+    const resultat_processus r = analyse_refusee(
+        c.points, c.parois, [](const cis_cisaillement_section& s) { return !est_renseigne_double(s.m_ax_curv_final); });
+    EXPECT_EQ(r.statut, 3);
     EXPECT_EQ(r.sortie, c.console);
   }
   // A wall whose end point was never set has no defined length.
@@ -808,13 +818,9 @@ TEST(CisAnalyse, RigiditeIncorrecte) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.cause);
-    const resultat_processus r = executer_dans_processus([&] {
-      cis_cisaillement_section s;
-      charger(s, c.points, c.parois);
-      bool erreur = false;
-      s.cis_calcul_cisaillement_torsion(erreur);
-      // Nothing after the factorisation: the torsion constant stays unset.
-      plt_arreter(erreur && !est_renseigne_double(s.m_inertie_torsion_totale) ? 3 : 0);
+    // Nothing after the factorisation: the torsion constant stays unset.
+    const resultat_processus r = analyse_refusee(c.points, c.parois, [](const cis_cisaillement_section& s) {
+      return !est_renseigne_double(s.m_inertie_torsion_totale);
     });
     EXPECT_EQ(r.statut, 3);
     EXPECT_EQ(r.sortie, debut + c.cause + "\n");
