@@ -8,7 +8,6 @@
 // store, the segment and polygon geometry and the sides by face.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -64,7 +63,7 @@ std::string loc_debut_erreur(const vek_ferraillage& f) {
 }
 
 // The concrete around the bars laid along `zone_reference`, an outline or one
-// of its hollows: the outline's polygon less its hollows.
+// of its hollows: the outline's polygon less its hollows and ducts.
 struct loc_beton {
   const vek_zone* contour = nullptr;
   std::vector<const vek_zone*> creux;
@@ -75,12 +74,10 @@ loc_beton loc_beton_de(const vek_zone& zone_reference) {
   loc_beton b;
   const vek_zone* mere = vek_zone_de(zone_reference.m_p_zone_mere);
   b.contour = zone_reference.genre() == vek_genre_zone::evidement && mere != nullptr ? mere : &zone_reference;
-  b.region.contour = b.contour->sommets_zone();
+  b.region = b.contour->region_beton();
   for (int i = 1; i <= b.contour->m_les_zones.nombre(); ++i) {
     const vek_zone* h = vek_zone_de(vek_zone_liste(b.contour->m_les_zones, i));
-    if (h == nullptr || h->genre() != vek_genre_zone::evidement) continue;
-    b.creux.push_back(h);
-    b.region.creux.push_back(h->sommets_zone());
+    if (h != nullptr && h->genre() == vek_genre_zone::evidement) b.creux.push_back(h);
   }
   return b;
 }
@@ -96,11 +93,7 @@ vek_point_plan loc_plan(const vek_point& p) { return {p.m_y, p.m_z}; }
 double loc_distance_bord(const vek_zone& z, const vek_point_plan& p) {
   if (est_renseigne_double(z.m_diametre_zone))
     return std::abs(std::hypot(p[0] - z.m_centre_zone[0], p[1] - z.m_centre_zone[1]) - z.m_diametre_zone / 2);
-  const std::vector<vek_point_plan> s = z.sommets_zone();
-  double d = std::numeric_limits<double>::infinity();
-  for (std::size_t i = 0; i < s.size(); ++i)
-    d = std::min(d, vek_distance_point_segment(p, s[i], s[(i + 1) % s.size()]));
-  return d;
+  return vek_distance_cotes_polygone(z.sommets_zone(), p);
 }
 
 // The gaps measured between bars: their sum and their count (the largest and
