@@ -177,13 +177,24 @@ void vek_justifier_pivot_c(const vek_nom_32& nom_section, int num_section_sc2, c
 // prestress of the tendons (opt_les_tensions: the stress each carries) when
 // list 2 is given. A diagram the store cannot build writes one console line
 // and nothing else.
+//
+// A prestressed check draws one diagram per permanent state (G + P), each
+// with the tendons of that state and the forces checked on it: the permanent
+// force as list 1, the variable forces as list 2, and opt_etat_permanent,
+// whose number ends the diagram's title and file name ("Etat permanent 2")
+// and whose title the diagram's bullets and legend give.
+struct vek_etat_permanent_diagramme {
+  int numero = 0;     // its rank among the permanent states of the limit state
+  std::string titre;  // the title of its permanent force (its chain of states by phases)
+};
 void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_section,
                                const vek_label_32& label_situation, const vek_label_32& label_etat_limite,
                                int num_section_sc2, int num_etat_lim_sc2, const std::vector<vek_effort>& les_efforts_1,
                                const std::vector<vek_effort>* opt_les_efforts_2 = nullptr,
                                const std::vector<double>* opt_les_tensions = nullptr,
                                const std::vector<int>* opt_les_zones_cables = nullptr,
-                               std::optional<bool> opt_prec_iso_incluse = std::nullopt);
+                               std::optional<bool> opt_prec_iso_incluse = std::nullopt,
+                               const vek_etat_permanent_diagramme* opt_etat_permanent = nullptr);
 // The distance from the force point (x, y) to the closed polygon of a diagram
 // (yz_points: row 0 abscissae, row 1 ordinates, one column per point of the
 // boundary; the nearest point of its sides, the last point joined to the

@@ -61,7 +61,9 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
                                        pt_sollicitation->m_est_precontrainte_postendue, les_efforts_p_ou_gp,
                                        les_efforts_q_ou_gq);
 
+  int numero_permanent = 0;
   for (const vek_effort& effort_p : les_efforts_p_ou_gp) {
+    ++numero_permanent;
     // The section without its tendons, then the tendons of this force alone.
     vek_desactiver_section(nom_section);
     vek_activer_section(nom_section, true);
@@ -104,15 +106,20 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
         vek_justifier_pivot_c(nom_section, num_section_sc2, finale.label_situation, deform_section, issue);
     }
 
-    // The diagram of the limit state with the tendons of this force.
+    // The diagram of this permanent state, with its tendons and its forces:
+    // the permanent force with each variable force on top.
     if (mod_glo_afficher_interactions) {
+      const vek_etat_permanent_diagramme etat{.numero = numero_permanent,
+                                              .titre = std::string(effort_p.m_titre.trim())};
+      const std::vector<vek_effort> les_efforts_p = {effort_p};
       if (nb_tensions > 0)
         vek_afficher_interactions(vek_bornes_diagramme, nom_section, finale.label_situation, finale.label_etat_limite,
-                                  num_section_sc2, finale.num_etat_lim_sc2, les_efforts_p_ou_gp, &les_efforts_q_ou_gq,
-                                  &cables.les_tensions_tendues, &cables.les_zones_cables, prec_iso_incluse);
+                                  num_section_sc2, finale.num_etat_lim_sc2, les_efforts_p, &les_efforts_q_ou_gq,
+                                  &cables.les_tensions_tendues, &cables.les_zones_cables, prec_iso_incluse, &etat);
       else
         vek_afficher_interactions(vek_bornes_diagramme, nom_section, finale.label_situation, finale.label_etat_limite,
-                                  num_section_sc2, finale.num_etat_lim_sc2, les_efforts_q_ou_gq);
+                                  num_section_sc2, finale.num_etat_lim_sc2, les_efforts_p, &les_efforts_q_ou_gq,
+                                  nullptr, nullptr, std::nullopt, &etat);
     }
   }
 }

@@ -189,21 +189,20 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
       vek_justifier_pivot_c(m_nom_section, m_num_section_sc2, finale.label_situation, deform_section_q, issue_q);
   }
 
-  // The diagram of a state of the last phase.
+  // The diagram of a state of the last phase, with its tendons and its
+  // forces: the state's permanent force with each Q force on top.
   if (derniere_phase && mod_glo_afficher_interactions) {
-    if (nb_tensions > 0) {
-      const std::vector<vek_effort> les_efforts = {vek_effort_triplet(efforts_phase)};
+    const vek_etat_permanent_diagramme etat = m_arbre->etat_diagramme(e);
+    const std::vector<vek_effort> les_efforts = {vek_effort_triplet(efforts_phase)};
+    if (nb_tensions > 0)
       vek_afficher_interactions(vek_bornes_diagramme, m_nom_section, finale.label_situation,
                                 finale.label_etat_limite, m_num_section_sc2, finale.num_etat_lim_sc2, les_efforts,
                                 &les_efforts_q, &cables.les_tensions_tendues, &cables.les_zones_cables,
-                                m_prec_iso_incluse);
-    } else {
-      std::vector<vek_effort> les_efforts;
-      for (const vek_effort& q : les_efforts_q)
-        les_efforts.push_back(vek_effort_triplet(vek_somme_triplets(efforts_phase, vek_triplet_effort(q))));
+                                m_prec_iso_incluse, &etat);
+    else
       vek_afficher_interactions(vek_bornes_diagramme, m_nom_section, finale.label_situation,
-                                finale.label_etat_limite, m_num_section_sc2, finale.num_etat_lim_sc2, les_efforts);
-    }
+                                finale.label_etat_limite, m_num_section_sc2, finale.num_etat_lim_sc2, les_efforts,
+                                &les_efforts_q, nullptr, nullptr, std::nullopt, &etat);
   }
 
   // The state's plane added to the own strains of the active zones, and the
