@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -220,9 +219,7 @@ double vek_distance_signee_diagramme(double x, double y, const sc2_matrice& yz_p
   std::vector<vek_point_plan> polygone;
   for (int i = 0; i < yz_points.colonnes(); ++i) polygone.push_back({yz_points(0, i), yz_points(1, i)});
   const vek_point_plan p{x, y};
-  double d = std::numeric_limits<double>::max();
-  for (std::size_t i = 0; i < polygone.size(); ++i)
-    d = std::min(d, vek_distance_point_segment(p, polygone[i], polygone[(i + 1) % polygone.size()]));
+  const double d = vek_distance_cotes_polygone(polygone, p);
   return vek_point_dans_polygone(polygone, p) ? -d : d;
 }
 

@@ -1,9 +1,11 @@
 // Plane geometry of the polygons of a section: point in polygon, distances,
-// boundary of a polygon against another, room in a region of concrete.
-// Calls the standard library only.
+// boundary of a polygon against another, point in a region of concrete, the
+// crossings of a segment with its boundary, room in it. Calls the standard
+// library only.
 #include "section/vek_geometrie_polygones.hpp"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -26,6 +28,14 @@ double loc_parametre(const vek_point_plan& p, const vek_point_plan& a, const vek
   const double dz = b[1] - a[1];
   const double l2 = dy * dy + dz * dz;
   return l2 > 0 ? std::clamp(((p[0] - a[0]) * dy + (p[1] - a[1]) * dz) / l2, 0.0, 1.0) : 0.0;
+}
+
+// The cross product u x v of two vectors of the plane.
+double loc_vectoriel(const vek_point_plan& u, const vek_point_plan& v) { return u[0] * v[1] - u[1] * v[0]; }
+
+// The point p lies strictly inside the disc.
+bool loc_dans_disque(const vek_disque& d, const vek_point_plan& p) {
+  return std::hypot(p[0] - d.centre[0], p[1] - d.centre[1]) < d.rayon;
 }
 
 // Where a point lies against a polygon: on its boundary (within the
@@ -79,6 +89,13 @@ bool vek_point_dans_polygone(std::span<const vek_point_plan> polygone, const vek
 double vek_distance_point_segment(const vek_point_plan& p, const vek_point_plan& a, const vek_point_plan& b) {
   const vek_point_plan h = loc_point_a(a, b, loc_parametre(p, a, b));
   return std::hypot(p[0] - h[0], p[1] - h[1]);
+}
+
+double vek_distance_cotes_polygone(std::span<const vek_point_plan> polygone, const vek_point_plan& p) {
+  const std::size_t n = polygone.size();
+  double d = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i < n; ++i) d = std::min(d, vek_distance_point_segment(p, polygone[i], polygone[(i + 1) % n]));
+  return d;
 }
 
 double vek_distance_segments(const vek_point_plan& a, const vek_point_plan& b, const vek_point_plan& c,
@@ -181,7 +198,48 @@ bool vek_point_dans_region(const vek_region_beton& region, const vek_point_plan&
   if (!vek_point_dans_polygone(region.contour, p)) return false;
   for (const std::vector<vek_point_plan>& h : region.creux)
     if (vek_point_dans_polygone(h, p)) return false;
+  for (const vek_disque& d : region.disques)
+    if (loc_dans_disque(d, p)) return false;
   return true;
+}
+
+void vek_croisements_polygone(std::span<const vek_point_plan> polygone, const vek_point_plan& a,
+                              const vek_point_plan& b, std::vector<double>& t) {
+  const std::size_t n = polygone.size();
+  const vek_point_plan d = {b[0] - a[0], b[1] - a[1]};
+  for (std::size_t i = 0; i < n; ++i) {
+    const vek_point_plan& p = polygone[i];
+    const vek_point_plan& q = polygone[(i + 1) % n];
+    const vek_point_plan e = {q[0] - p[0], q[1] - p[1]};
+    const double det = loc_vectoriel(d, e);
+    if (det == 0.0) continue;
+    const vek_point_plan w = {p[0] - a[0], p[1] - a[1]};
+    const double ts = loc_vectoriel(w, e) / det;  // along ab
+    const double us = loc_vectoriel(w, d) / det;  // along the side pq
+    if (ts > 0.0 && ts < 1.0 && us >= 0.0 && us <= 1.0) t.push_back(ts);
+  }
+}
+
+void vek_croisements_disque(const vek_disque& disque, const vek_point_plan& a, const vek_point_plan& b,
+                            std::vector<double>& t) {
+  // |a + t (b - a) - c| = r: qa t^2 + qb t + qc = 0.
+  const vek_point_plan d = {b[0] - a[0], b[1] - a[1]};
+  const vek_point_plan f = {a[0] - disque.centre[0], a[1] - disque.centre[1]};
+  const double qa = d[0] * d[0] + d[1] * d[1];
+  const double qb = 2.0 * (d[0] * f[0] + d[1] * f[1]);
+  const double qc = f[0] * f[0] + f[1] * f[1] - disque.rayon * disque.rayon;
+  const double discriminant = qb * qb - 4.0 * qa * qc;
+  if (qa == 0.0 || discriminant <= 0.0) return;
+  const double racine = std::sqrt(discriminant);
+  for (const double ts : {(-qb - racine) / (2.0 * qa), (-qb + racine) / (2.0 * qa)})
+    if (ts > 0.0 && ts < 1.0) t.push_back(ts);
+}
+
+void vek_croisements_region(const vek_region_beton& region, const vek_point_plan& a, const vek_point_plan& b,
+                            std::vector<double>& t) {
+  vek_croisements_polygone(region.contour, a, b, t);
+  for (const std::vector<vek_point_plan>& h : region.creux) vek_croisements_polygone(h, a, b, t);
+  for (const vek_disque& d : region.disques) vek_croisements_disque(d, a, b, t);
 }
 
 bool vek_segment_dans_region(const vek_region_beton& region, const vek_point_plan& a, const vek_point_plan& b,
@@ -197,5 +255,7 @@ bool vek_segment_dans_region(const vek_region_beton& region, const vek_point_pla
   if (!loin(region.contour)) return false;
   for (const std::vector<vek_point_plan>& h : region.creux)
     if (!loin(h)) return false;
+  for (const vek_disque& d : region.disques)
+    if (!(vek_distance_point_segment(d.centre, a, b) - d.rayon >= marge - tolerance)) return false;
   return vek_point_dans_region(region, a);
 }

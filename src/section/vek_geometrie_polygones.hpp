@@ -1,8 +1,9 @@
 // Plane geometry of the polygons of a section, each given by its vertices
 // (y, z) in order, in metres: the crossing rule of a point in a polygon,
 // distances to sides, the pairs of elements whose boxes overlap, where the
-// boundary of one polygon lies against another, and the room a segment has
-// inside a region of concrete. Calls the standard library only.
+// boundary of one polygon lies against another, whether a point lies in a
+// region of concrete, where a segment crosses its boundary and the room a
+// segment has inside it. Calls the standard library only.
 #pragma once
 
 #include <algorithm>
@@ -80,6 +81,11 @@ bool vek_point_dans_polygone(std::span<const vek_point_plan> polygone, const vek
 // Distance (m) from the point p to the segment ab (to a when a = b).
 double vek_distance_point_segment(const vek_point_plan& p, const vek_point_plan& a, const vek_point_plan& b);
 
+// Distance (m) from the point p to the nearest side of the polygon (the side
+// from the last vertex to the first included); infinite for a polygon of no
+// vertex.
+double vek_distance_cotes_polygone(std::span<const vek_point_plan> polygone, const vek_point_plan& p);
+
 // Distance (m) between the segments ab and cd: 0 when they meet.
 double vek_distance_segments(const vek_point_plan& a, const vek_point_plan& b, const vek_point_plan& c,
                              const vek_point_plan& d);
@@ -99,18 +105,37 @@ struct vek_bord_polygone {
 vek_bord_polygone vek_situer_bord_polygone(std::span<const vek_point_plan> p, std::span<const vek_point_plan> q,
                                            double tolerance);
 
-// A region of concrete: inside the polygon `contour` and outside each polygon
-// of `creux`.
+// A disc of the section plane (a duct): its centre and its radius, m.
+struct vek_disque {
+  vek_point_plan centre;
+  double rayon;
+};
+
+// A region of concrete: inside the polygon `contour`, outside each polygon of
+// `creux` and each disc of `disques`.
 struct vek_region_beton {
   std::vector<vek_point_plan> contour;
   std::vector<std::vector<vek_point_plan>> creux;
+  std::vector<vek_disque> disques = {};
 };
 
-// The point p lies in the region (the crossing rule of each polygon).
+// The point p lies in the region: inside its outline and outside its hollows
+// by the crossing rule of each polygon, nearer no disc's centre than its
+// radius.
 bool vek_point_dans_region(const vek_region_beton& region, const vek_point_plan& p);
 
+// Adds to t the parameters in (0, 1), ends excluded, at which the segment ab
+// crosses a side of the polygon (sides parallel to ab left out), a disc's
+// circle, or any boundary of the region (its outline, hollows and discs).
+void vek_croisements_polygone(std::span<const vek_point_plan> polygone, const vek_point_plan& a,
+                              const vek_point_plan& b, std::vector<double>& t);
+void vek_croisements_disque(const vek_disque& disque, const vek_point_plan& a, const vek_point_plan& b,
+                            std::vector<double>& t);
+void vek_croisements_region(const vek_region_beton& region, const vek_point_plan& a, const vek_point_plan& b,
+                            std::vector<double>& t);
+
 // The segment ab (a point when a = b) lies in the region at a distance of at
-// least `marge` (m, larger than `tolerance`) from every side of its polygons,
-// less `tolerance`.
+// least `marge` (m, larger than `tolerance`) from every side of its polygons
+// and every circle of its discs, less `tolerance`.
 bool vek_segment_dans_region(const vek_region_beton& region, const vek_point_plan& a, const vek_point_plan& b,
                              double marge, double tolerance);

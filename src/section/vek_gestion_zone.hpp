@@ -133,6 +133,10 @@ class vek_zone : public vek_zone_generalisee {
 
   double aire_zone() const;  // signed area of the polygon (m2), positive counter-clockwise
   std::vector<vek_point_plan> sommets_zone() const;  // the points (y, z), in order
+  // The concrete of an outline: its polygon less the polygons of its hollows
+  // and the discs of its ducts (the outlines nested in it are left to the
+  // caller: their concrete is their own).
+  vek_region_beton region_beton() const;
   void emprise_recursive(std::array<double, 2>& y_min_max, std::array<double, 2>& z_min_max) const;
   bool point_interieur_zone(double y, double z) const;
   void controle_duplication_point(const vek_point& point, bool& erco) const;

@@ -8,7 +8,6 @@
 // store, the segment and polygon geometry and the sides by face.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -75,7 +74,7 @@ std::string loc_debut_erreur(const vek_ferraillage& f) {
 }
 
 // The concrete around the bars laid along `zone_reference`, an outline or one
-// of its hollows: the outline's polygon less its hollows.
+// of its hollows: the outline's polygon less its hollows and ducts.
 struct loc_beton {
   const vek_zone* contour = nullptr;
   std::vector<const vek_zone*> creux;
@@ -86,12 +85,10 @@ loc_beton loc_beton_de(const vek_zone& zone_reference) {
   loc_beton b;
   const vek_zone* mere = vek_zone_de(zone_reference.m_p_zone_mere);
   b.contour = zone_reference.genre() == vek_genre_zone::evidement && mere != nullptr ? mere : &zone_reference;
-  b.region.contour = b.contour->sommets_zone();
+  b.region = b.contour->region_beton();
   for (int i = 1; i <= b.contour->m_les_zones.nombre(); ++i) {
     const vek_zone* h = vek_zone_de(vek_zone_liste(b.contour->m_les_zones, i));
-    if (h == nullptr || h->genre() != vek_genre_zone::evidement) continue;
-    b.creux.push_back(h);
-    b.region.creux.push_back(h->sommets_zone());
+    if (h != nullptr && h->genre() == vek_genre_zone::evidement) b.creux.push_back(h);
   }
   return b;
 }
@@ -101,16 +98,6 @@ loc_beton loc_beton_de(const vek_zone& zone_reference) {
 std::string loc_dans_le_beton(const loc_beton& b) { return "dans le beton du contour " + loc_nom(*b.contour); }
 
 vek_point_plan loc_plan(const vek_point& p) { return {p.m_y, p.m_z}; }
-
-// Distance (m) from p to the boundary of zone z: to the sides of its polygon,
-// the concrete's faces, a round zone's too.
-double loc_distance_bord(const vek_zone& z, const vek_point_plan& p) {
-  const std::vector<vek_point_plan> s = z.sommets_zone();
-  double d = std::numeric_limits<double>::infinity();
-  for (std::size_t i = 0; i < s.size(); ++i)
-    d = std::min(d, vek_distance_point_segment(p, s[i], s[(i + 1) % s.size()]));
-  return d;
-}
 
 // The gaps measured between bars: their sum and their count (the largest and
 // smallest are the zone's).
@@ -458,8 +445,8 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
     // touch (n points on a circle of radius R: R cos(pi / n) from the
     // centre); a hollow's polygon lies within the circle of its diameter.
     const vek_point_plan centre = zone_reference.m_centre_zone;
-    const double diametre =
-        sigma > 0 ? 2 * loc_distance_bord(zone_reference, centre) : zone_reference.m_diametre_zone;
+    const double diametre = sigma > 0 ? 2 * vek_distance_cotes_polygone(zone_reference.sommets_zone(), centre)
+                                      : zone_reference.m_diametre_zone;
     double t = 0;
     for (int lit = 1; lit <= m_nb_lits; ++lit) {
       if (lit > 1) t += m_distance_lits;
@@ -484,10 +471,13 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
                               erco);
           break;
         }
-        bool loin = loc_distance_bord(*beton.contour, loc_plan(p)) >= enrobage_barre - vek_par_tolerance_contact;
-        for (const vek_zone* h : beton.creux)
-          loin = loin && loc_distance_bord(*h, loc_plan(p)) >= enrobage_barre - vek_par_tolerance_contact;
-        if (!loin) sans_place("");
+        const auto loin = [&](const vek_zone& z) {
+          return vek_distance_cotes_polygone(z.sommets_zone(), loc_plan(p)) >=
+                 enrobage_barre - vek_par_tolerance_contact;
+        };
+        bool assez_loin = loin(*beton.contour);
+        for (const vek_zone* h : beton.creux) assez_loin = assez_loin && loin(*h);
+        if (!assez_loin) sans_place("");
       }
       m_longueur_ferraillage = perimetre;
     }

@@ -104,6 +104,21 @@ std::vector<vek_point_plan> vek_zone::sommets_zone() const {
   return s;
 }
 
+vek_region_beton vek_zone::region_beton() const {
+  vek_region_beton r;
+  r.contour = sommets_zone();
+  for (int i = 1; i <= m_les_zones.nombre(); ++i) {
+    const vek_zone* h = vek_zone_de(vek_zone_liste(m_les_zones, i));
+    if (h == nullptr) continue;
+    if (h->genre() == vek_genre_zone::evidement) {
+      r.creux.push_back(h->sommets_zone());
+    } else if (h->genre() == vek_genre_zone::gaines) {
+      for (const vek_point_plan& c : h->sommets_zone()) r.disques.push_back({c, h->m_diametre_zone / 2});
+    }
+  }
+  return r;
+}
+
 bool vek_zone::point_interieur_zone(double y, double z) const {
   const int n = m_les_points_zone.nombre();
   switch (genre()) {

@@ -1,10 +1,13 @@
 // Plane geometry of the polygons of a section: the crossing rule, distances
-// between segments, where the boundary of a polygon lies against another
-// (inside, outside, touching), and the room a line of bars has in a region of
-// concrete. Expected values from the coordinates, by hand.
+// between segments and to a polygon's sides, where the boundary of a polygon
+// lies against another (inside, outside, touching), whether a point lies in a
+// region of concrete and where a segment crosses its boundary, and the room
+// a line of bars has in it. Expected values from the coordinates, by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "section/vek_geometrie_polygones.hpp"
@@ -127,6 +130,60 @@ TEST(VekGeometriePolygones, PlaceDUneLigneDansLeBeton) {
     EXPECT_EQ(vek_segment_dans_region(r, c.a, c.b, c.marge, vek_par_tolerance_contact), c.place) << c.quoi;
   EXPECT_TRUE(vek_point_dans_region(r, {0.15, 0}));
   EXPECT_FALSE(vek_point_dans_region(r, {0, 0}));
+}
+
+// A region 4 x 2 less a square hollow (0.5 to 1.5 both ways) and a duct of
+// radius 0.5 about (3, 1): which points are in its concrete, their distance
+// to the outline's sides, where a segment crosses its boundaries (parameters
+// along the segment, ends excluded), and the room a segment has by the duct.
+TEST(VekGeometriePolygones, RegionDeBetonPointsDistancesCroisements) {
+  const vek_region_beton r = {{{0, 0}, {4, 0}, {4, 2}, {0, 2}},
+                              {{{0.5, 0.5}, {1.5, 0.5}, {1.5, 1.5}, {0.5, 1.5}}},
+                              {{{3, 1}, 0.5}}};
+  const struct {
+    vek_point_plan p;
+    bool dans_region;
+    double distance_cotes;  // to the sides of the outline
+  } points[] = {
+      {{2, 1}, true, 1},
+      {{1, 1}, false, 1},             // in the hollow
+      {{3, 1}, false, 1},             // at the duct's centre
+      {{3.4, 1}, false, 0.6},         // 0.4 from it: in the duct
+      {{3.5, 1}, true, 0.5},          // on its circle: concrete
+      {{3.6, 1}, true, 0.4},
+      {{0.5, 0.25}, true, 0.25},
+      {{5, 3}, false, std::sqrt(2.0)},  // beyond the corner (4, 2)
+  };
+  for (const auto& c : points) {
+    EXPECT_EQ(vek_point_dans_region(r, c.p), c.dans_region) << c.p[0] << " " << c.p[1];
+    EXPECT_DOUBLE_EQ(vek_distance_cotes_polygone(r.contour, c.p), c.distance_cotes) << c.p[0] << " " << c.p[1];
+  }
+  EXPECT_EQ(vek_distance_cotes_polygone(polygone{}, {0, 0}), std::numeric_limits<double>::infinity());
+
+  const struct {
+    const char* quoi;
+    vek_point_plan a, b;
+    std::vector<double> t;  // sorted
+  } segments[] = {
+      // Across everything along z = 1: the outline at y = 0 and 4, the
+      // hollow at 0.5 and 1.5, the duct at 2.5 and 3.5.
+      {"a travers tout", {-1, 1}, {5, 1}, {1.0 / 6, 0.25, 2.5 / 6, 3.5 / 6, 4.5 / 6, 5.0 / 6}},
+      {"tangent a la gaine", {2.5, 1.5}, {3.5, 1.5}, {}},
+      {"du centre de la gaine vers le haut", {3, 1}, {3, 3}, {0.25, 0.5}},
+      {"jusqu au cote, bout exclu", {2, 1}, {2, 2}, {}},
+      {"le long du fond de l evidement, cotes paralleles exclus", {0.2, 0.5}, {1.8, 0.5}, {0.1875, 0.8125}},
+  };
+  for (const auto& c : segments) {
+    std::vector<double> t;
+    vek_croisements_region(r, c.a, c.b, t);
+    std::sort(t.begin(), t.end());
+    ASSERT_EQ(t.size(), c.t.size()) << c.quoi;
+    for (std::size_t k = 0; k < t.size(); ++k) EXPECT_NEAR(t[k], c.t[k], 1e-15) << c.quoi << " " << k;
+  }
+
+  // Above the duct at z = 1.7: 0.2 from its circle, 0.3 from the upper side.
+  EXPECT_TRUE(vek_segment_dans_region(r, {2.5, 1.7}, {3.5, 1.7}, 0.2, vek_par_tolerance_contact));
+  EXPECT_FALSE(vek_segment_dans_region(r, {2.5, 1.7}, {3.5, 1.7}, 0.25, vek_par_tolerance_contact));
 }
 
 }  // namespace
