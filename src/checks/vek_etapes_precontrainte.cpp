@@ -161,6 +161,8 @@ std::vector<int> loc_materiaux_cables(int num_section_sc2, std::span<const int> 
 
 }  // namespace
 
+bool vek_cable_injecte(double rho) { return est_renseigne_double(rho) && rho > 0; }
+
 bool vek_cables_injectables(const chaine<vek_par_lg_nom>& nom_section, const vek_cables_effort& cables, bool& erco) {
   bool injectables = true;
   for (std::size_t k = 0; k < cables.les_rhos.size(); ++k) {

@@ -159,6 +159,10 @@ std::vector<sc2_cable_plafonne> vek_tendre_cables_effort(int num_section_sc2, in
 void vek_signaler_cables_plafonnes(const vek_cables_effort& cables, const vek_paire_etat_limite& paire,
                                    std::span<const sc2_cable_plafonne> plafonnes);
 
+// A tendon grouted by its coefficient rho: one given and above 0 ("INJE 0"
+// leaves the tendon to its tension, as one not grouted).
+bool vek_cable_injecte(double rho);
+
 // Grouting bonds a tendon to the concrete around it: an external tendon (no
 // concrete around it, vek_lieu_precontrainte_exterieure) given a coefficient
 // is the command error "Injection impossible - cable C1 point 6 au niveau de

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "section/vek_element_liste.hpp"
 #include "section/vek_geometrie_polygones.hpp"
 #include "section/vek_gestion_zone.hpp"
+#include "section/vek_parametres_section.hpp"
 
 namespace {
 
@@ -310,29 +312,39 @@ std::string loc_cote_de(const vek_zone& z, int k) {
   return loc_numero(z, k) + "-" + loc_numero(z, k % z.m_les_points_zone.nombre() + 1);
 }
 
+// The allowance for the rounding of the coordinates of outlines that may
+// touch: a fraction of the largest magnitude of their coordinates (m).
+double loc_tolerance_contact(std::span<const vek_point_plan> u, std::span<const vek_point_plan> v) {
+  double m = 0.0;
+  for (const std::span<const vek_point_plan> s : {u, v})
+    for (const vek_point_plan& p : s) m = std::max({m, std::fabs(p[0]), std::fabs(p[1])});
+  return vek_par_tolerance_contact_relative * m;
+}
+
 // How two zones cut out of the same concrete overlap, touching allowed: a
 // point or a side of one inside the other, or one outline for both; nothing
 // when their insides are apart.
 std::optional<std::string> loc_chevauchement(const vek_zone& u, const vek_zone& v) {
   const std::vector<vek_point_plan> su = u.sommets_zone();
   const std::vector<vek_point_plan> sv = v.sommets_zone();
+  if (su.empty() || sv.empty()) return std::nullopt;
+  const double tolerance = loc_tolerance_contact(su, sv);
   // Zones whose boxes lie apart (by more than the tolerance) do not overlap.
-  const auto boite = [](const std::vector<vek_point_plan>& s) {
-    vek_boite b = vek_boite_segment(s.front(), s.front(), vek_par_tolerance_contact);
+  const auto boite = [tolerance](const std::vector<vek_point_plan>& s) {
+    vek_boite b = vek_boite_segment(s.front(), s.front(), tolerance);
     for (const vek_point_plan& p : s) {
-      b.ymin = std::min(b.ymin, p[0] - vek_par_tolerance_contact);
-      b.ymax = std::max(b.ymax, p[0] + vek_par_tolerance_contact);
-      b.zmin = std::min(b.zmin, p[1] - vek_par_tolerance_contact);
-      b.zmax = std::max(b.zmax, p[1] + vek_par_tolerance_contact);
+      b.ymin = std::min(b.ymin, p[0] - tolerance);
+      b.ymax = std::max(b.ymax, p[0] + tolerance);
+      b.zmin = std::min(b.zmin, p[1] - tolerance);
+      b.zmax = std::max(b.zmax, p[1] + tolerance);
     }
     return b;
   };
-  if (su.empty() || sv.empty()) return std::nullopt;
   const vek_boite bu = boite(su);
   const vek_boite bv = boite(sv);
   if (bu.ymax < bv.ymin || bv.ymax < bu.ymin || bu.zmax < bv.zmin || bv.zmax < bu.zmin) return std::nullopt;
-  const vek_bord_polygone ru = vek_situer_bord_polygone(su, sv, vek_par_tolerance_contact);
-  const vek_bord_polygone rv = vek_situer_bord_polygone(sv, su, vek_par_tolerance_contact);
+  const vek_bord_polygone ru = vek_situer_bord_polygone(su, sv, tolerance);
+  const vek_bord_polygone rv = vek_situer_bord_polygone(sv, su, tolerance);
   const auto point = [](const vek_zone& a, int k, const vek_zone& b) {
     return "le point " + loc_numero(a, k) + " de " + loc_nom(a) + " est a l interieur de " + loc_nom(b);
   };
@@ -363,7 +375,9 @@ void vek_zone::controle_contours_imbriques(bool& erco) const {
   });
   for (const vek_zone* c : creux) {
     if (c->genre() != vek_genre_zone::contour) continue;
-    const vek_bord_polygone r = vek_situer_bord_polygone(c->sommets_zone(), sommets, vek_par_tolerance_contact);
+    const std::vector<vek_point_plan> sommets_c = c->sommets_zone();
+    const vek_bord_polygone r =
+        vek_situer_bord_polygone(sommets_c, sommets, loc_tolerance_contact(sommets_c, sommets));
     const std::string debut = " Contour " + loc_nom(*c) + " hors " + de_mere + " : ";
     if (r.point_dehors > 0)
       vek_erreur_commande(debut + "le point " + loc_numero(*c, r.point_dehors) + " n est pas a l interieur " +
