@@ -22,8 +22,6 @@
 #include <sstream>
 #include <string>
 
-#include "mechanics/store/sc2_sections.hpp"
-#include "section/vek_gestion_section.hpp"
 #include "sizing/vek_gestion_dimensionnement.hpp"
 #include "bench_contexte.hpp"
 
@@ -80,21 +78,6 @@ bench::contexte& le_contexte() {
   return c;
 }
 
-// Total steel area (cm2) of the sizeable zones of the section as the sizing left them.
-double aire_totale_cm2(const vek_nom_32& section) {
-  const int num = vek_get_numero_sc2_section(section);
-  double total = 0.0;
-  for (vek_ferraillage* zone : vek_zones_dimensionnables(section, num)) {
-    double c = 0.0, p = 0.0;
-    int nb = 0;
-    sc2_ier ier{};
-    sc2_lire_c_remplissage(num, zone->get_numero_zone_sc2(), c, ier);
-    vek_lire_matiere_points_zone(num, zone->get_numero_zone_sc2(), p, nb);
-    total += vek_aire_acier_zone(c, p, nb);
-  }
-  return total * 1e4;
-}
-
 void BM_DimeAcierMinimal(benchmark::State& state) {
   le_contexte();
   const sizing& d = table[state.range(0)];
@@ -108,7 +91,7 @@ void BM_DimeAcierMinimal(benchmark::State& state) {
       vek_dimensionner_ba(section, sollicitations, false, statut, erreur);
     }
   }
-  const double aire = aire_totale_cm2(section);
+  const double aire = bench::aire_totale_cm2(section);
   state.SetLabel(std::string(d.section) + " sous " + d.sollicitations);
   state.counters["statut"] = statut.code;
   state.counters["aire_cm2"] = aire;
