@@ -125,6 +125,11 @@ void loc_justification_phasee::justifier() {
         });
   }
 
+  // A walk stopped by a failed equilibrium has not tensioned what came after
+  // it: a tendon tensioned again there is still the load set's error.
+  if (!suite && !m_erco)
+    vek_controler_retensions_phases(m_nom_section, m_nom_sollicitations, m_no_etat_limite, nb_phases, m_erco);
+
   // Every state stored, in increasing order, also after a failure.
   m_arbre->supprimer_etats_crees(m_num_section_sc2);
 }

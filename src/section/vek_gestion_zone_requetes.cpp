@@ -64,11 +64,15 @@ void loc_comparer_points(const vek_zone& z, const vek_point& p, const vek_point&
 
 double vek_zone::aire_zone() const {
   const int n = m_les_points_zone.nombre();
+  if (n == 0) return 0;
+  // About the first point, not the origin: the products of coordinates far
+  // from the origin would cancel and leave nothing of the area.
+  const vek_point o = vek_element<vek_point>(m_les_points_zone, 1);
   double somme = 0;
   for (int i = 1; i <= n; ++i) {
     const vek_point a = vek_element<vek_point>(m_les_points_zone, i);
     const vek_point b = vek_element<vek_point>(m_les_points_zone, i % n + 1);
-    somme += a.m_y * b.m_z - a.m_z * b.m_y;
+    somme += (a.m_y - o.m_y) * (b.m_z - o.m_z) - (a.m_z - o.m_z) * (b.m_y - o.m_y);
   }
   return somme / 2;
 }
@@ -469,6 +473,22 @@ std::optional<std::pair<int, std::string>> loc_defaut_gaines(const std::vector<l
   return std::nullopt;
 }
 
+// A tendon that does not fit its duct (its area above the duct's): the text
+// that names them, with the two areas; nothing when each fits.
+std::optional<std::string> loc_cable_hors_gaine(const vek_zone& gaines) {
+  const double aire_gaine = 3.141592653589793 * gaines.m_diametre_zone * gaines.m_diametre_zone / 4;
+  std::optional<std::string> defaut;
+  loc_pour_sous_zones(gaines, [&](const vek_zone& s) {
+    if (defaut || s.genre() != vek_genre_zone::precontrainte) return;
+    const double aire = static_cast<const vek_precontrainte&>(s).m_aire_precontrainte;
+    if (aire > aire_gaine)
+      defaut = " Cables de la zone " + loc_nom(s) + " plus grands que les gaines de la zone " + loc_nom(gaines) +
+               " : aire d un cable " + std::string(vek_chaine_numerique_double(aire * 1e6).trim()) +
+               " mm2, d une gaine " + std::string(vek_chaine_numerique_double(aire_gaine * 1e6).trim()) + " mm2";
+  });
+  return defaut;
+}
+
 }  // namespace
 
 void vek_contour::controle_gaines(bool& erco) const {
@@ -479,7 +499,9 @@ void vek_contour::controle_gaines(bool& erco) const {
   std::vector<std::vector<loc_gaine>> par_zone;
   loc_pour_sous_zones(*this, [&](const vek_zone& s) {
     if (s.genre() == vek_genre_zone::evidement || s.genre() == vek_genre_zone::contour) creux.push_back(&s);
-    if (s.genre() == vek_genre_zone::gaines) par_zone.push_back(loc_gaines(s));
+    if (s.genre() != vek_genre_zone::gaines) return;
+    par_zone.push_back(loc_gaines(s));
+    if (const std::optional<std::string> defaut = loc_cable_hors_gaine(s)) vek_erreur_commande(*defaut, erco);
   });
   for (const std::vector<loc_gaine>& gaines : par_zone) {
     if (const auto defaut = loc_defaut_gaines(gaines, *this, cotes, creux))
