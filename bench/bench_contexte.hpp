@@ -1,6 +1,7 @@
-// What the sizing benchmarks share: a guard that mutes the console, and the
+// What the sizing benchmarks share: a guard that mutes the console, the
 // context of a run read from a command file (materials, sections and load
-// sets) with its note and solver trace open in a temporary folder.
+// sets) with its note and solver trace open in a temporary folder, and the
+// steel a sizing left in a section.
 #pragma once
 
 #include <fcntl.h>
@@ -18,6 +19,7 @@
 #include "loads/vek_gestion_sollicitations.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
+#include "mechanics/store/sc2_sections.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
 #include "platform/unites.hpp"
 #include "reader/and_anadon.hpp"
@@ -102,5 +104,20 @@ class contexte {
  private:
   std::filesystem::path dossier_;
 };
+
+// Total steel area (cm2) of the sizeable zones of the section as the last sizing left them.
+inline double aire_totale_cm2(const vek_nom_32& section) {
+  const int num = vek_get_numero_sc2_section(section);
+  double total = 0.0;
+  for (vek_ferraillage* zone : vek_zones_dimensionnables(section, num)) {
+    double c = 0.0, p = 0.0;
+    int nb = 0;
+    sc2_ier ier{};
+    sc2_lire_c_remplissage(num, zone->get_numero_zone_sc2(), c, ier);
+    vek_lire_matiere_points_zone(num, zone->get_numero_zone_sc2(), p, nb);
+    total += vek_aire_acier_zone(c, p, nb);
+  }
+  return total * 1e4;
+}
 
 }  // namespace bench

@@ -102,21 +102,6 @@ bench::contexte& le_contexte() {
   return c;
 }
 
-// Total steel area (cm2) of the sizeable zones of the section as the pass left them.
-double aire_totale_cm2(const vek_nom_32& section) {
-  const int num = vek_get_numero_sc2_section(section);
-  double total = 0.0;
-  for (vek_ferraillage* zone : vek_zones_dimensionnables(section, num)) {
-    double c = 0.0, p = 0.0;
-    int nb = 0;
-    sc2_ier ier{};
-    sc2_lire_c_remplissage(num, zone->get_numero_zone_sc2(), c, ier);
-    vek_lire_matiere_points_zone(num, zone->get_numero_zone_sc2(), p, nb);
-    total += vek_aire_acier_zone(c, p, nb);
-  }
-  return total * 1e4;
-}
-
 void BM_DimeCasNombreux(benchmark::State& state) {
   le_contexte();
   const vek_nom_32 section("S");
@@ -132,7 +117,7 @@ void BM_DimeCasNombreux(benchmark::State& state) {
     }
   }
   state.counters["statut"] = statut.code;
-  state.counters["aire_cm2"] = aire_totale_cm2(section);
+  state.counters["aire_cm2"] = bench::aire_totale_cm2(section);
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ struct vek_etat_permanent_en_echec {
   vek_issue_equilibre issue = vek_issue_equilibre::non_equilibre;
   std::string titre_etat;
   std::string titre_phase;
+  // More of the sizeable bars would let the state hold
+  // (vek_aciers_portent_etat_permanent); when they would not, the concrete
+  // cannot carry the state's compression.
+  bool aciers_utiles = true;
 };
 
 // A load case that the bars of the last pass do not carry in the final check
@@ -288,6 +292,18 @@ void vek_dimensionner_phasage_bp_ec(const vek_nom_32& nom_section, const vek_nom
 // plus each variable force, its title joined to the variable's by "-", or
 // the force alone under its own title when there is no variable force (the
 // equilibrium of the state when equilibre_etat).
+// Whether more of the sizeable bars would let a permanent state hold that
+// failed its check: its forces (`efforts`, limit state num_etat_lim_sc2)
+// solved from the zero plane as the check solved them (within the strain
+// bounds of the laws when controle_bornes), on the section as its permanent
+// step left it (tendons tensioned), every sizeable bar zone given a hundred
+// times the steel of its bars as planned (or as the last pass left them, when
+// more); the fills are put back. Bars that carry no compression cannot
+// relieve a state whose concrete is over-compressed (by a prestress): they
+// then change nothing.
+bool vek_aciers_portent_etat_permanent(const vek_nom_32& nom_section, int num_section_sc2, int num_etat_lim_sc2,
+                                       const vek_triplet& efforts, bool controle_bornes);
+
 void vek_ajouter_cas_effort_permanent(vek_cas_dimensionnement& cas, int no_etat, const vek_paire_etat_limite& finale,
                                       const vek_effort& effort_p, const std::vector<vek_effort>& les_efforts_q_ou_gq,
                                       std::string_view message_compte, bool equilibre_etat = false);

@@ -7,6 +7,8 @@
 // Calls the command reader, the mechanics store, the materials, the section
 // model, the loads and the checks (limit-state console lines, prestressing
 // steps).
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <optional>
 #include <string>
@@ -94,6 +96,30 @@ void loc_dimensionner_bp(vek_methode_precontrainte methode, const vek_nom_32& no
 
 }  // namespace
 
+bool vek_aciers_portent_etat_permanent(const vek_nom_32& nom_section, int num_section_sc2, int num_etat_lim_sc2,
+                                       const vek_triplet& efforts, bool controle_bornes) {
+  // The fills of sizeable zones of the section, the limit state and the
+  // forces of a permanent step that the store took: no call is refused; the
+  // equilibrium hands its 49010 and 49020 back.
+  constexpr double facteur = 100.0;
+  const std::vector<vek_ferraillage*> zones = vek_zones_dimensionnables(nom_section, num_section_sc2);
+  std::vector<double> remplissages(zones.size(), 0.0);
+  sc2_ier ier{};
+  for (std::size_t k = 0; k < zones.size(); ++k) {
+    sc2_lire_c_remplissage(num_section_sc2, zones[k]->get_numero_zone_sc2(), remplissages[k], ier);
+    sc2_fixer_c_remplissage(num_section_sc2, zones[k]->get_numero_zone_sc2(),
+                            facteur * std::max(remplissages[k], 1.0), ier);
+  }
+  std::array<double, 3> deform_section{0.0, 0.0, 0.0};
+  sc2_solliciter_section(controle_bornes, num_section_sc2, num_etat_lim_sc2, efforts, deform_section, ier);
+  const bool equilibre = ier[0] == 0;
+  for (std::size_t k = 0; k < zones.size(); ++k) {
+    sc2_ier ier_remise{};
+    sc2_fixer_c_remplissage(num_section_sc2, zones[k]->get_numero_zone_sc2(), remplissages[k], ier_remise);
+  }
+  return equilibre;
+}
+
 void vek_ajouter_cas_effort_permanent(vek_cas_dimensionnement& cas, int no_etat, const vek_paire_etat_limite& finale,
                                       const vek_effort& effort_p, const std::vector<vek_effort>& les_efforts_q_ou_gq,
                                       std::string_view message_compte, bool equilibre_etat) {
@@ -159,7 +185,12 @@ vek_passe_precontrainte vek_preparer_dimensionnement_bp(vek_methode_precontraint
           {.controle_bornes = options.controle_bornes, .signaler_plafonnes = options.signaler_plafonnes});
       if (issue != vek_issue_equilibre::equilibre) {
         passe.justification_globale_sous_gp = false;
-        if (!erco) passe.etat_sans_equilibre = {issue, std::string(effort_p.m_titre.trim()), ""};
+        if (!erco)
+          passe.etat_sans_equilibre = {issue, std::string(effort_p.m_titre.trim()), "",
+                                       vek_aciers_portent_etat_permanent(nom_section, num_section_sc2,
+                                                                         paires.permanente.num_etat_lim_sc2,
+                                                                         vek_triplet_effort(effort_p),
+                                                                         options.controle_bornes)};
         break;
       }
       ++passe.no_etat_section;

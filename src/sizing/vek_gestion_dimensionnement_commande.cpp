@@ -197,12 +197,16 @@ std::string vek_ligne_echec_dimensionnement(const vek_nom_32& nom_sollicitations
                  ? "Equilibre mais deformee limite depassee de l etat permanent : "
                  : "Non Equilibre de l etat permanent : ") +
             etat.titre_etat;
-    // The first pass solves the permanent states on the bars as planned.
-    if (passe == 1)
-      motif += etat.titre_phase.empty()
-                   ? " - les aciers prevus ne portent pas cet etat permanent (prevoir plus d aciers)"
-                   : " - les aciers prevus ne portent pas l etat permanent de la phase : " + etat.titre_phase +
-                         " (prevoir plus d aciers)";
+    // The first pass solves the permanent states on the bars as planned: the
+    // line says what the state lacks, more bars or more concrete.
+    const std::string etat_permanent = etat.titre_phase.empty()
+                                           ? "cet etat permanent"
+                                           : "l etat permanent de la phase : " + etat.titre_phase;
+    if (passe == 1 && etat.aciers_utiles)
+      motif += " - les aciers prevus ne portent pas " + etat_permanent + " (prevoir plus d aciers)";
+    else if (passe == 1)
+      motif += " - des aciers en plus ne soulagent pas le beton comprime de " + etat_permanent +
+               " (reduire la compression ou agrandir le beton)";
   }
   return "Echec dimensionnement sous :" + std::string(nom_sollicitations.trim()) + " - " + motif;
 }

@@ -190,7 +190,11 @@ bool loc_nouvel_etat(const loc_contexte& c, vek_arbre_etats& arbre, int f, const
                             .ecrire_efforts = true,
                             .signaler_plafonnes = c.options.signaler_plafonnes});
   if (issue != vek_issue_equilibre::equilibre) {
-    if (!erco) passe.etat_sans_equilibre = {issue, std::string(effort_p.m_titre.trim()), std::string(titre_phase)};
+    if (!erco)
+      passe.etat_sans_equilibre = {issue, std::string(effort_p.m_titre.trim()), std::string(titre_phase),
+                                   vek_aciers_portent_etat_permanent(c.nom_section, c.num_section_sc2,
+                                                                     paires.permanente.num_etat_lim_sc2,
+                                                                     efforts_phase, c.options.controle_bornes)};
     return false;
   }
 

@@ -26,6 +26,14 @@ std::string loc_double(double v) { return std::string(vek_chaine_numerique_doubl
 
 std::string loc_entier(int v) { return std::string(vek_chaine_numerique_entier(v).trim()); }
 
+// The note line of what the sizing could estimate of the steel in excess of
+// the least (m2, weighted as the variables' costs).
+std::string loc_ecart_optimum(double ecart_optimum) {
+  if (ecart_optimum == sc2_par_sans_limite)
+    return "Acier en trop non estime : le programme linearise au resultat ne peut etre resolu";
+  return "Acier en trop estime par le programme linearise au resultat : " + loc_double(ecart_optimum * 1e4) + " cm2";
+}
+
 // The recall of the load cases: per case its title, labels and forces.
 void loc_rappeler_efforts(const vek_cas_dimensionnement& cas) {
   utl_02_debut_puce();
@@ -79,11 +87,12 @@ void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& n
   // store hands its errors back during this call only: the listing below
   // stops the run on its own.
   sc2_ier ier{};
+  double ecart_optimum = 0.0;
   statut = {};
   {
     sc2_err_retour_appelant retour;
     sc2_dimensionner(num_section_sc2, cas.les_num_etat_lim_sc2, cas.les_etats_efforts, cas.les_efforts_section,
-                     sc2_par_base_preferentielle_reduite, ier);
+                     sc2_par_base_preferentielle_reduite, ier, &ecart_optimum);
     // Only the code tells the outcome: on success the detail names the method used.
     if (ier[0] != 0 && ier[0] != err_dim_aciers && ier[0] != err_echec_optim) {
       vek_refus_magasin("Dimensionnement impossible sous : " + std::string(nom_sollicitations.trim()), ier, retour,
@@ -104,8 +113,10 @@ void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& n
     else
       loc_console(" ==> Echec de l optimisation : beton insuffisant ou aciers mal places ou non confines");
     statut.code = vek_par_dimensionnement_en_echec;
-  } else if (ier[0] == err_echec_optim) {
+  } else if (ier[0] == err_echec_optim || (ier[0] == 0 && ier[1] == sc2_par_dimensionnement_repli)) {
+    // The fills of the fallback, or of a method that failed, are not the least steel.
     utl_02_ecrire_puce("Echec de l optimisation : solution obtenue non optimale ");
+    utl_02_ecrire_puce(loc_ecart_optimum(ecart_optimum));
     vek_lister_aciers_dimensionnes(nom_section, nom_sollicitations, num_section_sc2);
     loc_console("==> Echec de l optimisation : solution obtenue non optimale ");
     statut.code = vek_par_dimensionnement_non_optimal;

@@ -226,6 +226,14 @@ void loc_optimiser_1(std::span<const int> tab_num_etat_lim, std::span<const int>
 // searched by halving until every case holds within its law bounds.
 void loc_optimiser_2(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                      const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, dim_paire& ier);
+// What a result that is not the least steel (the fallback's, or one left by a
+// method that failed) can say of its excess: the weighted steel (m2) that the
+// programme linearised at the exact equilibria of every case at the current
+// fill could still take off (0 when it finds nothing); sc2_par_sans_limite
+// when a case has no equilibrium within its law bounds, or the programme no
+// solution.
+double dim_int_ecart_optimum(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                             const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref);
 
 // ---- Solver trace of the sizing
 

@@ -124,15 +124,23 @@ void loc_copier_inegalites(loc_lignes_limites& ineg) {
 }
 
 // The first optimiser, then the second when the first fails: (0, 1), (0, 2)
-// or 53020; after any of these the fill coefficients of no real steel are set to 0.
+// or 53020; after any of these the fill coefficients of no real steel are set
+// to 0. ecart_optimum: 0 after the first, what the fills of the second (or of
+// a failure) can say of their excess after it.
 void loc_optimiser(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
-                   const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, dim_paire& ier_2) {
+                   const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, dim_paire& ier_2,
+                   double& ecart_optimum) {
+  ecart_optimum = 0.0;
   loc_optimiser_1(tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref, ier_2);
   if (ier_2[0] == 0) {
-    ier_2 = {0, 1};
+    ier_2 = {0, sc2_par_dimensionnement_premiere_methode};
   } else if (ier_2[0] == err_echec_optim) {
     loc_optimiser_2(tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref, ier_2);
-    if (ier_2[0] == 0) ier_2 = {0, 2};
+    if (ier_2[0] == 0) ier_2 = {0, sc2_par_dimensionnement_repli};
+    if (ier_2[0] == 0 || ier_2[0] == err_echec_optim) {
+      ecart_optimum = dim_int_ecart_optimum(tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref);
+      dim_int_tracer("  ==> Acier en trop estime : ", ecart_optimum);
+    }
   }
   if (ier_2[0] != 0 && ier_2[0] != err_echec_optim) return;
   for (int j = 1; j <= sc2_dim::glob_nbre_zones; ++j) {
@@ -183,9 +191,11 @@ void dim_int_construire_probleme(gbd_section& section, std::span<const int> tab_
 }
 
 void dim_dimensionner(gbd_section& pt_section, std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
-                      const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, dim_paire& ier_2) {
+                      const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, dim_paire& ier_2,
+                      double* opt_ecart_optimum) {
   dim_int_tracer_titre("                              DEBUT OPTIMISATION ");
   ier_2 = {0, 0};
+  double ecart_optimum = 0.0;
   // Without any load case there is nothing to size: the section is left as it is.
   if (!tab_num_etat_lim.empty()) {
     gbd_sect_creer_etat(pt_section, sc2_par_etat_tampon, nullptr, ier_2);
@@ -197,7 +207,7 @@ void dim_dimensionner(gbd_section& pt_section, std::span<const int> tab_num_etat
       for (int j = 1; j <= sc2_dim::glob_nbre_zones; ++j)
         gbd_zone_fixer_c_remplissage(dim_int_zone(j), c_remplissage_sans_limite);
     } else if (ier_2[0] == 0) {
-      loc_optimiser(tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref, ier_2);
+      loc_optimiser(tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref, ier_2, ecart_optimum);
     }
     // A sizing that ran to its end, optimal or not, gives the zones their states back.
     if (ier_2[0] == 0 || ier_2[0] == err_echec_optim) {
@@ -206,6 +216,7 @@ void dim_dimensionner(gbd_section& pt_section, std::span<const int> tab_num_etat
     }
     if (ier_2[0] != 0) err_traiter("DIM_Dimensionner", ier_2);
   }
+  if (opt_ecart_optimum != nullptr) *opt_ecart_optimum = ecart_optimum;
   dim_int_liberer();
   dim_int_tracer_titre("                               FIN OPTIMISATION ");
 }

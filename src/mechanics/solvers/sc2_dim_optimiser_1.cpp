@@ -25,6 +25,12 @@ namespace {
 
 // Degrees of freedom of the section stiffness.
 constexpr int nb_ddl = 3;
+// Largest change of strain at a critical point in one iteration: the forces
+// of the steel and the stiffness the programme is linearised with hold near
+// the current plane only (a bar that yields, a concrete fibre that reaches its
+// plateau or leaves compression changes them), and a stiffness that is small
+// in some direction would let a step carry the plane far beyond.
+constexpr double pas_deformation_max = 1e-3;
 
 double loc_norme2(const dim_vec3& v) {
   double s = 0.0;
@@ -34,23 +40,67 @@ double loc_norme2(const dim_vec3& v) {
 
 const pointeur_soll& loc_vues(int s) { return sc2_dim::glob_pointeurs[static_cast<std::size_t>(s - 1)]; }
 
-// Step factor: the whole step is scaled so that no simple variable loses more
-// than a quarter of the initial-fill area in one iteration.
+// Number of strain rows of case s.
+int loc_nbre_lignes_limites(int s) {
+  const pointeur_soll& p = loc_vues(s);
+  return p.a_pts.associee() ? p.a_pts.lignes : 0;
+}
+
+// Largest strain of the plane d at the critical points of case s (the
+// magnitude of its strain rows' left-hand sides); -1 when the case has none.
+// Unlike the plane's own terms, it does not depend on the load frame.
+double loc_deformation_points(int s, const dim_vec3& d) {
+  const pointeur_soll& p = loc_vues(s);
+  double e_max = -1.0;
+  for (int i = 1; i <= loc_nbre_lignes_limites(s); ++i)
+    e_max = std::max(e_max, std::fabs(p.a_pts(i, 1) * d[0] + p.a_pts(i, 2) * d[1] + p.a_pts(i, 3) * d[2]));
+  return e_max;
+}
+
+// The change of plane of case s in the solution.
+dim_vec3 loc_pas_plan(int s) {
+  const dim_vue_vecteur& x = loc_vues(s).x_deforms;
+  return {x(1), x(2), x(3)};
+}
+
+// Step factor: the whole step (steel and planes) is scaled so that, in one
+// iteration, no simple variable loses more than a quarter of the initial-fill
+// area and no critical point of a case changes its strain by more than
+// pas_deformation_max.
 double loc_coeff_moderateur() {
   double ds = std::numeric_limits<double>::lowest();
   for (int i = 1; i <= sc2_dim::glob_nbre_vars; ++i)
     if (sc2_dim::glob_sym_vars[static_cast<std::size_t>(i - 1)] == glob_simple)
       ds = std::max(ds, -sc2_dim::glob_x[static_cast<std::size_t>(i - 1)]);
   const double acier_max = sc2_dim::glob_sect_acier_max;
-  return ds > 0.25 * acier_max ? acier_max / (4.0 * ds) : 1.0;
+  double coeff = ds > 0.25 * acier_max ? acier_max / (4.0 * ds) : 1.0;
+  for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s) {
+    const double variation = loc_deformation_points(s, loc_pas_plan(s));
+    if (coeff * variation > pas_deformation_max) coeff = pas_deformation_max / variation;
+  }
+  return coeff;
 }
 
 void loc_tracer_fin() { dim_int_tracer_titre("  Fin   LOC_Optimiser_1 "); }
 
-// Number of strain rows of case s.
-int loc_nbre_lignes_limites(int s) {
-  const pointeur_soll& p = loc_vues(s);
-  return p.a_pts.associee() ? p.a_pts.lignes : 0;
+// The plane d of case s stays within sc2_par_deform_max: the square of its
+// largest strain at the critical points (of its own terms for a case without
+// strain rows) does not exceed it.
+bool loc_plan_borne(int s, const dim_vec3& d) {
+  const double e = loc_deformation_points(s, d);
+  return (e >= 0.0 ? e * e : loc_norme2(d)) <= sc2_par_deform_max;
+}
+
+// The change delta that led case s to its plane d is small: at the critical
+// points, within sc2_par_precis_deforms of the plane's largest strain, or of
+// pas_deformation_max where the strains are smaller (a plane near zero is not
+// made to settle on its rounding); relatively to the plane's own terms for a
+// case without strain rows.
+bool loc_plan_stable(int s, const dim_vec3& d, const dim_vec3& delta) {
+  const double precis = sc2_par_precis_deforms;
+  const double variation = loc_deformation_points(s, delta);
+  if (variation < 0.0) return loc_norme2(delta) <= precis * precis * loc_norme2(d);
+  return variation <= precis * std::max(loc_deformation_points(s, d), pas_deformation_max);
 }
 // First row (from 0) of case s in the programme.
 std::size_t loc_premiere_ligne(int s) {
@@ -437,21 +487,18 @@ void loc_optimiser_1(std::span<const int> tab_num_etat_lim, std::span<const int>
     if (!(dim_int_pas_acier_2() <= sc2_par_precis_acier * sc2_par_precis_acier)) fini = false;
 
     for (int s = 1; s <= ns; ++s) {
-      const dim_vue_vecteur& x_deforms = loc_vues(s).x_deforms;
       dim_vec3& deform_section = deforms_depart[static_cast<std::size_t>(s - 1)];
-      dim_vec3 delta_deform{};
-      for (int k = 1; k <= 3; ++k) {
-        delta_deform[static_cast<std::size_t>(k - 1)] = coeff_moderateur * x_deforms(k);
-        deform_section[static_cast<std::size_t>(k - 1)] += delta_deform[static_cast<std::size_t>(k - 1)];
+      dim_vec3 delta_deform = loc_pas_plan(s);
+      for (std::size_t k = 0; k < 3; ++k) {
+        delta_deform[k] *= coeff_moderateur;
+        deform_section[k] += delta_deform[k];
       }
       dim_int_marges(s, deform_section);
-      const double deform_2 = loc_norme2(deform_section);
-      if (!(deform_2 <= sc2_par_deform_max)) {
+      if (!loc_plan_borne(s, deform_section)) {
         dim_int_tracer_echec(nbre_iter, " : deformation max depassee");
         return echec({err_echec_optim, 0});
       }
-      const double precis_deforms = sc2_par_precis_deforms;
-      if (!(loc_norme2(delta_deform) <= precis_deforms * precis_deforms * deform_2)) fini = false;
+      if (!loc_plan_stable(s, deform_section, delta_deform)) fini = false;
     }
 
     if (fini) break;

@@ -17,12 +17,17 @@
 namespace {
 
 constexpr double epsilon_v = 1e-10;                // tableau entries below this count as zero
-constexpr double epsilon_a = splx_epsilon_a;       // pivot and violation threshold
+constexpr double epsilon_a = splx_epsilon_a;       // violation and base-choice threshold
 constexpr double preference = 1000.0;              // weight of preferred rows in the starting base
-constexpr int max_passes_phase_2 = 100;
-// Phase 1 ends when the artificial row leaves; this only stops a base that cycles.
-constexpr int max_passes_phase_1 = 1000;
 constexpr int max_resolutions = 10;                // solves of the retrying variant
+// After this many passes in a row that leave the objective where it was, the
+// choices follow Bland's rule until a pass moves it again.
+constexpr int passes_degenerees_avant_bland = 5;
+
+// Passes a phase may take: at least 1000, and ten for each row and column of
+// the programme, far beyond what a programme that does not cycle needs (the
+// rule against cycling makes every sequence of bases end).
+std::size_t loc_passes_max(std::size_t m, std::size_t n) { return std::max<std::size_t>(1000, 10 * (m + n)); }
 
 // Row flags while the solver runs.
 constexpr int flag_hors_base = 0;
@@ -58,9 +63,9 @@ class loc_travail {
       debut_.assign(m + 1, 0);
       b_.assign(m, 0.0);
       debut_colonne_.assign(n + 1, 0);
-      w_.assign(n, 0.0);
-      v_.assign(n, 0.0);
-      y_.assign(n, 0.0);
+      multiplicateurs_.assign(n, 0.0);
+      representation_.assign(n, 0.0);
+      rapports_.assign(n, 0.0);
       ecart_.assign(m, 0.0);
       lgn_base_.assign(n, 0);
       taille_motif_.assign(n, 0);
@@ -102,13 +107,19 @@ class loc_travail {
     motifs_[j * n_ + taille_motif_[j]++] = static_cast<indice>(p);
   }
 
-  double* w() { return w_.data(); }
-  double* v() { return v_.data(); }
-  double* y() { return y_.data(); }
-  double* ecart() { return ecart_.data(); }  // also the pivot scores of the starting base
+  // Lagrange multiplier of each base position.
+  double* multiplicateurs() { return multiplicateurs_.data(); }
+  // Representation in the base of the row coming in: row = sum over k of representation(k) base row k.
+  double* representation() { return representation_.data(); }
+  // Ratios multiplier / representation of the ratio tests.
+  double* rapports() { return rapports_.data(); }
+  // Violation, or rate of change, of each row outside the base.
+  double* ecart() { return ecart_.data(); }
+  // Pivot score of each row while the starting base is sought (the storage of ecart).
+  double* scores() { return ecart_.data(); }
   // Row (from 0) at each base position; m stands for the artificial row of phase 1.
   std::size_t* lgn_base() { return lgn_base_.data(); }
-  // Positions where v is not zero, in increasing order.
+  // Positions where the representation is not zero, in increasing order.
   std::vector<indice>& supp() { return supp_; }
   std::vector<indice>& colonnes_j() { return colonnes_j_; }
   std::vector<indice>& candidats() { return candidats_; }
@@ -155,7 +166,7 @@ class loc_travail {
   std::unique_ptr<unsigned char[]> dans_motif_;
   std::unique_ptr<indice[]> motifs_;
   std::vector<std::size_t> taille_motif_;
-  std::vector<double> w_, v_, y_, ecart_;
+  std::vector<double> multiplicateurs_, representation_, rapports_, ecart_;
   std::vector<std::size_t> lgn_base_;
   std::vector<indice> supp_, colonnes_j_, candidats_;
   std::vector<unsigned char> candidat_;
@@ -164,7 +175,7 @@ class loc_travail {
 class loc_simplexe {
  public:
   loc_simplexe(loc_travail& t, std::span<const double> c, std::span<int> flags, std::size_t m, std::size_t n)
-      : t_(t), c_(c), flags_(flags), m_(m), n_(n) {}
+      : t_(t), c_(c), flags_(flags), m_(m), n_(n), passes_max_(loc_passes_max(m, n)) {}
 
   int resoudre(std::span<double> x, double& f);
 
@@ -173,57 +184,62 @@ class loc_simplexe {
   double score(std::size_t i, std::size_t k);
   std::size_t meilleur_ip() const;
   int trouver_sommet();
-  void tableau(std::size_t ip, double* v);
-  void relever_supp(const double* v);
-  void pivoter(std::size_t q, const double* v);
+  void tableau(std::size_t ip, double* representation);
+  void relever_supp(const double* representation);
+  void eliminer_colonne(std::size_t q, std::size_t j, const double* representation, double pivot);
+  void pivoter(std::size_t q, const double* representation);
   double produit_u(std::size_t i, std::size_t q) const;
-  std::size_t plus_grand_ecart(double& ecart_max);
-  std::size_t plus_petit_rapport(const double* v);
+  std::size_t ligne_entrante(bool bland, double& ecart_ip);
+  std::size_t plus_petit_rapport(const double* representation, bool bland);
+  void compter_passe(double theta);
 
   loc_travail& t_;
   std::span<const double> c_;
   std::span<int> flags_;
   std::size_t m_, n_;
+  std::size_t passes_max_;
+  int passes_degenerees_ = 0;  // passes in a row that left the objective where it was
   static constexpr std::size_t aucune = static_cast<std::size_t>(-1);
 };
 
-// The positions where v is not zero, into supp.
-void loc_simplexe::relever_supp(const double* v) {
+// The positions where the representation is not zero, into supp.
+void loc_simplexe::relever_supp(const double* representation) {
   std::vector<indice>& supp = t_.supp();
   supp.clear();
   for (std::size_t k = 0; k < n_; ++k)
-    if (v[k] != 0.0) supp.push_back(static_cast<indice>(k));
+    if (representation[k] != 0.0) supp.push_back(static_cast<indice>(k));
 }
 
-// Exchanges the row at base position q for a row whose representation in the base is v, not
-// zero at the positions of supp only: for each column j, g = u(q, j) / v(q), u(i, j) -= g v(i)
-// and u(q, j) = g. A column with u(q, j) = 0 does not change.
-void loc_simplexe::pivoter(std::size_t q, const double* v) {
-  const double den = v[q];
-  const std::vector<indice>& supp = t_.supp();
-  for (std::size_t j = 0; j < n_; ++j) {
-    const double uqj = t_.u(q, j);
-    if (uqj == 0.0) continue;
-    const double g = uqj / den;
-    for (const indice p : supp) {
-      if (p == q) continue;
-      t_.u(p, j) -= g * v[p];
-      t_.ajouter_motif(j, p);
-    }
-    t_.u(q, j) = g;
+// Column j of u once the row at base position q gives way to a row of that
+// representation (not zero at the positions of supp only; pivot its value at
+// q): g = u(q, j) / pivot, u(p, j) -= g representation(p) for p != q, u(q, j) = g.
+void loc_simplexe::eliminer_colonne(std::size_t q, std::size_t j, const double* representation, double pivot) {
+  const double g = t_.u(q, j) / pivot;
+  for (const indice p : t_.supp()) {
+    if (p == q) continue;
+    t_.u(p, j) -= g * representation[p];
+    t_.ajouter_motif(j, p);
   }
+  t_.u(q, j) = g;
+}
+
+// Exchanges the row at base position q for a row of that representation: every
+// column of u with u(q, j) != 0 is eliminated (the others do not change).
+void loc_simplexe::pivoter(std::size_t q, const double* representation) {
+  for (std::size_t j = 0; j < n_; ++j)
+    if (t_.u(q, j) != 0.0) eliminer_colonne(q, j, representation, representation[q]);
 }
 
 // Representation of row ip in the current base, small entries set to zero; supp its non-zero positions.
-void loc_simplexe::tableau(std::size_t ip, double* v) {
-  std::fill(v, v + n_, 0.0);
+void loc_simplexe::tableau(std::size_t ip, double* representation) {
+  std::fill(representation, representation + n_, 0.0);
   const std::span<const indice> cols = t_.colonnes(ip);
   const std::span<const double> vals = t_.valeurs(ip);
   for (std::size_t e = 0; e < cols.size(); ++e)
-    for (const indice p : t_.motif(cols[e])) v[p] += vals[e] * t_.u(p, cols[e]);
+    for (const indice p : t_.motif(cols[e])) representation[p] += vals[e] * t_.u(p, cols[e]);
   for (std::size_t k = 0; k < n_; ++k)
-    if (std::fabs(v[k]) < epsilon_v) v[k] = 0.0;
-  relever_supp(v);
+    if (std::fabs(representation[k]) < epsilon_v) representation[k] = 0.0;
+  relever_supp(representation);
 }
 
 // Scaled row i times row q of u.
@@ -236,32 +252,49 @@ double loc_simplexe::produit_u(std::size_t i, std::size_t q) const {
   return s;
 }
 
-// Row outside the base with the largest ecart, the lowest row on ties; a value that is
-// not a number counts as the largest.
-std::size_t loc_simplexe::plus_grand_ecart(double& ecart_max) {
-  std::size_t ip = aucune;
+// The row outside the base that comes in, and its ecart: the one with the
+// largest ecart, the lowest row on ties (a value that is not a number counts
+// as the largest); by Bland's rule, the lowest row whose ecart exceeds
+// epsilon_a or is not a number, and when there is none the one with the
+// largest ecart. aucune when every row is in the base.
+std::size_t loc_simplexe::ligne_entrante(bool bland, double& ecart_ip) {
   const double* e = t_.ecart();
+  if (bland)
+    for (std::size_t i = 0; i < m_; ++i)
+      if (flags_[i] == flag_hors_base && !(e[i] <= epsilon_a)) {
+        ecart_ip = e[i];
+        return i;
+      }
+  std::size_t ip = aucune;
   for (std::size_t i = 0; i < m_; ++i) {
     if (flags_[i] != flag_hors_base) continue;
-    if (ip == aucune || e[i] > ecart_max || (std::isnan(e[i]) && !std::isnan(ecart_max))) {
+    if (ip == aucune || e[i] > ecart_ip || (std::isnan(e[i]) && !std::isnan(ecart_ip))) {
       ip = i;
-      ecart_max = e[i];
+      ecart_ip = e[i];
     }
   }
   return ip;
 }
 
-// Base position with v > 0 and the smallest ratio w / v, the lowest position on ties.
-std::size_t loc_simplexe::plus_petit_rapport(const double* v) {
+// Base position with a representation above zero (entries below epsilon_v
+// are zero already) and the smallest ratio multiplier / representation; on
+// ties the lowest position, or by Bland's rule the position of the lowest row.
+std::size_t loc_simplexe::plus_petit_rapport(const double* representation, bool bland) {
   std::size_t q = aucune;
-  double* y = t_.y();
+  double* rapports = t_.rapports();
+  const std::size_t* lgn_base = t_.lgn_base();
   for (std::size_t k = 0; k < n_; ++k) {
-    if (!(v[k] > 0.0)) continue;
-    y[k] = t_.w()[k] / v[k];
-    if (q == aucune || y[k] < y[q]) q = k;
+    if (!(representation[k] > 0.0)) continue;
+    rapports[k] = t_.multiplicateurs()[k] / representation[k];
+    if (q == aucune || rapports[k] < rapports[q] || (bland && rapports[k] == rapports[q] && lgn_base[k] < lgn_base[q]))
+      q = k;
   }
   return q;
 }
+
+// Counts a pass whose step in the multipliers is theta: one that leaves the
+// objective where it was adds to the run of degenerate passes, any other ends it.
+void loc_simplexe::compter_passe(double theta) { passes_degenerees_ = theta == 0.0 ? passes_degenerees_ + 1 : 0; }
 
 // Coefficient of column k of row i once the columns before k are eliminated with the rows
 // already chosen: |sum over j < k of a(i, j) u(k, j) + a(i, k)|.
@@ -283,20 +316,20 @@ double loc_simplexe::score(std::size_t i, std::size_t k) {
 // other row scores 0): a preferred row unless the best ordinary row scores more than
 // `preference` times better.
 std::size_t loc_simplexe::meilleur_ip() const {
-  const double* dasum = t_.ecart();
-  double amax1 = std::numeric_limits<double>::lowest(), amax2 = amax1;
-  std::size_t ip1 = aucune, ip2 = aucune;
+  const double* scores = t_.scores();
+  double meilleur_ordinaire = std::numeric_limits<double>::lowest(), meilleur_prefere = meilleur_ordinaire;
+  std::size_t ligne_ordinaire = aucune, ligne_preferee = aucune;
   for (const indice i : t_.candidats()) {
-    if (flags_[i] == flag_hors_base && dasum[i] > amax1) {
-      amax1 = dasum[i];
-      ip1 = i;
-    } else if (flags_[i] == flag_prefere && dasum[i] > amax2) {
-      amax2 = dasum[i];
-      ip2 = i;
+    if (flags_[i] == flag_hors_base && scores[i] > meilleur_ordinaire) {
+      meilleur_ordinaire = scores[i];
+      ligne_ordinaire = i;
+    } else if (flags_[i] == flag_prefere && scores[i] > meilleur_prefere) {
+      meilleur_prefere = scores[i];
+      ligne_preferee = i;
     }
   }
-  if (amax2 > epsilon_a && amax2 * preference >= amax1) return ip2;
-  if (amax1 > epsilon_a) return ip1;
+  if (meilleur_prefere > epsilon_a && meilleur_prefere * preference >= meilleur_ordinaire) return ligne_preferee;
+  if (meilleur_ordinaire > epsilon_a) return ligne_ordinaire;
   return aucune;
 }
 
@@ -305,13 +338,12 @@ std::size_t loc_simplexe::meilleur_ip() const {
 // score above zero: they are the candidates.
 bool loc_simplexe::trouver_base() {
   for (int& fl : flags_) fl = fl == 1 ? flag_prefere : flag_hors_base;
-  double* dasum = t_.ecart();
-  double* v = t_.v();
+  double* scores = t_.scores();
+  double* representation = t_.representation();
   std::size_t* lgn_base = t_.lgn_base();
   std::vector<indice>& colonnes_j = t_.colonnes_j();
   std::vector<indice>& candidats = t_.candidats();
   std::vector<unsigned char>& candidat = t_.candidat();
-  std::vector<indice>& supp = t_.supp();
 
   for (std::size_t k = 0; k < n_; ++k) {
     colonnes_j.clear();
@@ -331,40 +363,32 @@ bool loc_simplexe::trouver_base() {
     std::sort(candidats.begin(), candidats.end());
     for (const indice i : candidats) {
       candidat[i] = 0;
-      dasum[i] = score(i, k);
+      scores[i] = score(i, k);
     }
     const std::size_t ip = meilleur_ip();
     if (ip == aucune) return false;
     lgn_base[k] = ip;
     flags_[ip] = flag_base;
 
-    // v(p) = sum over j < k of a(ip, j) u(p, j), then + a(ip, p) for p >= k
+    // representation(p) = sum over j < k of a(ip, j) u(p, j), then + a(ip, p) for p >= k
     const std::span<const indice> cols = t_.colonnes(ip);
     const std::span<const double> vals = t_.valeurs(ip);
-    std::fill(v, v + n_, 0.0);
+    std::fill(representation, representation + n_, 0.0);
     for (std::size_t e = 0; e < cols.size(); ++e) {
       const std::size_t j = cols[e];
       if (j < k)
-        for (const indice p : t_.motif(j)) v[p] += vals[e] * t_.u(p, j);
+        for (const indice p : t_.motif(j)) representation[p] += vals[e] * t_.u(p, j);
       else
-        v[j] += vals[e];
+        representation[j] += vals[e];
     }
-    relever_supp(v);
-    const double den_k = v[k];
-    for (const indice j : colonnes_j) {
-      const double g = t_.u(k, j) / den_k;
-      for (const indice p : supp) {
-        if (p == k) continue;
-        t_.u(p, j) -= g * v[p];
-        t_.ajouter_motif(j, p);
-      }
-      t_.u(k, j) = g;
-    }
-    for (const indice p : supp) {
-      t_.u(p, k) = -v[p] / den_k;
+    relever_supp(representation);
+    const double pivot = representation[k];
+    for (const indice j : colonnes_j) eliminer_colonne(k, j, representation, pivot);
+    for (const indice p : t_.supp()) {
+      t_.u(p, k) = -representation[p] / pivot;
       t_.ajouter_motif(k, p);
     }
-    t_.u(k, k) = 1.0 / den_k;
+    t_.u(k, k) = 1.0 / pivot;
   }
   for (int& fl : flags_)
     if (fl == flag_prefere) fl = flag_hors_base;
@@ -374,45 +398,48 @@ bool loc_simplexe::trouver_base() {
 // Phase 1: an artificial row replaces the base row of the largest |multiplier| so that all
 // multipliers are 1, then real rows come in until it leaves. Returns 0 or a failure code.
 int loc_simplexe::trouver_sommet() {
-  double* w = t_.w();
-  double* v = t_.v();
+  double* multiplicateurs = t_.multiplicateurs();
+  double* representation = t_.representation();
   double* ecart = t_.ecart();
   std::size_t* lgn_base = t_.lgn_base();
 
   std::size_t rang_q = 0;
   for (std::size_t k = 1; k < n_; ++k)
-    if (std::fabs(w[k]) > std::fabs(w[rang_q])) rang_q = k;
+    if (std::fabs(multiplicateurs[k]) > std::fabs(multiplicateurs[rang_q])) rang_q = k;
   // representation of the artificial row -c - (sum of the other base rows)
-  for (std::size_t k = 0; k < n_; ++k) v[k] = w[k] - 1.0;
-  v[rang_q] = w[rang_q];
-  relever_supp(v);
+  for (std::size_t k = 0; k < n_; ++k) representation[k] = multiplicateurs[k] - 1.0;
+  representation[rang_q] = multiplicateurs[rang_q];
+  relever_supp(representation);
   flags_[lgn_base[rang_q]] = flag_hors_base;
   lgn_base[rang_q] = m_;
-  pivoter(rang_q, v);
-  for (std::size_t k = 0; k < n_; ++k) w[k] = 1.0;
+  pivoter(rang_q, representation);
+  for (std::size_t k = 0; k < n_; ++k) multiplicateurs[k] = 1.0;
 
-  for (int passe = 1; passe <= max_passes_phase_1; ++passe) {
+  passes_degenerees_ = 0;
+  for (std::size_t passe = 1; passe <= passes_max_; ++passe) {
+    const bool bland = passes_degenerees_ >= passes_degenerees_avant_bland;
     // rate of change of each row along the direction that moves the artificial row alone
     for (std::size_t i = 0; i < m_; ++i)
       if (flags_[i] == flag_hors_base) ecart[i] = produit_u(i, rang_q);
-    double ecart_max = 0.0;
-    const std::size_t ip = plus_grand_ecart(ecart_max);
-    if (ip == aucune || !(ecart_max >= epsilon_a)) return splx_err_solution;
-    tableau(ip, v);
-    std::size_t rang_q_aux = plus_petit_rapport(v);
-    const double div = w[rang_q] / ecart_max;
+    double taux = 0.0;
+    const std::size_t ip = ligne_entrante(bland, taux);
+    if (ip == aucune || !(taux >= epsilon_a)) return splx_err_solution;
+    tableau(ip, representation);
+    std::size_t rang_q_aux = plus_petit_rapport(representation, bland);
+    const double div = multiplicateurs[rang_q] / taux;
     double theta;
-    if (rang_q_aux != aucune && div > t_.y()[rang_q_aux]) {
-      theta = t_.y()[rang_q_aux];
+    if (rang_q_aux != aucune && div > t_.rapports()[rang_q_aux]) {
+      theta = t_.rapports()[rang_q_aux];
     } else {
       rang_q_aux = rang_q;  // the artificial row leaves; it wins ties
       theta = div;
     }
-    for (std::size_t k = 0; k < n_; ++k) w[k] -= theta * v[k];
-    w[rang_q_aux] = theta;
+    compter_passe(theta);
+    for (std::size_t k = 0; k < n_; ++k) multiplicateurs[k] -= theta * representation[k];
+    multiplicateurs[rang_q_aux] = theta;
     for (std::size_t k = 0; k < n_; ++k)
-      if (w[k] < 0.0) w[k] = 0.0;
-    pivoter(rang_q_aux, v);
+      if (multiplicateurs[k] < 0.0) multiplicateurs[k] = 0.0;
+    pivoter(rang_q_aux, representation);
     if (rang_q_aux != rang_q) flags_[lgn_base[rang_q_aux]] = flag_hors_base;
     lgn_base[rang_q_aux] = ip;
     flags_[ip] = flag_base;
@@ -422,23 +449,23 @@ int loc_simplexe::trouver_sommet() {
 }
 
 int loc_simplexe::resoudre(std::span<double> x, double& f) {
-  double* w = t_.w();
-  double* v = t_.v();
+  double* multiplicateurs = t_.multiplicateurs();
+  double* representation = t_.representation();
   double* ecart = t_.ecart();
   std::size_t* lgn_base = t_.lgn_base();
 
   if (!trouver_base()) return splx_err_rang;
 
   // Lagrange multipliers of the base positions
-  double w_min = std::numeric_limits<double>::max();
+  double multiplicateur_min = std::numeric_limits<double>::max();
   for (std::size_t k = 0; k < n_; ++k) {
     const double* uk = t_.u_ligne(k);
     double s = 0.0;
     for (std::size_t j = 0; j < n_; ++j) s += uk[j] * c_[j];
-    w[k] = -s;
-    w_min = std::min(w_min, w[k]);
+    multiplicateurs[k] = -s;
+    multiplicateur_min = std::min(multiplicateur_min, multiplicateurs[k]);
   }
-  if (w_min < 0.0) {
+  if (multiplicateur_min < 0.0) {
     const int code = trouver_sommet();
     if (code != 0) return code;
   }
@@ -458,7 +485,9 @@ int loc_simplexe::resoudre(std::span<double> x, double& f) {
     return 0;
   }
 
-  for (int nu_iter = 1; nu_iter <= max_passes_phase_2; ++nu_iter) {
+  passes_degenerees_ = 0;
+  for (std::size_t passe = 1; passe <= passes_max_; ++passe) {
+    const bool bland = passes_degenerees_ >= passes_degenerees_avant_bland;
     for (std::size_t i = 0; i < m_; ++i) {
       if (flags_[i] != flag_hors_base) continue;
       const std::span<const indice> cols = t_.colonnes(i);
@@ -467,27 +496,28 @@ int loc_simplexe::resoudre(std::span<double> x, double& f) {
       for (std::size_t e = 0; e < cols.size(); ++e) s += vals[e] * x[cols[e]];
       ecart[i] = s - t_.b()[i];
     }
-    double ecart_max = 0.0;
-    const std::size_t ip = plus_grand_ecart(ecart_max);
-    if (ecart_max <= epsilon_a) {
+    double ecart_ip = 0.0;
+    const std::size_t ip = ligne_entrante(bland, ecart_ip);
+    if (ecart_ip <= epsilon_a) {
       f = -g;
       return 0;
     }
-    tableau(ip, v);
-    const std::size_t rang_q = plus_petit_rapport(v);
+    tableau(ip, representation);
+    const std::size_t rang_q = plus_petit_rapport(representation, bland);
     if (rang_q == aucune) return splx_err_vide;
-    const double theta = t_.y()[rang_q];
+    const double theta = t_.rapports()[rang_q];
+    compter_passe(theta);
     flags_[lgn_base[rang_q]] = flag_hors_base;
     lgn_base[rang_q] = ip;
     flags_[ip] = flag_base;
-    for (std::size_t k = 0; k < n_; ++k) w[k] -= theta * v[k];
-    w[rang_q] = theta;
+    for (std::size_t k = 0; k < n_; ++k) multiplicateurs[k] -= theta * representation[k];
+    multiplicateurs[rang_q] = theta;
     for (std::size_t k = 0; k < n_; ++k)
-      if (w[k] < 0.0) w[k] = 0.0;
-    g -= theta * ecart_max;
-    pivoter(rang_q, v);
+      if (multiplicateurs[k] < 0.0) multiplicateurs[k] = 0.0;
+    g -= theta * ecart_ip;
+    pivoter(rang_q, representation);
     const double* uq = t_.u_ligne(rang_q);
-    for (std::size_t j = 0; j < n_; ++j) x[j] -= ecart_max * uq[j];
+    for (std::size_t j = 0; j < n_; ++j) x[j] -= ecart_ip * uq[j];
   }
   return splx_err_bouclage;
 }

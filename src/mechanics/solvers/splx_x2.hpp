@@ -23,7 +23,11 @@
 
 #include "platform/chaine.hpp"
 
-// A row scaled to unit norm is violated when a.x - b exceeds this distance; also the least pivot.
+// Tolerances on the rows scaled to unit norm. A row is violated when a.x - b
+// exceeds splx_epsilon_a (a distance); a row is chosen for the starting base
+// only with a pivot score above splx_epsilon_a, and phase 1 brings a row in
+// only at a rate of change of at least splx_epsilon_a. The ratio tests pivot
+// on any entry of the tableau row above 1e-10 (smaller ones count as zero).
 inline constexpr double splx_epsilon_a = 1.1000000238418579e-10;
 
 inline constexpr int splx_err_depart = 3100000;       // start of the code family; never returned
@@ -32,7 +36,7 @@ inline constexpr int splx_err_allocation = 3110020;   // working storage could n
 inline constexpr int splx_err_rang = 3110030;         // fewer than n independent rows
 inline constexpr int splx_err_vide = 3110040;         // no feasible point
 inline constexpr int splx_err_solution = 3110050;     // unbounded or empty, found in phase 1
-inline constexpr int splx_err_bouclage = 3110060;     // a phase did not end within its pass limit
+inline constexpr int splx_err_bouclage = 3110060;     // a phase did not end within its pass limit (below)
 inline constexpr int splx_err_ligne_nulle = 3110070;  // a row of zeros, or a value that is not finite
 
 // Read-only view of a matrix of doubles stored by columns: element (i, j), from 1, is
@@ -64,6 +68,10 @@ struct splx_matrice_creuse {
 // flags can be passed back to the next solve.
 // ier: 0 on success (x the minimiser, f the minimum); otherwise one of the codes above, with
 // x = 0 and f = 0 (x and f untouched on splx_err_allocation).
+// Each phase may take max(1000, 10 (m + n)) passes. After passes that leave the objective
+// where it was, the rows entering and leaving the base are chosen by Bland's rule (the
+// violated row, or the tied base row, of the lowest number) until a pass moves it again,
+// so that a sequence of degenerate bases cannot come round again.
 void splx_solve(const splx_matrice& aa, std::span<const double> bb, std::span<const double> c,
                 std::span<double> x, double& f, int& ier, std::span<int> i_ligne);
 

@@ -50,6 +50,11 @@ inline constexpr bool sc2_par_sans_filles = false;
 inline constexpr bool sc2_par_cumul_oui = true;
 inline constexpr bool sc2_par_cumul_non = false;
 
+// Detail of a sizing's success: the method whose fills it gives (0 when no
+// case has a strain limit); the fallback's are not the least steel.
+inline constexpr int sc2_par_dimensionnement_premiere_methode = 1;
+inline constexpr int sc2_par_dimensionnement_repli = 2;
+
 // Preferential basis of the sizing.
 inline constexpr int sc2_par_base_preferentielle_reduite = 1;
 inline constexpr int sc2_par_base_preferentielle_complete = 2;

@@ -80,9 +80,14 @@ void dgi_interaction(bool bornes, gbd_section& pt_section, int num_etat_lim, con
 // (limit state, saved state, forces: column i of tab_efforts) holds with the
 // least reinforcement. 53000, 53010, 53020, 40010, 40020 and the failures of
 // the preparation and of the saved states; reported under "DIM_Dimensionner" and others.
+// On success (0, 1) the first method reached the least steel; (0, 2) the
+// fallback gave the fills, and opt_ecart_optimum (when given) receives the
+// weighted steel (m2) that the programme linearised at them could still take
+// off; 0 after (0, 0) and (0, 1), sc2_par_sans_limite when no estimate was
+// made (53020, or a programme without solution).
 void dim_dimensionner(gbd_section& pt_section, std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                       const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref,
-                      std::array<int, 2>& ier_2);
+                      std::array<int, 2>& ier_2, double* opt_ecart_optimum = nullptr);
 
 // Law and point queries.
 

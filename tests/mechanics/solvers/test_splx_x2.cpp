@@ -263,22 +263,44 @@ programme boite(std::size_t n, double sens, double cout) {
   return p;
 }
 
-TEST(SplxSolve, CentPassesDePhase2) {
+TEST(SplxSolve, PassesSelonLaTaille) {
   // from x = 0, dual feasible, each pass brings in one row x_j >= 1: n passes, then the
-  // pass that finds no violation
-  const resultat r99 = resoudre(boite(99, -1.0, 1.0));
-  ASSERT_EQ(r99.ier, 0);
-  EXPECT_NEAR(r99.f, 99.0, 1e-9);
-  for (double v : r99.x) EXPECT_NEAR(v, 1.0, 1e-12);
-  const resultat r100 = resoudre(boite(100, -1.0, 1.0));
-  EXPECT_EQ(r100.ier, splx_err_bouclage);
-  EXPECT_EQ(r100.f, 0.0);
-  EXPECT_EQ(r100.x, std::vector<double>(100, 0.0));
-  EXPECT_EQ(std::count(r100.flags.begin(), r100.flags.end(), 1), 100);
-  // phase 1 has no such limit of its own: a run of more than 100 passes ends normally
+  // pass that finds no violation. A phase may take 10 (m + n) passes, at least 1000: with
+  // n = 1100 (m = 2200) the 1101 passes end normally, as the 101 of n = 100 do.
+  for (const std::size_t n : {std::size_t{99}, std::size_t{100}, std::size_t{1100}}) {
+    const resultat r = resoudre(boite(n, -1.0, 1.0));
+    ASSERT_EQ(r.ier, 0) << n;
+    EXPECT_NEAR(r.f, static_cast<double>(n), 1e-9 * static_cast<double>(n));
+    for (double v : r.x) EXPECT_NEAR(v, 1.0, 1e-12);
+    EXPECT_EQ(std::count(r.flags.begin(), r.flags.end(), 1), static_cast<std::ptrdiff_t>(n));
+  }
+  // phase 1 alike: every variable brought from 0 to its bound 1, one pass each
   const resultat r150 = resoudre(boite(150, 1.0, -1.0));
   ASSERT_EQ(r150.ier, 0);
   EXPECT_NEAR(r150.f, -150.0, 1e-9);
+}
+
+TEST(SplxSolve, SommetDegenere) {
+  // max x1 + x2 under x1 <= 1, x2 <= 1 and twenty rows x1 + t x2 <= 1 + t (t = 0.1 ... 2),
+  // every one of them active at the optimum (1, 1): the passes that tie there end on it
+  programme p;
+  p.lignes = {{-1, 0}, {0, -1}};
+  p.b = {0, 0};
+  for (int k = 1; k <= 20; ++k) {
+    const double t = 0.1 * k;
+    p.lignes.push_back({1, t});
+    p.b.push_back(1 + t);
+  }
+  p.lignes.push_back({1, 0});
+  p.lignes.push_back({0, 1});
+  p.b.push_back(1);
+  p.b.push_back(1);
+  p.c = {-1, -1};
+  const resultat r = resoudre(p);
+  ASSERT_EQ(r.ier, 0);
+  EXPECT_NEAR(r.f, -2.0, 1e-12);
+  EXPECT_NEAR(r.x[0], 1.0, 1e-12);
+  EXPECT_NEAR(r.x[1], 1.0, 1e-12);
 }
 
 TEST(SplxSolve, LignesEnSurplusIgnorees) {
