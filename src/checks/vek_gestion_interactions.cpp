@@ -40,6 +40,10 @@ std::optional<vek_plan_interaction> vek_plan_interaction_fixe(std::string_view c
   return std::nullopt;
 }
 
+std::string_view vek_unite_composante(int composante) {
+  return composante == 1 ? utl_04_unite_effort : utl_04_unite_moment;
+}
+
 std::string vek_texte_entier_proche(double v) {
   // std::round rounds halves away from zero; a value beyond the integers is held at their ends.
   const double r = std::round(v);

@@ -351,6 +351,8 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
                               {.opt_proportion = false,
                                .opt_label_axe_x = plan.label_abscisse,
                                .opt_label_axe_y = plan.label_ordonnee,
+                               .opt_unite_axe_x = vek_unite_composante(plan.composante_abscisse),
+                               .opt_unite_axe_y = vek_unite_composante(plan.composante_ordonnee),
                                .opt_points_cadre = positions},
                               true);
   double sx = 0.0, sy = 0.0;

@@ -201,7 +201,9 @@ void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
                          .opt_fmt_valeurs_x = fmt_x,
                          .opt_fmt_valeurs_y = fmt_y,
                          .opt_label_axe_x = label_x,
-                         .opt_label_axe_y = label_y});
+                         .opt_label_axe_y = label_y,
+                         .opt_unite_axe_x = opt.opt_unite_axe_x,
+                         .opt_unite_axe_y = opt.opt_unite_axe_y});
   utl_04_entete_svg();
   // The embedding holds the declared drawing (window, values below it, legend
   // band) with a margin.
@@ -236,7 +238,11 @@ void utl_04_ecrire_graphique_svg(std::string_view nom_svg, std::string_view path
   std::array<int, 2> taille{};
   utl_04_editer_graphique_svg(
       table, tab_legende, unit_svg, taille,
-      {.opt_proportion = loc_proportion_ecrire, .opt_label_axe_x = label_x, .opt_label_axe_y = label_y});
+      {.opt_proportion = loc_proportion_ecrire,
+       .opt_label_axe_x = label_x,
+       .opt_label_axe_y = label_y,
+       .opt_unite_axe_x = opt.opt_unite_axe_x,
+       .opt_unite_axe_y = opt.opt_unite_axe_y});
   utl_02_ecrire_inclusion_objet_html(fichier, taille);
   if (ouvert_ici) plt_fermer(unit_svg);
 }

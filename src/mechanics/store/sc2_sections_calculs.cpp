@@ -10,8 +10,13 @@
 
 namespace {
 
-// Below this magnitude the product of inertia counts as zero.
-constexpr double tolerance_e_iyz = 1.0E-12;
+// Relative size of the rounding that the section's integrals keep: a product
+// of inertia within it of the inertias it is computed from counts as zero (a
+// section symmetric about an axis), and a centroid coordinate within ten
+// times it of the section's radius of gyration is zero (a section symmetric
+// about the origin's axis: a circle's centroid at 1e-17 m), whatever the
+// section's size.
+constexpr double arrondi_relatif = 1.0E-12;
 // Width of the bracket that ends the search of the limit resisting factor.
 constexpr double precision = 1.0E-5;
 // Halvings of that bracket: enough to bring any finite bracket below `precision`.
@@ -32,7 +37,11 @@ void loc_caracteristiques(const std::array<double, 6>& m, double& yg, double& zg
   const double iy = m[2] - m[1] * m[1] / m[0];
   const double iz = m[5] - m[3] * m[3] / m[0];
   const double iyz = m[1] * m[3] / m[0] - m[4];
-  if (std::abs(iyz) <= tolerance_e_iyz) {
+  // The radius of gyration about the centroid (m), the section's size.
+  const double giration = std::sqrt((std::abs(iy) + std::abs(iz)) / std::abs(m[0]));
+  if (std::abs(yg) <= 10.0 * arrondi_relatif * giration) yg = 0.0;
+  if (std::abs(zg) <= 10.0 * arrondi_relatif * giration) zg = 0.0;
+  if (std::abs(iyz) <= arrondi_relatif * std::max(std::abs(iy) + std::abs(iz), std::abs(m[4]))) {
     alpha = 0.0;
     e_iy = iy;
     e_iz = iz;
