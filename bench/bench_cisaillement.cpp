@@ -49,7 +49,8 @@ void BM_AnalyseProfilUDecoupe(benchmark::State& state) {
     cis_definition_section_en_parois d;
     definir_profil_u(d);
     cis_definition_section_en_parois decoupee;
-    d.cis_discretiser_parois(lg, decoupee);
+    bool refus = false;
+    d.cis_discretiser_parois(lg, decoupee, refus);
     cis_cisaillement_section s;
     nb_parois = decoupee.m_les_parois.nombre();
     s.cis_creer_section(nb_parois, decoupee.m_les_points_jonction_parois.nombre());

@@ -290,6 +290,8 @@ void vek_principal(int argc, char** argv) {
   loc_ouvrir_fichiers();
   sc2_err_afficher_erreur_et_arreter();
   vek_editer_entete_ndc();
+  // A stop of a command (vek_arret) ends the run as a command error does.
+  vek_fixer_fin_arret([] { loc_fin_execution(true); });
   std::array<int, 2> ier_2{};
   sc2_fixer_trace_dimensionnement(loc_unite_trace, loc_racine() + ".tra", true, true, ier_2);
 

@@ -184,6 +184,13 @@ std::vector<int> vek_arbre_etats::suite_etats_sc2(int p) const {
   return suite;
 }
 
+vek_etat_permanent_diagramme vek_arbre_etats::etat_diagramme(int s) const {
+  vek_assert(s >= m_premier_courant && s <= m_dernier_courant, "Vek_Arbre_etats : Cas impossible etat");
+  vek_etat_permanent_diagramme etat{.numero = s - m_premier_courant + 1, .titre = {}};
+  for (int c : suite_etats(s)) etat.titre += (etat.titre.empty() ? "" : " / ") + std::string(titre(c).trim());
+  return etat;
+}
+
 std::vector<std::string> vek_arbre_etats::rappeler_suite_etats(int p, std::string_view ligne_avant) const {
   std::vector<std::string> lignes;
   if (p == 0) return lignes;

@@ -122,6 +122,11 @@ class vek_arbre_etats {
   // The store number of state s.
   int numero_sc2(int s) const { return m_decalage + s; }
 
+  // State s of the phase under way as its diagram names it: its rank among
+  // the states of that phase (1 for the phase's first) and the titles of its
+  // chain, from its phase-1 ancestor down to s, joined by " / ".
+  vek_etat_permanent_diagramme etat_diagramme(int s) const;
+
   // The recall of state p's chain before its first child: the console line
   // ligne_avant, then " ===> Rappel etat : " + trimmed title for each state
   // of the chain; the same texts, cut to 160 characters, are returned for the

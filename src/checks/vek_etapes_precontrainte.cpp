@@ -5,6 +5,7 @@
 // and the checks' equilibrium and console line of a phase's forces.
 #include "checks/vek_etapes_precontrainte.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,10 @@ vek_cables_effort vek_get_cables_effort_p(const chaine<vek_par_lg_nom>& nom_sect
   vek_cables_effort cables;
   cables.les_tensions = vek_get_tensions_effort_p(l_effort);
   cables.les_rhos = vek_get_rhos_effort_p(l_effort);
+  // Grouting with rho 0 binds nothing of the tendon to the concrete: "INJE 0"
+  // is a tendon not grouted, for every step and check that follows.
+  for (double& rho : cables.les_rhos)
+    if (rho == 0.0) rho = vek_par_double_non_renseigne;
   cables.les_zones_cables = vek_get_zones_cables_effort_p(nom_section.vue(), l_effort);
   cables.les_noms_cables = vek_get_noms_cables_effort_p(l_effort);
   cables.les_points_cables = vek_get_points_cables_effort_p(l_effort);
@@ -144,6 +149,45 @@ vek_cables_effort vek_get_cables_effort_p(const chaine<vek_par_lg_nom>& nom_sect
 
 std::string vek_cables_effort::designation(std::size_t k) const {
   return std::string(les_noms_cables[k].trim()) + " point " + std::to_string(les_points_cables[k]);
+}
+
+bool vek_controler_retensions_phases(const chaine<vek_par_lg_nom>& nom_section,
+                                     const chaine<vek_par_lg_nom>& nom_sollicitations, int no_etat_limite,
+                                     int nb_phases, bool& erco) {
+  const std::vector<std::vector<vek_nom_32>> noms_zones =
+      vek_noms_zones_phases(nom_section, nom_sollicitations, no_etat_limite, nb_phases);
+  // The store zones of the tendons tensioned by the phases before the one
+  // under way: every one of them is active in some state of a chain of that
+  // phase (the tree holds every father's children; a chain is restored from
+  // its first state on), unless the phase starts afresh.
+  std::vector<int> tendus;
+  bool sans_retension = true;
+  for (int k = 1; k <= nb_phases; ++k) {
+    const auto n = static_cast<std::size_t>(k - 1);
+    const bool a_neuf = k == 1 || vek_intersection_vide_zones_phase(noms_zones[n], noms_zones[n - 1]);
+    std::vector<int> de_la_phase;
+    std::vector<std::string> signales;
+    for (const vek_effort& effort :
+         vek_get_efforts_etat_limite_sollicitations_gp(nom_section.vue(), nom_sollicitations.vue(), no_etat_limite, k)) {
+      const vek_cables_effort cables =
+          vek_get_cables_effort_p(nom_section, effort, "Vek_Controler_retensions_phases : Cas impossible");
+      for (std::size_t c = 0; c < cables.les_zones_cables.size(); ++c) {
+        const int zone = cables.les_zones_cables[c];
+        const auto avant = cables.les_zones_cables.begin() + static_cast<std::ptrdiff_t>(c);
+        const bool deja = (!a_neuf && std::find(tendus.begin(), tendus.end(), zone) != tendus.end()) ||
+                          std::find(cables.les_zones_cables.begin(), avant, zone) != avant;
+        const std::string nom = cables.les_noms_cables[c].str();
+        if (deja && std::find(signales.begin(), signales.end(), nom) == signales.end()) {
+          vek_erreur_commande("Cable deja tendu dans une phase precedente : " + nom, erco);
+          signales.push_back(nom);
+          sans_retension = false;
+        }
+        de_la_phase.push_back(zone);
+      }
+    }
+    tendus.insert(tendus.end(), de_la_phase.begin(), de_la_phase.end());
+  }
+  return sans_retension;
 }
 
 namespace {
@@ -160,6 +204,8 @@ std::vector<int> loc_materiaux_cables(int num_section_sc2, std::span<const int> 
 }
 
 }  // namespace
+
+bool vek_cable_injecte(double rho) { return est_renseigne_double(rho) && rho > 0; }
 
 bool vek_cables_injectables(const chaine<vek_par_lg_nom>& nom_section, const vek_cables_effort& cables, bool& erco) {
   bool injectables = true;

@@ -116,7 +116,7 @@ void vek_get_efforts_permanents_variables(std::string_view nom_section, std::str
 // One entry per tension of the force, in the order of its tension list.
 struct vek_cables_effort {
   std::vector<double> les_tensions;                   // MPa, positive in tension as given
-  std::vector<double> les_rhos;                       // grouting coefficient; unset: not grouted
+  std::vector<double> les_rhos;                       // grouting coefficient; unset: not grouted (INJE 0 too)
   std::vector<int> les_zones_cables;                  // store zone of each tendon
   std::vector<chaine<vek_par_lg_nom>> les_noms_cables;  // its prestressing zone
   std::vector<int> les_points_cables;                 // the number of its point in that zone
@@ -138,6 +138,20 @@ struct vek_cables_effort {
 vek_cables_effort vek_get_cables_effort_p(const chaine<vek_par_lg_nom>& nom_section, const vek_effort& l_effort,
                                           std::string_view message_different);
 
+// The tensions of limit state no_etat_limite of a phased load set (nb_phases
+// phases; the tensions of their G+P forces) that tension a tendon again:
+// listed twice in one force, or tensioned by a force of an earlier phase
+// when the phase goes on from the one before it (they share a zone; a phase
+// that shares none starts afresh, its tendons inactive), as the walk of the
+// phases finds them active. Each is the command error "Cable deja tendu dans
+// une phase precedente : " and the tendon group's name, once per group and
+// phase (erco set); false then. The walk of the phases reports the same when
+// it tensions such a tendon; a walk that stops at a failed equilibrium
+// before then reports here what it did not reach.
+bool vek_controler_retensions_phases(const chaine<vek_par_lg_nom>& nom_section,
+                                     const chaine<vek_par_lg_nom>& nom_sollicitations, int no_etat_limite,
+                                     int nb_phases, bool& erco);
+
 // ---------------------------------------------------------------------------
 // Tensioning, grouting, permanent state
 
@@ -158,6 +172,10 @@ std::vector<sc2_cable_plafonne> vek_tendre_cables_effort(int num_section_sc2, in
 // law), tensions positive.
 void vek_signaler_cables_plafonnes(const vek_cables_effort& cables, const vek_paire_etat_limite& paire,
                                    std::span<const sc2_cable_plafonne> plafonnes);
+
+// A tendon grouted by its coefficient rho: one given and above 0 ("INJE 0"
+// leaves the tendon to its tension, as one not grouted).
+bool vek_cable_injecte(double rho);
 
 // Grouting bonds a tendon to the concrete around it: an external tendon (no
 // concrete around it, vek_lieu_precontrainte_exterieure) given a coefficient

@@ -6,6 +6,7 @@
 // state reader.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,6 +40,11 @@ std::optional<vek_plan_interaction> vek_plan_interaction_fixe(std::string_view c
 // The unit of a component (1 N in MN, 2 My and 3 Mz in MN.m), which the
 // diagram's axis along it names.
 std::string_view vek_unite_composante(int composante);
+
+// The names of the two axes of the plane when both are moments (the plane at
+// fixed N): drawn at one scale, or said to be at different ones. Nothing for
+// a plane that mixes N and a moment.
+std::optional<std::array<std::string_view, 2>> vek_axes_meme_grandeur(const vek_plan_interaction& plan);
 
 // The "(I10)" text, trimmed, of the integer nearest to v (halves away from zero).
 std::string vek_texte_entier_proche(double v);

@@ -140,18 +140,24 @@ void vek_editer_axe_neutre(int num_section_sc2, const vek_triplet& deformee_zone
 // ("ELS_CAR", "ELS_FRE", "ELS_QP"): at ten points on the coating circle the
 // stress of the uncracked concrete (the law's compression branch carried on
 // linearly into tension) must not be a tension beyond the situation's
-// coefficient times fctm(t): sigma >= -k fctm(t). A point of the circle
-// outside the concrete (beyond the outline, in a hollow or a duct) stands for
-// the concrete's edge in its direction: the point where its ray from the
-// tendon leaves the concrete is checked in its place, and a bullet says how
-// many were; a direction whose ray meets no concrete is not checked (a bullet
-// says how many), and a coating zone with no point checked is not justified
-// (a bullet says so). A point whose strain passes a bound of the law exceeds
-// the law's limit (its strain and the bound). An external tendon (no concrete
-// around it) gets one bullet saying so and no check. `justifie` is only ever
-// set to false; each failing point writes its bullets into the caller's open
-// list.
-void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, const vek_nom_32& nom_cable,
+// coefficient times fctm(t): sigma >= -k fctm(t). A point of the circle in
+// the concrete of an outline active in the store (the tendon's own, or
+// another one cast against it) is checked where it lies, with that
+// outline's law and limit (a bullet counts the points checked in another
+// outline); a point outside all of it (beyond the outlines, in a hollow or a
+// duct, in an outline not active) stands for the concrete's edge in its
+// direction: the point where its ray from the tendon leaves the concrete is
+// checked in its place, and a bullet says how many were; a direction whose
+// ray meets no concrete is not checked, nor a point in a concrete without a
+// coating limit (a bullet each says how many), and a coating zone with no
+// point checked is not justified (a bullet says so). A point whose strain
+// passes a bound of the law exceeds the law's limit (its strain and the
+// bound). `justifie` is only ever set to false; each failing point writes
+// its bullets into the caller's open list. Returns whether the zone was
+// checked: a tendon the check does not apply to (external, in a concrete not
+// prestressed, in a material of user laws, or without a coating limit under
+// the combination) gets one bullet saying so and why, and false.
+bool vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, const vek_nom_32& nom_cable,
                                                int num_section_sc2, int num_zone_cable_sc2, int num_etat_lim_sc2,
                                                const vek_label_32& label_situation,
                                                const vek_label_32& label_etat_limite,
@@ -177,13 +183,24 @@ void vek_justifier_pivot_c(const vek_nom_32& nom_section, int num_section_sc2, c
 // prestress of the tendons (opt_les_tensions: the stress each carries) when
 // list 2 is given. A diagram the store cannot build writes one console line
 // and nothing else.
+//
+// A prestressed check draws one diagram per permanent state (G + P), each
+// with the tendons of that state and the forces checked on it: the permanent
+// force as list 1, the variable forces as list 2, and opt_etat_permanent,
+// whose number ends the diagram's title and file name ("Etat permanent 2")
+// and whose title the diagram's bullets and legend give.
+struct vek_etat_permanent_diagramme {
+  int numero = 0;     // its rank among the permanent states of the limit state
+  std::string titre;  // the title of its permanent force (its chain of states by phases)
+};
 void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_section,
                                const vek_label_32& label_situation, const vek_label_32& label_etat_limite,
                                int num_section_sc2, int num_etat_lim_sc2, const std::vector<vek_effort>& les_efforts_1,
                                const std::vector<vek_effort>* opt_les_efforts_2 = nullptr,
                                const std::vector<double>* opt_les_tensions = nullptr,
                                const std::vector<int>* opt_les_zones_cables = nullptr,
-                               std::optional<bool> opt_prec_iso_incluse = std::nullopt);
+                               std::optional<bool> opt_prec_iso_incluse = std::nullopt,
+                               const vek_etat_permanent_diagramme* opt_etat_permanent = nullptr);
 // The distance from the force point (x, y) to the closed polygon of a diagram
 // (yz_points: row 0 abscissae, row 1 ordinates, one column per point of the
 // boundary; the nearest point of its sides, the last point joined to the
@@ -264,6 +281,10 @@ bool vek_est_etat_limite_ultime(const vek_label_32& label_etat_limite);
 // "ELS_CAR", "ELS_FRE" or "ELS_QP" (the coating zones of grouted tendons are
 // checked on them; the uncracked variants are not).
 bool vek_est_etat_limite_enrobage(const vek_label_32& label_etat_limite);
+// A serviceability limit state ("ELS_..."): the cracked ones above and their
+// uncracked variants "..._NF", after whose combinations the note says what
+// became of the coating zones.
+bool vek_est_etat_limite_service(const vek_label_32& label_etat_limite);
 
 // ---------------------------------------------------------------------------
 // Prestressed checks of a load set without phases (vek_gestion_justifications_bp.cpp)
@@ -272,9 +293,11 @@ bool vek_est_etat_limite_enrobage(const vek_label_32& label_etat_limite);
 // post-tensioning, weighted P after pre-tensioning) the section is activated
 // without its tendons, the force's tendons are tensioned, the permanent
 // equilibrium is solved and the tendons with a coefficient are grouted at
-// its plane; then each variable force (weighted Q, or G+Q) is solved on top,
-// followed, when it is within the strain bounds, by the coating zones of the
-// grouted tendons on "ELS_CAR", "ELS_FRE" and "ELS_QP", and by pivot C on the
+// its plane; then each variable force (weighted Q, or G+Q) is solved on top
+// (with none, on "ELS_CAR", "ELS_FRE" and "ELS_QP", the permanent force alone
+// when it tensions tendons), followed, when it is within the strain bounds,
+// by the coating-zone block of the tendons on the serviceability limit
+// states (vek_justifier_zones_enrobage_cables), and by pivot C on the
 // ultimate limit states (on a plane beyond the strain bounds too; a variable
 // force without equilibrium gets pivot C reported not checked); with
 // "INTE", one diagram per permanent force in equilibrium. A permanent force
@@ -297,16 +320,29 @@ void vek_justifier_sollicitations_bp_etat_0(const vek_nom_32& nom_section, const
 void vek_justifier_sollicitations_bp_ec(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                         bool controle_bornes, bool pivot_c_justifie, int no_etat_limite, bool& erco);
 
-// How the coating-zone block ends: by the return to state 0 a bullet
-// "Resultat : ..." (accented) whatever the outcome; by the weighted-law method a
-// bullet only when every zone is justified.
+// How the coating-zone block ends when every zone checked is justified: by
+// the return to state 0 a bullet "Resultat : ..." (accented), by the
+// weighted-law method the same bullet without "Resultat : ". The other
+// outcomes (some zone not justified, no zone checked) have their
+// "Resultat : " bullet by either method.
 enum class vek_synthese_enrobage { avec_resultat, succes_seul };
-// The coating zones of the grouted tendons (those with a coefficient) of the
-// lists under the plane of a justified equilibrium: the level-3 title
+// The coating zones of the tendons of the lists under the plane of a
+// justified equilibrium of a serviceability limit state: the level-3 title
 // "Justification zone d'enrobage des cables injectes", a bullet list holding
-// the failures of each tendon and the summary, and the summary's console line.
+// the failures of each grouted tendon (a coefficient above 0) and the
+// summary, and the summary's console line. The tendons not grouted ("INJE"
+// absent or 0) get one bullet naming them; on an uncracked state
+// ("..._NF") one bullet says the zones are checked on its cracked state. A
+// combination where no zone was checked says so ("Aucune zone ... verifiee"),
+// never that every zone is justified.
 void vek_justifier_zones_enrobage_cables(const vek_nom_32& nom_section, int num_section_sc2,
                                          const vek_paire_etat_limite& paire,
                                          std::span<const vek_nom_32> les_noms_cables,
                                          std::span<const int> les_zones_cables, std::span<const double> les_rhos,
                                          const vek_triplet& deform_section, vek_synthese_enrobage synthese);
+// The variable forces to solve on top of a permanent force: each force of the
+// list; with none, where the coating zones of its grouted tendons are checked
+// (`enrobage`), one null entry: the permanent force alone, a combination of
+// its own.
+std::vector<const vek_effort*> vek_efforts_variables_justifies(const std::vector<vek_effort>& les_efforts_q,
+                                                               bool enrobage);

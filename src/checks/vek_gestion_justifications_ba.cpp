@@ -70,6 +70,10 @@ bool vek_est_etat_limite_enrobage(const vek_label_32& label_etat_limite) {
   return label_etat_limite == "ELS_CAR" || label_etat_limite == "ELS_FRE" || label_etat_limite == "ELS_QP";
 }
 
+bool vek_est_etat_limite_service(const vek_label_32& label_etat_limite) {
+  return label_etat_limite.trim().starts_with("ELS_");
+}
+
 void vek_justifier_sollicitations_ba(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                      bool controle_bornes, bool pivot_c_justifie, bool& erco) {
   // 1 to 3. Section, activation, load frame.

@@ -133,8 +133,10 @@ void loc_etat_limite(const vek_nom_32& nom_section, const vek_nom_32& nom_sollic
         std::vector<vek_effort> les_efforts;
         for (const vek_effort& q : les_efforts_q)
           les_efforts.push_back(vek_effort_triplet(vek_somme_triplets(efforts_phase, vek_triplet_effort(q))));
+        const vek_etat_permanent_diagramme etat = arbre.etat_diagramme(s);
         vek_afficher_interactions(vek_bornes_diagramme, nom_section, label_situation, label_etat_limite,
-                                  num_section_sc2, num_etat_lim_sc2, les_efforts);
+                                  num_section_sc2, num_etat_lim_sc2, les_efforts, nullptr, nullptr, nullptr,
+                                  std::nullopt, &etat);
       }
       return true;
     };

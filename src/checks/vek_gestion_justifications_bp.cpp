@@ -5,6 +5,7 @@
 // force on top with the coating-zone and pivot C checks, and the diagram.
 // Calls the command reader's options, the note writer, the section model,
 // the loads, the prestressing steps and the checks of this module.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
   if (!retour_etat_0) vek_ecrire_etat_limite_justification(label_situation, label_etat_limite);
   const vek_paire_etat_limite& finale = paires.finale;
   const bool note_instantane = retour_etat_0 && vek_option_retour_etat_0 && vek_type_option_retour_etat_0 == 1;
-  const bool verifier_enrobage = vek_est_etat_limite_enrobage(finale.label_etat_limite);
+  const bool verifier_enrobage = vek_est_etat_limite_service(finale.label_etat_limite);
   const bool verifier_pivot_c = pivot_c_justifie && vek_est_etat_limite_ultime(finale.label_etat_limite);
 
   std::vector<vek_effort> les_efforts_p_ou_gp;
@@ -61,7 +62,9 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
                                        pt_sollicitation->m_est_precontrainte_postendue, les_efforts_p_ou_gp,
                                        les_efforts_q_ou_gq);
 
+  int numero_permanent = 0;
   for (const vek_effort& effort_p : les_efforts_p_ou_gp) {
+    ++numero_permanent;
     // The section without its tendons, then the tendons of this force alone.
     vek_desactiver_section(nom_section);
     vek_activer_section(nom_section, true);
@@ -83,12 +86,18 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
     }
     bool justifiee = false;
 
-    // Each variable force on top of the permanent one.
-    for (const vek_effort& effort_q : les_efforts_q_ou_gq) {
+    // Each variable force on top of the permanent one; with none, the
+    // permanent force alone where the coating zones of its tendons are
+    // checked.
+    for (const vek_effort* effort_q : vek_efforts_variables_justifies(
+             les_efforts_q_ou_gq, nb_tensions > 0 && vek_est_etat_limite_enrobage(finale.label_etat_limite))) {
       const vek_triplet efforts_section =
-          vek_somme_triplets(vek_triplet_effort(effort_p), vek_triplet_effort(effort_q));
+          effort_q == nullptr ? vek_triplet_effort(effort_p)
+                              : vek_somme_triplets(vek_triplet_effort(effort_p), vek_triplet_effort(*effort_q));
       const std::string titre_efforts =
-          vek_titre_efforts_combines(effort_p.m_titre.vue(), " + ", effort_q.m_titre.vue(), loc_lg_titre_efforts);
+          effort_q == nullptr
+              ? vek_titre_efforts_combines(effort_p.m_titre.vue(), "", "", loc_lg_titre_efforts)
+              : vek_titre_efforts_combines(effort_p.m_titre.vue(), " + ", effort_q->m_titre.vue(), loc_lg_titre_efforts);
       if (note_instantane) utl_02_ecrire_note(vek_note_retour_etat_0_instantane);
       const vek_issue_equilibre issue =
           vek_solliciter_section(nom_section, finale.label_situation, finale.label_etat_limite, titre_efforts,
@@ -104,15 +113,20 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
         vek_justifier_pivot_c(nom_section, num_section_sc2, finale.label_situation, deform_section, issue);
     }
 
-    // The diagram of the limit state with the tendons of this force.
+    // The diagram of this permanent state, with its tendons and its forces:
+    // the permanent force with each variable force on top.
     if (mod_glo_afficher_interactions) {
+      const vek_etat_permanent_diagramme etat{.numero = numero_permanent,
+                                              .titre = std::string(effort_p.m_titre.trim())};
+      const std::vector<vek_effort> les_efforts_p = {effort_p};
       if (nb_tensions > 0)
         vek_afficher_interactions(vek_bornes_diagramme, nom_section, finale.label_situation, finale.label_etat_limite,
-                                  num_section_sc2, finale.num_etat_lim_sc2, les_efforts_p_ou_gp, &les_efforts_q_ou_gq,
-                                  &cables.les_tensions_tendues, &cables.les_zones_cables, prec_iso_incluse);
+                                  num_section_sc2, finale.num_etat_lim_sc2, les_efforts_p, &les_efforts_q_ou_gq,
+                                  &cables.les_tensions_tendues, &cables.les_zones_cables, prec_iso_incluse, &etat);
       else
         vek_afficher_interactions(vek_bornes_diagramme, nom_section, finale.label_situation, finale.label_etat_limite,
-                                  num_section_sc2, finale.num_etat_lim_sc2, les_efforts_q_ou_gq);
+                                  num_section_sc2, finale.num_etat_lim_sc2, les_efforts_p, &les_efforts_q_ou_gq,
+                                  nullptr, nullptr, std::nullopt, &etat);
     }
   }
 }
@@ -127,24 +141,64 @@ void vek_justifier_zones_enrobage_cables(const vek_nom_32& nom_section, int num_
   utl_02_ecrire_titre("Justification zone d'enrobage des cables injectes", 3);
   utl_02_debut_puce();
   bool justifie = true;
-  for (std::size_t k = 0; k < les_rhos.size(); ++k) {
-    if (!est_renseigne_double(les_rhos[k])) continue;
-    vek_justifier_zone_enrobage_precontrainte(nom_section, les_noms_cables[k], num_section_sc2, les_zones_cables[k],
-                                              paire.num_etat_lim_sc2, paire.label_situation, paire.label_etat_limite,
-                                              deform_section, justifie);
-  }
-  const bool resultat = synthese == vek_synthese_enrobage::avec_resultat;
-  if (justifie) {
-    utl_02_ecrire_puce(std::string(resultat ? "R\xE9sultat : " : "") +
-                       "Toutes les zones d'enrobage de precontainte sont justifiees");
-    plt_ecrire(plt_unite_console,
-               (fmt_libre() << "==> Zone d'enrobage de precontrainte : Toutes les zones sont justifiees").texte());
+  int nb_zones_verifiees = 0;
+  const std::string etat(paire.label_etat_limite.trim());
+  if (!vek_est_etat_limite_enrobage(paire.label_etat_limite)) {
+    // An uncracked state: the coating limits belong to its cracked state.
+    utl_02_ecrire_puce("Etat limite " + etat + " (beton non fissure) : zones d'enrobage sans objet, verifiees sous " +
+                       etat.substr(0, etat.size() - std::string_view("_NF").size()));
   } else {
-    if (resultat) utl_02_ecrire_puce("R\xE9sultat : Certaines zones d'enrobage de precontainte ne sont pas justifiees");
-    plt_ecrire(plt_unite_console,
-               (fmt_libre() << "==> Zone d'enrobage de precontrainte : Certaines zones ne sont pas justifiees").texte());
+    // Each grouted tendon (a coefficient above 0: "INJE 0" leaves the tendon
+    // to its tension, as one not grouted); a tendon listed again (a chain of
+    // construction phases) is grouted when one of its entries is.
+    std::vector<int> zones_injectees;
+    for (std::size_t k = 0; k < les_rhos.size(); ++k)
+      if (vek_cable_injecte(les_rhos[k])) zones_injectees.push_back(les_zones_cables[k]);
+    std::vector<std::string> non_injectes;
+    for (std::size_t k = 0; k < les_rhos.size(); ++k) {
+      if (vek_cable_injecte(les_rhos[k])) {
+        if (vek_justifier_zone_enrobage_precontrainte(nom_section, les_noms_cables[k], num_section_sc2,
+                                                      les_zones_cables[k], paire.num_etat_lim_sc2,
+                                                      paire.label_situation, paire.label_etat_limite, deform_section,
+                                                      justifie))
+          ++nb_zones_verifiees;
+        continue;
+      }
+      const std::string nom(les_noms_cables[k].trim());
+      if (std::find(zones_injectees.begin(), zones_injectees.end(), les_zones_cables[k]) == zones_injectees.end() &&
+          std::find(non_injectes.begin(), non_injectes.end(), nom) == non_injectes.end())
+        non_injectes.push_back(nom);
+    }
+    if (!non_injectes.empty()) {
+      std::string noms;
+      for (const std::string& n : non_injectes) noms += (noms.empty() ? "" : ", ") + n;
+      utl_02_ecrire_puce(non_injectes.size() == 1
+                             ? "Cable " + noms + " : cable non injecte : zone d'enrobage sans objet"
+                             : "Cables " + noms + " : cables non injectes : zones d'enrobage sans objet");
+    }
   }
+  std::string console;
+  if (nb_zones_verifiees == 0) {
+    utl_02_ecrire_puce("R\xE9sultat : Aucune zone d'enrobage de precontrainte verifiee");
+    console = "==> Zone d'enrobage de precontrainte : Aucune zone verifiee";
+  } else if (justifie) {
+    utl_02_ecrire_puce(std::string(synthese == vek_synthese_enrobage::avec_resultat ? "R\xE9sultat : " : "") +
+                       "Toutes les zones d'enrobage de precontainte sont justifiees");
+    console = "==> Zone d'enrobage de precontrainte : Toutes les zones sont justifiees";
+  } else {
+    utl_02_ecrire_puce("R\xE9sultat : Certaines zones d'enrobage de precontainte ne sont pas justifiees");
+    console = "==> Zone d'enrobage de precontrainte : Certaines zones ne sont pas justifiees";
+  }
+  plt_ecrire(plt_unite_console, (fmt_libre() << console).texte());
   utl_02_fin_puce();
+}
+
+std::vector<const vek_effort*> vek_efforts_variables_justifies(const std::vector<vek_effort>& les_efforts_q,
+                                                               bool enrobage) {
+  std::vector<const vek_effort*> v;
+  for (const vek_effort& q : les_efforts_q) v.push_back(&q);
+  if (v.empty() && enrobage) v.push_back(nullptr);
+  return v;
 }
 
 void vek_justifier_sollicitations_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,

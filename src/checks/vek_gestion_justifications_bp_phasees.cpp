@@ -125,6 +125,11 @@ void loc_justification_phasee::justifier() {
         });
   }
 
+  // A walk stopped by a failed equilibrium has not tensioned what came after
+  // it: a tendon tensioned again there is still the load set's error.
+  if (!suite && !m_erco)
+    vek_controler_retensions_phases(m_nom_section, m_nom_sollicitations, m_no_etat_limite, nb_phases, m_erco);
+
   // Every state stored, in increasing order, also after a failure.
   m_arbre->supprimer_etats_crees(m_num_section_sc2);
 }
@@ -164,13 +169,18 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
   m_cumules.ajouter(cables);
   if (m_retour_etat_0) m_arbre->stocker_etat(m_num_section_sc2, e, delta_deform_section);
 
-  // The Q forces on top, in the final pair.
+  // The Q forces on top, in the final pair; with none, the state's force
+  // alone where the coating zones of the tendons are checked.
   const bool note_instantane = m_retour_etat_0 && vek_option_retour_etat_0 && vek_type_option_retour_etat_0 == 1;
-  for (const vek_effort& q : les_efforts_q) {
-    const vek_triplet efforts_q = vek_somme_triplets(efforts_phase, vek_triplet_effort(q));
+  for (const vek_effort* q : vek_efforts_variables_justifies(
+           les_efforts_q,
+           !m_cumules.les_zones_cables_t.empty() && vek_est_etat_limite_enrobage(finale.label_etat_limite))) {
+    const vek_triplet efforts_q =
+        q == nullptr ? efforts_phase : vek_somme_triplets(efforts_phase, vek_triplet_effort(*q));
     const std::string titre_efforts =
-        vek_titre_efforts_combines(g.m_titre.vue(), " + ", q.m_titre.vue(), vek_lg_titre_efforts_phases);
-    vek_ecrire_charge_q(q.m_titre.vue(), vek_ligne_vide);
+        q == nullptr ? vek_titre_efforts_combines(g.m_titre.vue(), "", "", vek_lg_titre_efforts_phases)
+                     : vek_titre_efforts_combines(g.m_titre.vue(), " + ", q->m_titre.vue(), vek_lg_titre_efforts_phases);
+    if (q != nullptr) vek_ecrire_charge_q(q->m_titre.vue(), vek_ligne_vide);
     vek_ecrire_efforts_phase(efforts_q);
     if (note_instantane) utl_02_ecrire_note(vek_note_retour_etat_0_instantane);
     vek_triplet deform_section_q{};
@@ -180,7 +190,7 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
                                m_controle_bornes, m_num_section_sc2, finale.num_etat_lim_sc2, efforts_q,
                                vek_editer_justification, deform_section_q, justifiee_q, m_erco, commentaires);
     if (m_erco) return false;
-    if (justifiee_q && vek_est_etat_limite_enrobage(finale.label_etat_limite) && !m_cumules.les_zones_cables_t.empty())
+    if (justifiee_q && vek_est_etat_limite_service(finale.label_etat_limite) && !m_cumules.les_zones_cables_t.empty())
       vek_justifier_zones_enrobage_cables(m_nom_section, m_num_section_sc2, finale, m_cumules.les_noms_cables_t,
                                           m_cumules.les_zones_cables_t, m_cumules.les_rhos_t, deform_section_q,
                                           m_retour_etat_0 ? vek_synthese_enrobage::avec_resultat
@@ -189,21 +199,20 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
       vek_justifier_pivot_c(m_nom_section, m_num_section_sc2, finale.label_situation, deform_section_q, issue_q);
   }
 
-  // The diagram of a state of the last phase.
+  // The diagram of a state of the last phase, with its tendons and its
+  // forces: the state's permanent force with each Q force on top.
   if (derniere_phase && mod_glo_afficher_interactions) {
-    if (nb_tensions > 0) {
-      const std::vector<vek_effort> les_efforts = {vek_effort_triplet(efforts_phase)};
+    const vek_etat_permanent_diagramme etat = m_arbre->etat_diagramme(e);
+    const std::vector<vek_effort> les_efforts = {vek_effort_triplet(efforts_phase)};
+    if (nb_tensions > 0)
       vek_afficher_interactions(vek_bornes_diagramme, m_nom_section, finale.label_situation,
                                 finale.label_etat_limite, m_num_section_sc2, finale.num_etat_lim_sc2, les_efforts,
                                 &les_efforts_q, &cables.les_tensions_tendues, &cables.les_zones_cables,
-                                m_prec_iso_incluse);
-    } else {
-      std::vector<vek_effort> les_efforts;
-      for (const vek_effort& q : les_efforts_q)
-        les_efforts.push_back(vek_effort_triplet(vek_somme_triplets(efforts_phase, vek_triplet_effort(q))));
+                                m_prec_iso_incluse, &etat);
+    else
       vek_afficher_interactions(vek_bornes_diagramme, m_nom_section, finale.label_situation,
-                                finale.label_etat_limite, m_num_section_sc2, finale.num_etat_lim_sc2, les_efforts);
-    }
+                                finale.label_etat_limite, m_num_section_sc2, finale.num_etat_lim_sc2, les_efforts,
+                                &les_efforts_q, nullptr, nullptr, std::nullopt, &etat);
   }
 
   // The state's plane added to the own strains of the active zones, and the

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checks/vek_gestion_interactions.hpp"
@@ -146,10 +147,12 @@ std::vector<vek_segment_pixels> loc_traits_repere(const loc_repere& r, double hx
 // Draws the marks in red, crosses and diamonds of half-size (dx, dy) in
 // units of the drawing, whose scales are (sx, sy) pixels per unit, then their
 // labels where they find room beside them (vek_placer_etiquettes), inside
-// the window and off the marks and the texts already written.
-void loc_dessiner_reperes(const std::vector<loc_repere>& reperes, double dx, double dy, double sx, double sy) {
+// the window and off the diagram's curve (`courbe`, in pixels), the marks and
+// the texts already written.
+void loc_dessiner_reperes(const std::vector<loc_repere>& reperes, double dx, double dy, double sx, double sy,
+                          std::vector<vek_segment_pixels> courbe) {
   const utl_04_ligne_opt rouge{.opt_couleur = utl_04_rouge, .opt_coordonnes_globales = true};
-  std::vector<vek_segment_pixels> traits;
+  std::vector<vek_segment_pixels> traits = std::move(courbe);
   std::vector<vek_repere_pixels> reperes_pixels;
   for (const loc_repere& r : reperes) {
     const std::vector<vek_segment_pixels> t = loc_traits_repere(r, dx * sx, dy * sy, sx, sy);
@@ -213,86 +216,100 @@ vek_triplet loc_precontrainte_isostatique(int num_section_sc2, const std::vector
           std::cos(alpha_rep) * b - std::sin(alpha_rep) * a};
 }
 
-}  // namespace
 
-double vek_distance_signee_diagramme(double x, double y, const sc2_matrice& yz_points) {
-  std::vector<vek_point_plan> polygone;
-  for (int i = 0; i < yz_points.colonnes(); ++i) polygone.push_back({yz_points(0, i), yz_points(1, i)});
-  const vek_point_plan p{x, y};
-  const double d = vek_distance_cotes_polygone(polygone, p);
-  return vek_point_dans_polygone(polygone, p) ? -d : d;
+// The plane of the diagrams of the checks, from the component "JUST" fixed.
+vek_plan_interaction loc_plan_justification() {
+  const std::optional<vek_plan_interaction> plan = vek_plan_interaction_fixe(mod_glo_composante_fixee.vue());
+  vek_assert(plan.has_value(), "Vek_Afficher_interactions : Cas impossible");
+  return *plan;
 }
 
-void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_section,
-                               const vek_label_32& label_situation, const vek_label_32& label_etat_limite,
-                               int num_section_sc2, int num_etat_lim_sc2, const std::vector<vek_effort>& les_efforts_1,
-                               const std::vector<vek_effort>* opt_les_efforts_2,
-                               const std::vector<double>* opt_les_tensions, const std::vector<int>* opt_les_zones_cables,
-                               std::optional<bool> opt_prec_iso_incluse) {
-  // 1. The plane of the fixed component.
-  const std::optional<vek_plan_interaction> plan_lu = vek_plan_interaction_fixe(mod_glo_composante_fixee.vue());
-  vek_assert(plan_lu.has_value(), "Vek_Afficher_interactions : Cas impossible");
-  const vek_plan_interaction& plan = *plan_lu;
-  const auto composante = [&](const vek_triplet& f, int indice) { return f[static_cast<std::size_t>(indice - 1)]; };
+// The component of index `indice` (1 N, 2 My, 3 Mz) of a force triple.
+double loc_composante(const vek_triplet& f, int indice) { return f[static_cast<std::size_t>(indice - 1)]; }
 
-  // 2. The diagram; none: a console line and nothing else. The section as
-  // the check's equilibrium just integrated it, under a plane of its own:
-  // the store has nothing else to refuse.
-  sc2_ier ier{};
-  sc2_matrice yz_points(2, vek_nb_points_diagramme);
-  sc2_diagramme_interaction(controle_bornes, num_section_sc2, num_etat_lim_sc2, plan.matrice, mod_glo_valeur_fixee,
-                            yz_points, ier);
-  const std::string section(nom_section.trim());
-  if (std::max(ier[0], ier[1]) != 0) {
-    plt_ecrire(plt_unite_console,
-               (fmt_libre() << section << "- Diagramme d'interactions vide : aucun affichage").texte());
-    return;
-  }
+// "Etat permanent " and the number of the permanent state of a diagram.
+std::string loc_etat_permanent(const vek_etat_permanent_diagramme& etat) {
+  return "Etat permanent " + std::string(vek_chaine_numerique_entier(etat.numero).trim());
+}
 
-  // 3 to 6. Title, drawing name, file.
-  const std::string situation(label_situation.trim()), etat(label_etat_limite.trim());
+// The title of a diagram (one line of the note's titles) and the name of its
+// file before its number. The diagram of a permanent state ends both with
+// that state: the title is cut before it, so that it is never lost.
+struct loc_noms_diagramme {
+  chaine<vek_par_lg_titre> titre;
+  std::string nom_dessin;
+};
+loc_noms_diagramme loc_nommer_diagramme(const std::string& section, const vek_plan_interaction& plan,
+                                        const std::string& situation, const std::string& etat,
+                                        const vek_etat_permanent_diagramme* opt_etat_permanent) {
   const std::string fixee(mod_glo_composante_fixee.trim());
-  const chaine<vek_par_lg_titre> titre = section + "- Diagramme:" + plan.label_ordonnee + "/" + plan.label_abscisse +
-                                         "-" + situation + "-" + etat + "-" + fixee + "=" +
-                                         vek_chaine_numerique_double(mod_glo_valeur_fixee).str();
-  const std::string nom_dessin = section + "_Diagramme_" + plan.label_ordonnee + "_" + plan.label_abscisse + "_" +
-                                 situation + "_" + etat + "_" + fixee + "_" +
-                                 vek_texte_entier_proche(mod_glo_valeur_fixee);
-  utl_02_ecrire_titre(titre.trim(), 3);
-  ++mod_glo_no_diagramme;
-  const std::string fichier = utl_04_nom_dessin_numerote(nom_dessin, mod_glo_no_diagramme) + ".svg";
-  plt_ouvrir(vek_unite_svg_interactions, std::string(glo_racine_nom_fichier_svg.trim()) + fichier,
-             plt_mode::remplacer);
-  const std::string nom_relatif = std::string(glo_repertoire_svg.trim()) + fichier;
+  std::string titre = section + "- Diagramme:" + plan.label_ordonnee + "/" + plan.label_abscisse + "-" + situation +
+                      "-" + etat + "-" + fixee + "=" + vek_chaine_numerique_double(mod_glo_valeur_fixee).str();
+  loc_noms_diagramme n;
+  n.nom_dessin = section + "_Diagramme_" + plan.label_ordonnee + "_" + plan.label_abscisse + "_" + situation + "_" +
+                 etat + "_" + fixee + "_" + vek_texte_entier_proche(mod_glo_valeur_fixee);
+  if (opt_etat_permanent != nullptr) {
+    const std::string suffixe = " - " + loc_etat_permanent(*opt_etat_permanent);
+    titre = std::string(sans_blancs_fin(
+                ajuster(titre, static_cast<std::size_t>(vek_par_lg_titre) - suffixe.size()))) +
+            suffixe;
+    n.nom_dessin += "_Etat_permanent_" + std::string(vek_chaine_numerique_entier(opt_etat_permanent->numero).trim());
+  }
+  n.titre = titre;
+  return n;
+}
 
-  // 7. The closed curve and its box.
-  utl_01_grille<double> tab_xy_graphique(vek_nb_points_diagramme + 1, 2);
-  utl_04_boite diagramme;
+// The closed curve of the diagram's points (point 1 again at its end), one
+// row per point, abscissa and ordinate.
+utl_01_grille<double> loc_courbe_fermee(const sc2_matrice& yz_points) {
+  utl_01_grille<double> courbe(vek_nb_points_diagramme + 1, 2);
   for (int k = 1; k <= vek_nb_points_diagramme + 1; ++k) {
     const int p = k <= vek_nb_points_diagramme ? k - 1 : 0;
-    tab_xy_graphique(k, 1) = yz_points(0, p);
-    tab_xy_graphique(k, 2) = yz_points(1, p);
-    diagramme.ajouter({yz_points(0, p), yz_points(1, p)});
+    courbe(k, 1) = yz_points(0, p);
+    courbe(k, 2) = yz_points(1, p);
   }
+  return courbe;
+}
 
-  // 9. The isostatic prestress point.
-  std::size_t m = 1;
-  vek_triplet iso{0.0, 0.0, 0.0};
-  if (opt_les_efforts_2 != nullptr) {
-    m = std::max<std::size_t>(1, opt_les_efforts_2->size());
-    static const std::vector<double> aucune_tension;
-    static const std::vector<int> aucune_zone;
-    iso = loc_precontrainte_isostatique(num_section_sc2, opt_les_tensions ? *opt_les_tensions : aucune_tension,
-                                        opt_les_zones_cables ? *opt_les_zones_cables : aucune_zone);
-  }
-  const double p_abscisse = composante(iso, plan.composante_abscisse);
-  const double p_ordonnee = composante(iso, plan.composante_ordonnee);
+// The box of the diagram's points.
+utl_04_boite loc_boite_diagramme(const sc2_matrice& yz_points) {
+  utl_04_boite b;
+  for (int p = 0; p < vek_nb_points_diagramme; ++p) b.ajouter({yz_points(0, p), yz_points(1, p)});
+  return b;
+}
 
-  // 10 to 12. The legend table and where each force is drawn. A force whose
-  // fixed component is not the diagram's has no place on it: its row says
-  // so instead of a distance and a ratio.
-  const int n = static_cast<int>(les_efforts_1.size() * m);
-  utl_01_grille<std::string> legende(n + 1, 8);
+// The forces drawn: each of list 1 plus each of list 2 when it is given and
+// not empty, list 1 in the outer loop.
+std::vector<vek_triplet> loc_efforts_traces(const std::vector<vek_effort>& les_efforts_1,
+                                            const std::vector<vek_effort>* opt_les_efforts_2) {
+  const std::size_t m = opt_les_efforts_2 != nullptr ? std::max<std::size_t>(1, opt_les_efforts_2->size()) : 1;
+  std::vector<vek_triplet> efforts;
+  for (const vek_effort& f1 : les_efforts_1)
+    for (std::size_t j = 0; j < m; ++j) {
+      vek_triplet f = vek_triplet_effort(f1);
+      if (opt_les_efforts_2 != nullptr && !opt_les_efforts_2->empty())
+        f = vek_somme_triplets(f, vek_triplet_effort((*opt_les_efforts_2)[j]));
+      efforts.push_back(f);
+    }
+  return efforts;
+}
+
+// Where the forces stand against the diagram: the legend table (a row per
+// force: its label, its point, the isostatic prestress point, its size, its
+// distance to the diagram and its ratio, or for a force off the plane the
+// value of its fixed component), the marks' places, and the labels of the
+// forces off the plane by the text of their fixed component.
+struct loc_situation_efforts {
+  utl_01_grille<std::string> legende;
+  std::vector<loc_repere> places;
+  std::vector<std::pair<std::string, std::vector<std::string>>> hors_plan;
+};
+loc_situation_efforts loc_situer_efforts(const vek_plan_interaction& plan, const std::vector<vek_triplet>& efforts,
+                                         const vek_triplet& iso, const sc2_matrice& yz_points,
+                                         const utl_04_boite& diagramme) {
+  const std::string fixee(mod_glo_composante_fixee.trim());
+  const int n = static_cast<int>(efforts.size());
+  loc_situation_efforts r{.legende = utl_01_grille<std::string>(n + 1, 8), .places = {}, .hors_plan = {}};
   const std::array<std::string, 8> entetes = {"Label",
                                               plan.label_abscisse + "(Renseigne)",
                                               plan.label_ordonnee + "(Renseigne)",
@@ -301,75 +318,89 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
                                               "Norme_effort",
                                               "Norme_distance",
                                               "Rapport"};
-  for (int j = 1; j <= 8; ++j) legende(1, j) = entetes[static_cast<std::size_t>(j - 1)];
+  for (int j = 1; j <= 8; ++j) r.legende(1, j) = entetes[static_cast<std::size_t>(j - 1)];
   const double tolerance_plan =
       loc_tolerance_hors_plan(plan, {diagramme.largeur(), diagramme.hauteur()}, mod_glo_valeur_fixee);
-  // The forces off the plane, by the text of their fixed component.
-  std::vector<std::pair<std::string, std::vector<std::string>>> hors_plan;
-  std::vector<loc_repere> places;
-  for (const vek_effort& f1 : les_efforts_1) {
-    for (std::size_t j = 0; j < m; ++j) {
-      vek_triplet f = vek_triplet_effort(f1);
-      if (opt_les_efforts_2 != nullptr && !opt_les_efforts_2->empty())
-        f = vek_somme_triplets(f, vek_triplet_effort((*opt_les_efforts_2)[j]));
-      const double x = composante(f, plan.composante_abscisse);
-      const double y = composante(f, plan.composante_ordonnee);
-      const double fixe = composante(f, plan.composante_fixee);
-      const double s = std::max(loc_norme_min, std::sqrt(x * x + y * y));
-      places.push_back(loc_placer({x, y}, diagramme));
-      places.back().hors_plan = !(std::abs(fixe - mod_glo_valeur_fixee) <= tolerance_plan);
-      const int e = static_cast<int>(places.size());
-      const std::array<std::string, 5> debut = {loc_label(e), loc_double(x), loc_double(y), loc_double(p_abscisse),
-                                                loc_double(p_ordonnee)};
-      for (int c = 1; c <= 5; ++c) legende(e + 1, c) = debut[static_cast<std::size_t>(c - 1)];
-      legende(e + 1, 6) = loc_double(s);
-      if (places.back().hors_plan) {
-        const std::string valeur = loc_double(fixe);
-        legende(e + 1, 7) = std::string(1, '-');
-        legende(e + 1, 8) = "Hors plan " + fixee + "=" + valeur;
-        const auto h =
-            std::find_if(hors_plan.begin(), hors_plan.end(), [&](const auto& v) { return v.first == valeur; });
-        if (h != hors_plan.end())
-          h->second.push_back(loc_label(e));
-        else
-          hors_plan.push_back({valeur, {loc_label(e)}});
-      } else {
-        const double d = vek_distance_signee_diagramme(x, y, yz_points);
-        legende(e + 1, 7) = loc_double(std::abs(d));
-        legende(e + 1, 8) = loc_double((s - d) / s);
-      }
+  for (int e = 1; e <= n; ++e) {
+    const vek_triplet& f = efforts[static_cast<std::size_t>(e - 1)];
+    const double x = loc_composante(f, plan.composante_abscisse);
+    const double y = loc_composante(f, plan.composante_ordonnee);
+    const double fixe = loc_composante(f, plan.composante_fixee);
+    const double s = std::max(loc_norme_min, std::sqrt(x * x + y * y));
+    loc_repere place = loc_placer({x, y}, diagramme);
+    place.hors_plan = !(std::abs(fixe - mod_glo_valeur_fixee) <= tolerance_plan);
+    const std::array<std::string, 6> debut = {loc_label(e),
+                                              loc_double(x),
+                                              loc_double(y),
+                                              loc_double(loc_composante(iso, plan.composante_abscisse)),
+                                              loc_double(loc_composante(iso, plan.composante_ordonnee)),
+                                              loc_double(s)};
+    for (int c = 1; c <= 6; ++c) r.legende(e + 1, c) = debut[static_cast<std::size_t>(c - 1)];
+    if (place.hors_plan) {
+      // No place on the diagram: the row says so instead of a distance and a ratio.
+      const std::string valeur = loc_double(fixe);
+      r.legende(e + 1, 7) = "-";
+      r.legende(e + 1, 8) = "Hors plan " + fixee + "=" + valeur;
+      const auto h = std::find_if(r.hors_plan.begin(), r.hors_plan.end(),
+                                  [&](const auto& v) { return v.first == valeur; });
+      if (h != r.hors_plan.end())
+        h->second.push_back(loc_label(e));
+      else
+        r.hors_plan.push_back({valeur, {loc_label(e)}});
+    } else {
+      const double d = vek_distance_signee_diagramme(x, y, yz_points);
+      r.legende(e + 1, 7) = loc_double(std::abs(d));
+      r.legende(e + 1, 8) = loc_double((s - d) / s);
     }
+    r.places.push_back(place);
   }
+  return r;
+}
 
-  // 8. The graph, its window holding the diagram and the forces, left open
-  // for their marks.
+// The drawing on its unit: the graph of the closed curve, its window holding
+// the diagram and the marks, then the marks and their labels. The size to
+// embed it with.
+std::array<int, 2> loc_dessiner_diagramme(const std::string& titre, const vek_plan_interaction& plan,
+                                          const utl_01_grille<double>& courbe, const utl_04_boite& diagramme,
+                                          const std::vector<loc_repere>& places) {
   std::vector<utl_04_point> positions;
   for (const loc_repere& r : places) positions.push_back(r.position);
   std::array<int, 2> taille_fenetre{};
-  utl_04_editer_graphique_svg(tab_xy_graphique, {std::string(titre.trim())}, vek_unite_svg_interactions,
-                              taille_fenetre,
+  utl_04_editer_graphique_svg(courbe, {titre}, vek_unite_svg_interactions, taille_fenetre,
                               {.opt_proportion = false,
                                .opt_label_axe_x = plan.label_abscisse,
                                .opt_label_axe_y = plan.label_ordonnee,
                                .opt_unite_axe_x = vek_unite_composante(plan.composante_abscisse),
                                .opt_unite_axe_y = vek_unite_composante(plan.composante_ordonnee),
-                               .opt_points_cadre = positions},
+                               .opt_points_cadre = positions,
+                               .opt_axes_meme_grandeur = vek_axes_meme_grandeur(plan)},
                               true);
   double sx = 0.0, sy = 0.0;
   utl_04_echelle_x_svg(sx);
   utl_04_echelle_svg(sy);
   utl_04_boite donnees = diagramme;
   for (const utl_04_point& p : positions) donnees.ajouter(p);
+  std::vector<vek_segment_pixels> segments;
+  for (int k = 1; k < courbe.lignes(); ++k)
+    segments.push_back({utl_04_pixels_svg({courbe(k, 1), courbe(k, 2)}),
+                        utl_04_pixels_svg({courbe(k + 1, 1), courbe(k + 1, 2)})});
   loc_dessiner_reperes(loc_regrouper(places, sx, sy), donnees.largeur() / loc_fraction_croix,
-                       donnees.hauteur() / loc_fraction_croix, sx, sy);
-
-  // 13. The drawing in the HTML note, the end of the document.
-  utl_02_ecrire_inclusion_objet_html(nom_relatif, taille_fenetre);
+                       donnees.hauteur() / loc_fraction_croix, sx, sy, std::move(segments));
   utl_04_finaliser_svg();
-  plt_fermer(vek_unite_svg_interactions);
+  return taille_fenetre;
+}
 
-  // 14. Warnings, and how to see the forces off the plane.
+// The bullets under the drawing: the permanent state it belongs to, a frame
+// other than the gross one, whether the forces hold the isostatic prestress,
+// and how to see the forces off the plane.
+void loc_ecrire_avertissements(std::optional<bool> opt_prec_iso_incluse,
+                               const std::vector<std::pair<std::string, std::vector<std::string>>>& hors_plan,
+                               const vek_etat_permanent_diagramme* opt_etat_permanent) {
+  const std::string fixee(mod_glo_composante_fixee.trim());
   utl_02_debut_puce();
+  if (opt_etat_permanent != nullptr)
+    utl_02_ecrire_puce(loc_etat_permanent(*opt_etat_permanent) + " : " +
+                       std::string(sans_blancs_fin(opt_etat_permanent->titre)));
   if (!mod_glo_sollicitation_en_repere_brut)
     utl_02_ecrire_puce("Attention : en repere non brut le diagramme est atypique.");
   if (opt_prec_iso_incluse.has_value())
@@ -385,10 +416,73 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
                        fixee + " " + valeur);
   }
   utl_02_fin_puce();
+}
 
-  // 15, 16. The legend table, then the diagram's points.
+}  // namespace
+
+double vek_distance_signee_diagramme(double x, double y, const sc2_matrice& yz_points) {
+  std::vector<vek_point_plan> polygone;
+  for (int i = 0; i < yz_points.colonnes(); ++i) polygone.push_back({yz_points(0, i), yz_points(1, i)});
+  const vek_point_plan p{x, y};
+  const double d = vek_distance_cotes_polygone(polygone, p);
+  return vek_point_dans_polygone(polygone, p) ? -d : d;
+}
+
+void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_section,
+                               const vek_label_32& label_situation, const vek_label_32& label_etat_limite,
+                               int num_section_sc2, int num_etat_lim_sc2, const std::vector<vek_effort>& les_efforts_1,
+                               const std::vector<vek_effort>* opt_les_efforts_2,
+                               const std::vector<double>* opt_les_tensions, const std::vector<int>* opt_les_zones_cables,
+                               std::optional<bool> opt_prec_iso_incluse,
+                               const vek_etat_permanent_diagramme* opt_etat_permanent) {
+  const vek_plan_interaction plan = loc_plan_justification();
+
+  // The diagram; none: a console line and nothing else. The section as the
+  // check's equilibrium just integrated it, under a plane of its own: the
+  // store has nothing else to refuse.
+  sc2_ier ier{};
+  sc2_matrice yz_points(2, vek_nb_points_diagramme);
+  sc2_diagramme_interaction(controle_bornes, num_section_sc2, num_etat_lim_sc2, plan.matrice, mod_glo_valeur_fixee,
+                            yz_points, ier);
+  const std::string section(nom_section.trim());
+  if (std::max(ier[0], ier[1]) != 0) {
+    plt_ecrire(plt_unite_console,
+               (fmt_libre() << section << "- Diagramme d'interactions vide : aucun affichage").texte());
+    return;
+  }
+
+  // Its title, its file and where the forces stand against it.
+  const loc_noms_diagramme noms = loc_nommer_diagramme(section, plan, std::string(label_situation.trim()),
+                                                       std::string(label_etat_limite.trim()), opt_etat_permanent);
+  const std::string titre(noms.titre.trim());
+  utl_02_ecrire_titre(titre, 3);
+  ++mod_glo_no_diagramme;
+  const std::string fichier = utl_04_nom_dessin_numerote(noms.nom_dessin, mod_glo_no_diagramme) + ".svg";
+  const utl_04_boite diagramme = loc_boite_diagramme(yz_points);
+  static const std::vector<double> aucune_tension;
+  static const std::vector<int> aucune_zone;
+  const vek_triplet iso = opt_les_efforts_2 == nullptr
+                              ? vek_triplet{0.0, 0.0, 0.0}
+                              : loc_precontrainte_isostatique(num_section_sc2,
+                                                              opt_les_tensions ? *opt_les_tensions : aucune_tension,
+                                                              opt_les_zones_cables ? *opt_les_zones_cables : aucune_zone);
+  const loc_situation_efforts situation =
+      loc_situer_efforts(plan, loc_efforts_traces(les_efforts_1, opt_les_efforts_2), iso, yz_points, diagramme);
+
+  // The drawing, in the HTML note; the bullets, the legend table, the table
+  // of the diagram's points.
+  plt_ouvrir(vek_unite_svg_interactions, std::string(glo_racine_nom_fichier_svg.trim()) + fichier,
+             plt_mode::remplacer);
+  const std::array<int, 2> taille_fenetre =
+      loc_dessiner_diagramme(titre, plan, loc_courbe_fermee(yz_points), diagramme, situation.places);
+  plt_fermer(vek_unite_svg_interactions);
+  utl_02_ecrire_inclusion_objet_html(std::string(glo_repertoire_svg.trim()) + fichier, taille_fenetre);
+  loc_ecrire_avertissements(opt_prec_iso_incluse, situation.hors_plan, opt_etat_permanent);
   utl_01_type_tableau tableau_efforts;
-  utl_01_set_tableau(tableau_efforts, {.opt_tableau = &legende, .opt_titre_tableau = "L\xE9gende diagramme"});
+  const std::string titre_legende =
+      "L\xE9gende diagramme" +
+      (opt_etat_permanent != nullptr ? " - " + loc_etat_permanent(*opt_etat_permanent) : std::string());
+  utl_01_set_tableau(tableau_efforts, {.opt_tableau = &situation.legende, .opt_titre_tableau = titre_legende});
   utl_02_ecrire_tableau(tableau_efforts);
-  vek_ecrire_tableau_valeurs_diagramme(plan, yz_points, titre.trim());
+  vek_ecrire_tableau_valeurs_diagramme(plan, yz_points, titre);
 }

@@ -35,99 +35,85 @@ constexpr int loc_nb_points_enrobage = 10;
 constexpr int loc_beton_arme = 1;
 constexpr int loc_beton_precontraint = 2;
 
-// Whether the point (y, z) of the section's axes lies in the concrete of the
-// outline: inside its polygon, outside its hollows and ducts.
-bool loc_dans_beton(const vek_zone& beton, double y, double z) {
-  if (!beton.point_interieur_zone(y, z)) return false;
-  for (int i = 1; i <= beton.m_les_zones.nombre(); ++i) {
-    const vek_zone* vide = vek_zone_de(vek_zone_liste(beton.m_les_zones, i));
-    if (vide != nullptr && (vide->genre() == vek_genre_zone::evidement || vide->genre() == vek_genre_zone::gaines) &&
-        vide->point_interieur_zone(y, z))
-      return false;
-  }
-  return true;
+// A concrete outline of the section as the coating check sees it: its
+// concrete (its polygon less its hollows and ducts), how deep it lies in the
+// zone tree, and whether it is concrete in the state checked (active in the
+// store, of a concrete material).
+struct loc_contour_beton {
+  const vek_zone* zone = nullptr;
+  vek_region_beton region;
+  int profondeur = 0;
+  bool beton_actif = false;
+};
+
+// The number of zones that hold z, up to the section.
+int loc_profondeur(const vek_zone& z) {
+  int n = 0;
+  for (const vek_zone* m = vek_zone_de(z.m_p_zone_mere); m != nullptr; m = vek_zone_de(m->m_p_zone_mere)) ++n;
+  return n;
 }
 
-// A point (y, z) of the section's axes.
-using loc_point_yz = std::array<double, 2>;
+// Every outline of the section, in the order of its zone list.
+std::vector<loc_contour_beton> loc_contours_section(const vek_nom_32& nom_section, int num_section_sc2) {
+  std::vector<loc_contour_beton> contours;
+  const int n = vek_get_nombre_zones_section(nom_section);
+  for (int i = 1; i <= n; ++i) {
+    const vek_zone* zone = vek_get_pt_zone_section(nom_section, i);
+    if (zone == nullptr || zone->genre() != vek_genre_zone::contour) continue;
+    // A zone of the section's own: the query cannot fail.
+    sc2_ier ier{};
+    bool active = false;
+    sc2_activite_zone(num_section_sc2, zone->get_numero_zone_sc2(), active, ier);
+    const int genre_materiau = vek_type_materiau(zone->m_nom_materiau_zone.vue());
+    contours.push_back({zone, zone->region_beton(), loc_profondeur(*zone),
+                        active && (genre_materiau == loc_beton_arme || genre_materiau == loc_beton_precontraint)});
+  }
+  return contours;
+}
+
+// The outline whose concrete holds the point p: the innermost outline whose
+// polygon holds it (an outline nested in another is cut out of its mother's
+// concrete, active or not), when it is concrete in the state checked and p
+// lies outside its hollows and ducts; null otherwise.
+const loc_contour_beton* loc_beton_au_point(const std::vector<loc_contour_beton>& contours, const vek_point_plan& p) {
+  const loc_contour_beton* c = nullptr;
+  for (const loc_contour_beton& k : contours)
+    if ((c == nullptr || k.profondeur > c->profondeur) && vek_point_dans_polygone(k.region.contour, p)) c = &k;
+  if (c == nullptr || !c->beton_actif || !vek_point_dans_region(c->region, p)) return nullptr;
+  return c;
+}
 
 // The point a + t (b - a) of the segment from a to b.
-loc_point_yz loc_point_segment(const loc_point_yz& a, const loc_point_yz& b, double t) {
+vek_point_plan loc_point_segment(const vek_point_plan& a, const vek_point_plan& b, double t) {
   return {a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])};
 }
 
-// The cross product u x v of two vectors of the plane.
-double loc_vectoriel(const loc_point_yz& u, const loc_point_yz& v) { return u[0] * v[1] - u[1] * v[0]; }
-
-// Adds to t the parameters in (0, 1) at which the segment from a to b crosses
-// a side of the zone's polygon (sides parallel to the segment left out).
-void loc_croisements_polygone(const vek_zone& zone, const loc_point_yz& a, const loc_point_yz& b,
-                              std::vector<double>& t) {
-  const int n = zone.m_les_points_zone.nombre();
-  const loc_point_yz d = {b[0] - a[0], b[1] - a[1]};
-  for (int i = 1; i <= n; ++i) {
-    const vek_point p = vek_element<vek_point>(zone.m_les_points_zone, i);
-    const vek_point q = vek_element<vek_point>(zone.m_les_points_zone, i % n + 1);
-    const loc_point_yz e = {q.m_y - p.m_y, q.m_z - p.m_z};
-    const double det = loc_vectoriel(d, e);
-    if (det == 0.0) continue;
-    const loc_point_yz w = {p.m_y - a[0], p.m_z - a[1]};
-    const double ts = loc_vectoriel(w, e) / det;  // along the segment a-b
-    const double us = loc_vectoriel(w, d) / det;  // along the side p-q
-    if (ts > 0.0 && ts < 1.0 && us >= 0.0 && us <= 1.0) t.push_back(ts);
-  }
-}
-
-// Adds to t the parameters in (0, 1) at which the segment from a to b crosses
-// the circle of centre c and radius r: |a + t (b - a) - c| = r.
-void loc_croisements_cercle(const loc_point_yz& c, double r, const loc_point_yz& a, const loc_point_yz& b,
-                            std::vector<double>& t) {
-  const loc_point_yz d = {b[0] - a[0], b[1] - a[1]};
-  const loc_point_yz f = {a[0] - c[0], a[1] - c[1]};
-  const double qa = d[0] * d[0] + d[1] * d[1];
-  const double qb = 2.0 * (d[0] * f[0] + d[1] * f[1]);
-  const double qc = f[0] * f[0] + f[1] * f[1] - r * r;
-  const double discriminant = qb * qb - 4.0 * qa * qc;
-  if (qa == 0.0 || discriminant <= 0.0) return;
-  const double racine = std::sqrt(discriminant);
-  for (const double ts : {(-qb - racine) / (2.0 * qa), (-qb + racine) / (2.0 * qa)})
-    if (ts > 0.0 && ts < 1.0) t.push_back(ts);
-}
-
-// The point at which the ray from the tendon a towards the point b of the
-// coating circle, b outside the concrete, leaves the concrete: the far end of
-// the first stretch of the segment a-b that lies in the concrete (its face in
-// that direction: the outline, a hollow or a duct). Nothing when the segment
-// meets no concrete.
-std::optional<loc_point_yz> loc_sortie_beton(const vek_zone& beton, const loc_point_yz& a, const loc_point_yz& b) {
+// Where the ray from the tendon a towards the point b of the coating circle,
+// b outside the concrete, leaves the concrete: the far end of the first
+// stretch of the segment a-b that lies in concrete (of one outline or of
+// several side by side), with the outline of its last part. Nothing when the
+// segment meets no concrete.
+struct loc_bord_beton {
+  vek_point_plan point;
+  const loc_contour_beton* contour;
+};
+std::optional<loc_bord_beton> loc_sortie_beton(const std::vector<loc_contour_beton>& contours,
+                                               const vek_point_plan& a, const vek_point_plan& b) {
   std::vector<double> t = {0.0, 1.0};
-  loc_croisements_polygone(beton, a, b, t);
-  for (int i = 1; i <= beton.m_les_zones.nombre(); ++i) {
-    const vek_zone* vide = vek_zone_de(vek_zone_liste(beton.m_les_zones, i));
-    if (vide == nullptr) continue;
-    if (vide->genre() == vek_genre_zone::evidement) {
-      loc_croisements_polygone(*vide, a, b, t);
-    } else if (vide->genre() == vek_genre_zone::gaines) {
-      for (int k = 1; k <= vide->m_les_points_zone.nombre(); ++k) {
-        const vek_point c = vek_element<vek_point>(vide->m_les_points_zone, k);
-        loc_croisements_cercle({c.m_y, c.m_z}, vide->m_diametre_zone / 2, a, b, t);
-      }
-    }
-  }
+  for (const loc_contour_beton& c : contours) vek_croisements_region(c.region, a, b, t);
   std::sort(t.begin(), t.end());
-  // Between two crossings the segment lies wholly in or out of the concrete:
-  // its middle tells which.
-  std::optional<double> fin;
+  // Between two crossings the segment lies wholly in one outline's concrete
+  // or out of all: its middle tells which.
+  std::optional<loc_bord_beton> bord;
   for (std::size_t i = 0; i + 1 < t.size(); ++i) {
     if (t[i + 1] <= t[i]) continue;
-    const loc_point_yz m = loc_point_segment(a, b, (t[i] + t[i + 1]) / 2);
-    if (loc_dans_beton(beton, m[0], m[1]))
-      fin = t[i + 1];
-    else if (fin)
+    const loc_contour_beton* c = loc_beton_au_point(contours, loc_point_segment(a, b, (t[i] + t[i + 1]) / 2));
+    if (c != nullptr)
+      bord = loc_bord_beton{loc_point_segment(a, b, t[i + 1]), c};
+    else if (bord)
       break;
   }
-  if (!fin) return std::nullopt;
-  return loc_point_segment(a, b, *fin);
+  return bord;
 }
 
 // The Eurocode concrete situation of a material, when the situation is exactly one.
@@ -184,27 +170,74 @@ void loc_puces_depassement(std::string_view quoi, double yp, double zp, std::str
   utl_02_fin_puce();
 }
 
+// The coating limit (MPa, compression positive) of a concrete material
+// under the combination: -k fctm(t), a tension of the situation's
+// coefficient k times fctm(t) (EN 1992-1-1 7.3.1 and Table 7.1N:
+// decompression, no tension, for k = 0), for a prestressed concrete whose
+// Eurocode situation gives both; none otherwise.
+std::optional<double> loc_contrainte_limite(std::string_view nom_materiau, const vek_label_32& label_situation,
+                                            const vek_label_32& label_etat_limite) {
+  if (vek_type_materiau(nom_materiau) != loc_beton_precontraint) return std::nullopt;
+  const vek_situation_beton_ec* s = loc_situation_beton_ec(nom_materiau, label_situation);
+  if (s == nullptr) return std::nullopt;
+  const double fctmj = s->m_le_beton_ec.resistance_moyenne_traction_age_etude();
+  if (!est_renseigne_double(fctmj)) return std::nullopt;
+  double coefficient = vek_par_double_non_renseigne;
+  if (label_etat_limite == "ELS_CAR")
+    coefficient = s->m_coeff_sigma_min_enrobage_els_car;
+  else if (label_etat_limite == "ELS_FRE")
+    coefficient = s->m_coeff_sigma_min_enrobage_els_fre;
+  else if (label_etat_limite == "ELS_QP")
+    coefficient = s->m_coeff_sigma_min_enrobage_els_qp;
+  else
+    vek_assert(false, "Vek_Justifier_zone_enrobage_precontrainte : Cas impossible 3");
+  if (!est_renseigne_double(coefficient)) return std::nullopt;
+  return 0.0 - fctmj * coefficient;
+}
+
+// What the check reads of the law of a concrete outline: its store zone and
+// material, the strain bounds of its law, its coating limit.
+struct loc_loi_beton {
+  int num_zone_sc2 = 0;
+  int num_materiau = sc2_par_sans_materiau;
+  double epsilon_min = 0.0, epsilon_max = 0.0;
+  std::optional<double> limite;
+};
+
+loc_loi_beton loc_loi_contour(int num_section_sc2, int num_etat_lim_sc2, const vek_zone& contour,
+                              const vek_label_32& label_situation, const vek_label_32& label_etat_limite) {
+  // A zone of the section and a law every material defines (tested with the
+  // limit state's pair): the reads cannot fail.
+  sc2_ier ier{};
+  loc_loi_beton l;
+  l.num_zone_sc2 = contour.get_numero_zone_sc2();
+  sc2_lire_num_materiau(num_section_sc2, l.num_zone_sc2, l.num_materiau, ier);
+  sc2_lire_bornes_loi(l.num_materiau, num_etat_lim_sc2, l.epsilon_min, l.epsilon_max, ier);
+  l.limite = loc_contrainte_limite(contour.m_nom_materiau_zone.vue(), label_situation, label_etat_limite);
+  return l;
+}
+
 }  // namespace
 
-void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, const vek_nom_32& nom_cable,
+bool vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, const vek_nom_32& nom_cable,
                                                int num_section_sc2, int num_zone_cable_sc2, int num_etat_lim_sc2,
                                                const vek_label_32& label_situation,
                                                const vek_label_32& label_etat_limite,
                                                const vek_triplet& deform_section, bool& justifie) {
   constexpr double pi = std::numbers::pi;
   double rayon_enrobage = vek_par_double_non_renseigne;
-  double contrainte_limite = vek_par_double_non_renseigne;
   vek_nom_32 nom_materiau = vek_par_chaine_non_renseigne;
   const vek_zone_generalisee* zone_beton = nullptr;
+  const std::string debut = "Cable " + std::string(nom_cable.trim()) + " : ";
+  const auto sans_objet = [&](const std::string& motif) {
+    utl_02_ecrire_puce(debut + motif + " : zone d'enrobage sans objet");
+    return false;
+  };
 
-  // 1. The coating radius, the concrete zone and its material. An external
-  // tendon has no concrete around it: nothing to check, the note says so.
+  // 1. The coating radius, the concrete zone around the tendon and its
+  // material. An external tendon has no concrete around it: nothing to check.
   const std::string lieu_exterieur = vek_lieu_precontrainte_exterieure(nom_section, nom_cable);
-  if (!lieu_exterieur.empty()) {
-    utl_02_ecrire_puce("Cable " + std::string(nom_cable.trim()) + " : cable exterieur " + lieu_exterieur +
-                       ", sans beton autour : zone d'enrobage sans objet");
-    return;
-  }
+  if (!lieu_exterieur.empty()) return sans_objet("cable exterieur " + lieu_exterieur + ", sans beton autour");
   const vek_zone* cable = vek_get_pt_nom_zone_section(nom_section, nom_cable);
   if (cable != nullptr && cable->genre() == vek_genre_zone::precontrainte && cable->m_p_zone_mere != nullptr) {
     const vek_zone* mere = vek_zone_de(cable->m_p_zone_mere);
@@ -227,32 +260,17 @@ void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, co
   vek_assert(est_renseigne_double(rayon_enrobage), "Vek_Justifier_zone_enrobage_precontrainte:  Cas impossible 00");
   vek_assert(zone_beton != nullptr, "Vek_Justifier_zone_enrobage_precontrainte:  Cas impossible 1");
   vek_assert(est_renseigne_chaine(nom_materiau.vue()), "Vek_Justifier_zone_enrobage_precontrainte:  Cas impossible 2");
-  const int num_zone_beton_sc2 = zone_beton->get_numero_zone_sc2();
+  const std::string materiau(nom_materiau.trim());
 
-  // 3. Only a prestressed concrete is checked.
-  if (vek_type_materiau(nom_materiau.vue()) != loc_beton_precontraint) return;
-
-  // 4. The limit stress: a tension of the situation's coefficient times
-  // fctm(t) (EN 1992-1-1 7.3.1 and Table 7.1N: decompression, no tension,
-  // for a coefficient 0), so -k fctm(t) with stresses positive in compression.
-  if (const vek_situation_beton_ec* s = loc_situation_beton_ec(nom_materiau.vue(), label_situation)) {
-    const double fctmj = s->m_le_beton_ec.resistance_moyenne_traction_age_etude();
-    if (est_renseigne_double(fctmj)) {
-      double coefficient = vek_par_double_non_renseigne;
-      if (label_etat_limite == "ELS_CAR")
-        coefficient = s->m_coeff_sigma_min_enrobage_els_car;
-      else if (label_etat_limite == "ELS_FRE")
-        coefficient = s->m_coeff_sigma_min_enrobage_els_fre;
-      else if (label_etat_limite == "ELS_QP")
-        coefficient = s->m_coeff_sigma_min_enrobage_els_qp;
-      else
-        vek_assert(false, "Vek_Justifier_zone_enrobage_precontrainte : Cas impossible 3");
-      if (est_renseigne_double(coefficient)) contrainte_limite = 0.0 - fctmj * coefficient;
-    }
-  }
-
-  // 5. No limit: nothing to check.
-  if (!est_renseigne_double(contrainte_limite)) return;
+  // 3 to 5. The check applies to a tendon in prestressed concrete that has a
+  // coating limit under the combination.
+  const int genre_materiau = vek_type_materiau(nom_materiau.vue());
+  if (genre_materiau == loc_beton_arme) return sans_objet("beton " + materiau + " non precontraint");
+  if (genre_materiau != loc_beton_precontraint)
+    return sans_objet("materiau " + materiau + " sans contrainte limite d'enrobage");
+  if (!loc_contrainte_limite(nom_materiau.vue(), label_situation, label_etat_limite))
+    return sans_objet("beton " + materiau + " sans contrainte limite d'enrobage sous " +
+                      std::string(label_etat_limite.trim()));
 
   // 6. The tendon's point: a tendon zone the section entered in the store,
   // of one point: the reads cannot fail.
@@ -265,51 +283,61 @@ void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, co
   double y = 0.0, z = 0.0;
   sc2_lire_point(num_section_sc2, id[0], y, z, ier);
 
-  // 7. Ten points on the circle, at 36 degrees to 360 degrees, each with the
-  // stress of the uncracked concrete at its strain. A point outside the
-  // concrete (beyond the outline, in a hollow or a duct: a tendon near a
-  // face) stands for the concrete's edge in its direction: the point where
-  // its ray from the tendon leaves the concrete is checked instead; a
-  // direction without concrete is not checked, and a coating zone of which
-  // no point is checked is not justified. A strain beyond a bound of the law
-  // exceeds the law's limit.
-  int num_materiau_beton = sc2_par_sans_materiau;
-  sc2_lire_num_materiau(num_section_sc2, num_zone_beton_sc2, num_materiau_beton, ier);
-  double epsilon_min = 0.0, epsilon_max = 0.0;
-  sc2_lire_bornes_loi(num_materiau_beton, num_etat_lim_sc2, epsilon_min, epsilon_max, ier);
-  const vek_zone& beton = *vek_zone_de(zone_beton);
+  // 7. Ten points on the circle, at 36 degrees to 360 degrees. A point in
+  // the concrete of an outline active in the state checked (the tendon's, or
+  // another cast against it) is checked where it lies, with the stress of
+  // that outline's uncracked concrete at its strain and that concrete's
+  // limit. A point outside all of it (beyond the outlines, in a hollow or a
+  // duct, in an outline not yet cast: a tendon near a face) stands for the
+  // concrete's edge in its direction: the point where its ray from the
+  // tendon leaves the concrete is checked instead; a direction without
+  // concrete is not checked, nor a point in a concrete without a coating
+  // limit, and a coating zone of which no point is checked is not justified.
+  // A strain beyond a bound of the law exceeds the law's limit.
+  const std::vector<loc_contour_beton> contours = loc_contours_section(nom_section, num_section_sc2);
+  std::vector<std::optional<loc_loi_beton>> lois(contours.size());
+  std::vector<int> nb_points_contour(contours.size(), 0);
   int nb_points_au_bord = 0;
   int nb_points_sans_beton = 0;
+  int nb_points_sans_limite = 0;
   for (int index_point_extreme = 1; index_point_extreme <= loc_nb_points_enrobage; ++index_point_extreme) {
     const double angle = (2 * index_point_extreme) * pi / loc_nb_points_enrobage;
-    double yp = y + rayon_enrobage * std::cos(angle);
-    double zp = z + rayon_enrobage * std::sin(angle);
-    if (!loc_dans_beton(beton, yp, zp)) {
-      const std::optional<loc_point_yz> bord = loc_sortie_beton(beton, {y, z}, {yp, zp});
+    vek_point_plan p = {y + rayon_enrobage * std::cos(angle), z + rayon_enrobage * std::sin(angle)};
+    const loc_contour_beton* contour = loc_beton_au_point(contours, p);
+    if (contour == nullptr) {
+      const std::optional<loc_bord_beton> bord = loc_sortie_beton(contours, {y, z}, p);
       if (!bord) {
         ++nb_points_sans_beton;
         continue;
       }
       ++nb_points_au_bord;
-      yp = (*bord)[0];
-      zp = (*bord)[1];
+      p = bord->point;
+      contour = bord->contour;
     }
-    const double epsilon = loc_deformation_point(num_section_sc2, num_zone_beton_sc2, yp, zp, deform_section);
+    const std::size_t k = static_cast<std::size_t>(contour - contours.data());
+    if (!lois[k]) lois[k] = loc_loi_contour(num_section_sc2, num_etat_lim_sc2, *contour->zone, label_situation,
+                                            label_etat_limite);
+    const loc_loi_beton& loi = *lois[k];
+    if (!loi.limite) {
+      ++nb_points_sans_limite;
+      continue;
+    }
+    if (contour->zone != zone_beton) ++nb_points_contour[k];
+    const double epsilon = loc_deformation_point(num_section_sc2, loi.num_zone_sc2, p[0], p[1], deform_section);
     sc2_ier ier_contrainte{};
-    const double sigma = loc_contrainte_non_fissuree(num_section_sc2, num_zone_beton_sc2, num_materiau_beton,
+    const double sigma = loc_contrainte_non_fissuree(num_section_sc2, loi.num_zone_sc2, loi.num_materiau,
                                                      num_etat_lim_sc2, epsilon, ier_contrainte);
     if (ier_contrainte[0] != 0) {
-      const double borne = ier_contrainte[0] == err_epsilon_min ? epsilon_min : epsilon_max;
-      loc_puces_depassement("Deformation", yp, zp, "Valeur deformation        :", epsilon,
+      const double borne = ier_contrainte[0] == err_epsilon_min ? loi.epsilon_min : loi.epsilon_max;
+      loc_puces_depassement("Deformation", p[0], p[1], "Valeur deformation        :", epsilon,
                             "Valeur deformation limite :", borne);
       justifie = false;
-    } else if (sigma < contrainte_limite) {
-      loc_puces_depassement("Contrainte", yp, zp, "Valeur contrainte        :", sigma, "Valeur contrainte limite :",
-                            contrainte_limite);
+    } else if (sigma < *loi.limite) {
+      loc_puces_depassement("Contrainte", p[0], p[1], "Valeur contrainte        :", sigma,
+                            "Valeur contrainte limite :", *loi.limite);
       justifie = false;
     }
   }
-  const std::string debut = "Cable " + std::string(nom_cable.trim()) + " : ";
   const std::string sur_10 = " des " + std::to_string(loc_nb_points_enrobage) + " points du cercle d'enrobage ";
   if (nb_points_au_bord > 0)
     utl_02_ecrire_puce(debut + std::to_string(nb_points_au_bord) + sur_10 +
@@ -317,10 +345,20 @@ void vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, co
   if (nb_points_sans_beton > 0)
     utl_02_ecrire_puce(debut + std::to_string(nb_points_sans_beton) + sur_10 +
                        "sans beton sur leur rayon depuis le cable, non verifies");
-  if (nb_points_sans_beton == loc_nb_points_enrobage) {
-    utl_02_ecrire_puce(debut + "aucun point de la zone d'enrobage dans le beton, zone non justifiee");
-    justifie = false;
-  }
+  for (std::size_t k = 0; k < contours.size(); ++k)
+    if (nb_points_contour[k] > 0)
+      utl_02_ecrire_puce(debut + std::to_string(nb_points_contour[k]) + sur_10 + "verifies dans le beton du contour " +
+                         std::string(contours[k].zone->get_nom_zone().trim()));
+  if (nb_points_sans_limite > 0)
+    utl_02_ecrire_puce(debut + std::to_string(nb_points_sans_limite) + sur_10 +
+                       "dans un beton sans contrainte limite d'enrobage, non verifies");
+  const int nb_points_verifies = loc_nb_points_enrobage - nb_points_sans_beton - nb_points_sans_limite;
+  if (nb_points_verifies > 0) return true;
+  if (nb_points_sans_limite > 0)
+    return sans_objet("aucun point de la zone d'enrobage dans un beton a contrainte limite d'enrobage");
+  utl_02_ecrire_puce(debut + "aucun point de la zone d'enrobage dans le beton, zone non justifiee");
+  justifie = false;
+  return true;
 }
 
 void vek_justifier_pivot_c(const vek_nom_32& nom_section, int num_section_sc2, const vek_label_32& label_situation,

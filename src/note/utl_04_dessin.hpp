@@ -145,6 +145,9 @@ struct utl_04_initialise_svg_opt {
   // Lines of text that the header writes under the window, before the
   // caption of unequal scales (a drawing's largest value with its unit).
   std::span<const std::string> opt_legende_sous_fenetre{};
+  // The declared drawing is at least this wide (pixels): room for texts that
+  // run beyond the window, the legend's names. 0 when absent.
+  std::optional<int> opt_largeur_min{};
 };
 // Sets the window (pixels), the world ranges and the options given. A window or a
 // range of no extent is reported on the console; an empty range is then drawn
@@ -237,6 +240,8 @@ inline constexpr double utl_04_taille_police_defaut = 16.0;
 inline constexpr double utl_04_part_largeur_caractere = 0.625;
 inline constexpr double utl_04_part_hauteur_texte = 1.0;
 inline constexpr double utl_04_part_jambage = 0.25;
+// Where the legend's names start, pixels from the drawing's left edge.
+inline constexpr double utl_04_x_texte_legende = 80.0;
 // The font size in pixels of a text written with the size option `taille`: a
 // number of pixels ("12", "12px", blanks around it allowed) or a percentage
 // of the default size ("50%"); the default size without one, and for a size
@@ -342,6 +347,11 @@ struct utl_04_graphique_opt {
   // Points that the window holds besides the curves (utl_04_editer_graphique_svg
   // only), for the elements the caller draws after the curves.
   std::span<const utl_04_point> opt_points_cadre{};
+  // The names of the two axes when they measure one quantity (the two moments
+  // of a diagram at fixed N): both are drawn at one scale where the window
+  // stays readable (utl_04_meme_echelle), else the caption of unequal scales
+  // says by how much they differ.
+  std::optional<std::array<std::string_view, 2>> opt_axes_meme_grandeur{};
 };
 // Writes the graph into the file `path_svg` + `nom_svg` + ".svg" on `unit_svg`
 // (opened and closed here unless already open) and embeds it in the HTML note.
@@ -362,17 +372,28 @@ void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
 // times (0.001 for a range above 0.01): with nb = 15, 7.5 to 15 steps over
 // the range, so that an axis has at least 4 values whatever its size.
 double utl_04_pas_graduations(double etendue, int nb = utl_04_svg_nb_x_grille);
+// The ranges of a window of `taille_fenetre` pixels widened so that both axes
+// have one scale: the range drawn at more pixels per unit is widened about its
+// centre to the scale of the other. Unless the widened range would be more
+// than utl_04_elargissement_max times as long (its data would fill less than
+// a quarter of the window across it): the ranges are then left as they are.
+// True when the two scales are equal.
+inline constexpr double utl_04_elargissement_max = 4.0;
+bool utl_04_meme_echelle(std::array<int, 2> taille_fenetre, std::array<double, 2>& x_min_max,
+                         std::array<double, 2>& y_min_max);
 // The number format of the tick values of an axis of step `pas` over [mini,
 // maxi]: "(G10.3)", unless its values would mix the fixed and the exponent
 // forms (0.500E-01 beside 0.100); then fixed point with the decimals of the
 // step, at least one.
 std::string utl_04_format_graduations(double pas, double mini, double maxi);
-// Window, ranges, steps and value formats of a graph of the curve table.
+// Window, ranges, steps and value formats of a graph of the curve table; with
+// `meme_echelle`, both axes at one scale where utl_04_meme_echelle can, ticked
+// then at one step, that of the shorter range.
 void utl_04_preparation_graphe_svg(const utl_01_grille<double>& tab_xy_graphique, std::array<int, 2>& taille_fenetre,
                                    std::array<double, 2>& x_min_max, std::array<double, 2>& y_min_max,
                                    double& dx_grille, double& dy_grille, std::string& fmt_valeurs_x,
                                    std::string& fmt_valeurs_y, std::optional<bool> opt_proportion = {},
-                                   double* opt_coefficient = nullptr);
+                                   double* opt_coefficient = nullptr, bool meme_echelle = false);
 // The first `nb_couleurs` colours of the series cycle.
 void utl_04_couleurs_graphe_svg(int nb_couleurs, std::vector<utl_04_couleur>& mat_couleurs);
 struct utl_04_serie_opt {

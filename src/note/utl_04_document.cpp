@@ -24,10 +24,10 @@ constexpr double loc_decalage_valeur_x = 0.20000000298023224;
 // vertical axis's label from the window's top), at most this fraction of
 // that range, so that a step as long as the window or longer keeps it inside.
 constexpr double loc_part_max_label = 0.05;
-// Legend: left margin, line length and text position, in pixels.
+// Legend: left margin and line length, in pixels (its names start at
+// utl_04_x_texte_legende).
 constexpr double loc_marge_legende = 25.0;
 constexpr double loc_long_trait_legende = 30.0;
-constexpr double loc_x_texte_legende = 80.0;
 // Most ticks (or grid lines) of one axis inside the window: a drawing 800
 // pixels wide then shows them 4 pixels apart at the closest. A step too small
 // for its range (a section 100 km long ticked every metre) is made ten times
@@ -197,7 +197,7 @@ void loc_legende() {
     const utl_04_couleur& couleur = glb_tab_couleur_legende[static_cast<std::size_t>(i - 1)];
     utl_04_creer_ligne_svg({loc_marge_legende, y}, {loc_marge_legende + loc_long_trait_legende, y},
                            {.opt_couleur = couleur, .opt_largeur = 2.0, .opt_coordonnes_globales = true});
-    utl_04_ecrire_texte_svg(glb_tab_legende[static_cast<std::size_t>(i - 1)].trim(), {loc_x_texte_legende, y},
+    utl_04_ecrire_texte_svg(glb_tab_legende[static_cast<std::size_t>(i - 1)].trim(), {utl_04_x_texte_legende, y},
                             {0.0, 0.0}, {.opt_coordonnes_globales = true, .opt_couleur_trait = couleur});
   }
   glb_nb_series = 0;
@@ -260,7 +260,8 @@ void utl_04_entete_svg() {
       lignes.empty()
           ? 0
           : static_cast<int>(std::ceil(static_cast<double>(lignes.size()) * interligne + utl_04_part_jambage * police)) - 1;
-  glb_taille_declaree = {std::max(glb_taille_fenetre[0] + 10, static_cast<int>(std::ceil(largeur_lignes))),
+  glb_taille_declaree = {std::max({glb_taille_fenetre[0] + 10, static_cast<int>(std::ceil(largeur_lignes)),
+                                   glb_largeur_min}),
                          glb_taille_fenetre[1] + 10 + glb_debord_bas + bande_legende + bande_lignes};
   const std::string w = loc_i6(glb_taille_declaree[0]);
   const std::string h = loc_i6(glb_taille_declaree[1]);

@@ -31,6 +31,7 @@ std::array<utl_04_couleur, utl_04_nb_max_series> glb_tab_couleur_legende{};
 int glb_debord_bas = 0;
 std::array<int, 2> glb_taille_declaree{310, 310};
 std::array<std::string, 2> glb_axes_meme_grandeur;
+int glb_largeur_min = 0;
 
 namespace {
 
@@ -61,6 +62,7 @@ void utl_04_initialise_svg(std::array<int, 2> taille_fenetre, std::array<double,
   glb_unite_axe_x = opt.opt_unite_axe_x.value_or("");
   glb_unite_axe_y = opt.opt_unite_axe_y.value_or("");
   glb_legende_sous_fenetre.assign(opt.opt_legende_sous_fenetre.begin(), opt.opt_legende_sous_fenetre.end());
+  glb_largeur_min = opt.opt_largeur_min.value_or(0);
   glb_axes_meme_grandeur = {};
   if (opt.opt_axes_meme_grandeur)
     glb_axes_meme_grandeur = {std::string((*opt.opt_axes_meme_grandeur)[0]),

@@ -110,11 +110,25 @@ void loc_bornes(const utl_01_grille<double>& t, int debut, int fin, double& mini
 
 }  // namespace
 
+bool utl_04_meme_echelle(std::array<int, 2> taille_fenetre, std::array<double, 2>& x_min_max,
+                         std::array<double, 2>& y_min_max) {
+  const double lx = x_min_max[1] - x_min_max[0], ly = y_min_max[1] - y_min_max[0];
+  if (!(lx > 0.0) || !(ly > 0.0) || taille_fenetre[0] <= 0 || taille_fenetre[1] <= 0) return false;
+  const double sx = taille_fenetre[0] / lx, sy = taille_fenetre[1] / ly;
+  // The range of the larger scale, its window and the smaller scale.
+  std::array<double, 2>& r = sx > sy ? x_min_max : y_min_max;
+  const double longueur = (sx > sy ? taille_fenetre[0] : taille_fenetre[1]) / std::min(sx, sy);
+  if (longueur > utl_04_elargissement_max * (r[1] - r[0])) return false;
+  const double centre = (r[0] + r[1]) / 2.0;
+  r = {centre - longueur / 2.0, centre + longueur / 2.0};
+  return true;
+}
+
 void utl_04_preparation_graphe_svg(const utl_01_grille<double>& tab, std::array<int, 2>& taille_fenetre,
                                    std::array<double, 2>& x_min_max, std::array<double, 2>& y_min_max,
                                    double& dx_grille, double& dy_grille, std::string& fmt_valeurs_x,
                                    std::string& fmt_valeurs_y, std::optional<bool> opt_proportion,
-                                   double* opt_coefficient) {
+                                   double* opt_coefficient, bool meme_echelle) {
   if (opt_proportion) loc_proportion_preparation = *opt_proportion;
   taille_fenetre = {utl_04_svg_taille_fenetre_x, utl_04_svg_taille_fenetre_y};
   double xmin = 0, xmax = 0, xabs = 0, ymin = 0, ymax = 0, yabs = 0;
@@ -139,6 +153,10 @@ void utl_04_preparation_graphe_svg(const utl_01_grille<double>& tab, std::array<
     }
     taille_fenetre = {static_cast<int>(c * l), static_cast<int>(c * hy)};
     if (opt_coefficient) *opt_coefficient = c;
+  } else if (meme_echelle && utl_04_meme_echelle(taille_fenetre, x_min_max, y_min_max)) {
+    // One scale, one step, that of the shorter range: the grid is square.
+    dx_grille = dy_grille = utl_04_pas_graduations(
+        std::min(x_min_max[1] - x_min_max[0], y_min_max[1] - y_min_max[0]), utl_04_svg_nb_y_grille);
   }
   fmt_valeurs_x = utl_04_format_graduations(dx_grille, x_min_max[0], x_min_max[1]);
   fmt_valeurs_y = utl_04_format_graduations(dy_grille, y_min_max[0], y_min_max[1]);
@@ -180,6 +198,15 @@ void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
   const std::string label_y = loc_label(opt.opt_label_axe_y);
   const int k = static_cast<int>(tab_titres.size());
   const int bande = loc_hauteur_par_titre * k;
+  // The legend's names, each as the legend cuts it, start 80 pixels from
+  // the left edge in the default font: the drawing is as wide as the longest.
+  double largeur_legende = 0.0;
+  for (const std::string& t : tab_titres) {
+    const std::size_t n = chaine<utl_04_lg_nom_legende>(t).trim().size();
+    largeur_legende = std::max(largeur_legende, utl_04_x_texte_legende + static_cast<double>(n) *
+                                                                             utl_04_part_largeur_caractere *
+                                                                             utl_04_taille_police_defaut);
+  }
   std::array<int, 2> fenetre{};
   std::array<double, 2> x_min_max{};
   std::array<double, 2> y_min_max{};
@@ -188,7 +215,8 @@ void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
   std::string fmt_x;
   std::string fmt_y;
   utl_04_preparation_graphe_svg(loc_table_et_points(tab_xy_graphique, opt.opt_points_cadre), fenetre, x_min_max,
-                                y_min_max, dx, dy, fmt_x, fmt_y, loc_proportion_editer);
+                                y_min_max, dx, dy, fmt_x, fmt_y, loc_proportion_editer, nullptr,
+                                opt.opt_axes_meme_grandeur.has_value());
   utl_04_initialiser_fichier_dessin(unite_l);
   utl_04_initialise_svg(fenetre, x_min_max, y_min_max,
                         {.opt_dx_grille = dx,
@@ -203,7 +231,9 @@ void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
                          .opt_label_axe_x = label_x,
                          .opt_label_axe_y = label_y,
                          .opt_unite_axe_x = opt.opt_unite_axe_x,
-                         .opt_unite_axe_y = opt.opt_unite_axe_y});
+                         .opt_unite_axe_y = opt.opt_unite_axe_y,
+                         .opt_axes_meme_grandeur = opt.opt_axes_meme_grandeur,
+                         .opt_largeur_min = static_cast<int>(std::ceil(largeur_legende))});
   utl_04_entete_svg();
   // The embedding holds the declared drawing (window, values below it, legend
   // band) with a margin.
@@ -242,7 +272,8 @@ void utl_04_ecrire_graphique_svg(std::string_view nom_svg, std::string_view path
        .opt_label_axe_x = label_x,
        .opt_label_axe_y = label_y,
        .opt_unite_axe_x = opt.opt_unite_axe_x,
-       .opt_unite_axe_y = opt.opt_unite_axe_y});
+       .opt_unite_axe_y = opt.opt_unite_axe_y,
+       .opt_axes_meme_grandeur = opt.opt_axes_meme_grandeur});
   utl_02_ecrire_inclusion_objet_html(fichier, taille);
   if (ouvert_ici) plt_fermer(unit_svg);
 }

@@ -46,6 +46,8 @@ extern std::array<int, 2> glb_taille_declaree;
 // The names of the axes of a drawing whose two axes measure one quantity
 // (empty when they do not).
 extern std::array<std::string, 2> glb_axes_meme_grandeur;
+// The least width of the declared drawing, pixels (0: the window's).
+extern int glb_largeur_min;
 // The boxes of the texts written since the last document header, in pixels,
 // and the class of each (empty for none), in the same order.
 extern std::vector<utl_04_boite_pixels> glb_boites_textes;

@@ -7,6 +7,7 @@
 // library's drawing utilities (window sizes, axes).
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,9 +94,14 @@ struct loc_bloc {
   double yg = 0, zg = 0, alpha = 0, e_sy = 0, e_iy = 0, e_iz = 0;
 };
 
+// Fraction of the larger principal inertia below which the other one is the
+// rounding of a zero: a flat plate's about its own line, wherever it lies.
+constexpr double loc_inertie_nulle = 1.0e-12;
+
 // The block of the limit state. A section whose stiffness-weighted area is 0
 // comes back with zeros (and is refused by loc_controler_blocs) instead of
-// stopping the run inside the store.
+// stopping the run inside the store. A principal inertia within the rounding
+// of the other one is 0.
 loc_bloc loc_calculer_bloc(int num_section_sc2, int num_etat_lim_sc2, std::string_view titre) {
   loc_bloc b{titre};
   const std::array<double, 3> deform_section{0.0, 0.0, 0.0};
@@ -106,6 +112,9 @@ loc_bloc loc_calculer_bloc(int num_section_sc2, int num_etat_lim_sc2, std::strin
   const sc2_err_retour_appelant retour;
   sc2_caracteristiques_mecaniques(num_section_sc2, num_etat_lim_sc2, b.yg, b.zg, b.alpha, b.e_sy, b.e_iy, b.e_iz,
                                   deform_section, ier);
+  const double echelle = loc_inertie_nulle * std::max(std::abs(b.e_iy), std::abs(b.e_iz));
+  for (double* inertie : {&b.e_iy, &b.e_iz})
+    if (std::abs(*inertie) <= echelle) *inertie = 0.0;
   return b;
 }
 

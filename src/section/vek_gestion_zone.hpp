@@ -296,10 +296,12 @@ class vek_ferraillage final : public vek_zone {
   // Bars along the sides of the outline or hollow `zone_reference` (on
   // circles about its centre when it is round), inside the cover `c`, with
   // gaps up to distance_maximale, in m_nb_lits layers; the free ends of the
-  // chain of sides carry bars when origine_extremite_globale_incluse. A line
-  // of bars without room in the concrete of the outline (less its hollows)
-  // is a command error before any bar is laid; so is a circle whose bars lie
-  // outside that concrete or nearer its faces than the cover and half a bar.
+  // chain of sides carry bars when origine_extremite_globale_incluse. A group
+  // of bars is laid as the bar of its disc (rayon_groupe), at the cover from
+  // the faces. A line of bars without room in the concrete of the outline
+  // (less its hollows) is a command error before any bar is laid; so is a
+  // circle whose bars lie outside that concrete or nearer the sides of its
+  // polygons than the cover and half a bar.
   void ferrailler_segments(const vek_zone& zone_reference, const uef_vector& les_segments, double enrobage_minimal,
                            double distance_minimale, double distance_maximale,
                            bool origine_extremite_globale_incluse, bool& erco);
@@ -307,10 +309,19 @@ class vek_ferraillage final : public vek_zone {
   // on the same faces for nb_points_necessaires_par_lit bars per layer, under
   // the same store zone number; ferraillage_ajuste is false when the zone's
   // spacing limits are not met. A layout that cannot be laid (no bar placed,
-  // more bars than the point numbers left, no room in the concrete, a group
-  // of bars whose disc leaves it) is a command error: erco is set and the
-  // zone is left out of the store.
+  // more bars than the point numbers left, no room in the concrete) is a
+  // command error: erco is set and the zone is left out of the store.
   void modifier_ferraillage_automatique(int nb_points_necessaires_par_lit, bool& ferraillage_ajuste, bool& erco);
+  // The layout the section gave the zone, as a sizing starts from it: its
+  // positions (laid again when a rebuild changed them, with new numbers; a
+  // failure, such as no point number left, is a command error), the bar they
+  // were laid for and fill 1 in the store.
+  void retablir_disposition_section(bool& erco);
+  // The bar diameter (m) the section lays the positions for: the largest of
+  // the zone's selections, which a layout ranks from the smallest.
+  double diametre_disposition() const;
+  // The measured spacings lie within the zone's smallest and largest.
+  bool espacements_respectes() const;
   // One automatic layout along the faces of `le_contour` (defaults, bar
   // selections, sides, bars, measured spacings).
   void traiter_ferraillage_automatique(const vek_contour& le_contour, bool& erco);
@@ -332,7 +343,10 @@ class vek_ferraillage final : public vek_zone {
   double m_espacement_min_effectif = vek_par_double_non_renseigne;
   double m_espacement_moyen_effectif = vek_par_double_non_renseigne;
   bool m_dimensionnable = true;
-  uef_vector m_liste_selection_aciers;  // vek_selection_acier
+  // The zone holds the positions its outline laid in the section (false once
+  // the sizing's rebuild changed them).
+  bool m_disposition_section = true;
+  uef_vector m_liste_selection_aciers;  // vek_selection_acier, from the smallest bar once laid
 };
 
 // The zone designated by a root pointer (null for a section or null).

@@ -55,6 +55,17 @@ chaine<vek_par_lg_label_selection> loc_label_diametre(double diametre) {
   return chaine<vek_par_lg_label_selection>("P_" + std::to_string(loc_diametre_mm(diametre)));
 }
 
+// The bar selections ranked by diameter, from the smallest (bars of one
+// diameter in the order written).
+void loc_ranger_selections(uef_vector& selections) {
+  std::vector<vek_selection_acier> barres;
+  for (int i = 1; i <= selections.nombre(); ++i) barres.push_back(vek_cp_selection_acier(selections.lire(i)));
+  std::stable_sort(barres.begin(), barres.end(), [](const vek_selection_acier& a, const vek_selection_acier& b) {
+    return a.m_diametre_mm < b.m_diametre_mm;
+  });
+  for (int i = 1; i <= selections.nombre(); ++i) selections.remplacer(i, barres[static_cast<std::size_t>(i - 1)]);
+}
+
 std::string loc_nom(const vek_zone& z) { return std::string(z.get_nom_zone().trim()); }
 
 // The start of the command errors of an automatic layout.
@@ -87,14 +98,6 @@ loc_beton loc_beton_de(const vek_zone& zone_reference) {
 std::string loc_dans_le_beton(const loc_beton& b) { return "dans le beton du contour " + loc_nom(*b.contour); }
 
 vek_point_plan loc_plan(const vek_point& p) { return {p.m_y, p.m_z}; }
-
-// Distance (m) from p to the boundary of zone z: to its circle when the zone
-// is round, else to the sides of its polygon.
-double loc_distance_bord(const vek_zone& z, const vek_point_plan& p) {
-  if (est_renseigne_double(z.m_diametre_zone))
-    return std::abs(std::hypot(p[0] - z.m_centre_zone[0], p[1] - z.m_centre_zone[1]) - z.m_diametre_zone / 2);
-  return vek_distance_cotes_polygone(z.sommets_zone(), p);
-}
 
 // The gaps measured between bars: their sum and their count (the largest and
 // smallest are the zone's).
@@ -152,23 +155,6 @@ bool loc_ligne_dans_le_beton(const loc_beton& beton, const vek_point& a, const v
   if (!(sens > 0)) return true;
   const vek_point_plan milieu = {(pa[0] + pb[0]) / 2, (pa[1] + pb[1]) / 2};
   return vek_segment_dans_region(beton.region, milieu, milieu, enrobage_barre, vek_par_tolerance_contact);
-}
-
-// Each group of bars, the disc of its bars' area about its point, lies in
-// the concrete of the outline.
-void loc_controler_groupes(const vek_ferraillage& f, const vek_contour& c, bool& erco) {
-  const int n = f.m_cardinalite_groupe;
-  const double rayon = f.rayon_groupe();
-  const loc_beton beton = loc_beton_de(c);
-  for (int i = 1; i <= f.m_les_points_zone.nombre(); ++i) {
-    const vek_point& p = vek_element<vek_point>(f.m_les_points_zone, i);
-    if (vek_segment_dans_region(beton.region, loc_plan(p), loc_plan(p), rayon, vek_par_tolerance_contact)) continue;
-    vek_erreur_commande(loc_debut_erreur(f) + "le groupe de " + std::string(vek_chaine_numerique_entier(n).trim()) +
-                            " barres au point " + std::string(vek_chaine_numerique_entier(p.m_numero_point).trim()) +
-                            " ne tient pas " + loc_dans_le_beton(beton),
-                        erco);
-    return;
-  }
 }
 
 // The bars of the layout of `f` along the faces of its outline `c` and, for
@@ -236,16 +222,17 @@ void loc_disposer(vek_ferraillage& f, const vek_contour& c, double s_min, double
   }
   // Mean gap; a layout of one bar has none.
   f.m_espacement_moyen_effectif = m.nombre > 0 ? m.somme / m.nombre : 0;
-  if (!erco && f.m_cardinalite_groupe > 1) loc_controler_groupes(f, c, erco);
   // The store refuses a zone without points.
   if (!erco && f.m_les_points_zone.nombre() == 0)
     vek_erreur_commande(loc_debut_erreur(f) + "aucun acier n a pu etre place", erco);
 }
 
 // The warning (console and error file) when the measured spacings break the
-// limits; true when it was written.
-bool loc_avertir_espacements(const vek_ferraillage& f, double s_max, double s_min) {
-  if (!(f.m_espacement_max_effectif > s_max || f.m_espacement_min_effectif < s_min)) return false;
+// zone's limits; true when it was written.
+bool loc_avertir_espacements(const vek_ferraillage& f) {
+  if (f.espacements_respectes()) return false;
+  const double s_max = f.m_ecartement_aciers_max;
+  const double s_min = f.m_ecartement_aciers_min;
   vek_ecrire_avertissement(" ATTENTION  - Espacements max ou min non verifies : ");
   vek_ecrire_avertissement("  - Espacement max effectif : " +
                            vek_chaine_numerique_double(f.m_espacement_max_effectif).str());
@@ -286,14 +273,55 @@ void loc_repetition(bool& deja, std::string_view message, bool& erco) {
   deja = true;
 }
 
+// The outline whose faces carry the zone's bars.
+const vek_contour& loc_contour_mere(const vek_ferraillage& f) {
+  const vek_zone* mere = vek_zone_de(f.m_p_zone_mere);
+  vek_assert(mere != nullptr && mere->genre() == vek_genre_zone::contour, "VEK_Modifier_ferraillage_automatique");
+  return static_cast<const vek_contour&>(*mere);
+}
+
+// The zone's bars leave the store and the zone, and the zone the store
+// (points and zone the section entered: nothing to refuse).
+void loc_retirer_barres(vek_ferraillage& f) {
+  const int section = f.get_numero_section_sc2();
+  sc2_ier ier{};
+  for (int i = 1; i <= f.m_les_points_zone.nombre(); ++i)
+    sc2_supprimer_point(section, vek_element<vek_point>(f.m_les_points_zone, i).m_numero_point_sc2, ier);
+  f.m_les_points_zone.detruire();
+  sc2_supprimer_zone(section, f.get_numero_zone_sc2(), ier);
+}
+
+// The zone's bars laid again on the faces of its outline for n bars per
+// layer, not yet in the store.
+void loc_disposer_par_lit(vek_ferraillage& f, int n, bool& erco) {
+  // Largest spacing for n bars per layer on the line of length L (a closed
+  // line has as many gaps as bars).
+  const double l = f.m_longueur_ferraillage;
+  double s_max = 2 * l;
+  if (n > 2) {
+    const bool fermee = f.m_type_ferraillage == vek_par_ferraillage_peripherique_strict ||
+                        f.m_type_ferraillage == vek_par_ferraillage_peripherique_parois;
+    s_max = fermee ? l / n : l / (n - 1);
+  }
+  loc_retirer_barres(f);
+  // The bars asked for may lie closer than the zone's smallest spacing: the
+  // placement then takes s_max as its smallest spacing too (the same bars,
+  // and a side shorter than s_max keeps only its origin), and the measured
+  // spacings warn of it.
+  loc_disposer(f, loc_contour_mere(f), std::min(f.m_ecartement_aciers_min, s_max), s_max, false, erco);
+}
+
 // One automatic zone of the outline: layout, entry into the store and, for an
-// explicit layer, the rebuild for its number of bars.
-void loc_ferrailler_zone(vek_ferraillage& f, const vek_contour& c, bool lit_explicite, bool& ajuste, bool& erco) {
+// explicit layer, the layout again for its number of bars.
+void loc_ferrailler_zone(vek_ferraillage& f, const vek_contour& c, bool lit_explicite, bool& erco) {
   if (!erco) f.traiter_ferraillage_automatique(c, erco);
   if (!erco) f.finaliser_zone(erco);
   if (erco || !lit_explicite || !est_renseigne_integer(f.m_nb_points_par_lit)) return;
   vek_assert_commande(f.m_nb_points_par_lit > 1, "definition du lit explicite avec une seule armature interdite", erco);
-  if (!erco) f.modifier_ferraillage_automatique(f.m_nb_points_par_lit, ajuste, erco);
+  if (!erco) loc_disposer_par_lit(f, f.m_nb_points_par_lit, erco);
+  if (erco) return;
+  loc_avertir_espacements(f);
+  f.finaliser_zone(erco);
 }
 
 }  // namespace
@@ -322,7 +350,6 @@ void vek_ferraillage::traiter_zone(bool& erco) {
 void vek_contour::traiter_ferraillages_automatiques_ou_en_lits(bool& erco) {
   bool superieur = false, inferieur = false, lateral = false;
   bool peripherique_strict = false, peripherique_parois = false;
-  bool ajuste = false;  // the rebuild's verdict, not used here
   for (int i = 1; i <= m_les_zones.nombre(); ++i) {
     vek_zone* z = vek_zone_de(vek_zone_liste(m_les_zones, i));
     if (z == nullptr || z->genre() != vek_genre_zone::ferraillage) continue;
@@ -332,25 +359,25 @@ void vek_contour::traiter_ferraillages_automatiques_ou_en_lits(bool& erco) {
       case vek_par_ferraillage_superieur_strict:
       case vek_par_ferraillage_superieur_parois:
         loc_repetition(superieur, "repetiton du mode de ferraillage: Superieur", erco);
-        loc_ferrailler_zone(f, *this, true, ajuste, erco);
+        loc_ferrailler_zone(f, *this, true, erco);
         break;
       case vek_par_ferraillage_inferieur_strict:
       case vek_par_ferraillage_inferieur_parois:
         loc_repetition(inferieur, "repetiton du mode de ferraillage: Inferieur", erco);
-        loc_ferrailler_zone(f, *this, true, ajuste, erco);
+        loc_ferrailler_zone(f, *this, true, erco);
         break;
       case vek_par_ferraillage_lateral_strict:
       case vek_par_ferraillage_lateral_parois:
         loc_repetition(lateral, "repetiton du mode de ferraillage: Lateral", erco);
-        loc_ferrailler_zone(f, *this, false, ajuste, erco);
+        loc_ferrailler_zone(f, *this, false, erco);
         break;
       case vek_par_ferraillage_peripherique_strict:
         loc_repetition(peripherique_strict, "repetiton du mode de ferraillage: Peripherique strict", erco);
-        loc_ferrailler_zone(f, *this, false, ajuste, erco);
+        loc_ferrailler_zone(f, *this, false, erco);
         break;
       case vek_par_ferraillage_peripherique_parois:
         loc_repetition(peripherique_parois, "repetiton du mode de ferraillage: peripherique parois", erco);
-        loc_ferrailler_zone(f, *this, false, ajuste, erco);
+        loc_ferrailler_zone(f, *this, false, erco);
         break;
       default: break;
     }
@@ -370,8 +397,9 @@ void vek_ferraillage::traiter_ferraillage_automatique(const vek_contour& le_cont
   if (!est_renseigne_double(m_ecartement_aciers_max)) m_ecartement_aciers_max = loc_ecartement_max_defaut;
   if (!est_renseigne_double(m_ecartement_aciers_min)) m_ecartement_aciers_min = loc_ecartement_min_defaut;
   if (!est_renseigne_double(m_angle_horizontal_max)) m_angle_horizontal_max = loc_angle_horizontal_defaut;
-  // Bar selections: the layer's diameter, else P_20 and P_25; the bars take
-  // the diameter of the last one.
+  // Bar selections: the layer's diameter, else P_20 and P_25, ranked from
+  // the smallest bar, whatever order they were written in; the bars take the
+  // diameter of the largest.
   if (m_liste_selection_aciers.nombre() == 0) {
     if (est_renseigne_integer(m_nb_points_par_lit)) {
       vek_ajouter_selection(m_liste_selection_aciers, loc_label_diametre(m_diametre_zone));
@@ -380,21 +408,21 @@ void vek_ferraillage::traiter_ferraillage_automatique(const vek_contour& le_cont
       vek_ajouter_selection(m_liste_selection_aciers, "P_25");
     }
   }
-  const int n = m_liste_selection_aciers.nombre();
-  m_diametre_zone = vek_element<vek_selection_acier>(m_liste_selection_aciers, n).m_diametre_mm / 1000.0;
+  loc_ranger_selections(m_liste_selection_aciers);
+  m_diametre_zone = diametre_disposition();
   // Layers one bar diameter apart unless given.
   if (!est_renseigne_double(m_distance_lits)) m_distance_lits = m_diametre_zone;
 
-  const double s_max = m_ecartement_aciers_max;
-  const double s_min = m_ecartement_aciers_min;
-  loc_disposer(*this, le_contour, s_min, s_max, true, erco);
-  if (!erco) loc_avertir_espacements(*this, s_max, s_min);
+  loc_disposer(*this, le_contour, m_ecartement_aciers_min, m_ecartement_aciers_max, true, erco);
+  if (!erco) loc_avertir_espacements(*this);
 }
 
 void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const uef_vector& les_segments,
                                           double enrobage_minimal, double distance_minimale, double distance_maximale,
                                           bool origine_extremite_globale_incluse, bool& erco) {
-  const double d = m_diametre_zone;
+  // A group of bars is laid as its equivalent bar, of the diameter of the
+  // disc of its area (d sqrt(n), EN 1992-1-1 8.9.1): the cover is the group's.
+  const double d = 2 * rayon_groupe();
   const double c = enrobage_minimal;
   // Bars inside an outline, outside (in the concrete around) a hollow.
   const double sigma = zone_reference.genre() == vek_genre_zone::evidement ? -1 : 1;
@@ -403,13 +431,22 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
   const loc_beton beton = loc_beton_de(zone_reference);
   const double enrobage_barre = d / 2 + c;
   const auto sans_place = [&](const std::string& ou) {
-    vek_erreur_commande(loc_debut_erreur(*this) + "l enrobage ne laisse pas de place " + loc_dans_le_beton(beton) + ou,
-                        erco);
+    const std::string quoi =
+        m_cardinalite_groupe > 1
+            ? "le groupe de " + std::string(vek_chaine_numerique_entier(m_cardinalite_groupe).trim()) +
+                  " barres ne tient pas "
+            : std::string("l enrobage ne laisse pas de place ");
+    vek_erreur_commande(loc_debut_erreur(*this) + quoi + loc_dans_le_beton(beton) + ou, erco);
   };
 
   if (est_renseigne_double(zone_reference.m_diametre_zone)) {
     // A round zone: concentric circles about its centre, layer after layer.
-    const double diametre = zone_reference.m_diametre_zone;
+    // Inside an outline the circle of its concrete is the one its sides
+    // touch (n points on a circle of radius R: R cos(pi / n) from the
+    // centre); a hollow's polygon lies within the circle of its diameter.
+    const vek_point_plan centre = zone_reference.m_centre_zone;
+    const double diametre = sigma > 0 ? 2 * vek_distance_cotes_polygone(zone_reference.sommets_zone(), centre)
+                                      : zone_reference.m_diametre_zone;
     double t = 0;
     for (int lit = 1; lit <= m_nb_lits; ++lit) {
       if (lit > 1) t += m_distance_lits;
@@ -421,10 +458,10 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
       if (!erco) controler_nombre_points_generes(n, erco);
       const int premiere = m_les_points_zone.nombre() + 1;
       if (!erco)
-        creer_points_non_numerotes_arc(diametre_lit, zone_reference.m_centre_zone[0], zone_reference.m_centre_zone[1],
-                                       vek_par_double_non_renseigne, vek_par_double_non_renseigne, n, erco);
-      // Each bar of the circle in the concrete, at the cover from its outline
-      // and hollows (from the circle of a round one).
+        creer_points_non_numerotes_arc(diametre_lit, centre[0], centre[1], vek_par_double_non_renseigne,
+                                       vek_par_double_non_renseigne, n, erco);
+      // Each bar of the circle in the concrete, at the cover from the sides
+      // of its outline and hollows.
       for (int i = premiere; !erco && i <= m_les_points_zone.nombre(); ++i) {
         const vek_point& p = vek_element<vek_point>(m_les_points_zone, i);
         if (!vek_point_dans_region(beton.region, loc_plan(p))) {
@@ -434,10 +471,13 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
                               erco);
           break;
         }
-        bool loin = loc_distance_bord(*beton.contour, loc_plan(p)) >= enrobage_barre - vek_par_tolerance_contact;
-        for (const vek_zone* h : beton.creux)
-          loin = loin && loc_distance_bord(*h, loc_plan(p)) >= enrobage_barre - vek_par_tolerance_contact;
-        if (!loin) sans_place("");
+        const auto loin = [&](const vek_zone& z) {
+          return vek_distance_cotes_polygone(z.sommets_zone(), loc_plan(p)) >=
+                 enrobage_barre - vek_par_tolerance_contact;
+        };
+        bool assez_loin = loin(*beton.contour);
+        for (const vek_zone* h : beton.creux) assez_loin = assez_loin && loin(*h);
+        if (!assez_loin) sans_place("");
       }
       m_longueur_ferraillage = perimetre;
     }
@@ -540,34 +580,43 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
 void vek_ferraillage::modifier_ferraillage_automatique(int nb_points_necessaires_par_lit, bool& ferraillage_ajuste,
                                                        bool& erco) {
   ferraillage_ajuste = true;
-  const vek_zone* mere = vek_zone_de(m_p_zone_mere);
-  vek_assert(mere != nullptr && mere->genre() == vek_genre_zone::contour, "VEK_Modifier_ferraillage_automatique");
-  const auto& contour = static_cast<const vek_contour&>(*mere);
-  // Largest spacing for n bars per layer on the line of length L (a closed
-  // line has as many gaps as bars).
-  const double l = m_longueur_ferraillage;
-  const int n = nb_points_necessaires_par_lit;
-  double s_max = 2 * l;
-  if (n > 2) {
-    const bool fermee = m_type_ferraillage == vek_par_ferraillage_peripherique_strict ||
-                        m_type_ferraillage == vek_par_ferraillage_peripherique_parois;
-    s_max = fermee ? l / n : l / (n - 1);
-  }
-  // The old bars leave the store and the zone (points and zone the section
-  // entered: nothing to refuse).
-  const int section = get_numero_section_sc2();
-  sc2_ier ier{};
-  for (int i = 1; i <= m_les_points_zone.nombre(); ++i)
-    sc2_supprimer_point(section, vek_element<vek_point>(m_les_points_zone, i).m_numero_point_sc2, ier);
-  m_les_points_zone.detruire();
-  sc2_supprimer_zone(section, get_numero_zone_sc2(), ier);
-
-  // The bars asked for may lie closer than the zone's smallest spacing: the
-  // placement then takes s_max as its smallest spacing too (the same bars,
-  // and a side shorter than s_max keeps only its origin), and the measured
-  // spacings below warn of it.
-  loc_disposer(*this, contour, std::min(m_ecartement_aciers_min, s_max), s_max, false, erco);
+  loc_disposer_par_lit(*this, nb_points_necessaires_par_lit, erco);
   if (erco) return;
-  if (loc_avertir_espacements(*this, m_ecartement_aciers_max, m_ecartement_aciers_min)) ferraillage_ajuste = false;
+  if (loc_avertir_espacements(*this)) ferraillage_ajuste = false;
   finaliser_zone(erco);
+  m_disposition_section = false;
+}
+
+void vek_ferraillage::retablir_disposition_section(bool& erco) {
+  const double diametre = diametre_disposition();
+  if (m_disposition_section) {
+    // The positions are the section's: only the bar changes, fill 1 (a zone
+    // of the section, a positive bar area).
+    m_diametre_zone = diametre;
+    m_matiere_zone_sc2 = vek_aire_position_ferraillage(m_cardinalite_groupe, diametre);
+    sc2_ier ier{};
+    sc2_fixer_param_zone(get_numero_section_sc2(), get_numero_zone_sc2(), m_matiere_zone_sc2,
+                         m_encombrement_zone_sc2, ier);
+    sc2_fixer_c_remplissage(get_numero_section_sc2(), get_numero_zone_sc2(), 1.0, ier);
+    return;
+  }
+  // Laid again as the section laid it, without its warnings (written then).
+  m_diametre_zone = diametre;
+  loc_retirer_barres(*this);
+  loc_disposer(*this, loc_contour_mere(*this), m_ecartement_aciers_min, m_ecartement_aciers_max, false, erco);
+  if (!erco) finaliser_zone(erco);
+  if (!erco && est_renseigne_integer(m_nb_points_par_lit)) {
+    loc_disposer_par_lit(*this, m_nb_points_par_lit, erco);
+    if (!erco) finaliser_zone(erco);
+  }
+  if (!erco) m_disposition_section = true;
+}
+
+double vek_ferraillage::diametre_disposition() const {
+  const int n = m_liste_selection_aciers.nombre();
+  return vek_element<vek_selection_acier>(m_liste_selection_aciers, n).m_diametre_mm / 1000.0;
+}
+
+bool vek_ferraillage::espacements_respectes() const {
+  return !(m_espacement_max_effectif > m_ecartement_aciers_max || m_espacement_min_effectif < m_ecartement_aciers_min);
 }

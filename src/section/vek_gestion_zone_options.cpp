@@ -117,13 +117,14 @@ void loc_enrobage(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, boo
 
 constexpr std::string_view loc_min_superieur_max = " Valeur de l'espacement min superieure a l espacement max";
 
-// "E_MA": largest spacing between bars, m.
+// "E_MA": largest spacing between bars, m, not below the smallest (equal
+// limits ask for one spacing).
 void loc_espacement_max(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, bool& erco) {
   double v = 0;
   if (!loc_lire_reel_unique(mot, f.m_ecartement_aciers_max, v, erco)) return;
   vek_assert_commande(v > 0, " Valeur de l'espacement max n\xE9gative ou nulle", erco);
   if (!erco && est_renseigne_double(f.m_ecartement_aciers_min))
-    vek_assert_commande(f.m_ecartement_aciers_min < v, loc_min_superieur_max, erco);
+    vek_assert_commande(f.m_ecartement_aciers_min <= v, loc_min_superieur_max, erco);
   if (!erco) f.m_ecartement_aciers_max = v;
 }
 
@@ -133,7 +134,7 @@ void loc_espacement_min(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mo
   if (!loc_lire_reel_unique(mot, f.m_ecartement_aciers_min, v, erco)) return;
   vek_assert_commande(v > 0, " Valeur de l'espacement min n\xE9gative ou nulle", erco);
   if (!erco && est_renseigne_double(f.m_ecartement_aciers_max))
-    vek_assert_commande(v < f.m_ecartement_aciers_max, loc_min_superieur_max, erco);
+    vek_assert_commande(v <= f.m_ecartement_aciers_max, loc_min_superieur_max, erco);
   if (!erco) f.m_ecartement_aciers_min = v;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "section/vek_element_liste.hpp"
 #include "section/vek_geometrie_polygones.hpp"
 #include "section/vek_gestion_zone.hpp"
+#include "section/vek_parametres_section.hpp"
 
 namespace {
 
@@ -62,11 +64,15 @@ void loc_comparer_points(const vek_zone& z, const vek_point& p, const vek_point&
 
 double vek_zone::aire_zone() const {
   const int n = m_les_points_zone.nombre();
+  if (n == 0) return 0;
+  // About the first point, not the origin: the products of coordinates far
+  // from the origin would cancel and leave nothing of the area.
+  const vek_point o = vek_element<vek_point>(m_les_points_zone, 1);
   double somme = 0;
   for (int i = 1; i <= n; ++i) {
     const vek_point a = vek_element<vek_point>(m_les_points_zone, i);
     const vek_point b = vek_element<vek_point>(m_les_points_zone, i % n + 1);
-    somme += a.m_y * b.m_z - a.m_z * b.m_y;
+    somme += (a.m_y - o.m_y) * (b.m_z - o.m_z) - (a.m_z - o.m_z) * (b.m_y - o.m_y);
   }
   return somme / 2;
 }
@@ -310,29 +316,39 @@ std::string loc_cote_de(const vek_zone& z, int k) {
   return loc_numero(z, k) + "-" + loc_numero(z, k % z.m_les_points_zone.nombre() + 1);
 }
 
+// The allowance for the rounding of the coordinates of outlines that may
+// touch: a fraction of the largest magnitude of their coordinates (m).
+double loc_tolerance_contact(std::span<const vek_point_plan> u, std::span<const vek_point_plan> v) {
+  double m = 0.0;
+  for (const std::span<const vek_point_plan> s : {u, v})
+    for (const vek_point_plan& p : s) m = std::max({m, std::fabs(p[0]), std::fabs(p[1])});
+  return vek_par_tolerance_contact_relative * m;
+}
+
 // How two zones cut out of the same concrete overlap, touching allowed: a
 // point or a side of one inside the other, or one outline for both; nothing
 // when their insides are apart.
 std::optional<std::string> loc_chevauchement(const vek_zone& u, const vek_zone& v) {
   const std::vector<vek_point_plan> su = u.sommets_zone();
   const std::vector<vek_point_plan> sv = v.sommets_zone();
+  if (su.empty() || sv.empty()) return std::nullopt;
+  const double tolerance = loc_tolerance_contact(su, sv);
   // Zones whose boxes lie apart (by more than the tolerance) do not overlap.
-  const auto boite = [](const std::vector<vek_point_plan>& s) {
-    vek_boite b = vek_boite_segment(s.front(), s.front(), vek_par_tolerance_contact);
+  const auto boite = [tolerance](const std::vector<vek_point_plan>& s) {
+    vek_boite b = vek_boite_segment(s.front(), s.front(), tolerance);
     for (const vek_point_plan& p : s) {
-      b.ymin = std::min(b.ymin, p[0] - vek_par_tolerance_contact);
-      b.ymax = std::max(b.ymax, p[0] + vek_par_tolerance_contact);
-      b.zmin = std::min(b.zmin, p[1] - vek_par_tolerance_contact);
-      b.zmax = std::max(b.zmax, p[1] + vek_par_tolerance_contact);
+      b.ymin = std::min(b.ymin, p[0] - tolerance);
+      b.ymax = std::max(b.ymax, p[0] + tolerance);
+      b.zmin = std::min(b.zmin, p[1] - tolerance);
+      b.zmax = std::max(b.zmax, p[1] + tolerance);
     }
     return b;
   };
-  if (su.empty() || sv.empty()) return std::nullopt;
   const vek_boite bu = boite(su);
   const vek_boite bv = boite(sv);
   if (bu.ymax < bv.ymin || bv.ymax < bu.ymin || bu.zmax < bv.zmin || bv.zmax < bu.zmin) return std::nullopt;
-  const vek_bord_polygone ru = vek_situer_bord_polygone(su, sv, vek_par_tolerance_contact);
-  const vek_bord_polygone rv = vek_situer_bord_polygone(sv, su, vek_par_tolerance_contact);
+  const vek_bord_polygone ru = vek_situer_bord_polygone(su, sv, tolerance);
+  const vek_bord_polygone rv = vek_situer_bord_polygone(sv, su, tolerance);
   const auto point = [](const vek_zone& a, int k, const vek_zone& b) {
     return "le point " + loc_numero(a, k) + " de " + loc_nom(a) + " est a l interieur de " + loc_nom(b);
   };
@@ -363,7 +379,9 @@ void vek_zone::controle_contours_imbriques(bool& erco) const {
   });
   for (const vek_zone* c : creux) {
     if (c->genre() != vek_genre_zone::contour) continue;
-    const vek_bord_polygone r = vek_situer_bord_polygone(c->sommets_zone(), sommets, vek_par_tolerance_contact);
+    const std::vector<vek_point_plan> sommets_c = c->sommets_zone();
+    const vek_bord_polygone r =
+        vek_situer_bord_polygone(sommets_c, sommets, loc_tolerance_contact(sommets_c, sommets));
     const std::string debut = " Contour " + loc_nom(*c) + " hors " + de_mere + " : ";
     if (r.point_dehors > 0)
       vek_erreur_commande(debut + "le point " + loc_numero(*c, r.point_dehors) + " n est pas a l interieur " +
@@ -455,6 +473,22 @@ std::optional<std::pair<int, std::string>> loc_defaut_gaines(const std::vector<l
   return std::nullopt;
 }
 
+// A tendon that does not fit its duct (its area above the duct's): the text
+// that names them, with the two areas; nothing when each fits.
+std::optional<std::string> loc_cable_hors_gaine(const vek_zone& gaines) {
+  const double aire_gaine = 3.141592653589793 * gaines.m_diametre_zone * gaines.m_diametre_zone / 4;
+  std::optional<std::string> defaut;
+  loc_pour_sous_zones(gaines, [&](const vek_zone& s) {
+    if (defaut || s.genre() != vek_genre_zone::precontrainte) return;
+    const double aire = static_cast<const vek_precontrainte&>(s).m_aire_precontrainte;
+    if (aire > aire_gaine)
+      defaut = " Cables de la zone " + loc_nom(s) + " plus grands que les gaines de la zone " + loc_nom(gaines) +
+               " : aire d un cable " + std::string(vek_chaine_numerique_double(aire * 1e6).trim()) +
+               " mm2, d une gaine " + std::string(vek_chaine_numerique_double(aire_gaine * 1e6).trim()) + " mm2";
+  });
+  return defaut;
+}
+
 }  // namespace
 
 void vek_contour::controle_gaines(bool& erco) const {
@@ -465,7 +499,9 @@ void vek_contour::controle_gaines(bool& erco) const {
   std::vector<std::vector<loc_gaine>> par_zone;
   loc_pour_sous_zones(*this, [&](const vek_zone& s) {
     if (s.genre() == vek_genre_zone::evidement || s.genre() == vek_genre_zone::contour) creux.push_back(&s);
-    if (s.genre() == vek_genre_zone::gaines) par_zone.push_back(loc_gaines(s));
+    if (s.genre() != vek_genre_zone::gaines) return;
+    par_zone.push_back(loc_gaines(s));
+    if (const std::optional<std::string> defaut = loc_cable_hors_gaine(s)) vek_erreur_commande(*defaut, erco);
   });
   for (const std::vector<loc_gaine>& gaines : par_zone) {
     if (const auto defaut = loc_defaut_gaines(gaines, *this, cotes, creux))

@@ -10,6 +10,12 @@ inline constexpr double vek_par_precision_geometrique_point = double(0.001f);
 // distances between their boundaries are compared with this allowance for
 // the rounding of the coordinates (m).
 inline constexpr double vek_par_tolerance_contact = 1.0e-6;
+// Outlines nested in one another may touch: the distances between their
+// boundaries are compared with this fraction of the largest magnitude of
+// their coordinates, which are read to a relative precision (a few times
+// the rounding of a single-precision number), so that the check does not
+// depend on the size of the section nor on its place.
+inline constexpr double vek_par_tolerance_contact_relative = 1.0e-6;
 
 // Point numbers: given by the user from 1 to 9999; generated from 40001 on
 // (the counter starts at 40000 and is advanced before use); every number

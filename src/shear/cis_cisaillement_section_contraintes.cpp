@@ -102,21 +102,38 @@ loc_contraintes_paroi loc_contraintes(const cis_paroi& w, double f_y, double f_z
 // The flow of a load case along the walls grows as a_y = F_Y / I_Z and
 // a_z = F_Z / I_Y, each force along a principal axis over the inertia that
 // carries it; `axe_sans_inertie` is the first axis whose force meets an
-// inertia below the least that carries a flow, 0 when none does.
+// inertia that is rounding of a zero, 0 when none does.
 struct loc_rapports_inertie {
   double a_y = 0.0;
   double a_z = 0.0;
   int axe_sans_inertie = 0;
 };
-loc_rapports_inertie loc_rapports(const cis_cisaillement_section& s, const cis_efforts_principaux& e, double ty,
-                                  double tz) {
+
+// Relative rounding of a number read in single precision, as the commands
+// read forces and coordinates.
+constexpr double loc_arrondi_lecture = 0x1p-24;
+
+// The largest component that rounding of what was read leaves across the
+// axis of a flat section under forces given along it. Each force is known to
+// its single-precision rounding u, and in the geometric frame the direction
+// of the walls to the rounding of the coordinates of their ends (largest
+// magnitude M) over their extent l: across the walls' line, (ty, tz) then
+// leaves at most u (|ty| + |tz|) (1 + 2 M / l), within 2 u (|ty| + |tz|)
+// (1 + M / l).
+double loc_arrondi_effort(const cis_cisaillement_section& s, bool repere_brut, double ty, double tz) {
+  const double direction = repere_brut ? 0.0 : s.m_coordonnee_maximale / s.m_etendue;
+  return 2.0 * loc_arrondi_lecture * (std::fabs(ty) + std::fabs(tz)) * (1.0 + direction);
+}
+
+loc_rapports_inertie loc_rapports(const cis_cisaillement_section& s, const cis_efforts_principaux& e,
+                                  bool repere_brut, double ty, double tz) {
   // A component that the turn of the frame leaves at the size of rounding of
-  // the given forces is no force: along an axis without inertia it carries
+  // what was read is no force: along an axis without inertia it carries
   // nothing, any other is a force that the walls cannot carry.
-  const double arrondi = 1e-12 * (std::fabs(ty) + std::fabs(tz));
+  const double arrondi = loc_arrondi_effort(s, repere_brut, ty, tz);
   loc_rapports_inertie r;
   const auto rapport = [&](double f, double inertie, int axe) {
-    if (inertie >= cis_int_inertie_min) return f / inertie;
+    if (!s.cis_inertie_nulle(inertie)) return f / inertie;
     if (std::fabs(f) > arrondi && r.axe_sans_inertie == 0) r.axe_sans_inertie = axe;
     return 0.0;
   };
@@ -154,7 +171,7 @@ cis_issue_chargement cis_cisaillement_section::cis_calcul_et_edition_contraintes
   const double c_c = e.c_c;
   // A shear force that the walls cannot carry would carry no flow at all: the
   // load case is refused, not run without it.
-  const loc_rapports_inertie rapports = loc_rapports(*this, e, ty, tz);
+  const loc_rapports_inertie rapports = loc_rapports(*this, e, repere_brut, ty, tz);
   if (rapports.axe_sans_inertie != 0)
     return {cis_issue_chargement::refus::effort_sans_inertie, rapports.axe_sans_inertie};
   // Forces far beyond any structure can make a stress overflow: the load case

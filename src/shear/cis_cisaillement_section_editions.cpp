@@ -29,22 +29,20 @@ std::string loc_numero(int n) { return ajuster_droite(vek_chaine_numerique_entie
 struct loc_caracteristique {
   const char* libelle;
   double valeur;
-  double echelle;  // the size of such a value for this section (m, m2, m4, m6; degrees)
+  double echelle;  // the size of such a value for this section; 0 for a value never zero by rounding
   bool generale;   // always "(G15.5)"
 };
-
-// Relative size of the rounding left in a characteristic that is zero in theory.
-constexpr double loc_arrondi_relatif = 1.0e-12;
 
 // The value field of a characteristic: five significant digits ("(G15.5)")
 // for the torsion constant and for every value of magnitude below 1 (the
 // inertias of a rolled section in m4 and m6 would read 0.0000 with four
 // decimals), fixed notation with four decimals ("(F12.4)") otherwise. A value
-// below 1e-12 of its scale is rounding of a zero (the centroid and shear
-// centre of a symmetric section at 1e-16 m, K1 = Kt - K0 of an open one at
-// 1e-19 m4) and is printed as 0, not as five digits of noise.
+// below arrondi_relatif of its scale is rounding of a zero (the centroid and
+// shear centre of a symmetric section at 1e-16 m, K1 = Kt - K0 of an open one
+// at 1e-19 m4) and is printed as 0, not as five digits of noise.
 std::string loc_champ_caracteristique(const loc_caracteristique& c) {
-  const bool arrondi = std::isfinite(c.echelle) && std::fabs(c.valeur) < loc_arrondi_relatif * c.echelle;
+  const bool arrondi = std::isfinite(c.echelle) &&
+                       std::fabs(c.valeur) < cis_cisaillement_section::arrondi_relatif * c.echelle;
   const double v = arrondi ? 0.0 : c.valeur;
   if (c.generale || std::fabs(v) < 1.0) return vek_chaine_numerique_double(v).str();
   return vek_chaine_numerique_geometrique(v).str();
@@ -79,39 +77,33 @@ void cis_cisaillement_section::cis_editer_parois_minces(const chaine<vek_par_lg_
 void cis_cisaillement_section::cis_editer_caracteristiques_parois_minces(
     std::string_view /*titre*/, const chaine<vek_par_lg_nom>& le_nom_section) const {
   utl_02_ecrire_titre("Caracteristiques cisaillement - section " + std::string(le_nom_section.trim()), 3);
-  // The section's size: the larger extent of its junction points (m).
-  double y_min = 0.0, y_max = 0.0, z_min = 0.0, z_max = 0.0;
-  bool vu = false;
-  for (int i = 1; i <= m_nb_points_jonction; ++i) {
-    const cis_point_jonction_parois& p = m_les_points_jonction[i - 1];
-    if (!est_renseigne_double(p.m_y) || !est_renseigne_double(p.m_z)) continue;
-    y_min = vu ? std::min(y_min, p.m_y) : p.m_y;
-    y_max = vu ? std::max(y_max, p.m_y) : p.m_y;
-    z_min = vu ? std::min(z_min, p.m_z) : p.m_z;
-    z_max = vu ? std::max(z_max, p.m_z) : p.m_z;
-    vu = true;
-  }
-  const double l = std::max(y_max - y_min, z_max - z_min);
-  const double l2 = l * l, l4 = l2 * l2, l6 = l4 * l2;
+  // The scale of each kind of value, from the section's extent l and area A
+  // (the size of the terms whose sums make it): l for a place, A for a shear
+  // area, A l2 for an inertia, K1 and Ipt, A l4 for Iw. K0 and Kt, sums of
+  // positive terms and a positive pivot, are never zero by rounding.
+  const double l = m_etendue;
+  const double a = m_ax_curv_final;
+  const double inertie = cis_echelle_inertie();
+  const double sectorielle = inertie * l * l;
   // Angles are in degrees, of a half turn at most.
   const double demi_tour = 180.0;
   const loc_caracteristique caracteristiques[] = {
       {"Centre gravite (*)                  - Ycg : ", m_y_cg_curv_final, l, false},
       {"Centre gravite (*)                  - Zcg : ", m_z_cg_curv_final, l, false},
       {"Angle axe Y principal (*) (deg)     - Al  : ", m_angle_alpha_curv_final, demi_tour, false},
-      {"Inertie Principale (*)              - IY  : ", m_i_y_principal_curv_final, l4, false},
-      {"Inertie Principale (*)              - IZ  : ", m_i_z_principal_curv_final, l4, false},
+      {"Inertie Principale (*)              - IY  : ", m_i_y_principal_curv_final, inertie, false},
+      {"Inertie Principale (*)              - IZ  : ", m_i_z_principal_curv_final, inertie, false},
       {"Centre Torsion en repere principal  - Y   : ", m_centre_torsion_rep_principal_curv_final_y, l, false},
       {"Centre Torsion en repere principal  - Z   : ", m_centre_torsion_rep_principal_curv_final_z, l, false},
       {"Centre Torsion en repere initial    - Y   : ", m_centre_torsion_rep_travail_y, l, false},
       {"Centre Torsion en repere initial    - Z   : ", m_centre_torsion_rep_travail_z, l, false},
-      {"Section reduite principale          - AY  : ", m_section_reduite_effort_tranchant_y, l2, false},
-      {"Section reduite principale          - AZ  : ", m_section_reduite_effort_tranchant_z, l2, false},
-      {"Inertie Torsion Totale              - Kt  : ", m_inertie_torsion_totale, l4, true},
-      {"Inertie Torsion Antisymetrique      - K0  : ", m_inertie_torsion_antisymetrique_k0, l4, false},
-      {"Inertie Torsion Symetrique          - K1  : ", m_inertie_torsion_fermee_k1, l4, false},
-      {"Inertie Sectorielle principale      - Iw  : ", m_inertie_sectorielle, l6, false},
-      {"Inertie Polaire Tangente            - Ipt : ", m_inertie_polaire_tangente, l4, false},
+      {"Section reduite principale          - AY  : ", m_section_reduite_effort_tranchant_y, a, false},
+      {"Section reduite principale          - AZ  : ", m_section_reduite_effort_tranchant_z, a, false},
+      {"Inertie Torsion Totale              - Kt  : ", m_inertie_torsion_totale, 0.0, true},
+      {"Inertie Torsion Antisymetrique      - K0  : ", m_inertie_torsion_antisymetrique_k0, 0.0, false},
+      {"Inertie Torsion Symetrique          - K1  : ", m_inertie_torsion_fermee_k1, inertie, false},
+      {"Inertie Sectorielle principale      - Iw  : ", m_inertie_sectorielle, sectorielle, false},
+      {"Inertie Polaire Tangente            - Ipt : ", m_inertie_polaire_tangente, inertie, false},
   };
   utl_02_debut_puce();
   for (const loc_caracteristique& c : caracteristiques) utl_02_ecrire_puce(c.libelle + loc_champ_caracteristique(c));

@@ -2,12 +2,16 @@
 // numbering and assembly of the conductance matrix, the shear flows of each
 // principal direction with the shear centre, the reduced shear areas and the
 // final unit flows.
-// Calls the profile matrices of the shear library (7).
+// Calls the profile matrices of the shear library (7), the command errors and
+// number texts of the reader (1).
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "reader/vek_erreurs.hpp"
+#include "reader/vek_utilit.hpp"
 #include "shear/cis_cisaillement_section_interne.hpp"
 
 namespace {
@@ -142,7 +146,30 @@ void cis_int_assembler_conductances(cis_cisaillement_section& s, cis_matrice_pro
   }
 }
 
-void cis_cisaillement_section::cis_calcul_caracteristiques_cisaillement_parois_minces() {
+void cis_int_factoriser(cis_cisaillement_section& s, cis_matrice_profil& a, bool torsion, bool& erreur) {
+  const int ligne = cis_factorisation_choleski(a, cis_int_eps_pivot);
+  if (ligne == 0) return;
+  const int n = s.m_nb_points_jonction;
+  const std::string seuil =
+      " inferieur a " + std::string(cis_int_eps_pivot_texte) + " fois son terme diagonal";
+  std::string cause;
+  if (torsion && ligne == n) {
+    // The open walls' own stiffness K_0 is lost in the rounding of the
+    // closed-cell terms it is added to: walls too thin for their length.
+    cause = "pivot de la rotation de torsion" + seuil + " (parois trop minces devant leurs longueurs)";
+  } else {
+    // The junction point of that row: conductances e / L of the walls that
+    // meet there many orders of magnitude apart.
+    const auto i = std::find(s.m_position_profil.begin(), s.m_position_profil.end(), ligne);
+    const int point = cis_int_point(s, static_cast<int>(i - s.m_position_profil.begin())).m_no_externe_point;
+    cause = "pivot du point " + std::string(vek_chaine_numerique_entier(point).trim()) + " de la matrice de " +
+            (torsion ? "torsion" : "cisaillement") + seuil + " (rapports epaisseur/longueur des parois trop disparates)";
+  }
+  vek_erreur_commande(
+      "Erreur de calcul du Cisaillement/torsion : Rigidite de cisaillement ou de torsion incorrecte : " + cause, erreur);
+}
+
+void cis_cisaillement_section::cis_calcul_caracteristiques_cisaillement_parois_minces(bool& erreur) {
   const int n = m_nb_points_jonction;
   // Open-wall torsion constant, conductances and swept areas.
   double k0 = 0.0;
@@ -172,15 +199,16 @@ void cis_cisaillement_section::cis_calcul_caracteristiques_cisaillement_parois_m
   cis_int_numeroter_points(*this);
   m_matrice_symetrique_cisaillement = cis_matrice_profil(n - 1, cis_int_non_nuls_conductances(*this));
   cis_int_assembler_conductances(*this, m_matrice_symetrique_cisaillement);
-  cis_factorisation_choleski(m_matrice_symetrique_cisaillement, cis_int_eps_pivot);
+  cis_int_factoriser(*this, m_matrice_symetrique_cisaillement, false, erreur);
+  if (erreur) return;
 
   // Shear centre: each coordinate from the flows of the other direction.
   double y_ct = 0.0;
-  if (m_i_y_principal_curv_final >= cis_int_inertie_min)
+  if (!cis_inertie_nulle(m_i_y_principal_curv_final))
     cis_calcul_inconnues_cisaillement(coordonnees_z, m_i_y_principal_curv_final, y_ct);
   m_centre_torsion_rep_principal_curv_final_y = -y_ct;
   double z_ct = 0.0;
-  if (m_i_z_principal_curv_final >= cis_int_inertie_min)
+  if (!cis_inertie_nulle(m_i_z_principal_curv_final))
     cis_calcul_inconnues_cisaillement(coordonnees_y, m_i_z_principal_curv_final, z_ct);
   m_centre_torsion_rep_principal_curv_final_z = z_ct;
   const double yc = m_centre_torsion_rep_principal_curv_final_y;
@@ -236,7 +264,7 @@ void cis_cisaillement_section::cis_calcul_inconnues_cisaillement(int ix_y_z, dou
 void cis_cisaillement_section::cis_calcul_sections_reduites(int ix_y_z, double ai, double& section_reduite) {
   // A direction whose inertia carries no flow has no shear area: its start
   // flows were not solved, and the ratio of two rounding noises is no area.
-  if (ai < cis_int_inertie_min) {
+  if (cis_inertie_nulle(ai)) {
     section_reduite = 0.0;
     return;
   }
@@ -263,7 +291,7 @@ void cis_cisaillement_section::cis_calcul_flux_unitaires_finaux_parois_minces() 
     // One force direction, coordinate c and inertia I: q = -(q0 + int c t dx) / I,
     // t linear between the given thicknesses; no flow without inertia.
     auto flux_final = [&](double inertie, double c_debut, double c_fin, double& ori, double& ext, double& maximal) {
-      if (inertie < cis_int_inertie_min) {
+      if (cis_inertie_nulle(inertie)) {
         ext = 0.0;
         return;
       }

@@ -4,14 +4,14 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "shear/cis_classe_cisaillement_section.hpp"
 
-// Relative pivot tolerance of both factorisations.
+// Relative pivot tolerance of both factorisations, and as the messages write it.
 inline constexpr double cis_int_eps_pivot = 1e-10;
-// A principal inertia below this carries no shear flow (m4).
-inline constexpr double cis_int_inertie_min = 1e-9;
+inline constexpr std::string_view cis_int_eps_pivot_texte = "1E-10";
 // Largest |e2 - e1| / e_m of a wall of constant thickness.
 inline constexpr double cis_int_ecart_epaisseur_constante = 0.005;
 
@@ -40,6 +40,12 @@ void cis_int_numeroter_points(cis_cisaillement_section& s);
 // The off-diagonal non-zeros of the conductance matrix of the points but n, in
 // the rows of m_position_profil: one per wall whose two ends are not n.
 std::vector<std::array<int, 2>> cis_int_non_nuls_conductances(cis_cisaillement_section& s);
+
+// Factorises `a`, the shear matrix or (`torsion`) the torsion matrix of the
+// section. A pivot that falls to its tolerance is a command error that names
+// the row (its junction point, or the rate of twist, row n of the torsion
+// matrix), the tolerance and the cause; `erreur` is then set.
+void cis_int_factoriser(cis_cisaillement_section& s, cis_matrice_profil& a, bool torsion, bool& erreur);
 
 // Adds the wall conductances d_w into `a` (zeroed, its profile holding them),
 // as the Laplacian of the points with point n as reference (no row), in the

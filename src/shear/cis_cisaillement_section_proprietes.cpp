@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "containers/uef_utilit.hpp"
@@ -38,14 +39,22 @@ void cis_cisaillement_section::cis_calcul_cisaillement_torsion(bool& erreur_conn
     return;
   }
   cis_passage_au_repere_principal_curv_final();
-  cis_calcul_caracteristiques_cisaillement_parois_minces();
-  cis_calcul_caracteristiques_torsion_parois_minces();
+  // A matrix that cannot be factorised ends the analysis on a command error.
+  cis_calcul_caracteristiques_cisaillement_parois_minces(erreur_connexite);
+  if (!erreur_connexite) cis_calcul_caracteristiques_torsion_parois_minces(erreur_connexite);
+  if (erreur_connexite) return;
   cis_calcul_flux_unitaires_finaux_parois_minces();
   cis_calcul_caracteristiques_sectorielles();
   // Walls far beyond any structure can make a characteristic overflow: it is
   // refused before anything is written.
   if (!cis_caracteristiques_finies())
     vek_erreur_commande("Erreur de calcul du Cisaillement/torsion : caracteristiques non finies", erreur_connexite);
+}
+
+double cis_cisaillement_section::cis_echelle_inertie() const { return m_ax_curv_final * m_etendue * m_etendue; }
+
+bool cis_cisaillement_section::cis_inertie_nulle(double inertie) const {
+  return std::fabs(inertie) < arrondi_relatif * cis_echelle_inertie();
 }
 
 bool cis_cisaillement_section::cis_caracteristiques_finies() const {
@@ -157,16 +166,38 @@ void cis_cisaillement_section::cis_passage_au_repere_principal_curv_final() {
   }
   const double c = m_cos_alpha_curv_final;
   const double s = m_sin_alpha_curv_final;
+  // From the centroid, through the middle of the box: a point far from the
+  // origin keeps the precision of its place in the section.
+  const double yg = m_caracteristiques_section_np_curv[2] / m_ax_curv_final;
+  const double zg = m_caracteristiques_section_np_curv[1] / m_ax_curv_final;
   for (int i = 1; i <= m_nb_points_jonction; ++i) {
     cis_point_jonction_parois& p = cis_int_point(*this, i);
-    const double dy = p.m_y - m_y_cg_curv_final;
-    const double dz = p.m_z - m_z_cg_curv_final;
+    const double dy = (p.m_y - m_centre_boite[0]) - yg;
+    const double dz = (p.m_z - m_centre_boite[1]) - zg;
     p.m_curv_final_y = c * dy + s * dz;
     p.m_curv_final_z = c * dz - s * dy;
   }
 }
 
 void cis_cisaillement_section::cis_calcul_caracteristiques_np_section() {
+  // The box of the walls' ends (points that no wall holds play no part).
+  const cis_point_jonction_parois& p1 = *cis_int_paroi(*this, 1).m_pt_point_debut_paroi;
+  std::array<double, 2> bas{p1.m_y, p1.m_z};
+  std::array<double, 2> haut = bas;
+  m_coordonnee_maximale = 0.0;
+  for (int j = 1; j <= m_nb_parois; ++j) {
+    const cis_paroi& w = cis_int_paroi(*this, j);
+    for (const cis_point_jonction_parois* p : {w.m_pt_point_debut_paroi, w.m_pt_point_fin_paroi}) {
+      for (const auto& [k, c] : {std::pair{0, p->m_y}, std::pair{1, p->m_z}}) {
+        bas[k] = std::min(bas[k], c);
+        haut[k] = std::max(haut[k], c);
+        m_coordonnee_maximale = std::max(m_coordonnee_maximale, std::fabs(c));
+      }
+    }
+  }
+  m_etendue = std::max(haut[0] - bas[0], haut[1] - bas[1]);
+  m_centre_boite = {bas[0] + (haut[0] - bas[0]) / 2.0, bas[1] + (haut[1] - bas[1]) / 2.0};
+
   m_caracteristiques_section_np_curv.fill(0.0);
   for (int j = 1; j <= m_nb_parois; ++j) {
     cis_paroi& w = cis_int_paroi(*this, j);
@@ -183,7 +214,7 @@ void cis_cisaillement_section::cis_calcul_caracteristiques_np_section() {
       w.m_epaisseur_debut_paroi_finale = e1;
       w.m_epaisseur_fin_paroi_finale = e2;
     }
-    w.cis_cumul_moments_curvilignes(m_caracteristiques_section_np_curv);
+    w.cis_cumul_moments_curvilignes(m_caracteristiques_section_np_curv, m_centre_boite);
   }
 }
 
@@ -191,10 +222,11 @@ void cis_cisaillement_section::cis_calcul_inerties_principales_curvilignes() {
   const std::array<double, 6>& s = m_caracteristiques_section_np_curv;
   const double a = s[0];
   m_ax_curv_final = a;
-  m_y_cg_curv_final = s[2] / a;
-  m_z_cg_curv_final = s[1] / a;
-  const double yg = m_y_cg_curv_final;
-  const double zg = m_z_cg_curv_final;
+  // The centroid from the middle of the box, then in the working frame.
+  const double yg = s[2] / a;
+  const double zg = s[1] / a;
+  m_y_cg_curv_final = m_centre_boite[0] + yg;
+  m_z_cg_curv_final = m_centre_boite[1] + zg;
   // Centroidal second moments.
   const double iy = s[3] - a * zg * zg;
   const double iyz = s[4] - a * yg * zg;

@@ -2,7 +2,8 @@
 // the points and rate of twist, torsion flows of the closed cells), then the
 // principal sectorial coordinates, the warping inertia I_w and the polar
 // tangent inertia I_pt.
-// Calls nothing outside the shear section but its profile matrices.
+// Calls nothing outside the shear section but its profile matrices and their
+// factorisation's report.
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -63,7 +64,7 @@ double loc_integrale_w2_t(const loc_paroi_sectorielle& p, double w_s) {
 
 }  // namespace
 
-void cis_cisaillement_section::cis_calcul_caracteristiques_torsion_parois_minces() {
+void cis_cisaillement_section::cis_calcul_caracteristiques_torsion_parois_minces(bool& erreur) {
   const int n = m_nb_points_jonction;
   const std::vector<int>& position = m_position_profil;
   // The conductances of the points but n, and row n coupling each wall's ends
@@ -85,7 +86,8 @@ void cis_cisaillement_section::cis_calcul_caracteristiques_torsion_parois_minces
     a(n, n) += w.m_yz_sc_alpha * g;
   }
   a(n, n) += m_inertie_torsion_antisymetrique_k0;
-  cis_factorisation_choleski(a, cis_int_eps_pivot);
+  cis_int_factoriser(*this, a, true, erreur);
+  if (erreur) return;
 
   // Right-hand side -1 in row n: T^T y = b gives y = 0 above row n, so
   // x(n) = -1 / T(n, n)^2 and the rows above follow; x(j) for point j, x(n)

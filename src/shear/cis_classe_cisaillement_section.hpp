@@ -55,6 +55,10 @@ class cis_cisaillement_section {
   // inertia I_Z) or along the principal Z axis (coordinate Z, inertia I_Y).
   static constexpr int coordonnees_y = 1;
   static constexpr int coordonnees_z = 2;
+  // A characteristic that is zero in theory (the inertia of a flat section
+  // across it, K1 of an open one) is left with rounding of the sums that make
+  // it: below this fraction of its scale for the section it is a zero.
+  static constexpr double arrondi_relatif = 1e-12;
 
   cis_cisaillement_section() = default;
   // The walls' links refer into the section's own point array: no copy.
@@ -67,8 +71,16 @@ class cis_cisaillement_section {
   int m_nb_points_jonction = 0;  // n
   std::unique_ptr<cis_point_jonction_parois[]> m_les_points_jonction;  // 1..n at [0..n-1]
   std::unique_ptr<cis_paroi[]> m_les_parois;                          // 1..m at [0..m-1]
-  // Sums over the walls in the working frame: A, int z dA, int y dA, int z2 dA,
-  // int yz dA, int y2 dA (m2, m3, m3, m4, m4, m4).
+  // The section's size and place, from the ends of its walls: its extent l,
+  // the larger of its spans in y and z, the largest magnitude of their
+  // coordinates, and the middle of their box (working frame, m).
+  double m_etendue = vek_par_double_non_renseigne;
+  double m_coordonnee_maximale = vek_par_double_non_renseigne;
+  std::array<double, 2> m_centre_boite{vek_par_double_non_renseigne, vek_par_double_non_renseigne};
+  // Sums over the walls about the middle of their box, axes parallel to the
+  // working frame: A, int z dA, int y dA, int z2 dA, int yz dA, int y2 dA (m2,
+  // m3, m3, m4, m4, m4). About a point of the section, the centroidal moments
+  // drawn from them keep their precision wherever the section lies.
   std::array<double, 6> m_caracteristiques_section_np_curv{
       vek_par_double_non_renseigne, vek_par_double_non_renseigne, vek_par_double_non_renseigne,
       vek_par_double_non_renseigne, vek_par_double_non_renseigne, vek_par_double_non_renseigne};
@@ -128,31 +140,41 @@ class cis_cisaillement_section {
   // --- The analysis, in its order of calls.
   // Refuses walls that cannot be analysed and walls that do not form one
   // connected set (a warning on the console, erreur_connexite set, nothing
-  // computed); otherwise computes everything below, and a characteristic that
-  // is not finite is a command error ("Erreur de calcul du
-  // Cisaillement/torsion : caracteristiques non finies", erreur_connexite set).
+  // computed); otherwise computes everything below. A matrix that cannot be
+  // factorised (its pivot named) and a characteristic that is not finite
+  // ("Erreur de calcul du Cisaillement/torsion : caracteristiques non
+  // finies") are command errors, erreur_connexite set.
   void cis_calcul_cisaillement_torsion(bool& erreur_connexite);
   // Every characteristic of the section, of its walls and points is finite.
   bool cis_caracteristiques_finies() const;
+  // The scale of a second moment of the analysed section, A l2 (m4).
+  double cis_echelle_inertie() const;
+  // A principal inertia that is rounding of a zero (below arrondi_relatif of
+  // A l2): it carries no shear flow, and the note prints it 0.
+  bool cis_inertie_nulle(double inertie) const;
   // No wall, a wall of zero or undefined length, a thickness not positive: one
   // warning each, erreur set.
   void cis_verification_geometrie_parois(bool& erreur);
   void cis_verification_connexite_section_a_parois(bool& erreur_connexite);
   // Properties, principal frame, wall lengths and principal coordinates of the points.
   void cis_passage_au_repere_principal_curv_final();
-  // Wall types and final thicknesses; the six sums.
+  // The extent, largest coordinate and box middle of the walls' ends; wall
+  // types and final thicknesses; the six sums about the box middle.
   void cis_calcul_caracteristiques_np_section();
   // Area, centroid, principal angle and inertias from the six sums.
   void cis_calcul_inerties_principales_curvilignes();
   // Conductances, K_0, shear matrix and its factor, start flows and shear
-  // centre for each principal direction, reduced shear areas.
-  void cis_calcul_caracteristiques_cisaillement_parois_minces();
+  // centre for each principal direction, reduced shear areas. A matrix that
+  // cannot be factorised is a command error (erreur set, nothing more done).
+  void cis_calcul_caracteristiques_cisaillement_parois_minces(bool& erreur);
   // Start flows of one direction (ix_y_z) and the shear-centre coordinate yz_ct.
   void cis_calcul_inconnues_cisaillement(int ix_y_z, double inertie_principale, double& yz_ct);
   // Reduced shear area of one direction, ai its inertia.
   void cis_calcul_sections_reduites(int ix_y_z, double ai, double& section_reduite);
-  // Torsion system under a unit torque: torsion flows, unknowns of the points, lambda_nn.
-  void cis_calcul_caracteristiques_torsion_parois_minces();
+  // Torsion system under a unit torque: torsion flows, unknowns of the points,
+  // lambda_nn. A matrix that cannot be factorised is a command error (erreur
+  // set, nothing more done).
+  void cis_calcul_caracteristiques_torsion_parois_minces(bool& erreur);
   // Final unit shear flows, open-wall torsion stress, K_t and K_1.
   void cis_calcul_flux_unitaires_finaux_parois_minces();
   // Principal sectorial coordinates of the points, I_w and I_pt.

@@ -1,6 +1,6 @@
 // Thin-wall section definitions: listing, merge of two definitions, cut of the
 // walls to a largest length.
-// Calls the container and its counter (2), the command errors and stop of the reader (1),
+// Calls the container and its counter (2), the command errors of the reader (1),
 // and the platform's console writers.
 #include "shear/cis_classe_definition_section_en_parois.hpp"
 
@@ -31,31 +31,16 @@ void loc_lier(cis_paroi& w, uef_vector& les_points) {
   w.m_pt_point_fin_paroi = &cis_point_de_liste(les_points, w.m_ix_point_fin_paroi);
 }
 
-// A wall that would be cut into more pieces than an integer counts: a command
-// error that ends the run.
-[[noreturn]] void loc_refuser_decoupage(const cis_paroi& w) {
-  bool erco = false;
-  vek_erreur_commande(std::string("Cisaillement/Torsion - Discretisation impossible de la paroi ") +
-                          std::string(vek_chaine_numerique_entier(w.m_no_externe_paroi).trim()) +
-                          " : nombre de troncons superieur a 2147483647",
-                      erco);
-  vek_arret();
-}
-
-// Largest number of junction points of a cut definition: far finer than the
-// flows of a section need; the note lists every point and wall of the cut and
-// the drawings draw each.
+// Largest number of junction points of a cut definition. The analysis does
+// not set it: its profile matrices cost little for a cut wall (5000 points
+// are analysed in tens of milliseconds). The note and the drawings do: every
+// point and every wall of the cut has its line in each table of both notes
+// (points, walls, sectorial areas, unit flows, and the stresses of each load
+// case) and its band in each drawing of the characteristics and of the load
+// cases. The walls carry their flows exactly between their ends whatever the
+// cut, so that a finer cut only lists them more often: every 1/5000 of the
+// section's walls is more than a note can be read at.
 constexpr long long loc_nb_points_max = 5000;
-
-// A cut that would give more junction points than the analysis takes: a
-// command error that ends the run.
-[[noreturn]] void loc_refuser_nombre_points() {
-  bool erco = false;
-  vek_erreur_commande("Cisaillement/Torsion - Discretisation impossible : nombre de points de jonction superieur a " +
-                          std::to_string(loc_nb_points_max),
-                      erco);
-  vek_arret();
-}
 
 }  // namespace
 
@@ -97,7 +82,8 @@ void cis_definition_section_en_parois::cis_fusionner_parois(
 }
 
 void cis_definition_section_en_parois::cis_discretiser_parois(double lg_discretisation_parois,
-                                                              cis_definition_section_en_parois& sortie) {
+                                                              cis_definition_section_en_parois& sortie,
+                                                              bool& erreur) {
   uef_assert(&sortie != this, "Cis_Discretiser_parois : Cas non prevu");
   const double lg = lg_discretisation_parois;
   sortie.m_les_points_jonction_parois.re_creer("Points de jonction parois", cis_point_jonction_parois{});
@@ -122,15 +108,28 @@ void cis_definition_section_en_parois::cis_discretiser_parois(double lg_discreti
 
   // The points the cut will hold, counted before any is made: each wall of n
   // pieces adds n - 1 points.
+  // A cut refused is a command error: nothing is cut.
   long long nb_points = sortie.m_les_points_jonction_parois.nombre();
   for (int j = 1; j <= m_les_parois.nombre(); ++j) {
     const cis_paroi& w = cis_paroi_de_liste(m_les_parois, j);
     if (w.m_lg_paroi <= lg) continue;
     const double quotient = w.m_lg_paroi / lg;
-    if (!(lg > 0.0) || !(quotient <= loc_nb_troncons_max)) loc_refuser_decoupage(w);
+    if (!(lg > 0.0) || !(quotient <= loc_nb_troncons_max)) {
+      vek_erreur_commande(std::string("Cisaillement/Torsion - Discretisation impossible de la paroi ") +
+                              std::string(vek_chaine_numerique_entier(w.m_no_externe_paroi).trim()) +
+                              " : nombre de troncons superieur a 2147483647",
+                          erreur);
+      return;
+    }
     nb_points += static_cast<long long>(std::ceil(quotient)) - 1;
   }
-  if (nb_points > loc_nb_points_max) loc_refuser_nombre_points();
+  if (nb_points > loc_nb_points_max) {
+    vek_erreur_commande("Cisaillement/Torsion - Discretisation impossible : nombre de points de jonction superieur a " +
+                            std::to_string(loc_nb_points_max) + " (" + std::to_string(nb_points) +
+                            " points au pas DISC donne)",
+                        erreur);
+    return;
+  }
 
   uef_vector& points = sortie.m_les_points_jonction_parois;
   uef_vector& parois = sortie.m_les_parois;
@@ -174,9 +173,11 @@ void cis_definition_section_en_parois::cis_discretiser_parois(double lg_discreti
         piece.m_pt_point_fin_paroi = &pf;
         break;
       }
+      // Each cut from the wall's start: no rounding adds up along the wall,
+      // and the cuts of a wall far from the origin stay on its line.
       le_point_suivant.m_no_externe_point = uef_pp(no_point_max);
-      le_point_suivant.m_y += dy;
-      le_point_suivant.m_z += dz;
+      le_point_suivant.m_y = p0.m_y + k * dy;
+      le_point_suivant.m_z = p0.m_z + k * dz;
       points.ajouter(le_point_suivant);
       ix_courant = points.nombre();
       pt_courant = &cis_point_de_liste(points, ix_courant);

@@ -34,10 +34,12 @@ class cis_definition_section_en_parois {
   // Sets every wall's m_lg_paroi here and fills the emptied output with the
   // points, then the walls, each wall longer than `lg_discretisation_parois` (m,
   // strictly positive) cut into ceil(L / lg) equal pieces, with new points at
-  // the cuts and thicknesses interpolated. A piece count beyond the 32-bit range
-  // is a command error that ends the run.
+  // the cuts and thicknesses interpolated. A piece count beyond the 32-bit
+  // range, or a cut of more than 5000 junction points, is a command error
+  // (`erreur` set; the output holds the points only).
   void cis_discretiser_parois(double lg_discretisation_parois,
-                              cis_definition_section_en_parois& la_definition_en_parois_discretisee);
+                              cis_definition_section_en_parois& la_definition_en_parois_discretisee,
+                              bool& erreur);
 };
 
 // The element of a definition's list at a position (from 1), as a plain

@@ -44,13 +44,13 @@ loc_bande loc_bande_de(const cis_paroi& w, int type_resultats) {
 
 }  // namespace
 
-void cis_paroi::cis_cumul_moments_curvilignes(std::array<double, 6>& s) const {
+void cis_paroi::cis_cumul_moments_curvilignes(std::array<double, 6>& s, std::array<double, 2> origine) const {
   uef_assert(m_pt_point_debut_paroi != nullptr && m_pt_point_fin_paroi != nullptr,
              "Cis_Cumul_moments_curvilignes : Cas non prevu");
-  const double y1 = m_pt_point_debut_paroi->m_y;
-  const double z1 = m_pt_point_debut_paroi->m_z;
-  const double y2 = m_pt_point_fin_paroi->m_y;
-  const double z2 = m_pt_point_fin_paroi->m_z;
+  const double y1 = m_pt_point_debut_paroi->m_y - origine[0];
+  const double z1 = m_pt_point_debut_paroi->m_z - origine[1];
+  const double y2 = m_pt_point_fin_paroi->m_y - origine[0];
+  const double z2 = m_pt_point_fin_paroi->m_z - origine[1];
   const double e1 = m_epaisseur_debut_paroi;
   const double e2 = m_epaisseur_fin_paroi;
   const double lg = std::sqrt((y2 - y1) * (y2 - y1) + (z2 - z1) * (z2 - z1));

@@ -53,8 +53,10 @@ class cis_paroi : public uef_element_copiable<cis_paroi> {
                                                                               double ponderation_resultat) const;
   // Console listing of the wall.
   void cis_editer_paroi() const;
-  // Adds the wall's area and moments in the working frame to the six sums A,
-  // int z dA, int y dA, int z2 dA, int yz dA, int y2 dA (thickness linear
-  // between the given end thicknesses). The end points must be bound.
-  void cis_cumul_moments_curvilignes(std::array<double, 6>& caracteristiques_section_np_curv) const;
+  // Adds the wall's area and moments about the point `origine` (y, z of the
+  // working frame, axes parallel to it) to the six sums A, int z dA, int y dA,
+  // int z2 dA, int yz dA, int y2 dA (thickness linear between the given end
+  // thicknesses). The end points must be bound.
+  void cis_cumul_moments_curvilignes(std::array<double, 6>& caracteristiques_section_np_curv,
+                                     std::array<double, 2> origine) const;
 };

@@ -96,7 +96,9 @@ void cis_calcul_caracteristiques_cisaillement_torsion(const chaine<vek_par_lg_no
     cis_dessiner_morphologie_parois(*pt_morphologie, la_definition_en_parois, false, true);
   }
 
-  la_definition_en_parois.cis_discretiser_parois(lg_discretisation_paroi, la_definition_en_parois_discretisee);
+  la_definition_en_parois.cis_discretiser_parois(lg_discretisation_paroi, la_definition_en_parois_discretisee,
+                                                 erreur_cisaillement);
+  if (erreur_cisaillement) return;
   const uef_vector& les_points = la_definition_en_parois_discretisee.m_les_points_jonction_parois;
   const uef_vector& les_parois = la_definition_en_parois_discretisee.m_les_parois;
   cis_cisaillement_section& s = le_cisaillement_section;

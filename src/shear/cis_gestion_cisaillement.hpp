@@ -24,9 +24,10 @@ extern cis_cisaillement_section le_cisaillement_section;
 // `la_definition_en_parois`, every wall is cut to at most
 // `lg_discretisation_paroi` (m), then the section is analysed and its results
 // written and drawn. `erreur_cisaillement` is set when the derivation fails
-// (only the morphology is drawn) or the analysis refuses the walls or finds
-// a characteristic that is not finite (a command error, nothing written); the
-// destroy entry must follow in every case.
+// (only the morphology is drawn), the cut is refused, or the analysis refuses
+// the walls, cannot factorise its matrices or finds a characteristic that is
+// not finite (a command error, nothing of the section written); the destroy
+// entry must follow in every case.
 void cis_calcul_caracteristiques_cisaillement_torsion(const chaine<vek_par_lg_nom>& nom_section,
                                                       const chaine<vek_par_lg_titre>& titre,
                                                       cis_morphologie_section* pt_morphologie,

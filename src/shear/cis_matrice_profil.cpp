@@ -1,14 +1,13 @@
 // Symmetric matrices stored by their profile: the numbering that keeps the
 // profile narrow, the profile of a matrix, its Cholesky factorisation and the
 // solution of a system with its factor.
-// Calls the command errors and stop of the reader (1).
+// Calls nothing outside the standard library.
 #include "shear/cis_matrice_profil.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-
-#include "reader/vek_erreurs.hpp"
+#include <vector>
 
 namespace {
 
@@ -159,15 +158,14 @@ double cis_matrice_profil::operator()(int i, int j) const {
   return dans_profil(i, j) ? valeurs_[position(std::min(i, j), std::max(i, j))] : 0.0;
 }
 
-void cis_factorisation_choleski(cis_matrice_profil& a, double eps) {
+int cis_factorisation_choleski(cis_matrice_profil& a, double eps) {
   const int n = a.n_;
   std::vector<double> inverse(static_cast<std::size_t>(n) + 1, 0.0);  // 1 / T(i, i)
   std::vector<double>& v = a.valeurs_;
-  bool correcte = true;
   // Column by column, each entry T(i, j) = (a(i, j) - sum over p < i of
   // T(p, i) T(p, j)) / T(i, i), the sum taken from p = i - 1 down, over the
   // rows where both columns lie within the profile (the others are zero).
-  for (int j = 1; j <= n && correcte; ++j) {
+  for (int j = 1; j <= n; ++j) {
     const int fj = a.premiere_[static_cast<std::size_t>(j)];
     const std::size_t dj = a.debut_[static_cast<std::size_t>(j)];
     for (int i = fj; i <= j; ++i) {
@@ -183,23 +181,12 @@ void cis_factorisation_choleski(cis_matrice_profil& a, double eps) {
       }
       // The pivot, against its diagonal entry before factorisation.
       const double tol = std::fabs(eps * v[ij]);
-      if (dsum - tol <= 0.0) {
-        correcte = false;
-        break;
-      }
+      if (dsum - tol <= 0.0) return j;
       v[ij] = std::sqrt(dsum);
       inverse[static_cast<std::size_t>(j)] = 1.0 / v[ij];
     }
   }
-  // A pivot that vanishes comes from the walls the command gave (thicknesses
-  // or lengths many orders of magnitude apart, a point that no wall holds): a
-  // command error that ends the run.
-  if (!correcte) {
-    bool erco = false;
-    vek_erreur_commande("Erreur de calcul du Cisaillement/torsion : Rigidite de cisaillement ou de torsion incorrecte",
-                        erco);
-    vek_arret();
-  }
+  return 0;
 }
 
 void cis_matrice_profil::descendre(std::span<double> x) const {

@@ -5,7 +5,7 @@
 // a system with the factor. A factorisation costs, for each entry of the
 // profile, the overlap of its row's and its column's profiles: the order
 // times the square of the profile's width at most, not the cube of the order.
-// Calls the command errors and stop of the reader (1).
+// Calls nothing outside the standard library.
 #pragma once
 
 #include <array>
@@ -32,10 +32,11 @@ class cis_matrice_profil;
 // without its values.
 std::size_t cis_taille_profil(int n, std::span<const std::array<int, 2>> non_nuls);
 
-// Factorises `a` in place into T^T T. A pivot not above eps times the
-// absolute value of its diagonal entry before factorisation stops the run on
-// a command error (the walls the command gave cannot be analysed).
-void cis_factorisation_choleski(cis_matrice_profil& a, double eps);
+// Factorises `a` in place into T^T T. Returns 0, or the first row whose
+// pivot is not above eps times the absolute value of its diagonal entry
+// before factorisation: the factorisation stops there, and the matrix is
+// left half factorised.
+int cis_factorisation_choleski(cis_matrice_profil& a, double eps);
 
 class cis_matrice_profil {
  public:
@@ -67,7 +68,7 @@ class cis_matrice_profil {
   void resoudre(std::span<double> x) const;
 
  private:
-  friend void cis_factorisation_choleski(cis_matrice_profil& a, double eps);
+  friend int cis_factorisation_choleski(cis_matrice_profil& a, double eps);
   int n_ = 0;
   std::vector<int> premiere_;        // first row of each column, 1..n (0 unused)
   std::vector<std::size_t> debut_;   // position of (premiere(j), j) in valeurs_, 1..n+1

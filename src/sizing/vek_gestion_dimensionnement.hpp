@@ -397,24 +397,31 @@ void vek_remettre_remplissages_precedents(const vek_nom_32& nom_section);
 // Applying the envelope at "FIN_DIME"
 // ---------------------------------------------------------------------------
 
+// The sizeable automatic zones of the section back to the layout the section
+// gave them (positions, bar, fill 1), so that a sizing, and the bars it
+// chooses, never depend on what an earlier "DIME" laid. A layout that cannot
+// be laid again is a command error (erco).
+void vek_retablir_ferraillages_automatiques(const vek_nom_32& nom_section, bool& erco);
 // Explicit bars: each zone gets its enveloped fill in the store and its
 // smallest bar diameter in the model; the note lists area and diameter.
 void vek_affecter_aciers_dimensionnes(const vek_nom_32& nom_section, int num_section_sc2);
-// Automatic layouts: each zone gets the first bar of its selections whose
+// Automatic layouts: each zone gets the smallest bar of its selections whose
 // group per position ("GROU") is large enough, or more positions per layer
-// of the last one; the note lists the bars and the area the zone holds, the
+// of the largest; the note lists the bars and the area the zone holds, the
 // spacings and the reinforcement percentage of the automatic zones. A
-// layout that cannot be laid again (bars or groups that do not stand in the
-// concrete) is a command error (erco), which ends the walk.
+// layout that cannot be laid again (no point number left) is a command
+// error (erco), which ends the walk.
 void vek_ajuster_ferraillages_automatiques(const vek_nom_32& nom_section, int num_section_sc2,
                                            bool& reussite_ajustement_ferraillage, bool& presence_automatique,
                                            bool& erco);
-// One automatic zone for the steel area needed (m2): the bar chosen, fill 1
-// in the store; the area placed (m2). A bar no larger than the bars the zone
-// holds stays on its positions; the layout is laid again for the bar's own
-// diameter when positions must be added (of the last bar) or when the bar
-// is larger (on as many positions per layer). When the rebuild fails (a
-// command error, erco set) nothing more is done.
+// One automatic zone, holding the layout of the section
+// (vek_retablir_ferraillages_automatiques), for the steel area needed (m2):
+// the bar chosen, fill 1 in the store; the area placed (m2). A bar whose
+// group is large enough stands on the positions, laid for the largest bar,
+// and ferraillage_ajuste says whether their spacings keep the zone's limits;
+// when none is, the layout of the largest bar is laid again with more
+// positions per layer. When the rebuild fails (a command error, erco set)
+// nothing more is done.
 void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_sc2, int num_zone_sc2,
                                          double aire_acier_necessaire, bool& ferraillage_ajuste,
                                          double& aire_acier_effective, bool& erco);

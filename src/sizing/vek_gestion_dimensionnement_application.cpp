@@ -1,8 +1,8 @@
-// The envelope of the fills applied at "FIN_DIME": explicit bars get their
-// fill and smallest diameter, automatic layouts the first bar whose group per
-// position is large enough or more positions per layer with their spacings,
-// and the note lists both with the reinforcement percentage of the automatic
-// zones. Calls the command reader, the containers, the mechanics store, the
+// The automatic layouts a sizing starts from, and the envelope of the fills
+// applied at "FIN_DIME": explicit bars get their fill and smallest diameter,
+// automatic layouts the smallest bar whose group per position is large enough
+// or more positions per layer with their spacings, and the note lists both
+// with the reinforcement percentage of the automatic zones. Calls the command reader, the containers, the mechanics store, the
 // note writer, the section model and the loads' real value element.
 #include <algorithm>
 #include <array>
@@ -72,6 +72,17 @@ void loc_poser_barre(vek_ferraillage& zone, int num_section_sc2, int num_zone_sc
 }
 
 }  // namespace
+
+void vek_retablir_ferraillages_automatiques(const vek_nom_32& nom_section, bool& erco) {
+  const int n = vek_get_nombre_zones_section(nom_section);
+  for (int p = 1; p <= n && !erco; ++p) {
+    vek_zone* zone = vek_get_pt_zone_section(nom_section, p);
+    if (zone->genre() != vek_genre_zone::ferraillage) continue;
+    auto& f = static_cast<vek_ferraillage&>(*zone);
+    if (f.m_dimensionnable && f.m_type_ferraillage != vek_par_ferraillage_explicite)
+      f.retablir_disposition_section(erco);
+  }
+}
 
 void vek_affecter_aciers_dimensionnes(const vek_nom_32& nom_section, int num_section_sc2) {
   bool titre = false;
@@ -181,38 +192,34 @@ void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_
   const int groupe = zone.m_cardinalite_groupe;
   const double aire_une_position = aire_acier_necessaire / nb_points;
 
-  // The first bar whose group is large enough, else the last of the list.
+  // The smallest bar whose group is large enough, else the largest (the
+  // selections are ranked from the smallest bar).
   const uef_vector& selections = zone.m_liste_selection_aciers;
   const int rang = vek_rang_selection_acier(selections, aire_une_position, groupe);
   const vek_selection_acier barre = vek_cp_selection_acier(selections.lire(rang > 0 ? rang : selections.nombre()));
   const double aire_position = vek_aire_position_barres(groupe, barre);
-  const double diametre = barre.m_diametre_mm / 1000.0;
 
-  // The positions of the zone were laid, their cover and groups checked,
-  // for bars at least as large as those it holds: a bar no larger stands on
-  // each of them, and the layout stays as it is.
-  if (rang > 0 && diametre <= zone.m_diametre_zone) {
-    ferraillage_ajuste = true;
+  // The zone holds the positions of the section, laid (cover and room in the
+  // concrete) for its largest bar: the bar chosen stands on each of them, and
+  // the spacings are those of that layout.
+  if (rang > 0) {
+    ferraillage_ajuste = zone.espacements_respectes();
     loc_poser_barre(zone, num_section_sc2, num_zone_sc2, barre, aire_position);
     aire_acier_effective = nb_points * aire_position;
     loc_ecrire_resultats(zone, barre, nb_points, aire_acier_effective);
     return;
   }
 
-  // More positions per layer of the last bar, or a bar larger than those the
-  // zone holds on as many positions per layer as it has: the layout is laid
-  // again for that bar's diameter, its cover and groups checked with it (a
-  // bar or group that does not stand in the concrete is a command error).
+  // More positions per layer of the largest bar: the layout is laid again,
+  // on the same lines.
   utl_02_ecrire_puce("Ajustement des espacements :");
   utl_02_debut_puce();
-  zone.m_diametre_zone = diametre;
   // A layout on several sides is cut side by side, and lateral faces keep no
   // end bar: it may lay fewer bars than asked. The bars missing are then asked
   // for on top, until the bars laid give the area needed (or the layout
   // reports an error).
   long long nb_points_necessaires_par_lit =
-      rang > 0 ? (nb_points + zone.m_nb_lits - 1) / zone.m_nb_lits
-               : vek_nb_points_necessaires_par_lit(aire_acier_necessaire, zone.m_nb_lits, aire_position);
+      vek_nb_points_necessaires_par_lit(aire_acier_necessaire, zone.m_nb_lits, aire_position);
   for (;;) {
     zone.modifier_ferraillage_automatique(static_cast<int>(nb_points_necessaires_par_lit), ferraillage_ajuste, erco);
     if (erco) {

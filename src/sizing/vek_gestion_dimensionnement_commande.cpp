@@ -236,6 +236,8 @@ void vek_traiter_dimensionnement(bool& erco) {
   } else {
     and_relire_donnee();
   }
+  // Every "DIME" sizes the automatic zones from the layout of the section.
+  if (!erco) vek_retablir_ferraillages_automatiques(nom_section, erco);
   if (erco) return;
 
   while (!erco) {

@@ -236,8 +236,12 @@ bool loc_etat_limite(const loc_contexte& c, int i, vek_passe_phasage& passe, int
                                [&](int f, const vek_effort& effort_p, const std::vector<std::string>* commentaires) {
                                  return loc_nouvel_etat(c, arbre, f, paires, effort_p, les_efforts_q_ou_gq,
                                                         commentaires, titre_phase.trim(), passe, erco);
-                               }))
+                               })) {
+      // A walk stopped by a failed equilibrium has not tensioned what came
+      // after it: a tendon tensioned again there is still the load set's error.
+      if (!erco) vek_controler_retensions_phases(c.nom_section, c.nom_sollicitations, i, nb_phases, erco);
       return false;
+    }
   }
   return true;
 }

@@ -208,3 +208,21 @@ TEST(ArbreEtats, LignesDeLaMarche) {
             "\n"
             "  ===> Charge  Q : Q1\n");
 }
+
+// A state of the phase under way as its diagram names it: its rank in the
+// phase and the titles of its chain. In the 2 x 3 tree, phase 2 holds states
+// 3 to 8 (G1 then G2, each with H1, H2, H3).
+TEST(ArbreEtats, EtatDuDiagramme) {
+  const vek_arbre_etats a = arbre_2_3({noms({"A"}), noms({"A", "B"})});
+  struct cas {
+    int s;
+    int numero;
+    std::string titre;
+  };
+  const cas table[] = {{3, 1, "G1 / H1"}, {5, 3, "G1 / H3"}, {6, 4, "G2 / H1"}, {8, 6, "G2 / H3"}};
+  for (const cas& c : table) {
+    const vek_etat_permanent_diagramme e = a.etat_diagramme(c.s);
+    EXPECT_EQ(e.numero, c.numero) << c.s;
+    EXPECT_EQ(e.titre, c.titre) << c.s;
+  }
+}

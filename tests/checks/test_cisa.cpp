@@ -121,23 +121,28 @@ TEST(Cisa, TableDesErreurs) {
 }
 
 // Plates whose thicknesses lie thirteen orders of magnitude apart leave the
-// shear stiffness without a usable pivot: a command error, written to the
-// error file too, that ends the run (no later command, status 1).
-TEST(Cisa, RigiditeIncorrecteArreteSurUneErreurDeCommande) {
+// shear stiffness without a usable pivot: the upper flange (points 1 to 3)
+// hangs on a web 1e-15 m thick, whose conductance is all the pivot of its
+// last point left. A command error, written to the error file too, naming
+// the point, the tolerance and the cause; the run ends as after any command
+// error (no later command, status 1).
+TEST(Cisa, RigiditeIncorrecteEnErreurDeCommande) {
   std::string i = section_i;
   i.replace(i.find("EXTR 2 EPAI 40"), 14, "EXTR 2 EPAI 1e-12");
   const resultat_cas r = executer_vek(materiaux + i + "CISA SECT I FIN_CISA\nTITR 'Apres'");
   EXPECT_EQ(r.statut, 1);
   const std::vector<std::string> lignes{
       " Erreur de commande : ",
-      "      - Erreur de calcul du Cisaillement/torsion : Rigidite de cisaillement ou de torsion incorrecte",
-      " ARRET PREMATURE DE VEK"};
+      "      - Erreur de calcul du Cisaillement/torsion : Rigidite de cisaillement ou de torsion incorrecte : pivot "
+      "du point 3 de la matrice de cisaillement inferieur a 1E-10 fois son terme diagonal (rapports "
+      "epaisseur/longueur des parois trop disparates)",
+      fin};
   EXPECT_EQ(erreurs(r), en_console(lignes)) << r.console;
   EXPECT_TRUE(contient_ligne(r.err, lignes[1]));
   EXPECT_EQ(r.txt.find("Apres"), std::string::npos);
 }
 
-// A closing word other than "FIN_CISA" stops the run.
+// A closing word other than "FIN_CISA" ends the run, its notes finished.
 TEST(Cisa, MotDeFinIncorrect) {
   const resultat_cas r = executer_vek(materiaux + section_i + "CISA SECT I FIN_SOLL\nTITR 'Apres'");
   EXPECT_EQ(r.statut, 1);
@@ -145,8 +150,10 @@ TEST(Cisa, MotDeFinIncorrect) {
                             " Erreur de commande : ",
                             "      - FIN_SOLLIncorrect dans ce contexte - Attendu : FIN_CISA",
                             " ARRET PREMATURE DE VEK",
+                            fin,
                         }))
       << r.console;
+  EXPECT_NE(r.html.find("</html>"), std::string::npos);
 }
 
 // Load cases without a frame: the characteristics are written first, then the

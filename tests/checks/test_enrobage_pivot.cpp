@@ -29,9 +29,16 @@ int zone_cable(const char* section, const char* groupe, int numero) {
 }
 
 // Runs the check of one tendon under the plane in the section's own axes
-// (load frame at the origin, angle 0), writes its verdict on the console.
-void enrobage(const char* section, const char* groupe, int numero, const char* etat, const vek_triplet& plan) {
+// (load frame at the origin, angle 0), the zone `inactive` (when given) left
+// out of the store's activation, writes its verdict on the console.
+void enrobage(const char* section, const char* groupe, int numero, const char* etat, const vek_triplet& plan,
+              const char* inactive = nullptr) {
   vek_activer_section(section);
+  if (inactive != nullptr) {
+    sc2_ier ier{};
+    sc2_activer_zone(vek_get_numero_sc2_section(section),
+                     vek_get_pt_nom_zone_section(section, inactive)->get_numero_zone_sc2(), false, true, ier);
+  }
   const int sec = vek_get_numero_sc2_section(section);
   sc2_ier ier{};
   sc2_fixer_repere_sollicitation(sec, 0, 0, 0, ier);
@@ -82,6 +89,20 @@ std::vector<std::array<double, 2>> points_en_defaut(const std::string& txt) {
     r.push_back({std::strtod(l.c_str() + 32, nullptr), std::strtod(l.c_str() + z + 3, nullptr)});
   }
   return r;
+}
+
+// A run whose check ends not justified, failing at the points `attendus`
+// (to 1e-5 m), in order.
+void defaut_aux_points(const resultat_cas& r, const std::vector<std::array<double, 2>>& attendus,
+                       const std::string& nom) {
+  ASSERT_EQ(r.statut, 0) << nom << r.console;
+  EXPECT_TRUE(contient_ligne(r.console, "JUSTIFIE 0")) << nom;
+  const std::vector<std::array<double, 2>> p = points_en_defaut(r.txt);
+  ASSERT_EQ(p.size(), attendus.size()) << nom << r.txt;
+  for (std::size_t k = 0; k < p.size(); ++k) {
+    EXPECT_NEAR(p[k][0], attendus[k][0], 1e-5) << nom << k;
+    EXPECT_NEAR(p[k][1], attendus[k][1], 1e-5) << nom << k;
+  }
 }
 
 }  // namespace
@@ -262,14 +283,7 @@ TEST(ZoneEnrobage, PointsHorsDuBetonVerifiesAuBord) {
       service("C35P").m_coeff_sigma_min_enrobage_els_fre = 0.0;
       enrobage("P", c.groupe, c.numero, "ELS_FRE", {-1e-4, 0, 0});
     });
-    ASSERT_EQ(r.statut, 0) << c.nom << r.console;
-    EXPECT_TRUE(contient_ligne(r.console, "JUSTIFIE 0")) << c.nom;
-    const std::vector<point> p = points_en_defaut(r.txt);
-    ASSERT_EQ(p.size(), verifies.size()) << c.nom << r.txt;
-    for (std::size_t k = 0; k < p.size(); ++k) {
-      EXPECT_NEAR(p[k][0], verifies[k][0], 1e-5) << c.nom << k;
-      EXPECT_NEAR(p[k][1], verifies[k][1], 1e-5) << c.nom << k;
-    }
+    defaut_aux_points(r, verifies, c.nom);
     const std::string debut = "Cable " + std::string(c.groupe) + " : " + std::to_string(hors_beton);
     const std::vector<std::string> attendues =
         c.bord ? std::vector<std::string>{debut + " des 10 points du cercle d'enrobage hors du beton, verifies au "
@@ -282,6 +296,70 @@ TEST(ZoneEnrobage, PointsHorsDuBetonVerifiesAuBord) {
     for (const std::string& ligne : attendues)
       EXPECT_EQ(lignes_avec(r.txt, ligne).size(), 1u) << c.nom << r.txt;
     EXPECT_TRUE(lignes_avec(r.txt, "non retenus").empty()) << c.nom;
+  }
+}
+
+// The circle sees the concrete of every outline: a tendon in a duct near the
+// bottom face of a web, a sole cast below it as a second outline. Under a
+// uniform tension beyond the limit (k = 0) every point checked fails: the
+// four points of the circle below the web lie in the sole and are checked
+// there when it is of prestressed concrete; of reinforced concrete (no
+// coating limit), they are not checked; not active in the store (not cast
+// yet), it is no concrete: they stand for the web's bottom face on their
+// rays.
+TEST(ZoneEnrobage, BetonDesAutresContours) {
+  using point = std::array<double, 2>;
+  const double rayon = double(0.1f) + 0.03;
+  const point cable = {0.25, 0.05};
+  const auto section = [](const char* beton_semelle) {
+    return "MATE BETO C35P FCK 35 PREC OUI TITR 'c' FIN_MATE\n"
+           "MATE BETO C30 FCK 30 PREC NON TITR 'c' FIN_MATE\n"
+           "MATE PREC T15S FP01 1640 FPK 1860 TYPE BARRE TITR 't' FIN_MATE\n"
+           "SECT X TITR 'x'\n"
+           "CONT AME TITR 'a' MATE C35P\n"
+           "POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.5 Z 0 NUME 3 Y 0.5 Z 1 NUME 4 Y 0 Z 1 FIN_POIN\n"
+           "GAIN G TITR 'g' DIAM 60 POIN NUME 9 Y 0.25 Z 0.05 FIN_POIN\n"
+           "PREC E TITR 'e' MATE T15S AIRE 150 POIN NUME 10 Y 0.25 Z 0.05 FIN_POIN FIN_PREC\nFIN_GAIN\nFIN_CONT\n"
+           "CONT SEMELLE TITR 's' MATE " +
+           std::string(beton_semelle) +
+           "\nPOIN NUME 11 Y 0 Z -0.2 NUME 12 Y 0.5 Z -0.2 NUME 13 Y 0.5 Z 0 NUME 14 Y 0 Z 0 FIN_POIN\nFIN_CONT\n"
+           "FIN_SECT\n";
+  };
+  enum class semelle { verifiee, sans_limite, au_bord };
+  struct cas {
+    const char* nom;
+    const char* beton;
+    const char* inactive;
+    semelle s;
+    const char* puce;  // the bullet that counts the four points below the web
+  };
+  const cas table[] = {
+      {"semelle precontrainte", "C35P", nullptr, semelle::verifiee,
+       "Cable E : 4 des 10 points du cercle d'enrobage verifies dans le beton du contour SEMELLE"},
+      {"semelle en beton arme", "C30", nullptr, semelle::sans_limite,
+       "Cable E : 4 des 10 points du cercle d'enrobage dans un beton sans contrainte limite d'enrobage, non "
+       "verifies"},
+      {"semelle pas encore coulee", "C35P", "SEMELLE", semelle::au_bord,
+       "Cable E : 4 des 10 points du cercle d'enrobage hors du beton, verifies au bord du beton sur leur rayon "
+       "depuis le cable"},
+  };
+  for (const cas& c : table) {
+    std::vector<point> verifies;
+    for (int k = 1; k <= 10; ++k) {
+      const double a = 2.0 * k * std::numbers::pi / 10;
+      const point p = {cable[0] + rayon * std::cos(a), cable[1] + rayon * std::sin(a)};
+      if (p[1] > 0 || c.s == semelle::verifiee)
+        verifies.push_back(p);
+      else if (c.s == semelle::au_bord)  // the ray from the tendon cut by z = 0
+        verifies.push_back({cable[0] + (p[0] - cable[0]) * cable[1] / (cable[1] - p[1]), 0.0});
+    }
+    const resultat_cas r = executer_cas(section(c.beton), [&] {
+      service("C35P").m_coeff_sigma_min_enrobage_els_fre = 0.0;
+      enrobage("X", "E", 10, "ELS_FRE", {-1e-4, 0, 0}, c.inactive);
+    });
+    defaut_aux_points(r, verifies, c.nom);
+    EXPECT_EQ(lignes_avec(r.txt, c.puce).size(), 1u) << c.nom << r.txt;
+    EXPECT_EQ(lignes_avec(r.txt, "Cable E : ").size(), 1u) << c.nom << r.txt;
   }
 }
 
@@ -363,6 +441,55 @@ TEST(ZoneEnrobage, CableExterieurSansZoneDEnrobage) {
                                "d'enrobage sans objet")
                 .size(),
             1u);
+}
+
+// The coating block of a combination over the tendon lists of a check: a
+// tendon is grouted by a coefficient above 0 ("INJE 0" is not grouted); the
+// tendons never grouted in the lists are named in one bullet, each once (a
+// chain of construction phases lists a tendon once per state that tensions
+// it, grouted in one of them: grouted); a block that checked no zone says
+// so, never that every zone is justified.
+TEST(ZoneEnrobage, BlocDesCablesDUneCombinaison) {
+  struct cas {
+    const char* nom;
+    std::vector<double> rhos;  // of C (zone of tendon 10), then D (tendons 20, 21)
+    const char* non_injectes;
+    const char* console;
+  };
+  const double nr = vek_par_double_non_renseigne;
+  const cas table[] = {
+      {"aucun injecte", {nr, 0.0, nr}, "Cables C, D : cables non injectes : zones d'enrobage sans objet",
+       "==> Zone d'enrobage de precontrainte : Aucune zone verifiee"},
+      {"C injecte", {1.0, 0.0, nr}, "Cable D : cable non injecte : zone d'enrobage sans objet",
+       "==> Zone d'enrobage de precontrainte : Toutes les zones sont justifiees"},
+  };
+  for (const cas& c : table) {
+    const resultat_cas r = executer_cas(donnees, [&] {
+      service("C35P").m_coeff_sigma_min_enrobage_els_fre = 0.0;
+      vek_activer_section("P");
+      const int sec = vek_get_numero_sc2_section("P");
+      sc2_ier ier{};
+      sc2_fixer_repere_sollicitation(sec, 0, 0, 0, ier);
+      const vek_paire_etat_limite paire{"EXPLOITATION_SERVICE", "ELS_FRE",
+                                        vek_get_no_etat_limite_sc2_materiau("C35P", "EXPLOITATION_SERVICE", "ELS_FRE")};
+      // C, D 20, D 21, and C once more not grouted (a later state).
+      const std::vector<vek_nom_32> noms = {"C", "D", "D", "C"};
+      const std::vector<int> zones = {zone_cable("P", "C", 10), zone_cable("P", "D", 20), zone_cable("P", "D", 21),
+                                      zone_cable("P", "C", 10)};
+      const std::vector<double> rhos = {c.rhos[0], c.rhos[1], c.rhos[2], nr};
+      vek_justifier_zones_enrobage_cables("P", sec, paire, noms, zones, rhos, {1e-4, 0, 0},
+                                          vek_synthese_enrobage::avec_resultat);
+    });
+    ASSERT_EQ(r.statut, 0) << c.nom << r.console;
+    EXPECT_EQ(lignes_avec(r.txt, "non injecte").size(), 1u) << c.nom << r.txt;
+    EXPECT_EQ(lignes_avec(r.txt, c.non_injectes).size(), 1u) << c.nom << r.txt;
+    EXPECT_EQ(lignes_avec(r.console, "==> Zone d'enrobage"), std::vector<std::string>{c.console}) << c.nom;
+    const bool aucune = std::string(c.console).find("Aucune") != std::string::npos;
+    EXPECT_EQ(lignes_avec(r.txt, "R\xE9sultat : Aucune zone d'enrobage de precontrainte verifiee").size(),
+              aucune ? 1u : 0u)
+        << c.nom;
+    EXPECT_EQ(lignes_avec(r.txt, "Toutes les zones d'enrobage").size(), aucune ? 0u : 1u) << c.nom;
+  }
 }
 
 // A limit state other than the three serviceability ones is an internal impossibility.

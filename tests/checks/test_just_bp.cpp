@@ -61,7 +61,8 @@ void contraintes_fibres(const std::string& cle, const vek_triplet& efforts) {
 // tendon carries the prestress): the concrete takes P at the tendon on its
 // net section; a moment added on top is taken by the net section while the
 // tendon is not grouted, by the section homogenised with n = Ep/Ec once it is
-// grouted with rho 1, by either method.
+// grouted with rho 1, by either method. The concrete of a user law has no
+// coating limit: the coating block checks no zone and says so.
 struct cas_independant {
   const char* nom;
   bool retour_etat_0;
@@ -121,7 +122,7 @@ TEST_P(Independant, ContraintesDesFibres) {
                 "  Etat limite : ELS_QP - situation:EXPLOITATION_SERVICE",
                 " ==> Equilibre sous :G0 + P1 - ELS_QP-EXPLOITATION_SERVICE",
                 " ==> Equilibre sous :G0 + P1 - ELS_QP-EXPLOITATION_SERVICE + Q1 - ELS_QP-EXPLOITATION_SERVICE",
-                " ==> Zone d'enrobage de precontrainte : Toutes les zones sont justifiees",
+                " ==> Zone d'enrobage de precontrainte : Aucune zone verifiee",
             }));
 }
 
@@ -283,8 +284,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Post-tensioning: the permanent forces are G+P, each combined with every
 // weighted Q; pre-tensioning: the weighted P alone, each combined with every
-// G+Q. A limit state without variable force solves its permanent forces
-// only (no coating zone then).
+// G+Q. A limit state without variable force solves each permanent force that
+// tensions tendons once more, alone, as the combination whose coating zones
+// are checked (here none: a tendon not grouted, a user-law concrete).
 struct cas_listes {
   const char* nom;
   bool postendue;
@@ -319,6 +321,7 @@ TEST_P(Listes, EffortsPermanentsEtVariables) {
 
 const std::string sq = " - ELS_QP-EXPLOITATION_SERVICE";
 const std::string toutes = " ==> Zone d'enrobage de precontrainte : Toutes les zones sont justifiees";
+const std::string aucune = " ==> Zone d'enrobage de precontrainte : Aucune zone verifiee";
 
 INSTANTIATE_TEST_SUITE_P(
     JustBp, Listes,
@@ -326,13 +329,16 @@ INSTANTIATE_TEST_SUITE_P(
                                  true,
                                  true,
                                  {" ==> Equilibre sous :G1 + P1" + sq, " ==> Equilibre sous :G1 + P1" + sq + " + Q1" + sq,
-                                  toutes, " ==> Equilibre sous :G1 + P1" + sq + " + Q2" + sq, toutes}},
+                                  aucune, " ==> Equilibre sous :G1 + P1" + sq + " + Q2" + sq, aucune}},
                       cas_listes{"PreTension",
                                  false,
                                  true,
                                  {" ==> Equilibre sous :P1" + sq, " ==> Equilibre sous :P1" + sq + " + G1 + Q1" + sq,
-                                  toutes, " ==> Equilibre sous :P1" + sq + " + G1 + Q2" + sq, toutes}},
-                      cas_listes{"SansEffortVariable", true, false, {" ==> Equilibre sous :G1 + P1" + sq}}),
+                                  aucune, " ==> Equilibre sous :P1" + sq + " + G1 + Q2" + sq, aucune}},
+                      cas_listes{"SansEffortVariable",
+                                 true,
+                                 false,
+                                 {" ==> Equilibre sous :G1 + P1" + sq, " ==> Equilibre sous :G1 + P1" + sq, aucune}}),
     [](const ::testing::TestParamInfo<cas_listes>& i) { return std::string(i.param.nom); });
 
 // No permanent force (a pre-tensioned limit state of G and Q forces only):
@@ -514,8 +520,9 @@ std::function<void()> justifier_avec_coefficient(double k) {
 // fctm(t) allowed, no compression required); a larger moment (0.35)
 // decompresses the bottom and puts the lower points of CA's circle in
 // tension, which k = 0 forbids. The summaries: with "Résultat : " and a
-// bullet either way by the return to state 0; without prefix, and no bullet
-// on failure, by the weighted-law method; the same console lines.
+// bullet either way by the return to state 0; by the weighted-law method
+// without prefix on success, the same bullet as by the return to state 0 on
+// failure; the same console lines.
 TEST(JustBp, ZonesEnrobageSyntheses) {
   const double rayon = double(0.1f) + std::sqrt(1e-3 / std::numbers::pi);
   struct cas {
@@ -551,7 +558,7 @@ TEST(JustBp, ZonesEnrobageSyntheses) {
         EXPECT_TRUE(toutes_puces.empty()) << contexte;
         EXPECT_EQ(lignes_avec(r.txt, "- R\xE9sultat : Certaines zones d'enrobage de precontainte ne sont pas justifiees")
                       .size(),
-                  retour ? 1u : 0u)
+                  1u)
             << contexte;
         // Failing points, all on CA's circle.
         const std::vector<std::string> points = lignes_avec(r.txt, "Contrainte limite depassee en y:");
@@ -573,13 +580,22 @@ TEST(JustBp, ZonesEnrobageSyntheses) {
   }
 }
 
-// No coating block on the uncracked limit state, nor after a combined force
-// out of equilibrium.
+// On the uncracked limit state the coating block says in one bullet that the
+// zones are checked on the cracked one, and that no zone was checked; after
+// a combined force out of equilibrium there is no block.
 TEST(JustBp, PasDeZoneEnrobage) {
   const resultat_cas r = executer_cas(eurocode + "JUST S SOLL L1 FIN_JUST\n", {}, charge_enrobage(true, "ELS_QP_NF", 0.25));
   ASSERT_EQ(r.statut, 0) << r.console;
-  EXPECT_EQ(verdicts_console(r.console).size(), 3u) << r.console;
-  EXPECT_TRUE(lignes_avec(r.txt, titre_enrobage).empty());
+  const std::vector<std::string> v_nf = verdicts_console(r.console);
+  ASSERT_EQ(v_nf.size(), 4u) << r.console;
+  EXPECT_EQ(v_nf[3], aucune);
+  EXPECT_EQ(lignes_avec(r.txt, titre_enrobage).size(), 1u);
+  EXPECT_EQ(lignes_avec(r.txt, "- Etat limite ELS_QP_NF (beton non fissure) : zones d'enrobage sans objet, verifiees "
+                               "sous ELS_QP")
+                .size(),
+            1u)
+      << r.txt;
+  EXPECT_TRUE(lignes_avec(r.txt, "Contrainte limite depassee").empty());
   const resultat_cas e = executer_cas(eurocode + "JUST S SOLL L1 FIN_JUST\n", {}, charge_enrobage(false, "ELS_QP", 50));
   ASSERT_EQ(e.statut, 0) << e.console;
   const std::vector<std::string> v = verdicts_console(e.console);
@@ -613,7 +629,7 @@ TEST(JustBp, PremierEquilibrePermanentEnEchec) {
                   " ==> Non Equilibre sous :G1 + P1" + sq,
                   " ==> Equilibre sous :G2 + P1" + sq,
                   " ==> Equilibre sous :G2 + P1" + sq + " + Q1" + sq,
-                  toutes,
+                  aucune,
               }))
         << r.console;
     EXPECT_EQ(r.svg.size(), 1u) << r.console;
@@ -626,7 +642,8 @@ TEST(JustBp, PremierEquilibrePermanentEnEchec) {
 // checked (no plane); after one whose equilibrium lies beyond the strain
 // bounds ("DEFO" "NON_BORNEE"), checked on that plane, without the coating
 // zones; never after a permanent equilibrium; none on a serviceability limit
-// state.
+// state (there the coating block, which checks nothing on "ELS_CAR" without
+// a coating coefficient, the default).
 TEST(JustBp, PivotCApresLesEffortsCombines) {
   const std::string hors_bornes =
       " ==> Equilibre mais d\xE9"
@@ -657,7 +674,7 @@ TEST(JustBp, PivotCApresLesEffortsCombines) {
         const std::string q1 = " + Q1 - " + std::string(etat) + "-EXPLOITATION_SERVICE";
         const std::string q2 = " + Q2 - " + std::string(etat) + "-EXPLOITATION_SERVICE";
         attendu.push_back(attendu[1] + q1);
-        attendu.push_back(ultime ? " ==> Pivot C - BETON : justifie" : toutes);
+        attendu.push_back(ultime ? " ==> Pivot C - BETON : justifie" : aucune);
         // Q2 adds to the prestress's own hogging: the cracked concrete without
         // passive steel finds no equilibrium within the strain bounds; pivot C
         // is not made on the plane the solver stopped on. Without bounds the

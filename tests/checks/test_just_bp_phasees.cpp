@@ -90,8 +90,11 @@ TEST(JustBpPhasees, ArbrePonderationLoi) {
 
 // Weighted-law method: the tendon of phase 1 grouted with its own
 // coefficient, the one of phase 2 tensioned on the chain and not grouted;
-// the coating block after the Q force of phase 2 (every tendon tensioned so
-// far; none in a concrete of Eurocode, so only the summary).
+// the coating block after the state of phase 1 (no Q force: the state alone
+// is the combination) and after the Q force of phase 2 (every tendon
+// tensioned so far). The user-law concrete has no coating limit and the
+// tendon of phase 2 is not grouted: each block says so and that no zone was
+// checked.
 TEST(JustBpPhasees, CablesPonderationLoi) {
   const resultat_cas r = executer_cas(section_cables + "JUST S SOLL L1 FIN_JUST\n", etats_cables, [] {
     methode(false);
@@ -107,9 +110,10 @@ TEST(JustBpPhasees, CablesPonderationLoi) {
   EXPECT_EQ(v.at("C2_rho"), 0.0);
   EXPECT_NEAR(v.at("C2_em"), -900 / ta_traction, 1e-12);
   EXPECT_EQ(v.at("etats"), 0.0);
-  EXPECT_EQ(lignes_avec(r.txt, "Justification zone d'enrobage des cables injectes").size(), 1u);
-  EXPECT_EQ(lignes_avec(r.txt, "- Toutes les zones d'enrobage de precontainte sont justifiees").size(), 1u);
-  EXPECT_TRUE(contient_ligne(r.console, " ==> Zone d'enrobage de precontrainte : Toutes les zones sont justifiees"));
+  EXPECT_EQ(lignes_avec(r.txt, "Justification zone d'enrobage des cables injectes").size(), 2u);
+  EXPECT_EQ(lignes_avec(r.txt, "- Cable C2 : cable non injecte : zone d'enrobage sans objet").size(), 1u) << r.txt;
+  EXPECT_TRUE(lignes_avec(r.txt, "Toutes les zones d'enrobage de precontainte sont justifiees").empty());
+  EXPECT_EQ(lignes_avec(r.console, " ==> Zone d'enrobage de precontrainte : Aucune zone verifiee").size(), 2u);
 }
 
 // A tendon tensioned again in a phase that continues the chain where it was
@@ -322,8 +326,10 @@ void justifier_avec_coefficient_0() {
 // The coating zones after a Q force cover every tension of every G+P force
 // treated so far: a tendon tensioned in two sibling states of phase 1 is
 // listed twice, and each of the two states of phase 2 checks it twice (four
-// times the failures of a tree of one state per phase). Both methods; the
-// summaries differ. "ELS_CAR_NF": no coating block.
+// times the failures of a tree of one state per phase). Phase 1 has no Q
+// force: each of its states is checked alone (the prestress compresses the
+// bottom: justified). Both methods give the failing summary in the note.
+// "ELS_CAR_NF": a block that says the zones are checked on "ELS_CAR".
 TEST(JustBpPhasees, ZonesEnrobageCablesCumules) {
   for (const bool retour : {false, true}) {
     std::size_t echecs_un = 0;
@@ -332,12 +338,14 @@ TEST(JustBpPhasees, ZonesEnrobageCablesCumules) {
       ASSERT_EQ(r.statut, 0) << r.console;
       const std::size_t echecs = lignes_avec(r.txt, "Contrainte limite depassee en y:").size();
       EXPECT_EQ(lignes_avec(r.txt, "Justification zone d'enrobage des cables injectes").size(),
+                static_cast<std::size_t>(2 * nb_p1));
+      EXPECT_EQ(lignes_avec(r.console, "==> Zone d'enrobage de precontrainte : Toutes les zones sont justifiees").size(),
                 static_cast<std::size_t>(nb_p1));
       EXPECT_EQ(lignes_avec(r.console, "==> Zone d'enrobage de precontrainte : Certaines zones ne sont pas justifiees")
                     .size(),
                 static_cast<std::size_t>(nb_p1));
       EXPECT_EQ(lignes_avec(r.txt, "sultat : Certaines zones d'enrobage de precontainte ne sont pas justifiees").size(),
-                retour ? static_cast<std::size_t>(nb_p1) : 0u);
+                static_cast<std::size_t>(nb_p1));
       if (nb_p1 == 1) {
         echecs_un = echecs;
         EXPECT_GT(echecs, 0u) << r.txt;
@@ -347,7 +355,12 @@ TEST(JustBpPhasees, ZonesEnrobageCablesCumules) {
     }
     const resultat_cas nf = executer_cas(eurocode + "JUST S SOLL L1 FIN_JUST\n", {}, charge_enrobage(retour, "ELS_CAR_NF", 1));
     ASSERT_EQ(nf.statut, 0) << nf.console;
-    EXPECT_TRUE(lignes_avec(nf.txt, "Justification zone d'enrobage").empty());
+    EXPECT_EQ(lignes_avec(nf.txt, "Justification zone d'enrobage").size(), 1u);
+    EXPECT_EQ(lignes_avec(nf.txt, "- Etat limite ELS_CAR_NF (beton non fissure) : zones d'enrobage sans objet, "
+                                  "verifiees sous ELS_CAR")
+                  .size(),
+              1u)
+        << nf.txt;
     EXPECT_EQ(lignes_avec(nf.console, "==> Equilibre sous :").size(), 3u) << nf.console;
   }
 }

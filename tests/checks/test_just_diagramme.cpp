@@ -76,6 +76,20 @@ std::array<double, 4> boite_du_chemin(const std::string& svg) {
   return b;
 }
 
+// The sides (pixels) of the first path of the drawing: the diagram's curve.
+std::vector<std::array<double, 4>> cotes_du_chemin(const std::string& svg) {
+  std::vector<std::array<double, 4>> cotes;
+  const std::size_t debut = svg.find("<path d=\"M");
+  if (debut == std::string::npos) return cotes;
+  std::string points = svg.substr(debut + 10, svg.find('"', debut + 10) - debut - 10);
+  std::replace(points.begin(), points.end(), 'L', ' ');
+  std::istringstream in(points);
+  double xa = 0, ya = 0;
+  if (!(in >> xa >> ya)) return cotes;
+  for (double x, y; in >> x >> y; xa = x, ya = y) cotes.push_back({xa, ya, x, y});
+  return cotes;
+}
+
 // Every red line end lies in the declared size, and every label whole: its
 // box (10 pixels a character, 12 above the baseline and 4 below) too.
 void verifier_dans_le_dessin(const marques_rouges& m, const std::string& cas) {
@@ -305,8 +319,10 @@ TEST(JustDiagramme, EtiquettesAlEcart) {
     etiquettes.push_back(vek_boite_etiquette({t.mot}, lt.x + lt.dx, lt.y + lt.dy));
     noms += t.mot + " ";
   }
-  // E1 to E12 on three lines, E13 to E17 on two, then one label each.
-  EXPECT_NE(noms.find("E1, E2, E3, E4, E5, E6, E7, E8, E9, E10, E11, E12 "), std::string::npos) << noms;
+  // E1 to E12 at (0, 0.1), just inside the diagram's bottom: their three
+  // lines would lie on its curve, so they take their short form. E13 to E17
+  // on two lines, then one label each.
+  EXPECT_NE(noms.find("E1 ... E12 "), std::string::npos) << noms;
   EXPECT_NE(noms.find("E13, E14, E15, E16, E17 "), std::string::npos) << noms;
   for (int e = 18; e <= 24; ++e) EXPECT_NE(noms.find(libelle('E', e) + " "), std::string::npos) << noms;
   for (std::size_t i = 0; i < etiquettes.size(); ++i) {
@@ -319,5 +335,6 @@ TEST(JustDiagramme, EtiquettesAlEcart) {
     }
     for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(recouvrent(b, etiquettes[j])) << i << " over " << j;
     for (const auto& s : m.lignes) EXPECT_FALSE(traverse(s, b)) << i << " crossed by a mark";
+    for (const auto& s : cotes_du_chemin(svg)) EXPECT_FALSE(traverse(s, b)) << i << " crossed by the curve";
   }
 }

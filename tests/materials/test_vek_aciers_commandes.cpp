@@ -186,7 +186,9 @@ TEST(CommandesAciers, MotsDeFinIncorrects) {
     SCOPED_TRACE(c.nom);
     const execution_vek e = executer_vek(c.commandes);
     EXPECT_EQ(e.statut, 1);
-    const std::string fin = en_console(" Erreur de commande : \n      - " + c.ligne + "\n ARRET PREMATURE DE VEK\n");
+    // The stop ends the run as a command error does.
+    const std::string fin = en_console(" Erreur de commande : \n      - " + c.ligne +
+                                       "\n ARRET PREMATURE DE VEK\n FIN DE L EXECUTION\n");
     ASSERT_GE(e.console.size(), fin.size()) << e.console;
     EXPECT_EQ(e.console.substr(e.console.size() - fin.size()), fin) << e.console;
   }

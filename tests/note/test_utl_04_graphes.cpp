@@ -193,6 +193,57 @@ TEST_F(Graphes, LegendeSousLesValeursDeLAxe) {
   EXPECT_EQ(taille, (std::array<int, 2>{820, 450}));
 }
 
+// Two moments drawn at one scale in the 800 x 400 window: the range at more
+// pixels per unit widened about its centre, unless its data would then fill
+// less than a quarter of the window across it.
+TEST_F(Graphes, DeuxMomentsAUneEchelle) {
+  struct cas {
+    const char* nom;
+    std::vector<double> x, y;
+    bool meme;
+    std::array<double, 2> x_min_max, y_min_max;
+    double pas;
+  };
+  const cas table_cas[] = {
+      // A square column: x -0.22 to 0.22 and y -0.22 to 0.22 (margins 0.02);
+      // y at 400 / 0.44 px per unit against 800 / 0.44: x widened to 0.88,
+      // -0.44 to 0.44; one step, that of the y range: 0.44 holds 0.01 44
+      // times, ceiling(44 / 15) = 3 units.
+      {"carre", {-0.2, 0.2}, {-0.2, 0.2}, true, {-0.44, 0.44}, {-0.22, 0.22}, 0.03},
+      // A wall: x -1.1 to 1.1 (2.2), y -0.11 to 0.11 (0.22): y widened to 1.1
+      // (5 times: left as it is).
+      {"voile", {-1.0, 1.0}, {-0.1, 0.1}, false, {-1.1, 1.1}, {-0.11, 0.11}, 0.0},
+      // Away from the origin: x 0.9 to 2.2 (margin 0.2, 1.3 long) at 800 / 1.3
+      // = 615.4 px per unit, y -0.44 to 0.44 at 400 / 0.88 = 454.5: x widened
+      // to 800 / 454.5 = 1.76 about 1.55, 0.67 to 2.43; the step of the
+      // shorter y range, 0.88 (88 hundredths, ceiling(5.87) = 6): 0.06.
+      {"decale", {1.1, 2.0}, {-0.4, 0.4}, true, {0.67, 2.43}, {-0.44, 0.44}, 0.06},
+  };
+  for (const cas& c : table_cas) {
+    std::array<int, 2> taille{};
+    dessiner([&] {
+      utl_04_editer_graphique_svg(table({c.x, c.y}), {"c"}, 11, taille,
+                                  {.opt_axes_meme_grandeur = std::array<std::string_view, 2>{"My", "Mz"}});
+    });
+    EXPECT_NEAR(glb_x_min_max[0], c.x_min_max[0], 1e-12) << c.nom;
+    EXPECT_NEAR(glb_x_min_max[1], c.x_min_max[1], 1e-12) << c.nom;
+    EXPECT_NEAR(glb_y_min_max[0], c.y_min_max[0], 1e-12) << c.nom;
+    EXPECT_NEAR(glb_y_min_max[1], c.y_min_max[1], 1e-12) << c.nom;
+    double sx = 0.0, sy = 0.0;
+    utl_04_echelle_x_svg(sx);
+    utl_04_echelle_svg(sy);
+    if (c.meme) {
+      EXPECT_NEAR(sx, sy, 1e-9 * sx) << c.nom;
+      EXPECT_NEAR(glb_dx_grille, c.pas, 1e-12) << c.nom;
+      EXPECT_NEAR(glb_dy_grille, c.pas, 1e-12) << c.nom;
+      EXPECT_EQ(svg_.find("agrandi"), std::string::npos) << c.nom;
+    } else {
+      // 400 / 0.22 against 800 / 2.2: Mz drawn 5 times larger, and said so.
+      EXPECT_NE(svg_.find("> Mz agrandi 5 fois</text>"), std::string::npos) << c.nom;
+    }
+  }
+}
+
 TEST_F(Graphes, SansFinaliserPuisElementsDeLAppelant) {
   std::array<int, 2> taille{};
   dessiner([&] {

@@ -6,6 +6,7 @@
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilitaires.hpp"
 #include "commun/textes_test.hpp"
+#include "platform/unites.hpp"
 
 namespace {
 
@@ -205,6 +206,23 @@ TEST_F(Arrets, ArretPremature) {
       ::testing::ExitedWithCode(1), "");
   EXPECT_EQ(console_enfant(), " ARRET PREMATURE DE VEK\n");
   EXPECT_EQ(erreurs_enfant(), " ARRET PREMATURE DE VEK\n");
+}
+
+// Once the main program has set the end of its run, a stop writes its line
+// and hands over to it, once: a stop met during that end ends the process.
+TEST_F(Arrets, ArretPrematureFinDuRun) {
+  EXPECT_EXIT(
+      {
+        ouvrir_erreurs();
+        rediriger_console();
+        vek_fixer_fin_arret([] {
+          plt_ecrire(plt_unite_console, " fin du run");
+          vek_arret();
+        });
+        vek_arret();
+      },
+      ::testing::ExitedWithCode(1), "");
+  EXPECT_EQ(console_enfant(), " ARRET PREMATURE DE VEK\n fin du run\n ARRET PREMATURE DE VEK\n");
 }
 
 TEST_F(Arrets, AssertionInterne) {

@@ -254,7 +254,10 @@ TEST_F(SectionTest, BarresDUnCoteOuvert) {
     double largeur;
     const char* options;
   } cas[] = {{0.4, ""}, {0.6, ""}, {1.0, ""}, {1.9, ""}, {0.4, "E_MA 0.1"}, {1.0, "E_MA 0.3 E_MI 0.25"},
-             {0.6, "E_MI 0.15"}};
+             {0.6, "E_MI 0.15"},
+             // Equal limits (one spacing asked for), in either order: 0.415 in 5
+             // gaps of 0.083, 0.315 in 4 of 0.07875, below 0.1 (warned).
+             {0.5, "E_MI 0.1 E_MA 0.1"}, {0.4, "E_MA 0.1 E_MI 0.1"}};
   // The occurrences of a text in the error file.
   const auto compter = [](const std::string& texte, const std::string& motif) {
     int n = 0;
@@ -321,12 +324,16 @@ TEST_F(SectionTest, DeuxLitsEtGroupesDeBarres) {
   const std::string nom = nouveau_nom();
   ASSERT_FALSE(executer(section(nom, rectangle(0.4, 0.6), ferr("F", "DISP SUPE STRI LITS 2 DIST 40 GROU 2")))) << console_;
   const vek_ferraillage& f = ferraillage(nom, "F");
-  const double y = lu(0.2) - delta_defaut;
-  const double z = lu(0.3) - delta_defaut;
+  // A pair of 25 mm bars is laid as the bar of its area, 25 sqrt(2) mm: its
+  // disc's edge at the cover.
+  const double delta_paire = double(0.03f) + 0.025 * std::sqrt(2.0) / 2;
+  const double y = lu(0.2) - delta_paire;
+  const double z = lu(0.3) - delta_paire;
   // The second layer moves along the side's normal, 0.04 lower.
   const double z2 = z - lu(40) / 1000;
   attendu_pres(points_zone(f), {{y, z}, {0, z}, {-y, z}, {y, z2}, {0, z2}, {-y, z2}}, "deux lits");
-  EXPECT_NEAR(z2, 0.2175, 1e-6);
+  EXPECT_NEAR(z, 0.3 - 0.03 - 0.0176777, 1e-6);
+  EXPECT_NEAR(z2, 0.2123223, 1e-6);
   EXPECT_NEAR(f.m_longueur_ferraillage, 2 * y, 1e-12);  // the first layer only
   // Steel area: bars times bars per group times pi d2 / 4.
   const int s = vek_get_numero_sc2_section(nom);
@@ -346,6 +353,45 @@ TEST_F(SectionTest, DeuxLitsEtGroupesDeBarres) {
     for (std::size_t j = i + 1; j < p.size(); ++j) EXPECT_GT(distance(p[i], p[j]), 0.001);
 }
 
+// The selections are ranked from the smallest bar, whatever order they were
+// written in, and the positions laid for the largest.
+TEST_F(SectionTest, SelectionsRangeesDuPlusPetitAuPlusGrand) {
+  const struct {
+    std::vector<const char*> ordres;
+    std::vector<int> diametres;
+  } cas[] = {
+      {{"P_12 P_10", "P_10 P_12"}, {10, 12}},
+      {{"P_16 P_10 P_12", "P_12 P_16 P_10", "P_10 P_12 P_16"}, {10, 12, 16}},
+      {{"P_25 P_8 P_25", "P_8 P_25 P_25"}, {8, 25, 25}},
+  };
+  for (const auto& c : cas) {
+    std::vector<point_lu> premiers;
+    for (const char* ordre : c.ordres) {
+      const std::string nom = nouveau_nom();
+      ASSERT_FALSE(executer(section(nom, rectangle(0.4, 0.6),
+                                    ferr("F", std::string("DISP INFE STRI SELE ") + ordre + " FIN_SELE"))))
+          << ordre << console_;
+      const vek_ferraillage& f = ferraillage(nom, "F");
+      std::vector<int> diametres;
+      for (int i = 1; i <= f.m_liste_selection_aciers.nombre(); ++i)
+        diametres.push_back(vek_element<vek_selection_acier>(f.m_liste_selection_aciers, i).m_diametre_mm);
+      EXPECT_EQ(diametres, c.diametres) << ordre;
+      EXPECT_EQ(f.m_diametre_zone, c.diametres.back() / 1000.0) << ordre;
+      EXPECT_EQ(f.diametre_disposition(), c.diametres.back() / 1000.0) << ordre;
+      const auto p = points_zone(f);
+      const double z = -lu(0.3) + double(0.03f) + c.diametres.back() / 2000.0;
+      ASSERT_FALSE(p.empty());
+      EXPECT_NEAR(p.front().z, z, 1e-12) << ordre;
+      if (premiers.empty()) premiers = p;
+      ASSERT_EQ(p.size(), premiers.size()) << ordre;
+      for (std::size_t i = 0; i < p.size(); ++i) {
+        EXPECT_EQ(p[i].y, premiers[i].y) << ordre;
+        EXPECT_EQ(p[i].z, premiers[i].z) << ordre;
+      }
+    }
+  }
+}
+
 TEST_F(SectionTest, OptionsLues) {
   const std::string nom = nouveau_nom();
   ASSERT_FALSE(executer(section(nom, rectangle(1.0, 0.6),
@@ -363,15 +409,17 @@ TEST_F(SectionTest, OptionsLues) {
   EXPECT_EQ(vek_element<vek_selection_acier>(f.m_liste_selection_aciers, 1).m_diametre_mm, 8);
   EXPECT_EQ(vek_element<vek_selection_acier>(f.m_liste_selection_aciers, 2).m_diametre_mm, 12);
   EXPECT_EQ(f.m_liste_selection_aciers.label(), chaine<32>("F").str() + "_Liste_selection_aciers");
-  // The bars take the last selection's diameter.
+  // The bars take the largest selection's diameter; a group of 3 is laid as
+  // the bar of its area, 12 sqrt(3) = 20.8 mm, its edge at the cover.
   EXPECT_EQ(f.m_diametre_zone, 0.012);
   EXPECT_EQ(f.m_distance_lits, 0.012);
-  const double y = lu(0.5) - (0.006 + 0.04);
+  const double decalage = 0.006 * std::sqrt(3.0) + 0.04;
+  const double y = lu(0.5) - decalage;
   const auto p = points_zone(f);
-  ASSERT_EQ(p.size(), 8u);  // 0.908 in 7 gaps of 0.1297
+  ASSERT_EQ(p.size(), 7u);  // 0.8992 in 6 gaps of 0.1499
   EXPECT_NEAR(p.front().y, y, 1e-12);
   EXPECT_NEAR(p.back().y, -y, 1e-12);
-  EXPECT_NEAR(p.front().z, lu(0.3) - 0.046, 1e-12);
+  EXPECT_NEAR(p.front().z, lu(0.3) - decalage, 1e-12);
 }
 
 TEST_F(SectionTest, CotePlusCourtQueLEcartementMinimal) {
@@ -399,10 +447,11 @@ TEST_F(SectionTest, BarresSurDesCercles) {
   ASSERT_FALSE(executer(section(nom, cercle(0, 0, 0.5), ferr("F", "DISP PERI STRI LITS 3 DIST 40")))) << console_;
   const vek_ferraillage& f = ferraillage(nom, "F");
   const auto p = points_zone(f);
-  // Diameters 0.5 - 2 (d/2 + c + t): 0.415, 0.335, 0.255; 7 bars (1.3038 / 0.2
-  // rounded up), then the count the zone holds: 7, then 14.
-  const double d1 = lu(0.5) - 2 * delta_defaut;
-  EXPECT_NEAR(d1, 0.415, 1e-6);
+  // The 32 sides stand 0.25 cos(pi / 32) = 0.248796 from the centre.
+  // Diameters 2 (0.248796 - d/2 - c - t): 0.4126, 0.3326, 0.2526; 7 bars
+  // (1.2962 / 0.2 rounded up), then the count the zone holds: 7, then 14.
+  const double d1 = 2 * (lu(0.5) / 2 * std::cos(pi / 32) - delta_defaut);
+  EXPECT_NEAR(d1, 0.412592, 1e-6);
   EXPECT_EQ(std::ceil(pi * d1 / double(0.2f)), 7);
   ASSERT_EQ(p.size(), 28u);
   const int par_cercle[] = {7, 7, 14};
@@ -410,13 +459,13 @@ TEST_F(SectionTest, BarresSurDesCercles) {
   for (int lit = 0; lit < 3; ++lit) {
     const double r = (d1 - 2 * lit * lu(40) / 1000) / 2;
     for (int i = 0; i < par_cercle[lit]; ++i, ++k) {
-      EXPECT_NEAR(p[k].y, r * std::cos(2 * pi * i / par_cercle[lit]), 1e-12) << k;
-      EXPECT_NEAR(p[k].z, r * std::sin(2 * pi * i / par_cercle[lit]), 1e-12) << k;
+      EXPECT_NEAR(p[k].y, r * std::cos(2 * pi * i / par_cercle[lit]), 1e-10) << k;
+      EXPECT_NEAR(p[k].z, r * std::sin(2 * pi * i / par_cercle[lit]), 1e-10) << k;
     }
   }
-  EXPECT_NEAR(p[0].y, 0.2075, 1e-6);
+  EXPECT_NEAR(p[0].y, 0.206296, 1e-6);
   EXPECT_EQ(p[0].z, 0);
-  EXPECT_NEAR(f.m_longueur_ferraillage, pi * (d1 - 4 * lu(40) / 1000), 1e-12);  // the last circle's
+  EXPECT_NEAR(f.m_longueur_ferraillage, pi * (d1 - 4 * lu(40) / 1000), 1e-10);  // the last circle's
 }
 
 TEST_F(SectionTest, CercleHorsDeLOrigine) {
@@ -436,6 +485,38 @@ TEST_F(SectionTest, CercleHorsDeLOrigine) {
   }
 }
 
+// A round outline of few points: the circle of bars lies at the cover from
+// the polygon's sides, R cos(pi / n) from the centre, not from the circle.
+TEST_F(SectionTest, CerclesDePeuDePoints) {
+  const struct {
+    int points;
+    int barres;  // pi D / 0.2 rounded up, D the circle of bars
+  } cas[] = {{8, 6}, {11, 7}, {32, 7}};
+  for (const auto& c : cas) {
+    const std::string nom = nouveau_nom();
+    const std::string contour = "POIN CERC Y_CE 0.1 Z_CE -0.2 DIAM 0.5 NOMB " + std::to_string(c.points) +
+                                " NUME 1 FIN_CERC FIN_POIN ";
+    ASSERT_FALSE(executer(section(nom, contour, ferr("F", "DISP PERI STRI")))) << c.points << console_;
+    const auto p = points_zone(ferraillage(nom, "F"));
+    const auto sommets = points_zone(*zone_nommee(nom.c_str(), "C"));
+    const double r = 0.25 * std::cos(pi / c.points) - delta_defaut;
+    EXPECT_EQ(static_cast<int>(std::ceil(2 * pi * r / double(0.2f))), c.barres) << c.points;
+    ASSERT_EQ(static_cast<int>(p.size()), c.barres) << c.points;
+    double plus_proche = 1;
+    for (const point_lu& b : p) {
+      EXPECT_NEAR(std::hypot(b.y - lu(0.1), b.z - lu(-0.2)), r, 1e-9) << c.points;
+      for (std::size_t i = 0; i < sommets.size(); ++i) {
+        const point_lu& a = sommets[i];
+        const point_lu& e = sommets[(i + 1) % sommets.size()];
+        // Distance to the side's line (the bar faces the side's middle part).
+        const double l = std::hypot(e.y - a.y, e.z - a.z);
+        plus_proche = std::min(plus_proche, std::abs((e.y - a.y) * (b.z - a.z) - (e.z - a.z) * (b.y - a.y)) / l);
+      }
+    }
+    EXPECT_GE(plus_proche, delta_defaut - 1e-9) << c.points;
+  }
+}
+
 TEST_F(SectionTest, ParoisAutourDUnEvidementRond) {
   // A round outline of diameter 1 with a round hollow of 0.4 (its "DIAM"):
   // the hollow's circle lies outside it, with the count of the outline's.
@@ -446,7 +527,7 @@ TEST_F(SectionTest, ParoisAutourDUnEvidementRond) {
                                 ferr("F", "DISP PERI PARO"))))
       << console_;
   const auto p = points_zone(ferraillage(nom, "F"));
-  const double d_contour = 1.0 - 2 * delta_defaut;
+  const double d_contour = 2 * (0.5 * std::cos(pi / 32) - delta_defaut);
   const int n = static_cast<int>(std::ceil(pi * d_contour / double(0.2f)));
   EXPECT_EQ(n, 15);
   ASSERT_EQ(p.size(), 30u);
@@ -583,6 +664,69 @@ TEST_F(SectionTest, ReconstructionPourLeDimensionnement) {
   const auto q = points_zone(g);
   for (std::size_t i = 1; i < q.size(); ++i) EXPECT_LE(distance(q[i - 1], q[i]), g.m_longueur_ferraillage / 12 + 1e-12);
   EXPECT_GE(q.size(), 12u);
+}
+
+// A sizing starts from the section's layout: a zone laid again for more
+// bars gets the section's positions back (new numbers), a zone whose bar
+// alone changed keeps its bars; either way the bar is the largest of the
+// selections and the fill 1.
+TEST_F(SectionTest, DispositionDeLaSectionRetablie) {
+  const struct {
+    const char* zone;
+    int par_lit;  // bars per layer of a rebuild
+  } cas[] = {
+      {" FERR F TITR 'f' MATE HA OPTI DISP INFE STRI SELE P_12 P_10 FIN_SELE FIN_OPTI FIN_FERR ", 8},
+      {" FERR F TITR 'f' MATE HA OPTI DISP LATE STRI SELE P_16 P_10 FIN_SELE FIN_OPTI FIN_FERR ", 10},
+      {" FERR F TITR 'f' MATE HA DIAM 25 LITS SUPE 1 NOMB 4 FIN_LITS FIN_FERR ", 7},
+  };
+  for (const auto& c : cas) {
+    const std::string nom = nouveau_nom();
+    ASSERT_FALSE(executer(section(nom, rectangle(0.4, 0.6), c.zone))) << c.zone << console_;
+    vek_ferraillage& f = ferraillage(nom, "F");
+    const int s = vek_get_numero_sc2_section(nom);
+    const int zone = f.get_numero_zone_sc2();
+    const double diametre = f.m_diametre_zone;
+    const auto section_lue = points_zone(f);
+    EXPECT_TRUE(f.m_disposition_section);
+    // The sizing's rebuild, for a smaller bar of the list on more bars.
+    f.m_diametre_zone = 0.010;
+    bool ajuste = false, erco = false;
+    ::testing::internal::CaptureStdout();
+    f.modifier_ferraillage_automatique(c.par_lit, ajuste, erco);
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_FALSE(erco) << c.zone;
+    EXPECT_FALSE(f.m_disposition_section);
+    EXPECT_NE(points_zone(f).size(), section_lue.size()) << c.zone;
+    f.retablir_disposition_section(erco);
+    ASSERT_FALSE(erco) << c.zone;
+    EXPECT_TRUE(f.m_disposition_section);
+    EXPECT_EQ(f.m_diametre_zone, diametre);
+    const auto retablie = points_zone(f);
+    ASSERT_EQ(retablie.size(), section_lue.size()) << c.zone;
+    for (std::size_t i = 0; i < retablie.size(); ++i) {
+      EXPECT_EQ(retablie[i].y, section_lue[i].y) << c.zone << " " << i;
+      EXPECT_EQ(retablie[i].z, section_lue[i].z) << c.zone << " " << i;
+      EXPECT_GT(retablie[i].numero, section_lue.back().numero) << c.zone;
+    }
+    EXPECT_EQ(points_zone_store(s, zone).size(), retablie.size());
+    EXPECT_EQ(params_store(s, zone).first, pi_simple * (diametre * diametre) / 4);
+
+    // The sizing's bar on the section's positions: only the bar goes back.
+    f.m_diametre_zone = 0.010;
+    sc2_ier ier{};
+    sc2_fixer_param_zone(s, zone, pi_simple * (0.01 * 0.01) / 4, 0, ier);
+    sc2_fixer_c_remplissage(s, zone, 0.5, ier);
+    f.retablir_disposition_section(erco);
+    ASSERT_FALSE(erco);
+    EXPECT_EQ(f.m_diametre_zone, diametre);
+    const auto gardee = points_zone(f);
+    ASSERT_EQ(gardee.size(), retablie.size());
+    for (std::size_t i = 0; i < gardee.size(); ++i) EXPECT_EQ(gardee[i].numero, retablie[i].numero);
+    EXPECT_EQ(params_store(s, zone).first, pi_simple * (diametre * diametre) / 4);
+    double remplissage = 0;
+    sc2_lire_c_remplissage(s, zone, remplissage, ier);
+    EXPECT_EQ(remplissage, 1.0);
+  }
 }
 
 TEST_F(SectionTest, ReconstructionImpossibleErreurDeCommande) {
@@ -756,7 +900,7 @@ TEST_F(SectionTest, ErreursDuFerraillageEtDesProfils) {
       {o("E_MA 0"), {"      -  Valeur de l'espacement max n\xE9gative ou nulle"}},
       {o("E_MI -0.1"), {"      -  Valeur de l'espacement min n\xE9gative ou nulle"}},
       {o("E_MI 0.3 E_MA 0.2"), {"      -  Valeur de l'espacement min superieure a l espacement max"}},
-      {o("E_MA 0.2 E_MI 0.2"), {"      -  Valeur de l'espacement min superieure a l espacement max"}},
+      {o("E_MA 0.2 E_MI 0.21"), {"      -  Valeur de l'espacement min superieure a l espacement max"}},
       {o("GROU 2 GROU 2"), {"      -  R\xE9p\xE9tition du mot clef GROUPE "}},
       {o("GROU 0"), {"      -  nombre de barres par groupe n\xE9gatif ou nul"}},
       // 2^30 bars: twice as many do not fit in 32 bits.

@@ -757,8 +757,8 @@ TEST_F(SectionTest, ErreursDesFormes) {
 
 // Automatic bars laid on shaped outlines: on a "RECT", the bars of the
 // offset rectangle (cover 0.03, bars of 25 mm) whatever the outline's first
-// point; on a "CIRC" and a "TUBE", one circle of diameter D - 2 (d/2 + c)
-// about the origin.
+// point; on a "CIRC" and a "TUBE" of n points, one circle about the origin
+// at d/2 + c inside the polygon's sides, of radius D/2 cos(pi / n) - d/2 - c.
 TEST_F(SectionTest, BarresAutomatiquesSurLesFormes) {
   const std::string ferr = " FERR F TITR 'f' MATE HA OPTI DISP PERI STRI FIN_OPTI FIN_FERR ";
   const double delta = 0.025 / 2 + double(0.03f);
@@ -789,16 +789,16 @@ TEST_F(SectionTest, BarresAutomatiquesSurLesFormes) {
   ASSERT_FALSE(executer("SECT F_BA_C TITR 's' CONT C TITR 'c' MATE BA CIRC DIAM 0.5 FIN_CIRC" + ferr +
                         "FIN_CONT FIN_SECT FIN_VEK\n"))
       << console_;
-  const double r = (double(0.5f) - 2 * delta) / 2;
+  const double r = double(0.5f) / 2 * std::cos(pi / 25) - delta;
   const auto barres = points_zone(*zone_de("F_BA_C", "F", zone_de("F_BA_C", "C")));
-  ASSERT_EQ(barres.size(), 7u);  // pi 0.415 / 0.2 rounded up
+  ASSERT_EQ(barres.size(), 7u);  // 2 pi 0.20553 / 0.2 rounded up
   for (const auto& p : barres) EXPECT_NEAR(std::hypot(p.y, p.z), r, 1e-12);
 
   ASSERT_FALSE(executer("SECT F_BA_T TITR 's' CONT C TITR 'c' MATE BA TUBE DIAM 1 EPAI 0.2 NOMB 36 FIN_TUBE" + ferr +
                         "FIN_CONT FIN_SECT FIN_VEK\n"))
       << console_;
   for (const auto& p : points_zone(*zone_de("F_BA_T", "F", zone_de("F_BA_T", "C"))))
-    EXPECT_NEAR(std::hypot(p.y, p.z), (1 - 2 * delta) / 2, 1e-12);
+    EXPECT_NEAR(std::hypot(p.y, p.z), 0.5 * std::cos(pi / 36) - delta, 1e-12);
 }
 
 }  // namespace

@@ -193,6 +193,14 @@ TEST(SaisiesSection, RefusEnErreurDeCommande) {
        "      -  Contour D hors du contour C : le point 12 n est pas a l interieur du contour"},
       {"contour imbrique plus grand", poutre(imbrique("D", rectangle(-1, -1, 2, 2, 11))),
        "      -  Contour D hors du contour C : le point 11 n est pas a l interieur du contour"},
+      // In an outline of 40 x 60 mm, a core 0.2 micrometre past its right
+      // side: the allowance for rounding follows the coordinates (1e-6 of
+      // 0.03 m, 3e-8 m), so that what the same core would touch at the size
+      // of a beam, it crosses here.
+      {"petit contour imbrique qui deborde",
+       "SECT SR1 TITR 'Poutre' CONT C TITR 'b' MATE C30S " + rectangle(-0.02, -0.03, 0.04, 0.06, 1) +
+           imbrique("D", rectangle(0, -0.01, 0.0200002, 0.02, 11)) + "FIN_CONT FIN_SECT",
+       "      -  Contour D hors du contour C : le point 12 n est pas a l interieur du contour"},
       // Every vertex in the arms of a U, the sides 11-12 and 13-14 across its notch.
       {"contour imbrique par-dessus une encoche",
        "SECT SR1 TITR 'U' CONT C TITR 'b' MATE C30S " +
@@ -249,19 +257,22 @@ TEST(SaisiesSection, RefusEnErreurDeCommande) {
        "SECT SR1 TITR 'R' CONT C TITR 'b' MATE C30S TUBE DIAM 1 EPAI 0.06 FIN_TUBE "
        "FERR F TITR 'f' MATE HAS OPTI DISP PERI PARO FIN_OPTI FIN_FERR FIN_CONT FIN_SECT",
        "      -  Ferraillage automatique de la zone F : l enrobage ne laisse pas de place dans le beton du contour C"},
-      // Groups of bars whose disc, of the group's area, leaves the concrete: a
-      // million bars of 16 mm (radius 0.008 x 1000 = 8 m) in a 0.3 x 0.6 beam,
-      // nine of 32 mm (radius 0.016 x 3 = 0.048) at 0.046 from two sides.
+      // Groups of bars, laid as the bar of their area, whose line has no room
+      // in the concrete: a million bars of 16 mm (a disc of 0.016 x 1000 =
+      // 16 m) in a 0.3 x 0.6 beam; four of 12 mm (a disc of 24 mm, its centre
+      // at 0.03 + 0.012 = 0.042 from the lower face) in a slab 0.08 thick,
+      // 0.038 below the upper face.
       {"groupe d un million de barres",
        "SECT SR1 TITR 'Poutre' CONT C TITR 'b' MATE C30S " + rectangle(-0.15, -0.3, 0.3, 0.6, 1) +
            "FERR F TITR 'f' MATE HAS DIAM 16 LITS INFE 1 NOMB 3 GROU 1000000 FIN_LITS FIN_FERR FIN_CONT FIN_SECT",
-       "      -  Ferraillage automatique de la zone F : le groupe de 1000000 barres au point 40001 ne tient pas dans "
-       "le beton du contour C"},
-      {"groupe de neuf barres de 32 mm",
-       poutre("FERR F TITR 'f' MATE HAS OPTI DISP INFE STRI GROU 9 SELE P_32 "
-              "FIN_SELE FIN_OPTI FIN_FERR"),
-       "      -  Ferraillage automatique de la zone F : le groupe de 9 barres au point 40001 ne tient pas dans "
-       "le beton du contour C"},
+       "      -  Ferraillage automatique de la zone F : le groupe de 1000000 barres ne tient pas dans le beton du "
+       "contour C le long du cote 1-2"},
+      {"groupe de quatre barres de 12 mm dans une dalle de 8 cm",
+       "SECT SR1 TITR 'D' CONT C TITR 'b' MATE C30S " + rectangle(-0.5, -0.04, 1, 0.08, 1) +
+           "FERR F TITR 'f' MATE HAS OPTI DISP INFE STRI GROU 4 SELE P_12 FIN_SELE FIN_OPTI FIN_FERR FIN_CONT "
+           "FIN_SECT",
+       "      -  Ferraillage automatique de la zone F : le groupe de 4 barres ne tient pas dans le beton du contour C "
+       "le long du cote 1-2"},
       // Ducts whose circle leaves the concrete of their outline: the net
       // section would take the whole circle out of it.
       {"gaine plus large que le beton", poutre(gaines("G", 900, {{0, 0}}, 5)),

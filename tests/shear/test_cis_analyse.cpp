@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <tuple>
 #include <utility>
 
 #include "commun/capture.hpp"
@@ -217,6 +218,20 @@ std::vector<section_quelconque> sections_quelconques() {
   };
 }
 
+// The console of an analysis refused in a child process, which ends with
+// status 3 when the flag was set and `laisse` holds of the section it left,
+// 0 otherwise.
+resultat_processus analyse_refusee(const std::vector<point_essai>& points, const std::vector<paroi_essai>& parois,
+                                   bool (*laisse)(const cis_cisaillement_section&)) {
+  return executer_dans_processus([&] {
+    cis_cisaillement_section s;
+    charger(s, points, parois);
+    bool erreur = false;
+    s.cis_calcul_cisaillement_torsion(erreur);
+    plt_arreter(erreur && laisse(s) ? 3 : 0);
+  });
+}
+
 // int_0^L dx/t of a wall.
 double integrale_1_sur_t(const paroi_analysee& p) {
   return p.e1 == p.e2 ? p.lg / p.e1 : p.lg / (p.e2 - p.e1) * std::log(p.e2 / p.e1);
@@ -402,6 +417,79 @@ TEST(CisAnalyse, ParoiRetournee) {
   }
 }
 
+// A section's results follow its size and not its place: each section times
+// k = 1e-3 (under a millimetre) or 100, and moved by (1e5, -1e5) m, gives
+// lengths times k (the centroid and shear centre in the working frame moved
+// with it), areas times k2, inertias and torsion constants times k4, I_w
+// times k6, unit shear flows over 1/k and unit torsion flows over 1/k2,
+// against the section as given, to a millionth; and where the thin-wall
+// theory gives zeros (an angle's shear centre at its corner, K_1 and the
+// torsion flows of an open section) the zeros stay zeros of the section's
+// scale. An angle 20 x 10 x 1.5 mm, whose smaller principal inertia is
+// 2.3e-10 m4, is among them.
+TEST(CisAnalyse, TailleEtPlaceSansEffet) {
+  std::vector<section_quelconque> sections = sections_quelconques();
+  sections.push_back({"corniere 20 x 10", {{0.02, 0}, {0, 0}, {0, 0.01}}, {{1, 2, 0.0015, 0.0015}, {2, 3, 0.0015, 0.0015}}, {}});
+  using membre = double cis_cisaillement_section::*;
+  for (const section_quelconque& c : sections) {
+    SCOPED_TRACE(c.nom);
+    cis_cisaillement_section r;
+    analyser(r, c.points, c.parois);
+    const double l = r.m_etendue;
+    for (const double k : {1e-3, 100.0}) {
+      for (const std::array<double, 2> d : {std::array<double, 2>{0, 0}, std::array<double, 2>{1e5, -1e5}}) {
+        SCOPED_TRACE(k);
+        SCOPED_TRACE(d[0]);
+        std::vector<point_essai> points;
+        for (const point_essai& p : c.points) points.push_back({k * p.y + d[0], k * p.z + d[1]});
+        std::vector<paroi_essai> parois;
+        for (const paroi_essai& w : c.parois) parois.push_back({w.debut, w.fin, k * w.e1, k * w.e2});
+        cis_cisaillement_section s;
+        analyser(s, points, parois);
+        // A value of the section against the reference's times the scale,
+        // to a millionth of the reference's scale `echelle`.
+        const auto comparer = [&](double v, double v_ref, double puissance, double echelle, const char* quoi) {
+          const double f = std::pow(k, puissance);
+          EXPECT_NEAR(v / f, v_ref, 1e-6 * echelle) << quoi;
+        };
+        const double a = r.m_ax_curv_final;
+        comparer(s.m_ax_curv_final, a, 2, a, "A");
+        comparer(s.m_y_cg_curv_final - d[0], r.m_y_cg_curv_final, 1, l, "y_G");
+        comparer(s.m_z_cg_curv_final - d[1], r.m_z_cg_curv_final, 1, l, "z_G");
+        comparer(s.m_centre_torsion_rep_travail_y - d[0], r.m_centre_torsion_rep_travail_y, 1, l, "y_C");
+        comparer(s.m_centre_torsion_rep_travail_z - d[1], r.m_centre_torsion_rep_travail_z, 1, l, "z_C");
+        EXPECT_NEAR(s.m_angle_alpha_curv_final, r.m_angle_alpha_curv_final, 1e-6);
+        for (const auto& [m, puissance, echelle, quoi] :
+             {std::tuple<membre, double, double, const char*>{&cis_cisaillement_section::m_centre_torsion_rep_principal_curv_final_y, 1, l, "Y_C"},
+              {&cis_cisaillement_section::m_centre_torsion_rep_principal_curv_final_z, 1, l, "Z_C"},
+              {&cis_cisaillement_section::m_section_reduite_effort_tranchant_y, 2, a, "A_Y"},
+              {&cis_cisaillement_section::m_section_reduite_effort_tranchant_z, 2, a, "A_Z"},
+              {&cis_cisaillement_section::m_i_y_principal_curv_final, 4, a * l * l, "I_Y"},
+              {&cis_cisaillement_section::m_i_z_principal_curv_final, 4, a * l * l, "I_Z"},
+              {&cis_cisaillement_section::m_inertie_torsion_antisymetrique_k0, 4, r.m_inertie_torsion_antisymetrique_k0, "K_0"},
+              {&cis_cisaillement_section::m_inertie_torsion_totale, 4, r.m_inertie_torsion_totale, "K_t"},
+              {&cis_cisaillement_section::m_inertie_torsion_fermee_k1, 4, r.m_inertie_torsion_totale, "K_1"},
+              {&cis_cisaillement_section::m_inertie_polaire_tangente, 4, a * l * l, "I_pt"},
+              {&cis_cisaillement_section::m_inertie_sectorielle, 6, a * l * l * l * l, "I_w"}})
+          comparer(s.*m, r.*m, puissance, echelle, quoi);
+        for (int j = 1; j <= s.m_nb_parois; ++j) {
+          const cis_paroi& w = *s.cis_get_pt_paroi(j);
+          const cis_paroi& wr = *r.cis_get_pt_paroi(j);
+          const double flux = std::max(r.m_flux_maximal_fy, r.m_flux_maximal_fz);
+          comparer(w.m_flux_cisaillement_ori_orth_z, wr.m_flux_cisaillement_ori_orth_z, -1, flux, "q_Y");
+          comparer(w.m_flux_cisaillement_ext_orth_y, wr.m_flux_cisaillement_ext_orth_y, -1, flux, "q_Z");
+          comparer(w.m_flux_torsion, wr.m_flux_torsion, -2, std::max(r.m_flux_maximal_t, 1 / (a * l)), "q_t");
+        }
+      }
+    }
+  }
+  // The angle's shear centre is its corner, in both frames of the section as given.
+  cis_cisaillement_section angle;
+  analyser(angle, sections.back().points, sections.back().parois);
+  EXPECT_NEAR(angle.m_centre_torsion_rep_travail_y, 0.0, 1e-15);
+  EXPECT_NEAR(angle.m_centre_torsion_rep_travail_z, 0.0, 1e-15);
+}
+
 // For walls of constant thickness, cutting them to any length changes no section value.
 TEST(CisAnalyse, DecoupageSansEffet) {
   std::vector<section_quelconque> sections = sections_quelconques();
@@ -415,7 +503,9 @@ TEST(CisAnalyse, DecoupageSansEffet) {
       cis_definition_section_en_parois d;
       cis_definition_section_en_parois coupee;
       remplir_definition(d, c.points, c.parois);
-      d.cis_discretiser_parois(lg, coupee);
+      bool refus = false;
+      d.cis_discretiser_parois(lg, coupee, refus);
+      ASSERT_FALSE(refus);
       cis_cisaillement_section s;
       charger_definition(s, coupee);
       ASSERT_GT(s.m_nb_parois, reference.m_nb_parois);
@@ -446,7 +536,9 @@ TEST(CisAnalyse, NumerotationDesPointsSansEffet) {
     cis_definition_section_en_parois d;
     cis_definition_section_en_parois coupee;
     remplir_definition(d, c.points, c.parois);
-    d.cis_discretiser_parois(0.005, coupee);
+    bool refus = false;
+    d.cis_discretiser_parois(0.005, coupee, refus);
+    ASSERT_FALSE(refus);
     const int n = coupee.m_les_points_jonction_parois.nombre();
     std::vector<point_essai> points;
     for (int i = 1; i <= n; ++i) {
@@ -673,14 +765,10 @@ TEST(CisAnalyse, ParoisRefusees) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
-    const resultat_processus r = executer_dans_processus([&] {
-      cis_cisaillement_section s;
-      charger(s, c.points, c.parois);
-      bool erreur = false;
-      s.cis_calcul_cisaillement_torsion(erreur);
-      plt_arreter(erreur && !est_renseigne_double(s.m_ax_curv_final) ? 0 : 3);
-    });
-    EXPECT_EQ(r.statut, 0);
+    // Nothing computed: the area stays unset.
+    const resultat_processus r = analyse_refusee(
+        c.points, c.parois, [](const cis_cisaillement_section& s) { return !est_renseigne_double(s.m_ax_curv_final); });
+    EXPECT_EQ(r.statut, 3);
     EXPECT_EQ(r.sortie, c.console);
   }
   // A wall whose end point was never set has no defined length.
@@ -697,20 +785,46 @@ TEST(CisAnalyse, ParoisRefusees) {
   EXPECT_EQ(r.sortie, debut + "Longueur nulle ou non definie de la paroi 7\n" + refus_parois);
 }
 
-// A point other than the last that no wall uses: the shear matrix is singular
-// and the run stops on a command error (the walls are the user's data).
-TEST(CisAnalyse, PointInutiliseArrete) {
-  const resultat_processus r = executer_dans_processus([] {
-    cis_cisaillement_section s;
-    charger(s, {{5, 5}, {0, 0}, {1, 0}}, {{2, 3, 0.01, 0.01}});
-    bool erreur = false;
-    s.cis_calcul_cisaillement_torsion(erreur);
-  });
-  EXPECT_EQ(r.statut, 1);
-  EXPECT_EQ(r.sortie,
-            " Erreur de commande :\n"
-            "      - Erreur de calcul du Cisaillement/torsion : Rigidite de cisaillement ou de torsion incorrecte\n"
-            " ARRET PREMATURE DE VEK\n");
+// Matrices without a usable pivot: command errors that name the row's
+// junction point or the rate of twist, the tolerance and the cause, the flag
+// set, and the analysis stopped there (the run goes on to its end):
+// - a point other than the last that no wall uses (number 1 at (5, 5)): its
+//   row of the shear matrix is zero;
+// - walls whose conductances e / L lie 1e13 apart (wall 1 of 0.1 / 0.01 =
+//   10 from point 1 to 2, wall 2 of 1e-12 / 1 = 1e-12 from point 2 to point
+//   3, the reference): the pivot of point 2 is what the weak wall adds to its
+//   diagonal entry 10, 1e-13 of it;
+// - walls 1e-9 thick and 1 long: the open walls' K_0 = sum L t3 / 3 =
+//   6.7e-28 is lost in the closed-cell term sum alpha2 d ~ 1e-10 it is added
+//   to, the pivot of the rate of twist.
+TEST(CisAnalyse, RigiditeIncorrecte) {
+  const std::string debut =
+      " Erreur de commande :\n"
+      "      - Erreur de calcul du Cisaillement/torsion : Rigidite de cisaillement ou de torsion incorrecte : ";
+  const struct {
+    std::vector<point_essai> points;
+    std::vector<paroi_essai> parois;
+    const char* cause;
+  } cas[] = {
+      {{{5, 5}, {0, 0}, {1, 0}}, {{2, 3, 0.01, 0.01}},
+       "pivot du point 1 de la matrice de cisaillement inferieur a 1E-10 fois son terme diagonal (rapports "
+       "epaisseur/longueur des parois trop disparates)"},
+      {{{0, 0}, {0.01, 0}, {0.01, 1}}, {{1, 2, 0.1, 0.1}, {2, 3, 1e-12, 1e-12}},
+       "pivot du point 2 de la matrice de cisaillement inferieur a 1E-10 fois son terme diagonal (rapports "
+       "epaisseur/longueur des parois trop disparates)"},
+      {{{1, 0}, {0, 0}, {0, 1}}, {{1, 2, 1e-9, 1e-9}, {2, 3, 1e-9, 1e-9}},
+       "pivot de la rotation de torsion inferieur a 1E-10 fois son terme diagonal (parois trop minces devant leurs "
+       "longueurs)"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cause);
+    // Nothing after the factorisation: the torsion constant stays unset.
+    const resultat_processus r = analyse_refusee(c.points, c.parois, [](const cis_cisaillement_section& s) {
+      return !est_renseigne_double(s.m_inertie_torsion_totale);
+    });
+    EXPECT_EQ(r.statut, 3);
+    EXPECT_EQ(r.sortie, debut + c.cause + "\n");
+  }
 }
 
 // The factorisation: T upper triangular with T^T T = A, over A's profile.
@@ -721,25 +835,23 @@ TEST(CisAnalyse, FactorisationDeCholesky) {
   const double valeurs[3][3] = {{4, 2, -2}, {2, 10, 1}, {-2, 1, 6}};
   for (int i = 1; i <= 3; ++i)
     for (int j = i; j <= 3; ++j) a(i, j) = valeurs[i - 1][j - 1];
-  cis_factorisation_choleski(a, 1e-10);
+  EXPECT_EQ(cis_factorisation_choleski(a, 1e-10), 0);
   const double t[3][3] = {{2, 1, -1}, {0, 3, 2.0 / 3}, {0, 0, std::sqrt(5 - 4.0 / 9)}};
   for (int i = 1; i <= 3; ++i)
     for (int j = i; j <= 3; ++j) EXPECT_NEAR(std::as_const(a)(i, j), t[i - 1][j - 1], 1e-15) << i << " " << j;
-  // A pivot that falls to its tolerance stops the run.
+  // A pivot that falls to its tolerance (1e-10 of its diagonal entry) is
+  // handed back by its row: [[1, 1], [1, d]] leaves d - 1 in row 2.
   const auto deux = [](double d) {
     const std::array<std::array<int, 2>, 1> plein{{{1, 2}}};
     cis_matrice_profil b(2, plein);
     b(1, 1) = 1;
     b(1, 2) = 1;
     b(2, 2) = d;
-    cis_factorisation_choleski(b, 1e-10);
+    return cis_factorisation_choleski(b, 1e-10);
   };
-  for (const double d : {1.0, 1.0 + 1e-11}) {
-    const resultat_processus r = executer_dans_processus([&] { deux(d); });
-    EXPECT_EQ(r.statut, 1) << d;
-  }
-  const resultat_processus r = executer_dans_processus([&] { deux(1.0 + 1e-9); });
-  EXPECT_EQ(r.statut, 0);
+  EXPECT_EQ(deux(1.0), 2);
+  EXPECT_EQ(deux(1.0 + 1e-11), 2);
+  EXPECT_EQ(deux(1.0 + 1e-9), 0);
 }
 
 // A section of walls far beyond any structure whose characteristics overflow

@@ -410,7 +410,10 @@ TEST_F(CisContraintes, ChargementNonFiniRefuse) {
 // plate L = 0.2 long and t = 0.01 thick has I = 0 about its own line. A force
 // along the plate is carried, one across it is not, in either frame, and a
 // torque alone always is. A force along a plate at 53.13 degrees (a 3-4-5
-// triangle), given in the working frame, leaves only rounding across it. Each
+// triangle), given in the working frame, leaves only rounding across it; so
+// does one along a plate to (0.3, 0.7) with its coordinates and forces read
+// in single precision, as commands read them (some 2e-9 across it, while
+// 0.0800001 in place of 0.08 leaves 6e-8, a force across). Each
 // case adds the torque 0.001; the carried ones, through the plate's centroid
 // (its shear centre), give the largest of the mid-length flow 1.5 V / (L t)
 // (V = 1: 750; V = 0.1: 75) and the open-wall torsion stress C t / K,
@@ -421,6 +424,14 @@ TEST_F(CisContraintes, EffortSurAxeSansInertie) {
   const int z = cis_cisaillement_section::coordonnees_z;
   const double k = 0.2 * 0.01 * 0.01 * 0.01 / 3;
   const double tau_couple = 0.001 * 0.01 / k;
+  // The plate read in single precision: V / L = 0.1 to rounding; the force,
+  // at the origin, misses the centroid (0.15, 0.35) by the rounding of its
+  // direction, which adds its moment about it to the torque.
+  const point_essai simple{double(0.3f), double(0.7f)};
+  const double l_simple = std::hypot(simple.y, simple.z);
+  const double c_simple = 0.001 + double(0.03f) * simple.z / 2 - double(0.07f) * simple.y / 2;
+  const double tau_simple = 1.5 * std::hypot(double(0.03f), double(0.07f)) / (l_simple * 0.01) +
+                            c_simple * 0.01 / (l_simple * 0.01 * 0.01 * 0.01 / 3);
   const struct {
     const char* nom;
     point_essai fin;
@@ -438,6 +449,7 @@ TEST_F(CisContraintes, EffortSurAxeSansInertie) {
       {"incline, le long", {0.12, 0.16}, false, 0.06, 0.08, 0, 75 + tau_couple},
       {"incline, en travers", {0.12, 0.16}, false, 0.08, -0.06, y, 0},
       {"incline, presque le long", {0.12, 0.16}, false, 0.06, 0.0800001, y, 0},
+      {"incline, lu en simple precision", simple, false, double(0.03f), double(0.07f), 0, tau_simple},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);

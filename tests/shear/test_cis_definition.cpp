@@ -2,6 +2,9 @@
 // the merge of two definitions.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "commun/capture.hpp"
 #include "outils_cisaillement.hpp"
 
@@ -21,11 +24,30 @@ void verifier_liens(cis_definition_section_en_parois& d) {
   }
 }
 
+// Cuts d into sortie; false when the cut was refused (a command error).
+bool decouper(cis_definition_section_en_parois& d, double lg, cis_definition_section_en_parois& sortie) {
+  bool erreur = false;
+  d.cis_discretiser_parois(lg, sortie, erreur);
+  return !erreur;
+}
+
+// The console of a cut refused in a child process, which ends with status 3
+// when the flag was set and no wall was cut, 0 otherwise.
+resultat_processus decoupe_refusee(const std::vector<point_essai>& points, const std::vector<paroi_essai>& parois,
+                                   double lg) {
+  return executer_dans_processus([&] {
+    cis_definition_section_en_parois d, sortie;
+    remplir_definition(d, points, parois);
+    const bool faite = decouper(d, lg, sortie);
+    plt_arreter(!faite && sortie.m_les_parois.nombre() == 0 ? 3 : 0);
+  });
+}
+
 }  // namespace
 
 TEST(CisDefinition, DefinitionVide) {
   cis_definition_section_en_parois d, sortie;
-  d.cis_discretiser_parois(1.0, sortie);
+  ASSERT_TRUE(decouper(d, 1.0, sortie));
   EXPECT_EQ(sortie.m_les_points_jonction_parois.nombre(), 0);
   EXPECT_EQ(sortie.m_les_parois.nombre(), 0);
 }
@@ -35,7 +57,7 @@ TEST(CisDefinition, DefinitionVide) {
 TEST(CisDefinition, SansDecoupage) {
   cis_definition_section_en_parois d, sortie;
   remplir_definition(d, {{0, 0}, {3, 4}, {3, 0}}, {{1, 2, 0.1, 0.2}, {3, 1, 0.3, 0.3}});
-  d.cis_discretiser_parois(5.0, sortie);  // wall 1 exactly 5 long
+  ASSERT_TRUE(decouper(d, 5.0, sortie));  // wall 1 exactly 5 long
   ASSERT_EQ(sortie.m_les_points_jonction_parois.nombre(), 3);
   ASSERT_EQ(sortie.m_les_parois.nombre(), 2);
   for (int i = 1; i <= 3; ++i) {
@@ -61,7 +83,7 @@ TEST(CisDefinition, Decoupage) {
   pr(d, 2).m_no_externe_paroi = 40;
   pt(d, 1).m_no_externe_point = 12;
   pt(d, 1).m_curv_final_y = 7.0;  // carried by the new points
-  d.cis_discretiser_parois(1.0, sortie);
+  ASSERT_TRUE(decouper(d, 1.0, sortie));
   ASSERT_EQ(sortie.m_les_points_jonction_parois.nombre(), 5);
   ASSERT_EQ(sortie.m_les_parois.nombre(), 4);
   const double debuts[] = {0.2, 0.3, 0.4};
@@ -91,7 +113,7 @@ TEST(CisDefinition, Decoupage) {
   EXPECT_EQ(pr(sortie, 4).m_ix_point_fin_paroi, 3);
   verifier_liens(sortie);
   // The output is emptied on entry.
-  d.cis_discretiser_parois(10.0, sortie);
+  ASSERT_TRUE(decouper(d, 10.0, sortie));
   EXPECT_EQ(sortie.m_les_points_jonction_parois.nombre(), 3);
   EXPECT_EQ(sortie.m_les_parois.nombre(), 2);
   verifier_liens(sortie);
@@ -107,65 +129,58 @@ TEST(CisDefinition, NumerosDesNouveauxPoints) {
   cis_definition_section_en_parois d, sortie;
   remplir_definition(d, {{0, 0}, {2, 0}, {2, 2}}, {{1, 2, 0.1, 0.1}, {2, 3, 0.1, 0.1}});
   pt(d, 3).m_no_externe_point = 12;
-  d.cis_discretiser_parois(1.5, sortie);
+  ASSERT_TRUE(decouper(d, 1.5, sortie));
   ASSERT_EQ(sortie.m_les_points_jonction_parois.nombre(), 5);
   EXPECT_EQ(pt(sortie, 4).m_no_externe_point, 14);
   EXPECT_EQ(pt(sortie, 5).m_no_externe_point, 16);
   EXPECT_EQ(pr(sortie, 4).m_no_externe_paroi, 6);
 }
 
-// A piece count beyond the integers is refused, never wrapped.
+// A piece count beyond the integers is refused, never wrapped: a command
+// error, the flag set, nothing cut, and the run goes on to its end.
 TEST(CisDefinition, TropDeTroncons) {
   for (const double lg : {1e-10, 0.0, -1.0}) {
-    const resultat_processus r = executer_dans_processus([lg] {
-      cis_definition_section_en_parois d, sortie;
-      remplir_definition(d, {{0, 0}, {1, 0}}, {{1, 2, 0.1, 0.1}});
-      d.cis_discretiser_parois(lg, sortie);
-    });
-    EXPECT_EQ(r.statut, 1) << lg;
+    const resultat_processus r = decoupe_refusee({{0, 0}, {1, 0}}, {{1, 2, 0.1, 0.1}}, lg);
+    EXPECT_EQ(r.statut, 3) << lg;
     EXPECT_EQ(r.sortie,
               " Erreur de commande :\n"
               "      - Cisaillement/Torsion - Discretisation impossible de la paroi 1 : nombre de troncons superieur a "
-              "2147483647\n"
-              " ARRET PREMATURE DE VEK\n")
+              "2147483647\n")
         << lg;
   }
 }
 
 // A cut is refused before any point is made when it would hold more than
-// 5000 junction points (the analysis's matrices are of that order): a wall
-// 4999 long cut into 4999 pieces of 1 gives 2 + 4998 = 5000 points, one of
-// 5000 gives 5001.
+// 5000 junction points: a wall 4999 long cut into 4999 pieces of 1 gives
+// 2 + 4998 = 5000 points, one of 5000 gives 5001, one of 1e9 gives 1e9 + 1;
+// two walls of 3000 each short of the bound give 3 + 2 x 2999 = 6001. The
+// message names the count; a command error, the flag set, nothing cut.
 TEST(CisDefinition, TropDePointsDeJonction) {
   {
     cis_definition_section_en_parois d, sortie;
     remplir_definition(d, {{0, 0}, {4999, 0}}, {{1, 2, 0.1, 0.1}});
-    d.cis_discretiser_parois(1.0, sortie);
+    ASSERT_TRUE(decouper(d, 1.0, sortie));
     EXPECT_EQ(sortie.m_les_points_jonction_parois.nombre(), 5000);
     EXPECT_EQ(sortie.m_les_parois.nombre(), 4999);
   }
-  for (const double y : {5000.0, 1e9}) {
-    const resultat_processus r = executer_dans_processus([y] {
-      cis_definition_section_en_parois d, sortie;
-      remplir_definition(d, {{0, 0}, {y, 0}}, {{1, 2, 0.1, 0.1}});
-      d.cis_discretiser_parois(1.0, sortie);
-    });
-    EXPECT_EQ(r.statut, 1) << y;
-    EXPECT_EQ(r.sortie,
-              " Erreur de commande :\n"
-              "      - Cisaillement/Torsion - Discretisation impossible : nombre de points de jonction superieur a "
-              "5000\n"
-              " ARRET PREMATURE DE VEK\n")
-        << y;
+  const struct {
+    std::vector<point_essai> points;
+    std::vector<paroi_essai> parois;
+    const char* nombre;
+  } cas[] = {
+      {{{0, 0}, {5000, 0}}, {{1, 2, 0.1, 0.1}}, "5001"},
+      {{{0, 0}, {1e9, 0}}, {{1, 2, 0.1, 0.1}}, "1000000001"},
+      {{{0, 0}, {3000, 0}, {3000, 3000}}, {{1, 2, 0.1, 0.1}, {2, 3, 0.1, 0.1}}, "6001"},
+  };
+  for (const auto& c : cas) {
+    const resultat_processus r = decoupe_refusee(c.points, c.parois, 1.0);
+    EXPECT_EQ(r.statut, 3) << c.nombre;
+    EXPECT_EQ(r.sortie, std::string(" Erreur de commande :\n"
+                                    "      - Cisaillement/Torsion - Discretisation impossible : nombre de points de "
+                                    "jonction superieur a 5000 (") +
+                            c.nombre + " points au pas DISC donne)\n")
+        << c.nombre;
   }
-  // Walls each short of the bound, together past it.
-  const resultat_processus r = executer_dans_processus([] {
-    cis_definition_section_en_parois d, sortie;
-    remplir_definition(d, {{0, 0}, {3000, 0}, {3000, 3000}}, {{1, 2, 0.1, 0.1}, {2, 3, 0.1, 0.1}});
-    d.cis_discretiser_parois(1.0, sortie);
-  });
-  EXPECT_EQ(r.statut, 1);
-  EXPECT_NE(r.sortie.find("nombre de points de jonction superieur a 5000"), std::string::npos) << r.sortie;
 }
 
 // After a merge into a definition of 5 points, a merged wall from its points 1
@@ -194,7 +209,7 @@ TEST(CisDefinition, ListeALaConsole) {
   const resultat_processus r = executer_dans_processus([] {
     cis_definition_section_en_parois d, sortie;
     remplir_definition(d, {{0, 0}, {1, 0}}, {{1, 2, 0.1, 0.1}});
-    d.cis_discretiser_parois(5, sortie);
+    ASSERT_TRUE(decouper(d, 5, sortie));
     sortie.cis_editer_parois();
   });
   EXPECT_EQ(r.sortie,

@@ -22,7 +22,7 @@ struct paroi_liee {
   paroi_liee(const paroi_liee&) = delete;
   std::array<double, 6> sommes() const {
     std::array<double, 6> s{};
-    w.cis_cumul_moments_curvilignes(s);
+    w.cis_cumul_moments_curvilignes(s, {0, 0});
     return s;
   }
 };
@@ -48,7 +48,7 @@ TEST(CisParoi, MomentsContreIntegration) {
     SCOPED_TRACE(c.e2);
     const paroi_liee p(c.y1, c.z1, c.y2, c.z2, c.e1, c.e2);
     std::array<double, 6> s{1, 2, 3, 4, 5, 6};
-    p.w.cis_cumul_moments_curvilignes(s);
+    p.w.cis_cumul_moments_curvilignes(s, {0, 0});
     const double lg = std::hypot(c.y2 - c.y1, c.z2 - c.z1);
     const auto y = [&](double x) { return c.y1 + (c.y2 - c.y1) * x / lg; };
     const auto z = [&](double x) { return c.z1 + (c.z2 - c.z1) * x / lg; };
@@ -71,6 +71,18 @@ TEST(CisParoi, MomentsContreIntegration) {
   // A wall of zero length adds nothing.
   const paroi_liee nulle(1, 1, 1, 1, 0.02, 0.03);
   EXPECT_EQ(nulle.sommes(), (std::array<double, 6>{}));
+}
+
+// The sums about a point are those of the wall moved by minus that point:
+// a wall 1e5 m from the origin, about a point beside it, gives the moments of
+// the same wall near the origin to the rounding of its coordinates.
+TEST(CisParoi, MomentsAutourDUnPoint) {
+  const paroi_liee pres(0.3, -0.2, 1.4, 0.9, 0.02, 0.05);
+  const paroi_liee loin(1e5 + 0.3, 1e5 - 0.2, 1e5 + 1.4, 1e5 + 0.9, 0.02, 0.05);
+  std::array<double, 6> s{};
+  loin.w.cis_cumul_moments_curvilignes(s, {1e5, 1e5});
+  const std::array<double, 6> attendu = pres.sommes();
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(s[k], attendu[k], 1e-10 * std::fabs(attendu[k])) << k;
 }
 
 TEST(CisParoi, ListesALaConsole) {

@@ -1,13 +1,16 @@
-// The envelope applied at "FIN_DIME" to an automatic layout: the first bar
-// large enough, or more bars per layer of the last one with the layout laid
-// again, the store's fill and bar area, the note and the percentage.
+// The envelope applied at "FIN_DIME" to an automatic layout: the smallest bar
+// large enough, or more bars per layer of the largest with the layout laid
+// again, the store's fill and bar area, the verdict on the spacings, the note
+// and the percentage; every "DIME" starting from the layout of the section.
 #include <cmath>
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "dimensionnement_test.hpp"
 #include "loads/vek_classe_double.hpp"
+#include "section/vek_element_liste.hpp"
 
 namespace {
 
@@ -40,14 +43,14 @@ zone_store lire(int s, int z) {
   return r;
 }
 
-// Lays out AUT for `par_point` m2 of steel per bar of its first layout; the
-// donnees: points before, points after, fill, bar area, zone diameter,
-// sizeable, adjusted, area placed.
-resultat_cas ajuster(double par_point) {
-  return executer_cas(materiaux_ba + section_auto, {}, [par_point] {
+// Lays out the sizeable zone of rank `rang` (from 0) of S1 for `par_point` m2
+// of steel per bar of its first layout; the donnees: points before, points
+// after, fill, bar area, zone diameter, sizeable, adjusted, area placed.
+resultat_cas ajuster(double par_point, const std::string& section = section_auto, std::size_t rang = 1) {
+  return executer_cas(materiaux_ba + section, {}, [par_point, rang] {
     vek_declarer_aciers_passifs_dimensionnables_section("S1");
     const int s = vek_get_numero_sc2_section("S1");
-    vek_ferraillage& aut = *vek_zones_dimensionnables("S1", s).at(1);
+    vek_ferraillage& aut = *vek_zones_dimensionnables("S1", s).at(rang);
     const int z = aut.get_numero_zone_sc2();
     const zone_store avant = lire(s, z);
     bool ajuste = false;
@@ -262,6 +265,90 @@ TEST(Application, BarresPlusSerreesQueLEspacementMinimal) {
   EXPECT_LE(espacement_max, longueur / n + 1e-9);
   EXPECT_EQ(lignes_avec(r.txt, "Ajustement Espacements       : en echec").size(), 1u);
   EXPECT_EQ(r.console.find("VEK_Modifier_ferraillage_automatique"), std::string::npos) << r.console;
+}
+
+}  // namespace
+
+namespace {
+
+// A beam 0.50 x 0.50 whose automatic bottom zone has these options.
+std::string poutre_automatique(const std::string& options) {
+  return "SECT S1 TITR 'Poutre'\n"
+         "CONT BETON TITR 'b' MATE C30 POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.5 Z 0 NUME 3 Y 0.5 Z 0.5 NUME 4 Y 0 Z 0.5 "
+         "FIN_POIN\n"
+         "FERR AUT TITR 'a' MATE HA OPTI DISP INFE STRI " +
+         options + " FIN_OPTI FIN_FERR\nFIN_CONT FIN_SECT\n";
+}
+
+// The zone AUT of S1: its points as "number y z" lines, its diameter (mm).
+std::string barres_aut() {
+  const vek_zone* z = vek_get_pt_zone_section("S1", vek_get_nombre_zones_section("S1"));
+  std::string t = std::to_string(static_cast<int>(std::lround(z->m_diametre_zone * 1000)));
+  for (int i = 1; i <= z->m_les_points_zone.nombre(); ++i) {
+    const vek_point& p = vek_element<vek_point>(z->m_les_points_zone, i);
+    t += " " + texte_reel(p.m_y) + "/" + texte_reel(p.m_z);
+  }
+  return t;
+}
+
+// One DIME twice under the same moment: both give the bars a list ranked
+// from the smallest bar gives, whatever the order of SELE (by hand, with the
+// positions laid for the largest bar: 6.50 cm2 on d = 0.464 with 12 mm the
+// largest, 6.53 cm2 on d = 0.462 with 16 mm; see the e2e case
+// dime_sele_ordre).
+TEST(Application, MemeDimeDeuxFoisQuelQueSoitLOrdre) {
+  const struct {
+    std::vector<const char*> ordres;
+    const char* label;
+    int barres;
+  } cas[] = {
+      {{"P_10 P_12", "P_12 P_10", "P_12 P_8 P_10"}, "P_12", 6},
+      {{"P_10 P_12 P_16", "P_16 P_12 P_10", "P_12 P_16 P_10"}, "P_16", 4},
+  };
+  const std::string sollicitation =
+      "SOLL L1 SECT S1 TITR 'Flexion' REPE GEOM ETAT ELU DURA SITU EXPL SERV POND EFFO G MY 0.12675 TITR 'G' "
+      "FIN_EFFO FIN_ETAT FIN_SOLL\n";
+  const std::string dime = "DIME S1 SOLL L1 FIN_DIME\n";
+  for (const auto& c : cas) {
+    std::string premieres;
+    for (const char* ordre : c.ordres) {
+      const resultat_cas r =
+          executer_cas(materiaux_ba + poutre_automatique(std::string("SELE ") + ordre + " FIN_SELE") + sollicitation +
+                           dime + dime,
+                       {}, [] { noter(barres_aut()); });
+      ASSERT_EQ(r.statut, 0) << ordre << r.console;
+      EXPECT_EQ(lignes_avec(r.txt, "Label acier optimal"),
+                std::vector<std::string>(2, "Label acier optimal          : " + std::string(c.label)))
+          << ordre;
+      const std::vector<std::string> nombres = lignes_avec(r.txt, "Nombre aciers places");
+      ASSERT_EQ(nombres.size(), 2u) << ordre;
+      for (const std::string& l : nombres)
+        EXPECT_EQ(l.substr(0, l.find_last_not_of(' ') + 1),
+                  "Nombre aciers places         : " + std::to_string(c.barres));
+      // The positions too, up to the last digit (their numbers apart).
+      if (premieres.empty()) premieres = r.donnees;
+      EXPECT_EQ(r.donnees, premieres) << ordre;
+    }
+  }
+}
+
+// The spacings' verdict follows the bars laid: a bar that stands on the
+// section's positions, whose gaps (0.228 / 2 = 0.114 m) break E_MI 0.2, is
+// not "ajuste".
+TEST(Application, VerdictDesEspacementsDesPositionsGardees) {
+  const std::string section =
+      "SECT S1 TITR 'Poutre'\n"
+      "CONT BETON TITR 'b' MATE C30 POIN NUME 1 Y 0 Z 0 NUME 2 Y 0.3 Z 0 NUME 3 Y 0.3 Z 0.5 NUME 4 Y 0 Z 0.5 "
+      "FIN_POIN\n"
+      "FERR AUT TITR 'a' MATE HA OPTI DISP INFE STRI E_MI 0.2 SELE P_12 P_10 FIN_SELE FIN_OPTI FIN_FERR\n"
+      "FIN_CONT FIN_SECT\n";
+  const resultat_cas r = ajuster(0.7e-4, section, 0);
+  ASSERT_EQ(r.statut, 0) << r.console;
+  const donnees_ajustement d = lire_donnees(r.donnees);
+  EXPECT_EQ(d.avant, 3);
+  EXPECT_EQ(d.apres, 3);
+  EXPECT_EQ(d.ajuste, 0);
+  EXPECT_EQ(d.diametre, 0.01);
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 //
 // A caller prepares a section for one limit state (`eff_section_calcul`),
 // which copies out of the store everything the integration needs: per zone its
-// points in the load frame, its mother and daughters, its activity, its own
-// strain plane and a private copy of its law. Every later integration works on
-// that table until the next preparation or `eff_vider`; nothing reads the
-// store meanwhile.
+// points, its mother and daughters, its activity, its own strain plane and a
+// private copy of its law. Every later integration works on that table until
+// the next preparation or `eff_vider`; nothing reads the store meanwhile. The
+// table holds points and own planes about a point of the section (the middle
+// of the extent of the points of its active zones), where the integrals keep the size of
+// the section wherever it lies; the entries below take and give planes,
+// forces and stiffness in the load frame.
 //
 // Strain plane (Ex, Ry, Rz): the strain at (y, z) of the load frame is
 // Ex + Ry z - Rz y. Forces (N, My, Mz) = (int s, int s z, -int s y) over the
@@ -39,10 +42,10 @@ struct Zone_loc_type {
   double p_matiere = 0.0;                  // thickness of a profil, area of one point of a semis
   double p_encombrement = 0.0;             // the same, as deducted from the mother (footprint)
   double c_remplissage = 1.0;              // fill coefficient (the sizing variable)
-  sc2_matrice yz_points;                   // 2 x m: the zone's points in the load frame, row 0 y, row 1 z
+  sc2_matrice yz_points;                   // 2 x m: the zone's points about the table's point, row 0 y, row 1 z
   bool active_non_vide = false;            // active with a material: takes part in integrations
   int type_deform = sc2_par_def_initiale;  // own plane added to the section's (-1328) or used instead (1328)
-  std::array<double, 3> deform_zone{0.0, 0.0, 0.0};  // own strain plane, load frame
+  std::array<double, 3> deform_zone{0.0, 0.0, 0.0};  // own strain plane about the table's point
   gbd_loi loi;                             // the zone's law for the limit state (modified for a grouted tendon)
   double epsilon_z = 0.0;                  // tendon strain: lowers both law bounds in the strain-limit test
   double epsilon_m = 0.0;                  // tendon strain, kept only
@@ -62,6 +65,8 @@ inline std::array<double, 9> eff_raideur_pleine(const std::array<double, 6>& k) 
 int eff_nbre_zones();
 // Record of rank `rang_zone` (1-based) of the prepared section; nullptr outside the table.
 const Zone_loc_type* eff_zone_loc(int rang_zone);
+// The point of the load frame about which the records' points and own planes are.
+std::array<double, 2> eff_point_table();
 // Area of the zone at that rank: its own area (profil and semis with their
 // material parameter) less what its daughters deduct; 0 when the zone is not
 // active with a material. The zone's own fill coefficient is not applied.

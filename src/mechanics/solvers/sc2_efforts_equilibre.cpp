@@ -17,6 +17,14 @@
 // steps from the start plane, where the stiffness was found positive definite,
 // reach them.
 //
+// The search works about the point of the section about which the table is
+// prepared, not about the origin of the load frame: there its tolerance, the
+// smallest eigenvalue of the stiffness, the size of the plane and the length
+// of the first step measure the section whatever the frame, so that a frame
+// changes neither the plane found nor the verdict. The target and the start
+// plane are turned to that point, the plane found back to the load frame;
+// the trace writes planes and forces in the load frame.
+//
 // A step taken without a usable stiffness (with the last clearly positive
 // definite one) gets its length from the forces along it: it is doubled while
 // the residual at its end still does work along it (the section does not yet
@@ -42,6 +50,7 @@
 namespace {
 
 using vec3 = eff_vec3;
+using mat6 = eff_mat6;
 
 // Restarts are allowed while the step divisor is below this value (1, 2, 4, 8: four of them).
 constexpr double loc_facteur_reduction_max = 10.0;
@@ -60,13 +69,14 @@ float loc_reel(double x) {
   return static_cast<float>(x);
 }
 
-// Work of the force residual at the plane d + t delta along delta: the
-// decrease, per unit of t, of the section's strain energy less the work of
-// the target forces (non-increasing in t when every law is).
+// Work of the force residual at the plane d + t delta along delta (all about
+// the table's point): the decrease, per unit of t, of the section's strain
+// energy less the work of the target forces (non-increasing in t when every
+// law is).
 double loc_travail_residu(const vec3& cible, const vec3& d, const vec3& delta, double t) {
   const vec3 plan{d[0] + t * delta[0], d[1] + t * delta[1], d[2] + t * delta[2]};
   vec3 efforts{};
-  eff_efforts_section(plan, efforts);
+  eff_int_efforts_point(plan, efforts, nullptr, nullptr);
   double w = 0.0;
   for (std::size_t k = 0; k < 3; ++k) w += delta[k] * (cible[k] - efforts[k]);
   return w;
@@ -79,9 +89,9 @@ bool loc_plan_admis(const vec3& d, const vec3& delta, double t) {
 }
 
 // Length factor (at least 1) of the step delta taken without stiffness from
-// the plane d of residual `residu`: 1 when the step already leaves the
-// plane-size limit or when the residual at its end does no work along
-// it; otherwise the step is doubled until it does not, then the last
+// the plane d of residual `residu` (all about the table's point): 1 when the
+// step already leaves the plane-size limit or when the residual at its end
+// does no work along it; otherwise the step is doubled until it does not, then the last
 // interval is narrowed to an eighth of its lower end and its upper end is
 // returned (the plane past the minimum, where the section resists the step).
 // A doubling that leaves the plane-size limit is returned without
@@ -112,16 +122,21 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
                             std::array<int, 2>& ier_2) {
   const bool trace = eff_int_trace_equilibre();
   const double precis = sc2_par_precis_efforts;
+  // Target and planes about the table's point o; deform_section holds the
+  // plane integrated last, in the load frame.
+  const eff_int_point o = glob_point_calcul;
+  const vec3 cible = eff_int_efforts_vers_point(efforts_section, o);
+  vec3 plan = eff_int_plan_vers_point(deform_section, o);
   int nb_ite_negatives_successives = 0;
   std::array<double, 9> r_mat;  // adjugate of the last accepted stiffness, by rows
   r_mat.fill(loc_adjointe_initiale);
   double det = 1.0;  // set with r_mat before any use: a first iteration without stiffness fails
-  const double efforts_2 = eff_int_norme2(efforts_section);
+  const double efforts_2 = eff_int_norme2(cible);
   double epsilon_efforts_2 = precis * precis * efforts_2;
   if (epsilon_efforts_2 == 0.0) epsilon_efforts_2 = precis * precis * eff_int_echelle_effort_nul;
   // A target too large for its squared norm, or not a number, can never be reached.
   const bool cible_finie = std::isfinite(epsilon_efforts_2);
-  const vec3 deform_section_depart = deform_section;
+  const vec3 plan_depart = plan;
   vec3 delta_deform{0.0, 0.0, 0.0};
   double delta_deform_2 = 0.0, deform_section_2 = 0.0;
   double facteur_reduction = 1.0;
@@ -135,20 +150,24 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
 
   vec3 efforts{};
   vec3 residu_efforts{};
-  std::array<double, 6> mat{};
+  mat6 mat{};
   for (;;) {
+    // A search that fails at once hands back its start plane as it was given.
+    if (nbre_iter > 1) deform_section = eff_int_plan_depuis_point(plan, o);
     if (trace) {
       eff_int_tracer(eff_int_ligne_trace() << "     Iteration       :" << nbre_iter << " - Inc def : "
                                            << std::sqrt(delta_deform_2));
-      eff_int_tracer(eff_int_ligne_trace() << "          Deformations Inc :" << delta_deform);
+      eff_int_tracer(eff_int_ligne_trace() << "          Deformations Inc :"
+                                           << eff_int_plan_depuis_point(delta_deform, o));
       eff_int_tracer(eff_int_ligne_trace() << "          Deformations Cum :" << deform_section);
     }
-    eff_efforts_section(deform_section, efforts, &mat, ier_2);
-    for (std::size_t k = 0; k < 3; ++k) residu_efforts[k] = efforts_section[k] - efforts[k];
-    const double residu_efforts_2 = eff_int_norme2(residu_efforts);
+    eff_int_efforts_point(plan, efforts, &mat, &ier_2);
+    for (std::size_t k = 0; k < 3; ++k) residu_efforts[k] = cible[k] - efforts[k];
+    const double residu_efforts_2 = eff_int_norme2_residu(residu_efforts, glob_point_calcul);
     const double rp_min = eff_int_valeur_propre_minimale(mat);
     if (trace) {
-      eff_int_tracer(eff_int_ligne_trace() << "          Residu_Efforts   :" << residu_efforts);
+      eff_int_tracer(eff_int_ligne_trace() << "          Residu_Efforts   :"
+                                           << eff_int_efforts_depuis_point(residu_efforts, o));
       eff_int_tracer(eff_int_ligne_trace() << "          Val spectrale min:" << loc_reel(rp_min) << " - Res cou : "
                                            << loc_reel(std::sqrt(residu_efforts_2)) << " - res max : "
                                            << loc_reel(std::sqrt(epsilon_efforts_2)));
@@ -230,8 +249,8 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
       facteur_reduction *= 2.0;
       delta_deform = {0.0, 0.0, 0.0};
       delta_deform_2 = 0.0;
-      deform_section = deform_section_depart;
-      deform_section_2 = eff_int_norme2(deform_section);
+      plan = plan_depart;
+      deform_section_2 = eff_int_norme2(plan);
       if (trace)
         eff_int_tracer(eff_int_ligne_trace() << "               ==> Nouveau facteur de reduction des increments  :"
                                              << facteur_reduction);
@@ -241,12 +260,12 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
 
     delta_deform = eff_int_pas_newton(r_mat, det, residu_efforts, facteur_reduction);
     if (nb_ite_negatives_successives > 0) {
-      const double t = loc_longueur_pas_sans_raideur(efforts_section, deform_section, delta_deform, residu_efforts);
+      const double t = loc_longueur_pas_sans_raideur(cible, plan, delta_deform, residu_efforts);
       for (double& x : delta_deform) x *= t;
     }
     delta_deform_2 = eff_int_norme2(delta_deform);
-    for (std::size_t i = 0; i < 3; ++i) deform_section[i] += delta_deform[i];
-    deform_section_2 = eff_int_norme2(deform_section);
+    for (std::size_t i = 0; i < 3; ++i) plan[i] += delta_deform[i];
+    deform_section_2 = eff_int_norme2(plan);
     ++nbre_iter;
   }
   ier_2 = {err_equilibre, 0};

@@ -4,11 +4,13 @@
 //
 // The solver keeps its own prepared section, separate from the plain
 // solver's: `eff_g_section_calcul` copies out of the store, for one limit
-// state, per zone its points in the load frame, its mother and daughters, its
-// activity, its own strain plane, a private copy of its law and, for a zone
-// that creeps, its creep coefficient and a piecewise-affine approximation of
-// its law. Everything later works on that table until the next preparation or
-// `eff_g_vider`.
+// state, per zone its points, its mother and daughters, its activity, its own
+// strain plane, a private copy of its law and, for a zone that creeps, its
+// creep coefficient and a piecewise-affine approximation of its law.
+// Everything later works on that table until the next preparation or
+// `eff_g_vider`. As the plain solver's, the table holds points and own planes
+// about a point of the section; the entries below take and give planes,
+// histories, forces and stiffness in the load frame.
 //
 // Creep: a section is followed through a history of strain planes (columns 1
 // to nb, the last one the current plane). In a zone that creeps with a
@@ -53,10 +55,10 @@ struct Zone_g_loc_type {
   double p_matiere = 0.0;                  // thickness of a profil, area of one point of a semis
   double p_encombrement = 0.0;             // the same, as deducted from the mother (footprint)
   double c_remplissage = 1.0;              // fill coefficient
-  sc2_matrice yz_points;                   // 2 x m: the zone's points in the load frame, row 0 y, row 1 z
+  sc2_matrice yz_points;                   // 2 x m: the zone's points about the table's point, row 0 y, row 1 z
   bool active_non_vide = false;            // active with a material: takes part in integrations
   int type_deform = sc2_par_def_initiale;  // own plane added to the section's (-1328) or used instead (1328)
-  std::array<double, 3> deform_zone{0.0, 0.0, 0.0};  // own strain plane, load frame
+  std::array<double, 3> deform_zone{0.0, 0.0, 0.0};  // own strain plane about the table's point
   gbd_loi loi;                             // the zone's law for the limit state (modified for a grouted tendon)
   bool fluante = false;                    // the zone creeps
   double c_fluage = 0.0;                   // creep coefficient (compliance), read when the zone creeps
@@ -71,6 +73,8 @@ struct Zone_g_loc_type {
 int eff_g_nbre_zones();
 // Record of rank `rang_zone` (1-based) of the prepared section; nullptr outside the table.
 const Zone_g_loc_type* eff_g_zone_loc(int rang_zone);
+// The point of the load frame about which the records' points and own planes are.
+std::array<double, 2> eff_g_point_table();
 // Area of the zone at that rank: its own area (profil and semis with their
 // material parameter) less what its daughters deduct; 0 when the zone is not
 // active with a material. The zone's own fill coefficient is not applied.

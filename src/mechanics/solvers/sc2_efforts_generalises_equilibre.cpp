@@ -2,6 +2,12 @@
 // planes, the permanent state (the planes of successive searches, each with
 // the creep of the planes before it, until the plane stops moving) and the
 // final state (the total forces on the recorded permanent history).
+//
+// As the plain search, these work about the point of the section about which
+// the table is prepared: the Newton search's tolerance, eigenvalue and plane
+// size, the permanent search's start planes and the change at which it stops
+// are measured there, so that the load frame changes none of them. The
+// history and the planes handed back stay in the load frame.
 #include <cmath>
 
 #include "mechanics/solvers/sc2_efforts_generalises_interne.hpp"
@@ -53,7 +59,14 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
     return;
   }
   const double p = sc2_par_precis_efforts;
-  const double norme_f = std::sqrt(eff_int_norme2(efforts_section));
+  const eff_int_point o = glob_g_point_calcul;
+  const vec3 cible = eff_int_efforts_vers_point(efforts_section, o);
+  vec3 plan = eff_int_plan_vers_point(deform_section, o);
+  // The history about o, its last column the plane sought.
+  std::array<vec3, eff_g_nb_max_deform> historique{};
+  for (int j = 0; j + 1 < nb; ++j)
+    historique[static_cast<std::size_t>(j)] = eff_int_plan_vers_point(tab_deform_section[static_cast<std::size_t>(j)], o);
+  const double norme_f = std::sqrt(eff_int_norme2(cible));
   double epsilon_2 = (norme_f * p) * (norme_f * p);
   if (epsilon_2 == 0.0) epsilon_2 = p * p * eff_int_echelle_effort_nul;
   // A target too large for its squared norm, or not a number, can never be reached.
@@ -66,17 +79,21 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
   std::array<double, 6> k{};
   loc_echec echec;
   for (;;) {
+    // A search that fails at once hands back its start plane as it was given.
+    if (nbre_iter > 1) deform_section = eff_int_plan_depuis_point(plan, o);
     tab_deform_section[static_cast<std::size_t>(nb - 1)] = deform_section;
-    eff_g_efforts_section(deform_section, tab_deform_section, efforts, &k, ier_2);
-    for (std::size_t j = 0; j < 3; ++j) residu[j] = efforts_section[j] - efforts[j];
-    const double residu_2 = eff_int_norme2(residu);
+    historique[static_cast<std::size_t>(nb - 1)] = plan;
+    eff_g_int_efforts_point(plan, {historique.data(), static_cast<std::size_t>(nb)}, efforts, &k, ier_2);
+    for (std::size_t j = 0; j < 3; ++j) residu[j] = cible[j] - efforts[j];
+    const double residu_2 = eff_int_norme2_residu(residu, glob_g_point_calcul);
     const double vp_min = eff_int_valeur_propre_minimale(k);
     if (eff_int_trace_equilibre()) {
       eff_int_tracer(eff_int_ligne_trace() << "     Iteration       :" << nbre_iter << " - vp min :" << vp_min
                                            << " - ite neg/nul :" << nb_negatives << " - Residu : " << residu_2
                                            << " - Inc def : " << inc_2);
       eff_int_tracer(eff_int_ligne_trace() << "          Deformations     :" << deform_section);
-      eff_int_tracer(eff_int_ligne_trace() << "          Delta_Efforts    :" << residu);
+      eff_int_tracer(eff_int_ligne_trace() << "          Delta_Efforts    :"
+                                           << eff_int_efforts_depuis_point(residu, o));
     }
 
     if (nbre_iter == 1) {
@@ -125,8 +142,8 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
     }
     const vec3 delta = eff_int_pas_newton(adjointe, det, residu, 1.0);
     inc_2 = eff_int_norme2(delta);
-    for (std::size_t i = 0; i < 3; ++i) deform_section[i] += delta[i];
-    deform_2 = eff_int_norme2(deform_section);
+    for (std::size_t i = 0; i < 3; ++i) plan[i] += delta[i];
+    deform_2 = eff_int_norme2(plan);
     ++nbre_iter;
   }
   // deform_section is the last plane integrated.
@@ -141,14 +158,19 @@ void eff_solliciter_permanent_section(bool bornes, const vec3& efforts_section, 
   // the plane stays put when no zone creeps: with creep it is the instantaneous
   // state, from which the creep has still to develop.
   const bool fluage = loc_fluage_calcule();
+  const eff_int_point o = glob_g_point_calcul;
   vec3 depart = deform_section;
   for (int n = 1;; ++n) {
     tab_deform_section[static_cast<std::size_t>(n - 1)] = depart;
     const std::span<vec3> historique{tab_deform_section.data(), static_cast<std::size_t>(n)};
-    // Start planes depart, 1.25 depart, 1.25^2 depart, ... until a search succeeds.
+    // Start planes depart, 1.25 depart, 1.25^2 depart, ... (about the point o) until a search succeeds.
+    const vec3 depart_o = eff_int_plan_vers_point(depart, o);
     double facteur = 1.0;
     for (int k = 0;; ++k) {
-      for (std::size_t i = 0; i < 3; ++i) deform_section[i] = facteur * depart[i];
+      deform_section = depart;
+      if (k > 0)
+        deform_section = eff_int_plan_depuis_point(
+            {facteur * depart_o[0], facteur * depart_o[1], facteur * depart_o[2]}, o);
       eff_g_solliciter_section(bornes, efforts_section, deform_section, historique, ier_2);
       if (ier_2[0] == 0 || k >= sc2_par_max_nb_homothetie) break;
       facteur *= sc2_par_coeff_homothetie;
@@ -157,12 +179,13 @@ void eff_solliciter_permanent_section(bool bornes, const vec3& efforts_section, 
       nb_tab_deform_section = n;
       return;
     }
-    const vec3 ecart{deform_section[0] - depart[0], deform_section[1] - depart[1], deform_section[2] - depart[2]};
+    const vec3 trouve_o = eff_int_plan_vers_point(deform_section, o);
+    const vec3 ecart{trouve_o[0] - depart_o[0], trouve_o[1] - depart_o[1], trouve_o[2] - depart_o[2]};
     const double ecart_2 = eff_int_norme2(ecart);
     // A change that is not a number never counts as settled.
     const bool stable =
         (n > 1 || !fluage) &&
-        (ecart_2 == 0.0 || std::sqrt(ecart_2 / eff_int_norme2(deform_section)) <= loc_changement_stable);
+        (ecart_2 == 0.0 || std::sqrt(ecart_2 / eff_int_norme2(trouve_o)) <= loc_changement_stable);
     if (stable || n == sc2_par_nb_max_iterations_fluage) {
       if (!stable) ier_2[0] = err_equilibre_fluage;  // the detail left by the last search
       nb_tab_deform_section = n;

@@ -67,8 +67,8 @@ struct loc_g_solveur {
 
 }  // namespace
 
-void eff_g_efforts_section(const vec3& deform_section, std::span<const vec3> tab_deform_section,
-                           vec3& efforts_section, mat6* mat_section, std::array<int, 2>& ier_2) {
+void eff_g_int_efforts_point(const vec3& deform_section, std::span<const vec3> tab_deform_section,
+                             vec3& efforts_section, mat6* mat_section, std::array<int, 2>& ier_2) {
   efforts_section = {0.0, 0.0, 0.0};
   if (mat_section != nullptr) mat_section->fill(0.0);
   ier_2 = {0, 0};
@@ -81,14 +81,36 @@ void eff_g_efforts_section(const vec3& deform_section, std::span<const vec3> tab
                        mat_section);
 }
 
+void eff_g_efforts_section(const vec3& deform_section, std::span<const vec3> tab_deform_section,
+                           vec3& efforts_section, mat6* mat_section, std::array<int, 2>& ier_2) {
+  const eff_int_point& o = glob_g_point_calcul;
+  std::array<vec3, eff_g_nb_max_deform> historique{};
+  const std::size_t nb = tab_deform_section.size();
+  if (nb < 1 || nb > historique.size()) {
+    // Refused there, before anything is integrated.
+    eff_g_int_efforts_point(deform_section, tab_deform_section, efforts_section, mat_section, ier_2);
+    return;
+  }
+  for (std::size_t j = 0; j < nb; ++j) historique[j] = eff_int_plan_vers_point(tab_deform_section[j], o);
+  eff_g_int_efforts_point(eff_int_plan_vers_point(deform_section, o), {historique.data(), nb}, efforts_section,
+                          mat_section, ier_2);
+  efforts_section = eff_int_efforts_depuis_point(efforts_section, o);
+  if (mat_section != nullptr) *mat_section = eff_int_raideur_depuis_point(*mat_section, o);
+}
+
 std::array<double, 6> eff_g_mat_zone(int rang_zone) {
+  // The zero plane is the same about any point.
   const vec3 deform_nulle{0.0, 0.0, 0.0};
   std::array<int, 2> ier{0, 0};
-  return eff_int_raideur_zone(glob_g_loc_zones, rang_zone, loc_g_solveur{deform_nulle, {&deform_nulle, 1}, ier});
+  return eff_int_raideur_depuis_point(
+      eff_int_raideur_zone(glob_g_loc_zones, rang_zone, loc_g_solveur{deform_nulle, {&deform_nulle, 1}, ier}),
+      glob_g_point_calcul);
 }
 
 std::array<double, 3> eff_g_mat_acier(int rang_zone, const vec3& deform_section) {
   // A one-column history holding the plane itself: a creeping zone integrates at that plane.
   std::array<int, 2> ier{0, 0};
-  return eff_int_efforts_acier(glob_g_loc_zones, rang_zone, loc_g_solveur{deform_section, {&deform_section, 1}, ier});
+  const vec3 plan = eff_int_plan_vers_point(deform_section, glob_g_point_calcul);
+  return eff_int_efforts_depuis_point(
+      eff_int_efforts_acier(glob_g_loc_zones, rang_zone, loc_g_solveur{plan, {&plan, 1}, ier}), glob_g_point_calcul);
 }

@@ -15,9 +15,16 @@
 extern std::vector<Zone_g_loc_type> glob_g_loc_zones;
 // Number of zones of the last prepared section (eff_g_vider keeps it).
 extern int glob_g_nbre_zones;
+// The point of the load frame about which the table's points and own planes
+// are (eff_int_preparer_table).
+extern eff_int_centre glob_g_point_calcul;
 
 // Record of a 1-based rank, nullptr outside the table.
 inline Zone_g_loc_type* eff_g_int_zone(int rang_zone) { return eff_int_rang(glob_g_loc_zones, rang_zone); }
+
+// eff_g_efforts_section with the plane, the history and the results about the table's point.
+void eff_g_int_efforts_point(const eff_vec3& deform_section, std::span<const eff_vec3> tab_deform_section,
+                             eff_vec3& efforts_section, eff_mat6* mat_section, std::array<int, 2>& ier_2);
 
 // The zone creeps with a coefficient above 0 (and has its approximation law):
 // its stresses follow the history of strain planes.

@@ -9,6 +9,7 @@
 
 std::vector<Zone_g_loc_type> glob_g_loc_zones;
 int glob_g_nbre_zones = 0;
+eff_int_centre glob_g_point_calcul;
 
 namespace {
 
@@ -80,13 +81,15 @@ void loc_g_zone_calcul(gbd_section& section, gbd_zone& z, int num_etat_lim, Zone
 void eff_g_vider() { eff_int_vider(glob_g_loc_zones); }
 
 void eff_g_section_calcul(gbd_section& pt_section, int num_etat_lim, std::array<int, 2>& ier_2) {
-  eff_int_preparer_table<Zone_g_loc_type, loc_g_zone_calcul>(glob_g_loc_zones, glob_g_nbre_zones, pt_section,
-                                                             num_etat_lim, "LOC_G_Zone_Calcul", "EFF_G_Section_Calcul",
-                                                             ier_2);
+  eff_int_preparer_table<Zone_g_loc_type, loc_g_zone_calcul>(glob_g_loc_zones, glob_g_nbre_zones,
+                                                             glob_g_point_calcul, pt_section, num_etat_lim,
+                                                             "LOC_G_Zone_Calcul", "EFF_G_Section_Calcul", ier_2);
 }
 
 int eff_g_nbre_zones() { return glob_g_nbre_zones; }
 
 const Zone_g_loc_type* eff_g_zone_loc(int rang_zone) { return eff_g_int_zone(rang_zone); }
+
+std::array<double, 2> eff_g_point_table() { return {glob_g_point_calcul.y, glob_g_point_calcul.z}; }
 
 double eff_g_surface_rang_zone(int rang_zone) { return eff_int_surface_rang(glob_g_loc_zones, rang_zone); }

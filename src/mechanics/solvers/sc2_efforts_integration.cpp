@@ -21,9 +21,6 @@ namespace {
 using vec3 = eff_vec3;
 using mat6 = eff_mat6;
 
-// Below this magnitude of Rz a polygon is integrated in the section's own axes.
-constexpr double loc_rz_sans_rotation = 1e-9;
-
 // 1/n for n = 0 to 7 (0 for n = 0).
 constexpr double loc_inv[8] = {0.0, 1.0, 1.0 / 2.0, 1.0 / 3.0, 1.0 / 4.0, 1.0 / 5.0, 1.0 / 6.0, 1.0 / 7.0};
 
@@ -135,8 +132,10 @@ struct loc_contexte {
   vec3 plan;
 };
 
-// One stiffness record of the trace per shape integral.
-void loc_tracer_matrice(const Zone_loc_type& zone, const mat6& m) {
+// One stiffness record of the trace per shape integral (m about the table's
+// point; the record in the load frame).
+void loc_tracer_matrice(const Zone_loc_type& zone, const mat6& m_point) {
+  const mat6 m = eff_int_raideur_depuis_point(m_point, glob_point_calcul);
   fmt_libre& ligne = eff_int_ligne_trace();
   switch (zone.type_zone) {
     case sc2_par_contour:
@@ -185,12 +184,22 @@ struct loc_solveur {
   }
 };
 
+// The sums over the table, its plane and its results about the table's point.
 void loc_efforts_section(const vec3& deform_section, vec3& efforts_section, mat6* mat_section,
                          std::array<int, 2>* ier_2) {
   efforts_section = {0.0, 0.0, 0.0};
   if (mat_section != nullptr) mat_section->fill(0.0);
   if (ier_2 != nullptr) *ier_2 = {0, 0};
   eff_int_sommer_zones(glob_loc_zones, loc_solveur{deform_section, ier_2}, efforts_section, mat_section);
+}
+
+// The same, its plane and its results in the load frame.
+void loc_efforts_section_repere(const vec3& deform_section, vec3& efforts_section, mat6* mat_section,
+                                std::array<int, 2>* ier_2) {
+  const eff_int_point& o = glob_point_calcul;
+  loc_efforts_section(eff_int_plan_vers_point(deform_section, o), efforts_section, mat_section, ier_2);
+  efforts_section = eff_int_efforts_depuis_point(efforts_section, o);
+  if (mat_section != nullptr) *mat_section = eff_int_raideur_depuis_point(*mat_section, o);
 }
 
 }  // namespace
@@ -211,8 +220,11 @@ void eff_integrer_contour(const sc2_matrice& yz_points, const gbd_loi& loi, cons
   if (m == 0) return;
   const loc_loi l(loi);
   const bool raideur = mat != nullptr;
-  // Axes (u, v) turned so that the strain is Ex + w v: it does not vary along u.
-  const bool tourne = std::abs(deform[2]) >= loc_rz_sans_rotation;
+  // Axes (u, v) turned so that the strain is Ex + w v: it does not vary along u, which the contour
+  // integral below takes for granted. Only a plane without Rz may stay in the section's axes: a
+  // small Rz left out would be a strain error of Rz times the distance of the points from the
+  // origin, which no equilibrium can remove.
+  const bool tourne = deform[2] != 0.0;
   double co = 1.0, si = 0.0;
   if (tourne) {
     const double w = std::sqrt(deform[1] * deform[1] + deform[2] * deform[2]);
@@ -312,21 +324,28 @@ void eff_integrer_semis(const sc2_matrice& yz_points, double p, const gbd_loi& l
   }
 }
 
+void eff_int_efforts_point(const vec3& plan, vec3& efforts, mat6* mat_section, std::array<int, 2>* ier_2) {
+  loc_efforts_section(plan, efforts, mat_section, ier_2);
+}
+
 void eff_efforts_section(const vec3& deform_section, vec3& efforts_section, mat6* mat_section,
                          std::array<int, 2>& ier_2) {
-  loc_efforts_section(deform_section, efforts_section, mat_section, &ier_2);
+  loc_efforts_section_repere(deform_section, efforts_section, mat_section, &ier_2);
 }
 
 void eff_efforts_section(const vec3& deform_section, vec3& efforts_section, mat6* mat_section) {
-  loc_efforts_section(deform_section, efforts_section, mat_section, nullptr);
+  loc_efforts_section_repere(deform_section, efforts_section, mat_section, nullptr);
 }
 
 std::array<double, 6> eff_mat_zone(int rang_zone) {
-  return eff_int_raideur_zone(glob_loc_zones, rang_zone, loc_solveur{{0.0, 0.0, 0.0}, nullptr});
+  // The zero plane is the same about any point.
+  return eff_int_raideur_depuis_point(
+      eff_int_raideur_zone(glob_loc_zones, rang_zone, loc_solveur{{0.0, 0.0, 0.0}, nullptr}), glob_point_calcul);
 }
 
 std::array<double, 3> eff_mat_acier(int rang_zone, const std::array<double, 3>& deform_section) {
-  return eff_int_efforts_acier(glob_loc_zones, rang_zone, loc_solveur{deform_section, nullptr});
+  const loc_solveur s{eff_int_plan_vers_point(deform_section, glob_point_calcul), nullptr};
+  return eff_int_efforts_depuis_point(eff_int_efforts_acier(glob_loc_zones, rang_zone, s), glob_point_calcul);
 }
 
 void eff_int_integrer(int type_zone, const sc2_matrice& yz_points, double p, const gbd_loi& loi, const vec3& plan,

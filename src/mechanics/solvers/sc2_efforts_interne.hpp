@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "mechanics/solvers/sc2_efforts.hpp"
@@ -37,18 +38,6 @@ inline double eff_int_parametre_surface(const Z& zone, bool matiere) {
   return matiere ? zone.p_matiere : zone.p_encombrement;
 }
 
-// ---- The plain solver's table
-
-// The prepared section: one record per zone of the section, in the order of
-// the store's zone list (rank k is glob_loc_zones[k - 1]); empty before the
-// first preparation and after eff_vider.
-extern std::vector<Zone_loc_type> glob_loc_zones;
-// Number of zones of the last prepared section (eff_vider keeps it).
-extern int glob_nbre_zones;
-
-// Record of a 1-based rank, nullptr outside the table.
-inline Zone_loc_type* eff_int_zone(int rang_zone) { return eff_int_rang(glob_loc_zones, rang_zone); }
-
 // ---- Integration of either solver's zone table
 
 using eff_vec3 = std::array<double, 3>;
@@ -73,6 +62,111 @@ inline eff_vec3 eff_int_plan_zone(const Z& zone, const eff_vec3& plan_section) {
   return {plan_section[0] + zone.deform_zone[0], plan_section[1] + zone.deform_zone[1],
           plan_section[2] + zone.deform_zone[2]};
 }
+
+// ---- Planes, forces and stiffness about another point
+
+// Forces about a point far from the section are dominated by N times the
+// distance, and the stiffness by the area times its square: computed there,
+// they lose what the section itself carries (the contour integrals sum terms
+// of the size of the coordinates' powers), and tests on them (a tolerance, an
+// eigenvalue, a size) measure the distance rather than the section. A
+// prepared table therefore holds its points and own planes about a point of
+// the section; its integration and the Newton searches work about that
+// point, and what a caller gets or gives is turned to the load frame, the
+// axes kept.
+
+// A point of the load frame.
+struct eff_int_point {
+  double y = 0.0, z = 0.0;
+};
+
+// The point about which a table is prepared, with the half extents of the
+// section about it along the frame's axes.
+struct eff_int_centre : eff_int_point {
+  double demi_y = 0.0, demi_z = 0.0;
+};
+
+// The point about which a table is prepared: the middle of the extent of the
+// points of its zones active with a material (the origin of the load frame
+// when there is none). It moves with the section, whatever the frame, and
+// lies exactly on an axis of symmetry of the points along the frame's axes,
+// so that a symmetric section keeps its exact zeros.
+template <class Z>
+inline eff_int_centre eff_int_point_central(const std::vector<Z>& table) {
+  double y_min = 0.0, y_max = 0.0, z_min = 0.0, z_max = 0.0;
+  bool vide = true;
+  for (const Z& zone : table) {
+    if (!zone.active_non_vide) continue;
+    for (int k = 0; k < zone.yz_points.colonnes(); ++k) {
+      const double y = zone.yz_points(0, k), z = zone.yz_points(1, k);
+      if (vide || y < y_min) y_min = y;
+      if (vide || y > y_max) y_max = y;
+      if (vide || z < z_min) z_min = z;
+      if (vide || z > z_max) z_max = z;
+      vide = false;
+    }
+  }
+  eff_int_centre c;
+  c.y = (y_min + y_max) / 2.0;
+  c.z = (z_min + z_max) / 2.0;
+  c.demi_y = (y_max - y_min) / 2.0;
+  c.demi_z = (z_max - z_min) / 2.0;
+  return c;
+}
+
+// The plane (Ex, Ry, Rz) of the load frame about the point: its Ex is the strain there.
+inline eff_vec3 eff_int_plan_vers_point(const eff_vec3& d, const eff_int_point& o) {
+  return {eff_int_deformation(d, o.y, o.z), d[1], d[2]};
+}
+// The plane about the point in the load frame (the inverse).
+inline eff_vec3 eff_int_plan_depuis_point(const eff_vec3& d, const eff_int_point& o) {
+  return {d[0] - d[1] * o.z + d[2] * o.y, d[1], d[2]};
+}
+// Forces (N, My, Mz) of the load frame about the point.
+inline eff_vec3 eff_int_efforts_vers_point(const eff_vec3& f, const eff_int_point& o) {
+  return {f[0], f[1] - f[0] * o.z, f[2] + f[0] * o.y};
+}
+// Forces about the point in the load frame (the inverse).
+inline eff_vec3 eff_int_efforts_depuis_point(const eff_vec3& f, const eff_int_point& o) {
+  return {f[0], f[1] + f[0] * o.z, f[2] - f[0] * o.y};
+}
+// Packed stiffness about the point in the load frame: the forces' change for
+// a plane's change, each turned as above (K = T' K_o T, T the plane's map to the point).
+inline eff_mat6 eff_int_raideur_depuis_point(const eff_mat6& k, const eff_int_point& o) {
+  const double a = k[0], b = k[1], c = k[2], d = k[3], e = k[4], f = k[5], y = o.y, z = o.z;
+  return {a,
+          b + a * z,
+          c + 2.0 * b * z + a * z * z,
+          d - a * y,
+          e + d * z - b * y - a * y * z,
+          f - 2.0 * d * y + a * y * y};
+}
+// Packed stiffness of the load frame about the point (the inverse).
+inline eff_mat6 eff_int_raideur_vers_point(const eff_mat6& k, const eff_int_point& o) {
+  return eff_int_raideur_depuis_point(k, {-o.y, -o.z});
+}
+
+// ---- The plain solver's table
+
+// The prepared section: one record per zone of the section, in the order of
+// the store's zone list (rank k is glob_loc_zones[k - 1]); empty before the
+// first preparation and after eff_vider.
+extern std::vector<Zone_loc_type> glob_loc_zones;
+// Number of zones of the last prepared section (eff_vider keeps it).
+extern int glob_nbre_zones;
+// The point of the load frame about which the table's points and own planes
+// are (eff_int_preparer_table).
+extern eff_int_centre glob_point_calcul;
+
+// Record of a 1-based rank, nullptr outside the table.
+inline Zone_loc_type* eff_int_zone(int rang_zone) { return eff_int_rang(glob_loc_zones, rang_zone); }
+
+// Forces of the prepared section at the plane, both about the table's point,
+// and, when mat_section is given, its stiffness there; with the error pair,
+// the strain-limit test of every zone (49010, the first zone beyond its bounds).
+void eff_int_efforts_point(const eff_vec3& plan, eff_vec3& efforts, eff_mat6* mat_section, std::array<int, 2>* ier_2);
+
+// ---- Shape integrals of either solver
 
 // Closed-form integral over explicit points under one law and one plane,
 // added to eff and, when given, to mat: a closed polygon (contour, trame), an
@@ -212,6 +306,7 @@ inline eff_vec3 eff_int_efforts_acier(std::vector<Z>& table, int rang_zone, cons
 
 // ---- Newton search of either solver
 
+
 // Most successive iterations a search takes with the last clearly positive
 // definite stiffness instead of the current one (beyond: a restart or a failure).
 inline constexpr int eff_int_max_sans_raideur = 5;
@@ -220,6 +315,14 @@ inline constexpr double eff_int_echelle_effort_nul = 1e-6;
 
 // Squared norm.
 inline double eff_int_norme2(const eff_vec3& v) { return v[0] * v[0] + v[1] * v[1] + v[2] * v[2]; }
+
+// Squared size of a force residual r about the table's point c: its moments
+// taken about the corner of the section's extent where they are largest, so
+// that the residual is measured as at the farthest fibre, whatever the frame.
+inline double eff_int_norme2_residu(const eff_vec3& r, const eff_int_centre& c) {
+  const double my = std::abs(r[1]) + std::abs(r[0]) * c.demi_z, mz = std::abs(r[2]) + std::abs(r[0]) * c.demi_y;
+  return r[0] * r[0] + my * my + mz * mz;
+}
 
 // Smallest eigenvalue of a packed tangent stiffness, searched with the force
 // tolerance: below that tolerance, and for a failed search or a value that is

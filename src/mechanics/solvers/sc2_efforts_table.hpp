@@ -101,17 +101,33 @@ inline void eff_int_liste_filles(std::vector<Z>& table, std::size_t k, std::arra
   }
 }
 
+// Moves the records of a table about the point: their points and their own
+// planes (eff_int_point_central).
+template <class Z>
+inline void eff_int_deplacer_table(std::vector<Z>& table, const eff_int_point& point) {
+  for (Z& r : table) {
+    for (int k = 0; k < r.yz_points.colonnes(); ++k) {
+      r.yz_points(0, k) -= point.y;
+      r.yz_points(1, k) -= point.z;
+    }
+    r.deform_zone = eff_int_plan_vers_point(r.deform_zone, point);
+  }
+}
+
 // Builds a solver's table for the section and the limit state, the previous
 // one released: one record per zone of the store's list, in its order, filled
 // by `Calculer(section, zone, num_etat_lim, record, ier_2)`; then the
-// daughter lists and the mothers' ranks. A failure of a record is reported
-// under `nom_calcul`, one of a daughter list under "LOC_Liste_Filles", each
-// then under `nom_section`; the table then stays as far as it got.
+// daughter lists and the mothers' ranks; then the records moved about their
+// central point `point` (load frame), about which the solver integrates. A
+// failure of a record is reported under `nom_calcul`, one of a daughter list
+// under "LOC_Liste_Filles", each then under `nom_section`; the table then
+// stays as far as it got, in the load frame.
 template <class Z, void (*Calculer)(gbd_section&, gbd_zone&, int, Z&, std::array<int, 2>&)>
-inline void eff_int_preparer_table(std::vector<Z>& table, int& nbre_zones, gbd_section& section, int num_etat_lim,
-                                   std::string_view nom_calcul, std::string_view nom_section,
+inline void eff_int_preparer_table(std::vector<Z>& table, int& nbre_zones, eff_int_centre& point, gbd_section& section,
+                                   int num_etat_lim, std::string_view nom_calcul, std::string_view nom_section,
                                    std::array<int, 2>& ier_2) {
   eff_int_vider(table);
+  point = {};
   nbre_zones = gbd_sect_nbre_zones(section);
   table.assign(static_cast<std::size_t>(nbre_zones), Z{});
   ier_2[0] = 0;
@@ -138,6 +154,8 @@ inline void eff_int_preparer_table(std::vector<Z>& table, int& nbre_zones, gbd_s
   for (std::size_t k = 0; k < table.size(); ++k)
     for (const int rang : table[k].tab_rangs_filles)
       table[static_cast<std::size_t>(rang - 1)].rang_zone_mere = static_cast<int>(k) + 1;
+  point = eff_int_point_central(table);
+  eff_int_deplacer_table(table, point);
 }
 
 // ---- Areas

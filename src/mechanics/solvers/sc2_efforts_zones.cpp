@@ -9,6 +9,7 @@
 
 std::vector<Zone_loc_type> glob_loc_zones;
 int glob_nbre_zones = 0;
+eff_int_centre glob_point_calcul;
 
 namespace {
 
@@ -98,13 +99,16 @@ double loc_longueur_polyligne(const sc2_matrice& yz) {
 void eff_vider() { eff_int_vider(glob_loc_zones); }
 
 void eff_section_calcul(gbd_section& pt_section, int num_etat_lim, std::array<int, 2>& ier_2) {
-  eff_int_preparer_table<Zone_loc_type, loc_zone_calcul>(glob_loc_zones, glob_nbre_zones, pt_section, num_etat_lim,
-                                                         "LOC_Zone_Calcul", "EFF_Section_Calcul", ier_2);
+  eff_int_preparer_table<Zone_loc_type, loc_zone_calcul>(glob_loc_zones, glob_nbre_zones, glob_point_calcul,
+                                                         pt_section, num_etat_lim, "LOC_Zone_Calcul",
+                                                         "EFF_Section_Calcul", ier_2);
 }
 
 int eff_nbre_zones() { return glob_nbre_zones; }
 
 const Zone_loc_type* eff_zone_loc(int rang_zone) { return eff_int_zone(rang_zone); }
+
+std::array<double, 2> eff_point_table() { return {glob_point_calcul.y, glob_point_calcul.z}; }
 
 double eff_surface_forme(int type_zone, const sc2_matrice& yz_points, double p) {
   if (p == 0.0) return 0.0;

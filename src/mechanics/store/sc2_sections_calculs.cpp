@@ -10,13 +10,11 @@
 
 namespace {
 
-// Relative size of the rounding that the section's integrals keep: a product
-// of inertia within it of the inertias it is computed from counts as zero (a
-// section symmetric about an axis), and a centroid coordinate within ten
-// times it of the section's radius of gyration is zero (a section symmetric
-// about the origin's axis: a circle's centroid at 1e-17 m), whatever the
-// section's size.
-constexpr double arrondi_relatif = 1.0E-12;
+// Below this fraction of the sum of the inertias the product of inertia counts
+// as zero (the rounding of a zero); a centroid coordinate within ten times it
+// of the section's radius of gyration is zero (a circle's centroid at
+// 1e-17 m), whatever the section's size.
+constexpr double tolerance_e_iyz = 1.0E-12;
 // Width of the bracket that ends the search of the limit resisting factor.
 constexpr double precision = 1.0E-5;
 // Halvings of that bracket: enough to bring any finite bracket below `precision`.
@@ -39,9 +37,9 @@ void loc_caracteristiques(const std::array<double, 6>& m, double& yg, double& zg
   const double iyz = m[1] * m[3] / m[0] - m[4];
   // The radius of gyration about the centroid (m), the section's size.
   const double giration = std::sqrt((std::abs(iy) + std::abs(iz)) / std::abs(m[0]));
-  if (std::abs(yg) <= 10.0 * arrondi_relatif * giration) yg = 0.0;
-  if (std::abs(zg) <= 10.0 * arrondi_relatif * giration) zg = 0.0;
-  if (std::abs(iyz) <= arrondi_relatif * std::max(std::abs(iy) + std::abs(iz), std::abs(m[4]))) {
+  if (std::abs(yg) <= 10.0 * tolerance_e_iyz * giration) yg = 0.0;
+  if (std::abs(zg) <= 10.0 * tolerance_e_iyz * giration) zg = 0.0;
+  if (std::abs(iyz) <= tolerance_e_iyz * (std::abs(iy) + std::abs(iz))) {
     alpha = 0.0;
     e_iy = iy;
     e_iz = iz;
@@ -56,6 +54,24 @@ void loc_caracteristiques(const std::array<double, 6>& m, double& yg, double& zg
     e_iy = iz > iy ? moyenne - r : moyenne + r;
     e_iz = iz > iy ? moyenne + r : moyenne - r;
   }
+}
+
+// The middle of the extent of the section's points (its own axes; the origin
+// without points): a point of the section, about which its characteristics
+// are integrated, exactly on an axis of symmetry of the points along those
+// axes (a symmetric section keeps its centroid at an exact 0).
+std::array<double, 2> loc_point_central(const gbd_section& section) {
+  double y_min = 0.0, y_max = 0.0, z_min = 0.0, z_max = 0.0;
+  bool vide = true;
+  for (const maillon<gbd_point>* m = section.lst_points.deb_lst; m != nullptr; m = m->fils) {
+    const double y = m->elt.yz_point[0], z = m->elt.yz_point[1];
+    if (vide || y < y_min) y_min = y;
+    if (vide || y > y_max) y_max = y;
+    if (vide || z < z_min) z_min = z;
+    if (vide || z > z_max) z_max = z;
+    vide = false;
+  }
+  return {(y_min + y_max) / 2.0, (z_min + z_max) / 2.0};
 }
 
 // Area of a zone prepared for a limit state.
@@ -149,15 +165,20 @@ void sc2_caracteristiques_mecaniques(int num_section, int num_etat_lim, double& 
       if (!sc2_int_taille_3(opt_deform_section->size(), err_dim_deform, ier_2)) return;
       d = sc2_int_tableau<3>(*opt_deform_section);
     }
-    // Prepared in the section's own axes; the caller's load frame is put back at once.
+    // Prepared in the section's own axes about a point of the section, not
+    // about their origin: the centroid and the inertias are differences of
+    // moments that grow with the distance of the section from that point (a
+    // section written 30 km from the origin lost its inertias in them). The
+    // caller's load frame is put back at once.
+    const std::array<double, 2> p = loc_point_central(section);
     const std::array<double, 5> repere = section.repere;
-    gbd_sect_fixer_repere_solls(section, 0.0, 0.0, 0.0, 1.0, 0.0);
+    gbd_sect_fixer_repere_solls(section, p[0], p[1], 0.0, 1.0, 0.0);
     eff_section_calcul(section, num_etat_lim, ier_2);
     section.repere = repere;
     if (ier_2[0] != 0) return;
     std::array<double, 3> f{};
     std::array<double, 6> m{};
-    eff_efforts_section(d, f, &m, ier_2);
+    eff_efforts_section({d[0] + d[1] * p[1] - d[2] * p[0], d[1], d[2]}, f, &m, ier_2);
     if (ier_2[0] != 0) return;
     if (m[0] == 0.0) {
       ier_2 = {err_e_sx_nul, num_section};
@@ -165,8 +186,8 @@ void sc2_caracteristiques_mecaniques(int num_section, int num_etat_lim, double& 
     }
     double y = 0.0, z = 0.0, a = 0.0, iy = 0.0, iz = 0.0;
     loc_caracteristiques(m, y, z, a, iy, iz);
-    yg = y;
-    zg = z;
+    yg = p[0] + y;
+    zg = p[1] + z;
     alpha = a;
     e_sx = m[0];
     e_iy = iy;

@@ -140,7 +140,9 @@ TEST_F(EquilibreLineaire, TraceDUnPlanDejaEnEquilibre) {
     }
   EXPECT_NE(l[9].find(" - Res cou : "), std::string::npos);
   EXPECT_NE(l[9].find(" - res max : "), std::string::npos);
-  EXPECT_FLOAT_EQ(v[2], static_cast<float>(1e-5 * std::sqrt(12.0 * 12.0 + 3.0 * 3.0 + 1.5 * 1.5)));
+  // The tolerance is measured about the middle (0.1, 0.45) of the rectangle, where the
+  // target is (12, 3 - 12 x 0.45, -1.5 + 12 x 0.1) = (12, -2.4, -0.3).
+  EXPECT_FLOAT_EQ(v[2], static_cast<float>(1e-5 * std::sqrt(12.0 * 12.0 + 2.4 * 2.4 + 0.3 * 0.3)));
 }
 
 TEST_F(Equilibre, RaideurNulleAuDepartEchoueAussitot) {
@@ -156,6 +158,76 @@ TEST_F(Equilibre, RaideurNulleAuDepartEchoueAussitot) {
   ASSERT_FALSE(l.empty());
   EXPECT_EQ(l.back(),
             "                ==> Echec_equilibre par valeur spectrale minimale trop faible a la premiere iteration: 0");
+}
+
+// ---- The same forces in several load frames
+
+// A load frame: its origin in the section's axes and its angle (rad).
+struct repere {
+  double y, z, angle;
+};
+
+// Frames at the section, at its corner, turned, and 22 km and 141 km away.
+const repere reperes[] = {{0.0, 0.0, 0.0},  {0.5, 0.5, 0.0},      {0.0, 0.5, 0.0},
+                          {0.5, 0.5, 0.5236}, {20000.0, 10000.0, 0.0}, {-1e5, 1e5, 1.0}};
+
+// Forces given about the point (yc, zc) of the section's axes, written in the frame r: their moments
+// carried to the frame's origin, then turned onto its axes.
+vec3 efforts_dans_repere(const vec3& f, double yc, double zc, const repere& r) {
+  const double mmy = f[1] + f[0] * (zc - r.z), mmz = f[2] - f[0] * (yc - r.y);
+  const double c = std::cos(r.angle), s = std::sin(r.angle);
+  return {f[0], mmy * c + mmz * s, mmz * c - mmy * s};
+}
+
+// Strain at the point (y, z) of the section's axes of zone 1, for the plane d of the section's frame.
+double deformation_point(double y, double z, const vd& d) {
+  double e0 = 0.0, e = 0.0, de = 0.0;
+  paire ier{};
+  sc2_deformation_point_zone(1, 1, y, z, d, e0, e, de, ier);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  return e;
+}
+
+// A unit square of concrete (E = 30000) holding two tendons of 1000 mm2 at
+// (0.2, 0.5) and (0.8, 0.5), tensioned (final own plane at -0.005: 0.15 MN
+// each), no hole. Under a target (N, My, Mz) about the centre the concrete
+// carries N + 0.3 MN: strain (N + 0.3) / 30000 at the centre, curvatures
+// My / (E / 12) and Mz / (E / 12).
+struct CablesTendusReperes : Equilibre {
+  static constexpr double e_mod = 30000.0;
+  void SetUp() override {
+    Equilibre::SetUp();
+    creer_loi(1, el, {0.0}, {{0.0, e_mod}});
+    constructeur c(1);
+    c.zone(1, sc2_par_contour, 1, rectangle(0, 0, 1, 1))
+        .zone(2, sc2_par_semis, 1, {{0.2, 0.5}, {0.8, 0.5}}, true, 1)
+        .param(2, 1e-3, 0.0);
+    paire ier{};
+    sc2_fixer_deform_zone(1, 2, sc2_par_cumul_non, sc2_par_def_finale, vd{-0.005, 0.0, 0.0}, ier);
+    ASSERT_EQ(ier, (paire{0, 0}));
+  }
+};
+
+TEST_F(CablesTendusReperes, MemesDeformationsDansChaqueRepere) {
+  // Prestress alone (the target 0: a tolerance that no frame may loosen), then with forces.
+  for (const vec3 f : {vec3{0.0, 0.0, 0.0}, vec3{0.2, 0.03, 0.02}}) {
+    const double ec = (f[0] + 0.3) / e_mod, ry = f[1] / (e_mod / 12.0), rz = f[2] / (e_mod / 12.0);
+    for (const repere& r : reperes) {
+      paire ier{};
+      sc2_fixer_repere_sollicitation(1, r.y, r.z, r.angle, ier);
+      vd d(3, 0.0);
+      const vec3 f_r = efforts_dans_repere(f, 0.5, 0.5, r);
+      sc2_solliciter_section(true, 1, el, vd(f_r.begin(), f_r.end()), d, ier);
+      EXPECT_EQ(ier, (paire{0, 0})) << r.y << " " << f[0];
+      // Within what the search's tolerance leaves on the forces about the centre (1e-5 of them, or
+      // 1e-8 MN for a target 0): a residual r moves a corner's strain by at most
+      // r (1 / (E A) + 0.5 / (E I) + 0.5 / (E I)) = 13 r / E.
+      const double tolerance = 13.0 * (1e-5 * std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]) + 1e-8) / e_mod;
+      for (const point& p : rectangle(0, 0, 1, 1))
+        EXPECT_NEAR(deformation_point(p[0], p[1], d), ec + ry * (p[1] - 0.5) - rz * (p[0] - 0.5), tolerance)
+            << r.y << " " << r.angle << " " << f[0] << " corner " << p[0] << " " << p[1];
+    }
+  }
 }
 
 // Top strain ec and neutral axis depth x of the rectangle 300 x 500 with three bars of 20 mm at d = 450 mm
@@ -213,6 +285,25 @@ TEST_F(RectangleArmeNewton, AtteintLePlanDeLaCompatibiliteDesDeformations) {
     EXPECT_NEAR(d[2], 0.0, 1e-4 * s.plan[1]) << ec;
   }
   EXPECT_NEAR(compatibilite(0.0035).moment * 1000.0, 170.0177, 5e-5);  // kN.m, as the stress block gives it
+}
+
+TEST_F(RectangleArmeNewton, MemePlanDansChaqueRepere) {
+  // A search of several iterations (cracked concrete, yielded bars) gives the plane of the
+  // compatibility of strains whatever the frame: its strain at each corner and at the bars.
+  const solution_rc s = compatibilite(0.003);
+  for (const repere& r : reperes) {
+    paire ier{};
+    sc2_fixer_repere_sollicitation(1, r.y, r.z, r.angle, ier);
+    const vec3 f = efforts_dans_repere({0.0, s.moment, 0.0}, 0.0, 0.0, r);
+    vd d(3, 0.0);
+    sc2_activer_zone(1, 1, true, true, ier);
+    sc2_solliciter_section(true, 1, el, vd(f.begin(), f.end()), d, ier);
+    EXPECT_EQ(ier, (paire{0, 0})) << r.y;
+    for (const double z : {-h / 2.0, z_barres, h / 2.0})
+      for (const double y : {-b / 2.0, b / 2.0})
+        EXPECT_NEAR(deformation_point(y, z, d), s.plan[0] + s.plan[1] * z, 1e-4 * s.plan[1] * h)
+            << r.y << " " << r.angle << " " << y << " " << z;
+  }
 }
 
 TEST_F(RectangleArmeNewton, LaDerniereEvaluationPermisePeutAtteindreLEquilibre) {

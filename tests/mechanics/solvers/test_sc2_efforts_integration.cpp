@@ -155,21 +155,25 @@ TEST(Integration, ContourHoraireDonneLesOpposes) {
   }
 }
 
-TEST(Integration, RotationSeulementAuDelaDeRz1e9) {
+TEST(Integration, UnRzAussiPetitQuIlSoitEstIntegre) {
+  // The contour integral holds in axes along which the strain does not vary: an Rz left out, however
+  // small, is a strain error of Rz times the points' distance from the origin (a section written
+  // at its corner, a load frame away from it), which the equilibrium cannot remove.
   std::mt19937 g(3);
   const indep::loi l = loi_cubique(g);
-  const std::vector<point> pts = polygones()[2];
-  for (const double rz : {1e-10, 1e-9}) {
-    const vec3 d{5e-4, 3e-3, rz};
-    vec3 eff{}, eff_i{};
-    mat6 mat{}, mat_i{};
-    contour(pts, l, d, eff, mat);
-    indep::polygone(pts, l, d, eff_i, mat_i);
-    // Without rotation the strain's small variation along y is left out of the contour integral.
-    const double tolerance = rz < 1e-9 ? 1e-6 : 1e-10;
-    EXPECT_LT(ecart(eff, eff_i), tolerance) << rz;
-    EXPECT_LT(ecart(mat, mat_i), tolerance) << rz;
-  }
+  for (const double rz : {1e-14, 1e-10, 1e-9, 1e-7})
+    for (const point decalage : {point{0.0, 0.0}, point{3.0, -2.0}}) {
+      std::vector<point> pts = polygones()[2];
+      for (point& p : pts) p = {p[0] + decalage[0], p[1] + decalage[1]};
+      // The same strains at the moved points.
+      const vec3 d{5e-4 - 3e-3 * decalage[1] + rz * decalage[0], 3e-3, rz};
+      vec3 eff{}, eff_i{};
+      mat6 mat{}, mat_i{};
+      contour(pts, l, d, eff, mat);
+      indep::polygone(pts, l, d, eff_i, mat_i);
+      EXPECT_LT(ecart(eff, eff_i), 1e-10) << rz << " " << decalage[0];
+      EXPECT_LT(ecart(mat, mat_i), 1e-10) << rz << " " << decalage[0];
+    }
 }
 
 TEST(Integration, DeformationEgaleAUneRuptureAppartientALIntervalleQuiCommence) {
@@ -451,6 +455,43 @@ TEST_F(SectionPreparee, TraceUneLigneDeRaideurParIntegrale) {
   verifier(l[3], profil, {20.0, 20.0 * 9.0, 10.0 * 8.0 / 3.0, 3, 1003});
   // Integers of the free format are right-aligned in 11.
   EXPECT_NE(l[3].find("           3        1003"), std::string::npos);
+}
+
+TEST_F(SectionPreparee, CaracteristiquesLoinDeLOrigine) {
+  // An L of unit modulus, the rectangles [0, 0.6] x [0, 0.2] and [0, 0.2] x [0.2, 0.8] (areas 0.12
+  // each, centroids (0.3, 0.1) and (0.1, 0.5)), moved up to 1e9 m from the origin: its centroid
+  // moves with it, its area, principal inertias and angle stay those of the closed forms within
+  // the rounding of its coordinates.
+  creer_loi(1, el, {0.0}, {{0.0, 1.0}});
+  const double a = 0.24, yc = 0.2, zc = 0.3;
+  // About the centroid: each rectangle's own inertia plus its parallel-axis term.
+  const double iy = 0.6 * 0.008 / 12.0 + 0.12 * 0.04 + 0.2 * 0.216 / 12.0 + 0.12 * 0.04;
+  const double iz = 0.2 * 0.216 / 12.0 + 0.12 * 0.01 + 0.6 * 0.008 / 12.0 + 0.12 * 0.01;
+  const double iyz = 0.12 * (0.1 * -0.2) + 0.12 * (-0.1 * 0.2);  // int (y - yc)(z - zc)
+  const double alpha = 0.5 * std::atan(2.0 * iyz / (iz - iy));
+  const double moyenne = (iy + iz) / 2.0, r = std::sqrt((iy - iz) * (iy - iz) / 4.0 + iyz * iyz);
+  int numero = 1;
+  for (const point o : {point{0.0, 0.0}, point{3e4, 3e4}, point{1e5, -1e5}, point{-1e9, 1e9}}) {
+    std::vector<point> l{{0.0, 0.0}, {0.6, 0.0}, {0.6, 0.2}, {0.2, 0.2}, {0.2, 0.8}, {0.0, 0.8}};
+    for (point& p : l) p = {p[0] + o[0], p[1] + o[1]};
+    constructeur c(numero);
+    c.zone(1, sc2_par_contour, 1, l);
+    paire ier{};
+    sc2_fixer_repere_sollicitation(numero, 0.5, -1.0, 0.3, ier);
+    double y = 0, z = 0, al = 0, e_sx = 0, e_iy = 0, e_iz = 0;
+    sc2_caracteristiques_mecaniques(numero, el, y, z, al, e_sx, e_iy, e_iz, std::nullopt, ier);
+    EXPECT_EQ(ier, (paire{0, 0}));
+    // The coordinates' rounding, relative to the L's size.
+    const double arrondi = 1e-12 + 1e-15 * std::max(std::abs(o[0]), std::abs(o[1]));
+    EXPECT_NEAR(y, o[0] + yc, 1e-13 + 2e-16 * std::abs(o[0])) << o[0];
+    EXPECT_NEAR(z, o[1] + zc, 1e-13 + 2e-16 * std::abs(o[1])) << o[0];
+    EXPECT_NEAR(e_sx, a, arrondi * a) << o[0];
+    EXPECT_NEAR(al, alpha, arrondi) << o[0];
+    // Iz < Iy: the principal inertia about y' is the larger one.
+    EXPECT_NEAR(e_iy, moyenne + r, arrondi * iy) << o[0];
+    EXPECT_NEAR(e_iz, moyenne - r, arrondi * iy) << o[0];
+    ++numero;
+  }
 }
 
 TEST_F(SectionPreparee, InterfacePubliqueCaracteristiquesEtEfforts) {

@@ -21,6 +21,7 @@ struct ordinaire {
   static void preparer(gbd_section& s, int etat, paire& ier) { eff_section_calcul(s, etat, ier); }
   static int nbre_zones() { return eff_nbre_zones(); }
   static const Zone_loc_type* zone(int rang) { return eff_zone_loc(rang); }
+  static std::array<double, 2> point() { return eff_point_table(); }
   static double surface(int rang) { return eff_surface_rang_zone(rang); }
   static void vider() { eff_vider(); }
 };
@@ -31,6 +32,7 @@ struct fluage {
   static void preparer(gbd_section& s, int etat, paire& ier) { eff_g_section_calcul(s, etat, ier); }
   static int nbre_zones() { return eff_g_nbre_zones(); }
   static const Zone_g_loc_type* zone(int rang) { return eff_g_zone_loc(rang); }
+  static std::array<double, 2> point() { return eff_g_point_table(); }
   static double surface(int rang) { return eff_g_surface_rang_zone(rang); }
   static void vider() { eff_g_vider(); }
 };
@@ -176,10 +178,15 @@ TYPED_TEST(PreparationDesDeuxSolveurs, ContourHoraireEtPointsDansLeRepereDesSoll
   sc2_fixer_repere_sollicitation(1, 1.0, 2.0, std::atan2(1.0, 0.0), ier);  // origin (1, 2), turned by 90 degrees
   ASSERT_EQ(this->preparer(c.section()), (paire{0, 0}));
   EXPECT_DOUBLE_EQ(TypeParam::surface(1), -2.0);
+  // The corners (1, 2), (1, 3), (3, 3), (3, 2) are (0, 0), (1, 0), (1, -2), (0, -2) in the frame;
+  // the records hold them about the middle of their extent (0.5, -1).
+  const std::array<double, 2> o = TypeParam::point();
+  EXPECT_NEAR(o[0], 0.5, 1e-15);
+  EXPECT_NEAR(o[1], -1.0, 1e-15);
   // Point (3, 2) of the section: 2 along the frame's z axis reversed, i.e. (u, v) = (0, -2).
   const auto& z = *TypeParam::zone(1);
-  EXPECT_NEAR(z.yz_points(0, 3), 0.0, 1e-15);
-  EXPECT_NEAR(z.yz_points(1, 3), -2.0, 1e-15);
+  EXPECT_NEAR(z.yz_points(0, 3) + o[0], 0.0, 1e-15);
+  EXPECT_NEAR(z.yz_points(1, 3) + o[1], -2.0, 1e-15);
 }
 
 TYPED_TEST(PreparationDesDeuxSolveurs, ViderPuisPreparerDeNouveau) {
@@ -258,7 +265,13 @@ TEST_F(Preparation, CableInjecteLoiModifieeEtDeformations) {
   EXPECT_EQ(cable.epsilon_m, 0.0065);
   EXPECT_EQ(cable.epsilon_z, 0.001);
   EXPECT_EQ(cable.type_deform, sc2_par_def_finale);
-  for (int k = 0; k < 3; ++k) EXPECT_NEAR(cable.deform_zone[k], propre[k], 1e-18);
+  // The own plane about the table's point o (the middle of the extent of the five points, the
+  // square's centre (0.5, 0.5)): its strain there.
+  const std::array<double, 2> o = eff_point_table();
+  EXPECT_NEAR(o[0], 0.5, 1e-15);
+  EXPECT_NEAR(o[1], 0.5, 1e-15);
+  const vd propre_o{propre[0] + propre[1] * 0.5 - propre[2] * 0.5, propre[1], propre[2]};
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(cable.deform_zone[k], propre_o[k], 1e-18);
   // 200000 (x + 0.004) - 200000 x 0 shifted: the stress at x is 200000 (x + 0.004).
   EXPECT_DOUBLE_EQ(cable.loi.epsilons[0], -0.004);
   EXPECT_DOUBLE_EQ(cable.loi.coeffs(0, 0), 800.0);
