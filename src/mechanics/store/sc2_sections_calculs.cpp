@@ -27,6 +27,14 @@ bool loc_tailles_plan_efforts(std::size_t plan, std::size_t efforts, sc2_ier& ie
 
 void loc_copier(const std::array<double, 3>& a, std::span<double> v) { std::copy(a.begin(), a.end(), v.begin()); }
 
+// A centroid coordinate v (m), or 0 when it lies within rounding of zero at
+// the size of its section: ten times tolerance_e_iyz of the radius of
+// gyration of inertias iy + iz (any two perpendicular ones) over the area a.
+double loc_coordonnee_sans_arrondi(double v, double iy, double iz, double a) {
+  const double giration = std::sqrt((std::abs(iy) + std::abs(iz)) / std::abs(a));
+  return std::abs(v) <= 10.0 * tolerance_e_iyz * giration ? 0.0 : v;
+}
+
 // Elastic characteristics from the stiffness terms m1 to m6 (K11, K12, K22, K13, K23, K33).
 void loc_caracteristiques(const std::array<double, 6>& m, double& yg, double& zg, double& alpha, double& e_iy,
                           double& e_iz) {
@@ -35,10 +43,6 @@ void loc_caracteristiques(const std::array<double, 6>& m, double& yg, double& zg
   const double iy = m[2] - m[1] * m[1] / m[0];
   const double iz = m[5] - m[3] * m[3] / m[0];
   const double iyz = m[1] * m[3] / m[0] - m[4];
-  // The radius of gyration about the centroid (m), the section's size.
-  const double giration = std::sqrt((std::abs(iy) + std::abs(iz)) / std::abs(m[0]));
-  if (std::abs(yg) <= 10.0 * tolerance_e_iyz * giration) yg = 0.0;
-  if (std::abs(zg) <= 10.0 * tolerance_e_iyz * giration) zg = 0.0;
   if (std::abs(iyz) <= tolerance_e_iyz * (std::abs(iy) + std::abs(iz))) {
     alpha = 0.0;
     e_iy = iy;
@@ -186,8 +190,8 @@ void sc2_caracteristiques_mecaniques(int num_section, int num_etat_lim, double& 
     }
     double y = 0.0, z = 0.0, a = 0.0, iy = 0.0, iz = 0.0;
     loc_caracteristiques(m, y, z, a, iy, iz);
-    yg = p[0] + y;
-    zg = p[1] + z;
+    yg = loc_coordonnee_sans_arrondi(p[0] + y, iy, iz, m[0]);
+    zg = loc_coordonnee_sans_arrondi(p[1] + z, iy, iz, m[0]);
     alpha = a;
     e_sx = m[0];
     e_iy = iy;
