@@ -4,11 +4,12 @@
 // its father's chain of stored states, its tendons tensioned, its permanent
 // equilibrium solved, its tendons grouted (and, by the return to state 0,
 // their permanent state computed), its Q forces solved on top with the
-// coating zones of every tendon grouted so far and pivot C, the diagrams of
+// coating zones of every tendon grouted in its chain and pivot C, the diagrams of
 // the last phase, the state stored; every state removed at the end.
 // Calls the command reader's options and stops, the note writer, the
 // mechanics store, the materials, the section model, the loads, the
 // prestressing steps, the state tree and the checks of this module.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,17 +28,23 @@ namespace {
 
 constexpr std::string_view loc_debut_message_paire = "Justification impossible - ";
 
-// Every tension of every G+P force treated in the call, in treatment order,
-// a tendon listed again for every force that tensions it.
-struct loc_cables_cumules {
-  std::vector<vek_nom_32> les_noms_cables_t;
-  std::vector<int> les_zones_cables_t;
-  std::vector<double> les_rhos_t;
+// The tendons of a state's chain, in the order they were tensioned: those of
+// the states from the last one that started afresh (its phase sharing no
+// zone with its father's) down to the state, the section's tendons as the
+// state's equilibrium holds them and the isostatic prestress its cumulated
+// force holds; a sibling's tendons are never among them.
+struct loc_cables_chaine {
+  std::vector<vek_nom_32> les_noms_cables;
+  std::vector<int> les_zones_cables;
+  std::vector<double> les_rhos;
+  std::vector<double> les_tensions_tendues;
 
   void ajouter(const vek_cables_effort& c) {
-    les_noms_cables_t.insert(les_noms_cables_t.end(), c.les_noms_cables.begin(), c.les_noms_cables.end());
-    les_zones_cables_t.insert(les_zones_cables_t.end(), c.les_zones_cables.begin(), c.les_zones_cables.end());
-    les_rhos_t.insert(les_rhos_t.end(), c.les_rhos.begin(), c.les_rhos.end());
+    les_noms_cables.insert(les_noms_cables.end(), c.les_noms_cables.begin(), c.les_noms_cables.end());
+    les_zones_cables.insert(les_zones_cables.end(), c.les_zones_cables.begin(), c.les_zones_cables.end());
+    les_rhos.insert(les_rhos.end(), c.les_rhos.begin(), c.les_rhos.end());
+    les_tensions_tendues.insert(les_tensions_tendues.end(), c.les_tensions_tendues.begin(),
+                                c.les_tensions_tendues.end());
   }
 };
 
@@ -77,7 +84,9 @@ class loc_justification_phasee {
   // The weighted-law method runs every step in the load set's pair.
   vek_paires_retour_etat_0 m_paires;
   std::optional<vek_arbre_etats> m_arbre;
-  loc_cables_cumules m_cumules;
+  // The tendons of the chain of each state made, state s at s (none at the
+  // root, state 0).
+  std::vector<loc_cables_chaine> m_cables_etats{loc_cables_chaine{}};
 };
 
 void loc_justification_phasee::justifier() {
@@ -152,7 +161,6 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
   // the tendons (with no tendon of the force grouted, the tendons grouted
   // earlier in the chain keep the coefficient they carry), then the state
   // stored.
-  const int nb_tensions = g.m_les_tensions.nombre();
   vek_cables_effort cables;
   vek_triplet delta_deform_section{};
   if (vek_etape_permanente(m_methode, m_nom_section, m_num_section_sc2, m_num_materiau_sc2, m_paires,
@@ -166,7 +174,11 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
                             .commentaires = commentaires,
                             .ecrire_efforts = true}) != vek_issue_equilibre::equilibre)
     return false;
-  m_cumules.ajouter(cables);
+  // The states are made in increasing number, each after its father.
+  m_cables_etats.resize(static_cast<std::size_t>(e) + 1);
+  loc_cables_chaine& chaine = m_cables_etats[static_cast<std::size_t>(e)];
+  if (!m_arbre->sans_zone_commune(e, p)) chaine = m_cables_etats[static_cast<std::size_t>(p)];
+  chaine.ajouter(cables);
   if (m_retour_etat_0) m_arbre->stocker_etat(m_num_section_sc2, e, delta_deform_section);
 
   // The Q forces on top, in the final pair; with none, the state's force
@@ -174,7 +186,7 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
   const bool note_instantane = m_retour_etat_0 && vek_option_retour_etat_0 && vek_type_option_retour_etat_0 == 1;
   for (const vek_effort* q : vek_efforts_variables_justifies(
            les_efforts_q,
-           !m_cumules.les_zones_cables_t.empty() && vek_est_etat_limite_enrobage(finale.label_etat_limite))) {
+           !chaine.les_zones_cables.empty() && vek_est_etat_limite_enrobage(finale.label_etat_limite))) {
     const vek_triplet efforts_q =
         q == nullptr ? efforts_phase : vek_somme_triplets(efforts_phase, vek_triplet_effort(*q));
     const std::string titre_efforts =
@@ -190,29 +202,27 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
                                m_controle_bornes, m_num_section_sc2, finale.num_etat_lim_sc2, efforts_q,
                                vek_editer_justification, deform_section_q, justifiee_q, m_erco, commentaires);
     if (m_erco) return false;
-    if (justifiee_q && vek_est_etat_limite_service(finale.label_etat_limite) && !m_cumules.les_zones_cables_t.empty())
-      vek_justifier_zones_enrobage_cables(m_nom_section, m_num_section_sc2, finale, m_cumules.les_noms_cables_t,
-                                          m_cumules.les_zones_cables_t, m_cumules.les_rhos_t, deform_section_q,
+    if (justifiee_q && vek_est_etat_limite_service(finale.label_etat_limite) && !chaine.les_zones_cables.empty())
+      vek_justifier_zones_enrobage_cables(m_nom_section, m_num_section_sc2, finale, chaine.les_noms_cables,
+                                          chaine.les_zones_cables, chaine.les_rhos, deform_section_q,
                                           m_retour_etat_0 ? vek_synthese_enrobage::avec_resultat
                                                           : vek_synthese_enrobage::succes_seul);
     if (m_pivot_c_justifie && vek_est_etat_limite_ultime(finale.label_etat_limite))
       vek_justifier_pivot_c(m_nom_section, m_num_section_sc2, finale.label_situation, deform_section_q, issue_q);
   }
 
-  // The diagram of a state of the last phase, with its tendons and its
-  // forces: the state's permanent force with each Q force on top.
+  // The diagram of a state of the last phase, with the tendons of its chain
+  // (the isostatic prestress its cumulated force holds) and its forces: the
+  // state's permanent force with each Q force on top.
   if (derniere_phase && mod_glo_afficher_interactions) {
     const vek_etat_permanent_diagramme etat = m_arbre->etat_diagramme(e);
     const std::vector<vek_effort> les_efforts = {vek_effort_triplet(efforts_phase)};
-    if (nb_tensions > 0)
-      vek_afficher_interactions(vek_bornes_diagramme, m_nom_section, finale.label_situation,
-                                finale.label_etat_limite, m_num_section_sc2, finale.num_etat_lim_sc2, les_efforts,
-                                &les_efforts_q, &cables.les_tensions_tendues, &cables.les_zones_cables,
-                                m_prec_iso_incluse, &etat);
-    else
-      vek_afficher_interactions(vek_bornes_diagramme, m_nom_section, finale.label_situation,
-                                finale.label_etat_limite, m_num_section_sc2, finale.num_etat_lim_sc2, les_efforts,
-                                &les_efforts_q, nullptr, nullptr, std::nullopt, &etat);
+    const bool avec_cables = !chaine.les_zones_cables.empty();
+    vek_afficher_interactions(vek_bornes_diagramme, m_nom_section, finale.label_situation, finale.label_etat_limite,
+                              m_num_section_sc2, finale.num_etat_lim_sc2, les_efforts, &les_efforts_q,
+                              avec_cables ? &chaine.les_tensions_tendues : nullptr,
+                              avec_cables ? &chaine.les_zones_cables : nullptr,
+                              avec_cables ? std::optional<bool>(m_prec_iso_incluse) : std::nullopt, &etat);
   }
 
   // The state's plane added to the own strains of the active zones, and the

@@ -3,7 +3,7 @@
 // removed, tensioning along a chain and its command error, grouting, the permanent
 // state of tendons of two materials, the coefficient kept by a tendon grouted
 // in an earlier phase, the pairs of labels of "INST", "IDEN" and "ACCIDENT",
-// the coating zones over the cumulated tendons, the diagrams.
+// the coating zones over the tendons of each state's chain, the diagrams.
 // Load sets are put in the registry by the test.
 #include <gtest/gtest.h>
 
@@ -323,10 +323,10 @@ void justifier_avec_coefficient_0() {
 
 }  // namespace
 
-// The coating zones after a Q force cover every tension of every G+P force
-// treated so far: a tendon tensioned in two sibling states of phase 1 is
-// listed twice, and each of the two states of phase 2 checks it twice (four
-// times the failures of a tree of one state per phase). Phase 1 has no Q
+// The coating zones after a Q force cover the tendons of the state's chain:
+// a tendon tensioned in two sibling states of phase 1 belongs once to the
+// chain of each state of phase 2, which checks it once (twice the failures
+// of a tree of one state per phase, not four times). Phase 1 has no Q
 // force: each of its states is checked alone (the prestress compresses the
 // bottom: justified). Both methods give the failing summary in the note.
 // "ELS_CAR_NF": a block that says the zones are checked on "ELS_CAR".
@@ -350,7 +350,7 @@ TEST(JustBpPhasees, ZonesEnrobageCablesCumules) {
         echecs_un = echecs;
         EXPECT_GT(echecs, 0u) << r.txt;
       } else {
-        EXPECT_EQ(echecs, 4 * echecs_un);
+        EXPECT_EQ(echecs, 2 * echecs_un);
       }
     }
     const resultat_cas nf = executer_cas(eurocode + "JUST S SOLL L1 FIN_JUST\n", {}, charge_enrobage(retour, "ELS_CAR_NF", 1));
@@ -365,11 +365,11 @@ TEST(JustBpPhasees, ZonesEnrobageCablesCumules) {
   }
 }
 
-// "INTE": one diagram per state of the last phase, after its Q forces: the
-// state with tensions shows its permanent force summed with each Q force and
-// the isostatic prestress of its tendons; the state without tensions shows
-// its force plus each Q force. A G+P force without tensions still makes a
-// state that is stored and removed.
+// "INTE": one diagram per state of the last phase, after its Q forces: each
+// shows its cumulated permanent force summed with each Q force and the
+// isostatic prestress of the tendons of its chain, that force's own (the
+// state without tensions of its own still holds those of phase 1). A G+P
+// force without tensions still makes a state that is stored and removed.
 TEST(JustBpPhasees, DiagrammesDernierePhase) {
   // Bounded laws: the diagram's contour needs them.
   const std::string bornes =
@@ -397,15 +397,16 @@ TEST(JustBpPhasees, DiagrammesDernierePhase) {
       EXPECT_NE(svg.find("> E1, E2</text>"), std::string::npos) << nom;
       EXPECT_EQ(svg.find("E3</text>"), std::string::npos) << nom;
     }
-    // Legends in order: PA (its tendon's isostatic force 900 x 800e-6 MN
-    // along N, the ordinate), then PB (none); each point the state's
-    // cumulated force plus a Q force (My along the abscissa).
+    // Legends in order: PA (the isostatic force of C1 and C2, 1000 x 1000e-6
+    // + 900 x 800e-6 = 1.72 MN along N, the ordinate), then PB (C1's alone,
+    // 1.0 MN); each point the state's cumulated force plus a Q force (My
+    // along the abscissa).
     const std::vector<std::vector<std::string>> e1 = rangees(r.txt, "Diagramme:", "E1");
     const std::vector<std::vector<std::string>> e2 = rangees(r.txt, "Diagramme:", "E2");
     ASSERT_EQ(e1.size(), 2u) << r.txt;
     ASSERT_EQ(e2.size(), 2u);
-    EXPECT_NEAR(std::abs(std::stod(e1[0][4])), 900 * 800e-6, 1e-4);
-    EXPECT_EQ(std::stod(e1[1][4]), 0.0);
+    EXPECT_NEAR(std::abs(std::stod(e1[0][4])), 1000 * 1000e-6 + 900 * 800e-6, 1e-4);
+    EXPECT_NEAR(std::abs(std::stod(e1[1][4])), 1000 * 1000e-6, 1e-4);
     EXPECT_NEAR(std::stod(e1[0][1]), 0.02, 1e-6);
     EXPECT_NEAR(std::stod(e2[1][1]), 0.03, 1e-6);
     EXPECT_NEAR(std::stod(e1[0][2]), -0.1, 1e-6);
