@@ -40,6 +40,10 @@ std::optional<vek_plan_interaction> vek_plan_interaction_fixe(std::string_view c
   return std::nullopt;
 }
 
+std::string_view vek_unite_composante(int composante) {
+  return composante == 1 ? utl_04_unite_effort : utl_04_unite_moment;
+}
+
 std::optional<std::array<std::string_view, 2>> vek_axes_meme_grandeur(const vek_plan_interaction& plan) {
   if (plan.composante_abscisse == 1 || plan.composante_ordonnee == 1) return std::nullopt;
   return std::array<std::string_view, 2>{plan.label_abscisse, plan.label_ordonnee};

@@ -37,6 +37,9 @@ struct vek_plan_interaction {
 // The plane where the component "N", "MY" or "MZ" (blank-padded comparison)
 // is held fixed; nothing for another word.
 std::optional<vek_plan_interaction> vek_plan_interaction_fixe(std::string_view composante);
+// The unit of a component (1 N in MN, 2 My and 3 Mz in MN.m), which the
+// diagram's axis along it names.
+std::string_view vek_unite_composante(int composante);
 
 // The names of the two axes of the plane when both are moments (the plane at
 // fixed N): drawn at one scale, or said to be at different ones. Nothing for

@@ -370,6 +370,8 @@ std::array<int, 2> loc_dessiner_diagramme(const std::string& titre, const vek_pl
                               {.opt_proportion = false,
                                .opt_label_axe_x = plan.label_abscisse,
                                .opt_label_axe_y = plan.label_ordonnee,
+                               .opt_unite_axe_x = vek_unite_composante(plan.composante_abscisse),
+                               .opt_unite_axe_y = vek_unite_composante(plan.composante_ordonnee),
                                .opt_points_cadre = positions,
                                .opt_axes_meme_grandeur = vek_axes_meme_grandeur(plan)},
                               true);

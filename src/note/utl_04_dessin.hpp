@@ -87,6 +87,35 @@ inline constexpr int utl_04_svg_nb_x_grille = 15;
 inline constexpr int utl_04_svg_nb_y_grille = 15;
 inline constexpr double utl_04_svg_taux_marge_visu = 0.1;
 
+// The units the axes of the drawings name (a section's lengths, forces,
+// moments, stresses), written after the axis's name: "Y (m)", "My (MN.m)".
+inline constexpr std::string_view utl_04_unite_longueur = "m";
+inline constexpr std::string_view utl_04_unite_effort = "MN";
+inline constexpr std::string_view utl_04_unite_moment = "MN.m";
+inline constexpr std::string_view utl_04_unite_contrainte = "MPa";
+// The name of an axis as written: the name, then its unit in parentheses
+// when it has one ("Y (m)"); the name alone for no unit.
+std::string utl_04_nom_axe(std::string_view nom, std::string_view unite);
+
+// Print: the print style sheet scales a drawing to the printed page's width
+// (186 mm, 527 pt) and at most to 230 mm (652 pt) high. The values and the
+// numbers of a drawing are written in a font that prints at
+// utl_04_police_lisible_pt or more, so that they read on A4.
+inline constexpr double utl_04_largeur_imprimee_pt = 527.0;
+inline constexpr double utl_04_hauteur_imprimee_pt = 652.0;
+inline constexpr double utl_04_police_lisible_pt = 7.5;
+// The font size in whole pixels at which a text prints at
+// utl_04_police_lisible_pt in a drawing of that window (pixels), with the
+// 10-pixel margin the header adds, scaled to fit the printed page.
+double utl_04_police_lisible_px(std::array<int, 2> fenetre);
+// That size as a font-size option ("12px").
+std::string utl_04_texte_police_px(double police);
+// The number of tick steps an axis of `pixels` pixels is given, so that its
+// values (written in a font of `police` pixels, each taking 1.25 of it along
+// the axis) keep apart: utl_04_svg_nb_x_grille, fewer on a short axis, at
+// least 2.
+int utl_04_nb_graduations(double pixels, double police);
+
 // ---------------------------------------------------------------------------
 // Drawing state and transform.
 
@@ -105,11 +134,17 @@ struct utl_04_initialise_svg_opt {
   std::optional<std::string_view> opt_fmt_valeurs_y{};
   std::optional<std::string_view> opt_label_axe_x{};  // blank when absent
   std::optional<std::string_view> opt_label_axe_y{};
+  // The units of the axes, written after their labels (none when absent).
+  std::optional<std::string_view> opt_unite_axe_x{};
+  std::optional<std::string_view> opt_unite_axe_y{};
   // The names of the two axes when they measure one quantity (a section's
   // lengths along Y and Z): when their scales differ by more than a
   // hundredth, the header says so under the window (utl_04_legende_echelles).
   // None when absent.
   std::optional<std::array<std::string_view, 2>> opt_axes_meme_grandeur{};
+  // Lines of text that the header writes under the window, before the
+  // caption of unequal scales (a drawing's largest value with its unit).
+  std::span<const std::string> opt_legende_sous_fenetre{};
   // The declared drawing is at least this wide (pixels): room for texts that
   // run beyond the window, the legend's names. 0 when absent.
   std::optional<int> opt_largeur_min{};
@@ -184,6 +219,9 @@ struct utl_04_texte_opt {
   std::optional<std::string_view> opt_epaisseur_police{};
   std::optional<int> opt_angle_degree{};  // 0
   std::optional<bool> opt_ancre_fin{};    // true: the text ends at x shifted by delta
+  // The class of the text element, naming what it is: "valeur-axe-x",
+  // "nom-axe-y" (the axes' values and names), "numero" (a point's number).
+  std::optional<std::string_view> opt_classe{};
 };
 // A text at x shifted by delta (rotated about x): it starts there, or ends
 // there with opt_ancre_fin.
@@ -210,12 +248,28 @@ inline constexpr double utl_04_x_texte_legende = 80.0;
 // that is not a positive finite number in one of these forms.
 double utl_04_taille_police_px(std::optional<std::string_view> taille);
 // The box, in pixels, of the text written at the pixel point x shifted by the
-// pixel offset delta with the options opt (its rotation and anchor included).
+// pixel offset delta with the options opt (its rotation and anchor included),
+// without the blanks around the text, which a viewer drops.
 utl_04_boite_pixels utl_04_boite_texte_svg(std::string_view texte, utl_04_point x, utl_04_point delta,
                                            const utl_04_texte_opt& opt = {});
 // The boxes of the texts written since the last document header (its axes'
 // values and names among them), in the order written.
 std::span<const utl_04_boite_pixels> utl_04_boites_textes_svg();
+// A place of a text: its offset from its point (world lengths, or pixels with
+// opt_coordonnes_globales), whether it ends there, and its own point when it
+// is not the one given to the writer.
+struct utl_04_place_texte {
+  utl_04_point decalage;
+  bool ancre_fin = false;
+  std::optional<utl_04_point> point{};
+};
+// Writes the text at x from the first of `places` where it lies inside the
+// declared drawing and overlaps no text written since the header (but those
+// of class `classe_permise` when one is given), so that labels are never
+// written over one another; false, with nothing written, when every place is
+// taken.
+bool utl_04_ecrire_texte_libre_svg(std::string_view texte, utl_04_point x, std::span<const utl_04_place_texte> places,
+                                   const utl_04_texte_opt& opt = {}, std::string_view classe_permise = {});
 
 struct utl_04_fleche_opt {
   std::optional<double> opt_largeur{};        // 2.0
@@ -261,8 +315,13 @@ struct utl_04_axe_opt {
   std::optional<std::string_view> opt_label{};
   std::optional<std::string_view> opt_taille_police{};
   std::optional<std::string_view> opt_epaisseur_police{};
+  // The axis's unit, written after its label (the one of the drawing's
+  // initialisation when absent).
+  std::optional<std::string_view> opt_unite{};
 };
-// The axes with their ticks, values and labels. Each axis runs through the
+// The axes with their ticks, values and labels, the label followed by the
+// axis's unit ("Y (m)"); the values are texts of class "valeur-axe-x" or
+// "valeur-axe-y", the label "nom-axe-x" or "nom-axe-y". Each axis runs through the
 // origin or, when the origin lies outside the window, along the window's edge
 // nearest to it (utl_04_croisement_axes_svg); its values and its label lie on
 // the window's side of it. Ticks run from where the other axis crosses to 0.9
@@ -283,6 +342,8 @@ struct utl_04_graphique_opt {
   std::optional<bool> opt_proportion{};               // same scale on both axes; kept from call to call
   std::optional<std::string_view> opt_label_axe_x{};  // cut to 5 characters
   std::optional<std::string_view> opt_label_axe_y{};
+  std::optional<std::string_view> opt_unite_axe_x{};  // written after the label
+  std::optional<std::string_view> opt_unite_axe_y{};
   // Points that the window holds besides the curves (utl_04_editer_graphique_svg
   // only), for the elements the caller draws after the curves.
   std::span<const utl_04_point> opt_points_cadre{};

@@ -68,13 +68,13 @@ void loc_parcourir(double pas, bool negatif, double debut, Continuer continuer, 
   }
 }
 
-// The caption of unequal scales: font size (the "12px" of its texts), left
-// margin, distance between its baselines (the first one that far below the
-// band's top) and height of its band, in pixels.
+// The lines under the window (the caption of unequal scales and the caller's
+// lines): font size (the "12px" of its texts), left margin, distance between
+// their baselines (the first one that far below the band's top), in pixels,
+// for that font size (both grow with a larger font).
 constexpr double loc_police_echelles = 12.0;
 constexpr double loc_marge_echelles = 5.0;
 constexpr double loc_interligne_echelles = 15.0;
-constexpr int loc_bande_echelles = 32;
 
 // Width in pixels of a text of n characters in a font of `police` pixels.
 double loc_largeur_texte(std::size_t n, double police) {
@@ -84,13 +84,15 @@ double loc_largeur_texte(std::size_t n, double police) {
 // True when v lies in [mini, maxi]: an element outside the window is not drawn.
 bool loc_dans(double v, double mini, double maxi) { return v >= mini && v <= maxi; }
 
-// The label of an axis, without blanks around it: the one given, else the
-// default one when it is not blank.
-std::optional<std::string> loc_label(const utl_04_axe_opt& opt, const chaine<5>& defaut) {
+// The name of an axis as written, without blanks around it: the label given,
+// else the default one when it is not blank; then the axis's unit, the one
+// given, else the drawing's (utl_04_nom_axe).
+std::optional<std::string> loc_label(const utl_04_axe_opt& opt, const chaine<5>& defaut,
+                                     const std::string& unite_defaut) {
   if (!opt.opt_label && defaut.est_blanc()) return std::nullopt;
   std::string_view l = sans_blancs_fin(opt.opt_label ? *opt.opt_label : defaut.vue());
   l.remove_prefix(std::min(l.find_first_not_of(' '), l.size()));
-  return std::string(l);
+  return utl_04_nom_axe(l, opt.opt_unite.value_or(unite_defaut));
 }
 
 void loc_trait_axe(utl_04_point a, utl_04_point b) {
@@ -237,20 +239,30 @@ void utl_04_entete_svg() {
   // unequal scales: nothing drawn lies outside it. The view box equals it,
   // so that a page can scale the drawing.
   glb_boites_textes.clear();
+  glb_classes_textes.clear();
   glb_debord_bas = loc_debord_axe_x();
   const int bande_legende = glb_afficher_legende ? std::max(glb_taille_y_legende, 0) : 0;
-  const std::vector<std::string> echelles =
-      glb_axes_meme_grandeur[0].empty()
-          ? std::vector<std::string>{}
-          : utl_04_legende_echelles(loc_distx_glob(1.0), loc_disty_glob(1.0), glb_axes_meme_grandeur[0],
-                                    glb_axes_meme_grandeur[1]);
-  double largeur_echelles = 0.0;
-  for (const std::string& l : echelles)
-    largeur_echelles = std::max(largeur_echelles, 2.0 * loc_marge_echelles + loc_largeur_texte(l.size(), loc_police_echelles));
-  const int bande_echelles = echelles.empty() ? 0 : loc_bande_echelles;
-  glb_taille_declaree = {std::max({glb_taille_fenetre[0] + 10, static_cast<int>(std::ceil(largeur_echelles)),
+  // Under the window: the caller's lines, then the caption of unequal scales,
+  // in a font that prints legibly, 12 pixels at least.
+  std::vector<std::string> lignes = glb_legende_sous_fenetre;
+  if (!glb_axes_meme_grandeur[0].empty())
+    for (std::string& l : utl_04_legende_echelles(loc_distx_glob(1.0), loc_disty_glob(1.0),
+                                                  glb_axes_meme_grandeur[0], glb_axes_meme_grandeur[1]))
+      lignes.push_back(std::move(l));
+  const double police = std::max(loc_police_echelles, utl_04_police_lisible_px(glb_taille_fenetre));
+  const double interligne = loc_interligne_echelles * police / loc_police_echelles;
+  double largeur_lignes = 0.0;
+  for (const std::string& l : lignes)
+    largeur_lignes = std::max(largeur_lignes, 2.0 * loc_marge_echelles + loc_largeur_texte(l.size(), police));
+  // The band holds the lines' baselines, one spacing apart, and the last
+  // one's descent, less a pixel: two lines of 12 pixels take 32 pixels.
+  const int bande_lignes =
+      lignes.empty()
+          ? 0
+          : static_cast<int>(std::ceil(static_cast<double>(lignes.size()) * interligne + utl_04_part_jambage * police)) - 1;
+  glb_taille_declaree = {std::max({glb_taille_fenetre[0] + 10, static_cast<int>(std::ceil(largeur_lignes)),
                                    glb_largeur_min}),
-                         glb_taille_fenetre[1] + 10 + glb_debord_bas + bande_legende + bande_echelles};
+                         glb_taille_fenetre[1] + 10 + glb_debord_bas + bande_legende + bande_lignes};
   const std::string w = loc_i6(glb_taille_declaree[0]);
   const std::string h = loc_i6(glb_taille_declaree[1]);
   utl_04_int_svg_suite(ajuster("<?xml version='1.0' standalone='no'?>", 54));
@@ -261,10 +273,11 @@ void utl_04_entete_svg() {
   utl_04_int_svg_suite(ajuster("xmlns='http://www.w3.org/2000/svg'", 54));
   utl_04_int_svg(ajuster("xmlns:xlink='http://www.w3.org/1999/xlink'", 54));
   utl_04_int_svg_suite(ajuster("version='1.1'>", 54));
-  const double haut_echelles = loc_y_glob(glb_y_min_max[0]) + glb_debord_bas + bande_legende + loc_marge_echelles;
-  for (std::size_t i = 0; i < echelles.size(); ++i)
-    utl_04_ecrire_texte_svg(echelles[i], {loc_marge_echelles, haut_echelles + loc_interligne_echelles * (i + 1.0)},
-                            {0.0, 0.0}, {.opt_coordonnes_globales = true, .opt_taille_police = "12px"});
+  const double haut_lignes = loc_y_glob(glb_y_min_max[0]) + glb_debord_bas + bande_legende + loc_marge_echelles;
+  const std::string taille_lignes = utl_04_texte_police_px(police);
+  for (std::size_t i = 0; i < lignes.size(); ++i)
+    utl_04_ecrire_texte_svg(lignes[i], {loc_marge_echelles, haut_lignes + interligne * (i + 1.0)}, {0.0, 0.0},
+                            {.opt_coordonnes_globales = true, .opt_taille_police = taille_lignes});
   if (glb_afficher_grille) utl_04_afficher_grille_svg();
   if (glb_afficher_axex) utl_04_afficher_axex_svg();
   if (glb_afficher_axey) utl_04_afficher_axey_svg();
@@ -285,29 +298,40 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
   utl_04_texte_opt valeur = police;
   valeur.opt_angle_degree = 90;
   valeur.opt_ancre_fin = g.dessus;
+  valeur.opt_classe = "valeur-axe-x";
   const utl_04_point decalage_valeur{g.dessus ? -g.le : g.le, -g.la};
+  // The other side of an axis through the origin, for a value whose place
+  // is taken by a text drawn before the axes (a point's number).
+  loc_axe_x autre = g;
+  autre.dessus = !g.dessus;
+  const bool deux_cotes = glb_y_min_max[0] < 0.0 && glb_y_min_max[1] > 0.0;
   // A value, turned to read downward, lies right of its tick, from la less its
   // depth to la plus its height: one that would leave the declared drawing
-  // (a tick at the window's edge) is left out.
+  // (a tick at the window's edge) is left out. Where a text written before
+  // takes its place (but the other axis's values, which keep to their own
+  // rule), it goes to the other side of the axis, or is left out when that
+  // is taken too.
   const auto graduation = [&](double x) {
     loc_trait_axe({x, loc_bas_trait_x(g)}, {x, loc_haut_trait_x(g)});
     const double x_px = loc_x_glob(x);
     if (x_px + g.la - utl_04_part_jambage * g.police < 0.0 ||
         x_px + g.la + utl_04_part_hauteur_texte * g.police > glb_taille_declaree[0])
       return;
-    utl_04_ecrire_texte_svg(loc_valeur(glb_fmt_valeurs_x, x), {x_px, loc_pied_valeur_x(g)}, decalage_valeur, valeur);
+    const utl_04_place_texte places[] = {
+        {decalage_valeur, g.dessus, utl_04_point{x_px, loc_pied_valeur_x(g)}},
+        {{autre.dessus ? -g.le : g.le, -g.la}, autre.dessus, utl_04_point{x_px, loc_pied_valeur_x(autre)}}};
+    utl_04_ecrire_texte_libre_svg(loc_valeur(glb_fmt_valeurs_x, x), places[0].point.value(),
+                                  std::span(places).first(deux_cotes ? 2 : 1), valeur, "valeur-axe-y");
   };
   loc_trait_axe({xmin, g.y0}, {xmax, g.y0});
-  const std::vector<double> graduations = utl_04_int_graduations(glb_dx_grille, xmin, xmax);
-  // The positive ticks, the label, then the negative ticks.
-  std::size_t k = 0;
-  for (; k < graduations.size() && graduations[k] > 0.0; ++k) graduation(graduations[k]);
-  // The label ends at the window's right edge.
+  // The label, which ends at the window's right edge, then the ticks (the
+  // positive ones, then the negative ones), whose values keep off it.
   utl_04_texte_opt police_label = police;
   police_label.opt_ancre_fin = true;
-  if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_x))
+  police_label.opt_classe = "nom-axe-x";
+  if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_x, glb_unite_axe_x))
     utl_04_ecrire_texte_svg(*label, {loc_x_glob(xmax), loc_y_label_x(g)}, {0.0, -g.la}, police_label);
-  for (; k < graduations.size(); ++k) graduation(graduations[k]);
+  for (const double x : utl_04_int_graduations(glb_dx_grille, xmin, xmax)) graduation(x);
 }
 
 void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
@@ -336,12 +360,17 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
                                 .opt_epaisseur_police = opt.opt_epaisseur_police};
   utl_04_texte_opt valeur = police;
   valeur.opt_coordonnes_globales = true;
-  valeur.opt_ancre_fin = gauche;
-  const double x_valeur = loc_x_glob(gauche ? gauche_trait : droite_trait);
+  valeur.opt_classe = "valeur-axe-y";
+  // A value on its side, or, for an axis through the origin, on the other
+  // side where a text drawn before the axes (a point's number) takes its place.
+  const bool deux_cotes = xmin < 0.0 && xmax > 0.0;
+  const auto x_valeur = [&](bool a_gauche) { return loc_x_glob(a_gauche ? gauche_trait : droite_trait); };
   const double pas = loc_pas_borne(glb_dy_grille, ymin, ymax);
   const double croisement = utl_04_croisement_axes_svg()[1];
   // A value lies above its tick (positive) or with its baseline below it
-  // (negative). A positive one whose text would leave the declared drawing
+  // (negative), on its side of the axis or, where a text written before
+  // (but the other axis's values) takes that place, on the other (else it is
+  // left out). A positive one whose text would leave the declared drawing
   // (the tick next to the window's top) goes below its tick when it ends
   // above what lies next below: the value of the tick below, or the other
   // axis's ticks; else it is left out, as is a negative one that would leave
@@ -361,21 +390,29 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
                                                   : loc_y_glob(croisement) - ty_px;
       if (!dedans(decalage) || y_px + decalage + bas_texte > suivant) return;
     }
-    utl_04_ecrire_texte_svg(loc_valeur(glb_fmt_valeurs_y, y), {x_valeur, y_px}, {0.0, decalage}, valeur);
+    const utl_04_place_texte places[] = {{{0.0, decalage}, gauche, utl_04_point{x_valeur(gauche), y_px}},
+                                         {{0.0, decalage}, !gauche, utl_04_point{x_valeur(!gauche), y_px}}};
+    utl_04_ecrire_texte_libre_svg(loc_valeur(glb_fmt_valeurs_y, y), places[0].point.value(),
+                                  std::span(places).first(deux_cotes ? 2 : 1), valeur, "valeur-axe-x");
   };
   loc_trait_axe({x0, ymin}, {x0, ymax});
-  std::size_t k = 0;
-  for (; k < graduations.size() && graduations[k] > 0.0; ++k) graduation(graduations[k], true);
-  // The label left of the axis, or right of it when the window leaves no room
-  // there or the values lie on the left; half a step below the window's top,
-  // and low enough for its text, whose baseline lies ty higher, to stay inside
-  // (a step too small to see).
-  const double x_label = !gauche && x0 - 4.0 * tx >= xmin ? x0 - 4.0 * tx : droite_trait;
-  const double texte = haut_texte * (ymax - ymin) / std::max(glb_taille_fenetre[1], 1);
-  const double y_label = ymax - std::max(loc_demi_pas(glb_dy_grille, ymin, ymax), ty + texte);
-  if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_y))
-    utl_04_ecrire_texte_svg(*label, {x_label, y_label}, {0.0, -ty}, police);
-  for (; k < graduations.size(); ++k) graduation(graduations[k], false);
+  // The label first, then the ticks, whose values keep off it. The label
+  // ends left of the axis, a tick's half-length from it, or starts right of
+  // its ticks when the values lie on the left or when the window leaves no
+  // room for it on the left; half a step below the window's top, and low
+  // enough for its text, whose baseline lies ty higher, to stay inside (a
+  // step too small to see).
+  if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_y, glb_unite_axe_y)) {
+    const double largeur = loc_largeur_texte(label->size(), police_px);
+    const bool a_gauche = !gauche && loc_x_glob(std::max(x0 - tx, xmin)) - largeur >= 0.0;
+    const double texte = haut_texte * (ymax - ymin) / std::max(glb_taille_fenetre[1], 1);
+    const double y_label = ymax - std::max(loc_demi_pas(glb_dy_grille, ymin, ymax), ty + texte);
+    utl_04_texte_opt nom = police;
+    nom.opt_ancre_fin = a_gauche;
+    nom.opt_classe = "nom-axe-y";
+    utl_04_ecrire_texte_svg(*label, {a_gauche ? std::max(x0 - tx, xmin) : droite_trait, y_label}, {0.0, -ty}, nom);
+  }
+  for (const double y : graduations) graduation(y, y > 0.0);
 }
 
 void utl_04_afficher_grille_svg() {

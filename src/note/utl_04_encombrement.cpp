@@ -10,6 +10,7 @@
 #include "platform/chaine.hpp"
 
 std::vector<utl_04_boite_pixels> glb_boites_textes;
+std::vector<std::string> glb_classes_textes;
 
 double utl_04_taille_police_px(std::optional<std::string_view> taille) {
   if (!taille) return utl_04_taille_police_defaut;
@@ -33,7 +34,10 @@ std::span<const utl_04_boite_pixels> utl_04_boites_textes_svg() { return glb_boi
 utl_04_boite_pixels utl_04_boite_texte_svg(std::string_view texte, utl_04_point x, utl_04_point delta,
                                            const utl_04_texte_opt& opt) {
   const double taille = utl_04_taille_police_px(opt.opt_taille_police);
-  const double largeur = utl_04_part_largeur_caractere * taille * static_cast<double>(sans_blancs_fin(texte).size());
+  // A viewer drops the blanks around a text (a point number written "(i5)").
+  std::string_view visible = sans_blancs_fin(texte);
+  visible.remove_prefix(std::min(visible.find_first_not_of(' '), visible.size()));
+  const double largeur = utl_04_part_largeur_caractere * taille * static_cast<double>(visible.size());
   // The box before the rotation, from the point shifted by the offset.
   const double debut = x[0] + delta[0] - (opt.opt_ancre_fin.value_or(false) ? largeur : 0.0);
   const double base = x[1] + delta[1];
@@ -56,4 +60,36 @@ utl_04_boite_pixels utl_04_boite_texte_svg(std::string_view texte, utl_04_point 
     premier = false;
   }
   return b;
+}
+
+namespace {
+
+// Whether two boxes overlap (touching is not overlapping).
+bool loc_chevauchent(const utl_04_boite_pixels& a, const utl_04_boite_pixels& b) {
+  return a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas;
+}
+
+}  // namespace
+
+bool utl_04_ecrire_texte_libre_svg(std::string_view texte, utl_04_point x, std::span<const utl_04_place_texte> places,
+                                   const utl_04_texte_opt& opt, std::string_view classe_permise) {
+  const bool pixels = opt.opt_coordonnes_globales.value_or(false);
+  for (const utl_04_place_texte& place : places) {
+    const utl_04_point p = place.point.value_or(x);
+    const utl_04_point x_px = pixels ? p : utl_04_point{loc_x_glob(p[0]), loc_y_glob(p[1])};
+    const utl_04_point d = pixels ? place.decalage
+                                  : utl_04_point{loc_distx_glob(place.decalage[0]), loc_disty_glob(place.decalage[1])};
+    utl_04_texte_opt o = opt;
+    o.opt_ancre_fin = place.ancre_fin;
+    const utl_04_boite_pixels b = utl_04_boite_texte_svg(texte, x_px, d, o);
+    if (b.gauche < 0.0 || b.haut < 0.0 || b.droite > glb_taille_declaree[0] || b.bas > glb_taille_declaree[1]) continue;
+    bool prise = false;
+    for (std::size_t i = 0; i < glb_boites_textes.size() && !prise; ++i)
+      prise = loc_chevauchent(b, glb_boites_textes[i]) &&
+              (classe_permise.empty() || glb_classes_textes[i] != classe_permise);
+    if (prise) continue;
+    utl_04_ecrire_texte_svg(texte, p, place.decalage, o);
+    return true;
+  }
+  return false;
 }

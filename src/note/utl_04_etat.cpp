@@ -22,6 +22,9 @@ chaine<20> glb_fmt_valeurs_x;
 chaine<20> glb_fmt_valeurs_y;
 chaine<5> glb_label_axe_x;
 chaine<5> glb_label_axe_y;
+std::string glb_unite_axe_x;
+std::string glb_unite_axe_y;
+std::vector<std::string> glb_legende_sous_fenetre;
 int glb_nb_series = 0;
 std::array<chaine<utl_04_lg_nom_legende>, utl_04_nb_max_series> glb_tab_legende;
 std::array<utl_04_couleur, utl_04_nb_max_series> glb_tab_couleur_legende{};
@@ -56,6 +59,9 @@ void utl_04_initialise_svg(std::array<int, 2> taille_fenetre, std::array<double,
   glb_fmt_valeurs_y = opt.opt_fmt_valeurs_y.value_or(utl_04_fmt_valeurs_defaut);
   glb_label_axe_x = opt.opt_label_axe_x.value_or("");
   glb_label_axe_y = opt.opt_label_axe_y.value_or("");
+  glb_unite_axe_x = opt.opt_unite_axe_x.value_or("");
+  glb_unite_axe_y = opt.opt_unite_axe_y.value_or("");
+  glb_legende_sous_fenetre.assign(opt.opt_legende_sous_fenetre.begin(), opt.opt_legende_sous_fenetre.end());
   glb_largeur_min = opt.opt_largeur_min.value_or(0);
   glb_axes_meme_grandeur = {};
   if (opt.opt_axes_meme_grandeur)
@@ -108,6 +114,33 @@ std::vector<std::string> utl_04_legende_echelles(double echelle_x, double echell
   texte.erase(0, std::min(texte.find_first_not_of(' '), texte.size()));
   const std::string_view nom = std::fabs(echelle_y) > std::fabs(echelle_x) ? nom_y : nom_x;
   return {"\xC9" "chelles diff\xE9" "rentes :", std::string(nom) + " agrandi " + texte + " fois"};
+}
+
+std::string utl_04_nom_axe(std::string_view nom, std::string_view unite) {
+  return unite.empty() ? std::string(nom) : std::string(nom) + " (" + std::string(unite) + ")";
+}
+
+double utl_04_police_lisible_px(std::array<int, 2> fenetre) {
+  // Points per pixel once the drawing fits the page: the smaller of the two ratios.
+  const double largeur = std::max(fenetre[0], 0) + 10.0;
+  const double hauteur = std::max(fenetre[1], 0) + 10.0;
+  const double points_par_pixel =
+      std::min(utl_04_largeur_imprimee_pt / largeur, utl_04_hauteur_imprimee_pt / hauteur);
+  return std::ceil(utl_04_police_lisible_pt / points_par_pixel);
+}
+
+std::string utl_04_texte_police_px(double police) {
+  std::string t = utl_04_int_f(police, 12, 1);
+  if (t.size() > 2 && t.ends_with(".0")) t.resize(t.size() - 2);
+  return t + "px";
+}
+
+int utl_04_nb_graduations(double pixels, double police) {
+  // A value takes 1.25 of its font along its axis (its height, or its width
+  // turned); 1.3 keeps a gap. The step rule gives nb / 2 to nb steps.
+  const double place = 1.3 * police;
+  if (!(place > 0.0) || !std::isfinite(pixels / place)) return utl_04_svg_nb_x_grille;
+  return static_cast<int>(std::clamp(std::floor(pixels / place), 2.0, double(utl_04_svg_nb_x_grille)));
 }
 
 void utl_04_int_svg(std::string_view texte) { plt_ecrire(glb_unit_html_svg, texte); }

@@ -230,6 +230,8 @@ void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
                          .opt_fmt_valeurs_y = fmt_y,
                          .opt_label_axe_x = label_x,
                          .opt_label_axe_y = label_y,
+                         .opt_unite_axe_x = opt.opt_unite_axe_x,
+                         .opt_unite_axe_y = opt.opt_unite_axe_y,
                          .opt_axes_meme_grandeur = opt.opt_axes_meme_grandeur,
                          .opt_largeur_min = static_cast<int>(std::ceil(largeur_legende))});
   utl_04_entete_svg();
@@ -269,6 +271,8 @@ void utl_04_ecrire_graphique_svg(std::string_view nom_svg, std::string_view path
       {.opt_proportion = loc_proportion_ecrire,
        .opt_label_axe_x = label_x,
        .opt_label_axe_y = label_y,
+       .opt_unite_axe_x = opt.opt_unite_axe_x,
+       .opt_unite_axe_y = opt.opt_unite_axe_y,
        .opt_axes_meme_grandeur = opt.opt_axes_meme_grandeur});
   utl_02_ecrire_inclusion_objet_html(fichier, taille);
   if (ouvert_ici) plt_fermer(unit_svg);

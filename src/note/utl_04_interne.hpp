@@ -31,6 +31,11 @@ extern chaine<20> glb_fmt_valeurs_x;
 extern chaine<20> glb_fmt_valeurs_y;
 extern chaine<5> glb_label_axe_x;
 extern chaine<5> glb_label_axe_y;
+// The units of the axes (empty for none), written after their labels.
+extern std::string glb_unite_axe_x;
+extern std::string glb_unite_axe_y;
+// The lines the header writes under the window.
+extern std::vector<std::string> glb_legende_sous_fenetre;
 extern int glb_nb_series;
 extern std::array<chaine<utl_04_lg_nom_legende>, utl_04_nb_max_series> glb_tab_legende;
 extern std::array<utl_04_couleur, utl_04_nb_max_series> glb_tab_couleur_legende;
@@ -43,8 +48,10 @@ extern std::array<int, 2> glb_taille_declaree;
 extern std::array<std::string, 2> glb_axes_meme_grandeur;
 // The least width of the declared drawing, pixels (0: the window's).
 extern int glb_largeur_min;
-// The boxes of the texts written since the last document header, in pixels.
+// The boxes of the texts written since the last document header, in pixels,
+// and the class of each (empty for none), in the same order.
 extern std::vector<utl_04_boite_pixels> glb_boites_textes;
+extern std::vector<std::string> glb_classes_textes;
 
 // World to pixel: abscissa, ordinate (downward), lengths along x and along y.
 double loc_x_glob(double x);

@@ -146,6 +146,7 @@ void utl_04_ecrire_texte_svg(std::string_view texte, utl_04_point x, utl_04_poin
     delta = {loc_distx_glob(delta[0]), loc_disty_glob(delta[1])};
   }
   glb_boites_textes.push_back(utl_04_boite_texte_svg(texte, x, delta, opt));
+  glb_classes_textes.emplace_back(opt.opt_classe.value_or(""));
   const std::string px = loc_c(x[0]);
   const std::string py = loc_c(x[1]);
   std::string a = utl_04_int_i_champ(opt.opt_angle_degree.value_or(0), 4);
@@ -162,6 +163,7 @@ void utl_04_ecrire_texte_svg(std::string_view texte, utl_04_point x, utl_04_poin
   utl_04_int_svg_suite("transform='rotate(" + a + " " + px + " " + py + ")' ");
   utl_04_int_svg_suite("  " + police + utl_04_int_rgb(couleur) + ")\"");
   if (opt.opt_ancre_fin.value_or(false)) utl_04_int_svg_suite(" text-anchor=\"end\"");
+  if (opt.opt_classe) utl_04_int_svg_suite(" class=\"" + std::string(*opt.opt_classe) + "\"");
   utl_04_int_svg("> " + t + "</text>");
 }
 

@@ -72,33 +72,17 @@ std::string loc_nom_dessin(const vek_section& s, int n, std::string_view suffixe
 }
 
 // Opens the drawing file on its unit (an earlier drawing still connected is
-// closed first), directs the drawing library to it and writes the SVG header
-// of a window of that size over the frame. The axes are ticked by the
-// graphs' rule over the frame (their own steps, whatever drawing came
-// before), their values in the graphs' formats; the header says when the
-// window draws Y and Z at different scales. A file that cannot be made stops
-// the run, naming it.
+// closed first), directs the drawing library to it and starts the drawing of
+// a window of that size over the frame, as every drawing of a section starts
+// (cis_entete_dessin: its own ticks, units and caption). A file that cannot
+// be made stops the run, naming it.
 void loc_ouvrir_dessin(int unite, const std::string& nom, std::string_view procedure, std::array<int, 2> fenetre,
                        const loc_cadre& c) {
   const std::string chemin = std::string(glo_racine_nom_fichier_svg.trim()) + nom;
   vek_assert(plt_ouvrir(unite, chemin, plt_mode::remplacer) == 0,
              std::string(procedure) + " : ouverture impossible du fichier " + chemin);
   utl_04_initialiser_fichier_dessin(unite);
-  const double pas_y = utl_04_pas_graduations(c.y_monde[1] - c.y_monde[0]);
-  const double pas_z = utl_04_pas_graduations(c.z_monde[1] - c.z_monde[0]);
-  const std::string format_y = utl_04_format_graduations(pas_y, c.y_monde[0], c.y_monde[1]);
-  const std::string format_z = utl_04_format_graduations(pas_z, c.z_monde[0], c.z_monde[1]);
-  utl_04_initialise_svg(fenetre, c.y_monde, c.z_monde,
-                        {.opt_dx_grille = pas_y,
-                         .opt_dy_grille = pas_z,
-                         .opt_afficher_grille = false,
-                         .opt_afficher_legende = false,
-                         .opt_afficher_axex = false,
-                         .opt_afficher_axey = false,
-                         .opt_fmt_valeurs_x = format_y,
-                         .opt_fmt_valeurs_y = format_z,
-                         .opt_axes_meme_grandeur = std::array<std::string_view, 2>{"Y", "Z"}});
-  utl_04_entete_svg();
+  cis_entete_dessin(fenetre, c.y_monde, c.z_monde);
 }
 
 // One block of mechanical characteristics: its title, the centroid (m), the

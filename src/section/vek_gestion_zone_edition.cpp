@@ -140,7 +140,11 @@ std::string loc_texte_numero_point(int numero) {
 
 // The label of one point of the zone: its number above its position in the
 // store, clear of a circle drawn there, in a size that follows the scale of
-// the drawing and the number of points.
+// the drawing and the number of points, never below the size that prints
+// legibly. Where that place is taken by a label already written (points
+// closer than their numbers are wide), the number goes below the point, then
+// right of it, then left of it, at the same clearance; where all four are
+// taken it is left out, so that no number is written over another.
 void loc_etiquette_point(const vek_zone& z, const vek_point& point, const loc_dessin_zone& d,
                          const std::array<double, 2>& y_min_max, const std::array<double, 2>& z_min_max) {
   // A point the section entered in the store: the read cannot fail.
@@ -150,15 +154,27 @@ void loc_etiquette_point(const vek_zone& z, const vek_point& point, const loc_de
   const double dz = std::max((z_min_max[1] - z_min_max[0]) / 50, double(1.2f) * d.rayon_courant);
   // The spacing of the points along the section's width, in pixels of the
   // drawing's horizontal scale, sets the size (bounded by the format's field).
-  double echelle_y = 0;
+  double echelle_y = 0, echelle_z = 0;
   utl_04_echelle_x_svg(echelle_y);
+  utl_04_echelle_svg(echelle_z);
   const double nb_points = std::max(8, z.m_les_points_zone.nombre());
   const double dist = (y_min_max[1] - y_min_max[0]) / std::sqrt(nb_points);
-  const double taille_police = std::min(std::max(5.0, echelle_y * dist / 20 + 5), 9999.0);
+  const double lisible = utl_04_police_lisible_px(utl_04_taille_fenetre_svg());
+  const double taille_police = std::min(std::max({5.0, lisible, echelle_y * dist / 20 + 5}), 9999.0);
   std::string taille = fmt_formater("(I4,A)", {static_cast<int>(taille_police), "px"});
   taille.erase(0, taille.find_first_not_of(' '));
-  utl_04_ecrire_texte_svg(loc_texte_numero_point(point.m_numero_point), {y, zp}, {0.0, -dz},
-                          {.opt_couleur_trait = d.couleur, .opt_taille_police = taille, .opt_epaisseur_police = "100"});
+  // The text's height and the clearance across, in metres.
+  const double h = echelle_z > 0 ? static_cast<int>(taille_police) / echelle_z : 0.0;
+  const double dy = echelle_y > 0 ? dz * echelle_z / echelle_y : 0.0;
+  const utl_04_place_texte places[] = {{{0.0, -dz}, false},
+                                       {{0.0, dz + h}, false},
+                                       {{dy, 0.375 * h}, false},
+                                       {{-dy, 0.375 * h}, true}};
+  utl_04_ecrire_texte_libre_svg(loc_texte_numero_point(point.m_numero_point), {y, zp}, places,
+                                {.opt_couleur_trait = d.couleur,
+                                 .opt_taille_police = taille,
+                                 .opt_epaisseur_police = "100",
+                                 .opt_classe = "numero"});
 }
 
 // The sub-zones of a zone that are zones, in list order.

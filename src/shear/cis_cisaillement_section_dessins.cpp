@@ -5,6 +5,7 @@
 // shear library (7), the container (2) and the number texts of the reader (1).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,20 +48,32 @@ double loc_maximum_echelle(const cis_cisaillement_section& s, int type_resultats
   }
 }
 
-// The line under a drawing of flows or stresses: the largest magnitude it
-// shows, with its unit (forces in MN, torques in MN.m); empty for the
-// thicknesses and the sectorial coordinates.
-std::string loc_ligne_maximum(const cis_cisaillement_section& s, int type_resultats) {
-  const auto ligne = [](double valeur, std::string_view unite, std::string_view quoi) {
-    return "Valeur maximale : " + std::string(vek_chaine_flux(valeur).trim()) + " " + std::string(unite) + " (" +
-           std::string(quoi) + ")";
-  };
+// The largest magnitude a drawing of flows or stresses shows, its unit
+// (forces in MN, torques in MN.m) and what it is; none for the thicknesses
+// and the sectorial coordinates.
+struct loc_valeur_maximale {
+  double valeur;
+  std::string_view unite;
+  std::string_view quoi;
+  // "Valeur maximale : " + the value + its unit: the line the drawing
+  // carries under its window.
+  std::string texte() const {
+    return "Valeur maximale : " + std::string(vek_chaine_flux(valeur).trim()) + " " + std::string(unite);
+  }
+  // The line under the drawing in the note, which says what the value is.
+  std::string ligne_note() const { return texte() + " (" + std::string(quoi) + ")"; }
+};
+std::optional<loc_valeur_maximale> loc_maximum_dessine(const cis_cisaillement_section& s, int type_resultats) {
   switch (type_resultats) {
-    case 8: return ligne(s.m_flux_maximal_t, "1/m2", "flux de torsion pour un couple unitaire");
-    case 9: return ligne(s.m_flux_maximal_fy, "1/m", "flux pour un effort tranchant unitaire selon Y principal");
-    case 10: return ligne(s.m_flux_maximal_fz, "1/m", "flux pour un effort tranchant unitaire selon Z principal");
-    case 13: return ligne(s.m_tau_maximal_extremites, "MPa", "contrainte aux extremites des parois");
-    default: return std::string();
+    case 8: return loc_valeur_maximale{s.m_flux_maximal_t, "1/m2", "flux de torsion pour un couple unitaire"};
+    case 9:
+      return loc_valeur_maximale{s.m_flux_maximal_fy, "1/m",
+                                 "flux pour un effort tranchant unitaire selon Y principal"};
+    case 10:
+      return loc_valeur_maximale{s.m_flux_maximal_fz, "1/m",
+                                 "flux pour un effort tranchant unitaire selon Z principal"};
+    case 13: return loc_valeur_maximale{s.m_tau_maximal_extremites, "MPa", "contrainte aux extremites des parois"};
+    default: return std::nullopt;
   }
 }
 
@@ -286,8 +299,13 @@ void cis_cisaillement_section::cis_dessiner_caracteristiques_parois_minces(const
   const std::string nom_fichier = utl_04_nom_dessin_numerote(nom_section.trim(), loc_no_dessin) + "_" +
                                   std::string(label_resultats) + (grande_largeur ? "_D.svg" : ".svg");
   const std::string titre = grande_largeur ? std::string() : "Dessin " + std::string(label_resultats);
+  // A drawing of flows or stresses says under its window the largest value it
+  // shows, with its unit, so that it keeps its scale when opened alone.
+  const std::optional<loc_valeur_maximale> maximum_dessine = loc_maximum_dessine(*this, type_resultats);
+  std::vector<std::string> legende;
+  if (maximum_dessine) legende.push_back(maximum_dessine->texte());
   if (!cis_debut_dessin(nom_fichier, titre, type_resultats == 13 ? 4 : 3, grande_largeur, cis_fenetres(dy, dz),
-                        cadre.x, cadre.y, dy, dz))
+                        cadre.x, cadre.y, dy, dz, legende))
     return;
   for (int j = 1; j <= m_nb_parois; ++j)
     m_les_parois[j - 1].cis_dessiner_resultats_paroi(type_resultats, ponderation_resultat, y_min_max, z_min_max);
@@ -299,9 +317,9 @@ void cis_cisaillement_section::cis_dessiner_caracteristiques_parois_minces(const
                   z_min_max, nullptr, place_cct);
   cis_dessiner_repere_principal(y_min_max, z_min_max);
   cis_fin_dessin(cadre.x, cadre.y, dy, dz);
-  // Under a drawing of flows or stresses, the largest value it shows.
-  if (const std::string maximum = loc_ligne_maximum(*this, type_resultats); !grande_largeur && !maximum.empty())
-    utl_02_ecrire_texte(maximum);
+  // Under a drawing of flows or stresses in the note, the largest value it
+  // shows and what it is.
+  if (maximum_dessine && !grande_largeur) utl_02_ecrire_texte(maximum_dessine->ligne_note());
 }
 
 void cis_cisaillement_section::cis_dessiner_repere_principal(std::array<double, 2> y_min_max,
@@ -324,14 +342,11 @@ void cis_cisaillement_section::cis_dessiner_ligne_moyenne(std::array<double, 2> 
                            {w.m_pt_point_fin_paroi->m_y, w.m_pt_point_fin_paroi->m_z},
                            {.opt_couleur = utl_04_bleu, .opt_largeur = 2.0});
   }
-  const std::array<double, 2> decalage = cis_decalage_etiquette(false, y_min_max, z_min_max);
   for (int i = 1; i <= m_nb_points_jonction; ++i) {
     const cis_point_jonction_parois& p = m_les_points_jonction[i - 1];
     utl_04_creer_cercle_svg({p.m_y, p.m_z}, cis_rayon_pixels(cis_pixels_point_jonction),
                             {.opt_couleur_trait = utl_04_bleu, .opt_couleur_remplissage = utl_04_bleu,
                              .opt_epaisseur_trait = 2});
-    if (numeroter)
-      utl_04_ecrire_texte_svg(cis_texte_numero_point(p.m_no_externe_point), {p.m_y, p.m_z}, decalage,
-                              {.opt_couleur_trait = utl_04_bleu});
+    if (numeroter) cis_ecrire_numero_point(p.m_no_externe_point, {p.m_y, p.m_z}, y_min_max, z_min_max, utl_04_bleu);
   }
 }

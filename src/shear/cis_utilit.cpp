@@ -108,6 +108,25 @@ std::string cis_texte_numero_point(int numero) {
   return std::string(sans_blancs_fin(fmt_formater(vek_par_format_numero_point, {numero})));
 }
 
+void cis_ecrire_numero_point(int numero, std::array<double, 2> p, std::array<double, 2> y_min_max,
+                             std::array<double, 2> z_min_max, const std::array<int, 3>& couleur) {
+  const double police =
+      std::max(utl_04_taille_police_defaut, utl_04_police_lisible_px(utl_04_taille_fenetre_svg()));
+  double echelle_z = 0.0;
+  utl_04_echelle_svg(echelle_z);
+  // The text's height (m): a place below the point keeps the distance of the
+  // place above it between the point and the text's top.
+  const double h = loc_longueur(utl_04_part_hauteur_texte * police, echelle_z);
+  const std::array<double, 2> d = cis_decalage_etiquette(false, y_min_max, z_min_max);
+  const utl_04_place_texte places[] = {{{d[0], d[1]}, false},
+                                       {{-d[0], d[1]}, true},
+                                       {{d[0], -d[1] + h}, false},
+                                       {{-d[0], -d[1] + h}, true}};
+  const std::string taille = utl_04_texte_police_px(police);
+  utl_04_ecrire_texte_libre_svg(cis_texte_numero_point(numero), p, places,
+                                {.opt_couleur_trait = couleur, .opt_taille_police = taille, .opt_classe = "numero"});
+}
+
 cis_fenetres_dessin cis_fenetres(double dy, double dz) {
   double fy = 1.0;
   double fz = 1.0;
@@ -123,9 +142,32 @@ cis_fenetres_dessin cis_fenetres(double dy, double dz) {
   return f;
 }
 
+void cis_entete_dessin(std::array<int, 2> fenetre, std::array<double, 2> y_monde, std::array<double, 2> z_monde,
+                       std::span<const std::string> legende) {
+  const double police = utl_04_police_lisible_px(fenetre);
+  const double pas_y = utl_04_pas_graduations(y_monde[1] - y_monde[0], utl_04_nb_graduations(fenetre[0], police));
+  const double pas_z = utl_04_pas_graduations(z_monde[1] - z_monde[0], utl_04_nb_graduations(fenetre[1], police));
+  const std::string format_y = utl_04_format_graduations(pas_y, y_monde[0], y_monde[1]);
+  const std::string format_z = utl_04_format_graduations(pas_z, z_monde[0], z_monde[1]);
+  utl_04_initialise_svg(fenetre, y_monde, z_monde,
+                        {.opt_dx_grille = pas_y,
+                         .opt_dy_grille = pas_z,
+                         .opt_afficher_grille = false,
+                         .opt_afficher_legende = false,
+                         .opt_afficher_axex = false,
+                         .opt_afficher_axey = false,
+                         .opt_fmt_valeurs_x = format_y,
+                         .opt_fmt_valeurs_y = format_z,
+                         .opt_unite_axe_x = utl_04_unite_longueur,
+                         .opt_unite_axe_y = utl_04_unite_longueur,
+                         .opt_axes_meme_grandeur = std::array<std::string_view, 2>{"Y", "Z"},
+                         .opt_legende_sous_fenetre = legende});
+  utl_04_entete_svg();
+}
+
 bool cis_debut_dessin(std::string_view nom_fichier, std::string_view titre, int niveau, bool grande_largeur,
                       const cis_fenetres_dessin& fenetres, std::array<double, 2> y_min_max,
-                      std::array<double, 2> z_min_max, double dy, double dz) {
+                      std::array<double, 2> z_min_max, double dy, double dz, std::span<const std::string> legende) {
   const std::string fichier = std::string(glo_racine_nom_fichier_svg.trim()) + std::string(nom_fichier);
   const std::string relatif = std::string(glo_repertoire_svg.trim()) + std::string(nom_fichier);
   if (plt_ouvrir(cis_unite_svg, fichier, plt_mode::remplacer) != 0) {
@@ -140,18 +182,9 @@ bool cis_debut_dessin(std::string_view nom_fichier, std::string_view titre, int 
     utl_02_ecrire_lien_hypertexte(relatif, "==================================> DESSIN EN GRANDE LARGEUR");
   }
   utl_04_initialiser_fichier_dessin(cis_unite_svg);
-  // The drawing's own frame, whatever drawing came before: ticks every metre,
-  // no grid, no legend, axes drawn by cis_axes_dessin alone.
-  utl_04_initialise_svg(grande_largeur ? fenetres.large : fenetres.normale,
-                        {y_min_max[0] - dy / 5.0, y_min_max[1] + dy / 5.0},
-                        {z_min_max[0] - dz / 5.0, z_min_max[1] + dz / 5.0},
-                        {.opt_dx_grille = 1.0,
-                         .opt_dy_grille = 1.0,
-                         .opt_afficher_grille = false,
-                         .opt_afficher_legende = false,
-                         .opt_afficher_axex = false,
-                         .opt_afficher_axey = false});
-  utl_04_entete_svg();
+  cis_entete_dessin(grande_largeur ? fenetres.large : fenetres.normale,
+                    {y_min_max[0] - dy / 5.0, y_min_max[1] + dy / 5.0},
+                    {z_min_max[0] - dz / 5.0, z_min_max[1] + dz / 5.0}, legende);
   if (!grande_largeur) {
     utl_02_ecrire_saut_page_html();
     utl_02_ecrire_cleaner_html();
@@ -170,8 +203,9 @@ void cis_axes_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_mi
   // whose origin lies outside the window runs along the window's edge (a
   // section far from the origin), without the arrow head, which would cross
   // that edge.
-  utl_04_afficher_axex_svg({.opt_label = "Y", .opt_taille_police = "50%"});
-  utl_04_afficher_axey_svg({.opt_label = "Z", .opt_taille_police = "50%"});
+  const std::string police = utl_04_texte_police_px(utl_04_police_lisible_px(utl_04_taille_fenetre_svg()));
+  utl_04_afficher_axex_svg({.opt_label = "Y", .opt_taille_police = police});
+  utl_04_afficher_axey_svg({.opt_label = "Z", .opt_taille_police = police});
   const utl_04_point bout_y{y_min_max[1] + dy / 5.0, 0.0};
   const utl_04_point bout_z{0.0, z_min_max[1] + dz / 5.0};
   const auto dans = [](double v, const std::array<double, 2>& mm, double d) {
@@ -242,7 +276,7 @@ void cis_dessin_zone(std::string_view /*nom_zone*/, int type_zone, const uef_vec
   };
   for (const loc_point& p : points) {
     if (!p.jonction) {
-      utl_04_ecrire_texte_svg(cis_texte_numero_point(p.numero), {p.y, p.z}, dessus, {.opt_couleur_trait = couleur});
+      cis_ecrire_numero_point(p.numero, {p.y, p.z}, y_min_max, z_min_max, couleur);
     } else if (type_zone == cis_zone_centre_torsion) {
       ecrire_centre("Cct", p, {dessus});
     } else if (type_zone == cis_zone_centre_gravite) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,20 +31,33 @@ struct cis_fenetres_dessin {
 };
 cis_fenetres_dessin cis_fenetres(double dy, double dz);
 
+// Starts the SVG document of a drawing of a section in lengths (the shear
+// library's drawings, the section's drawings of "EDIT" "SECT") on the drawing
+// unit already selected: a window of that size over the world ranges of y
+// and z (m), both axes ticked by the graphs' rule whatever drawing came
+// before, with as many steps as their side holds at the legible font
+// (utl_04_nb_graduations), their values in the graphs' formats; no grid, no
+// legend, no axis drawn by the header; under the window the lines `legende`,
+// then the caption of unequal scales when Y and Z are drawn at different
+// scales.
+void cis_entete_dessin(std::array<int, 2> fenetre, std::array<double, 2> y_monde, std::array<double, 2> z_monde,
+                       std::span<const std::string> legende = {});
 // Starts a drawing of the shear library: opens drawing directory + nom_fichier
 // on unit 11 (replacing a file of that name), writes to the note the title
 // `titre` of level `niveau` when not empty, the link of a wide drawing, and
-// starts the SVG document over y in [y_min - dy/5, y_max + dy/5] and z in
-// [z_min - dz/5, z_max + dz/5], embedded in the HTML note when normal. False,
-// with a console line and nothing written, when the file cannot be opened.
+// starts the SVG document (cis_entete_dessin, with the lines `legende` under
+// the window) over y in [y_min - dy/5, y_max + dy/5] and z in [z_min - dz/5,
+// z_max + dz/5], embedded in the HTML note when normal. False, with a console
+// line and nothing written, when the file cannot be opened.
 bool cis_debut_dessin(std::string_view nom_fichier, std::string_view titre, int niveau, bool grande_largeur,
                       const cis_fenetres_dessin& fenetres, std::array<double, 2> y_min_max,
-                      std::array<double, 2> z_min_max, double dy, double dz);
+                      std::array<double, 2> z_min_max, double dy, double dz, std::span<const std::string> legende = {});
 // Ends it: the section's axes with their values, names "Y", "Z" and arrow
 // heads (cis_axes_dessin), the end of the document; unit 11 closed.
 void cis_fin_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_min_max, double dy, double dz);
 // The section's axes (through the origin, or along the window's edges when
-// it lies outside) with their values and names "Y", "Z", the arrow head of an
+// it lies outside) with their values and names "Y (m)", "Z (m)" in the
+// legible font of the window, the arrow head of an
 // axis through the origin at the far end of a window a fifth of the extents
 // dy, dz wider than the box on each side, and the end of the SVG document; the
 // section's drawings ("EDIT" "SECT") end so too.
@@ -74,6 +88,15 @@ std::array<double, 2> cis_metres_par_pixel(double dy, double dz);
 double cis_rayon_pixels(double pixels);
 // A point number as drawn: format "(i5)", trailing blanks removed.
 std::string cis_texte_numero_point(int numero);
+// Writes the number of the point p into the current drawing, of box
+// (y_min_max, z_min_max), in `couleur`, above right of the point
+// (cis_decalage_etiquette), or where that place is taken by a text already
+// written, above left, below right or below left of it at the same distance;
+// left out where all four are taken, so that no number is written over
+// another. Its font is the viewer's default size, or the size that prints
+// legibly when that is larger.
+void cis_ecrire_numero_point(int numero, std::array<double, 2> p, std::array<double, 2> y_min_max,
+                             std::array<double, 2> z_min_max, const std::array<int, 3>& couleur);
 
 // Kinds of zone drawn by cis_dessin_zone.
 inline constexpr int cis_zone_contour_exterieur = 1;  // grey polygon

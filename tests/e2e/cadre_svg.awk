@@ -10,8 +10,16 @@
 # size wide for each character (an entity counting one), 0.8 of it above the
 # baseline and 0.2 below, the whole turned by its rotation about (x, y); the
 # font size is its font-size attribute, in pixels or a percentage of the
-# default 16 pixels (16 without one). Prints one line per fault (nothing for
-# a sound drawing).
+# default 16 pixels (16 without one).
+# The axes: the texts of class valeur-axe-x and valeur-axe-y are the values of
+# the horizontal and the vertical axis, those of class nom-axe-x and nom-axe-y
+# their names. An axis with values has a name, a named axis has at least 3
+# values, and its name ends with its unit in parentheses ("Y (m)"), except in
+# the graphs of the laws (Loi_*.svg), whose legend says their units. The
+# values and the point numbers (class numero) print at 7 pt or more once the
+# drawing is scaled, as the print style scales it, to the page's printable
+# width (527 pt) and at most 652 pt high; and no two point numbers overlap.
+# Prints one line per fault (nothing for a sound drawing).
 # Usage: awk -f cadre_svg.awk drawing.svg
 function nombre_attribut(texte, nom,    re, v) {
   re = "[ \t]" nom "='[^']*'"
@@ -32,7 +40,8 @@ function attribut_guillemets(texte, nom,    v) {
   return v
 }
 # The box of the text element on the line `l` (see the head of this file).
-function verifier_texte(l,    tx, ty, tdx, tdy, angle, t, n, fs, v, larg, x0, ax, ay, i, cx, cy, rx, ry, hors) {
+function verifier_texte(l,    tx, ty, tdx, tdy, angle, t, n, fs, v, larg, x0, ax, ay, i, cx, cy, rx, ry, hors,
+                        bx0, bx1, by0, by1, classe) {
   tx = nombre_attribut(l, "x"); ty = nombre_attribut(l, "y")
   tdx = nombre_attribut(l, "dx"); tdy = nombre_attribut(l, "dy")
   angle = 0
@@ -53,9 +62,21 @@ function verifier_texte(l,    tx, ty, tdx, tdy, angle, t, n, fs, v, larg, x0, ax
     rx = tx + (cx - tx) * cos(angle) - (cy - ty) * sin(angle)
     ry = ty + (cx - tx) * sin(angle) + (cy - ty) * cos(angle)
     if (rx < -0.001 || rx > largeur + 0.001 || ry < -0.001 || ry > hauteur + 0.001) hors = 1
+    if (i == 0 || rx < bx0) bx0 = rx; if (i == 0 || rx > bx1) bx1 = rx
+    if (i == 0 || ry < by0) by0 = ry; if (i == 0 || ry > by1) by1 = ry
   }
   if (hors)
     printf "line %d: text '%s' (%.1f px wide, %.1f high) runs outside 0 0 %s %s\n", NR, t, larg, fs, largeur, hauteur
+  classe = attribut_guillemets(l, "class")
+  if (classe != "") {
+    nb_classe[classe]++
+    if (classe ~ /^nom-axe-/) nom_axe[classe] = t
+    if (classe ~ /^valeur-axe-|^numero$/) { nb_lisibles++; police_lisible[nb_lisibles] = fs; texte_lisible[nb_lisibles] = t; ligne_lisible[nb_lisibles] = NR }
+    if (classe == "numero") {
+      nb_numeros++; texte_numero[nb_numeros] = t; ligne_numero[nb_numeros] = NR
+      g_numero[nb_numeros] = bx0; d_numero[nb_numeros] = bx1; h_numero[nb_numeros] = by0; b_numero[nb_numeros] = by1
+    }
+  }
 }
 BEGIN { largeur = -1; hauteur = -1; dans_chemin = 0; chemin = "" }
 # The whole document, for the numbers of its attributes (an element may span lines).
@@ -134,8 +155,35 @@ function attribut(nom, v,    p, n, i, prop) {
     valeur(nom " " prop, prop, substr(p[i], RSTART + 1))
   }
 }
+# The axes' names and values, the print size of values and numbers, and the
+# numbers that overlap (see the head of this file).
+function verifier_axes_et_numeros(    a, nom, ech, i, j, loi) {
+  loi = FILENAME ~ /(^|\/)Loi_[^\/]*$/
+  for (a = 0; a < 2; a++) {
+    nom = a == 0 ? "x" : "y"
+    if (nb_classe["valeur-axe-" nom] > 0 && nb_classe["nom-axe-" nom] == 0)
+      printf "the %s axis has values but no name\n", nom
+    if (nb_classe["nom-axe-" nom] > 0) {
+      if (nb_classe["valeur-axe-" nom] < 3)
+        printf "the %s axis '%s' has %d values, fewer than 3\n", nom, nom_axe["nom-axe-" nom], nb_classe["valeur-axe-" nom]
+      if (!loi && nom_axe["nom-axe-" nom] !~ /[(][^()]+[)]$/)
+        printf "the %s axis '%s' does not say its unit\n", nom, nom_axe["nom-axe-" nom]
+    }
+  }
+  if (largeur > 0 && hauteur > 0) {
+    ech = 527 / largeur; if (652 / hauteur < ech) ech = 652 / hauteur
+    for (i = 1; i <= nb_lisibles; i++)
+      if (police_lisible[i] * ech < 7 - 1e-9)
+        printf "line %d: '%s' prints at %.1f pt (%.1f px at %.3f pt a pixel), under 7 pt\n", ligne_lisible[i], texte_lisible[i], police_lisible[i] * ech, police_lisible[i], ech
+  }
+  for (i = 1; i <= nb_numeros; i++)
+    for (j = i + 1; j <= nb_numeros; j++)
+      if (g_numero[i] < d_numero[j] && g_numero[j] < d_numero[i] && h_numero[i] < b_numero[j] && h_numero[j] < b_numero[i])
+        printf "lines %d and %d: the numbers '%s' and '%s' overlap\n", ligne_numero[i], ligne_numero[j], texte_numero[i], texte_numero[j]
+}
 END {
   if (largeur < 0) print "no <svg> element"
+  verifier_axes_et_numeros()
   # Texts between elements are left out: a quote in a text is not an attribute's.
   gsub(/>[^<]*</, "><", document)
   while (match(document, /[A-Za-z_:][-A-Za-z0-9_:.]*[ \t]*=[ \t]*('[^']*'|"[^"]*")/)) {

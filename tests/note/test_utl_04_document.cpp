@@ -54,7 +54,7 @@ TEST_F(Document, AxeHorizontalDeLEtatInitial) {
       "  <line x1='165.000' y1='153.000' x2='165.000' y2='147.000' style='stroke:rgb( 50, 50, 50);stroke-width:   "
       "1.500' />\n"
       "  <text x='165.000' y='147.000' dx='6.000' dy='-0.600' transform='rotate(90 165.000 147.000)'   "
-      "stroke=\"rgb(  0,  0,  0)\"> 1.0</text>\n";
+      "stroke=\"rgb(  0,  0,  0)\" class=\"valeur-axe-x\"> 1.0</text>\n";
   EXPECT_EQ(svg_.substr(0, attendu_debut.size()), attendu_debut);
   // Ticks and values at 1 to 8 and -1 to -8; nothing at 0 or 9.
   for (int x = 1; x <= 8; ++x) {
@@ -74,13 +74,13 @@ TEST_F(Document, AxeVerticalEtLabels) {
     utl_04_entete_svg();
     utl_04_afficher_axex_svg({.opt_label = "  Y  ", .opt_taille_police = "50%"});
   });
-  // Vertical axis first (from the header), with its default label 4 tx left of
-  // it, half a step (7.5 pixels) below the top unless that leaves less than
-  // its height (the font size, 16 pixels) above its baseline, ty = 3 pixels
-  // higher: here 3 + 16 = 19 pixels.
+  // Vertical axis first (from the header), with its default label ending tx
+  // (3 pixels) left of it, half a step (7.5 pixels) below the top unless that
+  // leaves less than its height (the font size, 16 pixels) above its
+  // baseline, ty = 3 pixels higher: here 3 + 16 = 19 pixels.
   EXPECT_NE(svg_.find("  <line x1='150.000' y1='300.000' x2='150.000' y2='0.000'"), std::string::npos);
-  EXPECT_NE(svg_.find("<text x='138.000' y='19.000' dx='0.000' dy='-3.000' transform='rotate(0 138.000 19.000)'   "
-                      "stroke=\"rgb(  0,  0,  0)\"> Sig</text>"),
+  EXPECT_NE(svg_.find("<text x='147.000' y='19.000' dx='0.000' dy='-3.000' transform='rotate(0 147.000 19.000)'   "
+                      "stroke=\"rgb(  0,  0,  0)\" text-anchor=\"end\" class=\"nom-axe-y\"> Sig</text>"),
             std::string::npos);
   // Values that the axis's format cannot write (reals in an integer format)
   // are written in (G10.3), never as asterisks.
@@ -93,8 +93,76 @@ TEST_F(Document, AxeVerticalEtLabels) {
   // The label given to the horizontal axis, without its blanks, and its font:
   // half a step below the axis, ending at the window's right edge.
   EXPECT_NE(svg_.find("<text x='300.000' y='157.500' dx='0.000' dy='-0.600' transform='rotate(0 300.000 157.500)'    "
-                      "font-size=\"50%\" stroke=\"rgb(  0,  0,  0)\" text-anchor=\"end\"> Y</text>"),
+                      "font-size=\"50%\" stroke=\"rgb(  0,  0,  0)\" text-anchor=\"end\" class=\"nom-axe-x\"> Y</text>"),
             std::string::npos);
+}
+
+// The axes' names say their units, given to the axis or else at the
+// initialisation; a value whose place is taken by a text drawn before the
+// axes goes to the other side of its axis. A window of 600 pixels over -10 to
+// 10 (30 pixels a unit, ticks 6 pixels long each side), values in 8 pixels:
+// the vertical axis's 1.0 (right of the axis, 306 to 321 pixels, baseline
+// 264) under an "X" at (310, 262) ends left of it, at 294; the horizontal
+// axis's 3.0 (read downward right of its tick at 390, from 12 pixels below
+// the tick's lower end 294) under an "X" at (390, 316) ends above the axis,
+// 12 pixels before the tick's other end (306).
+TEST_F(Document, UnitesEtValeursQuiEvitentLesTextes) {
+  utl_04_initialise_svg({600, 600}, {-10, 10}, {-10, 10}, {.opt_unite_axe_x = "m", .opt_unite_axe_y = "kN"});
+  dessiner([] {
+    utl_04_entete_svg();
+    utl_04_ecrire_texte_svg("X", {310, 262}, {0, 0}, {.opt_coordonnes_globales = true});
+    utl_04_ecrire_texte_svg("X", {390, 316}, {0, 0}, {.opt_coordonnes_globales = true});
+    utl_04_afficher_axex_svg({.opt_label = "Y", .opt_taille_police = "50%"});
+    utl_04_afficher_axey_svg({.opt_label = "N", .opt_taille_police = "50%", .opt_unite = "MN"});
+    utl_04_finaliser_svg();
+  });
+  EXPECT_NE(svg_.find("class=\"nom-axe-x\"> Y (m)</text>"), std::string::npos) << svg_;
+  EXPECT_NE(svg_.find("class=\"nom-axe-y\"> N (MN)</text>"), std::string::npos);
+  EXPECT_NE(svg_.find("<text x='294.000' y='270.000' dx='0.000' dy='-6.000' transform='rotate(0 294.000 270.000)'    "
+                      "font-size=\"50%\" stroke=\"rgb(  0,  0,  0)\" text-anchor=\"end\" "
+                      "class=\"valeur-axe-y\"> 1.0</text>"),
+            std::string::npos);
+  EXPECT_NE(svg_.find("<text x='390.000' y='306.000' dx='-12.000' dy='-1.200' transform='rotate(90 390.000 306.000)'    "
+                      "font-size=\"50%\" stroke=\"rgb(  0,  0,  0)\" text-anchor=\"end\" "
+                      "class=\"valeur-axe-x\"> 3.0</text>"),
+            std::string::npos);
+  // The other values keep their side.
+  EXPECT_NE(svg_.find("<text x='306.000' y='240.000' dx='0.000' dy='-6.000'"), std::string::npos);
+  EXPECT_NE(svg_.find("<text x='330.000' y='294.000' dx='12.000' dy='-1.200'"), std::string::npos);
+  EXPECT_EQ(compter(svg_, "valeur-axe-x"), 16);
+  EXPECT_EQ(compter(svg_, "valeur-axe-y"), 16);
+  EXPECT_TRUE(xml_bien_forme(svg_));
+}
+
+// Lines given to the initialisation are written under the window, in a band
+// the declared size holds: one line of 12 pixels takes 15 + 3 - 1 = 17
+// pixels, its baseline 5 + 15 pixels below the window; two lines 32.
+TEST_F(Document, LignesSousLaFenetre) {
+  const std::vector<std::string> une = {"Valeur maximale : 2.8212 1/m"};
+  utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10}, {.opt_legende_sous_fenetre = une});
+  dessiner([] {
+    utl_04_entete_svg();
+    utl_04_finaliser_svg();
+  });
+  EXPECT_NE(svg_.find("<svg height='327' width='310' viewBox='0 0 310 327'"), std::string::npos) << svg_;
+  EXPECT_NE(svg_.find("<text x='5.000' y='320.000' dx='0.000' dy='0.000' transform='rotate(0 5.000 320.000)'    "
+                      "font-size=\"12px\" stroke=\"rgb(  0,  0,  0)\"> Valeur maximale : 2.8212 1/m</text>"),
+            std::string::npos);
+  const std::vector<std::string> deux = {"A", "B"};
+  utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10}, {.opt_legende_sous_fenetre = deux});
+  dessiner([] {
+    utl_04_entete_svg();
+    utl_04_finaliser_svg();
+  });
+  EXPECT_NE(svg_.find("<svg height='342' width='310'"), std::string::npos) << svg_;
+  EXPECT_NE(svg_.find("y='335.000'"), std::string::npos);
+  // The next drawing that gives none has none.
+  utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10});
+  dessiner([] {
+    utl_04_entete_svg();
+    utl_04_finaliser_svg();
+  });
+  EXPECT_NE(svg_.find("<svg height='310' width='310'"), std::string::npos);
 }
 
 TEST_F(Document, GrilleEtOrdreDuDessinDeLEntete) {
@@ -251,6 +319,9 @@ TEST_F(Document, AxesLeLongDuBordQuandLOrigineEstHorsDeLaFenetre) {
     // value turned to read downward lies right of its tick; at the top, a
     // negative value reaches above its tick).
     int sans_valeur_x = 0, sans_valeur_y = 0;
+    // The vertical axis's label ends left of it (an axis inside the window),
+    // else it starts right of its ticks.
+    bool label_y_fin = false;
   };
   const std::string h = "<line x1='0.000' y1='";
   const cas table[] = {
@@ -259,9 +330,9 @@ TEST_F(Document, AxesLeLongDuBordQuandLOrigineEstHorsDeLaFenetre) {
       {"origine a droite", {-10, -4}, {-2, 2}, h + "150.000' x2='300.000' y2='150.000'",
        "<line x1='300.000' y1='300.000' x2='300.000' y2='0.000'", 6, 2, 0, 2, 1},
       {"origine en dessous", {-2, 2}, {4, 10}, h + "300.000' x2='300.000' y2='300.000'",
-       "<line x1='150.000' y1='300.000' x2='150.000' y2='0.000'", 2, 6, 2, 0},
+       "<line x1='150.000' y1='300.000' x2='150.000' y2='0.000'", 2, 6, 2, 0, 0, 0, true},
       {"origine au-dessus", {-2, 2}, {-10, -4}, h + "0.000' x2='300.000' y2='0.000'",
-       "<line x1='150.000' y1='300.000' x2='150.000' y2='0.000'", 2, 6, 0, 0, 0, 1},
+       "<line x1='150.000' y1='300.000' x2='150.000' y2='0.000'", 2, 6, 0, 0, 0, 1, true},
   };
   for (const cas& c : table) {
     utl_04_initialise_svg({300, 300}, c.x, c.y,
@@ -283,7 +354,7 @@ TEST_F(Document, AxesLeLongDuBordQuandLOrigineEstHorsDeLaFenetre) {
     EXPECT_EQ(compter(svg_, "<text"), c.valeurs_x + c.valeurs_y - c.sans_valeur_x - c.sans_valeur_y + 2)
         << c.nom;  // and the two labels
     // The values that end at their position, and the horizontal axis's label.
-    EXPECT_EQ(compter(svg_, "text-anchor=\"end\""), c.fin_x + c.fin_y + 1) << c.nom;
+    EXPECT_EQ(compter(svg_, "text-anchor=\"end\""), c.fin_x + c.fin_y + 1 + (c.label_y_fin ? 1 : 0)) << c.nom;
     // Axis lines and one tick per value.
     EXPECT_EQ(compter(svg_, "stroke:rgb( 50, 50, 50)"), 2 + c.valeurs_x + c.valeurs_y) << c.nom;
     coordonnees_dans(svg_, 310.0, 310.0, c.nom);
@@ -331,11 +402,11 @@ TEST_F(Document, DecalagesDesTextesPrisSurLeurAxe) {
   EXPECT_NE(svg_.find("<text x='800.000' y='129.143' dx='0.000' dy='-1.600' transform='rotate(0 800.000 129.143)'"),
             std::string::npos)
       << svg_;
-  // Label Z 4 tx = 32 pixels left of the axis (x = 10 x 800 / 70 = 114.286);
-  // half a step below the top would be 8 pixels, its baseline ty = 1.6 higher
-  // leaving 6.4 pixels for a text 8 pixels high (its font size): it lies
-  // 1.6 + 8 = 9.6 pixels below.
-  EXPECT_NE(svg_.find("<text x='82.286' y='9.600' dx='0.000' dy='-1.600' transform='rotate(0 82.286 9.600)'"),
+  // Label Z ending tx = 8 pixels left of the axis (x = 10 x 800 / 70 =
+  // 114.286); half a step below the top would be 8 pixels, its baseline ty =
+  // 1.6 higher leaving 6.4 pixels for a text 8 pixels high (its font size):
+  // it lies 1.6 + 8 = 9.6 pixels below.
+  EXPECT_NE(svg_.find("<text x='106.286' y='9.600' dx='0.000' dy='-1.600' transform='rotate(0 106.286 9.600)'"),
             std::string::npos)
       << svg_;
   coordonnees_dans(svg_, 810.0, 170.0, "plat");

@@ -21,6 +21,8 @@ TEST_F(Encombrement, BoiteDUnTexte) {
       // 2 characters of 16 pixels: 20 wide, 16 above the baseline, 4 below.
       {"defaut", "E1", {100, 50}, {0, 0}, {}, {100, 34, 120, 54}},
       {"blancs de fin", "E1   ", {100, 50}, {0, 0}, {}, {100, 34, 120, 54}},
+      // A number written "(i5)": the viewer drops its leading blanks too.
+      {"blancs devant le texte", "   E1", {100, 50}, {0, 0}, {}, {100, 34, 120, 54}},
       {"decale", "E1", {100, 50}, {5, -4}, {}, {105, 30, 125, 50}},
       {"fin ancree", "E1", {100, 50}, {0, 0}, {.opt_ancre_fin = true}, {80, 34, 100, 54}},
       // Turned a quarter about its point (y downward: clockwise): the box
@@ -67,6 +69,40 @@ TEST_F(Encombrement, TextesEcritsDepuisLEntete) {
     EXPECT_TRUE(utl_04_boites_textes_svg().empty());
     utl_04_finaliser_svg();
   });
+}
+
+// A text goes to the first of its places that lies inside the declared
+// drawing and overlaps no text written since the header; nothing is written
+// when every place is taken. World offsets are converted as the text
+// primitive converts them; a place may have its own point.
+TEST_F(Encombrement, TexteLibreAuPremierEndroitLibre) {
+  dessiner([] {
+    utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10});
+    utl_04_entete_svg();
+    // "AB" from (150, 134) to (170, 154) in pixels: the world point (0, 0).
+    utl_04_ecrire_texte_svg("AB", {0, 0}, {0, 0});
+    const utl_04_place_texte places[] = {
+        {{0, 0}, false},                // on "AB"
+        {{1, 0}, true},                 // ends at pixel 165: on "AB" too
+        {{-1, 0}, true}};               // ends at pixel 135, clear of it
+    EXPECT_TRUE(utl_04_ecrire_texte_libre_svg("CD", {0, 0}, places, {.opt_classe = "numero"}));
+    const auto boites = utl_04_boites_textes_svg();
+    ASSERT_EQ(boites.size(), 2u);
+    EXPECT_NEAR(boites[1].gauche, 115, 1e-9);
+    EXPECT_NEAR(boites[1].droite, 135, 1e-9);
+    // Every place taken, or outside the declared 310 x 310: nothing written.
+    const utl_04_place_texte prises[] = {{{0, 0}, false}, {{-1, 0}, true}, {{30, 0}, false}};
+    EXPECT_FALSE(utl_04_ecrire_texte_libre_svg("EF", {0, 0}, prises));
+    EXPECT_EQ(utl_04_boites_textes_svg().size(), 2u);
+    // A place with its own point: the world point (-9, 8) is the pixel (15, 30).
+    const utl_04_place_texte ailleurs[] = {{{0, 0}, false}, {{0, 0}, false, utl_04_point{-9, 8}}};
+    EXPECT_TRUE(utl_04_ecrire_texte_libre_svg("GH", {0, 0}, ailleurs));
+    EXPECT_NEAR(utl_04_boites_textes_svg().back().gauche, 15, 1e-9);
+    EXPECT_NEAR(utl_04_boites_textes_svg().back().bas, 34, 1e-9);
+    utl_04_finaliser_svg();
+  });
+  EXPECT_NE(svg_.find("text-anchor=\"end\" class=\"numero\"> CD</text>"), std::string::npos) << svg_;
+  EXPECT_EQ(svg_.find("> EF<"), std::string::npos);
 }
 
 }  // namespace

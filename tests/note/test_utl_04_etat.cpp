@@ -102,3 +102,42 @@ TEST(LegendeEchelles, RapportDesEchelles) {
 }
 
 }  // namespace
+
+namespace {
+
+// An axis's name says its unit in parentheses; a name without unit stays as it is.
+TEST(UnitesDesAxes, NomEtUnite) {
+  EXPECT_EQ(utl_04_nom_axe("Y", utl_04_unite_longueur), "Y (m)");
+  EXPECT_EQ(utl_04_nom_axe("N", utl_04_unite_effort), "N (MN)");
+  EXPECT_EQ(utl_04_nom_axe("My", utl_04_unite_moment), "My (MN.m)");
+  EXPECT_EQ(utl_04_nom_axe("Sig", ""), "Sig");
+}
+
+// The font that prints at 7.5 pt once the drawing (window + 10 pixels) is
+// scaled to 527 pt wide and at most 652 pt high, in whole pixels; and the
+// number of steps an axis gets, so that values 1.25 of their font long keep
+// apart (a gap of 0.05 of the font), between 2 and 15.
+TEST(ImpressionLisible, PoliceEtNombreDeGraduations) {
+  const struct {
+    std::array<int, 2> fenetre;
+    double police;
+  } polices[] = {
+      {{800, 800}, 12},   // 527 / 810 pt a pixel: 7.5 x 810 / 527 = 11.53
+      {{800, 160}, 12},
+      {{480, 800}, 10},   // 652 / 810: 9.32
+      {{160, 800}, 10},
+      {{1800, 900}, 26},  // 527 / 1810: 25.76
+      {{900, 900}, 13},   // 527 / 910: 12.95
+  };
+  for (const auto& c : polices)
+    EXPECT_EQ(utl_04_police_lisible_px(c.fenetre), c.police) << c.fenetre[0] << " x " << c.fenetre[1];
+  EXPECT_EQ(utl_04_texte_police_px(12), "12px");
+  EXPECT_EQ(utl_04_texte_police_px(12.5), "12.5px");
+  const struct {
+    double pixels, police;
+    int nb;
+  } pas[] = {{800, 12, 15}, {195, 12, 12}, {160, 12, 10}, {157, 12, 10}, {155, 12, 9}, {20, 12, 2}, {0, 12, 2}};
+  for (const auto& c : pas) EXPECT_EQ(utl_04_nb_graduations(c.pixels, c.police), c.nb) << c.pixels;
+}
+
+}  // namespace

@@ -157,18 +157,24 @@ TEST_F(EditionSectionTest, TaillesDesFenetres) {
     const char* nom;
     double b, h;
     std::array<int, 2> dessin, objet, grand;
-    // The caption of unequal scales under the window, with its band of 32
-    // pixels, when a side is drawn at another scale than the other.
+    // The caption of unequal scales under the window, when a side is drawn
+    // at another scale than the other, with its band: two lines of 12
+    // pixels, 15 apart, and the last one's descent less a pixel: 32 pixels;
+    // in a font that prints at 7.5 pt in a wide drawing.
     const char* echelles = nullptr;
     const char* echelles_grand = nullptr;
+    int bande_grand = 0;
   };
   const cas table[] = {
       {"DEUX_UN", 2, 1, {800, 400}, {1000, 500}, {1800, 900}},
       {"CARRE", 1, 1, {800, 800}, {1000, 1000}, {900, 900}},  // 1800 high capped to 900
       {"UN_QUATRE", 1, 4, {200, 800}, {250, 1000}, {225, 900}},
       // The short side never below a fifth: 800 / 14 pixels a metre along Y,
-      // 160 / 1.4 along Z, twice as many; 1800 / 14 and 360 / 1.4 in the wide one.
-      {"DIX_UN", 10, 1, {800, 160}, {1000, 200}, {1800, 360}, "Z agrandi 2 fois", "Z agrandi 2 fois"},
+      // 160 / 1.4 along Z, twice as many; 1800 / 14 and 360 / 1.4 in the wide
+      // one, printed at 527 / 1810 pt a pixel: a font of 7.5 x 1810 / 527 =
+      // 25.8, 26 pixels, lines 15 x 26 / 12 = 32.5 apart, a band of
+      // 2 x 32.5 + 26 / 4 - 1 = 70.5, 71 pixels.
+      {"DIX_UN", 10, 1, {800, 160}, {1000, 200}, {1800, 360}, "Z agrandi 2 fois", "Z agrandi 2 fois", 71},
   };
   for (const cas& c : table) {
     std::ostringstream s;
@@ -180,11 +186,9 @@ TEST_F(EditionSectionTest, TaillesDesFenetres) {
     const std::string fichier = std::string(c.nom) + std::to_string(n);
     const std::string svg = dessin(fichier + ".svg");
     const std::string grand = dessin(fichier + "_D.svg");
-    const auto declare = [](std::array<int, 2> f, const char* echelles) {
-      return std::array<int, 2>{f[0], f[1] + (echelles ? 32 : 0)};
-    };
-    EXPECT_EQ(fenetre_svg(svg), declare(c.dessin, c.echelles)) << c.nom;
-    EXPECT_EQ(fenetre_svg(grand), declare(c.grand, c.echelles_grand)) << c.nom;
+    const auto declare = [](std::array<int, 2> f, int bande) { return std::array<int, 2>{f[0], f[1] + bande}; };
+    EXPECT_EQ(fenetre_svg(svg), declare(c.dessin, c.echelles ? 32 : 0)) << c.nom;
+    EXPECT_EQ(fenetre_svg(grand), declare(c.grand, c.bande_grand)) << c.nom;
     for (const auto& [texte, echelles] : {std::pair{&svg, c.echelles}, std::pair{&grand, c.echelles_grand}}) {
       EXPECT_EQ(texte->find("> &#201;chelles diff&#233;rentes :</text>") != std::string::npos, echelles != nullptr)
           << c.nom;

@@ -147,7 +147,12 @@ TEST_F(EditionZoneTest, FiguresEtEtiquettesDansLOrdreDuDessin) {
   EXPECT_EQ(e[10].attributs.at("stroke"), rgb(utl_04_ocre));
   EXPECT_NEAR(e[10].nombre("dy"), -t_.lg(1.2 * 0.04), 1e-3);
   EXPECT_EQ(e[12].attributs.at("stroke"), rgb(utl_04_violet));
-  EXPECT_NEAR(e[12].nombre("dy"), -t_.lg(0.02), 1e-3);  // 1.2 x 6.9 mm is less than 20 mm
+  // The tendon's number would lie 20 mm above its point (1.2 x 6.9 mm is
+  // less than 20 mm), its text of 15 pixels from 11.4 + 15 = 26.4 pixels
+  // above the point to 11.4, over the duct's "8", whose baseline lies 27.4
+  // pixels above and whose text reaches 27.4 - 15 / 4 = 23.7 pixels above:
+  // it goes below its point, its top 11.4 pixels under it.
+  EXPECT_NEAR(e[12].nombre("dy"), t_.lg(0.02) + 15, 1e-3);
 }
 
 TEST_F(EditionZoneTest, LeListageDessineCommeLeDessin) {

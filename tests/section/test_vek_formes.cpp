@@ -423,6 +423,32 @@ TEST_F(SectionTest, CaracteristiquesBrutesDUnTe) {
   EXPECT_NEAR(zg, 0, 1e-7);
 }
 
+// A circle's gross frame is its own axes at any size: its centroid and its
+// product of inertia, zero but for the rounding of their sums, are exactly
+// zero, and its principal angle too (Iy = Iz leaves its principal axes
+// indeterminate: the rounding alone would choose them, at 45 degrees for the
+// 50 m circle).
+TEST_F(SectionTest, RepereBrutDUnCercleSansArrondi) {
+  const struct {
+    const char* nom;
+    const char* forme;
+  } cas[] = {{"CERCLE_5", "CIRC DIAM 0.5 FIN_CIRC"}, {"CERCLE_50", "CIRC DIAM 50 FIN_CIRC"},
+             {"CERCLE_FIN", "CIRC DIAM 0.5 NOMB 301 FIN_CIRC"}};
+  for (const auto& c : cas) {
+    ASSERT_FALSE(executer(section_forme(c.nom, c.forme))) << console_;
+    const int sec = vek_get_numero_sc2_section(c.nom);
+    sc2_ier ier{};
+    for (const int z : zones_store(sec)) sc2_activer_zone(sec, z, true, false, ier);
+    double yg = 1, zg = 1, alpha = 1, a = 0, iy = 0, iz = 0;
+    sc2_caracteristiques_mecaniques(sec, sc2_par_etat_lim_brut, yg, zg, alpha, a, iy, iz, std::nullopt, ier);
+    ASSERT_EQ(ier[0], 0) << c.nom;
+    EXPECT_EQ(yg, 0.0) << c.nom;
+    EXPECT_EQ(zg, 0.0) << c.nom;
+    EXPECT_EQ(alpha, 0.0) << c.nom;
+    EXPECT_FALSE(std::signbit(yg) || std::signbit(zg)) << c.nom;
+  }
+}
+
 // Shapes of one section share its counters: a rectangle, a tube and a hollow
 // rectangle number their points 40001 on across zones, and their store zones
 // and points follow the order in which they are made.

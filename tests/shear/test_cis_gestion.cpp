@@ -269,14 +269,21 @@ TEST_F(CisGestion, DerivationEnEchec) {
 }
 
 // Windows of the morphology drawings: square, 10 x 1 and 1 x 10 contours.
+// The flat and the tall ones draw one side at twice the scale of the other:
+// the caption of unequal scales (two lines) takes a band under the window of
+// 32 pixels in its 12-pixel font; in the wide 1800 x 360 window, printed at
+// 527 / 1810 pt a pixel, its font is 7.5 x 1810 / 527 = 25.8, 26 pixels,
+// its lines 32.5 apart and its band 2 x 32.5 + 26 / 4 - 1 = 70.5, 71 pixels.
+// The tall window (160 wide) widens to the caption's first line: 22
+// characters of 0.625 x 12 pixels and 5 pixels each side, 175 pixels.
 TEST_F(CisGestion, FenetresDeLaMorphologie) {
   const struct {
     double dy, dz;
     std::string normale, objet, large;
   } cas[] = {
       {1, 1, "<svg height='810' width='810'", " width  = '1000'  \n height = '1000' >", "<svg height='910' width='910'"},
-      {10, 1, "<svg height='170' width='810'", " width  = '1000'  \n height = ' 200' >", "<svg height='370' width='1810'"},
-      {1, 10, "<svg height='810' width='170'", " width  = ' 200'  \n height = '1000' >", "<svg height='910' width='190'"},
+      {10, 1, "<svg height='202' width='810'", " width  = '1000'  \n height = ' 200' >", "<svg height='441' width='1810'"},
+      {1, 10, "<svg height='842' width='175'", " width  = ' 200'  \n height = '1000' >", "<svg height='942' width='190'"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.normale);

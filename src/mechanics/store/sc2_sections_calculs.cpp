@@ -11,7 +11,9 @@
 namespace {
 
 // Below this fraction of the sum of the inertias the product of inertia counts
-// as zero (the rounding of a zero).
+// as zero (the rounding of a zero); a centroid coordinate within ten times it
+// of the section's radius of gyration is zero (a circle's centroid at
+// 1e-17 m), whatever the section's size.
 constexpr double tolerance_e_iyz = 1.0E-12;
 // Width of the bracket that ends the search of the limit resisting factor.
 constexpr double precision = 1.0E-5;
@@ -24,6 +26,14 @@ bool loc_tailles_plan_efforts(std::size_t plan, std::size_t efforts, sc2_ier& ie
 }
 
 void loc_copier(const std::array<double, 3>& a, std::span<double> v) { std::copy(a.begin(), a.end(), v.begin()); }
+
+// A centroid coordinate v (m), or 0 when it lies within rounding of zero at
+// the size of its section: ten times tolerance_e_iyz of the radius of
+// gyration of inertias iy + iz (any two perpendicular ones) over the area a.
+double loc_coordonnee_sans_arrondi(double v, double iy, double iz, double a) {
+  const double giration = std::sqrt((std::abs(iy) + std::abs(iz)) / std::abs(a));
+  return std::abs(v) <= 10.0 * tolerance_e_iyz * giration ? 0.0 : v;
+}
 
 // Elastic characteristics from the stiffness terms m1 to m6 (K11, K12, K22, K13, K23, K33).
 void loc_caracteristiques(const std::array<double, 6>& m, double& yg, double& zg, double& alpha, double& e_iy,
@@ -180,8 +190,8 @@ void sc2_caracteristiques_mecaniques(int num_section, int num_etat_lim, double& 
     }
     double y = 0.0, z = 0.0, a = 0.0, iy = 0.0, iz = 0.0;
     loc_caracteristiques(m, y, z, a, iy, iz);
-    yg = p[0] + y;
-    zg = p[1] + z;
+    yg = loc_coordonnee_sans_arrondi(p[0] + y, iy, iz, m[0]);
+    zg = loc_coordonnee_sans_arrondi(p[1] + z, iy, iz, m[0]);
     alpha = a;
     e_sx = m[0];
     e_iy = iy;
