@@ -62,6 +62,12 @@ extern double mod_glo_valeur_fixee;
 // The load set under check is given in the gross section's principal frame;
 // set for each load set before its check.
 extern bool mod_glo_sollicitation_en_repere_brut;
+// The load set under check is divided into construction phases (the strains
+// of its equilibria are the increments of the current phase), and its
+// tendons are pre-tensioned: the footnotes of the note that apply. Set with
+// the frame.
+extern bool mod_glo_sollicitation_phasee;
+extern bool mod_glo_sollicitation_pretendue;
 // Diagrams drawn inside checks so far in the run; numbers their files. It
 // carries over from one command to the next, so that no two diagrams of a
 // run share a file name.

@@ -21,6 +21,8 @@ bool mod_glo_afficher_interactions = false;
 chaine<4> mod_glo_composante_fixee = "MZ";
 double mod_glo_valeur_fixee = 0.0;
 bool mod_glo_sollicitation_en_repere_brut = false;
+bool mod_glo_sollicitation_phasee = false;
+bool mod_glo_sollicitation_pretendue = false;
 int mod_glo_no_diagramme = 0;
 
 namespace {
@@ -89,6 +91,9 @@ void loc_soll(loc_commande_just& c, bool& erco) {
       vek_get_pt_sollicitations(c.nom_section.vue(), nom_sollicitations.vue());
   if (erco || pt_sollicitation == nullptr) return;
   mod_glo_sollicitation_en_repere_brut = pt_sollicitation->m_type_repere == loc_repere_brut;
+  mod_glo_sollicitation_phasee = pt_sollicitation->m_est_phasee;
+  mod_glo_sollicitation_pretendue = vek_est_section_precontrainte(c.nom_section) &&
+                                    !pt_sollicitation->m_est_precontrainte_postendue;
   utl_02_ecrire_titre("Justification de la section : " + std::string(c.nom_section.trim()) + " sous " +
                           std::string(nom_sollicitations.trim()),
                       2);

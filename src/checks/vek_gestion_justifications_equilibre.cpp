@@ -53,6 +53,20 @@ constexpr const char* loc_labels_efforts[3] = {"Nx: ", "My: ", "Mz: "};
 constexpr std::string_view loc_note_phasage =
     " (*) Attention : En mode phasage, il s agit de l incr\xE9" "ment courant de d\xE9" "formation de la section";
 
+// The strain plane of the equilibrium, a bullet and its three components. In
+// a check by construction phases they are the increments of the phase, which
+// a footnote says (inside the list of components or after it); elsewhere
+// neither the footnote nor its mark.
+void loc_puces_deformations(const vek_triplet& deform_section, bool note_dans_liste) {
+  utl_02_ecrire_puce(mod_glo_sollicitation_phasee ? "D\xE9" "formations de la section (*): "
+                                                  : "D\xE9" "formations de la section : ");
+  utl_02_debut_puce();
+  loc_puces_triplet(loc_labels_deformations, deform_section, vek_chaine_deformation);
+  if (note_dans_liste && mod_glo_sollicitation_phasee) utl_02_ecrire_note(loc_note_phasage);
+  utl_02_fin_puce();
+  if (!note_dans_liste && mod_glo_sollicitation_phasee) utl_02_ecrire_note(loc_note_phasage);
+}
+
 }  // namespace
 
 vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const vek_label_32& label_situation,
@@ -113,11 +127,7 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
       if (editer) {
         loc_puce_verdict("R\xE9sultat : Equilibre mais d\xE9" "form\xE9" "e limite d\xE9pass\xE9" "e sous : " + titre,
                          false);
-        utl_02_ecrire_puce("D\xE9" "formations de la section (*): ");
-        utl_02_debut_puce();
-        loc_puces_triplet(loc_labels_deformations, deform_section, vek_chaine_deformation);
-        utl_02_fin_puce();
-        utl_02_ecrire_note(loc_note_phasage);
+        loc_puces_deformations(deform_section, false);
         vek_editer_deformations_contraintes_section(nom_section, num_section_sc2, num_etat_lim_sc2, deform_section);
       }
       loc_console("==> Equilibre mais d\xE9" "form\xE9" "e limite d\xE9pass\xE9" "e sous :", titre);
@@ -126,9 +136,13 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
       issue = vek_issue_equilibre::non_equilibre;
       justifiee = false;
       if (editer) {
-        utl_02_ecrire_texte("R\xE9sultat : Non Equilibre sous : " + titre + "(*)",
+        // With bounded laws a footnote says how to see the zones beyond their
+        // limits; the unbounded laws of DEFO NON_BORNEE found no equilibrium either.
+        utl_02_ecrire_texte("R\xE9sultat : Non Equilibre sous : " + titre + (controle_bornes ? "(*)" : ""),
                             {.opt_font_av = vek_font_verdict_echec_av, .opt_font_ap = vek_font_verdict_ap});
-        utl_02_ecrire_note(" (*) Basculer en mode deformations non born\xE9" "es pour identifier les zones de depassement");
+        if (controle_bornes)
+          utl_02_ecrire_note(" (*) Basculer en mode deformations non born\xE9"
+                             "es pour identifier les zones de depassement");
       }
       loc_console("==> Non Equilibre sous :", titre);
       break;
@@ -137,11 +151,7 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
       vek_assert(ier[0] == 0, "Vek_Solliciter_section : Cas impossible");
       if (editer) {
         loc_puce_verdict("R\xE9sultat : Equilibre sous : " + titre, true);
-        utl_02_ecrire_puce("D\xE9" "formations de la section (*): ");
-        utl_02_debut_puce();
-        loc_puces_triplet(loc_labels_deformations, deform_section, vek_chaine_deformation);
-        utl_02_ecrire_note(loc_note_phasage);
-        utl_02_fin_puce();
+        loc_puces_deformations(deform_section, true);
         vek_editer_deformations_contraintes_section(nom_section, num_section_sc2, num_etat_lim_sc2, deform_section);
         loc_console("==> Equilibre sous :", titre);
       }

@@ -297,12 +297,16 @@ void vek_editer_deformations_contraintes_zone_precontrainte(const vek_nom_32& no
                       loc_cellule_contrainte(p.delta_sigma, p.hors_bornes), loc_deformation(p.epsilon_loi),
                       loc_cellule_contrainte(p.sigma, p.hors_bornes)});
   }
-  loc_ecrire_tableau({"Num_Cable", "y", "z", "D_eps_P(*)", "D_sig_P(*,**)", "Eps final", "Sig final"}, lignes,
-                     " Deformations et contraintes en Mpa positives en compression");
+  // The footnote on pre-tensioning, and its mark, in a pre-tensioned check
+  // only; the column as wide with or without the mark.
+  loc_ecrire_tableau({"Num_Cable", "y", "z", "D_eps_P(*)",
+                      mod_glo_sollicitation_pretendue ? "D_sig_P(*,**)" : "   D_sig_P(*)", "Eps final", "Sig final"},
+                     lignes, " Deformations et contraintes en Mpa positives en compression");
   utl_02_ecrire_note(" (*) D_eps_P et D_sig_P correspondent aux surtensions apres retour \xE0 l'etat 0 du "
                      "diagramme 6.1 de EC2");
-  utl_02_ecrire_note(" (**) Dans le cas de la pr\xE9tension et en l'absence d'aciers passifs, la v\xE9rification "
-                     "du critere de fissuration (Cf. Clause 7.3.3(101) note) est \xE0 la charge de l'utilisateur");
+  if (mod_glo_sollicitation_pretendue)
+    utl_02_ecrire_note(" (**) Dans le cas de la pr\xE9tension et en l'absence d'aciers passifs, la v\xE9rification "
+                       "du critere de fissuration (Cf. Clause 7.3.3(101) note) est \xE0 la charge de l'utilisateur");
   utl_02_ecrire_note(" Sig final et D_sig_P : contraintes de la loi du cable retenue par l'equilibre (cable injecte : "
                      "coefficient d'injection rho et etat permanent ; cable non injecte : sa tension)");
   utl_02_ecrire_note(" Leurs efforts et ceux du beton et des aciers passifs equilibrent les efforts appliques ; avec "

@@ -156,12 +156,15 @@ void utl_02_ecrire_code_mot_html(std::string_view texte_html, int type_ancre, st
 // ("1.2.1. "); its HTML heading then carries its entry number as anchor.
 void utl_02_ecrire_titre(std::string_view titre, int niveau, const utl_02_ancre_opt& opt = {});
 void utl_02_ecrire_titre_txt(std::string_view titre, int niveau, std::optional<int> opt_unit = {});
-// A heading (levels 0 to 5) is held back until the next write of the HTML
-// note, so that a page break asked for after it comes before it; the deeper
-// levels, run-in titles of a paragraph, are written at once.
+// A heading (levels 0 to 5) is held back, with the lead lines that follow it,
+// until the drawing or the table it heads, or any other write of the HTML
+// note: a page break asked for after it comes before it, and in print the
+// heading, its lead lines and the start of what it heads stay on one page.
+// The deeper levels, run-in titles of a paragraph, are written at once.
 void utl_02_ecrire_titre_html(std::string_view titre, int niveau, const utl_02_ancre_html_opt& opt = {});
-// Writes the headings held back, in order (every HTML writer does it before
-// writing; closing the notes and their end do it too).
+// Writes the headings and lead lines held back, in order (every other HTML
+// writer does it before writing; closing the notes, their end and a stop of
+// the run do it too).
 void utl_02_ecrire_titres_en_attente_html();
 
 // ---------------------------------------------------------------------------

@@ -143,7 +143,7 @@ chaine<10> nom_logiciel(int) { return "Vek"; }  // the only product: every numbe
 
 void utl_02_ecrire_entete(int numero_module, const utl_02_entete_opt& opt) {
   utl_02_entete_forme_opt txt{.opt_unit = utl_02_int_unite_txt(opt.opt_unit_txt)};
-  utl_02_entete_forme_opt html{.opt_unit = utl_02_int_unite_html(opt.opt_unit_html)};
+  utl_02_entete_forme_opt html{.opt_unit = utl_02_int_liberer_html(opt.opt_unit_html)};
   if (opt.opt_titre) {
     txt.opt_titre = html.opt_titre = opt.opt_titre;
     txt.opt_sous_titre = html.opt_sous_titre = opt.opt_sous_titre;
@@ -187,7 +187,7 @@ void utl_02_ecrire_entete_txt(int numero_module, const utl_02_entete_forme_opt& 
 }
 
 void utl_02_ecrire_entete_html(int numero_module, const utl_02_entete_forme_opt& opt) {
-  const int u = utl_02_int_unite_html(opt.opt_unit);
+  const int u = utl_02_int_liberer_html(opt.opt_unit);
   chaine<300> titre_brut;
   chaine<300> sous_titre_brut;
   loc_titres(numero_module, opt, loc_suffixe_html, titre_brut, sous_titre_brut);
@@ -241,7 +241,7 @@ void utl_02_ecrire_entete_html(int numero_module, const utl_02_entete_forme_opt&
 }
 
 void utl_02_ecrire_avant_propos_html(std::optional<int> opt_unit) {
-  const int u = utl_02_int_unite_html(opt_unit);
+  const int u = utl_02_int_liberer_html(opt_unit);
   static const std::array<std::string_view, 4> paragraphes = {
       "La remise \xE0 un entrepreneur de la pr\xE9sente note de calcul n'att\xE9nue en riensa "
       "responsabilit\xE9 et ne le dispense pas notamment des obligations qui lui incombent.",

@@ -26,7 +26,9 @@ chaine<2> glb_langue_entete = "fr";
 std::string glb_chemin_programme;
 
 void utl_02_initialiser(const utl_02_initialiser_opt& opt) {
-  utl_02_ecrire_titres_en_attente_html();  // on the units of the writer as it was
+  utl_02_int_reinitialiser_garde_html();  // on the units of the writer as it was
+  // A run that stops early still writes the lines the HTML note holds back.
+  plt_avant_arret(&utl_02_ecrire_titres_en_attente_html);
   glb_unit_txt = opt.opt_unit_txt.value_or(0);
   glb_unit_html = opt.opt_unit_html.value_or(0);
   glb_edition_txt = opt.opt_edition_txt.value_or(true);

@@ -34,7 +34,7 @@ constexpr std::array<std::string_view, 8> loc_banniere_fr = {
 
 void utl_02_finaliser(const utl_02_finaliser_opt& opt) {
   if (glb_edition_txt) utl_02_finaliser_txt(utl_02_int_unite_txt(opt.opt_unit_txt));
-  if (glb_edition_html) utl_02_finaliser_html(opt.opt_nom_fic, utl_02_int_unite_html(opt.opt_unit_html));
+  if (glb_edition_html) utl_02_finaliser_html(opt.opt_nom_fic, utl_02_int_liberer_html(opt.opt_unit_html));
 }
 
 void utl_02_finaliser_txt(std::optional<int> opt_unit) {
@@ -51,11 +51,12 @@ void utl_02_finaliser_txt(std::optional<int> opt_unit) {
 }
 
 void utl_02_fermer_content_html(std::optional<int> opt_unit) {
-  plt_ecrire(utl_02_int_unite_html(opt_unit), "</div>  <!-- Fermeture du bloc content-->");
+  utl_02_int_reinitialiser_garde_html();
+  plt_ecrire(utl_02_int_liberer_html(opt_unit), "</div>  <!-- Fermeture du bloc content-->");
 }
 
 void utl_02_finaliser_html(std::optional<std::string_view> opt_nom_fic, std::optional<int> opt_unit) {
-  const int u = utl_02_int_unite_html(opt_unit);
+  const int u = utl_02_int_liberer_html(opt_unit);
   utl_02_fermer_content_html(u);
   if (glb_ecrire_sommaire) loc_ecrire_sommaire_html(u);
   plt_ecrire(u, "  </div><!-- close content1 -->");

@@ -33,11 +33,37 @@ extern std::string glb_chemin_programme;
 
 // The unit of a call: the one given, else the default of its note.
 inline int utl_02_int_unite_txt(std::optional<int> opt_unit) { return opt_unit.value_or(glb_unit_txt); }
-// The HTML unit of a writer about to write: the headings held back are
-// written first (utl_02_ecrire_titres_en_attente_html), so that what the
-// writer writes comes after them. Every writer of the HTML note but the
-// heading and the page break takes its unit here.
-int utl_02_int_unite_html(std::optional<int> opt_unit);
+inline int utl_02_int_unite_html(std::optional<int> opt_unit) { return opt_unit.value_or(glb_unit_html); }
+// What the HTML note holds back (utl_02_garde.cpp). A heading is held back,
+// then the lead lines after it, up to a limit: a drawing or a table that
+// follows is written with them in one keep-together block; anything else
+// gets them written as they are, before it.
+//
+// A heading, held back: with the headings held right before it, or alone
+// once the lines held before it (a heading and its lead lines) are written.
+void utl_02_int_retenir_titre_html(int unite, std::string ligne);
+// A lead line (paragraph, note, bullet) and a small block (a line break, a
+// clearing block): held back after headings held for `unite`, else written.
+void utl_02_int_ecrire_tete_html(int unite, std::string_view ligne);
+void utl_02_int_ecrire_bloc_html(int unite, std::string_view ligne);
+// A bullet list opened (`pas` +1) or closed (-1): its tag, held or written as a
+// lead line is; a block waiting for its lists to close is closed with them.
+void utl_02_int_liste_html(int unite, int pas);
+// The HTML unit of a writer about to write anything else: the lines held back
+// are written first, as they are, so that what the writer writes comes after
+// them.
+int utl_02_int_liberer_html(std::optional<int> opt_unit);
+// The unit of a drawing or a table about to be written: when headings are
+// held back for that unit, the keep-together block opens with them and their
+// lead lines; utl_02_int_fermer_garde_html closes it after the drawing (or
+// the line break before the table, whose start the print style keeps with
+// the block), or, when lists opened after the headings are still open, when
+// they close. `seul` (a table): the block opens only when those lists are
+// closed.
+int utl_02_int_ouvrir_garde_html(std::optional<int> opt_unit, bool seul);
+void utl_02_int_fermer_garde_html();
+// Writes the lines held back and closes the open block; no list open.
+void utl_02_int_reinitialiser_garde_html();
 // True when headings are held back, all of them for `unite`.
 bool utl_02_int_titres_en_attente_sur(int unite);
 // The HTML header is written: until a writer writes (headings held back do

@@ -53,19 +53,21 @@ void loc_ecrire_puce_html(std::string_view texte, const utl_02_puce_html_opt& op
     const std::string a = "<a href='" + std::string(opt.opt_fic_html ? sans_blancs_fin(*opt.opt_fic_html) : "") + "#" +
                           *lien + "'>" + t + "</a></li>";
     if (!dynamique) {
-      plt_ecrire(unite, "<li>" + a);
+      utl_02_int_ecrire_tete_html(unite, "<li>" + a);
       return;
     }
     const std::string n = opt.opt_lien_ancre_html_int ? utl_02_int_entier_texte(*opt.opt_lien_ancre_html_int) : *lien;
-    plt_ecrire(unite, "<li><span onClick=\"expandcontent(this, 'sc" + n +
-                          "')\" style=\"cursor:hand; cursor:pointer\" class=\"showstate\"></span>" + a);
+    utl_02_int_ecrire_tete_html(unite, "<li><span onClick=\"expandcontent(this, 'sc" + n +
+                                           "')\" style=\"cursor:hand; cursor:pointer\" class=\"showstate\"></span>" +
+                                           a);
   } else if (opt.opt_ancre_html) {
-    plt_ecrire(unite, "<li id='" + loc_coupe(*opt.opt_ancre_html, loc_lg_ancre) + "'>" + t + "</li>");
+    utl_02_int_ecrire_tete_html(unite, "<li id='" + loc_coupe(*opt.opt_ancre_html, loc_lg_ancre) + "'>" + t + "</li>");
   } else if (opt.opt_font_av && !dynamique) {
-    plt_ecrire(unite, "<li>" + std::string(sans_blancs_fin(*opt.opt_font_av)) + t +
-                          std::string(opt.opt_font_ap ? sans_blancs_fin(*opt.opt_font_ap) : "") + "</li>");
+    utl_02_int_ecrire_tete_html(unite, "<li>" + std::string(sans_blancs_fin(*opt.opt_font_av)) + t +
+                                           std::string(opt.opt_font_ap ? sans_blancs_fin(*opt.opt_font_ap) : "") +
+                                           "</li>");
   } else {
-    plt_ecrire(unite, "<li>" + t + "</li>");
+    utl_02_int_ecrire_tete_html(unite, "<li>" + t + "</li>");
   }
 }
 
@@ -101,9 +103,11 @@ void utl_02_debut_puce_txt(std::optional<int>) { loc_changer_niveau(+1); }
 
 void utl_02_fin_puce_txt(std::optional<int>) { loc_changer_niveau(-1); }
 
-void utl_02_debut_puce_html(std::optional<int> opt_unit) { plt_ecrire(utl_02_int_unite_html(opt_unit), "<ul>"); }
+void utl_02_debut_puce_html(std::optional<int> opt_unit) {
+  utl_02_int_liste_html(utl_02_int_unite_html(opt_unit), +1);
+}
 
-void utl_02_fin_puce_html(std::optional<int> opt_unit) { plt_ecrire(utl_02_int_unite_html(opt_unit), "</ul>"); }
+void utl_02_fin_puce_html(std::optional<int> opt_unit) { utl_02_int_liste_html(utl_02_int_unite_html(opt_unit), -1); }
 
 void utl_02_ecrire_puce_txt(std::string_view texte, std::optional<int> opt_unit) {
   const int unite = utl_02_int_unite_txt(opt_unit);

@@ -55,7 +55,7 @@ void loc_ecrire_listes(int u, const loc_entrees& e, Ouvrir ouvrir, Item item) {
 }  // namespace
 
 void loc_ecrire_sommaire_html(std::optional<int> opt_unit) {
-  const int u = utl_02_int_unite_html(opt_unit);
+  const int u = utl_02_int_liberer_html(opt_unit);
   const loc_entrees e = loc_lire_entrees();
   const std::string v = fmt_i(20LL * utl_str_sommaire.taille_sommaire + 25, 20);
   for (const std::string& l :
@@ -80,7 +80,7 @@ void loc_ecrire_sommaire_html(std::optional<int> opt_unit) {
 }
 
 void loc_ecrire_sommaire_dynamique_html(std::optional<int> opt_unit, std::optional<std::string_view> opt_nom_fic) {
-  const int u = utl_02_int_unite_html(opt_unit);
+  const int u = utl_02_int_liberer_html(opt_unit);
   const loc_entrees e = loc_lire_entrees();
   const int n = static_cast<int>(e.niveaux.size());
   // The menu bar and the opening of the table's block.

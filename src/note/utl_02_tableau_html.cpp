@@ -38,7 +38,6 @@ void utl_02_recuperer_tableau_partiel_ancre(int tt, int num_col_deb, int num_col
 }
 
 void utl_02_ecrire_tableau_html(const utl_01_type_tableau& obj_tableau, const utl_02_tableau_html_opt& opt) {
-  const int u = utl_02_int_unite_html(opt.opt_unit);
   utl_01_grille<chaine<80>> cellules = obj_tableau.tableau.value_or(utl_01_grille<chaine<80>>());
   const int r = cellules.lignes();
   const int c = cellules.colonnes();
@@ -50,6 +49,10 @@ void utl_02_ecrire_tableau_html(const utl_01_type_tableau& obj_tableau, const ut
     plt_ecrire(plt_unite_console, " Le tableau d'ancre est mal dimensionne");
     return;
   }
+  // The headings held back and their lead lines in one block, closed after
+  // the line break that comes before the table: the print style keeps the
+  // table's caption and first rows with it.
+  const int u = utl_02_int_ouvrir_garde_html(opt.opt_unit, true);
   // Anchors apply only when their labels are given (kinds without labels: plain cells).
   const bool ancres = opt.opt_tab_type_ancre != nullptr && opt.opt_tab_intit_ancre != nullptr;
 
@@ -73,6 +76,7 @@ void utl_02_ecrire_tableau_html(const utl_01_type_tableau& obj_tableau, const ut
                                              intitules, opt.opt_tab_fic, &fichiers);
 
     plt_ecrire(u, "<br>");
+    utl_02_int_fermer_garde_html();
     plt_ecrire(u,
                std::string("<center><TABLE class='table_donnees' BORDER=") + (style >= 1 && style <= 6 ? "1>" : "0>"));
     if (!titre.empty()) {

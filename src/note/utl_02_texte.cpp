@@ -112,12 +112,14 @@ void utl_02_ecrire_texte_html(std::string_view texte, const utl_02_texte_html_op
   const int unite = utl_02_int_unite_html(opt.opt_unit);
   const loc_element_html e = loc_composer(texte, opt.opt_ancre_html, opt.opt_lien_ancre_html, opt.opt_fic_html);
   if (e.type == utl_02_sans_ancre && opt.opt_font_av) {
-    plt_ecrire(unite, "<p>" + std::string(sans_blancs_fin(*opt.opt_font_av)) + std::string(sans_blancs_fin(e.texte)) +
-                          std::string(opt.opt_font_ap ? sans_blancs_fin(*opt.opt_font_ap) : "") + "</p>");
+    utl_02_int_ecrire_tete_html(unite, "<p>" + std::string(sans_blancs_fin(*opt.opt_font_av)) +
+                                           std::string(sans_blancs_fin(e.texte)) +
+                                           std::string(opt.opt_font_ap ? sans_blancs_fin(*opt.opt_font_ap) : "") +
+                                           "</p>");
   } else if (e.type == utl_02_ancre_lien) {
-    plt_ecrire(unite, "<" + e.mot_cle + e.mot_texte + "</" + e.mot_cle + "><br>");
+    utl_02_int_ecrire_tete_html(unite, "<" + e.mot_cle + e.mot_texte + "</" + e.mot_cle + "><br>");
   } else {
-    plt_ecrire(unite, "<p" + e.mot_texte + "</p>");
+    utl_02_int_ecrire_tete_html(unite, "<p" + e.mot_texte + "</p>");
   }
 }
 
@@ -130,8 +132,8 @@ void utl_02_ecrire_note(std::string_view texte, const utl_02_unites_opt& opt) {
 }
 
 void utl_02_ecrire_note_html(std::string_view texte, std::optional<int> opt_unit) {
-  plt_ecrire(utl_02_int_unite_html(opt_unit),
-             "<span class=\"surlign\">" + utl_02_int_html(texte, loc_lg_texte_html) + "</span>");
+  utl_02_int_ecrire_tete_html(utl_02_int_unite_html(opt_unit),
+                              "<span class=\"surlign\">" + utl_02_int_html(texte, loc_lg_texte_html) + "</span>");
 }
 
 void utl_02_ecrire_avertissement(std::string_view texte, const utl_02_ancre_opt& opt) {
@@ -155,9 +157,10 @@ void utl_02_ecrire_avertissement_html(std::string_view texte, const utl_02_ancre
   const int unite = utl_02_int_unite_html(opt.opt_unit);
   const loc_element_html e = loc_composer(texte, opt.opt_ancre_html, opt.opt_lien_ancre_html, opt.opt_fic_html);
   if (e.type == utl_02_ancre_lien)
-    plt_ecrire(unite, "<p class='avert'><" + e.mot_cle + e.mot_texte + "</" + e.mot_cle + "></p><br>");
+    utl_02_int_ecrire_tete_html(unite,
+                                "<p class='avert'><" + e.mot_cle + e.mot_texte + "</" + e.mot_cle + "></p><br>");
   else
-    plt_ecrire(unite, "<p class='avert'" + e.mot_texte + "</p>");
+    utl_02_int_ecrire_tete_html(unite, "<p class='avert'" + e.mot_texte + "</p>");
 }
 
 // ---------------------------------------------------------------------------
@@ -165,7 +168,7 @@ void utl_02_ecrire_avertissement_html(std::string_view texte, const utl_02_ancre
 
 void utl_02_ecrire_lien_hypertexte(std::string_view cible, std::string_view texte, const utl_02_unites_opt& opt) {
   if (glb_edition_txt) utl_02_ecrire_lien_hypertexte_txt(cible, texte, utl_02_int_unite_txt(opt.opt_unit_txt));
-  if (glb_edition_html) utl_02_ecrire_lien_hypertexte_html(cible, texte, utl_02_int_unite_html(opt.opt_unit_html));
+  if (glb_edition_html) utl_02_ecrire_lien_hypertexte_html(cible, texte, utl_02_int_liberer_html(opt.opt_unit_html));
 }
 
 void utl_02_ecrire_lien_hypertexte_txt(std::string_view, std::string_view texte, std::optional<int> opt_unit) {
@@ -173,7 +176,7 @@ void utl_02_ecrire_lien_hypertexte_txt(std::string_view, std::string_view texte,
 }
 
 void utl_02_ecrire_lien_hypertexte_html(std::string_view cible, std::string_view texte, std::optional<int> opt_unit) {
-  const int unite = utl_02_int_unite_html(opt_unit);
+  const int unite = utl_02_int_liberer_html(opt_unit);
   plt_ecrire(unite, "<a href='" + std::string(sans_blancs_fin(utl_02_int_html(cible, loc_lg_texte_html))) + "'>");
   plt_ecrire(unite, sans_blancs_fin(utl_02_int_html(texte, loc_lg_texte_html)));
   plt_ecrire(unite, "</a>");
@@ -189,25 +192,26 @@ void utl_02_ecrire_saut_page_txt(std::optional<int> opt_unit) { plt_ecrire(utl_0
 void utl_02_ecrire_saut_page_html(std::optional<int> opt_unit) {
   // Nothing of the body before it: no break (the headings come on the first page).
   if (utl_02_int_corps_vide_html()) return;
-  const int unite = opt_unit.value_or(glb_unit_html);
-  // Before the headings held back on this unit, after those held on another.
+  const int unite = utl_02_int_unite_html(opt_unit);
+  // Before the headings held back on this unit and their lead lines, which
+  // stay held for what they head; after those held on another.
   if (!utl_02_int_titres_en_attente_sur(unite)) utl_02_ecrire_titres_en_attente_html();
   plt_ecrire(unite, "<div class=\"saut\"></div>");
   plt_ecrire(unite, "");
-  utl_02_ecrire_titres_en_attente_html();
 }
 
 void utl_02_ecrire_cleaner_html(std::optional<int> opt_unit) {
-  plt_ecrire(utl_02_int_unite_html(opt_unit), "<div class=\"cleaner\">&nbsp;</div>");
+  utl_02_int_ecrire_bloc_html(utl_02_int_unite_html(opt_unit), "<div class=\"cleaner\">&nbsp;</div>");
 }
 
 void utl_02_ecrire_passage_ligne_html(std::optional<int> opt_unit) {
-  plt_ecrire(utl_02_int_unite_html(opt_unit), "<br>");
+  utl_02_int_ecrire_bloc_html(utl_02_int_unite_html(opt_unit), "<br>");
 }
 
 void utl_02_ecrire_inclusion_objet_html(std::string_view cible, std::optional<std::array<int, 2>> opt_taille_fenetre,
                                         std::optional<int> opt_unit) {
-  const int unite = utl_02_int_unite_html(opt_unit);
+  // The drawing in one block with the headings held back and their lead lines.
+  const int unite = utl_02_int_ouvrir_garde_html(opt_unit, false);
   const std::array<int, 2> taille = opt_taille_fenetre.value_or(std::array<int, 2>{10, 10});
   const std::string largeur = fmt_i(taille[0], 4);
   const std::string hauteur = fmt_i(taille[1], 4);
@@ -227,4 +231,5 @@ void utl_02_ecrire_inclusion_objet_html(std::string_view cible, std::optional<st
   plt_ecrire(unite, " <!--[if !IE ]><!-->");
   objet();
   plt_ecrire(unite, "<!--<![endif]-->");
+  utl_02_int_fermer_garde_html();
 }

@@ -10,12 +10,6 @@
 
 namespace {
 
-// The headings written since the last other element of the HTML note, held
-// back: (unit, line).
-std::vector<std::pair<int, std::string>> loc_titres_en_attente;
-// Nothing but headings written since the HTML header.
-bool loc_corps_vide = false;
-
 // Length of the numbered title and of the title in the notes.
 constexpr std::size_t loc_lg_titre_numerote = 500;
 constexpr std::size_t loc_lg_titre = 300;
@@ -79,7 +73,7 @@ char loc_trait(int niveau) {
 
 void utl_02_ecrire_titre(std::string_view titre, int niveau, const utl_02_ancre_opt& opt) {
   const int unite_txt = utl_02_int_unite_txt(opt.opt_unit_txt);
-  const int unite_html = opt.opt_unit_html.value_or(glb_unit_html);  // the heading may wait
+  const int unite_html = utl_02_int_unite_html(opt.opt_unit_html);  // the heading may wait
   const bool dans_sommaire = niveau <= glb_profondeur_sommaire_voulue;
   std::optional<std::string> ancre_auto;
   if (glb_renseigner_sommaire && dans_sommaire) {
@@ -133,32 +127,8 @@ void utl_02_ecrire_titre_txt(std::string_view titre_brut, int niveau, std::optio
   }
 }
 
-void utl_02_ecrire_titres_en_attente_html() {
-  // Emptied before writing: a write that fails stops the run, which must not
-  // come back here.
-  std::vector<std::pair<int, std::string>> titres;
-  titres.swap(loc_titres_en_attente);
-  for (const auto& [unite, ligne] : titres) plt_ecrire(unite, ligne);
-}
-
-bool utl_02_int_titres_en_attente_sur(int unite) {
-  return !loc_titres_en_attente.empty() &&
-         std::all_of(loc_titres_en_attente.begin(), loc_titres_en_attente.end(),
-                     [unite](const auto& t) { return t.first == unite; });
-}
-
-int utl_02_int_unite_html(std::optional<int> opt_unit) {
-  utl_02_ecrire_titres_en_attente_html();
-  loc_corps_vide = false;
-  return opt_unit.value_or(glb_unit_html);
-}
-
-void utl_02_int_debut_corps_html() { loc_corps_vide = true; }
-
-bool utl_02_int_corps_vide_html() { return loc_corps_vide; }
-
 void utl_02_ecrire_titre_html(std::string_view titre, int niveau, const utl_02_ancre_html_opt& opt) {
-  const int unite = opt.opt_unit.value_or(glb_unit_html);
+  const int unite = utl_02_int_unite_html(opt.opt_unit);
   const std::string t(sans_blancs_fin(utl_02_int_html(titre, loc_lg_titre)));
   static const char* const elements[] = {"h1", "h2", "h3", "h4", "h5", "h6"};
   std::string element = niveau >= 0 && niveau <= 5 ? elements[niveau] : "p";
@@ -174,11 +144,11 @@ void utl_02_ecrire_titre_html(std::string_view titre, int niveau, const utl_02_a
   }
   const std::string debut = "<" + element + attribut + ">" + t;
   if (niveau <= 4) {
-    loc_titres_en_attente.emplace_back(unite, debut + "</" + element + ">");
+    utl_02_int_retenir_titre_html(unite, debut + "</" + element + ">");
   } else if (niveau == 5) {
-    loc_titres_en_attente.emplace_back(unite, debut + " : </" + element + ">");
+    utl_02_int_retenir_titre_html(unite, debut + " : </" + element + ">");
   } else {
-    utl_02_ecrire_titres_en_attente_html();
+    utl_02_int_liberer_html(unite);
     plt_ecrire(unite, "<br>");
     plt_ecrire_suite(unite, debut + " : </" + element + ">");
   }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -58,6 +59,8 @@ void loc_oublier_derniere() {
 }
 
 bool loc_en_arret = false;
+// Run by plt_arreter before it closes the units; once.
+void (*loc_avant_arret)() = nullptr;
 
 // A file could not be written: the run cannot go on without losing output.
 [[noreturn]] void loc_echec_ecriture(const loc_unite& u) {
@@ -283,7 +286,11 @@ void plt_vider_tout() {
     if (!loc_vider(u) && !u.systeme) loc_echec_ecriture(u);
 }
 
+void plt_avant_arret(void (*fonction)()) { loc_avant_arret = fonction; }
+
 void plt_arreter(int statut) {
+  // Taken before it runs: a stop from inside it does not run it again.
+  if (void (*const avant)() = std::exchange(loc_avant_arret, nullptr); avant != nullptr && !loc_en_arret) avant();
   if (!loc_en_arret) {
     loc_en_arret = true;
     bool ok = true;

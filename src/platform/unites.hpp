@@ -78,6 +78,9 @@ std::vector<std::optional<std::string>> plt_elements_liste(std::string_view enre
 void plt_vider_tout();
 // Flushes every unit and ends the process with `statut` (1 when a flush failed and statut is 0).
 [[noreturn]] void plt_arreter(int statut);
+// A function that plt_arreter runs first, once (what a writer still holds
+// back); nullptr for none.
+void plt_avant_arret(void (*fonction)());
 
 // True when a regular file of that name can be opened for reading.
 bool plt_fichier_existe(std::string_view chemin);

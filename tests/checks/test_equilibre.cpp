@@ -81,7 +81,7 @@ TEST(Equilibre, SousLaCapaciteLePlanImprimeRedonneLesEfforts) {
   // The top fibre is compressed, the bars stretched.
   EXPECT_GT(v.plan[1], 0.0);
   // The report: the verdict, the strain bullets, the note, the tables.
-  for (const char* l : {"R\xE9sultat : Equilibre sous : T1", "D\xE9" "formations de la section (*):",
+  for (const char* l : {"R\xE9sultat : Equilibre sous : T1", "D\xE9" "formations de la section :",
                         "Situation    : EXPLOITATION_SERVICE", "Etat_limite  : ELU_DURABLE",
                         "Repere       :  y : 0.15000 - z : 0.25000 - angle : 0.0000",
                         "D\xE9" "formations et contraintes dans :BETON", "D\xE9" "formations et contraintes dans :ACIERS",
@@ -138,6 +138,51 @@ TEST(Equilibre, AuDessusDeLaCapacite) {
               std::string::npos);
     EXPECT_FALSE(lignes_avec(r.txt, "H Bornes (").empty()) << r.txt;
     EXPECT_FALSE(lignes_avec(r.txt, "formations et contraintes dans :BETON").empty());
+  }
+}
+
+// The marks and footnotes of the report are those that apply: the note on the
+// increments of a phase only in a check by construction phases, wherever the
+// strain plane is printed; the hint to unbounded laws only after a failure
+// with bounded laws.
+TEST(Equilibre, RenvoisQuiS_Appliquent) {
+  const double m = modele.moment_bloc();
+  struct cas {
+    const char* nom;
+    bool phasee;
+    double facteur;
+    bool bornes;
+    std::string verdict;
+    std::size_t phasage;
+    std::size_t basculer;
+  };
+  const std::string equilibre = "R\xE9sultat : Equilibre sous : T1";
+  const std::string depasse = "R\xE9sultat : Equilibre mais d\xE9" "form\xE9" "e limite d\xE9pass\xE9" "e sous : T1";
+  const cas table[] = {
+      {"equilibre", false, 0.5, true, equilibre, 0, 0},
+      {"equilibre, par phases", true, 0.5, true, equilibre, 1, 0},
+      {"au-dela d'une borne", false, 0.999, false, depasse, 0, 0},
+      {"au-dela d'une borne, par phases", true, 0.999, false, depasse, 1, 0},
+      {"sans equilibre, lois bornees", false, 0.999, true, "R\xE9sultat : Non Equilibre sous : T1(*)", 0, 1},
+      {"sans equilibre, lois non bornees", true, 1.1, false, "R\xE9sultat : Non Equilibre sous : T1", 0, 0},
+  };
+  for (const cas& c : table) {
+    const resultat_cas r = executer_cas(donnees, [&] {
+      mod_glo_sollicitation_phasee = c.phasee;
+      solliciter({.efforts = {0, c.facteur * m, 0}, .controle_bornes = c.bornes});
+    });
+    ASSERT_EQ(r.statut, 0) << c.nom << r.console;
+    EXPECT_FALSE(lignes_avec(r.txt, c.verdict).empty()) << c.nom << r.txt;
+    EXPECT_EQ(lignes_avec(r.txt, " (*) Attention : En mode phasage").size(), c.phasage) << c.nom;
+    EXPECT_EQ(lignes_avec(r.txt, " (*) Basculer en mode deformations non born").size(), c.basculer) << c.nom;
+    // Each footnote and its one mark, nothing else marked.
+    EXPECT_EQ(lignes_avec(r.txt, "(*)").size(), 2 * (c.phasage + c.basculer)) << c.nom << r.txt;
+    if (c.verdict != depasse && c.verdict != equilibre) continue;
+    EXPECT_EQ(lignes_avec(r.txt, c.phasee ? "D\xE9" "formations de la section (*):"
+                                          : "D\xE9" "formations de la section :")
+                  .size(),
+              1u)
+        << c.nom;
   }
 }
 

@@ -57,6 +57,25 @@ TEST(Tables, ZonesEtCables) {
   EXPECT_FALSE(lignes_avec(r.txt, "Equation axe neutre").empty());
 }
 
+// The footnote on pre-tensioning, and its mark in the heading of the tendon
+// table, in a pre-tensioned check only.
+TEST(Tables, RenvoiDeLaPretension) {
+  for (const bool pretendue : {false, true}) {
+    const resultat_cas r = executer_cas(donnees, [&] {
+      mod_glo_sollicitation_pretendue = pretendue;
+      vek_activer_section("P");
+      tables("P", "C35P", "ELS_QP", {1e-4, 0, 0});
+    });
+    ASSERT_EQ(r.statut, 0) << r.console;
+    const std::vector<std::string> entete = champs_ligne(r.txt, "dans :D", "Num_Cable");
+    ASSERT_EQ(entete.size(), 9u) << r.txt;
+    EXPECT_EQ(entete[4], pretendue ? "D_sig_P(*,**)" : "D_sig_P(*)");
+    EXPECT_EQ(lignes_avec(r.txt, "(**) Dans le cas de la pr\xE9tension et en l'absence d'aciers passifs").size(),
+              pretendue ? 2u : 0u);
+    EXPECT_EQ(lignes_avec(r.txt, "(*) D_eps_P et D_sig_P correspondent aux surtensions").size(), 2u);
+  }
+}
+
 // A tendon group whose tendons are all inactive keeps its title alone.
 TEST(Tables, CablesInactifs) {
   const resultat_cas r = executer_cas(donnees, [] {

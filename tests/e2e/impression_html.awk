@@ -1,12 +1,21 @@
 # Checks the print layout of an HTML note as vek writes it, from the note
 # alone (its print style is the <style ... media="print"> block of its head):
 # - the print style keeps each heading with what follows it (h1 to h6 avoid a
-#   page break after them), hides the clearing blocks (class cleaner, which
-#   would stand between a heading and its drawing), and forces page breaks
-#   only at the blocks of class saut, after them;
+#   page break after them), keeps a block of class garde on one page, keeps a
+#   table with what comes before it (no break before its center element) and
+#   its caption (whole) and heading row with its first row of values, keeps the
+#   footer on the last page of the note (no break before it), hides the
+#   clearing blocks (class cleaner, which would stand between a heading and
+#   its drawing) and the links to drawings, and forces page breaks only at
+#   the blocks of class saut, after them;
 # - in the body, no block of class saut comes right after a heading (blank
 #   lines between count for nothing): a page break comes before a heading,
-#   never between a heading and the drawing or the table it heads.
+#   never between a heading and the drawing or the table it heads;
+# - a heading (with the headings right after it) followed by at most
+#   `lignes_tete` lead lines (bullets, paragraphs, notes) and then a drawing
+#   or a table is in one garde block with them: the drawing inside the block,
+#   the table right after it.
+# Drawings and lines of the conditional comments of old browsers are skipped.
 # Prints one line per fault (nothing for a sound note).
 # Usage: awk -f impression_html.awk note.html
 function sans_blancs(t) { gsub(/^[ \t]+|[ \t]+$/, "", t); return t }
@@ -16,9 +25,9 @@ function force(prop, valeur) {
   if (prop ~ /^break-(before|after)$/) return valeur ~ /^(page|left|right|recto|verso|always)/
   return 0
 }
-# True when the declaration avoids a page break after its element.
-function evite_apres(prop, valeur) {
-  return (prop == "page-break-after" || prop == "break-after") && valeur ~ /^avoid/
+# True when the declaration avoids a page break `ou` (after, before, inside).
+function evite(prop, valeur, ou) {
+  return (prop == "page-break-" ou || prop == "break-" ou) && valeur ~ /^avoid/
 }
 function regle(selecteurs, declarations,    s, ns, d, nd, i, j, p, prop, valeur, sel) {
   ns = split(selecteurs, s, ",")
@@ -34,12 +43,23 @@ function regle(selecteurs, declarations,    s, ns, d, nd, i, j, p, prop, valeur,
           printf "print style: '%s' forces a page break (%s: %s); only .saut may, after it\n", sel, prop, valeur
         else saut_force = 1
       }
-      if (sel ~ /^h[1-6]$/ && evite_apres(prop, valeur)) titre_garde[sel] = 1
-      if (sel == ".cleaner" && prop == "display" && valeur ~ /^none/) cleaner_cache = 1
+      if (sel ~ /^h[1-6]$/ && evite(prop, valeur, "after")) garde[sel] = 1
+      if (sel == ".garde" && evite(prop, valeur, "inside")) garde["garde inside"] = 1
+      if (sel == "center" && evite(prop, valeur, "before")) garde["center"] = 1
+      if (sel == ".table_donnees caption" && evite(prop, valeur, "after")) garde["caption after"] = 1
+      if (sel == ".table_donnees caption" && evite(prop, valeur, "inside")) garde["caption inside"] = 1
+      if (sel == ".table_donnees tr:first-child" && evite(prop, valeur, "after")) garde["tr"] = 1
+      if (sel == ".footer" && evite(prop, valeur, "before")) garde["footer"] = 1
+      if (sel == ".cleaner" && prop == "display" && valeur ~ /^none/) cache["cleaner"] = 1
+      if (sel == "a[href$=\".svg\"]" && prop == "display" && valeur ~ /^none/) cache["lien"] = 1
     }
   }
 }
-BEGIN { dans_style = 0; style = ""; vu_style = 0; corps = 0; precedent = ""; ligne_precedent = 0 }
+BEGIN {
+  lignes_tete = 12
+  dans_style = 0; style = ""; vu_style = 0; corps = 0; precedent = ""; ligne_precedent = 0
+  commentaire = 0; bloc = 0; dans_bloc = 0; fin_bloc = 0; titre = 0
+}
 dans_style {
   if ($0 ~ /<\/style>/) { dans_style = 0; next }
   style = style " " $0
@@ -47,12 +67,41 @@ dans_style {
 }
 /<style[^>]*media="print"/ { dans_style = 1; vu_style = 1; next }
 /<body/ { corps = 1 }
-corps {
+!corps { next }
+/<!--\[if (gte|lt) IE 8\]>/ { commentaire = 1 }
+commentaire { if ($0 ~ /<!\[endif\]-->/) commentaire = 0; next }
+{
   t = sans_blancs($0)
   if (t == "") next
   if (t ~ /<div class="saut">/ && precedent ~ /<\/[hH][1-6]>$/)
     printf "line %d: a page break right after the heading of line %d: %s\n", NR, ligne_precedent, precedent
   precedent = t; ligne_precedent = NR
+}
+# The garde blocks: numbered, and where the last one closed.
+/^<div class="garde">$/ { bloc++; dans_bloc = 1; next }
+dans_bloc && /^<\/div>$/ { dans_bloc = 0; fin_bloc = NR; next }
+# A heading: it and the headings right after it wait for what they head.
+/^<[hH][1-6][ >]/ {
+  if (!titre || lignes > 0) { titre = NR; texte_titre = $0; lignes = 0; bloc_titre = dans_bloc ? bloc : 0 }
+  next
+}
+titre && /^<li[ >]|^<p[ >]|^<span class="surlign">/ { if (++lignes > lignes_tete) titre = 0; next }
+titre && /<object / {
+  if (!bloc_titre || !dans_bloc || bloc != bloc_titre)
+    printf "line %d: the drawing is not in one block with the heading of line %d: %s\n", NR, titre, texte_titre
+  titre = 0
+  next
+}
+titre && /<TABLE class='table_donnees'/ {
+  if (!bloc_titre || bloc != bloc_titre || dans_bloc || fin_bloc < ligne_avant_tableau)
+    printf "line %d: the table does not follow the block of the heading of line %d: %s\n", NR, titre, texte_titre
+  titre = 0
+  next
+}
+# The last line before a table but blank lines.
+sans_blancs($0) != "" { ligne_avant_tableau = NR }
+titre && !/^<\/?ul>$|^<br>$|^<div class="cleaner">|^<div class="saut">|^<!--|^<!\[endif\]|^ <!--|<\/object>|^ (width|height) / {
+  titre = 0
 }
 END {
   if (!vu_style) { print "no print style (<style media=\"print\">)"; exit }
@@ -63,7 +112,14 @@ END {
     regle(substr(r, 1, p - 1), substr(r, p + 1, length(r) - p - 1))
   }
   for (k = 1; k <= 6; k++)
-    if (!(("h" k) in titre_garde)) printf "print style: h%d may be parted from what follows it (no page-break-after: avoid)\n", k
+    if (!(("h" k) in garde)) printf "print style: h%d may be parted from what follows it (no page-break-after: avoid)\n", k
+  if (!("garde inside" in garde)) print "print style: a .garde block may be cut (no page-break-inside: avoid)"
+  if (!("center" in garde)) print "print style: a table may be parted from its heading (no page-break-before: avoid on center)"
+  if (!("caption after" in garde)) print "print style: a table's caption may end a page (no page-break-after: avoid)"
+  if (!("caption inside" in garde)) print "print style: a table's caption may be cut (no page-break-inside: avoid)"
+  if (!("tr" in garde)) print "print style: a table's heading row may end a page (.table_donnees tr:first-child)"
+  if (!("footer" in garde)) print "print style: the footer may stand on a page of its own (no page-break-before: avoid)"
   if (!saut_force) print "print style: .saut forces no page break after it"
-  if (!cleaner_cache) print "print style: .cleaner is not hidden (display: none)"
+  if (!("cleaner" in cache)) print "print style: .cleaner is not hidden (display: none)"
+  if (!("lien" in cache)) print "print style: the links to drawings are printed (a[href$=\".svg\"] not hidden)"
 }

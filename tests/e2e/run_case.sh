@@ -28,7 +28,13 @@
 # every number of its attributes finite and written in full (never asterisks),
 # and everything drawn inside that size. Every .html file must pass
 # impression_html.awk: in print, a page break comes before a heading, never
-# between a heading and what it heads.
+# between a heading and what it heads. Where chromium, pdfinfo and pdftotext
+# are installed, the .html files of a case holding a file "impression" (of
+# every case with VEK_IMPRESSION=tous in the environment) are also printed on
+# A4 by the browser and must pass impression_navigateur.sh: each heading with
+# its lead lines and the start of what it heads on one page, the start of the
+# note on the first page, no page holding only its footer, no link text of a
+# drawing on paper.
 set -u
 export LC_ALL=C
 vek=$1
@@ -168,6 +174,24 @@ check_each() {
 }
 check_each svg cadre_svg.awk "is not a sound drawing"
 check_each html impression_html.awk "does not print soundly"
+
+# Where a headless browser and the PDF tools are installed, the HTML notes of
+# a case that holds the file "impression" (of every case when VEK_IMPRESSION
+# is "tous") are printed on A4 and their pages checked
+# (impression_navigateur.sh); elsewhere that part is skipped. A print takes
+# the browser seconds: the cases that print in every run are a few.
+if { [ -f "$case_dir/impression" ] || [ "${VEK_IMPRESSION:-}" = tous ]; } &&
+  { command -v chromium || command -v chromium-browser; } >/dev/null && command -v pdfinfo >/dev/null &&
+  command -v pdftotext >/dev/null; then
+  mapfile -d '' notes < <(find "$work" -type f -name '*.html' -print0 | sort -z)
+  for html in "${notes[@]}"; do
+    out=$(bash "$(dirname "$0")/impression_navigateur.sh" "$html")
+    if [ -n "$out" ]; then
+      fail "${html#"$work"/} does not print soundly in a browser:"
+      printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
+    fi
+  done
+fi
 
 if [ $failed -ne 0 ]; then
   echo "--- console:"; visible "$root/console"

@@ -145,10 +145,10 @@ TEST_F(Titres, TitreLongEtEchappement) {
   EXPECT_EQ((*utl_str_sommaire.tab_lib_sommaire)[0].vue(), x(300, 'L'));  // the bare title
 }
 
-// A page break asked for after headings comes before them in the HTML note,
-// so that in print the headings stay on the page of what they head; one
-// asked for with nothing of the body written since the note's header is left
-// out (the headings then start the first page).
+// A page break asked for after headings (and their lead lines) comes before
+// them in the HTML note, so that in print the headings stay on the page of
+// what they head; one asked for with nothing of the body written since the
+// note's header is left out (the headings then start the first page).
 TEST_F(Titres, SautDePageAvantLesTitres) {
   const std::string saut = "<div class=\"saut\"></div>\n\n";
   const std::string avant = "<p>avant</p>\n";
@@ -176,14 +176,14 @@ TEST_F(Titres, SautDePageAvantLesTitres) {
          utl_02_ecrire_cleaner_html();
        },
        avant + saut + a + b + "<div class=\"cleaner\">&nbsp;</div>\n"},
-      {"un texte entre le titre et le saut",
+      {"un texte entre le titre et le saut: il reste avec le titre",
        [] {
          utl_02_ecrire_texte("avant");
          utl_02_ecrire_titre("A", 1);
          utl_02_ecrire_texte("x");
          utl_02_ecrire_saut_page();
        },
-       avant + a + "<p>x</p>\n" + saut},
+       avant + saut + a + "<p>x</p>\n"},
       {"un titre de paragraphe (niveau 6) n'attend pas",
        [] {
          utl_02_ecrire_titre("A", 1);

@@ -1,0 +1,133 @@
+// What the HTML note holds back so that, in print, a heading stays with what
+// it heads: the headings just written and the lead lines after them wait for
+// what follows. A drawing or a table that follows within a few lead lines is
+// written after them in one keep-together block (<div class="garde">, which
+// the print style keeps on one page); anything else gets them as they are.
+// Calls the platform's units only.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "note/utl_02_ecriture_resu.hpp"
+#include "note/utl_02_interne.hpp"
+#include "platform/unites.hpp"
+
+namespace {
+
+// Lead lines (paragraphs, bullets, notes) that may stand between a heading
+// and the drawing or the table it heads in one block.
+constexpr int loc_lignes_tete_max = 12;
+
+// The lines held back, in order: (unit, line); the first is a heading.
+std::vector<std::pair<int, std::string>> loc_retenues;
+// The lead lines held after the headings.
+int loc_lignes_tete = 0;
+// Depth of the bullet lists open in the HTML note, and its value when the
+// first heading held was written.
+int loc_profondeur = 0;
+int loc_profondeur_retenue = 0;
+// The block open, waiting for the lists opened in it to close: its unit and
+// its depth; no block when the unit is unset.
+std::optional<int> loc_garde_unite;
+int loc_profondeur_garde = 0;
+// Nothing but headings written since the HTML header.
+bool loc_corps_vide = false;
+
+// True when every line held is for `unite`.
+bool loc_retenues_sur(int unite) {
+  return std::all_of(loc_retenues.begin(), loc_retenues.end(), [unite](const auto& l) { return l.first == unite; });
+}
+
+// Writes the lines held, as they are, and holds nothing more.
+void loc_liberer() {
+  // Emptied before writing: a write that fails stops the run, which must not
+  // come back here.
+  std::vector<std::pair<int, std::string>> lignes;
+  lignes.swap(loc_retenues);
+  loc_lignes_tete = 0;
+  if (!lignes.empty()) loc_corps_vide = false;
+  for (const auto& [unite, ligne] : lignes) plt_ecrire(unite, ligne);
+}
+
+// Writes `ligne` on `unite`, held when headings are held for that unit and
+// the lead lines after them stay within the limit (`tete`: the line is a lead
+// line and counts), else after the lines held.
+void loc_ecrire(int unite, std::string_view ligne, bool tete) {
+  if (!loc_retenues.empty() && loc_retenues_sur(unite) && loc_lignes_tete + (tete ? 1 : 0) <= loc_lignes_tete_max) {
+    loc_retenues.emplace_back(unite, ligne);
+    if (tete) ++loc_lignes_tete;
+    return;
+  }
+  loc_liberer();
+  loc_corps_vide = false;
+  plt_ecrire(unite, ligne);
+}
+
+// Closes the block open once the lists opened in it are closed.
+void loc_fermer_garde() {
+  if (loc_garde_unite && loc_profondeur <= loc_profondeur_garde) {
+    plt_ecrire(*loc_garde_unite, "</div>");
+    loc_garde_unite.reset();
+  }
+}
+
+}  // namespace
+
+void utl_02_ecrire_titres_en_attente_html() { loc_liberer(); }
+
+void utl_02_int_retenir_titre_html(int unite, std::string ligne) {
+  // A heading after lead lines ends what the headings held head; one right
+  // after a heading joins it.
+  if (!loc_retenues.empty() && (!loc_retenues_sur(unite) || loc_lignes_tete > 0)) loc_liberer();
+  if (loc_retenues.empty()) loc_profondeur_retenue = loc_profondeur;
+  loc_retenues.emplace_back(unite, std::move(ligne));
+}
+
+bool utl_02_int_titres_en_attente_sur(int unite) { return !loc_retenues.empty() && loc_retenues_sur(unite); }
+
+int utl_02_int_liberer_html(std::optional<int> opt_unit) {
+  loc_liberer();
+  loc_corps_vide = false;
+  return utl_02_int_unite_html(opt_unit);
+}
+
+void utl_02_int_ecrire_tete_html(int unite, std::string_view ligne) { loc_ecrire(unite, ligne, true); }
+
+void utl_02_int_ecrire_bloc_html(int unite, std::string_view ligne) { loc_ecrire(unite, ligne, false); }
+
+void utl_02_int_liste_html(int unite, int pas) {
+  // A list closed that was open before the headings held is not theirs.
+  if (pas < 0 && loc_profondeur + pas < loc_profondeur_retenue) loc_liberer();
+  loc_ecrire(unite, pas > 0 ? "<ul>" : "</ul>", false);
+  loc_profondeur = std::max(loc_profondeur + pas, 0);
+  loc_fermer_garde();
+}
+
+int utl_02_int_ouvrir_garde_html(std::optional<int> opt_unit, bool seul) {
+  const int unite = utl_02_int_unite_html(opt_unit);
+  const bool garde = !loc_garde_unite && !loc_retenues.empty() && loc_retenues_sur(unite) &&
+                     loc_profondeur >= loc_profondeur_retenue && (!seul || loc_profondeur == loc_profondeur_retenue);
+  if (garde) {
+    plt_ecrire(unite, "<div class=\"garde\">");
+    loc_garde_unite = unite;
+    loc_profondeur_garde = loc_profondeur_retenue;
+  }
+  loc_liberer();
+  loc_corps_vide = false;
+  return unite;
+}
+
+void utl_02_int_fermer_garde_html() { loc_fermer_garde(); }
+
+void utl_02_int_reinitialiser_garde_html() {
+  loc_liberer();
+  if (loc_garde_unite) plt_ecrire(*loc_garde_unite, "</div>");
+  loc_garde_unite.reset();
+  loc_profondeur = 0;
+  loc_profondeur_retenue = 0;
+}
+
+void utl_02_int_debut_corps_html() { loc_corps_vide = true; }
+
+bool utl_02_int_corps_vide_html() { return loc_corps_vide; }

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Prints an HTML note on A4 in a headless browser (Chromium) and checks the
+# printed pages (impression_pages.awk): each heading with its lead lines and
+# the start of what it heads on one page, the start of the note on the first
+# page, its end on the last; and no text of a link to a drawing on paper.
+# Prints one line per fault (nothing for a sound print); a browser that does
+# not print is a fault. Needs chromium, pdfinfo and pdftotext (poppler-utils);
+# the caller checks they are there.
+# The marked copy of the note, the PDF and the browser's profile are written
+# in a fresh directory under TMPDIR (or /tmp), removed on exit.
+# Usage: impression_navigateur.sh note.html
+set -u
+export LC_ALL=C
+here=$(cd "$(dirname "$0")" && pwd)
+note=$1
+dir=$(cd "$(dirname "$note")" && pwd)
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+# The marked copy beside the note, so that its drawings are found.
+marque=$(mktemp "$dir/.impression.XXXXXX")
+trap 'rm -rf "$tmp" "$marque" "$marque.html"' EXIT
+mv "$marque" "$marque.html"
+: >"$tmp/evenements"
+awk -v evenements="$tmp/evenements" -f "$here/impression_marques.awk" "$note" >"$marque.html"
+
+navigateur=$(command -v chromium || command -v chromium-browser)
+# The browser keeps its profile and its temporary files in the directory of
+# this run; it reaches no network.
+if ! TMPDIR=$tmp HOME=$tmp timeout 120 "$navigateur" --headless --no-sandbox --disable-gpu --disable-quic \
+  --no-first-run --disable-background-networking --disable-component-update --disable-sync \
+  --user-data-dir="$tmp/profil" --no-pdf-header-footer --print-to-pdf="$tmp/note.pdf" \
+  "file://$marque.html" >"$tmp/navigateur.log" 2>&1 || [ ! -s "$tmp/note.pdf" ]; then
+  echo "the browser did not print the note:"
+  tail -n 5 "$tmp/navigateur.log"
+  exit 0
+fi
+pages=$(pdfinfo "$tmp/note.pdf" | awk '$1 == "Pages:" { print $2 }')
+pdfinfo -dests "$tmp/note.pdf" >"$tmp/dests"
+awk -v pages="$pages" -f "$here/impression_pages.awk" "$tmp/dests" "$tmp/evenements"
+
+# The texts of the links to drawings (the line after <a href='....svg'>).
+pdftotext "$tmp/note.pdf" "$tmp/note.txt"
+awk 'lien { t = $0; gsub(/&#62;/, ">", t); sub(/^[=> ]*/, "", t); if (t != "") print t; lien = 0 }
+     /^<a href=.[^ ]*\.svg.>$/ { lien = 1 }' "$note" | sort -u | while IFS= read -r texte; do
+  if grep -Fq -- "$texte" "$tmp/note.txt"; then echo "the link text \"$texte\" is printed"; fi
+done
+exit 0
