@@ -446,7 +446,8 @@ vek_issue_equilibre vek_etape_permanente(vek_methode_precontrainte methode, cons
   if (options.ecrire_efforts) vek_ecrire_efforts_phase(efforts);
   bool justifiee = false;
   const vek_issue_equilibre issue = vek_solliciter_section(
-      nom_section, permanente.label_situation, permanente.label_etat_limite, effort_p.m_titre.vue(),
+      nom_section, permanente.label_situation, permanente.label_etat_limite,
+      options.titre.empty() ? effort_p.m_titre.vue() : options.titre,
       options.controle_bornes, num_section_sc2, permanente.num_etat_lim_sc2, efforts, options.editer, deform_section,
       justifiee, erco, options.commentaires);
   if (!justifiee) return issue;

@@ -256,6 +256,9 @@ struct vek_options_etape_permanente {
   // equilibrium's block (the first pass of a sizing: its later passes and
   // its final check, which tension the same tendons again, stay silent).
   bool signaler_plafonnes = false;
+  // The title of the equilibrium's block and verdict; empty: the force's
+  // own (a permanent state without a variable force says that it is).
+  std::string_view titre = {};
 };
 
 // The permanent step of one permanent force, on the section as the caller

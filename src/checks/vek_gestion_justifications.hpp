@@ -299,16 +299,14 @@ bool vek_est_etat_limite_service(const vek_label_32& label_etat_limite);
 // post-tensioning, weighted P after pre-tensioning) the section is activated
 // without its tendons, the force's tendons are tensioned, the permanent
 // equilibrium is solved and the tendons with a coefficient are grouted at
-// its plane; then each variable force (weighted Q, or G+Q) is solved on top
-// (with none, on "ELS_CAR", "ELS_FRE" and "ELS_QP", the permanent force alone
-// when it tensions tendons), followed, when it is within the strain bounds,
-// by the coating-zone block of the tendons on the serviceability limit
-// states (vek_justifier_zones_enrobage_cables), and by pivot C on the
-// ultimate limit states (on a plane beyond the strain bounds too; a variable
-// force without equilibrium gets pivot C reported not checked); with
-// "INTE", one diagram per permanent force in equilibrium. A permanent force
-// out of equilibrium gets nothing more. A pair of labels that some material
-// does not define stops the run ("Justification impossible - ...").
+// its plane; then each variable force (weighted Q, or G+Q) is solved on top,
+// each combination checked by vek_justifier_etat_precontraint. A limit state
+// without a variable force checks each permanent state itself, once: its
+// block is headed as the permanent state without a variable action
+// (vek_titre_etat_permanent_sans_variable) and its plane is the one checked.
+// With "INTE", one diagram per permanent force in equilibrium. A permanent
+// force out of equilibrium gets nothing more. A pair of labels that some
+// material does not define stops the run ("Justification impossible - ...").
 
 // By the return to state 0: the permanent step in ("EXPLOITATION_INFINIE",
 // "ELU_DURABLE") for an accidental or seismic limit state, the final step in
@@ -346,9 +344,21 @@ void vek_justifier_zones_enrobage_cables(const vek_nom_32& nom_section, int num_
                                          std::span<const vek_nom_32> les_noms_cables,
                                          std::span<const int> les_zones_cables, std::span<const double> les_rhos,
                                          const vek_triplet& deform_section, vek_synthese_enrobage synthese);
-// The variable forces to solve on top of a permanent force: each force of the
-// list; with none, where the coating zones of its grouted tendons are checked
-// (`enrobage`), one null entry: the permanent force alone, a combination of
-// its own.
-std::vector<const vek_effort*> vek_efforts_variables_justifies(const std::vector<vek_effort>& les_efforts_q,
-                                                               bool enrobage);
+// The title of the block and verdict of a permanent state without a
+// variable force, the state checked: trimmed titre_p + " - Etat permanent
+// sans action variable", cut to `longueur` characters or padded with blanks.
+std::string vek_titre_etat_permanent_sans_variable(std::string_view titre_p, std::size_t longueur);
+// What follows the equilibrium of a prestressed state checked (a permanent
+// force with a variable force on top, or a permanent state without a
+// variable force) in the pair of that equilibrium, whose outcome is `issue`
+// and plane deform_section: on a serviceability limit state, for an
+// equilibrium within the strain bounds with tendons in the lists, the
+// coating-zone block of those tendons (vek_justifier_zones_enrobage_cables,
+// ending as the method does); on an ultimate limit state, with
+// `pivot_c_justifie`, pivot C (vek_justifier_pivot_c, on a plane beyond the
+// strain bounds too, reported not checked without equilibrium).
+void vek_justifier_etat_precontraint(const vek_nom_32& nom_section, int num_section_sc2,
+                                     const vek_paire_etat_limite& paire, bool pivot_c_justifie,
+                                     vek_methode_precontrainte methode, std::span<const vek_nom_32> les_noms_cables,
+                                     std::span<const int> les_zones_cables, std::span<const double> les_rhos,
+                                     const vek_triplet& deform_section, vek_issue_equilibre issue);

@@ -53,14 +53,14 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
   if (!retour_etat_0) vek_ecrire_etat_limite_justification(label_situation, label_etat_limite);
   const vek_paire_etat_limite& finale = paires.finale;
   const bool note_instantane = retour_etat_0 && vek_option_retour_etat_0 && vek_type_option_retour_etat_0 == 1;
-  const bool verifier_enrobage = vek_est_etat_limite_service(finale.label_etat_limite);
-  const bool verifier_pivot_c = pivot_c_justifie && vek_est_etat_limite_ultime(finale.label_etat_limite);
 
   std::vector<vek_effort> les_efforts_p_ou_gp;
   std::vector<vek_effort> les_efforts_q_ou_gq;
   vek_get_efforts_permanents_variables(nom_section.vue(), nom_sollicitations.vue(), no_etat_limite,
                                        pt_sollicitation->m_est_precontrainte_postendue, les_efforts_p_ou_gp,
                                        les_efforts_q_ou_gq);
+  // Without a variable force each permanent state is the state checked.
+  const bool sans_variable = les_efforts_q_ou_gq.empty();
 
   int numero_permanent = 0;
   for (const vek_effort& effort_p : les_efforts_p_ou_gp) {
@@ -70,47 +70,43 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
     vek_activer_section(nom_section, true);
     const int nb_tensions = effort_p.m_les_tensions.nombre();
 
-    // Tensioning, the permanent equilibrium (nothing more for this force when
-    // it fails), grouting at its plane and, by the return to state 0, the
-    // permanent state of the tendons.
+    // Tensioning, the permanent equilibrium, grouting at its plane and, by
+    // the return to state 0, the permanent state of the tendons.
     vek_cables_effort cables;
     vek_triplet deform_section{0.0, 0.0, 0.0};
-    if (vek_etape_permanente(
-            methode, nom_section, num_section_sc2, num_materiau_sc2, paires, prec_iso_incluse, effort_p,
-            retour_etat_0 ? "Vek_Justifier_sollicitations_BP_ETAT_0 : cas impossible 1"
-                          : "Vek_Justifier_sollicitations_BP_EC : cas impossible",
-            cables, deform_section, erco,
-            {.editer = vek_editer_justification, .controle_bornes = controle_bornes}) != vek_issue_equilibre::equilibre) {
-      if (erco) return;
-      continue;
-    }
-    bool justifiee = false;
+    const std::string titre_permanent =
+        sans_variable ? vek_titre_etat_permanent_sans_variable(effort_p.m_titre.vue(), loc_lg_titre_efforts) : "";
+    const vek_issue_equilibre issue_permanente = vek_etape_permanente(
+        methode, nom_section, num_section_sc2, num_materiau_sc2, paires, prec_iso_incluse, effort_p,
+        retour_etat_0 ? "Vek_Justifier_sollicitations_BP_ETAT_0 : cas impossible 1"
+                      : "Vek_Justifier_sollicitations_BP_EC : cas impossible",
+        cables, deform_section, erco,
+        {.editer = vek_editer_justification, .controle_bornes = controle_bornes, .titre = titre_permanent});
+    if (erco) return;
+    if (sans_variable)
+      vek_justifier_etat_precontraint(nom_section, num_section_sc2, paires.permanente, pivot_c_justifie, methode,
+                                      cables.les_noms_cables, cables.les_zones_cables, cables.les_rhos,
+                                      deform_section, issue_permanente);
+    // Nothing more for a permanent force out of equilibrium.
+    if (issue_permanente != vek_issue_equilibre::equilibre) continue;
 
-    // Each variable force on top of the permanent one; with none, the
-    // permanent force alone where the coating zones of its tendons are
-    // checked.
-    for (const vek_effort* effort_q : vek_efforts_variables_justifies(
-             les_efforts_q_ou_gq, nb_tensions > 0 && vek_est_etat_limite_enrobage(finale.label_etat_limite))) {
+    // Each variable force on top of the permanent one.
+    for (const vek_effort& effort_q : les_efforts_q_ou_gq) {
       const vek_triplet efforts_section =
-          effort_q == nullptr ? vek_triplet_effort(effort_p)
-                              : vek_somme_triplets(vek_triplet_effort(effort_p), vek_triplet_effort(*effort_q));
+          vek_somme_triplets(vek_triplet_effort(effort_p), vek_triplet_effort(effort_q));
       const std::string titre_efforts =
-          effort_q == nullptr
-              ? vek_titre_efforts_combines(effort_p.m_titre.vue(), "", "", loc_lg_titre_efforts)
-              : vek_titre_efforts_combines(effort_p.m_titre.vue(), " + ", effort_q->m_titre.vue(), loc_lg_titre_efforts);
+          vek_titre_efforts_combines(effort_p.m_titre.vue(), " + ", effort_q.m_titre.vue(), loc_lg_titre_efforts);
       if (note_instantane) utl_02_ecrire_note(vek_note_retour_etat_0_instantane);
+      vek_triplet deform_section_q{0.0, 0.0, 0.0};
+      bool justifiee = false;
       const vek_issue_equilibre issue =
           vek_solliciter_section(nom_section, finale.label_situation, finale.label_etat_limite, titre_efforts,
                                  controle_bornes, num_section_sc2, finale.num_etat_lim_sc2, efforts_section,
-                                 vek_editer_justification, deform_section, justifiee, erco);
+                                 vek_editer_justification, deform_section_q, justifiee, erco);
       if (erco) return;
-      if (justifiee && verifier_enrobage && nb_tensions > 0)
-        vek_justifier_zones_enrobage_cables(nom_section, num_section_sc2, finale, cables.les_noms_cables,
-                                            cables.les_zones_cables, cables.les_rhos, deform_section,
-                                            retour_etat_0 ? vek_synthese_enrobage::avec_resultat
-                                                          : vek_synthese_enrobage::succes_seul);
-      if (verifier_pivot_c)
-        vek_justifier_pivot_c(nom_section, num_section_sc2, finale.label_situation, deform_section, issue);
+      vek_justifier_etat_precontraint(nom_section, num_section_sc2, finale, pivot_c_justifie, methode,
+                                      cables.les_noms_cables, cables.les_zones_cables, cables.les_rhos,
+                                      deform_section_q, issue);
     }
 
     // The diagram of this permanent state, with its tendons and its forces:
@@ -193,12 +189,24 @@ void vek_justifier_zones_enrobage_cables(const vek_nom_32& nom_section, int num_
   utl_02_fin_puce();
 }
 
-std::vector<const vek_effort*> vek_efforts_variables_justifies(const std::vector<vek_effort>& les_efforts_q,
-                                                               bool enrobage) {
-  std::vector<const vek_effort*> v;
-  for (const vek_effort& q : les_efforts_q) v.push_back(&q);
-  if (v.empty() && enrobage) v.push_back(nullptr);
-  return v;
+std::string vek_titre_etat_permanent_sans_variable(std::string_view titre_p, std::size_t longueur) {
+  return vek_titre_efforts_combines(titre_p, " - ", "Etat permanent sans action variable", longueur);
+}
+
+void vek_justifier_etat_precontraint(const vek_nom_32& nom_section, int num_section_sc2,
+                                     const vek_paire_etat_limite& paire, bool pivot_c_justifie,
+                                     vek_methode_precontrainte methode, std::span<const vek_nom_32> les_noms_cables,
+                                     std::span<const int> les_zones_cables, std::span<const double> les_rhos,
+                                     const vek_triplet& deform_section, vek_issue_equilibre issue) {
+  if (issue == vek_issue_equilibre::equilibre && vek_est_etat_limite_service(paire.label_etat_limite) &&
+      !les_zones_cables.empty())
+    vek_justifier_zones_enrobage_cables(nom_section, num_section_sc2, paire, les_noms_cables, les_zones_cables,
+                                        les_rhos, deform_section,
+                                        methode == vek_methode_precontrainte::retour_etat_0
+                                            ? vek_synthese_enrobage::avec_resultat
+                                            : vek_synthese_enrobage::succes_seul);
+  if (pivot_c_justifie && vek_est_etat_limite_ultime(paire.label_etat_limite))
+    vek_justifier_pivot_c(nom_section, num_section_sc2, paire.label_situation, deform_section, issue);
 }
 
 void vek_justifier_sollicitations_bp_etat_0(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,

@@ -160,39 +160,49 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
   // the state's plane and, by the return to state 0, the permanent state of
   // the tendons (with no tendon of the force grouted, the tendons grouted
   // earlier in the chain keep the coefficient they carry), then the state
-  // stored.
+  // stored. In a phase without a variable force the state is the one
+  // checked, once.
+  const bool sans_variable = les_efforts_q.empty();
+  const std::string titre_permanent =
+      sans_variable ? vek_titre_etat_permanent_sans_variable(g.m_titre.vue(), vek_lg_titre_efforts_phases) : "";
   vek_cables_effort cables;
   vek_triplet delta_deform_section{};
-  if (vek_etape_permanente(m_methode, m_nom_section, m_num_section_sc2, m_num_materiau_sc2, m_paires,
-                           m_prec_iso_incluse, g,
-                           m_retour_etat_0 ? "Vek_Justifier_sollicitations_BP_ETAT_0_Phasees : cas impossible 1"
-                                           : "Vek_Justifier_sollicitations_BP_EC_Phasees : cas impossible",
-                           cables, delta_deform_section, m_erco,
-                           {.editer = vek_editer_justification,
-                            .controle_bornes = m_controle_bornes,
-                            .efforts = efforts_phase,
-                            .commentaires = commentaires,
-                            .ecrire_efforts = true}) != vek_issue_equilibre::equilibre)
+  const vek_issue_equilibre issue_permanente = vek_etape_permanente(
+      m_methode, m_nom_section, m_num_section_sc2, m_num_materiau_sc2, m_paires, m_prec_iso_incluse, g,
+      m_retour_etat_0 ? "Vek_Justifier_sollicitations_BP_ETAT_0_Phasees : cas impossible 1"
+                      : "Vek_Justifier_sollicitations_BP_EC_Phasees : cas impossible",
+      cables, delta_deform_section, m_erco,
+      {.editer = vek_editer_justification,
+       .controle_bornes = m_controle_bornes,
+       .efforts = efforts_phase,
+       .commentaires = commentaires,
+       .ecrire_efforts = true,
+       .titre = titre_permanent});
+  if (m_erco) return false;
+  if (issue_permanente != vek_issue_equilibre::equilibre) {
+    if (sans_variable)
+      vek_justifier_etat_precontraint(m_nom_section, m_num_section_sc2, m_paires.permanente, m_pivot_c_justifie,
+                                      m_methode, {}, {}, {}, delta_deform_section, issue_permanente);
     return false;
+  }
   // The states are made in increasing number, each after its father.
   m_cables_etats.resize(static_cast<std::size_t>(e) + 1);
   loc_cables_chaine& chaine = m_cables_etats[static_cast<std::size_t>(e)];
   if (!m_arbre->sans_zone_commune(e, p)) chaine = m_cables_etats[static_cast<std::size_t>(p)];
   chaine.ajouter(cables);
   if (m_retour_etat_0) m_arbre->stocker_etat(m_num_section_sc2, e, delta_deform_section);
+  if (sans_variable)
+    vek_justifier_etat_precontraint(m_nom_section, m_num_section_sc2, m_paires.permanente, m_pivot_c_justifie,
+                                    m_methode, chaine.les_noms_cables, chaine.les_zones_cables, chaine.les_rhos,
+                                    delta_deform_section, issue_permanente);
 
-  // The Q forces on top, in the final pair; with none, the state's force
-  // alone where the coating zones of the tendons are checked.
+  // The Q forces on top, in the final pair.
   const bool note_instantane = m_retour_etat_0 && vek_option_retour_etat_0 && vek_type_option_retour_etat_0 == 1;
-  for (const vek_effort* q : vek_efforts_variables_justifies(
-           les_efforts_q,
-           !chaine.les_zones_cables.empty() && vek_est_etat_limite_enrobage(finale.label_etat_limite))) {
-    const vek_triplet efforts_q =
-        q == nullptr ? efforts_phase : vek_somme_triplets(efforts_phase, vek_triplet_effort(*q));
+  for (const vek_effort& q : les_efforts_q) {
+    const vek_triplet efforts_q = vek_somme_triplets(efforts_phase, vek_triplet_effort(q));
     const std::string titre_efforts =
-        q == nullptr ? vek_titre_efforts_combines(g.m_titre.vue(), "", "", vek_lg_titre_efforts_phases)
-                     : vek_titre_efforts_combines(g.m_titre.vue(), " + ", q->m_titre.vue(), vek_lg_titre_efforts_phases);
-    if (q != nullptr) vek_ecrire_charge_q(q->m_titre.vue(), vek_ligne_vide);
+        vek_titre_efforts_combines(g.m_titre.vue(), " + ", q.m_titre.vue(), vek_lg_titre_efforts_phases);
+    vek_ecrire_charge_q(q.m_titre.vue(), vek_ligne_vide);
     vek_ecrire_efforts_phase(efforts_q);
     if (note_instantane) utl_02_ecrire_note(vek_note_retour_etat_0_instantane);
     vek_triplet deform_section_q{};
@@ -202,13 +212,9 @@ bool loc_justification_phasee::construire_etat(int p, const vek_effort& g,
                                m_controle_bornes, m_num_section_sc2, finale.num_etat_lim_sc2, efforts_q,
                                vek_editer_justification, deform_section_q, justifiee_q, m_erco, commentaires);
     if (m_erco) return false;
-    if (justifiee_q && vek_est_etat_limite_service(finale.label_etat_limite) && !chaine.les_zones_cables.empty())
-      vek_justifier_zones_enrobage_cables(m_nom_section, m_num_section_sc2, finale, chaine.les_noms_cables,
-                                          chaine.les_zones_cables, chaine.les_rhos, deform_section_q,
-                                          m_retour_etat_0 ? vek_synthese_enrobage::avec_resultat
-                                                          : vek_synthese_enrobage::succes_seul);
-    if (m_pivot_c_justifie && vek_est_etat_limite_ultime(finale.label_etat_limite))
-      vek_justifier_pivot_c(m_nom_section, m_num_section_sc2, finale.label_situation, deform_section_q, issue_q);
+    vek_justifier_etat_precontraint(m_nom_section, m_num_section_sc2, finale, m_pivot_c_justifie, m_methode,
+                                    chaine.les_noms_cables, chaine.les_zones_cables, chaine.les_rhos,
+                                    deform_section_q, issue_q);
   }
 
   // The diagram of a state of the last phase, with the tendons of its chain

@@ -126,6 +126,18 @@ loc_point_calcule loc_calculer_point(int num_section_sc2, int num_zone_sc2, int 
   return p;
 }
 
+// A tendon's strains leave the bounds of its law, as the equilibrium tests
+// them: its part rho, bound to the concrete, at the point's strain epsilon;
+// its part 1 - rho, which the section does not move (the whole of a tendon
+// not grouted), at the strain it keeps.
+bool loc_cable_hors_bornes(int num_section_sc2, int num_zone_sc2, double epsilon, const loc_bornes& b) {
+  sc2_ier ier{};
+  double rho = 1.0, epsilon_a = 0.0, epsilon_b = 0.0, epsilon_p = 0.0, epsilon_m = 0.0, epsilon_z = 0.0;
+  sc2_lire_modif_lois_zone(num_section_sc2, num_zone_sc2, rho, epsilon_a, epsilon_b, epsilon_p, epsilon_m, epsilon_z,
+                           ier);
+  return (rho != 0.0 && b.hors(epsilon)) || (rho != 1.0 && b.hors(epsilon_p));
+}
+
 // A stress cell: "H Bornes (" and ")" around the text beyond the bounds.
 std::string loc_cellule_contrainte(double sigma, bool hors_bornes) {
   return hors_bornes ? "H Bornes (" + loc_double(sigma) + ")" : loc_double(sigma);
@@ -289,8 +301,9 @@ void vek_editer_deformations_contraintes_zone_precontrainte(const vek_nom_32& no
     sc2_lire_liste_pts_zone(num_section_sc2, c.num_zone_sc2, id, ier);
     double y = 0.0, z = 0.0;
     sc2_lire_point(num_section_sc2, id[0], y, z, ier);
-    const loc_point_calcule p =
+    loc_point_calcule p =
         loc_calculer_point(num_section_sc2, c.num_zone_sc2, num_etat_lim_sc2, y, z, deform_section, b);
+    p.hors_bornes = loc_cable_hors_bornes(num_section_sc2, c.num_zone_sc2, p.epsilon, b);
     lignes.push_back({std::string(vek_chaine_numerique_entier(c.numero_point).trim()),
                       std::string(vek_chaine_numerique_geometrique(y).trim()),
                       std::string(vek_chaine_numerique_geometrique(z).trim()), loc_deformation(p.epsilon_0),

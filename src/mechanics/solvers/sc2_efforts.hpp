@@ -50,6 +50,8 @@ struct Zone_loc_type {
   double epsilon_z = 0.0;                  // tendon strain: lowers both law bounds in the strain-limit test
   double epsilon_m = 0.0;                  // tendon strain, kept only
   double epsilon_a = 0.0;                  // law modification: added to every point strain in the test
+  double rho = 1.0;                        // law modification: the part of a tendon following the section
+  double epsilon_p = 0.0;                  // law modification: the fixed strain of the other part, 1 - rho
   std::vector<int> tab_rangs_filles;       // ranks (1-based, increasing) of the daughter zones
 };
 

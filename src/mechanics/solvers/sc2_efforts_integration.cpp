@@ -164,6 +164,16 @@ void loc_efforts(const Zone_loc_type& zone, const loc_contexte& ctx, vec3& eff, 
   if (mat != nullptr && eff_int_trace_equilibre()) loc_tracer_matrice(zone, *mat);
 }
 
+// The zone's strains under its plane leave the bounds of its law: the part
+// rho of a tendon, bound to the concrete, at the plane's strains raised by
+// epsilon_a; its part 1 - rho, which the section does not move (the whole of
+// a tendon not grouted), at its strain epsilon_p; any other zone follows the
+// plane (rho 1).
+bool loc_hors_bornes(const Zone_loc_type& zone, const vec3& plan) {
+  return (zone.rho != 0.0 && eff_int_hors_bornes(zone.yz_points, plan, zone.loi, zone.epsilon_z, zone.epsilon_a)) ||
+         (zone.rho != 1.0 && eff_int_deformation_hors_bornes(zone.epsilon_p, zone.loi, zone.epsilon_z));
+}
+
 // The plain solver for the integration of its table under the section plane;
 // with the error pair, the strain-limit test of each zone's own shape.
 struct loc_solveur {
@@ -175,8 +185,7 @@ struct loc_solveur {
   }
   void propre(const Zone_loc_type& zone, const loc_contexte& ctx, vec3& eff, mat6* mat) const {
     loc_efforts(zone, ctx, eff, mat, true);
-    if (ier_2 != nullptr && (*ier_2)[0] == 0 &&
-        eff_int_hors_bornes(zone.yz_points, ctx.plan, zone.loi, zone.epsilon_z, zone.epsilon_a))
+    if (ier_2 != nullptr && (*ier_2)[0] == 0 && loc_hors_bornes(zone, ctx.plan))
       *ier_2 = {err_epsilon_lim, zone.num_zone};
   }
   void empreinte(const Zone_loc_type& zone, const loc_contexte& ctx, vec3& eff, mat6* mat) const {

@@ -175,9 +175,16 @@ void eff_int_efforts_point(const eff_vec3& plan, eff_vec3& efforts, eff_mat6* ma
 void eff_int_integrer(int type_zone, const sc2_matrice& yz_points, double p, const gbd_loi& loi, const eff_vec3& plan,
                       eff_vec3& eff, eff_mat6* mat);
 
+// The strain e leaves the bounds of the law, both lowered by epsilon_z
+// (strict comparisons; false on the side of a missing bound).
+inline bool eff_int_deformation_hors_bornes(double e, const gbd_loi& loi, double epsilon_z) {
+  return (loi.epsilon_min != sc2_par_sans_limite && e < loi.epsilon_min - epsilon_z) ||
+         (loi.epsilon_max != sc2_par_sans_limite && e > loi.epsilon_max - epsilon_z);
+}
+
 // The strain under the plane at one of the points, raised by epsilon_a,
-// leaves the bounds of the law, both lowered by epsilon_z (strict
-// comparisons; false without points, and on the side of a missing bound).
+// leaves the bounds of the law, both lowered by epsilon_z (false without
+// points).
 inline bool eff_int_hors_bornes(const sc2_matrice& yz_points, const eff_vec3& plan, const gbd_loi& loi,
                                 double epsilon_z, double epsilon_a) {
   const int m = yz_points.colonnes();
@@ -189,8 +196,8 @@ inline bool eff_int_hors_bornes(const sc2_matrice& yz_points, const eff_vec3& pl
     if (e < e_min) e_min = e;
     if (e > e_max) e_max = e;
   }
-  return (loi.epsilon_min != sc2_par_sans_limite && e_min + epsilon_a < loi.epsilon_min - epsilon_z) ||
-         (loi.epsilon_max != sc2_par_sans_limite && e_max + epsilon_a > loi.epsilon_max - epsilon_z);
+  return eff_int_deformation_hors_bornes(e_min + epsilon_a, loi, epsilon_z) ||
+         eff_int_deformation_hors_bornes(e_max + epsilon_a, loi, epsilon_z);
 }
 
 // The integration of a table's zones works through the solver `s`, which

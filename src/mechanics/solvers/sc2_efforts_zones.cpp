@@ -72,8 +72,8 @@ void loc_zone_calcul(gbd_section& section, gbd_zone& z, int num_etat_lim, Zone_l
   if (code != 0) return;
   if (gbd_zone_loi_est_modifiee(z)) rdm_modifier_loi(z, r.loi);
   gbd_zone_lire_epsilon_m_z(z, r.epsilon_m, r.epsilon_z);
-  double rho = 1.0, epsilon_b = 0.0, epsilon_p = 0.0;
-  gbd_zone_lire_modif_loi(z, rho, r.epsilon_a, epsilon_b, epsilon_p);
+  double epsilon_b = 0.0;
+  gbd_zone_lire_modif_loi(z, r.rho, r.epsilon_a, epsilon_b, r.epsilon_p);
 }
 
 // Signed area of the closed polygon (counter-clockwise positive).
