@@ -411,6 +411,40 @@ TEST_F(SectionPreparee, BornesDepasseesPremiereZoneSignalee) {
   EXPECT_EQ(ier, (paire{err_epsilon_lim, 7}));  // 6e-4 > 2e-3 - 1.5e-3
 }
 
+TEST_F(SectionPreparee, BornesDUnCableParSesParts) {
+  // A tendon's law bounded at -2e-3 in tension (strains negative): its part rho, bound to the concrete, is
+  // at the plane's strain x plus epsilon_a, its part 1 - rho keeps epsilon_p whatever the plane. Each part
+  // is held to the bounds where it exists; the plane strain x is uniform.
+  creer_loi(3, el, {0.0}, {{0.0, 195000.0}});
+  paire ier{};
+  sc2_fixer_bornes_loi(3, el, -2e-3, std::nullopt, ier);
+  constructeur c(1);
+  c.zone(5, sc2_par_semis, 3, {{0.0, 0.0}}).param(5, 1e-3, 1e-3);
+  struct cas {
+    const char* nom;
+    double rho, epsilon_a, epsilon_p, x;
+    bool hors_bornes;
+  };
+  for (const cas& k : {
+           // Not grouted: the tension's strain alone, the plane moves nothing.
+           cas{"libre au-dela, plan qui l'y ramenerait", 0.0, -2.5e-3, -2.5e-3, 1e-3, true},
+           cas{"libre en deca, plan qui l'en sortirait", 0.0, -1.5e-3, -1.5e-3, -1e-3, false},
+           // Grouted whole: the plane's strain only.
+           cas{"injecte au-dela", 1.0, -1.5e-3, -2.5e-3, -1e-3, true},
+           cas{"injecte en deca", 1.0, -1.5e-3, -2.5e-3, 1e-3, false},
+           // Grouted in part: both.
+           cas{"part libre au-dela", 0.5, -1.5e-3, -2.5e-3, 0.0, true},
+           cas{"part liee au-dela", 0.5, -1.5e-3, -1.5e-3, -1e-3, true},
+           cas{"deux parts en deca", 0.5, -1.5e-3, -1.5e-3, 0.0, false},
+       }) {
+    sc2_fixer_modif_lois_zone(1, 5, k.rho, k.epsilon_a, 0.0, k.epsilon_p, k.epsilon_p, 0.0, ier);
+    preparer(c.section());
+    ier = {5, 5};
+    efforts({k.x, 0.0, 0.0}, nullptr, &ier);
+    EXPECT_EQ(ier, k.hors_bornes ? paire{err_epsilon_lim, 5} : paire{0, 0}) << k.nom;
+  }
+}
+
 // The numbers after the label of a trace line.
 std::vector<double> nombres(const std::string& ligne, std::size_t debut) {
   std::istringstream is(ligne.substr(debut));
