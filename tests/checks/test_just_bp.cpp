@@ -284,9 +284,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Post-tensioning: the permanent forces are G+P, each combined with every
 // weighted Q; pre-tensioning: the weighted P alone, each combined with every
-// G+Q. A limit state without variable force solves each permanent force that
-// tensions tendons once more, alone, as the combination whose coating zones
-// are checked (here none: a tendon not grouted, a user-law concrete).
+// G+Q. A limit state without variable force checks each permanent state
+// once, its verdict titled as such, its coating zones on its own plane (here
+// none: a tendon not grouted, a user-law concrete).
 struct cas_listes {
   const char* nom;
   bool postendue;
@@ -338,7 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
                       cas_listes{"SansEffortVariable",
                                  true,
                                  false,
-                                 {" ==> Equilibre sous :G1 + P1" + sq, " ==> Equilibre sous :G1 + P1" + sq, aucune}}),
+                                 {" ==> Equilibre sous :G1 + P1" + sq + " - Etat permanent sans action variable",
+                                  aucune}}),
     [](const ::testing::TestParamInfo<cas_listes>& i) { return std::string(i.param.nom); });
 
 // No permanent force (a pre-tensioned limit state of G and Q forces only):

@@ -275,7 +275,7 @@ TEST(JustBpPhasees, EchecEnPhase2) {
     const std::vector<std::string> attendus = {
         "  Etat limite : ELS_QP - situation:EXPLOITATION_SERVICE", "  ===> Nouvel etat : A1",
         "  ===> Nouvel etat : A2", "  ===> Nouvel etat : B1",
-        " ==> Non Equilibre sous :B1",
+        " ==> Non Equilibre sous :B1 - Etat permanent sans action variable",
         "  Etat limite : ELS_QP - situation:EXPLOITATION_SERVICE", "  ===> Nouvel etat : A1",
         "  ===> Nouvel etat : A2", "  ===> Nouvel etat : B1", "  ===> Nouvel etat : B2", "  ===> Nouvel etat : B1",
         "  ===> Nouvel etat : B2"};
@@ -329,7 +329,8 @@ void justifier_avec_coefficient_0() {
 // of a tree of one state per phase, not four times). Phase 1 has no Q
 // force: each of its states is checked alone (the prestress compresses the
 // bottom: justified). Both methods give the failing summary in the note.
-// "ELS_CAR_NF": a block that says the zones are checked on "ELS_CAR".
+// "ELS_CAR_NF": each state checked (the state of phase 1, the Q force of
+// phase 2) has a block that says the zones are checked on "ELS_CAR".
 TEST(JustBpPhasees, ZonesEnrobageCablesCumules) {
   for (const bool retour : {false, true}) {
     std::size_t echecs_un = 0;
@@ -355,11 +356,11 @@ TEST(JustBpPhasees, ZonesEnrobageCablesCumules) {
     }
     const resultat_cas nf = executer_cas(eurocode + "JUST S SOLL L1 FIN_JUST\n", {}, charge_enrobage(retour, "ELS_CAR_NF", 1));
     ASSERT_EQ(nf.statut, 0) << nf.console;
-    EXPECT_EQ(lignes_avec(nf.txt, "Justification zone d'enrobage").size(), 1u);
+    EXPECT_EQ(lignes_avec(nf.txt, "Justification zone d'enrobage").size(), 2u);
     EXPECT_EQ(lignes_avec(nf.txt, "- Etat limite ELS_CAR_NF (beton non fissure) : zones d'enrobage sans objet, "
                                   "verifiees sous ELS_CAR")
                   .size(),
-              1u)
+              2u)
         << nf.txt;
     EXPECT_EQ(lignes_avec(nf.console, "==> Equilibre sous :").size(), 3u) << nf.console;
   }

@@ -198,8 +198,7 @@ INSTANTIATE_TEST_SUITE_P(JustBpTables, SansPhase,
 // -1100 + rho Ep d at the strain -1100 / Ep + rho d; so does the return to
 // state 0, whose part 1 - rho keeps the tension. N_2 is a tension (-0.5 MN)
 // or a compression (0.5 MN). Neither phase has a Q force: each state is
-// solved again alone, the combination whose coating zones are checked, and
-// gives its block again.
+// checked once, on its own block.
 struct cas_phases {
   const char* nom;
   bool retour_etat_0;
@@ -222,14 +221,8 @@ TEST_P(Phases, CableDansLaPhaseSuivante) {
         true, false);
   });
   ASSERT_EQ(r.statut, 0) << r.console;
-  const std::vector<bloc_imprime> tous = blocs_imprimes(r.txt);
-  ASSERT_EQ(tous.size(), 4u) << r.txt;
-  for (const std::size_t k : {std::size_t{0}, std::size_t{2}}) {
-    EXPECT_NEAR(tous[k + 1].n, tous[k].n, 1e-9) << c.nom << k;
-    EXPECT_NEAR(tous[k + 1].sig_final, tous[k].sig_final, 1e-4 * tension_cab) << c.nom << k;
-    EXPECT_NEAR(tous[k + 1].sigma_beton, tous[k].sigma_beton, 1e-4 * std::abs(tous[k].sigma_beton)) << c.nom << k;
-  }
-  const std::vector<bloc_imprime> blocs = {tous[0], tous[2]};
+  const std::vector<bloc_imprime> blocs = blocs_imprimes(r.txt);
+  ASSERT_EQ(blocs.size(), 2u) << r.txt;
   sommes_egales(blocs, c.nom);
   EXPECT_NEAR(blocs[1].n, n_2, 1e-9);  // the cumulated G + P forces
   const bool injecte = c.rho != non_renseigne;

@@ -23,9 +23,10 @@ std::vector<std::string> verdicts_apres(const std::string& console, const std::s
 // "DIME" of L on the section, then "JUST" of L98 (98 % of its forces) and of
 // L110 (110 %), by each method: the three equilibria (the first state under
 // `premier`, then G2, then G2 + Q) reached at 98 %; at 110 % the first two
-// still, the last not.
+// still, the last not. A prestressed first state, of a phase without a
+// variable force, is checked as such (`sans_variable` ends its title).
 void a98_et_non_a110(const std::string& section, std::string (*soll)(const std::string&, double),
-                     const std::string& premier) {
+                     const std::string& premier, const std::string& sans_variable = "") {
   const std::string el = " - ELU_DURABLE-EXPLOITATION_SERVICE";
   const std::string g2 = "G2" + el;
   for (const bool retour_etat_0 : {false, true}) {
@@ -35,7 +36,7 @@ void a98_et_non_a110(const std::string& section, std::string (*soll)(const std::
                                         "DIME SP SOLL L FIN_DIME\nJUST SP SOLL L98 FIN_JUST\nJUST SP SOLL L110 FIN_JUST\n");
     ASSERT_EQ(r.statut, 0) << r.console;
     EXPECT_EQ(verdicts_apres(r.console, "JUST SP SOLL L98"),
-              (std::vector<std::string>{" ==> Equilibre sous :" + premier + el, " ==> Equilibre sous :" + g2,
+              (std::vector<std::string>{" ==> Equilibre sous :" + premier + el + sans_variable, " ==> Equilibre sous :" + g2,
                                         " ==> Equilibre sous :" + g2 + " + Q" + el}));
     const std::vector<std::string> v110 = verdicts_apres(r.console, "JUST SP SOLL L110");
     ASSERT_EQ(v110.size(), 3u) << r.console;
@@ -106,7 +107,7 @@ std::string soll_bp(const std::string& nom, double k) {
 }
 
 TEST(DimensionnementPhasageJustification, PrecontrainteA98EtNonA110) {
-  a98_et_non_a110(section_phasee, soll_bp, "G1 + P");
+  a98_et_non_a110(section_phasee, soll_bp, "G1 + P", " - Etat permanent sans action variable");
 }
 
 }  // namespace
