@@ -441,7 +441,7 @@ TEST_F(SectionPreparee, BornesDUnCableParSesParts) {
     preparer(c.section());
     ier = {5, 5};
     efforts({k.x, 0.0, 0.0}, nullptr, &ier);
-    EXPECT_EQ(ier, k.hors_bornes ? paire{err_epsilon_lim, 5} : paire{0, 0}) << k.nom;
+    EXPECT_EQ(ier, (k.hors_bornes ? paire{err_epsilon_lim, 5} : paire{0, 0})) << k.nom;
   }
 }
 
