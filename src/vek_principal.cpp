@@ -264,17 +264,28 @@ void loc_boucle_commandes(bool& erco) {
   }
 }
 
-// The closing messages, the end of the note and the exit status.
-[[noreturn]] void loc_fin_execution(bool erco) {
+// The end of every run: the closing messages, the end of the notes and the
+// exit status `statut` (0 for a run without error).
+[[noreturn]] void loc_fin_execution(int statut) {
+  plt_fixer_fin_arret(nullptr);  // a stop met from here on ends the process
   loc_ecrire_console("FIN DE L EXECUTION");
-  if (!erco) {
+  if (statut == 0) {
     const std::string blanc = (fmt_libre() << " ").texte();
     plt_ecrire(vek_unite_erreurs, blanc);
     plt_ecrire(vek_unite_erreurs, blanc);
     plt_ecrire(vek_unite_erreurs, (fmt_libre() << "Execution de Vek terminee").texte());
   }
   if (vek_edition_txt || vek_edition_html) utl_02_finaliser();
-  plt_arreter(erco ? 1 : 0);
+  plt_arreter(statut);
+}
+
+// The end of a run that a stop ends, from whatever depth it was met at (the
+// reader's, a command's, the store's, an internal impossibility's): the
+// bullet lists it left open are closed, then the run ends as every run does,
+// with the stop's status.
+[[noreturn]] void loc_fin_arret(int statut) {
+  utl_02_fermer_puces();
+  loc_fin_execution(statut);
 }
 
 }  // namespace
@@ -290,8 +301,8 @@ void vek_principal(int argc, char** argv) {
   loc_ouvrir_fichiers();
   sc2_err_afficher_erreur_et_arreter();
   vek_editer_entete_ndc();
-  // A stop of a command (vek_arret) ends the run as a command error does.
-  vek_fixer_fin_arret([] { loc_fin_execution(true); });
+  // Every stop from here on ends the run as a command error does.
+  plt_fixer_fin_arret(&loc_fin_arret);
   std::array<int, 2> ier_2{};
   sc2_fixer_trace_dimensionnement(loc_unite_trace, loc_racine() + ".tra", true, true, ier_2);
 
@@ -303,5 +314,5 @@ void vek_principal(int argc, char** argv) {
     loc_ecrire_console(" ERREUR : Le fichier doit commencer par VEK");
     erco = true;  // no command ran: the run did not do its job
   }
-  loc_fin_execution(erco);
+  loc_fin_execution(erco ? 1 : 0);
 }

@@ -172,6 +172,8 @@ void utl_02_ecrire_titres_en_attente_html();
 
 void utl_02_debut_puce(const utl_02_unites_opt& opt = {});
 void utl_02_fin_puce(const utl_02_unites_opt& opt = {});
+// Closes every level still open (the end of a run stopped inside a list).
+void utl_02_fermer_puces();
 // One item; the anchor, link and font options serve the HTML note only.
 void utl_02_ecrire_puce(std::string_view texte, const utl_02_texte_opt& opt = {});
 

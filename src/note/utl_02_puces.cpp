@@ -83,6 +83,10 @@ void utl_02_fin_puce(const utl_02_unites_opt& opt) {
   if (glb_edition_html) utl_02_fin_puce_html(utl_02_int_unite_html(opt.opt_unit_html));
 }
 
+void utl_02_fermer_puces() {
+  for (int rang = loc_rang_tiret(); rang > 0; --rang) utl_02_fin_puce();
+}
+
 void utl_02_ecrire_puce(std::string_view texte, const utl_02_texte_opt& opt) {
   if (glb_edition_txt) utl_02_ecrire_puce_txt(texte, utl_02_int_unite_txt(opt.opt_unit_txt));
   if (!glb_edition_html) return;

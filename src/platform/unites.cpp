@@ -59,11 +59,15 @@ void loc_oublier_derniere() {
 }
 
 bool loc_en_arret = false;
+// The end of the run that a stop goes through first; once.
+void (*loc_fin_arret)(int statut) = nullptr;
 // Run by plt_arreter before it closes the units; once.
 void (*loc_avant_arret)() = nullptr;
 
-// A file could not be written: the run cannot go on without losing output.
+// A file could not be written: the run cannot go on without losing output,
+// nor finish its notes.
 [[noreturn]] void loc_echec_ecriture(const loc_unite& u) {
+  loc_fin_arret = nullptr;
   if (!loc_en_arret) {
     std::fflush(stdout);
     std::fprintf(stderr, " ERREUR : ecriture impossible dans le fichier %s\n", u.nom.c_str());
@@ -286,10 +290,13 @@ void plt_vider_tout() {
     if (!loc_vider(u) && !u.systeme) loc_echec_ecriture(u);
 }
 
+void plt_fixer_fin_arret(void (*fin)(int statut)) { loc_fin_arret = fin; }
+
 void plt_avant_arret(void (*fonction)()) { loc_avant_arret = fonction; }
 
 void plt_arreter(int statut) {
-  // Taken before it runs: a stop from inside it does not run it again.
+  // Each taken before it runs: a stop from inside it does not run it again.
+  if (void (*const fin)(int) = std::exchange(loc_fin_arret, nullptr); fin != nullptr && !loc_en_arret) fin(statut);
   if (void (*const avant)() = std::exchange(loc_avant_arret, nullptr); avant != nullptr && !loc_en_arret) avant();
   if (!loc_en_arret) {
     loc_en_arret = true;

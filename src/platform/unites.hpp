@@ -76,10 +76,19 @@ std::vector<std::optional<std::string>> plt_elements_liste(std::string_view enre
 
 // Flushes every unit.
 void plt_vider_tout();
-// Flushes every unit and ends the process with `statut` (1 when a flush failed and statut is 0).
+// The one stop of the process: runs first, once, the end of the run set by
+// plt_fixer_fin_arret (given `statut`), then the function set by
+// plt_avant_arret, flushes and closes every unit and ends the process with
+// `statut` (1 when a flush failed and statut is 0).
 [[noreturn]] void plt_arreter(int statut);
-// A function that plt_arreter runs first, once (what a writer still holds
-// back); nullptr for none.
+// The end of a run that every later stop goes through (the main program's:
+// its closing line and both notes finished), given the stop's status; it ends
+// with plt_arreter. It is dropped before it runs, so that the stop that ends
+// it, or any stop met inside it, ends the process; a failed write drops it
+// too (the notes cannot be finished). nullptr for none.
+void plt_fixer_fin_arret(void (*fin)(int statut));
+// A function that plt_arreter runs, once, after the end of the run (what a
+// writer still holds back); nullptr for none.
 void plt_avant_arret(void (*fonction)());
 
 // True when a regular file of that name can be opened for reading.

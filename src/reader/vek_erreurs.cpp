@@ -1,7 +1,6 @@
 #include "reader/vek_erreurs.hpp"
 
 #include <string>
-#include <utility>
 
 #include "platform/format.hpp"
 #include "platform/unites.hpp"
@@ -28,9 +27,6 @@ std::string loc_ligne(std::string_view texte) { return "     - " + std::string(t
 void loc_non_renseigne(bool renseigne, std::string_view nom_valeur, bool& erco) {
   if (!renseigne) loc_signaler(loc_ligne(nom_valeur) + ": non renseigne(e)", erco);
 }
-
-// The end of a run after a stop (the main program's), or none.
-void (*loc_fin_arret)() = nullptr;
 
 constexpr std::string_view loc_repetition_7 = "       - Repetition interdite du mot clef:";
 constexpr std::string_view loc_repetition_5 = "     - Repetition interdite du mot clef:";
@@ -86,12 +82,8 @@ void vek_ecrire_avertissement(std::string_view ligne) {
   plt_ecrire(vek_unite_erreurs, ligne);
 }
 
-void vek_fixer_fin_arret(void (*fin)()) { loc_fin_arret = fin; }
-
 void vek_arret() {
   vek_ecrire_avertissement((fmt_libre() << "ARRET PREMATURE DE VEK").texte());
-  // Once only: a stop met while the run ends ends the process.
-  if (void (*fin)() = std::exchange(loc_fin_arret, nullptr)) fin();
   plt_arreter(1);
 }
 

@@ -35,13 +35,11 @@ void vek_message_avertissement(std::string_view message);
 void vek_ecrire_avertissement(std::string_view ligne);
 
 // A command error after which the run cannot go on: "ARRET PREMATURE DE VEK"
-// on the console and in the error file, then the end of the run that the
-// main program set (its closing line, both notes finished), exit status 1.
+// on the console and in the error file, then the stop of the run
+// (plt_arreter: the end of the run the main program set, once the notes are
+// open: its closing line, both notes finished), exit status 1.
 [[noreturn]] void vek_arret();
-// The end of a run after vek_arret, set by the main program once the notes
-// are open; it must not return. Without it a stop ends the process at once.
-void vek_fixer_fin_arret(void (*fin)());
 // An internal impossibility: the message (naming the procedure) and
 // " ARRET PREMATURE : PREVENIR LE GESTIONNAIRE" on the console and in the
-// error file, exit status 1.
+// error file, then the stop of the run as vek_arret, exit status 1.
 void vek_assert(bool assertion, std::string_view message);

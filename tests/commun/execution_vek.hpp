@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -38,13 +39,16 @@ inline execution_vek sorties_execution(const std::filesystem::path& dossier, con
   return e;
 }
 
-// Runs vek on a command file cas.vek holding `texte` exactly.
-inline execution_vek executer_vek_fichier(const std::string& texte) {
+// Runs vek on a command file cas.vek holding `texte` exactly, after
+// `preparation` when given (in the child process, before the run starts).
+inline execution_vek executer_vek_fichier(const std::string& texte,
+                                          const std::function<void()>& preparation = {}) {
   repertoire_temporaire rep("vek_execution");
   ecrire_fichier(rep.racine() / "cas.vek", texte);
   const std::string dossier = rep.racine().string();
   const resultat_processus r = executer_dans_processus([&] {
     if (::chdir(dossier.c_str()) != 0) return;
+    if (preparation) preparation();
     char programme[] = "vek";
     char fichier[] = "cas.vek";
     char* argv[] = {programme, fichier, nullptr};

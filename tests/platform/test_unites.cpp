@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "commun/fichiers_test.hpp"
 #include "platform/chaine.hpp"
@@ -215,6 +217,39 @@ TEST_F(Unites, ArretVideToutesLesUnites) {
       },
       ::testing::ExitedWithCode(3), "");
   EXPECT_EQ(contenu(p), "a\nb\n");
+}
+
+// The end of the run runs first, once, given the stop's status; the stop
+// that ends it (or any stop inside it) goes on to the end of the process
+// without running it again, then the writer's held-back lines.
+TEST_F(Unites, ArretPasseParLaFinDuRunUneFois) {
+  const std::string p = chemin("arret.txt");
+  EXPECT_EXIT(
+      {
+        plt_ouvrir(1, p, plt_mode::remplacer);
+        plt_avant_arret([] { plt_ecrire(1, "retenu"); });
+        plt_fixer_fin_arret([](int statut) {
+          plt_ecrire(1, "fin du run " + std::to_string(statut));
+          plt_arreter(statut + 1);
+        });
+        plt_arreter(10);
+      },
+      ::testing::ExitedWithCode(11), "");
+  EXPECT_EQ(contenu(p), "fin du run 10\nretenu\n");
+}
+
+// A file that cannot be written cannot be finished: the end of the run is
+// left out (it would end with status 7).
+TEST_F(Unites, EcritureRefuseeSansFinDuRun) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  EXPECT_EXIT(
+      {
+        plt_fixer_fin_arret([](int) { std::_Exit(7); });
+        plt_ouvrir(1, "/dev/full", plt_mode::remplacer);
+        for (int i = 0; i < 100000; ++i) plt_ecrire(1, "ligne");
+        plt_arreter(0);
+      },
+      ::testing::ExitedWithCode(1), "ecriture impossible dans le fichier /dev/full");
 }
 
 TEST_F(Unites, EcritureRefuseeArreteLeCalculEnEchec) {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "analyseur_test.hpp"
+#include "commun/capture.hpp"
+#include "platform/unites.hpp"
 #include "reader/and_interne.hpp"
 
 namespace {
@@ -352,13 +354,17 @@ TEST_F(Analyseur, NombreDeTermesDansLaPhrase) {
   console();
 }
 
+// The stop keeps its status 10 through the end of the run (given 10).
 TEST(Moteur, ReconsulterUnNiveauDeLectureAutreQueUnArreteEnDix) {
-  EXPECT_EXIT(
-      {
-        std::freopen("/dev/null", "w", stdout);
-        and_reconsulter(unite_lecture, 2);
-      },
-      ::testing::ExitedWithCode(10), "");
+  const resultat_processus r = executer_dans_processus([] {
+    plt_fixer_fin_arret([](int statut) {
+      plt_ecrire(plt_unite_console, " fin du run " + std::to_string(statut));
+      plt_arreter(statut);
+    });
+    and_reconsulter(unite_lecture, 2);
+  });
+  EXPECT_EQ(r.statut, 10);
+  EXPECT_EQ(r.sortie, " erreur anadon _ reconsulter\n fin du run 10\n");
 }
 
 }  // namespace

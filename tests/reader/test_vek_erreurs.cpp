@@ -215,14 +215,14 @@ TEST_F(Arrets, ArretPrematureFinDuRun) {
       {
         ouvrir_erreurs();
         rediriger_console();
-        vek_fixer_fin_arret([] {
-          plt_ecrire(plt_unite_console, " fin du run");
+        plt_fixer_fin_arret([](int statut) {
+          plt_ecrire(plt_unite_console, " fin du run " + std::to_string(statut));
           vek_arret();
         });
         vek_arret();
       },
       ::testing::ExitedWithCode(1), "");
-  EXPECT_EQ(console_enfant(), " ARRET PREMATURE DE VEK\n fin du run\n ARRET PREMATURE DE VEK\n");
+  EXPECT_EQ(console_enfant(), " ARRET PREMATURE DE VEK\n fin du run 1\n ARRET PREMATURE DE VEK\n");
 }
 
 TEST_F(Arrets, AssertionInterne) {
