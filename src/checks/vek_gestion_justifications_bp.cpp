@@ -82,6 +82,12 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
             cables, deform_section, erco,
             {.editer = vek_editer_justification, .controle_bornes = controle_bornes}) != vek_issue_equilibre::equilibre) {
       if (erco) return;
+      if (mod_glo_afficher_interactions) {
+        const vek_etat_permanent_diagramme etat{.numero = numero_permanent,
+                                                .titre = std::string(effort_p.m_titre.trim())};
+        vek_signaler_diagramme_non_trace(nom_section, finale.label_situation, finale.label_etat_limite,
+                                         "etat permanent non equilibre", &etat);
+      }
       continue;
     }
     bool justifiee = false;

@@ -1,19 +1,29 @@
 // Interaction diagram contour: interior point, centring, the four axis points
-// and the refinement of the longest sides.
+// and the refinement of the longest sides, searched in coordinates that follow
+// the section (its own point and size), whatever the load frame.
 #include "mechanics/solvers/sc2_diagramme.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "mechanics/solvers/sc2_efforts.hpp"
+#include "mechanics/solvers/sc2_efforts_interne.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
 
 namespace {
 
 using xy = std::array<double, 2>;
 using vec3 = std::array<double, 3>;
+// A 3 x 3 matrix by rows.
+using mat3 = std::array<vec3, 3>;
 
-// Forces of the plane's point (x, y): x glob_col_x + y glob_col_y + glob_col_0.
+// The search works in coordinates (u, v) of its own: the plane's two axes
+// taken on the forces about the prepared section's point (the middle of its
+// extent), the fixed component still on the forces of the load frame. They
+// are the plane's (x, y) sheared by N times the frame's distance to the
+// section, so the section's region has the same shape and the same rays in
+// any frame, and its steps follow the section's size. Forces of the load
+// frame at the point (u, v): u glob_col_x + v glob_col_y + glob_col_0.
 vec3 glob_col_x{}, glob_col_y{}, glob_col_0{};
 // Law bounds enforced by the interior test.
 bool glob_bornes = true;
@@ -22,8 +32,16 @@ bool glob_bornes = true;
 constexpr int glob_nbre_pas = 10;
 // Relative precision of the boundary points of the refinement.
 constexpr double glob_precision = 0.0001;
-// Relative precision of the centring and of the four axis points.
+// The sweep of the frame estimate: mean strains from -delta to 0.8 delta
+// about the section's point, and a fifth of a step more, plus as much at the
+// section's farthest fibres along each axis.
+constexpr double loc_fraction_courbure = 5.0;
+// Uniform strains tried for an interior point: 1 % and its quarters, this many.
+constexpr int loc_nbre_deformations_uniformes = 7;
+// Relative precision of the centring, and of the four axis points (a
+// symmetric section's pure compression and pure tension among them).
 constexpr double loc_precision_cadre = 0.0001;
+constexpr double loc_precision_axes = 0.00001;
 // Side length of the refinement's rays relative to the side they start from.
 constexpr double rho_segment = 0.05;
 // Lengths closer than this count as equal when the longest side is chosen.
@@ -79,9 +97,12 @@ bool loc_est_interieur(const xy& p) {
 
 xy loc_plus(const xy& a, double f, const xy& b) { return {a[0] + f * b[0], a[1] + f * b[1]}; }
 
-// Columns of the plane matrix's inverse: (x, y) -> forces. (50010, 0) for a matrix that cannot be inverted.
-void loc_inverser_mat_plan(const sc2_matrice& p, double c, std::array<int, 2>& ier_2) {
-  const auto a = [&](int i, int j) { return p(i - 1, j - 1); };
+double loc_scalaire(const vec3& a, const vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// The columns of the inverse of the plane q, (u, v) -> forces with q3 F = c:
+// false for a matrix that cannot be inverted.
+bool loc_inverser_plan(const mat3& q, double c, vec3& col_x, vec3& col_y, vec3& col_0) {
+  const auto a = [&](int i, int j) { return q[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)]; };
   // Cofactors C_ij of a_ij.
   const auto cof = [&](int i, int j) {
     const int i1 = i == 1 ? 2 : 1, i2 = i == 3 ? 2 : 3, j1 = j == 1 ? 2 : 1, j2 = j == 3 ? 2 : 3;
@@ -89,32 +110,60 @@ void loc_inverser_mat_plan(const sc2_matrice& p, double c, std::array<int, 2>& i
     return (i + j) % 2 == 0 ? m : -m;
   };
   const double det = a(1, 1) * cof(1, 1) + a(2, 1) * cof(2, 1) + a(3, 1) * cof(3, 1);
-  if (det == 0.0 || !std::isfinite(det)) {
-    ier_2 = {err_mat_plan, 0};
-    return;
-  }
+  if (det == 0.0 || !std::isfinite(det)) return false;
   for (int k = 1; k <= 3; ++k) {
-    glob_col_x[static_cast<std::size_t>(k - 1)] = cof(1, k) / det;
-    glob_col_y[static_cast<std::size_t>(k - 1)] = cof(2, k) / det;
-    glob_col_0[static_cast<std::size_t>(k - 1)] = c * cof(3, k) / det;
+    col_x[static_cast<std::size_t>(k - 1)] = cof(1, k) / det;
+    col_y[static_cast<std::size_t>(k - 1)] = cof(2, k) / det;
+    col_0[static_cast<std::size_t>(k - 1)] = c * cof(3, k) / det;
   }
-  ier_2 = {0, 0};
+  return true;
 }
 
-// A tenth of the largest coordinates reached by ten strain planes sweeping the section.
-xy loc_estimer_cadre_xy(const sc2_matrice& p) {
+// The plane about the point o: its fixed row, which holds on the load frame's
+// forces F = (N, My_o + N z, Mz_o - N y), written on the forces about o.
+mat3 loc_plan_au_point(const mat3& p, const eff_int_point& o) {
+  mat3 q = p;
+  q[2][0] = p[2][0] + p[2][1] * o.z - p[2][2] * o.y;
+  return q;
+}
+
+// The search's coordinates about the prepared section's point, their forces
+// in the load frame (glob_col_*). About the frame's origin instead, the plane's
+// own coordinates, where the plane taken about that point cannot be inverted
+// or would turn the order of the points (a plane that is no selection of
+// components). False for a plane matrix that cannot be inverted.
+bool loc_fixer_coordonnees(const mat3& p, double c) {
+  vec3 qx{}, qy{}, q0{};
+  const eff_int_point o = glob_point_calcul;
+  if (loc_inverser_plan(loc_plan_au_point(p, o), c, qx, qy, q0)) {
+    const vec3 cx = eff_int_efforts_depuis_point(qx, o), cy = eff_int_efforts_depuis_point(qy, o);
+    const double det = loc_scalaire(p[0], cx) * loc_scalaire(p[1], cy) - loc_scalaire(p[0], cy) * loc_scalaire(p[1], cx);
+    if (det > 0.0 && std::isfinite(det)) {
+      glob_col_x = cx;
+      glob_col_y = cy;
+      glob_col_0 = eff_int_efforts_depuis_point(q0, o);
+      return true;
+    }
+  }
+  return loc_inverser_plan(p, c, glob_col_x, glob_col_y, glob_col_0);
+}
+
+// A tenth of the largest coordinates (u, v) reached by ten strain planes
+// sweeping the section about its point, the curvatures measured by the
+// strains they give at its farthest fibres (none along an axis where it has
+// no extent).
+xy loc_estimer_cadre_xy(const mat3& p) {
+  const eff_int_centre& o = glob_point_calcul;
   const double delta = sc2_par_deform_max / 100.0;
   const double pas = 2.0 * delta / glob_nbre_pas;
   xy cadre{0.0, 0.0};
   for (int i = 0; i < glob_nbre_pas; ++i) {
     const double e1 = i * pas - delta;
-    const double e2 = (e1 + pas) / 5.0;
+    const double e2 = (e1 + pas) / loc_fraction_courbure;
+    const vec3 plan{e1, o.demi_z > 0.0 ? e2 / o.demi_z : 0.0, o.demi_y > 0.0 ? e2 / o.demi_y : 0.0};
     vec3 f{};
-    eff_efforts_section({e1, e2, e2}, f);
-    for (int r = 0; r < 2; ++r) {
-      const double v = std::abs(p(r, 0) * f[0] + p(r, 1) * f[1] + p(r, 2) * f[2]);
-      if (v > cadre[static_cast<std::size_t>(r)]) cadre[static_cast<std::size_t>(r)] = v;
-    }
+    eff_int_efforts_point(plan, f, nullptr, nullptr);
+    for (std::size_t r = 0; r < 2; ++r) cadre[r] = std::max(cadre[r], std::abs(loc_scalaire(p[r], f)));
   }
   return {cadre[0] / glob_nbre_pas, cadre[1] / glob_nbre_pas};
 }
@@ -171,10 +220,31 @@ void loc_chercher_point(const xy& depart, const xy& delta_xy, const xy& epsilon_
   if (ier_2[0] != 0) err_traiter("LOC_Chercher_Point", ier_2);
 }
 
-// The first interior point among (0, 0) and ten steps along each of eight directions.
-bool loc_chercher_pt_interieur(const xy& cadre, xy& depart) {
+// The point (u, v) of the forces that the section gives at the strain plane
+// (about its point), when these strains lie within the law bounds, or the
+// bounds are not enforced: forces the section carries at that plane.
+bool loc_image_plan(const vec3& plan, const mat3& p, xy& image) {
+  vec3 f{};
+  std::array<int, 2> ier{0, 0};
+  eff_int_efforts_point(plan, f, nullptr, &ier);
+  if (glob_bornes && ier[0] != 0) return false;
+  image = {loc_scalaire(p[0], f), loc_scalaire(p[1], f)};
+  return true;
+}
+
+// The first interior point among (0, 0), the forces of the section at
+// uniform strains within its laws' bounds (none, then 1 % and its quarters
+// down to 1 % / 4^6, shortening then lengthening: a prestressed section
+// carries its tendons' forces at the zero plane, not the zero forces), and
+// ten steps of the frame estimate along each of eight directions.
+bool loc_chercher_pt_interieur(const mat3& p, const xy& cadre, xy& depart) {
   depart = {0.0, 0.0};
   if (loc_est_interieur(depart)) return true;
+  if (loc_image_plan({0.0, 0.0, 0.0}, p, depart) && loc_est_interieur(depart)) return true;
+  double e = sc2_par_deform_max / 100.0;
+  for (int j = 0; j < loc_nbre_deformations_uniformes; ++j, e /= 4.0)
+    for (const double signe : {1.0, -1.0})
+      if (loc_image_plan({signe * e, 0.0, 0.0}, p, depart) && loc_est_interieur(depart)) return true;
   for (const xy& dir : loc_dirs_interieur)
     for (int k = 1; k <= glob_nbre_pas; ++k) {
       depart = {k * dir[0] * cadre[0], k * dir[1] * cadre[1]};
@@ -206,19 +276,28 @@ void loc_ameliorer_pt_et_cadre(const xy& cadre, xy& depart, xy& frame, std::arra
   ier_2 = {err_non_point_int, 0};
 }
 
-// The four points along +x, +y, -x, -y from the centred start.
-void loc_chercher_4_premiers_points(const xy& depart, const xy& frame, sc2_matrice& xy_points,
-                                    std::array<int, 2>& ier_2) {
-  const xy eps{loc_precision_cadre * frame[0], loc_precision_cadre * frame[1]};
-  for (int k = 0; k < 4; ++k) {
-    const xy& dir = loc_dirs_axes[static_cast<std::size_t>(k)];
-    xy p{};
-    loc_chercher_point(depart, {dir[0] * frame[0] / glob_nbre_pas, dir[1] * frame[1] / glob_nbre_pas}, eps, p,
-                       ier_2);
-    if (ier_2[0] != 0) return;
-    xy_points(0, k) = p[0];
-    xy_points(1, k) = p[1];
-  }
+// The four points along +x, +y, -x, -y from the centred start, stored in
+// that order: a pair along x, whose middle gives the abscissa of the pair
+// along y, whose middle gives the ordinate of the pair along x searched
+// again; so a region symmetric about an abscissa or an ordinate has its ends
+// along the other axis on it (a symmetric section's pure compression and
+// pure tension, whichever axis N is).
+void loc_chercher_4_premiers_points(xy depart, const xy& frame, sc2_matrice& xy_points, std::array<int, 2>& ier_2) {
+  const xy eps{loc_precision_axes * frame[0], loc_precision_axes * frame[1]};
+  const auto paire = [&](int k, std::size_t axe) {
+    for (const int j : {k, k + 2}) {
+      const xy& dir = loc_dirs_axes[static_cast<std::size_t>(j)];
+      xy p{};
+      loc_chercher_point(depart, {dir[0] * frame[0] / glob_nbre_pas, dir[1] * frame[1] / glob_nbre_pas}, eps, p,
+                         ier_2);
+      if (ier_2[0] != 0) return false;
+      xy_points(0, j) = p[0];
+      xy_points(1, j) = p[1];
+    }
+    depart[axe] = (xy_points(static_cast<int>(axe), k) + xy_points(static_cast<int>(axe), k + 2)) / 2.0;
+    return true;
+  };
+  if (paire(0, 0) && paire(1, 1)) paire(0, 0);  //TMP
 }
 
 // Splits the longest side (in coordinates scaled by the extent) of the n points by a boundary point on its
@@ -245,7 +324,8 @@ void loc_chercher_pts_suivants(sc2_matrice& xy_points, std::array<int, 2>& ier_2
       const int j = i + 1 < n ? i + 1 : 0;
       return xy{xy_points(0, j) - xy_points(0, i), xy_points(1, j) - xy_points(1, i)};
     };
-    const auto longueur = [&](const xy& v) { return (v[0] * e[1]) * (v[0] * e[1]) + (v[1] * e[0]) * (v[1] * e[0]); };
+    // Squared length in coordinates divided by the extents, so that the tie tolerance is relative.
+    const auto longueur = [&](const xy& v) { return (v[0] / e[0]) * (v[0] / e[0]) + (v[1] / e[1]) * (v[1] / e[1]); };
     int m = 0;
     double l_m = longueur(cote(0));
     for (int i = 1; i < n; ++i) {
@@ -273,6 +353,17 @@ void loc_chercher_pts_suivants(sc2_matrice& xy_points, std::array<int, 2>& ier_2
   ier_2 = {0, 0};
 }
 
+// The points (u, v) of the search written in the plane's coordinates (x, y).
+void loc_vers_plan(const mat3& p, sc2_matrice& xy_points) {
+  for (int k = 0; k < xy_points.colonnes(); ++k) {
+    vec3 f{};
+    for (std::size_t j = 0; j < 3; ++j)
+      f[j] = xy_points(0, k) * glob_col_x[j] + xy_points(1, k) * glob_col_y[j] + glob_col_0[j];
+    xy_points(0, k) = loc_scalaire(p[0], f);
+    xy_points(1, k) = loc_scalaire(p[1], f);
+  }
+}
+
 }  // namespace
 
 void dgi_interaction(bool bornes, gbd_section& pt_section, int num_etat_lim, const sc2_matrice& mat_plan, double c,
@@ -289,8 +380,11 @@ void dgi_interaction(bool bornes, gbd_section& pt_section, int num_etat_lim, con
     err_traiter("DGI_Interaction", ier_2);
     return;
   }
-  loc_inverser_mat_plan(mat_plan, c, ier_2);
-  if (ier_2[0] != 0) {
+  mat3 p{};
+  for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t j = 0; j < 3; ++j) p[i][j] = mat_plan(static_cast<int>(i), static_cast<int>(j));
+  if (vec3 cx{}, cy{}, c0{}; !loc_inverser_plan(p, c, cx, cy, c0)) {
+    ier_2 = {err_mat_plan, 0};
     loc_rapporter("LOC_Inverser_Mat_Plan", ier_2);
     return;
   }
@@ -299,9 +393,10 @@ void dgi_interaction(bool bornes, gbd_section& pt_section, int num_etat_lim, con
     err_traiter("DGI_Interaction", ier_2);
     return;
   }
-  const xy cadre = loc_estimer_cadre_xy(mat_plan);
+  loc_fixer_coordonnees(p, c);
+  const xy cadre = loc_estimer_cadre_xy(p);
   xy depart{};
-  if (!loc_chercher_pt_interieur(cadre, depart)) {
+  if (!loc_chercher_pt_interieur(p, cadre, depart)) {
     ier_2 = {err_non_point_int, 0};
     loc_rapporter("LOC_Chercher_Pt_Interieur", ier_2);
     return;
@@ -315,8 +410,14 @@ void dgi_interaction(bool bornes, gbd_section& pt_section, int num_etat_lim, con
   loc_chercher_4_premiers_points(depart, frame, xy_points, ier_2);
   if (ier_2[0] != 0) {
     loc_rapporter("LOC_Chercher_4_Premiers_Points", ier_2);
+    xy_points.remplir(0.0);
     return;
   }
   loc_chercher_pts_suivants(xy_points, ier_2);
-  if (ier_2[0] != 0) loc_rapporter("LOC_Chercher_Pts_Suivants", ier_2);
+  if (ier_2[0] != 0) {
+    loc_rapporter("LOC_Chercher_Pts_Suivants", ier_2);
+    xy_points.remplir(0.0);
+    return;
+  }
+  loc_vers_plan(p, xy_points);
 }
