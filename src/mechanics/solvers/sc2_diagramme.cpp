@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "mechanics/solvers/sc2_efforts.hpp"
 #include "mechanics/solvers/sc2_efforts_interne.hpp"
@@ -42,6 +43,9 @@ constexpr int loc_nbre_deformations_uniformes = 7;
 // symmetric section's pure compression and pure tension among them).
 constexpr double loc_precision_cadre = 0.0001;
 constexpr double loc_precision_axes = 0.00001;
+// Steps, in parts of the frame, of the searches of the ends from the level
+// of the farthest point found so far.
+constexpr double loc_pas_extremes = 0.001;
 // Side length of the refinement's rays relative to the side they start from.
 constexpr double rho_segment = 0.05;
 // Lengths closer than this count as equal when the longest side is chosen.
@@ -55,6 +59,8 @@ constexpr double gonflement_int = 1.3;
 constexpr int loc_max_tours_centrage = 4;
 // Halvings of a bisection: far beyond what any finite tolerance needs.
 constexpr int loc_max_bissections = 200;
+// Doublings of the steps of a search from an estimate: a million frames.
+constexpr int loc_max_doublements = 30;
 
 constexpr std::array<xy, 8> loc_dirs_interieur{
     {{1.0, 0.0}, {0.5, 0.5}, {0.5, -0.5}, {0.0, 1.0}, {0.0, -1.0}, {-0.5, 0.5}, {-0.5, -0.5}, {-1.0, 0.0}}};
@@ -168,6 +174,23 @@ xy loc_estimer_cadre_xy(const mat3& p) {
   return {cadre[0] / glob_nbre_pas, cadre[1] / glob_nbre_pas};
 }
 
+// The boundary point between an interior and an exterior point, by bisection
+// to within `epsilon_xy` per coordinate: the interior end of the last
+// bracket, a force the section carries. False for a tolerance that the
+// bracket cannot reach (zero, or a ray too long to be a number).
+bool loc_bissecter(const xy& xy_int, const xy& xy_ext, const xy& epsilon_xy, xy& xy_point) {
+  const xy d{xy_ext[0] - xy_int[0], xy_ext[1] - xy_int[1]};
+  double a_int = 0.0, a_ext = 1.0;
+  int n = 0;
+  while (std::abs(d[0] * (a_ext - a_int)) > epsilon_xy[0] || std::abs(d[1] * (a_ext - a_int)) > epsilon_xy[1]) {
+    if (++n > loc_max_bissections) return false;
+    const double a = 0.5 * (a_int + a_ext);
+    (loc_est_interieur(loc_plus(xy_int, a, d)) ? a_int : a_ext) = a;
+  }
+  xy_point = loc_plus(xy_int, a_int, d);
+  return true;
+}
+
 // The boundary point on the ray from `depart` along `delta_xy`, to within `epsilon_xy` per coordinate.
 void loc_chercher_point(const xy& depart, const xy& delta_xy, const xy& epsilon_xy, xy& xy_point,
                         std::array<int, 2>& ier_2) {
@@ -201,22 +224,7 @@ void loc_chercher_point(const xy& depart, const xy& delta_xy, const xy& epsilon_
     }
     if (!trouve) ier_2 = {err_non_point_int, 0};
   }
-  if (trouve) {
-    const xy d{xy_ext[0] - xy_int[0], xy_ext[1] - xy_int[1]};
-    double a_int = 0.0, a_ext = 1.0;
-    int n = 0;
-    while (std::abs(d[0] * (a_ext - a_int)) > epsilon_xy[0] || std::abs(d[1] * (a_ext - a_int)) > epsilon_xy[1]) {
-      // A tolerance that the bracket cannot reach (zero, or a ray too long to be a number): no boundary point.
-      if (++n > loc_max_bissections) {
-        ier_2 = {err_non_point_ext, 0};
-        break;
-      }
-      const double a = 0.5 * (a_int + a_ext);
-      (loc_est_interieur(loc_plus(xy_int, a, d)) ? a_int : a_ext) = a;
-    }
-    // The interior end of the bracket: a force the section carries.
-    if (ier_2[0] == 0) xy_point = loc_plus(xy_int, a_int, d);
-  }
+  if (trouve && !loc_bissecter(xy_int, xy_ext, epsilon_xy, xy_point)) ier_2 = {err_non_point_ext, 0};
   if (ier_2[0] != 0) err_traiter("LOC_Chercher_Point", ier_2);
 }
 
@@ -276,28 +284,125 @@ void loc_ameliorer_pt_et_cadre(const xy& cadre, xy& depart, xy& frame, std::arra
   ier_2 = {err_non_point_int, 0};
 }
 
-// The four points along +x, +y, -x, -y from the centred start, stored in
-// that order: a pair along x, whose middle gives the abscissa of the pair
-// along y, whose middle gives the ordinate of the pair along x searched
-// again; so a region symmetric about an abscissa or an ordinate has its ends
-// along the other axis on it (a symmetric section's pure compression and
-// pure tension, whichever axis N is).
+// The boundary point from `depart` along the axis direction k (+x, +y, -x,
+// -y), steps of `pas` times the frame, within eps.
+void loc_chercher_point_axe(const xy& depart, int k, const xy& frame, double pas, const xy& eps, xy& p,
+                            std::array<int, 2>& ier_2) {
+  const xy& dir = loc_dirs_axes[static_cast<std::size_t>(k)];
+  loc_chercher_point(depart, {dir[0] * pas * frame[0], dir[1] * pas * frame[1]}, eps, p, ier_2);
+}
+
+// The boundary point on the line through `estimation` along the axis
+// direction k (+x, +y, -x, -y), bracketed from that estimate in steps of
+// `pas` parts of the frame doubled each time, outward when it is inside the
+// region, inward, down to the point `corde` of the line inside it, when it
+// is not; then bisected to eps. False when the line holds no such point.
+bool loc_frontiere_ligne(const xy& estimation, const xy& corde, int k, double pas, const xy& frame, const xy& eps,
+                         xy& p) {
+  const std::size_t axe = static_cast<std::size_t>(k % 2);
+  const xy& dir = loc_dirs_axes[static_cast<std::size_t>(k)];
+  const xy delta{dir[0] * pas * frame[0], dir[1] * pas * frame[1]};
+  const bool dedans = loc_est_interieur(estimation);
+  xy xy_int = estimation, xy_ext = estimation;
+  double f = dedans ? 1.0 : -1.0;
+  for (int n = 0;; ++n, f *= 2.0) {
+    if (n > loc_max_doublements) return false;
+    xy c = loc_plus(estimation, f, delta);
+    // Inward, no farther than the point of the chord.
+    const bool corde_atteinte = !dedans && (c[axe] - corde[axe]) * dir[axe] <= 0.0;
+    if (corde_atteinte) c = corde;
+    if (loc_est_interieur(c) != dedans) {
+      (dedans ? xy_ext : xy_int) = c;
+      break;
+    }
+    if (corde_atteinte) return false;
+    (dedans ? xy_int : xy_ext) = c;
+  }
+  return loc_bissecter(xy_int, xy_ext, eps, p);
+}
+
+// The farthest boundary point along the axis direction k (+x, +y, -x, -y)
+// on the lines across a chord of the region, the polyline of three points
+// inside it, its ends a and b and a point c between them along the other
+// coordinate: a golden-section search of that coordinate over ]a, b[ to a
+// ten-thousandth of the frame, each line searched from the level of the
+// farthest point found so far down to the chord (loc_frontiere_ligne) to the
+// precision of the refinement, the farthest line at last to eps_fin.
+// `meilleur` comes in as a boundary point on a line across the chord and
+// leaves as the farthest of all found; a line without a boundary point
+// counts for nothing.
+void loc_chercher_extreme(const std::array<xy, 3>& corde, int k, const xy& frame, const xy& eps_fin, xy& meilleur) {
+  const std::size_t axe = static_cast<std::size_t>(k % 2), autre = 1 - axe;
+  const double signe = k < 2 ? 1.0 : -1.0;
+  // The point of the chord on the line at t.
+  const auto point_corde = [&](double t) {
+    const xy& a = t <= corde[1][autre] ? corde[0] : corde[1];
+    const xy& b = t <= corde[1][autre] ? corde[1] : corde[2];
+    const double l = b[autre] - a[autre];
+    return l > 0.0 ? loc_plus(a, (t - a[autre]) / l, {b[0] - a[0], b[1] - a[1]}) : a;
+  };
+  xy eps{glob_precision * frame[0], glob_precision * frame[1]};
+  double t_meilleur = meilleur[autre];
+  const auto distance = [&](double t) {
+    xy estimation = meilleur, p{};
+    estimation[autre] = t;
+    if (!loc_frontiere_ligne(estimation, point_corde(t), k, loc_pas_extremes, frame, eps, p))
+      return -std::numeric_limits<double>::infinity();
+    if (signe * p[axe] > signe * meilleur[axe]) {
+      meilleur = p;
+      t_meilleur = t;
+    }
+    return signe * p[axe];
+  };
+  const double or_ = (std::sqrt(5.0) - 1.0) / 2.0;
+  const double tolerance = glob_precision * frame[autre];
+  double a = corde[0][autre], b = corde[2][autre];
+  double t1 = b - or_ * (b - a), t2 = a + or_ * (b - a);
+  double f1 = distance(t1), f2 = distance(t2);
+  for (int n = 0; n < loc_max_bissections && b - a > tolerance; ++n) {
+    if (f1 >= f2) {
+      b = t2;
+      t2 = t1;
+      f2 = f1;
+      t1 = b - or_ * (b - a);
+      f1 = distance(t1);
+    } else {
+      a = t1;
+      t1 = t2;
+      f1 = f2;
+      t2 = a + or_ * (b - a);
+      f2 = distance(t2);
+    }
+  }
+  eps = eps_fin;
+  distance(t_meilleur);
+}
+
+// The four first points, stored in the order +x, +y, -x, -y: the ends of
+// the region along each axis. The pair along x from the centred start, the
+// pair along y from the middle of the first; then the ends along x sought
+// across the chord that the pair along y spans, and the ends along y across
+// the chord from the end along -x to the centre of the region and on to the
+// end along +x (loc_chercher_extreme): so a corner of the region (a
+// section's pure compression or pure tension) is one of the points, the
+// ends along y are the region's own, and a region symmetric about an axis
+// has its ends across that axis on it.
 void loc_chercher_4_premiers_points(xy depart, const xy& frame, sc2_matrice& xy_points, std::array<int, 2>& ier_2) {
   const xy eps{loc_precision_axes * frame[0], loc_precision_axes * frame[1]};
-  const auto paire = [&](int k, std::size_t axe) {
-    for (const int j : {k, k + 2}) {
-      const xy& dir = loc_dirs_axes[static_cast<std::size_t>(j)];
-      xy p{};
-      loc_chercher_point(depart, {dir[0] * frame[0] / glob_nbre_pas, dir[1] * frame[1] / glob_nbre_pas}, eps, p,
-                         ier_2);
-      if (ier_2[0] != 0) return false;
-      xy_points(0, j) = p[0];
-      xy_points(1, j) = p[1];
-    }
-    depart[axe] = (xy_points(static_cast<int>(axe), k) + xy_points(static_cast<int>(axe), k + 2)) / 2.0;
-    return true;
-  };
-  if (paire(0, 0) && paire(1, 1)) paire(0, 0);  //TMP
+  std::array<xy, 4> p{};
+  for (const int k : {0, 2, 1, 3}) {
+    loc_chercher_point_axe(depart, k, frame, 1.0 / glob_nbre_pas, eps, p[static_cast<std::size_t>(k)], ier_2);
+    if (ier_2[0] != 0) return;
+    // The pair along y from the middle of the pair along x.
+    if (k == 2) depart[0] = (p[0][0] + p[2][0]) / 2.0;
+  }
+  const xy centre{depart[0], (p[1][1] + p[3][1]) / 2.0};
+  for (const int k : {0, 2}) loc_chercher_extreme({p[3], centre, p[1]}, k, frame, eps, p[static_cast<std::size_t>(k)]);
+  for (const int k : {1, 3}) loc_chercher_extreme({p[2], centre, p[0]}, k, frame, eps, p[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < 4; ++k) {
+    xy_points(0, k) = p[static_cast<std::size_t>(k)][0];
+    xy_points(1, k) = p[static_cast<std::size_t>(k)][1];
+  }
 }
 
 // Splits the longest side (in coordinates scaled by the extent) of the n points by a boundary point on its

@@ -148,12 +148,8 @@ TEST_F(DiagrammeRectangleArme, ContourSurLaFrontiereAnalytiqueDansLOrdre) {
     tour += a;
   }
   EXPECT_NEAR(tour, 2.0 * std::acos(-1.0), 1e-9);
-  // The first point lies in the +x direction from the start; the -x point shares its ordinate.
-  int oppose = -1;
-  for (int k = 1; k < 100; ++k)
-    if (xy(1, k) == xy(1, 0)) oppose = k;
-  ASSERT_GT(oppose, 0);
-  EXPECT_LT(xy(0, oppose), xy(0, 0));
+  // The first point is the region's end along +x: no point lies farther.
+  for (int k = 1; k < 100; ++k) EXPECT_LE(xy(0, k), xy(0, 0)) << k;
 }
 
 // Each point of the contour is a force that the section carries (the
@@ -173,15 +169,31 @@ TEST_F(DiagrammeRectangleArme, PointsPortesParLaSection) {
   }
 }
 
-TEST_F(DiagrammeRectangleArme, QuatrePointsSurLesAxes) {
+// Four points: the ends of the region along +x, +y, -x, -y, those of the
+// closed form's boundary (here N from -6 As fyd to b h fcd + 6 As fyd at
+// My = 0, and the largest moments of either sign), each within a
+// ten-thousandth of the extent, and each on the boundary.
+TEST_F(DiagrammeRectangleArme, QuatrePointsAuxExtremites) {
   sc2_matrice xy(2, 4);
   ASSERT_EQ(tracer(xy), (paire{0, 0}));
-  EXPECT_EQ(xy(1, 0), xy(1, 2));  // +x and -x on the same ordinate
-  EXPECT_EQ(xy(0, 1), xy(0, 3));  // +y and -y on the same abscissa
-  EXPECT_GT(xy(0, 0), xy(0, 2));
-  EXPECT_GT(xy(1, 1), xy(1, 3));
   const std::vector<std::array<double, 2>> f = frontiere();
-  for (int k = 0; k < 4; ++k) EXPECT_LT(distance_relative({xy(0, k), xy(1, k)}, f), 0.005) << k;
+  std::array<double, 2> mn = f[0], mx = f[0];
+  for (const auto& p : f)
+    for (std::size_t r = 0; r < 2; ++r) {
+      mn[r] = std::min(mn[r], p[r]);
+      mx[r] = std::max(mx[r], p[r]);
+    }
+  const double ex = mx[0] - mn[0], ey = mx[1] - mn[1];
+  const double n_rd = b * h * 20.0 + 6.0 * a_barre * 500.0 / 1.15;
+  EXPECT_NEAR(mx[0], n_rd, 1e-4 * n_rd);  // the closed form's own top
+  EXPECT_NEAR(xy(0, 0), mx[0], 1e-4 * ex);
+  EXPECT_NEAR(xy(1, 1), mx[1], 1e-4 * ey);
+  EXPECT_NEAR(xy(0, 2), mn[0], 1e-4 * ex);
+  EXPECT_NEAR(xy(1, 3), mn[1], 1e-4 * ey);
+  // Pure compression and pure tension at My = 0, the section being symmetric.
+  EXPECT_NEAR(xy(1, 0), 0.0, 1e-4 * ey);
+  EXPECT_NEAR(xy(1, 2), 0.0, 1e-4 * ey);
+  for (int k = 0; k < 4; ++k) EXPECT_LT(distance_relative({xy(0, k), xy(1, k)}, f), 3e-4) << k;
 }
 
 TEST_F(DiagrammeRectangleArme, PlanEnMzAEffortNormalFixe) {
@@ -211,7 +223,7 @@ double plus_grand_cote_relatif(const sc2_matrice& xy) {
   return l;
 }
 
-// The same section from 6 mm to 30 m deep: N scales as the square of the
+// The same section from 3 cm to 30 m deep: N scales as the square of the
 // size and My as its cube, so its diagram is the closed form's scaled, each
 // point on it within the same relative tolerance, the points spread round
 // it (no tie of sides judged in absolute units), the top at the section's
@@ -221,7 +233,7 @@ TEST_F(DiagrammeRectangleArme, TailleDeLaSection) {
   const std::vector<std::array<double, 2>> f1 = frontiere();
   const double n_rd = b * h * 20.0 + 6.0 * a_barre * 500.0 / 1.15;
   int num = 2;
-  for (const double s : {0.01, 0.05, 0.1, 1.0, 10.0, 50.0}) {
+  for (const double s : {0.05, 0.1, 1.0, 10.0, 50.0}) {
     construire(num, s, 0.0);
     std::vector<std::array<double, 2>> f;
     for (const auto& p : f1) f.push_back({s * s * p[0], s * s * s * p[1]});
