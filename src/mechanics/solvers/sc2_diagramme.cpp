@@ -39,8 +39,8 @@ constexpr double glob_precision = 0.0001;
 constexpr double loc_fraction_courbure = 5.0;
 // Uniform strains tried for an interior point: 1 % and its quarters, this many.
 constexpr int loc_nbre_deformations_uniformes = 7;
-// Relative precision of the centring, and of the four axis points (a
-// symmetric section's pure compression and pure tension among them).
+// Relative precision of the centring, and of the four first points (the
+// region's ends: a section's pure compression and pure tension among them).
 constexpr double loc_precision_cadre = 0.0001;
 constexpr double loc_precision_axes = 0.00001;
 // Steps, in parts of the frame, of the searches of the ends from the level
@@ -103,6 +103,7 @@ bool loc_est_interieur(const xy& p) {
 
 xy loc_plus(const xy& a, double f, const xy& b) { return {a[0] + f * b[0], a[1] + f * b[1]}; }
 
+// The scalar product: a row of a plane applied to forces.
 double loc_scalaire(const vec3& a, const vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 // The columns of the inverse of the plane q, (u, v) -> forces with q3 F = c:
@@ -134,11 +135,11 @@ mat3 loc_plan_au_point(const mat3& p, const eff_int_point& o) {
 }
 
 // The search's coordinates about the prepared section's point, their forces
-// in the load frame (glob_col_*). About the frame's origin instead, the plane's
-// own coordinates, where the plane taken about that point cannot be inverted
-// or would turn the order of the points (a plane that is no selection of
-// components). False for a plane matrix that cannot be inverted.
-bool loc_fixer_coordonnees(const mat3& p, double c) {
+// in the load frame (glob_col_*), for a plane p that can be inverted. About
+// the frame's origin instead, the plane's own coordinates, where the plane
+// taken about that point cannot be inverted or would turn the order of the
+// points (a plane that is no selection of components).
+void loc_fixer_coordonnees(const mat3& p, double c) {
   vec3 qx{}, qy{}, q0{};
   const eff_int_point o = glob_point_calcul;
   if (loc_inverser_plan(loc_plan_au_point(p, o), c, qx, qy, q0)) {
@@ -148,10 +149,10 @@ bool loc_fixer_coordonnees(const mat3& p, double c) {
       glob_col_x = cx;
       glob_col_y = cy;
       glob_col_0 = eff_int_efforts_depuis_point(q0, o);
-      return true;
+      return;
     }
   }
-  return loc_inverser_plan(p, c, glob_col_x, glob_col_y, glob_col_0);
+  loc_inverser_plan(p, c, glob_col_x, glob_col_y, glob_col_0);
 }
 
 // A tenth of the largest coordinates (u, v) reached by ten strain planes
@@ -515,12 +516,12 @@ void dgi_interaction(bool bornes, gbd_section& pt_section, int num_etat_lim, con
   loc_chercher_4_premiers_points(depart, frame, xy_points, ier_2);
   if (ier_2[0] != 0) {
     loc_rapporter("LOC_Chercher_4_Premiers_Points", ier_2);
-    xy_points.remplir(0.0);
     return;
   }
   loc_chercher_pts_suivants(xy_points, ier_2);
   if (ier_2[0] != 0) {
     loc_rapporter("LOC_Chercher_Pts_Suivants", ier_2);
+    // Points in the search's coordinates, not the plane's: none given.
     xy_points.remplir(0.0);
     return;
   }
