@@ -100,14 +100,20 @@ struct DiagrammeRectangleArme : Diagramme {
   }
 };
 
-// Distance of p to the closed polyline, coordinates divided by the polyline's extents.
-double distance_relative(const std::array<double, 2>& p, const std::vector<std::array<double, 2>>& ligne) {
+// The smallest and the largest coordinates of the points.
+std::array<std::array<double, 2>, 2> bornes(const std::vector<std::array<double, 2>>& ligne) {
   std::array<double, 2> mn = ligne[0], mx = ligne[0];
   for (const auto& q : ligne)
     for (std::size_t k = 0; k < 2; ++k) {
       mn[k] = std::min(mn[k], q[k]);
       mx[k] = std::max(mx[k], q[k]);
     }
+  return {mn, mx};
+}
+
+// Distance of p to the closed polyline, coordinates divided by the polyline's extents.
+double distance_relative(const std::array<double, 2>& p, const std::vector<std::array<double, 2>>& ligne) {
+  const auto [mn, mx] = bornes(ligne);
   const double ex = mx[0] - mn[0], ey = mx[1] - mn[1];
   double d = 1e300;
   for (std::size_t i = 0; i < ligne.size(); ++i) {
@@ -177,12 +183,7 @@ TEST_F(DiagrammeRectangleArme, QuatrePointsAuxExtremites) {
   sc2_matrice xy(2, 4);
   ASSERT_EQ(tracer(xy), (paire{0, 0}));
   const std::vector<std::array<double, 2>> f = frontiere();
-  std::array<double, 2> mn = f[0], mx = f[0];
-  for (const auto& p : f)
-    for (std::size_t r = 0; r < 2; ++r) {
-      mn[r] = std::min(mn[r], p[r]);
-      mx[r] = std::max(mx[r], p[r]);
-    }
+  const auto [mn, mx] = bornes(f);
   const double ex = mx[0] - mn[0], ey = mx[1] - mn[1];
   const double n_rd = b * h * 20.0 + 6.0 * a_barre * 500.0 / 1.15;
   EXPECT_NEAR(mx[0], n_rd, 1e-4 * n_rd);  // the closed form's own top
@@ -209,12 +210,9 @@ TEST_F(DiagrammeRectangleArme, PlanEnMzAEffortNormalFixe) {
 // The polygon's largest side, in coordinates divided by its extents: the
 // points go round the whole boundary, none piled on another.
 double plus_grand_cote_relatif(const sc2_matrice& xy) {
-  std::array<double, 2> mn{xy(0, 0), xy(1, 0)}, mx = mn;
-  for (int k = 0; k < xy.colonnes(); ++k)
-    for (int r = 0; r < 2; ++r) {
-      mn[static_cast<std::size_t>(r)] = std::min(mn[static_cast<std::size_t>(r)], xy(r, k));
-      mx[static_cast<std::size_t>(r)] = std::max(mx[static_cast<std::size_t>(r)], xy(r, k));
-    }
+  std::vector<std::array<double, 2>> points;
+  for (int k = 0; k < xy.colonnes(); ++k) points.push_back({xy(0, k), xy(1, k)});
+  const auto [mn, mx] = bornes(points);
   double l = 0.0;
   for (int k = 0; k < xy.colonnes(); ++k) {
     const int j = (k + 1) % xy.colonnes();
