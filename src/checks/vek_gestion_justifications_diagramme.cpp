@@ -457,7 +457,7 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
                                const vek_etat_permanent_diagramme* opt_etat_permanent) {
   const vek_plan_interaction plan = loc_plan_justification();
 
-  // The diagram; none: a console line and nothing else. The section as the
+  // The diagram; none: said in one line, and nothing else. The section as the
   // check's equilibrium just integrated it, under a plane of its own: the
   // store has nothing else to refuse.
   sc2_ier ier{};
