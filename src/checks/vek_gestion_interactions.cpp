@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "mechanics/store/sc2_err_erreurs.hpp"
 #include "note/utl_01_types.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
 #include "platform/chaine.hpp"
@@ -47,6 +48,14 @@ std::string_view vek_unite_composante(int composante) {
 std::optional<std::array<std::string_view, 2>> vek_axes_meme_grandeur(const vek_plan_interaction& plan) {
   if (plan.composante_abscisse == 1 || plan.composante_ordonnee == 1) return std::nullopt;
   return std::array<std::string_view, 2>{plan.label_abscisse, plan.label_ordonnee};
+}
+
+std::string vek_raison_diagramme_vide(const std::array<int, 2>& ier) {
+  switch (ier[0]) {
+    case err_non_point_int: return "aucun effort de ce plan porte par la section";
+    case err_non_point_ext: return "efforts de ce plan portes sans limite sur un rayon (lois sans bornes)";
+    default: return "erreur " + std::string(vek_chaine_numerique_entier(ier[0]).trim()) + " du calcul";
+  }
 }
 
 std::string vek_texte_entier_proche(double v) {

@@ -46,6 +46,11 @@ std::string_view vek_unite_composante(int composante);
 // a plane that mixes N and a moment.
 std::optional<std::array<std::string_view, 2>> vek_axes_meme_grandeur(const vek_plan_interaction& plan);
 
+// Why the store drew no diagram, from its error pair: no force of the plane
+// is carried by the section (no interior point), or the forces of a ray from
+// inside are carried without limit (no boundary point: laws without bounds).
+std::string vek_raison_diagramme_vide(const std::array<int, 2>& ier);
+
 // The "(I10)" text, trimmed, of the integer nearest to v (halves away from zero).
 std::string vek_texte_entier_proche(double v);
 

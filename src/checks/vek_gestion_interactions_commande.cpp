@@ -140,7 +140,8 @@ constexpr std::array<loc_option, 5> loc_options = {{
 std::string loc_trim(const loc_nom& n) { return std::string(n.trim()); }
 
 // Computes the diagram and writes it; a limit state missing in a material or
-// a diagram the store cannot build is a command error and uses no number.
+// a diagram the store cannot build is a command error and uses no number (the
+// empty diagram also says in the note which one and why).
 void loc_dessiner(loc_commande_inte& c, bool& erco) {
   const std::string texte_valeur = vek_chaine_numerique_double(c.valeur_fixee).str();
   if (!c.titre_donne)
@@ -178,7 +179,11 @@ void loc_dessiner(loc_commande_inte& c, bool& erco) {
   sc2_diagramme_interaction(c.controle_bornes, num_section_sc2, num_etat_lim_sc2, c.plan.matrice, c.valeur_fixee,
                             yz_points, ier);
   if (std::max(ier[0], ier[1]) != 0) {
-    vek_erreur_commande("Diagramme d'interactions vide", erco);
+    // Which diagram and why, as the command error and in the note.
+    const std::string message =
+        "Diagramme d'interactions vide - " + std::string(c.titre.trim()) + " : " + vek_raison_diagramme_vide(ier);
+    vek_erreur_commande(message, erco);
+    utl_02_ecrire_note(" " + message);
     return;
   }
 

@@ -187,8 +187,8 @@ void vek_justifier_pivot_c(const vek_nom_32& nom_section, int num_section_sc2, c
 // component is not the diagram's: its legend row and a bullet say so, and
 // name the value to draw the diagram at); its legend shows the isostatic
 // prestress of the tendons (opt_les_tensions: the stress each carries) when
-// list 2 is given. A diagram the store cannot build writes one console line
-// and nothing else.
+// list 2 is given. A diagram the store cannot build is only said, in one line
+// (vek_signaler_diagramme_non_trace).
 //
 // A prestressed check draws one diagram per permanent state (G + P), each
 // with the tendons of that state and the forces checked on it: the permanent
@@ -207,6 +207,19 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
                                const std::vector<int>* opt_les_zones_cables = nullptr,
                                std::optional<bool> opt_prec_iso_incluse = std::nullopt,
                                const vek_etat_permanent_diagramme* opt_etat_permanent = nullptr);
+// A diagram asked for and not drawn (the store could not build it, or the
+// state it belongs to is not in equilibrium): one line on the console, in
+// the error file and in the note, "Attention : Diagramme d'interactions non
+// trace - " + the diagram's title (its permanent state's when given) + " : "
+// + raison.
+void vek_signaler_diagramme_non_trace(const vek_nom_32& nom_section, const vek_label_32& label_situation,
+                                      const vek_label_32& label_etat_limite, std::string_view raison,
+                                      const vek_etat_permanent_diagramme* opt_etat_permanent = nullptr);
+// After a walk of states by construction phases stopped by the state titled
+// titre_etat (trimmed), out of equilibrium: the diagrams of the states of the
+// last phase from it on are not drawn, as the states after it are not built.
+void vek_signaler_diagrammes_phases_non_traces(const vek_nom_32& nom_section, const vek_label_32& label_situation,
+                                               const vek_label_32& label_etat_limite, std::string_view titre_etat);
 // The distance from the force point (x, y) to the closed polygon of a diagram
 // (yz_points: row 0 abscissae, row 1 ordinates, one column per point of the
 // boundary; the nearest point of its sides, the last point joined to the

@@ -140,7 +140,12 @@ void loc_etat_limite(const vek_nom_32& nom_section, const vek_nom_32& nom_sollic
       }
       return true;
     };
-    if (!arbre.parcourir_phase(p, les_efforts_g, vek_ligne_vide, nouvel_etat)) return;
+    if (!arbre.parcourir_phase(p, les_efforts_g, vek_ligne_vide, nouvel_etat)) {
+      if (!erco && mod_glo_afficher_interactions)
+        vek_signaler_diagrammes_phases_non_traces(nom_section, label_situation, label_etat_limite,
+                                                  arbre.titre(arbre.nombre_etats()).trim());
+      return;
+    }
   }
 }
 

@@ -74,6 +74,7 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
     // the return to state 0, the permanent state of the tendons.
     vek_cables_effort cables;
     vek_triplet deform_section{0.0, 0.0, 0.0};
+    const vek_etat_permanent_diagramme etat{.numero = numero_permanent, .titre = std::string(effort_p.m_titre.trim())};
     const std::string titre_permanent =
         sans_variable ? vek_titre_etat_permanent_sans_variable(effort_p.m_titre.vue(), loc_lg_titre_efforts) : "";
     const vek_issue_equilibre issue_permanente = vek_etape_permanente(
@@ -87,8 +88,13 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
       vek_justifier_etat_precontraint(nom_section, num_section_sc2, paires.permanente, pivot_c_justifie, methode,
                                       cables.les_noms_cables, cables.les_zones_cables, cables.les_rhos,
                                       deform_section, issue_permanente);
-    // Nothing more for a permanent force out of equilibrium.
-    if (issue_permanente != vek_issue_equilibre::equilibre) continue;
+    // Nothing more for a permanent force out of equilibrium; its diagram is not drawn.
+    if (issue_permanente != vek_issue_equilibre::equilibre) {
+      if (mod_glo_afficher_interactions)
+        vek_signaler_diagramme_non_trace(nom_section, finale.label_situation, finale.label_etat_limite,
+                                         "etat permanent non equilibre", &etat);
+      continue;
+    }
 
     // Each variable force on top of the permanent one.
     for (const vek_effort& effort_q : les_efforts_q_ou_gq) {
@@ -112,8 +118,6 @@ void loc_justifier_sollicitations_bp(const vek_nom_32& nom_section, const vek_no
     // The diagram of this permanent state, with its tendons and its forces:
     // the permanent force with each variable force on top.
     if (mod_glo_afficher_interactions) {
-      const vek_etat_permanent_diagramme etat{.numero = numero_permanent,
-                                              .titre = std::string(effort_p.m_titre.trim())};
       const std::vector<vek_effort> les_efforts_p = {effort_p};
       if (nb_tensions > 0)
         vek_afficher_interactions(vek_bornes_diagramme, nom_section, finale.label_situation, finale.label_etat_limite,

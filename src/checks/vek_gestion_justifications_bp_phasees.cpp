@@ -138,6 +138,10 @@ void loc_justification_phasee::justifier() {
   // it: a tendon tensioned again there is still the load set's error.
   if (!suite && !m_erco)
     vek_controler_retensions_phases(m_nom_section, m_nom_sollicitations, m_no_etat_limite, nb_phases, m_erco);
+  if (!suite && !m_erco && mod_glo_afficher_interactions)
+    vek_signaler_diagrammes_phases_non_traces(m_nom_section, m_paires.finale.label_situation,
+                                              m_paires.finale.label_etat_limite,
+                                              m_arbre->titre(m_arbre->nombre_etats()).trim());
 
   // Every state stored, in increasing order, also after a failure.
   m_arbre->supprimer_etats_crees(m_num_section_sc2);

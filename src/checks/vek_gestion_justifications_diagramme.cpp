@@ -428,6 +428,26 @@ double vek_distance_signee_diagramme(double x, double y, const sc2_matrice& yz_p
   return vek_point_dans_polygone(polygone, p) ? -d : d;
 }
 
+void vek_signaler_diagramme_non_trace(const vek_nom_32& nom_section, const vek_label_32& label_situation,
+                                      const vek_label_32& label_etat_limite, std::string_view raison,
+                                      const vek_etat_permanent_diagramme* opt_etat_permanent) {
+  const loc_noms_diagramme noms =
+      loc_nommer_diagramme(std::string(nom_section.trim()), loc_plan_justification(),
+                           std::string(label_situation.trim()), std::string(label_etat_limite.trim()),
+                           opt_etat_permanent);
+  std::string texte = "Attention : Diagramme d'interactions non trace - ";
+  texte.append(noms.titre.trim()).append(" : ").append(raison);
+  vek_ecrire_avertissement((fmt_libre() << texte).texte());
+  utl_02_ecrire_note(" " + texte);
+}
+
+void vek_signaler_diagrammes_phases_non_traces(const vek_nom_32& nom_section, const vek_label_32& label_situation,
+                                               const vek_label_32& label_etat_limite, std::string_view titre_etat) {
+  std::string raison = "etat ";
+  raison.append(titre_etat).append(" non equilibre : les etats suivants ne sont pas construits");
+  vek_signaler_diagramme_non_trace(nom_section, label_situation, label_etat_limite, raison);
+}
+
 void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_section,
                                const vek_label_32& label_situation, const vek_label_32& label_etat_limite,
                                int num_section_sc2, int num_etat_lim_sc2, const std::vector<vek_effort>& les_efforts_1,
@@ -437,7 +457,7 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
                                const vek_etat_permanent_diagramme* opt_etat_permanent) {
   const vek_plan_interaction plan = loc_plan_justification();
 
-  // The diagram; none: a console line and nothing else. The section as the
+  // The diagram; none: said in one line, and nothing else. The section as the
   // check's equilibrium just integrated it, under a plane of its own: the
   // store has nothing else to refuse.
   sc2_ier ier{};
@@ -446,8 +466,9 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
                             yz_points, ier);
   const std::string section(nom_section.trim());
   if (std::max(ier[0], ier[1]) != 0) {
-    plt_ecrire(plt_unite_console,
-               (fmt_libre() << section << "- Diagramme d'interactions vide : aucun affichage").texte());
+    vek_signaler_diagramme_non_trace(nom_section, label_situation, label_etat_limite,
+                                     "diagramme d'interactions vide : " + vek_raison_diagramme_vide(ier),
+                                     opt_etat_permanent);
     return;
   }
 

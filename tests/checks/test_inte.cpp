@@ -73,16 +73,20 @@ TEST(Inte, DiagrammeContreCompatibiliteDesDeformations) {
     n_min = std::min(n_min, p[1]);
     n_max = std::max(n_max, p[1]);
   }
+  // The top of the diagram, printed with 5 digits, may read the whole
+  // concrete's b h fcd itself, beyond what the model's bisection reaches:
+  // it is compared just below.
+  const double n_haut = modele.b * modele.h * modele.fcd * (1.0 - 1e-9);
   for (const auto& p : points) {
-    const double n = p[1];
+    const double n = std::min(p[1], n_haut);
     const double haut = modele.moment_limite(n, 1) - n * zg, bas = modele.moment_limite(n, -1) - n * zg;
     const bool branche_haute = std::abs(p[0] - haut) < std::abs(p[0] - bas);
     EXPECT_NEAR(p[0], branche_haute ? haut : bas, 0.005 * m_max) << "N = " << n;
   }
   // The ends of the diagram: the whole concrete at f_cd (bars carry no
   // compression), the bars at f_yd.
-  EXPECT_NEAR(n_max, modele.b * modele.h * modele.fcd, 0.02 * n_max);
-  EXPECT_NEAR(n_min, -modele.aire_aciers() * modele.fyd, 0.02 * -n_min);
+  EXPECT_NEAR(n_max, modele.b * modele.h * modele.fcd, 0.001 * n_max);
+  EXPECT_NEAR(n_min, -modele.aire_aciers() * modele.fyd, 0.001 * -n_min);
 }
 
 // The note and the file of a diagram: titles, warnings, a table of 100
@@ -247,7 +251,8 @@ TEST(Inte, CompteurEtUniteDesDessins) {
   const std::vector<std::string> attendu = {
       "COMMANDE 1 : erreur 0, unite " + f1,
       " Erreur de commande :",
-      "      - Diagramme d'interactions vide",
+      "      - Diagramme d'interactions vide - S:Mz/My-EXPLOITATION_SERVICE-ELU_DURABLE-N=100.00 : aucun effort de "
+      "ce plan porte par la section",
       "COMMANDE 2 : erreur 1, unite " + f1,
       "COMMANDE 3 : erreur 0, unite " + f2,
       "PREMIER 3 : complet",
@@ -298,7 +303,9 @@ TEST(Inte, Erreurs) {
       {"INTE D1 SECT S SITU EXPL XXXX FIN_INTE", {erreur, "      -  Mot clef  XXXX incorrect dans ce contexte"}},
       {"INTE D1 SECT U SITU ACCI FIN_INTE",
        {erreur, "      - Situation non definie : ACCIDENT" + std::string(24, ' ')}},
-      {"INTE D1 SECT S FIXE N 100 FIN_INTE", {erreur, "      - Diagramme d'interactions vide"}},
+      {"INTE D1 SECT S FIXE N 100 FIN_INTE",
+       {erreur, "      - Diagramme d'interactions vide - S:Mz/My-EXPLOITATION_SERVICE-ELU_DURABLE-N=100.00 : aucun "
+                "effort de ce plan porte par la section"}},
       {"INTE D1 SECT S 12 FIN_INTE", {"     - TERME LU INCORRECT : AUTRE QUE NOM"}},
       {"INTE D1 SECT U ETAT ELS CARA FIN_INTE",
        {erreur, "      - Interaction impossible - EXPLOITATION_SERVICE-ELS_CAR: Non defini pour un des materiaux"}},
@@ -319,10 +326,15 @@ TEST(Inte, Erreurs) {
     EXPECT_EQ(r.statut, 1) << c.texte;
     EXPECT_TRUE(contient_lignes_dans_l_ordre(r.console, en_console(c.lignes))) << c.texte << "\n" << r.console;
     EXPECT_TRUE(lignes_avec(r.txt, "apres").empty()) << c.texte;
-    EXPECT_TRUE(lignes_avec(r.txt, "Diagramme d'interaction").empty()) << c.texte;
+    EXPECT_TRUE(lignes_avec(r.txt, ". Diagramme d'interaction").empty()) << c.texte;
     EXPECT_TRUE(r.svg.empty()) << c.texte;
     EXPECT_EQ(r.err.find("Execution de Vek terminee"), std::string::npos) << c.texte;
   }
+  // The empty diagram says in the note too which one and why, in one line.
+  const resultat_cas vide = executer_vek(donnees + loi + "INTE D1 SECT S FIXE N 100 FIN_INTE\n");
+  EXPECT_EQ(lignes_avec(vide.txt, "Diagramme d'interactions vide"),
+            (std::vector<std::string>{"Diagramme d'interactions vide - S:Mz/My-EXPLOITATION_SERVICE-ELU_DURABLE-"
+                                      "N=100.00 : aucun effort de ce plan porte par la section"}));
   // A limit state that a material lacks is the user's error, reported in the
   // error file like any other, not an internal stop.
   const resultat_cas etat = executer_vek(donnees + loi + "INTE D1 SECT U ETAT ELS CARA FIN_INTE\n");

@@ -288,8 +288,11 @@ TEST(Just, DiagrammeContreCompatibiliteDesDeformations) {
   ASSERT_EQ(points.size(), 100u) << r.txt;
   double m_max = 0;
   for (const auto& p : points) m_max = std::max(m_max, std::abs(p[0]));
+  // The top, printed with 5 digits, may read b h fcd itself: compared just below (see "INTE").
+  const double n_haut = modele.b * modele.h * modele.fcd * (1.0 - 1e-9);
   for (const auto& p : points) {
-    const double haut = modele.moment_limite(p[1], 1), bas = modele.moment_limite(p[1], -1);
+    const double n = std::min(p[1], n_haut);
+    const double haut = modele.moment_limite(n, 1), bas = modele.moment_limite(n, -1);
     const bool branche_haute = std::abs(p[0] - haut) < std::abs(p[0] - bas);
     EXPECT_NEAR(p[0], branche_haute ? haut : bas, 0.005 * m_max) << "N = " << p[1];
   }

@@ -7,13 +7,20 @@
 // of P are the diagram's axes, the third a combination of forces held at c. A
 // point is interior when the equilibrium search from the zero strain plane
 // (with the law bounds enforced or not, as asked) succeeds. The boundary is
-// found by bisection along rays: the four axis directions from a centred
-// interior point first, then, in turn, along the outward normal of the
-// longest side of the polygon so far (sides scaled by the polygon's extent).
-// Each point is the interior end of its last bracket, a force the section
-// carries, within a ten-thousandth of the polygon's extent of the boundary.
-// The points come in counter-clockwise order, the first one in the +x
-// direction from the interior point.
+// found by bisection along rays: first the region's four ends along the
+// axes, then, in turn, along the outward normal of the longest side of the
+// polygon so far (sides scaled by the polygon's extent). Each point is the
+// interior end of its last bracket, a force the section carries, within a
+// ten-thousandth of the polygon's extent of the boundary. The points come in
+// counter-clockwise order, the first one the end along +x.
+//
+// The search follows the section, not the load frame nor the metre: its
+// axes are the plane's two rows taken on the forces about the prepared
+// section's point (its steps, rays and ties measured there and on the
+// section's extent), and its points are then written in the plane's
+// coordinates; a frame moved along the section, or the section moved with
+// its frame, gives the same forces, a section scaled by s the forces scaled
+// by s^2 (N) and s^3 (moments).
 //
 // The entry `dgi_interaction` is declared with the other solver entries of the
 // store in mechanics/store/sc2_solveurs.hpp: it prepares the section for the

@@ -85,7 +85,7 @@ double loc_travail_residu(const vec3& cible, const vec3& d, const vec3& delta, d
 // The plane d + t delta stays within the plane-size limit.
 bool loc_plan_admis(const vec3& d, const vec3& delta, double t) {
   const vec3 plan{d[0] + t * delta[0], d[1] + t * delta[1], d[2] + t * delta[2]};
-  return eff_int_norme2(plan) <= sc2_par_deform_max * sc2_par_deform_max;
+  return eff_int_norme2_plan(plan, glob_point_calcul) <= sc2_par_deform_max * sc2_par_deform_max;
 }
 
 // Length factor (at least 1) of the step delta taken without stiffness from
@@ -164,7 +164,7 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
     eff_int_efforts_point(plan, efforts, &mat, &ier_2);
     for (std::size_t k = 0; k < 3; ++k) residu_efforts[k] = cible[k] - efforts[k];
     const double residu_efforts_2 = eff_int_norme2_residu(residu_efforts, glob_point_calcul);
-    const double rp_min = eff_int_valeur_propre_minimale(mat);
+    const double rp_min = eff_int_valeur_propre_minimale(mat, glob_point_calcul);
     if (trace) {
       eff_int_tracer(eff_int_ligne_trace() << "          Residu_Efforts   :"
                                            << eff_int_efforts_depuis_point(residu_efforts, o));
@@ -250,7 +250,7 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
       delta_deform = {0.0, 0.0, 0.0};
       delta_deform_2 = 0.0;
       plan = plan_depart;
-      deform_section_2 = eff_int_norme2(plan);
+      deform_section_2 = eff_int_norme2_plan(plan, glob_point_calcul);
       if (trace)
         eff_int_tracer(eff_int_ligne_trace() << "               ==> Nouveau facteur de reduction des increments  :"
                                              << facteur_reduction);
@@ -265,7 +265,7 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
     }
     delta_deform_2 = eff_int_norme2(delta_deform);
     for (std::size_t i = 0; i < 3; ++i) plan[i] += delta_deform[i];
-    deform_section_2 = eff_int_norme2(plan);
+    deform_section_2 = eff_int_norme2_plan(plan, glob_point_calcul);
     ++nbre_iter;
   }
   ier_2 = {err_equilibre, 0};

@@ -86,7 +86,7 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
     eff_g_int_efforts_point(plan, {historique.data(), static_cast<std::size_t>(nb)}, efforts, &k, ier_2);
     for (std::size_t j = 0; j < 3; ++j) residu[j] = cible[j] - efforts[j];
     const double residu_2 = eff_int_norme2_residu(residu, glob_g_point_calcul);
-    const double vp_min = eff_int_valeur_propre_minimale(k);
+    const double vp_min = eff_int_valeur_propre_minimale(k, glob_g_point_calcul);
     if (eff_int_trace_equilibre()) {
       eff_int_tracer(eff_int_ligne_trace() << "     Iteration       :" << nbre_iter << " - vp min :" << vp_min
                                            << " - ite neg/nul :" << nb_negatives << " - Residu : " << residu_2
@@ -143,7 +143,7 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
     const vec3 delta = eff_int_pas_newton(adjointe, det, residu, 1.0);
     inc_2 = eff_int_norme2(delta);
     for (std::size_t i = 0; i < 3; ++i) plan[i] += delta[i];
-    deform_2 = eff_int_norme2(plan);
+    deform_2 = eff_int_norme2_plan(plan, glob_g_point_calcul);
     ++nbre_iter;
   }
   // deform_section is the last plane integrated.

@@ -5,6 +5,7 @@
 // the common fields.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -323,6 +324,13 @@ inline constexpr double eff_int_echelle_effort_nul = 1e-6;
 // Squared norm.
 inline double eff_int_norme2(const eff_vec3& v) { return v[0] * v[0] + v[1] * v[1] + v[2] * v[2]; }
 
+// The length that measures a section about its table's point: the larger
+// of its half extents (1 for a section without extent).
+inline double eff_int_longueur(const eff_int_centre& c) {
+  const double l = std::max(c.demi_y, c.demi_z);
+  return l > 0.0 ? l : 1.0;
+}
+
 // Squared size of a force residual r about the table's point c: its moments
 // taken about the corner of the section's extent where they are largest, so
 // that the residual is measured as at the farthest fibre, whatever the frame.
@@ -331,11 +339,26 @@ inline double eff_int_norme2_residu(const eff_vec3& r, const eff_int_centre& c) 
   return r[0] * r[0] + my * my + mz * mz;
 }
 
-// Smallest eigenvalue of a packed tangent stiffness, searched with the force
-// tolerance: below that tolerance, and for a failed search or a value that is
-// not a number, the stiffness is not clearly positive definite.
-inline double eff_int_valeur_propre_minimale(const eff_mat6& k) {
-  return eff_valeur_propre_minimale_rigidite(eff_raideur_pleine(k), sc2_par_precis_efforts, sc2_par_max_iter, 3);
+// Squared size of a strain plane (Ex, Ry, Rz) about the table's point c on
+// the section's own scale: the strain there and the strains the curvatures
+// give at the length L of the section (for L = 1 m, the plain norm).
+inline double eff_int_norme2_plan(const eff_vec3& d, const eff_int_centre& c) {
+  const double l = eff_int_longueur(c);
+  return d[0] * d[0] + (d[1] * l) * (d[1] * l) + (d[2] * l) * (d[2] * l);
+}
+
+// Smallest eigenvalue of a packed tangent stiffness about the table's point
+// c, taken on the section's own scale: the curvatures measured by the
+// strains they give at the length L of the section (eff_int_longueur), the
+// moments by the forces they make at that arm, and the whole divided by L^2,
+// so that it is a modulus (MPa), the same for a section of any size (and
+// for L = 1 m the stiffness itself). Searched with the force tolerance:
+// below it, and for a failed search or a value that is not a number, the
+// stiffness is not clearly positive definite.
+inline double eff_int_valeur_propre_minimale(const eff_mat6& k, const eff_int_centre& c) {
+  const double l = eff_int_longueur(c), l2 = l * l, l3 = l2 * l, l4 = l2 * l2;
+  const eff_mat6 ks{k[0] / l2, k[1] / l3, k[2] / l4, k[3] / l3, k[4] / l4, k[5] / l4};
+  return eff_valeur_propre_minimale_rigidite(eff_raideur_pleine(ks), sc2_par_precis_efforts, sc2_par_max_iter, 3);
 }
 
 // Adjugate of a packed tangent stiffness, by rows; returns its determinant.

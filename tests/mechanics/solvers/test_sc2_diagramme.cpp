@@ -31,10 +31,11 @@ sc2_matrice plan_moments() {
 }
 
 struct Diagramme : bibliotheque_vide {
-  static paire tracer(sc2_matrice& xy, const sc2_matrice& plan = identite(), double c = 0.0, bool bornes = true) {
+  static paire tracer(sc2_matrice& xy, const sc2_matrice& plan = identite(), double c = 0.0, bool bornes = true,
+                      int num_section = 1) {
     paire ier{-1, -1};
     sc2_err_effacer();
-    dgi_interaction(bornes, section_de(1), el, plan, c, xy, ier);
+    dgi_interaction(bornes, section_de(num_section), el, plan, c, xy, ier);
     return ier;
   }
 };
@@ -55,10 +56,20 @@ struct DiagrammeRectangleArme : Diagramme {
     paire ier{};
     sc2_fixer_bornes_loi(1, el, std::nullopt, ecu, ier);
     sc2_fixer_bornes_loi(2, el, -eud, std::nullopt, ier);
-    constructeur c(1);
-    c.zone(1, sc2_par_contour, 1, rectangle(-b / 2, -h / 2, b / 2, h / 2))
-        .zone(2, sc2_par_semis, 2, barres, true, 1)
-        .param(2, a_barre, a_barre);
+    construire(1, 1.0, 0.0);
+  }
+
+  // The section as section num_section, its sizes multiplied by `echelle`
+  // and moved by dz along z.
+  static void construire(int num_section, double echelle, double dz) {
+    std::vector<point> b_s;
+    for (const point& p : barres) b_s.push_back({echelle * p[0], echelle * p[1] + dz});
+    const double a = echelle * echelle * a_barre;
+    constructeur c(num_section);
+    c.zone(1, sc2_par_contour, 1,
+           rectangle(-echelle * b / 2, -echelle * h / 2 + dz, echelle * b / 2, echelle * h / 2 + dz))
+        .zone(2, sc2_par_semis, 2, b_s, true, 1)
+        .param(2, a, a);
   }
 
   // (N, My) of the plane (Ex, Ry, 0), integrated independently of the solvers.
@@ -89,14 +100,20 @@ struct DiagrammeRectangleArme : Diagramme {
   }
 };
 
-// Distance of p to the closed polyline, coordinates divided by the polyline's extents.
-double distance_relative(const std::array<double, 2>& p, const std::vector<std::array<double, 2>>& ligne) {
+// The smallest and the largest coordinates of the points.
+std::array<std::array<double, 2>, 2> bornes(const std::vector<std::array<double, 2>>& ligne) {
   std::array<double, 2> mn = ligne[0], mx = ligne[0];
   for (const auto& q : ligne)
     for (std::size_t k = 0; k < 2; ++k) {
       mn[k] = std::min(mn[k], q[k]);
       mx[k] = std::max(mx[k], q[k]);
     }
+  return {mn, mx};
+}
+
+// Distance of p to the closed polyline, coordinates divided by the polyline's extents.
+double distance_relative(const std::array<double, 2>& p, const std::vector<std::array<double, 2>>& ligne) {
+  const auto [mn, mx] = bornes(ligne);
   const double ex = mx[0] - mn[0], ey = mx[1] - mn[1];
   double d = 1e300;
   for (std::size_t i = 0; i < ligne.size(); ++i) {
@@ -137,12 +154,8 @@ TEST_F(DiagrammeRectangleArme, ContourSurLaFrontiereAnalytiqueDansLOrdre) {
     tour += a;
   }
   EXPECT_NEAR(tour, 2.0 * std::acos(-1.0), 1e-9);
-  // The first point lies in the +x direction from the start; the -x point shares its ordinate.
-  int oppose = -1;
-  for (int k = 1; k < 100; ++k)
-    if (xy(1, k) == xy(1, 0)) oppose = k;
-  ASSERT_GT(oppose, 0);
-  EXPECT_LT(xy(0, oppose), xy(0, 0));
+  // The first point is the region's end along +x: no point lies farther.
+  for (int k = 1; k < 100; ++k) EXPECT_LE(xy(0, k), xy(0, 0)) << k;
 }
 
 // Each point of the contour is a force that the section carries (the
@@ -162,15 +175,26 @@ TEST_F(DiagrammeRectangleArme, PointsPortesParLaSection) {
   }
 }
 
-TEST_F(DiagrammeRectangleArme, QuatrePointsSurLesAxes) {
+// Four points: the ends of the region along +x, +y, -x, -y, those of the
+// closed form's boundary (here N from -6 As fyd to b h fcd + 6 As fyd at
+// My = 0, and the largest moments of either sign), each within a
+// ten-thousandth of the extent, and each on the boundary.
+TEST_F(DiagrammeRectangleArme, QuatrePointsAuxExtremites) {
   sc2_matrice xy(2, 4);
   ASSERT_EQ(tracer(xy), (paire{0, 0}));
-  EXPECT_EQ(xy(1, 0), xy(1, 2));  // +x and -x on the same ordinate
-  EXPECT_EQ(xy(0, 1), xy(0, 3));  // +y and -y on the same abscissa
-  EXPECT_GT(xy(0, 0), xy(0, 2));
-  EXPECT_GT(xy(1, 1), xy(1, 3));
   const std::vector<std::array<double, 2>> f = frontiere();
-  for (int k = 0; k < 4; ++k) EXPECT_LT(distance_relative({xy(0, k), xy(1, k)}, f), 0.005) << k;
+  const auto [mn, mx] = bornes(f);
+  const double ex = mx[0] - mn[0], ey = mx[1] - mn[1];
+  const double n_rd = b * h * 20.0 + 6.0 * a_barre * 500.0 / 1.15;
+  EXPECT_NEAR(mx[0], n_rd, 1e-4 * n_rd);  // the closed form's own top
+  EXPECT_NEAR(xy(0, 0), mx[0], 1e-4 * ex);
+  EXPECT_NEAR(xy(1, 1), mx[1], 1e-4 * ey);
+  EXPECT_NEAR(xy(0, 2), mn[0], 1e-4 * ex);
+  EXPECT_NEAR(xy(1, 3), mn[1], 1e-4 * ey);
+  // Pure compression and pure tension at My = 0, the section being symmetric.
+  EXPECT_NEAR(xy(1, 0), 0.0, 1e-4 * ey);
+  EXPECT_NEAR(xy(1, 2), 0.0, 1e-4 * ey);
+  for (int k = 0; k < 4; ++k) EXPECT_LT(distance_relative({xy(0, k), xy(1, k)}, f), 3e-4) << k;
 }
 
 TEST_F(DiagrammeRectangleArme, PlanEnMzAEffortNormalFixe) {
@@ -181,6 +205,79 @@ TEST_F(DiagrammeRectangleArme, PlanEnMzAEffortNormalFixe) {
   for (int k = 0; k < 24; ++k) my_max = std::max(my_max, xy(0, k));
   EXPECT_GT(my_max, 0.0);
   EXPECT_NEAR(xy(1, 0), 0.0, 1e-3 * my_max);
+}
+
+// The polygon's largest side, in coordinates divided by its extents: the
+// points go round the whole boundary, none piled on another.
+double plus_grand_cote_relatif(const sc2_matrice& xy) {
+  std::vector<std::array<double, 2>> points;
+  for (int k = 0; k < xy.colonnes(); ++k) points.push_back({xy(0, k), xy(1, k)});
+  const auto [mn, mx] = bornes(points);
+  double l = 0.0;
+  for (int k = 0; k < xy.colonnes(); ++k) {
+    const int j = (k + 1) % xy.colonnes();
+    l = std::max(l, std::hypot((xy(0, j) - xy(0, k)) / (mx[0] - mn[0]), (xy(1, j) - xy(1, k)) / (mx[1] - mn[1])));
+  }
+  return l;
+}
+
+// The same section from 3 cm to 30 m deep: N scales as the square of the
+// size and My as its cube, so its diagram is the closed form's scaled, each
+// point on it within the same relative tolerance, the points spread round
+// it (no tie of sides judged in absolute units), the top at the section's
+// resistance in pure compression, 0.3 x 0.6 x 20 + 6 x pi 0.01^2 x 500 /
+// 1.15 = 4.4195 MN at scale 1, at My = 0 (a symmetric section).
+TEST_F(DiagrammeRectangleArme, TailleDeLaSection) {
+  const std::vector<std::array<double, 2>> f1 = frontiere();
+  const double n_rd = b * h * 20.0 + 6.0 * a_barre * 500.0 / 1.15;
+  int num = 2;
+  for (const double s : {0.05, 0.1, 1.0, 10.0, 50.0}) {
+    construire(num, s, 0.0);
+    std::vector<std::array<double, 2>> f;
+    for (const auto& p : f1) f.push_back({s * s * p[0], s * s * s * p[1]});
+    sc2_matrice xy(2, 100);
+    ASSERT_EQ(tracer(xy, identite(), 0.0, true, num), (paire{0, 0})) << s;
+    for (int k = 0; k < 100; ++k) EXPECT_LT(distance_relative({xy(0, k), xy(1, k)}, f), 3e-4) << s << " " << k;
+    EXPECT_LT(plus_grand_cote_relatif(xy), 0.1) << s;
+    // The +x point (the first) is pure compression: x is N here.
+    EXPECT_NEAR(xy(0, 0), s * s * n_rd, 1e-4 * s * s * n_rd) << s;
+    EXPECT_NEAR(xy(1, 0), 0.0, 1e-4 * s * s * s * 0.3) << s;
+    ++num;
+  }
+}
+
+// The same section in load frames at other points along z, and the section
+// moved far from the origin with its frame: the same forces at the same
+// points of the boundary, whatever the frame. In a frame at z_rep the
+// moment of the forces about the section's centre is My - N (0 - z_rep)
+// and N stays; the search follows the section, not the frame's origin.
+TEST_F(DiagrammeRectangleArme, MemesPointsDansToutRepere) {
+  sc2_matrice ref(2, 100);
+  ASSERT_EQ(tracer(ref), (paire{0, 0}));
+  double n_max = 0.0, my_max = 0.0;
+  for (int k = 0; k < 100; ++k) {
+    n_max = std::max(n_max, std::abs(ref(0, k)));
+    my_max = std::max(my_max, std::abs(ref(1, k)));
+  }
+  struct cas {
+    double dz;     // the section moved along z
+    double z_rep;  // the frame's point
+  };
+  int num = 2;
+  for (const cas& c : {cas{0.0, -0.3}, cas{0.0, 0.3}, cas{0.0, 5.0}, cas{0.0, -100.0}, cas{1000.0, 1000.0},
+                       cas{-2000.0, 0.0}}) {
+    construire(num, 1.0, c.dz);
+    paire ier{};
+    sc2_fixer_repere_sollicitation(num, 0.0, c.z_rep, 0.0, ier);
+    sc2_matrice xy(2, 100);
+    ASSERT_EQ(tracer(xy, identite(), 0.0, true, num), (paire{0, 0})) << c.dz << " " << c.z_rep;
+    for (int k = 0; k < 100; ++k) {
+      EXPECT_NEAR(xy(0, k), ref(0, k), 1e-9 * n_max) << c.dz << " " << c.z_rep << " " << k;
+      EXPECT_NEAR(xy(1, k) - xy(0, k) * (c.dz - c.z_rep), ref(1, k), 1e-9 * (my_max + n_max * std::abs(c.dz - c.z_rep)))
+          << c.dz << " " << c.z_rep << " " << k;
+    }
+    ++num;
+  }
 }
 
 struct cas_echec {

@@ -426,12 +426,14 @@ TEST_F(PoutreTendue, PlansDeLaBrancheComprimeeSousLesBarres) {
 // alone, My = -0.2 N) lies on the capacity, reached at 3.5 per mille in the
 // bottom fibre (an ultimate plane of the independent integration), within the
 // contour's own precision: a thousandth of its extent in each coordinate.
+// 150 points, so that this thin branch holds enough of them whatever the
+// order in which the contour's refinement splits its sides.
 TEST_F(PoutreTendue, ContourMyNBrancheComprimeeSousLesBarres) {
   sc2_matrice plan(3, 3);
   plan(0, 1) = 1.0;  // x = My
   plan(1, 0) = 1.0;  // y = N
   plan(2, 2) = 1.0;  // Mz = 0
-  constexpr int np = 100;
+  constexpr int np = 150;
   sc2_matrice xy(2, np);
   paire ier{};
   sc2_diagramme_interaction(true, 1, el, plan, 0.0, xy, ier);
@@ -458,7 +460,7 @@ TEST_F(PoutreTendue, ContourMyNBrancheComprimeeSousLesBarres) {
     EXPECT_LE(my, std::max(c1, c2) + ex) << "N = " << n;
     ++verifies;
   }
-  EXPECT_GE(verifies, 8);
+  EXPECT_GE(verifies, 8) << verifies;
 }
 
 }  // namespace

@@ -326,13 +326,15 @@ TEST_F(Newton, EffortsNulsTraceDeDeuxIterations) {
   EXPECT_EQ(newton(true, {0.0, 0.0, 0.0}, d, tab), (paire{0, 0}));
   const std::vector<std::string> l = trace.fermer();
   EXPECT_EQ(d, (vec3{0.0, 0.0, 0.0}));
-  // Stiffness diag(30000, 2500, 2500): smallest eigenvalue 2500.
+  // Stiffness diag(30000, 2500, 2500), taken on the section's scale (half
+  // extent L = 0.5 m: 30000 / L^2 = 120000, 2500 / L^4 = 40000): smallest
+  // eigenvalue 40000.
   const std::vector<std::string> attendu{
-      "      Iteration       :           1  - vp min : 2500  - ite neg/nul :           0  - Residu :  0"
+      "      Iteration       :           1  - vp min : 40000  - ite neg/nul :           0  - Residu :  0"
       "  - Inc def :  1",
       "           Deformations     : 0 0 0",
       "           Delta_Efforts    : 0 0 0",
-      "      Iteration       :           2  - vp min : 2500  - ite neg/nul :           0  - Residu :  0"
+      "      Iteration       :           2  - vp min : 40000  - ite neg/nul :           0  - Residu :  0"
       "  - Inc def :  0",
       "           Deformations     : 0 0 0",
       "           Delta_Efforts    : 0 0 0",
