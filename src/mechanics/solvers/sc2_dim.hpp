@@ -255,6 +255,22 @@ void loc_controle_resultat_dimensionnement(std::span<const int> tab_num_etat_lim
 
 // ---- Optimisers
 
+// The fills of the zones at the last 60 iterations of an optimiser. They go
+// round when they come back near those of one of them but the one before,
+// within 1e-4 of the largest fill, though the step that led to them was
+// larger than that and a hundred times their distance: the programme moves
+// steel and planes back and forth between solutions of one cost, and the
+// steps will not settle.
+class dim_cycle_remplissages {
+ public:
+  dim_cycle_remplissages();
+  // Records the fills of iteration nbre_iter; true when they go round.
+  bool tourne(int nbre_iter, std::vector<double> remplissages);
+
+ private:
+  std::vector<std::vector<double>> derniers_;  // by iteration number modulo their count
+};
+
 // Sequential linear programming with moderated steps and a force test; 0 once
 // converged and confirmed, (53020, 0) on failure, (40010, 0) / (40020, 0) for
 // the simplex's storage and shape errors, else the failing callee's pair.
@@ -284,13 +300,17 @@ std::vector<double> dim_int_remplissages();
 void dim_int_fixer_remplissages(const std::vector<double>& c);
 // What a fill can say of its excess over the least steel.
 struct dim_estimation {
-  double acier = 0.0;     // steel area (m2) of the sizeable zones
-  bool estimee = false;   // every case holds and the programme linearised at them has a solution
-  double ecart = 0.0;     // steel (m2) of the zones that the programme could take off (0 when it finds nothing)
+  double acier = 0.0;    // steel area (m2) of the sizeable zones
+  bool estimee = false;  // every case holds and the programme linearised at them has a solution
+  double ecart = 0.0;    // steel (m2) that fills holding every case have less (0 when none was found)
 };
 // The programme linearised at the exact equilibria of every case at the
-// current fill, with the costs of the sizing (a simple variable may lose the
-// steel of its zone, a pair only gain): the steel its solution takes off the zones.
+// current fill, with the steel itself as cost (a simple variable may lose
+// the steel of its zone, a pair only gain), and its step tried whole, then
+// halved down to 1/1024, until every case holds: the steel that step takes
+// off the zones. A first-order estimate alone can take off all the steel
+// where a law turns (a bar that yields): what is said is what holds. The
+// fill is left as it was.
 dim_estimation dim_int_estimer_ecart(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                                      const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref);
 

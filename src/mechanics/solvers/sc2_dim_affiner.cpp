@@ -23,6 +23,8 @@ constexpr double precision_relative = 1e-4;
 constexpr int corrections_max = 2;
 // Below this region (m2 a variable may lose), no step is tried.
 constexpr double rayon_min = 1e-8;
+// The smallest fraction of the programme's step that an estimate tries.
+constexpr double fraction_min = 1.0 / 1024.0;
 
 // Working data whose costs are the steel itself: a symmetric pair costs the
 // steel it adds. With the pairs cheaper than their zones, the programme would
@@ -66,7 +68,6 @@ void loc_bornes(const std::vector<double>& gains, double rayon) {
   }
 }
 
-
 }  // namespace
 
 std::vector<double> dim_int_remplissages() {
@@ -99,10 +100,20 @@ dim_estimation dim_int_estimer_ecart(std::span<const int> tab_num_etat_lim, std:
   loc_bornes(std::vector<double>(static_cast<std::size_t>(sc2_dim::glob_nbre_vars), 0.0), sc2_par_sans_limite);
   if (dim_int_resoudre(travail.c, travail.ilign, travail.cas_retenus) != 0) return e;
   e.estimee = true;
-  if (loc_cout_pas(travail.c) < 0.0) {
-    double pas = 0.0;
-    for (const double d : dim_int_pas_zones()) pas += d;
-    e.ecart = std::max(0.0, -pas);
+  double pas = 0.0;  // steel the solution adds to the zones
+  for (const double d : dim_int_pas_zones()) pas += d;
+  if (!(pas < 0.0)) return e;
+  // The largest fraction of the step, halved from the whole of it, that every case holds.
+  const std::vector<double> remplissages = dim_int_remplissages();
+  std::vector<dim_vec3> plans(travail.deforms_depart.size());
+  for (double fraction = 1.0; fraction >= fraction_min; fraction *= 0.5) {
+    dim_int_appliquer_pas(fraction);
+    loc_controle_resultat_dimensionnement(tab_num_etat_lim, tab_num_etat, tab_efforts, plans, ier);
+    dim_int_fixer_remplissages(remplissages);
+    if (ier[0] == 0) {
+      e.ecart = -fraction * pas;
+      break;
+    }
   }
   return e;
 }

@@ -31,14 +31,6 @@ constexpr int nb_ddl = 3;
 // plateau or leaves compression changes them), and a stiffness that is small
 // in some direction would let a step carry the plane far beyond.
 constexpr double pas_deformation_max = 1e-3;
-// The method gives up when the fills of the zones come back near those of one
-// of the last iterations (but the one before), within precision_cycle of the
-// largest fill, though the step that led to them was larger than that and a
-// hundred times larger than their distance: the programme goes round between
-// solutions of one cost, and the steps do not settle.
-constexpr int iterations_cycle = 60;
-constexpr double precision_cycle = 1e-4;
-constexpr double pas_sur_retour = 100.0;
 
 double loc_norme2(const dim_vec3& v) {
   double s = 0.0;
@@ -89,41 +81,6 @@ double loc_coeff_moderateur() {
 }
 
 void loc_tracer_fin() { dim_int_tracer_titre("  Fin   LOC_Optimiser_1 "); }
-
-// Largest difference between two fills of the zones (the largest double when one is not a fill yet).
-double loc_ecart_remplissages(const std::vector<double>& a, const std::vector<double>& b) {
-  if (a.size() != b.size() || a.empty()) return std::numeric_limits<double>::max();
-  double ecart = 0.0;
-  for (std::size_t k = 0; k < a.size(); ++k) ecart = std::max(ecart, std::fabs(a[k] - b[k]));
-  return ecart;
-}
-
-// The fills of the last iterations, by iteration number modulo their count.
-class loc_cycle {
- public:
-  // Records the fills of iteration nbre_iter; true when they come back near
-  // those of an earlier iteration but the one before, after a much larger step.
-  bool tourne(int nbre_iter, std::vector<double> remplissages) {
-    if (remplissages.empty()) return false;
-    const std::size_t k = static_cast<std::size_t>(nbre_iter % iterations_cycle);
-    const std::vector<double>& precedents = derniers_[(k + iterations_cycle - 1) % iterations_cycle];
-    const double pas = loc_ecart_remplissages(remplissages, precedents);
-    const double echelle = *std::max_element(remplissages.begin(), remplissages.end());
-    bool retour = false;
-    for (int p = 2; p < iterations_cycle && !retour; ++p) {
-      const double ecart = loc_ecart_remplissages(
-          remplissages, derniers_[(k + static_cast<std::size_t>(iterations_cycle - p)) % iterations_cycle]);
-      retour = ecart <= precision_cycle * echelle && pas >= pas_sur_retour * ecart && pas > precision_cycle * echelle;
-    }
-    derniers_[k] = std::move(remplissages);
-    return retour;
-  }
-
- private:
-  std::array<std::vector<double>, iterations_cycle> derniers_{};
-};
-
-
 
 // The plane d (load frame) of case s stays within sc2_par_deform_max: the
 // square of its largest strain at the critical points (of its terms in the
@@ -498,6 +455,46 @@ double dim_int_pas_acier_2() {
   return s;
 }
 
+// ---- Fills that go round
+
+namespace {
+
+// The method gives up when the fills of the zones come back near those of one
+// of the last iterations (but the one before), within precision_cycle of the
+// largest fill, though the step that led to them was larger than that and a
+// hundred times larger than their distance: the programme goes round between
+// solutions of one cost, and the steps do not settle.
+constexpr int iterations_cycle = 60;
+constexpr double precision_cycle = 1e-4;
+constexpr double pas_sur_retour = 100.0;
+
+// Largest difference between two fills of the zones (the largest double when one is not a fill yet).
+double loc_ecart_remplissages(const std::vector<double>& a, const std::vector<double>& b) {
+  if (a.size() != b.size() || a.empty()) return std::numeric_limits<double>::max();
+  double ecart = 0.0;
+  for (std::size_t k = 0; k < a.size(); ++k) ecart = std::max(ecart, std::fabs(a[k] - b[k]));
+  return ecart;
+}
+
+}  // namespace
+
+dim_cycle_remplissages::dim_cycle_remplissages() : derniers_(static_cast<std::size_t>(iterations_cycle)) {}
+
+bool dim_cycle_remplissages::tourne(int nbre_iter, std::vector<double> remplissages) {
+  if (remplissages.empty()) return false;
+  const std::size_t n = derniers_.size();
+  const std::size_t k = static_cast<std::size_t>(nbre_iter) % n;
+  const double pas = loc_ecart_remplissages(remplissages, derniers_[(k + n - 1) % n]);
+  const double echelle = *std::max_element(remplissages.begin(), remplissages.end());
+  bool retour = false;
+  for (std::size_t p = 2; p < n && !retour; ++p) {
+    const double ecart = loc_ecart_remplissages(remplissages, derniers_[(k + n - p) % n]);
+    retour = ecart <= precision_cycle * echelle && pas >= pas_sur_retour * ecart && pas > precision_cycle * echelle;
+  }
+  derniers_[k] = std::move(remplissages);
+  return retour;
+}
+
 // ---- The first optimiser
 
 void loc_optimiser_1(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
@@ -520,7 +517,7 @@ void loc_optimiser_1(std::span<const int> tab_num_etat_lim, std::span<const int>
   dim_int_tracer();
   dim_int_tracer("  ==> Fin Initialisation Deformations");
 
-  loc_cycle cycle;
+  dim_cycle_remplissages cycle;
   for (int nbre_iter = 1;; ++nbre_iter) {
     bool fini = true;
     dim_int_tracer();
