@@ -40,18 +40,19 @@ std::pair<double, double> loc_remplissage_aire(int num_section_sc2, const vek_fe
   return {c_remplissage, vek_aire_acier_zone(c_remplissage, p_matiere, nb_points)};
 }
 
-// The note line of what the sizing could estimate of the steel (m2) in excess
-// of the least: the steel the programme linearised at the result would take
-// off its zones, against the steel sized and as a share of what would be left.
+// The note line of what the sizing could say of the steel (m2) in excess of
+// the least: a fill with ecart_optimum less steel holds every case, so the
+// areas listed are at least that much, and that share, above the least steel.
 std::string loc_ecart_optimum(double ecart_optimum, const vek_nom_32& nom_section, int num_section_sc2) {
   if (ecart_optimum == sc2_par_sans_limite)
     return "Acier en trop non estime : le programme linearise au resultat ne peut etre resolu";
   double acier = 0.0;
   for (vek_ferraillage* zone : vek_zones_dimensionnables(nom_section, num_section_sc2))
     acier += loc_remplissage_aire(num_section_sc2, *zone).second;
-  std::string ligne = "Acier en trop estime par le programme linearise au resultat : " +
-                      loc_double(ecart_optimum * 1e4) + " cm2 sur " + loc_double(acier * 1e4) + " cm2";
-  if (acier > ecart_optimum) ligne.append(" (" + loc_double(100.0 * ecart_optimum / (acier - ecart_optimum)) + " %)");
+  std::string ligne = "Acier en trop : au moins " + loc_double(ecart_optimum * 1e4) + " cm2 sur " +
+                      loc_double(acier * 1e4) + " cm2";
+  if (acier > ecart_optimum)
+    ligne.append(" (" + loc_double(100.0 * ecart_optimum / (acier - ecart_optimum)) + " % de l acier minimal)");
   return ligne;
 }
 
