@@ -21,8 +21,8 @@
 //                            all optimal
 //   in the frame of the      0.03 s   0.05 s   0.10 s   0.23 s   0.39 s   0.90 s
 //   section, the fallback    1.47     1.86     3.94     5.11     6.61     6.61 cm2,
-//   polished                 all optimal: 800 cases no longer take longer
-//                            than 1600 (4 to 6 s before, in the fallback)
+//   polished                 all optimal; the time grows with N, 800 cases
+//                            take less than 1600
 // Writing the trace takes a large part of what is left.
 #include <benchmark/benchmark.h>
 
