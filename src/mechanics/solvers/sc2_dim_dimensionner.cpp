@@ -134,10 +134,11 @@ constexpr double ecart_non_optimal = 0.005;
 // (0, 1) when the fills are the least steel as far as the programme can tell
 // (the first converged; or no step of the programme linearised at the
 // polished fills holds, or it takes off less than 1e-4 of the steel; or the
-// programme takes off no more than 0.5 % of the least steel), (0, 2) or
-// 53020 otherwise; after any of these the fill coefficients of no real steel
-// are set to 0. ecart_optimum: the steel (m2) the programme could still take
-// off the fills of (0, 2) and 53020, sc2_par_sans_limite when it could not say.
+// fills that hold every case with less steel found by that programme have
+// no more than 0.5 % less), (0, 2) or 53020 otherwise; after any of these
+// the fill coefficients of no real steel are set to 0. ecart_optimum: the
+// steel (m2) that those fills have less than the fills of (0, 2) and 53020,
+// sc2_par_sans_limite when the programme could not say.
 void loc_optimiser(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                    const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, dim_paire& ier_2,
                    double& ecart_optimum) {
