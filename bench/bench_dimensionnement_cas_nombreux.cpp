@@ -1,6 +1,6 @@
 // Reinforced-concrete sizing ("DIME") of one section under many load cases:
 // a 1.08 x 0.62 m C16 rectangle with 16 sizeable bars (one bar per group, a
-// steel that carries compression) under N = 50, 100, 200, 400 and 800 "EFFO
+// steel that carries compression) under N = 50, 100, 200, 400, 800 and 1600 "EFFO
 // GQ" forces of one "ETAT ELU DURA ... POND" block, the first N of one
 // generated list of combinations of a permanent and three variable actions
 // (compression with skew bending). One pass of the sizing per iteration, the
@@ -11,7 +11,7 @@
 // pass should grow at most as N squared.
 //
 // Measured (CPU time of one pass, g++ 12 Release, a shared 8-core machine):
-//   N                         50      100      200      400      800
+//   N                         50      100      200      400      800      1600
 //   whole programme to the   0.36 s   0.73 s   5.3 s    39 s     323 s
 //   simplex each solve       1.47     6.15     13.8     13.8     13.8 cm2
 //                            optimal  not optimal from 100 on: the simplex
@@ -19,6 +19,10 @@
 //   cases that bind, the     0.03 s   0.05 s   0.11 s   0.21 s   0.49 s
 //   others by equilibrium    1.47     1.86     3.94     5.11     6.61 cm2,
 //                            all optimal
+//   in the frame of the      0.03 s   0.05 s   0.10 s   0.23 s   0.39 s   0.90 s
+//   section, the fallback    1.47     1.86     3.94     5.11     6.61     6.61 cm2,
+//   polished                 all optimal; the time grows with N, 800 cases
+//                            take less than 1600
 // Writing the trace takes a large part of what is left.
 #include <benchmark/benchmark.h>
 
@@ -44,7 +48,7 @@
 namespace {
 
 constexpr int unite_trace = 99;
-constexpr int tailles[] = {50, 100, 200, 400, 800};
+constexpr int tailles[] = {50, 100, 200, 400, 800, 1600};
 
 // The materials, the section with its 16 bars (5 along each long face, 3 more
 // on each short face) and one load set per size, "L<N>".
@@ -122,6 +126,6 @@ void BM_DimeCasNombreux(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DimeCasNombreux)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DimeCasNombreux)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "checks/vek_refus_magasin.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
@@ -26,12 +27,33 @@ std::string loc_double(double v) { return std::string(vek_chaine_numerique_doubl
 
 std::string loc_entier(int v) { return std::string(vek_chaine_numerique_entier(v).trim()); }
 
-// The note line of what the sizing could estimate of the steel in excess of
-// the least (m2, weighted as the variables' costs).
-std::string loc_ecart_optimum(double ecart_optimum) {
+// Fill coefficient and steel area (m2) of a sizeable zone of the section.
+std::pair<double, double> loc_remplissage_aire(int num_section_sc2, const vek_ferraillage& zone) {
+  const int num_zone_sc2 = zone.get_numero_zone_sc2();
+  double c_remplissage = 0.0;
+  double p_matiere = 0.0;
+  int nb_points = 0;
+  // A sizeable zone of the section: the read cannot fail.
+  sc2_ier ier{};
+  sc2_lire_c_remplissage(num_section_sc2, num_zone_sc2, c_remplissage, ier);
+  vek_lire_matiere_points_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
+  return {c_remplissage, vek_aire_acier_zone(c_remplissage, p_matiere, nb_points)};
+}
+
+// The note line of what the sizing could say of the steel (m2) in excess of
+// the least: a fill with ecart_optimum less steel holds every case, so the
+// areas listed are at least that much, and that share, above the least steel.
+std::string loc_ecart_optimum(double ecart_optimum, const vek_nom_32& nom_section, int num_section_sc2) {
   if (ecart_optimum == sc2_par_sans_limite)
     return "Acier en trop non estime : le programme linearise au resultat ne peut etre resolu";
-  return "Acier en trop estime par le programme linearise au resultat : " + loc_double(ecart_optimum * 1e4) + " cm2";
+  double acier = 0.0;
+  for (vek_ferraillage* zone : vek_zones_dimensionnables(nom_section, num_section_sc2))
+    acier += loc_remplissage_aire(num_section_sc2, *zone).second;
+  std::string ligne = "Acier en trop : au moins " + loc_double(ecart_optimum * 1e4) + " cm2 sur " +
+                      loc_double(acier * 1e4) + " cm2";
+  if (acier > ecart_optimum)
+    ligne.append(" (" + loc_double(100.0 * ecart_optimum / (acier - ecart_optimum)) + " % de l acier minimal)");
+  return ligne;
 }
 
 // The recall of the load cases: per case its title, labels and forces.
@@ -116,7 +138,7 @@ void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& n
   } else if (ier[0] == err_echec_optim || (ier[0] == 0 && ier[1] == sc2_par_dimensionnement_repli)) {
     // The fills of the fallback, or of a method that failed, are not the least steel.
     utl_02_ecrire_puce("Echec de l optimisation : solution obtenue non optimale ");
-    utl_02_ecrire_puce(loc_ecart_optimum(ecart_optimum));
+    utl_02_ecrire_puce(loc_ecart_optimum(ecart_optimum, nom_section, num_section_sc2));
     vek_lister_aciers_dimensionnes(nom_section, nom_sollicitations, num_section_sc2);
     loc_console("==> Echec de l optimisation : solution obtenue non optimale ");
     statut.code = vek_par_dimensionnement_non_optimal;
@@ -168,17 +190,9 @@ void vek_lister_aciers_dimensionnes(const vek_nom_32& nom_section, const vek_nom
   utl_02_debut_puce();
   int no_zone_dimensionnable = 0;
   for (vek_ferraillage* zone : vek_zones_dimensionnables(nom_section, num_section_sc2)) {
-    const int num_zone_sc2 = zone->get_numero_zone_sc2();
-    double c_remplissage = 0.0;
-    double p_matiere = 0.0;
-    int nb_points = 0;
-    // A sizeable zone of the section: the read cannot fail.
-    sc2_ier ier{};
-    sc2_lire_c_remplissage(num_section_sc2, num_zone_sc2, c_remplissage, ier);
-    vek_lire_matiere_points_zone(num_section_sc2, num_zone_sc2, p_matiere, nb_points);
+    const auto [c_remplissage, aire_acier] = loc_remplissage_aire(num_section_sc2, *zone);
     ++no_zone_dimensionnable;
     vek_ranger_remplissage(vek_mod_rem_zone_dim_sollicitation_ite_courante, no_zone_dimensionnable, c_remplissage);
-    const double aire_acier = vek_aire_acier_zone(c_remplissage, p_matiere, nb_points);
     utl_02_ecrire_puce("Ferraillage : " + std::string(zone->get_nom_zone().trim()) +
                        " - Section d'acier totale necessaire: " + loc_entier(vek_aire_cm2(aire_acier)) + "cm2");
   }

@@ -125,6 +125,36 @@ struct pointeur_soll {
   dim_vue_vecteur b_mat_neg;
 };
 
+// The frame of the programme for one load case. Its strain columns are the
+// change of the plane about a point of the section, the point about which
+// the section is prepared for the case, with the curvatures times a length l
+// of the section; its force rows are the forces about that point with the
+// moments divided by l. Every strain column is then a strain and every force
+// row a force, whatever the load frame: about an origin far from the
+// section a plane's Ex and Ry would be nearly one column (the strain rows
+// of the critical points nearly parallel), the moments N times the distance,
+// and the programme, the smallest eigenvalue of the stiffness and the force
+// test would measure the frame rather than the section. With A the map of
+// the load frame's forces (N, My, Mz) to the programme's, the programme's
+// plane is A^-T d, its stiffness A K A^T and a strain row g (1, z, -y)
+// becomes A g.
+struct dim_repere {
+  double y = 0.0, z = 0.0;  // the point, in the load frame
+  double l = 1.0;           // the length (m)
+
+  // Forces of the load frame in the programme (A f); also a strain row.
+  dim_vec3 efforts(const dim_vec3& f) const { return {f[0], (f[1] - f[0] * z) / l, (f[2] + f[0] * y) / l}; }
+  // A plane of the load frame in the programme (A^-T d): the strain at the point, l Ry, l Rz.
+  dim_vec3 plan(const dim_vec3& d) const { return {d[0] + d[1] * z - d[2] * y, d[1] * l, d[2] * l}; }
+  // A change of the programme's plane in the load frame (A^T u).
+  dim_vec3 pas_plan(const dim_vec3& u) const { return {u[0] - (u[1] * z - u[2] * y) / l, u[1] / l, u[2] / l}; }
+  // A packed stiffness of the load frame in the programme (A K A^T), by rows.
+  std::array<double, 9> raideur(const std::array<double, 6>& k) const;
+};
+// The frame of the section as prepared last: the point of its table and the
+// largest distance from it to a point of a zone taking part (1 m without one).
+dim_repere dim_int_repere_table();
+
 // The sizing problem: one at a time (ranks and numbers of zones, variables and
 // cases are 1-based; the arrays hold them from index 0).
 struct sc2_dim {
@@ -147,10 +177,13 @@ struct sc2_dim {
   static inline std::vector<double> glob_x;                          // n: solution of the programme
   static inline std::vector<double> glob_c;                          // nv: cost of each variable
   static inline std::vector<pointeur_soll> glob_pointeurs;           // per case: views into the programme
+  static inline std::vector<dim_repere> glob_reperes;               // per case: the frame of its columns and rows
 };
 
 // ---- Problem state and programme layout
 
+// Number of zones of a variable of these zone ranks (1 for a simple one, 2 for a pair).
+inline int dim_int_nbre_zones_var(const dim_paire& rangs) { return (rangs[0] != 0 ? 1 : 0) + (rangs[1] != 0 ? 1 : 0); }
 // Zone of rank r.
 inline gbd_zone& dim_int_zone(int r) { return *sc2_dim::glob_pt_zones[static_cast<std::size_t>(r - 1)].pt_zone; }
 // Area of the zone of rank r.
@@ -208,6 +241,11 @@ void loc_choisir_une_base_preferencielle(int choix_base_predefini, std::span<int
 void loc_mat_acier(int num_var, const dim_vec3& deform_section, dim_vec3& mat_acier);
 // Shares an area change (m2) equally among the variable's zones; no fill coefficient goes below 0.
 void loc_modif_c_remplissage(int num_var, double ds_var);
+// Applies that fraction of the steel step of the solution zone by zone: each
+// zone's change is the sum of its variables' shares (dim_int_pas_zones), so
+// that steel that pairs and zones trade among themselves moves nothing; no
+// fill coefficient goes below 0.
+void dim_int_appliquer_pas(double fraction);
 // Equilibrium of every case within its law bounds at the current fill
 // coefficients, from the zero plane; the planes found go to deforms_depart.
 // ier_2: 0, or the pair of the first case that fails.
@@ -216,6 +254,22 @@ void loc_controle_resultat_dimensionnement(std::span<const int> tab_num_etat_lim
                                            dim_paire& ier_2);
 
 // ---- Optimisers
+
+// The fills of the zones at the last 60 iterations of an optimiser. They go
+// round when they come back near those of one of them but the one before,
+// within 1e-4 of the largest fill, though the step that led to them was
+// larger than that and a hundred times their distance: the programme moves
+// steel and planes back and forth between solutions of one cost, and the
+// steps will not settle.
+class dim_cycle_remplissages {
+ public:
+  dim_cycle_remplissages();
+  // Records the fills of iteration nbre_iter; true when they go round.
+  bool tourne(int nbre_iter, std::vector<double> remplissages);
+
+ private:
+  std::vector<std::vector<double>> derniers_;  // by iteration number modulo their count
+};
 
 // Sequential linear programming with moderated steps and a force test; 0 once
 // converged and confirmed, (53020, 0) on failure, (40010, 0) / (40020, 0) for
@@ -226,14 +280,39 @@ void loc_optimiser_1(std::span<const int> tab_num_etat_lim, std::span<const int>
 // searched by halving until every case holds within its law bounds.
 void loc_optimiser_2(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                      const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, dim_paire& ier);
-// What a result that is not the least steel (the fallback's, or one left by a
-// method that failed) can say of its excess: the weighted steel (m2) that the
-// programme linearised at the exact equilibria of every case at the current
-// fill could still take off (0 when it finds nothing); sc2_par_sans_limite
-// when a case has no equilibrium within its law bounds, or the programme no
-// solution.
-double dim_int_ecart_optimum(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
-                             const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref);
+// Polish of a fill that holds every case (the fallback's): steps of the
+// programme linearised at the exact equilibria, with the steel itself as
+// cost, within a region of the steel a variable may lose; a step is taken
+// whole when every case holds (the region then widened when a step reached
+// it), else after up to two steps of the programme linearised at the planes
+// it predicted, when these hold and the steps together take steel off; else
+// undone and the region narrowed. The fill left holds every case. True when
+// it ends as far as the programme can tell at the least steel: the programme
+// finds less than 1e-4 of the steel to take off within the region, or no
+// step holds within a region of 1e-8 m2; false when the iterations run out
+// or the programme has no solution.
+bool loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                 const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref);
+// Steel area (m2) of the sizeable zones, as filled.
+double dim_int_acier_total();
+// The fill coefficients of the zones of the problem, by rank, and their setting back.
+std::vector<double> dim_int_remplissages();
+void dim_int_fixer_remplissages(const std::vector<double>& c);
+// What a fill can say of its excess over the least steel.
+struct dim_estimation {
+  double acier = 0.0;    // steel area (m2) of the sizeable zones
+  bool estimee = false;  // every case holds and the programme linearised at them has a solution
+  double ecart = 0.0;    // steel (m2) that fills holding every case have less (0 when none was found)
+};
+// The programme linearised at the exact equilibria of every case at the
+// current fill, with the steel itself as cost (a simple variable may lose
+// the steel of its zone, a pair only gain), and its step tried whole, then
+// halved down to 1/1024, until every case holds: the steel that step takes
+// off the zones. A first-order estimate alone can take off all the steel
+// where a law turns (a bar that yields): what is said is what holds. The
+// fill is left as it was.
+dim_estimation dim_int_estimer_ecart(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                                     const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref);
 
 // ---- Solver trace of the sizing
 
@@ -296,22 +375,30 @@ struct dim_travail {
 
 // The linearisation of one case at its current plane.
 struct dim_linearisation {
-  dim_vec3 efforts_section{};           // resisting forces
-  std::array<double, 6> mat_section{};  // tangent stiffness K11, K12, K22, K13, K23, K33
-  double rp_min = 0.0;                  // its smallest eigenvalue
-  dim_vec3 delta_efforts{};             // applied minus resisting forces
+  dim_vec3 efforts_section{};           // resisting forces (load frame)
+  std::array<double, 6> mat_section{};  // tangent stiffness K11, K12, K22, K13, K23, K33 (load frame)
+  double rp_min = 0.0;                  // smallest eigenvalue of the stiffness in the case's frame
+  dim_vec3 delta_efforts{};             // applied minus resisting forces (load frame)
+  // The residual is within sc2_par_precis_efforts of the applied forces, both in the case's frame.
+  bool equilibre = false;
 };
 // The stiffness is clearly positive definite.
 inline bool dim_int_raideur_positive(double rp_min) { return rp_min >= sc2_par_precis_efforts; }
 // Restores case s, prepares the section for it and writes its rows
-// linearised at its plane: forces per unit area of each variable, the
-// stiffness (kept from an earlier writing when it is not clearly positive
-// definite) and the force residual as right-hand side. A failing restoration
+// linearised at its plane (load frame), in the case's frame: forces per unit
+// area of each variable, the stiffness (kept from an earlier writing when it
+// is not clearly positive definite) and the force residual as right-hand side. A failing restoration
 // or preparation leaves its pair in ier and writes nothing.
 dim_linearisation dim_int_lineariser_cas(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                                          const sc2_matrice& tab_efforts, int s, const dim_vec3& deform_section,
                                          dim_paire& ier);
-// Margins of the strain rows of case s at the plane: b_d_eps = b_eps_lim - a_pts d.
+// The planes of every case set to its exact equilibrium at the current fill,
+// the law bounds not enforced (a programme brings the strains back within
+// them), and their margins; false, and nothing changed, when a case has none.
+bool dim_int_plans_equilibres(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                              const sc2_matrice& tab_efforts, std::vector<dim_vec3>& deforms_depart);
+// Margins of the strain rows of case s at the plane d (load frame):
+// b_d_eps = b_eps_lim - a_pts u, u the plane in the case's frame.
 void dim_int_marges(int s, const dim_vec3& deform_section);
 // With sc2_par_sym_auto, the pairs of the kind holding more than ten times the
 // steel of the other cost 0.9 of their price.
@@ -333,7 +420,12 @@ void dim_int_ajuster_couts_symetriques(std::vector<double>& c);
 int dim_int_resoudre(std::span<const double> c, std::span<int> ilign, std::vector<int>& cas_retenus);
 // Steel (m2) of the first zone of variable i less glob_sect_min_vars of the variable.
 double dim_int_aire_zone(int i);
-// Sum of the squares of the steel columns of the solution.
+// Change of the steel area (m2) of each zone (by rank) in the solution: a
+// variable's change shared equally among its zones. Pairs that share zones
+// can trade steel among themselves at no cost and no change of any zone:
+// the steel of the section is judged by its zones, not by its variables.
+std::vector<double> dim_int_pas_zones();
+// Sum of the squares of the changes of the zones' steel in the solution.
 double dim_int_pas_acier_2();
 // The pair an optimiser returns for a simplex code: 0 stays 0, 3110010 gives
 // (40020, 0), 3110020 (40010, 0), any other code (53020, 0).

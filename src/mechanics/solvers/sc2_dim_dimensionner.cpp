@@ -38,10 +38,10 @@ bool loc_borne(double epsilon) { return epsilon != sc2_par_sans_limite; }
 
 // Rows of one zone for case s from row q: at each critical point, the strain
 // of the section plane plus the zone's own stays within the law bounds less
-// the tendon strain, with a margin of the strain tolerance squared. Returns
-// the number of rows written.
-int loc_inegalites_zone(gbd_section& section, gbd_zone& zone, const gbd_loi& loi, int s, int q,
-                        loc_lignes_limites& ineg, dim_paire& ier_2) {
+// the tendon strain, with a margin of the strain tolerance squared; the rows
+// on the plane in the case's frame. Returns the number of rows written.
+int loc_inegalites_zone(gbd_section& section, gbd_zone& zone, const gbd_loi& loi, const dim_repere& repere, int s,
+                        int q, loc_lignes_limites& ineg, dim_paire& ier_2) {
   double epsilon_min = 0.0, epsilon_max = 0.0;
   gbd_loi_lire_bornes(loi, epsilon_min, epsilon_max);
   if (!loc_borne(epsilon_min) && !loc_borne(epsilon_max)) return 0;
@@ -57,7 +57,7 @@ int loc_inegalites_zone(gbd_section& section, gbd_zone& zone, const gbd_loi& loi
   for (int j = 0; j < nbre_points; ++j) {
     if (static_cast<std::size_t>(j) >= critiques.size() || !critiques[static_cast<std::size_t>(j)]) continue;
     const double y = yz(0, j), z = yz(1, j);
-    const dim_vec3 g{1.0, z, -y};
+    const dim_vec3 g = repere.efforts({1.0, z, -y});
     const double e0 = d_z[0] + d_z[1] * z - d_z[2] * y;
     if (loc_borne(epsilon_min)) {
       for (int k = 1; k <= 3; ++k) ineg.a(q + t, k, s) = -g[static_cast<std::size_t>(k - 1)];
@@ -75,12 +75,14 @@ int loc_inegalites_zone(gbd_section& section, gbd_zone& zone, const gbd_loi& loi
 
 // Strain-limit rows of every case, in the state of the case and under its
 // limit state, for the zones that count: active, with a material, some steel
-// and an own plane added to the section's.
+// and an own plane added to the section's; the frame of every case, that of
+// the section prepared for it.
 void loc_inegalites(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat, loc_lignes_limites& ineg,
                     dim_paire& ier_2) {
   gbd_section& section = *sc2_dim::glob_pt_section;
   for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s) {
-    gbd_sect_rappeller_etat(section, tab_num_etat[static_cast<std::size_t>(s - 1)], nullptr, ier_2);
+    dim_int_preparer_cas(tab_num_etat_lim, tab_num_etat, s, ier_2);
+    const dim_repere& repere = sc2_dim::glob_reperes[static_cast<std::size_t>(s - 1)] = dim_int_repere_table();
     int q = 1;
     for (int j = 1; j <= sc2_dim::glob_nbre_zones && ier_2[0] == 0; ++j) {
       gbd_zone& zone = dim_int_zone(j);
@@ -90,7 +92,7 @@ void loc_inegalites(std::span<const int> tab_num_etat_lim, std::span<const int> 
       gbd_loi* loi = nullptr;
       gbd_loi_lst_chercher(gbd_zone_num_materiau(zone), tab_num_etat_lim[static_cast<std::size_t>(s - 1)], &loi,
                            ier_2);
-      if (ier_2[0] == 0) q += loc_inegalites_zone(section, zone, *loi, s, q, ineg, ier_2);
+      if (ier_2[0] == 0) q += loc_inegalites_zone(section, zone, *loi, repere, s, q, ineg, ier_2);
     }
     if (ier_2[0] != 0) {
       err_traiter("LOC_Inegalites", ier_2);
@@ -100,7 +102,7 @@ void loc_inegalites(std::span<const int> tab_num_etat_lim, std::span<const int> 
   }
 }
 
-// Room for the rows of every case: two per point of every zone.
+// Room for the rows of every case (two per point of every zone) and for its frame.
 bool loc_allouer_inegalites(loc_lignes_limites& ineg) {
   long long points = 0;
   for (int j = 1; j <= sc2_dim::glob_nbre_zones; ++j) points += gbd_zone_nbre_points(dim_int_zone(j));
@@ -109,7 +111,8 @@ bool loc_allouer_inegalites(loc_lignes_limites& ineg) {
   ineg.max_ineg = static_cast<int>(2 * points);
   const long long lignes = 2 * points * ns;
   return lignes <= std::numeric_limits<int>::max() / 3 && dim_int_allouer(ineg.a_ineg, 3 * lignes) &&
-         dim_int_allouer(ineg.b_ineg, lignes) && dim_int_allouer(ineg.tab_nbre_ineg, ns);
+         dim_int_allouer(ineg.b_ineg, lignes) && dim_int_allouer(ineg.tab_nbre_ineg, ns) &&
+         dim_int_allouer(sc2_dim::glob_reperes, ns);
 }
 
 // Copies the rows of every case into its blocks of the programme.
@@ -123,10 +126,19 @@ void loc_copier_inegalites(loc_lignes_limites& ineg) {
   }
 }
 
-// The first optimiser, then the second when the first fails: (0, 1), (0, 2)
-// or 53020; after any of these the fill coefficients of no real steel are set
-// to 0. ecart_optimum: 0 after the first, what the fills of the second (or of
-// a failure) can say of their excess after it.
+// A fill that may be more than this fraction above the least steel is not optimal.
+constexpr double ecart_non_optimal = 0.005;
+
+// The first optimiser, then, when it fails, the second, whose fills are
+// polished by the first again and, when it fails again, within a region:
+// (0, 1) when the fills are the least steel as far as the programme can tell
+// (the first converged; or no step of the programme linearised at the
+// polished fills holds, or it takes off less than 1e-4 of the steel; or the
+// fills that hold every case with less steel found by that programme have
+// no more than 0.5 % less), (0, 2) or 53020 otherwise; after any of these
+// the fill coefficients of no real steel are set to 0. ecart_optimum: the
+// steel (m2) that those fills have less than the fills of (0, 2) and 53020,
+// sc2_par_sans_limite when the programme could not say.
 void loc_optimiser(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                    const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, dim_paire& ier_2,
                    double& ecart_optimum) {
@@ -136,10 +148,30 @@ void loc_optimiser(std::span<const int> tab_num_etat_lim, std::span<const int> t
     ier_2 = {0, sc2_par_dimensionnement_premiere_methode};
   } else if (ier_2[0] == err_echec_optim) {
     loc_optimiser_2(tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref, ier_2);
-    if (ier_2[0] == 0) ier_2 = {0, sc2_par_dimensionnement_repli};
-    if (ier_2[0] == 0 || ier_2[0] == err_echec_optim) {
-      ecart_optimum = dim_int_ecart_optimum(tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref);
-      dim_int_tracer("  ==> Acier en trop estime : ", ecart_optimum);
+    if (ier_2[0] == 0) {
+      // The first method from the fallback's fills; when it fails again, the
+      // fallback's fills polished within a region.
+      const std::vector<double> repli = dim_int_remplissages();
+      dim_paire ier_1{0, 0};
+      loc_optimiser_1(tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref, ier_1);
+      if (ier_1[0] == 0) {
+        ier_2 = {0, sc2_par_dimensionnement_premiere_methode};
+      } else if (ier_1[0] == err_echec_optim) {
+        dim_int_fixer_remplissages(repli);
+        if (loc_affiner(tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref))
+          ier_2 = {0, sc2_par_dimensionnement_premiere_methode};
+      } else {
+        ier_2 = ier_1;
+      }
+    }
+    if (ier_2 == dim_paire{0, 0} || ier_2[0] == err_echec_optim) {
+      const dim_estimation e = dim_int_estimer_ecart(tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref);
+      ecart_optimum = e.estimee ? e.ecart : sc2_par_sans_limite;
+      dim_int_tracer("  ==> Acier en trop estime : ", ecart_optimum, " sur ", e.acier);
+      if (ier_2[0] == 0)
+        ier_2 = {0, e.estimee && e.ecart <= ecart_non_optimal * (e.acier - e.ecart)
+                        ? sc2_par_dimensionnement_premiere_methode
+                        : sc2_par_dimensionnement_repli};
     }
   }
   if (ier_2[0] != 0 && ier_2[0] != err_echec_optim) return;

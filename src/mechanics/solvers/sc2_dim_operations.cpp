@@ -37,14 +37,23 @@ bool loc_miroir(const std::array<double, 6>& rj, const std::array<double, 6>& rk
   return true;
 }
 
-// Number of zones of a variable (1 for a simple one, 2 for a pair).
-int loc_nbre_zones_var(const dim_paire& rangs) { return (rangs[0] != 0 ? 1 : 0) + (rangs[1] != 0 ? 1 : 0); }
+// The six terms (K11, K12, K22, K13, K23, K33) of a stiffness given by rows.
+std::array<double, 6> loc_raideur_compacte(const std::array<double, 9>& k) { return {k[0], k[1], k[4], k[2], k[5], k[8]}; }
 
 // Reports a failure of the step under its name; true when there was one.
 bool loc_echec(std::string_view nom, dim_paire& ier_2) {
   if (ier_2[0] == 0) return false;
   err_traiter(nom, ier_2);
   return true;
+}
+
+// Adds delta (m2) to the steel of the zone of rank r; its fill coefficient never goes below 0.
+void loc_modif_zone(int r, double delta) {
+  gbd_zone& zone = dim_int_zone(r);
+  double c = gbd_zone_c_remplissage(zone) + delta / dim_int_surface(r);
+  if (c < 0.0) c = 0.0;
+  dim_int_tracer_toujours(" (modif) GBD_ZONE_Fixer_C_Remplissage ", c);
+  gbd_zone_fixer_c_remplissage(zone, c);
 }
 
 // The zone's own area could not be measured.
@@ -154,13 +163,17 @@ void loc_init_vars(int num_etat_lim, int& nbre_vars, std::vector<int>& sym_vars,
   for (int j = 1; j <= nz; ++j) gbd_zone_fixer_activation(dim_int_zone(j), true);
   eff_section_calcul(*sc2_dim::glob_pt_section, num_etat_lim, ier_2);
   if (loc_echec("LOC_Init_Vars", ier_2)) return;
-  // Stiffness of each zone taking part at the zero plane, with the fill of the initial fill.
+  // Stiffness of each zone taking part at the zero plane, with the fill of
+  // the initial fill, in the frame of the section: mirrors about the axes
+  // through its point, whatever the load frame.
+  const dim_repere repere = dim_int_repere_table();
   std::vector<std::array<double, 6>> r_mats(static_cast<std::size_t>(nz));
   for (int j = 1; j <= nz; ++j) {
     if (dim_int_surface(j) == 0.0) continue;
     sym_vars.push_back(glob_simple);
     rangs_zones.push_back({j, 0});
-    const std::array<double, 6>& rj = r_mats[static_cast<std::size_t>(j - 1)] = eff_mat_zone(j);
+    const std::array<double, 6>& rj = r_mats[static_cast<std::size_t>(j - 1)] =
+        loc_raideur_compacte(repere.raideur(eff_mat_zone(j)));
     const double tol = rj[0] * sc2_par_precis_symetrie;
     for (int k = 1; k < j; ++k) {
       if (dim_int_surface(k) == 0.0) continue;
@@ -193,7 +206,7 @@ void loc_choisir_une_base_preferencielle(int choix_base_predefini, std::span<int
 
 void loc_mat_acier(int num_var, const dim_vec3& deform_section, dim_vec3& mat_acier) {
   const dim_paire& rangs = sc2_dim::glob_rangs_zones_vars[static_cast<std::size_t>(num_var - 1)];
-  const int nbre = loc_nbre_zones_var(rangs);
+  const int nbre = dim_int_nbre_zones_var(rangs);
   mat_acier = {0.0, 0.0, 0.0};
   if (nbre == 0) return;
   for (int t = 0; t < nbre; ++t) {
@@ -206,16 +219,15 @@ void loc_mat_acier(int num_var, const dim_vec3& deform_section, dim_vec3& mat_ac
 
 void loc_modif_c_remplissage(int num_var, double ds_var) {
   const dim_paire& rangs = sc2_dim::glob_rangs_zones_vars[static_cast<std::size_t>(num_var - 1)];
-  const int nbre = loc_nbre_zones_var(rangs);
-  if (nbre == 0) return;
-  const double delta = ds_var / nbre;
-  for (int t = 0; t < nbre; ++t) {
-    const int r = rangs[static_cast<std::size_t>(t)];
-    gbd_zone& zone = dim_int_zone(r);
-    double c = gbd_zone_c_remplissage(zone) + delta / dim_int_surface(r);
-    if (c < 0.0) c = 0.0;
-    dim_int_tracer_toujours(" (modif) GBD_ZONE_Fixer_C_Remplissage ", c);
-    gbd_zone_fixer_c_remplissage(zone, c);
+  const int nbre = dim_int_nbre_zones_var(rangs);
+  for (int t = 0; t < nbre; ++t) loc_modif_zone(rangs[static_cast<std::size_t>(t)], ds_var / nbre);
+}
+
+void dim_int_appliquer_pas(double fraction) {
+  const std::vector<double> pas = dim_int_pas_zones();
+  for (int r = 1; r <= sc2_dim::glob_nbre_zones; ++r) {
+    const double delta = fraction * pas[static_cast<std::size_t>(r - 1)];
+    if (delta != 0.0) loc_modif_zone(r, delta);
   }
 }
 

@@ -39,6 +39,7 @@ double loc_norme2(const dim_vec3& v) {
 }
 
 const pointeur_soll& loc_vues(int s) { return sc2_dim::glob_pointeurs[static_cast<std::size_t>(s - 1)]; }
+const dim_repere& loc_repere(int s) { return sc2_dim::glob_reperes[static_cast<std::size_t>(s - 1)]; }
 
 // Number of strain rows of case s.
 int loc_nbre_lignes_limites(int s) {
@@ -46,9 +47,9 @@ int loc_nbre_lignes_limites(int s) {
   return p.a_pts.associee() ? p.a_pts.lignes : 0;
 }
 
-// Largest strain of the plane d at the critical points of case s (the
-// magnitude of its strain rows' left-hand sides); -1 when the case has none.
-// Unlike the plane's own terms, it does not depend on the load frame.
+// Largest strain of the plane u of the programme at the critical points of
+// case s (the magnitude of its strain rows' left-hand sides); -1 when the
+// case has none.
 double loc_deformation_points(int s, const dim_vec3& d) {
   const pointeur_soll& p = loc_vues(s);
   double e_max = -1.0;
@@ -57,21 +58,19 @@ double loc_deformation_points(int s, const dim_vec3& d) {
   return e_max;
 }
 
-// The change of plane of case s in the solution.
+// The change of plane of case s in the solution, in the programme.
 dim_vec3 loc_pas_plan(int s) {
   const dim_vue_vecteur& x = loc_vues(s).x_deforms;
   return {x(1), x(2), x(3)};
 }
 
 // Step factor: the whole step (steel and planes) is scaled so that, in one
-// iteration, no simple variable loses more than a quarter of the initial-fill
-// area and no critical point of a case changes its strain by more than
+// iteration, no zone loses more than a quarter of the initial-fill area and
+// no critical point of a case changes its strain by more than
 // pas_deformation_max.
 double loc_coeff_moderateur() {
   double ds = std::numeric_limits<double>::lowest();
-  for (int i = 1; i <= sc2_dim::glob_nbre_vars; ++i)
-    if (sc2_dim::glob_sym_vars[static_cast<std::size_t>(i - 1)] == glob_simple)
-      ds = std::max(ds, -sc2_dim::glob_x[static_cast<std::size_t>(i - 1)]);
+  for (const double d : dim_int_pas_zones()) ds = std::max(ds, -d);
   const double acier_max = sc2_dim::glob_sect_acier_max;
   double coeff = ds > 0.25 * acier_max ? acier_max / (4.0 * ds) : 1.0;
   for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s) {
@@ -83,24 +82,26 @@ double loc_coeff_moderateur() {
 
 void loc_tracer_fin() { dim_int_tracer_titre("  Fin   LOC_Optimiser_1 "); }
 
-// The plane d of case s stays within sc2_par_deform_max: the square of its
-// largest strain at the critical points (of its own terms for a case without
-// strain rows) does not exceed it.
+// The plane d (load frame) of case s stays within sc2_par_deform_max: the
+// square of its largest strain at the critical points (of its terms in the
+// programme for a case without strain rows) does not exceed it.
 bool loc_plan_borne(int s, const dim_vec3& d) {
-  const double e = loc_deformation_points(s, d);
-  return (e >= 0.0 ? e * e : loc_norme2(d)) <= sc2_par_deform_max;
+  const dim_vec3 u = loc_repere(s).plan(d);
+  const double e = loc_deformation_points(s, u);
+  return (e >= 0.0 ? e * e : loc_norme2(u)) <= sc2_par_deform_max;
 }
 
-// The change delta that led case s to its plane d is small: at the critical
-// points, within sc2_par_precis_deforms of the plane's largest strain, or of
-// pas_deformation_max where the strains are smaller (a plane near zero is not
-// made to settle on its rounding); relatively to the plane's own terms for a
-// case without strain rows.
+// The change delta (programme) that led case s to its plane d (load frame)
+// is small: at the critical points, within sc2_par_precis_deforms of the
+// plane's largest strain, or of pas_deformation_max where the strains are
+// smaller (a plane near zero is not made to settle on its rounding);
+// relatively to the plane's terms in the programme for a case without strain rows.
 bool loc_plan_stable(int s, const dim_vec3& d, const dim_vec3& delta) {
   const double precis = sc2_par_precis_deforms;
+  const dim_vec3 u = loc_repere(s).plan(d);
   const double variation = loc_deformation_points(s, delta);
-  if (variation < 0.0) return loc_norme2(delta) <= precis * precis * loc_norme2(d);
-  return variation <= precis * std::max(loc_deformation_points(s, d), pas_deformation_max);
+  if (variation < 0.0) return loc_norme2(delta) <= precis * precis * loc_norme2(u);
+  return variation <= precis * std::max(loc_deformation_points(s, u), pas_deformation_max);
 }
 // First row (from 0) of case s in the programme.
 std::size_t loc_premiere_ligne(int s) {
@@ -290,17 +291,19 @@ dim_linearisation dim_int_lineariser_cas(std::span<const int> tab_num_etat_lim, 
   dim_int_tracer("          Sollicitation    :", s);
   dim_int_tracer("          Deform_Section   :", deform_section);
   const pointeur_soll& p = loc_vues(s);
+  const dim_repere& repere = loc_repere(s);
   const dim_vec3 efforts_appliques = dim_int_efforts(tab_efforts, s);
   eff_efforts_section(deform_section, l.efforts_section, &l.mat_section);
   for (int i = 1; i <= sc2_dim::glob_nbre_vars; ++i) {
     dim_vec3 mat_acier{};
     loc_mat_acier(i, deform_section, mat_acier);
+    mat_acier = repere.efforts(mat_acier);
     for (int k = 1; k <= 3; ++k) {
       p.a_var_pos(k, i) = mat_acier[static_cast<std::size_t>(k - 1)];
       p.a_var_neg(k, i) = -mat_acier[static_cast<std::size_t>(k - 1)];
     }
   }
-  const std::array<double, 9> r_mat = eff_raideur_pleine(l.mat_section);
+  const std::array<double, 9> r_mat = repere.raideur(l.mat_section);
   l.rp_min = eff_valeur_propre_minimale_rigidite(r_mat, sc2_par_precis_efforts, sc2_par_max_iter, nb_ddl);
   if (dim_int_raideur_positive(l.rp_min))
     for (int i = 1; i <= 3; ++i)
@@ -308,21 +311,39 @@ dim_linearisation dim_int_lineariser_cas(std::span<const int> tab_num_etat_lim, 
         p.a_mat_pos(i, j) = r_mat[static_cast<std::size_t>(3 * (i - 1) + (j - 1))];
         p.a_mat_neg(i, j) = -p.a_mat_pos(i, j);
       }
+  for (std::size_t t = 0; t < 3; ++t) l.delta_efforts[t] = efforts_appliques[t] - l.efforts_section[t];
+  const dim_vec3 residu = repere.efforts(l.delta_efforts);
   for (int k = 1; k <= 3; ++k) {
-    const std::size_t t = static_cast<std::size_t>(k - 1);
-    l.delta_efforts[t] = efforts_appliques[t] - l.efforts_section[t];
-    p.b_mat_pos(k) = l.delta_efforts[t];
-    p.b_mat_neg(k) = -l.delta_efforts[t];
+    p.b_mat_pos(k) = residu[static_cast<std::size_t>(k - 1)];
+    p.b_mat_neg(k) = -residu[static_cast<std::size_t>(k - 1)];
   }
+  const double precis = sc2_par_precis_efforts;
+  l.equilibre = loc_norme2(residu) <= precis * precis * loc_norme2(repere.efforts(efforts_appliques));
   return l;
 }
 
 void dim_int_marges(int s, const dim_vec3& deform_section) {
   const pointeur_soll& p = loc_vues(s);
   if (!p.a_pts.associee()) return;
+  const dim_vec3 u = loc_repere(s).plan(deform_section);
   for (int i = 1; i <= p.a_pts.lignes; ++i)
-    p.b_d_eps(i) = p.b_eps_lim(i) - (p.a_pts(i, 1) * deform_section[0] + p.a_pts(i, 2) * deform_section[1] +
-                                     p.a_pts(i, 3) * deform_section[2]);
+    p.b_d_eps(i) = p.b_eps_lim(i) - (p.a_pts(i, 1) * u[0] + p.a_pts(i, 2) * u[1] + p.a_pts(i, 3) * u[2]);
+}
+
+bool dim_int_plans_equilibres(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                              const sc2_matrice& tab_efforts, std::vector<dim_vec3>& deforms_depart) {
+  std::vector<dim_vec3> plans(deforms_depart.size());
+  dim_paire ier{0, 0};
+  for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s) {
+    dim_vec3& plan = plans[static_cast<std::size_t>(s - 1)];
+    dim_int_preparer_cas(tab_num_etat_lim, tab_num_etat, s, ier);
+    if (ier[0] == 0) eff_solliciter_section(sc2_par_sans_bornes, dim_int_efforts(tab_efforts, s), plan, ier);
+    if (ier[0] != 0) return false;
+  }
+  deforms_depart = std::move(plans);
+  for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s)
+    dim_int_marges(s, deforms_depart[static_cast<std::size_t>(s - 1)]);
+  return true;
 }
 
 void dim_int_ajuster_couts_symetriques(std::vector<double>& c) {
@@ -416,13 +437,62 @@ double dim_int_aire_zone(int i) {
          sc2_dim::glob_sect_min_vars[static_cast<std::size_t>(i - 1)];
 }
 
+std::vector<double> dim_int_pas_zones() {
+  std::vector<double> pas(static_cast<std::size_t>(sc2_dim::glob_nbre_zones), 0.0);
+  for (int i = 1; i <= sc2_dim::glob_nbre_vars; ++i) {
+    const dim_paire& rangs = sc2_dim::glob_rangs_zones_vars[static_cast<std::size_t>(i - 1)];
+    const int nbre = dim_int_nbre_zones_var(rangs);
+    for (int t = 0; t < nbre; ++t)
+      pas[static_cast<std::size_t>(rangs[static_cast<std::size_t>(t)] - 1)] +=
+          sc2_dim::glob_x[static_cast<std::size_t>(i - 1)] / nbre;
+  }
+  return pas;
+}
+
 double dim_int_pas_acier_2() {
   double s = 0.0;
-  for (int i = 0; i < sc2_dim::glob_nbre_vars; ++i) {
-    const double x = sc2_dim::glob_x[static_cast<std::size_t>(i)];
-    s += x * x;
-  }
+  for (const double d : dim_int_pas_zones()) s += d * d;
   return s;
+}
+
+// ---- Fills that go round
+
+namespace {
+
+// The method gives up when the fills of the zones come back near those of one
+// of the last iterations (but the one before), within precision_cycle of the
+// largest fill, though the step that led to them was larger than that and a
+// hundred times larger than their distance: the programme goes round between
+// solutions of one cost, and the steps do not settle.
+constexpr int iterations_cycle = 60;
+constexpr double precision_cycle = 1e-4;
+constexpr double pas_sur_retour = 100.0;
+
+// Largest difference between two fills of the zones (the largest double when one is not a fill yet).
+double loc_ecart_remplissages(const std::vector<double>& a, const std::vector<double>& b) {
+  if (a.size() != b.size() || a.empty()) return std::numeric_limits<double>::max();
+  double ecart = 0.0;
+  for (std::size_t k = 0; k < a.size(); ++k) ecart = std::max(ecart, std::fabs(a[k] - b[k]));
+  return ecart;
+}
+
+}  // namespace
+
+dim_cycle_remplissages::dim_cycle_remplissages() : derniers_(static_cast<std::size_t>(iterations_cycle)) {}
+
+bool dim_cycle_remplissages::tourne(int nbre_iter, std::vector<double> remplissages) {
+  if (remplissages.empty()) return false;
+  const std::size_t n = derniers_.size();
+  const std::size_t k = static_cast<std::size_t>(nbre_iter) % n;
+  const double pas = loc_ecart_remplissages(remplissages, derniers_[(k + n - 1) % n]);
+  const double echelle = *std::max_element(remplissages.begin(), remplissages.end());
+  bool retour = false;
+  for (std::size_t p = 2; p < n && !retour; ++p) {
+    const double ecart = loc_ecart_remplissages(remplissages, derniers_[(k + n - p) % n]);
+    retour = ecart <= precision_cycle * echelle && pas >= pas_sur_retour * ecart && pas > precision_cycle * echelle;
+  }
+  derniers_[k] = std::move(remplissages);
+  return retour;
 }
 
 // ---- The first optimiser
@@ -447,7 +517,7 @@ void loc_optimiser_1(std::span<const int> tab_num_etat_lim, std::span<const int>
   dim_int_tracer();
   dim_int_tracer("  ==> Fin Initialisation Deformations");
 
-  const double precis_efforts_2 = sc2_par_precis_efforts * sc2_par_precis_efforts;
+  dim_cycle_remplissages cycle;
   for (int nbre_iter = 1;; ++nbre_iter) {
     bool fini = true;
     dim_int_tracer();
@@ -462,7 +532,7 @@ void loc_optimiser_1(std::span<const int> tab_num_etat_lim, std::span<const int>
         dim_int_tracer_echec(nbre_iter, " Echec initial ");
         return echec({err_echec_optim, 0});
       }
-      if (!(loc_norme2(l.delta_efforts) <= precis_efforts_2 * loc_norme2(efforts))) fini = false;
+      if (!l.equilibre) fini = false;
       const std::array<double, 6>& m = l.mat_section;
       dim_int_tracer("          Mat_Section      :", m[0], m[2], m[5]);
       dim_int_tracer("          Efforts appliques:", efforts);
@@ -477,9 +547,9 @@ void loc_optimiser_1(std::span<const int> tab_num_etat_lim, std::span<const int>
     if (code[0] != 0) return echec(code);
 
     const double coeff_moderateur = loc_coeff_moderateur();
+    dim_int_appliquer_pas(coeff_moderateur);
     for (int i = 1; i <= nv; ++i) {
       const double ds_var = coeff_moderateur * sc2_dim::glob_x[static_cast<std::size_t>(i - 1)];
-      loc_modif_c_remplissage(i, ds_var);
       dim_int_tracer("          Delta_valeur       :", i, ":", ds_var, " Valeur: ", dim_int_aire_zone(i),
                      "Coeff Moderateur: ", coeff_moderateur);
       sc2_dim::glob_b[static_cast<std::size_t>(i - 1)] += ds_var;
@@ -489,10 +559,9 @@ void loc_optimiser_1(std::span<const int> tab_num_etat_lim, std::span<const int>
     for (int s = 1; s <= ns; ++s) {
       dim_vec3& deform_section = deforms_depart[static_cast<std::size_t>(s - 1)];
       dim_vec3 delta_deform = loc_pas_plan(s);
-      for (std::size_t k = 0; k < 3; ++k) {
-        delta_deform[k] *= coeff_moderateur;
-        deform_section[k] += delta_deform[k];
-      }
+      for (double& v : delta_deform) v *= coeff_moderateur;
+      const dim_vec3 delta_repere = loc_repere(s).pas_plan(delta_deform);
+      for (std::size_t k = 0; k < 3; ++k) deform_section[k] += delta_repere[k];
       dim_int_marges(s, deform_section);
       if (!loc_plan_borne(s, deform_section)) {
         dim_int_tracer_echec(nbre_iter, " : deformation max depassee");
@@ -502,6 +571,10 @@ void loc_optimiser_1(std::span<const int> tab_num_etat_lim, std::span<const int>
     }
 
     if (fini) break;
+    if (cycle.tourne(nbre_iter, dim_int_remplissages())) {
+      dim_int_tracer_echec(nbre_iter, " : Cycle de remplissages");
+      return echec({err_echec_optim, 0});
+    }
     if (nbre_iter > sc2_par_max_iter) {
       dim_int_tracer_echec(nbre_iter, " : Nombre d iterations maximal depasse");
       return echec({err_echec_optim, 0});

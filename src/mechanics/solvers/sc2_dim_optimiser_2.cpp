@@ -4,9 +4,8 @@
 // of it, then half, a quarter...) until every case reaches an exact
 // equilibrium within its bounds at the new fill; the planes of the next
 // linearisation are those equilibria. It stops when the steel actually
-// applied in a step is small enough, which may come before the least steel:
-// the programme linearised at the result then says how much it could still
-// take off.
+// applied in a step is small enough, which may come before the least steel
+// (the driver polishes its result).
 #include <algorithm>
 #include <cmath>
 
@@ -18,33 +17,14 @@ namespace {
 // Applies coeff_moderateur times the steel step of the solution, given that
 // coeff_precedent of it is already applied.
 void loc_appliquer_pas(double coeff_moderateur, double coeff_precedent) {
+  dim_int_appliquer_pas(coeff_moderateur - coeff_precedent);
   for (int i = 1; i <= sc2_dim::glob_nbre_vars; ++i) {
     const double ds_var = (coeff_moderateur - coeff_precedent) * sc2_dim::glob_x[static_cast<std::size_t>(i - 1)];
-    loc_modif_c_remplissage(i, ds_var);
     dim_int_tracer("              Delta_vale     ", i, ":", ds_var, " Valeur: ", dim_int_aire_zone(i));
   }
 }
 
 }  // namespace
-
-double dim_int_ecart_optimum(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
-                             const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref) {
-  dim_travail travail(opt_choix_base_pref);
-  dim_paire ier{0, 0};
-  loc_controle_resultat_dimensionnement(tab_num_etat_lim, tab_num_etat, tab_efforts, travail.deforms_depart, ier);
-  if (ier[0] != 0) return sc2_par_sans_limite;
-  for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s) {
-    const dim_vec3& deform = travail.deforms_depart[static_cast<std::size_t>(s - 1)];
-    dim_int_lineariser_cas(tab_num_etat_lim, tab_num_etat, tab_efforts, s, deform, ier);
-    if (ier[0] != 0) return sc2_par_sans_limite;
-    dim_int_marges(s, deform);
-  }
-  if (dim_int_resoudre(travail.c, travail.ilign, travail.cas_retenus) != 0) return sc2_par_sans_limite;
-  double cout = 0.0;
-  for (int i = 0; i < sc2_dim::glob_nbre_vars; ++i)
-    cout += travail.c[static_cast<std::size_t>(i)] * sc2_dim::glob_x[static_cast<std::size_t>(i)];
-  return std::max(0.0, -cout);
-}
 
 void loc_optimiser_2(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                      const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, dim_paire& ier) {

@@ -1,9 +1,11 @@
 // The sizing problem: its arrays, the layout of the linear programme and the
 // views of each load case into it, their release, and the trace records.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "mechanics/solvers/sc2_dim.hpp"
+#include "mechanics/solvers/sc2_efforts.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
 #include "platform/unites.hpp"
 
@@ -83,6 +85,31 @@ double loc_cout(int sym) {
 
 }  // namespace
 
+std::array<double, 9> dim_repere::raideur(const std::array<double, 6>& k) const {
+  // A K (K symmetric: its rows are its columns), then A (A K)^T
+  const std::array<double, 9> pleine = eff_raideur_pleine(k);
+  std::array<dim_vec3, 3> a_k{};  // columns of A K
+  for (std::size_t j = 0; j < 3; ++j) a_k[j] = efforts({pleine[j], pleine[3 + j], pleine[6 + j]});
+  std::array<double, 9> r{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const dim_vec3 ligne = efforts({a_k[0][i], a_k[1][i], a_k[2][i]});  // row i of A K, times A^T
+    for (std::size_t j = 0; j < 3; ++j) r[3 * i + j] = ligne[j];
+  }
+  return r;
+}
+
+dim_repere dim_int_repere_table() {
+  const std::array<double, 2> o = eff_point_table();
+  double r2 = 0.0;  // the points of the table are about its point
+  for (int r = 1; r <= eff_nbre_zones(); ++r) {
+    const Zone_loc_type& zone = *eff_zone_loc(r);
+    if (!zone.active_non_vide) continue;
+    for (int k = 0; k < zone.yz_points.colonnes(); ++k)
+      r2 = std::max(r2, zone.yz_points(0, k) * zone.yz_points(0, k) + zone.yz_points(1, k) * zone.yz_points(1, k));
+  }
+  return {o[0], o[1], r2 > 0.0 ? std::sqrt(r2) : 1.0};
+}
+
 bool dim_int_allouer_zones(gbd_section& section, dim_paire& ier_2) {
   const int nz = sc2_dim::glob_nbre_zones;
   if (!dim_int_allouer(sc2_dim::glob_pt_zones, nz) || !dim_int_allouer(sc2_dim::glob_surfaces, nz) ||
@@ -132,6 +159,7 @@ void dim_int_liberer() {
   loc_liberer(sc2_dim::glob_c);
   loc_liberer(sc2_dim::glob_x);
   loc_liberer(sc2_dim::glob_pointeurs);
+  loc_liberer(sc2_dim::glob_reperes);
   sc2_dim::glob_pt_section = nullptr;
   sc2_dim::glob_nbre_zones = 0;
   sc2_dim::glob_nbre_sollicitations = 0;

@@ -19,6 +19,7 @@ namespace {
 constexpr double epsilon_v = 1e-10;                // tableau entries below this count as zero
 constexpr double epsilon_a = splx_epsilon_a;       // violation and base-choice threshold
 constexpr double preference = 1000.0;              // weight of preferred rows in the starting base
+constexpr double pivot_relatif = 1e-8;
 constexpr int max_resolutions = 10;                // solves of the retrying variant
 // After this many passes in a row that leave the objective where it was, the
 // choices follow Bland's rule until a pass moves it again.
@@ -283,8 +284,11 @@ std::size_t loc_simplexe::plus_petit_rapport(const double* representation, bool 
   std::size_t q = aucune;
   double* rapports = t_.rapports();
   const std::size_t* lgn_base = t_.lgn_base();
+  double v_max = 0.0;
+  for (std::size_t k = 0; k < n_; ++k) v_max = std::max(v_max, std::fabs(representation[k]));
+  const double seuil = pivot_relatif * v_max;
   for (std::size_t k = 0; k < n_; ++k) {
-    if (!(representation[k] > 0.0)) continue;
+    if (!(representation[k] > seuil)) continue;
     rapports[k] = t_.multiplicateurs()[k] / representation[k];
     if (q == aucune || rapports[k] < rapports[q] || (bland && rapports[k] == rapports[q] && lgn_base[k] < lgn_base[q]))
       q = k;

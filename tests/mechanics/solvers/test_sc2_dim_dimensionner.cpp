@@ -190,14 +190,18 @@ TEST_F(Dimensionner, LesDeuxMethodesEchouent) {
 }
 
 // A plane-size bound that stops the first method at its first step (it compares the squared norm of a plane
-// with the bound itself) leaves the equilibrium search and the second method free.
+// with the bound itself) leaves the equilibrium search and the second method free. The first method fails
+// again on the fallback's fills, which are polished to the least steel: the sizing is optimal.
 TEST_F(Dimensionner, LaSecondeMethodePrendLeRelais) {
   const cas flexion = flexion_une_nappe();
   sc2_par_deform_max = -0.5;
-  EXPECT_EQ(dimensionner(flexion), (paire{0, 2}));
+  EXPECT_EQ(dimensionner(flexion), (paire{0, 1}));
   const double attendu = aire_minimale(0.15);
-  EXPECT_NEAR(remplissage(2) * 1e-4, attendu, 0.005 * attendu);
+  EXPECT_NEAR(remplissage(2) * 1e-4, attendu, 1e-3 * attendu);
   verifier_equilibres(flexion);
+  const std::vector<std::string> t = trace();
+  EXPECT_EQ(compter(t, "  Debut LOC_Optimiser_2 "), 1);
+  EXPECT_EQ(compter(t, "  Debut LOC_Affiner "), 1);
 }
 
 // A value that is not finite in the programme is refused by the simplex: both methods fail.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "test_sc2_dim_commun.hpp"
 
@@ -165,21 +166,29 @@ const Symetries tableau_symetries[] = {
      {{2, 0}, {3, 0}, {3, 2}, {4, 0}, {4, 2}, {4, 3}}},
 };
 
+// The mirrors are about the axes of the section (through the middle of the
+// extent of its points), wherever it lies from the origin of the load frame.
 TEST_F(Operations, VariablesEtPairesSymetriques) {
-  for (const Symetries& t : tableau_symetries) {
-    SCOPED_TRACE(t.nom);
-    sc2_quitter();
-    creer_lois();
-    constructeur k(num_section);
-    k.zone(1, sc2_par_contour, beton, rectangle(-b / 2, -h / 2, b / 2, h / 2));
-    for (std::size_t i = 0; i < t.nappes.size(); ++i) nappe(k, static_cast<int>(i) + 2, t.nappes[i]);
-    sauver_etat();
-    dim_int_liberer();
-    variables(compression);
-    EXPECT_EQ(sc2_dim::glob_nbre_vars, static_cast<int>(t.sym.size()));
-    EXPECT_EQ(sc2_dim::glob_sym_vars, t.sym);
-    EXPECT_EQ(sc2_dim::glob_rangs_zones_vars, t.rangs);
-  }
+  const point places[] = {{0.0, 0.0}, {3.0, 100.0}, {-2000.0, 500.0}};
+  for (const point& o : places)
+    for (const Symetries& t : tableau_symetries) {
+      SCOPED_TRACE(std::string(t.nom) + " en " + std::to_string(o[0]) + ", " + std::to_string(o[1]));
+      const auto place = [&](std::vector<point> pts) {
+        for (point& p : pts) p = {p[0] + o[0], p[1] + o[1]};
+        return pts;
+      };
+      sc2_quitter();
+      creer_lois();
+      constructeur k(num_section);
+      k.zone(1, sc2_par_contour, beton, place(rectangle(-b / 2, -h / 2, b / 2, h / 2)));
+      for (std::size_t i = 0; i < t.nappes.size(); ++i) nappe(k, static_cast<int>(i) + 2, place(t.nappes[i]));
+      sauver_etat();
+      dim_int_liberer();
+      variables(cas({{0.5, 0.5 * o[1], -0.5 * o[0]}}));  // the compression at the section's centre
+      EXPECT_EQ(sc2_dim::glob_nbre_vars, static_cast<int>(t.sym.size()));
+      EXPECT_EQ(sc2_dim::glob_sym_vars, t.sym);
+      EXPECT_EQ(sc2_dim::glob_rangs_zones_vars, t.rangs);
+    }
 }
 
 TEST_F(Operations, LesVariablesActiventToutesLesZones) {

@@ -280,7 +280,7 @@ TEST(SplxSolve, PassesSelonLaTaille) {
   EXPECT_NEAR(r150.f, -150.0, 1e-9);
 }
 
-TEST(SplxSolve, SommetDegenere) {
+TEST(SplxSolve, OptimumSurVingtLignesActives) {
   // max x1 + x2 under x1 <= 1, x2 <= 1 and twenty rows x1 + t x2 <= 1 + t (t = 0.1 ... 2),
   // every one of them active at the optimum (1, 1): the passes that tie there end on it
   programme p;
@@ -301,6 +301,100 @@ TEST(SplxSolve, SommetDegenere) {
   EXPECT_NEAR(r.f, -2.0, 1e-12);
   EXPECT_NEAR(r.x[0], 1.0, 1e-12);
   EXPECT_NEAR(r.x[1], 1.0, 1e-12);
+}
+
+// Beale's programme, which cycles under the rule of the most violated row
+// without a rule against cycling, written in the simplex's own form. Beale's
+// standard form, min -3/4 w4 + 20 w5 - 1/2 w6 + 6 w7 under
+// 1/4 w4 - 8 w5 - w6 + 9 w7 + w1 = 0, 1/2 w4 - 12 w5 - 1/2 w6 + 3 w7 + w2 = 0,
+// w6 + w3 = 1, w >= 0, is the dual of min c.x under rows a_i.x <= b_i whose
+// columns are its columns (rows 1 to 7) and c its right-hand side, negated;
+// its multipliers are the w, and its passes from the base of rows 1, 2, 3 are
+// Beale's pivots: every one degenerate, they come back to that base after six.
+// The simplex weighs the violation of a row by the row's norm: a fourth
+// variable x4 <= 0 (row 8, always in the base, its multiplier positive)
+// leaves every violation as it is and gives rows 1, 4 and 6 the norms
+// (7.1, 4.0 and 14.1) under which the most violated rows are Beale's. The
+// cost of x4 keeps Beale's optimum within reach of row 8. Beale's optimum,
+// w1 = 3/4, w4 = w6 = 1, is the base of rows 1, 4, 6 (and 8): x = (0, -1.5,
+// -1.25, 0), f = 5/4.
+TEST(SplxSolve, LeProgrammeDeBealeNeBouclePas) {
+  const programme beale{{{1, 0, 0, 7},
+                         {0, 1, 0, 0},
+                         {0, 0, 1, 0},
+                         {0.25, 0.5, 0, 4},
+                         {-8, -12, 0, 0},
+                         {-1, -0.5, 1, 14},
+                         {9, 3, 0, 0},
+                         {0, 0, 0, 1}},
+                        {0, 0, 0, -0.75, 20, -0.5, 6, 0},
+                        {0, 0, -1, -25}};
+  const resultat r = resoudre(beale, {1, 1, 1, 0, 0, 0, 0, 1});
+  ASSERT_EQ(r.ier, 0);
+  EXPECT_NEAR(r.f, 1.25, 1e-12);
+  const std::vector<double> x{0.0, -1.5, -1.25, 0.0};
+  for (std::size_t j = 0; j < 4; ++j) EXPECT_NEAR(r.x[j], x[j], 1e-12) << j;
+  EXPECT_EQ(r.flags, (std::vector<int>{1, 0, 0, 1, 0, 1, 0, 1}));
+  std::vector<double> x_opt;
+  double f_opt = 0.0;
+  ASSERT_TRUE(meilleur_sommet(beale, x_opt, f_opt));
+  EXPECT_NEAR(f_opt, 1.25, 1e-12);
+}
+
+// One case of a sizing, its strain rows and its equilibrium written as two
+// opposite triples of rows: a base holds its row of moments about z (the
+// stiffness K33 and couplings 1e-7 of it, from a plane turned by 1e-11 about z)
+// with a multiplier 0, and a strain row comes in whose representation on it
+// is 3e-7, of rounding size against its others (up to 200). Pivoting there
+// would move the plane by 1e6 and leave the opposite row of moments violated
+// beyond any pivot: the simplex passes over such an entry (below 1e-8 of the
+// largest) and finds the optimum that enumerating the vertices finds.
+TEST(SplxSolve, UnPivotDeLOrdreDeLArrondiNEstPasPris) {
+  programme p;
+  const auto ligne = [&](double b, std::vector<std::pair<std::size_t, double>> v) {
+    std::vector<double> l(6, 0.0);
+    for (const auto& [j, a] : v) l[j] = a;
+    p.lignes.push_back(l);
+    p.b.push_back(b);
+  };
+  ligne(0.0020458122460450976, {{0, -1}});
+  ligne(0.0020458122460450976, {{1, -1}});
+  ligne(0, {{2, -1}});
+  ligne(0.0027416867391959437, {{3, 1}, {4, -0.89442719099991586}, {5, 0.44721359549995793}});
+  ligne(0.0027416868551001215, {{3, 1}, {4, -0.89442719099991586}, {5, -0.44721359549995793}});
+  ligne(0.0067241290458531205, {{3, 1}, {4, 0.89442719099991586}, {5, -0.44721359549995793}});
+  ligne(0.0067241289299489436, {{3, 1}, {4, 0.89442719099991586}, {5, 0.44721359549995793}});
+  ligne(0.025426443347728474, {{3, -1}, {4, 0.74535599620215298}, {5, -0.29814240070219505}});
+  ligne(0.025426443309093751, {{3, -1}, {4, 0.74535599620215298}});
+  ligne(0.025426443270459027, {{3, -1}, {4, 0.74535599620215298}, {5, 0.29814236738218702}});
+  ligne(0.022107741579795569, {{3, -1}, {4, -0.7453559628821449}, {5, -0.29814240070219505}});
+  ligne(0.022107741541160845, {{3, -1}, {4, -0.7453559628821449}});
+  ligne(0.022107741502526122, {{3, -1}, {4, -0.7453559628821449}, {5, 0.29814236738218702}});
+  const std::vector<std::vector<double>> equilibre{
+      {85.288607312944492, -434.78261770958733, -174.7470051983214, 964.69910619432676, -699.86689330000513,
+       9.3928265596341011e-06},
+      {-63.570374868433973, -324.06781666734901, -193.8190957678915, -699.86689330000513, 513.29135841097195,
+       -5.5679922676961898e-06},
+      {2.4830922018842829e-06, -4.8289867761394023e-06, -1.1729472871275595e-06, 9.3928265596341011e-06,
+       -5.5679922676961898e-06, 61.282438681581361}};
+  const std::vector<double> residu{-6.0916966782009752e-07, 3.2954716667957948e-07, -1.4316119582302124e-14};
+  for (const double signe : {1.0, -1.0})
+    for (std::size_t k = 0; k < 3; ++k) {
+      std::vector<double> l = equilibre[k];
+      for (double& a : l) a *= signe;
+      p.lignes.push_back(l);
+      p.b.push_back(signe * residu[k]);
+    }
+  p.c = {1, 1, 0.9, 0, 0, 0};
+  std::vector<int> flags(p.b.size(), 0);
+  for (const std::size_t i : {0, 1, 2, 13, 14, 15}) flags[i] = 1;
+  const resultat r = resoudre(p, flags);
+  ASSERT_EQ(r.ier, 0);
+  std::vector<double> x_opt;
+  double f_opt = 0.0;
+  ASSERT_TRUE(meilleur_sommet(p, x_opt, f_opt));
+  EXPECT_NEAR(r.f, f_opt, 1e-9 * std::fabs(f_opt));
+  for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(r.x[j], x_opt[j], 1e-9) << j;
 }
 
 TEST(SplxSolve, LignesEnSurplusIgnorees) {

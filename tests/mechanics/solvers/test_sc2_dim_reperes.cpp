@@ -1,0 +1,198 @@
+// The sizing gives the same steel in any load frame: a frame far from the
+// section, turned, or at its origin changes neither the areas nor the
+// outcome, for sizings whose least steel the tests know by an independent
+// integration; and the frame of the programme maps planes, forces, strain
+// rows and stiffness of the load frame consistently.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "mechanics/solvers/sc2_efforts.hpp"
+#include "test_sc2_dim_commun.hpp"
+
+namespace {
+
+using namespace aide_dim;
+
+// A load frame: its origin and angle (degrees) in the section's axes.
+struct repere {
+  const char* nom;
+  double y, z, angle;
+};
+
+// Forces (N, My, Mz) about the point c in the section's axes, in the frame r:
+// the moments taken about its origin, then turned with its axes.
+vec3 dans_repere(const vec3& f, const point& c, const repere& r) {
+  const double my = f[1] + f[0] * (c[1] - r.z), mz = f[2] - f[0] * (c[0] - r.y);
+  const double a = r.angle * std::numbers::pi / 180.0;
+  return {f[0], my * std::cos(a) + mz * std::sin(a), mz * std::cos(a) - my * std::sin(a)};
+}
+
+const repere reperes[] = {
+    {"au centre", 0.0, 100.0, 0.0},      {"a l origine", 0.0, 0.0, 0.0},
+    {"a 2 km", 2000.0, -500.0, 0.0},     {"au centre tourne de 90 degres", 0.0, 100.0, 90.0},
+    {"loin tourne de 30 degres", -300.0, 400.0, 30.0},
+};
+
+// ---- The 0.40 x 0.40 column written about z = 100 (centre (0, 100)):
+// three bars of F0 at z = 99.85, three of F1 at z = 100.15, two of F2 at
+// z = 100 (y = +-0.15). Steel without strain limit (the horizontal branch
+// of EN 1992-1-1 3.2.7 b), concrete limited to 3.5 per mil.
+constexpr point centre{0.0, 100.0};
+constexpr double demi = 0.2, z_barres = 0.15;
+const std::vector<point> barres_f0{{-0.15, -z_barres}, {0.0, -z_barres}, {0.15, -z_barres}};
+const std::vector<point> barres_f1{{-0.15, z_barres}, {0.0, z_barres}, {0.15, z_barres}};
+
+std::vector<point> autour_du_centre(const std::vector<point>& pts) {
+  std::vector<point> r;
+  for (const point& p : pts) r.push_back({centre[0] + p[0], centre[1] + p[1]});
+  return r;
+}
+
+void colonne() {
+  paire ier{};
+  sc2_fixer_bornes_loi(acier, el, std::nullopt, std::nullopt, ier);
+  ASSERT_EQ(ier, (paire{0, 0}));
+  constructeur c(num_section);
+  c.zone(1, sc2_par_contour, beton, autour_du_centre(rectangle(-demi, -demi, demi, demi)));
+  nappe(c, 2, autour_du_centre(barres_f0));
+  nappe(c, 3, autour_du_centre(barres_f1));
+  nappe(c, 4, autour_du_centre({{-0.15, 0.0}, {0.15, 0.0}}));
+  sauver_etat();
+}
+
+// The two cases about the centre: a tension with a moment that compresses the
+// bottom (F1 in tension), a small compression outside the section's top (F0 in tension).
+const vec3 e0{-0.74033, -0.26414, 0.0}, e1{0.12784, 0.03726, 0.0};
+
+// Forces about the centre of the column with a0 in F0 and a1 in F1 (m2) under the plane (e, ky) about it.
+vec3 efforts_colonne(double a0, double a1, double e, double ky) {
+  vec3 f{}, total{};
+  indep::mat6 m{};
+  indep::polygone(rectangle(-demi, -demi, demi, demi), loi_beton, {e, ky, 0.0}, f, m);
+  total = f;
+  indep::semis(barres_f0, a0 / 3.0, loi_acier, {e, ky, 0.0}, f, m);
+  for (std::size_t k = 0; k < 3; ++k) total[k] += f[k];
+  indep::semis(barres_f1, a1 / 3.0, loi_acier, {e, ky, 0.0}, f, m);
+  for (std::size_t k = 0; k < 3; ++k) total[k] += f[k];
+  return total;
+}
+
+// The area of F1 (libre 1) or of F0 (libre 0) that carries the case with the
+// other area given, its fibre on the side `bord` (-1 bottom, +1 top) at 3.5
+// per mil: on each plane the area comes from N, and the curvature (its sign
+// that of bord) from My by bisection.
+double aire_pour(const vec3& cas, int libre, double autre, double bord) {
+  const auto aire = [&](double ky) {
+    const double e = ecu - ky * bord * demi;
+    const double a0 = libre == 0 ? 0.0 : autre, a1 = libre == 1 ? 0.0 : autre;
+    const vec3 f = efforts_colonne(a0, a1, e, ky);
+    const double z = libre == 0 ? -z_barres : z_barres;
+    return (cas[0] - f[0]) / loi_acier.sigma(e + ky * z);
+  };
+  const auto residu = [&](double ky) {
+    const double a = aire(ky);
+    const double e = ecu - ky * bord * demi;
+    return efforts_colonne(libre == 0 ? a : autre, libre == 1 ? a : autre, e, ky)[1] - cas[1];
+  };
+  double k0 = 0.012 * bord, k1 = 0.2 * bord;
+  const double r0 = residu(k0);
+  for (int i = 0; i < 200; ++i) {
+    const double k = 0.5 * (k0 + k1);
+    ((residu(k) > 0.0) == (r0 > 0.0) ? k0 : k1) = k;
+  }
+  return aire(0.5 * (k0 + k1));
+}
+
+// The least steel of the column: both cases at their limit, each area the one
+// its case needs given the other (the slopes are small, so the fixed point is
+// the least total). About 0.678 cm2 in F0 and 28.05 cm2 in F1.
+std::array<double, 2> acier_minimal_colonne() {
+  double a0 = 0.0, a1 = 0.0;
+  for (int i = 0; i < 40; ++i) {
+    a1 = aire_pour(e0, 1, a0, -1.0);
+    a0 = aire_pour(e1, 0, a1, 1.0);
+  }
+  return {a0, a1};
+}
+
+struct Reperes : Dimensionnement {
+  static paire dimensionner(const repere& r, const std::vector<vec3>& efforts, const point& c) {
+    paire ier{};
+    sc2_fixer_repere_sollicitation(num_section, r.y, r.z, r.angle * std::numbers::pi / 180.0, ier);
+    EXPECT_EQ(ier, (paire{0, 0}));
+    std::vector<vec3> f;
+    for (const vec3& e : efforts) f.push_back(dans_repere(e, c, r));
+    // every case in the state the sizing saves at its start, as a sizing of a
+    // load set does: a section state keeps the load frame it was saved in
+    cas k(f);
+    std::fill(k.etats.begin(), k.etats.end(), sc2_par_etat_tampon);
+    ier = {-1, -1};
+    sc2_dimensionner(num_section, k.etats_lim, k.etats, k.efforts, sc2_par_base_preferentielle_reduite, ier);
+    return ier;
+  }
+};
+
+TEST_F(Reperes, LaColonneALAcierMinimalDansChaqueRepere) {
+  colonne();
+  const std::array<double, 2> attendu = acier_minimal_colonne();
+  ASSERT_NEAR(attendu[0], 0.678e-4, 0.01e-4);
+  ASSERT_NEAR(attendu[1], 28.05e-4, 0.01e-4);
+  const double total = attendu[0] + attendu[1];
+  const double p = 1e-4;  // area of one bar of the layers, fill coefficient 1
+  for (const repere& r : reperes) {
+    SCOPED_TRACE(r.nom);
+    EXPECT_EQ(dimensionner(r, {e0, e1}, centre), (paire{0, sc2_par_dimensionnement_premiere_methode}));
+    EXPECT_NEAR(3.0 * p * remplissage(2), attendu[0], 1e-3 * total);
+    EXPECT_NEAR(3.0 * p * remplissage(3), attendu[1], 1e-3 * attendu[1]);
+    EXPECT_NEAR(2.0 * p * remplissage(4), 0.0, 1e-3 * total);
+  }
+}
+
+// The one-layer rectangle in pure bending (the least steel by bisection on the
+// independent integration), centred on the origin, sized in every frame.
+TEST_F(Reperes, LaFlexionSimpleALAcierMinimalDansChaqueRepere) {
+  rectangle_une_nappe();
+  const double attendu = aire_minimale(0.15);
+  for (const repere& r : reperes) {
+    SCOPED_TRACE(r.nom);
+    EXPECT_EQ(dimensionner(r, {{0.0, 0.15, 0.0}}, {0.0, 0.0}), (paire{0, sc2_par_dimensionnement_premiere_methode}));
+    EXPECT_NEAR(remplissage(2) * 1e-4, attendu, 1e-3 * attendu);
+  }
+}
+
+// The frame of a case: a plane's strain at any point, and the forces of the
+// stiffness, are the same read in the load frame or in the programme.
+TEST(RepereDuProgramme, PlansEffortsLignesEtRaideurConcordent) {
+  const dim_repere r{3.0, 100.0, 0.35};
+  const vec3 d{-0.8, 0.012, -0.004};  // a plane of the load frame
+  const vec3 u = r.plan(d);
+  for (const point& q : {point{3.1, 99.8}, point{2.7, 100.2}, point{0.0, 0.0}}) {
+    const vec3 ligne = r.efforts({1.0, q[1], -q[0]});  // the strain row of the point in the programme
+    const double dans_le_repere = d[0] + d[1] * q[1] - d[2] * q[0];
+    EXPECT_NEAR(ligne[0] * u[0] + ligne[1] * u[1] + ligne[2] * u[2], dans_le_repere, 1e-12 * std::fabs(d[0]));
+  }
+  // the strain at the point is the plane's first term in the programme, its curvatures times l
+  EXPECT_NEAR(u[0], d[0] + d[1] * 100.0 - d[2] * 3.0, 1e-15);
+  EXPECT_DOUBLE_EQ(u[1], 0.012 * 0.35);
+  const vec3 retour = r.pas_plan(u);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(retour[k], d[k], 1e-12 * std::fabs(d[k]));
+  // K d in the load frame, and (A K A^T) u, are the same forces
+  const std::array<double, 6> k6{2.0, 0.3, 0.5, -0.1, 0.02, 0.4};
+  const std::array<double, 9> k = eff_raideur_pleine(k6);
+  vec3 f{};
+  for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t j = 0; j < 3; ++j) f[i] += k[3 * i + j] * d[j];
+  const std::array<double, 9> kp = r.raideur(k6);
+  const vec3 fp = r.efforts(f);
+  for (std::size_t i = 0; i < 3; ++i) {
+    double s = 0.0;
+    for (std::size_t j = 0; j < 3; ++j) s += kp[3 * i + j] * u[j];
+    EXPECT_NEAR(s, fp[i], 1e-9 * std::fabs(f[0]));
+    EXPECT_NEAR(kp[3 * i + (i + 1) % 3], kp[3 * ((i + 1) % 3) + i], 1e-12 * kp[0]);  // symmetric
+  }
+}
+
+}  // namespace
