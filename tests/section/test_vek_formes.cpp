@@ -604,7 +604,9 @@ TEST_F(SectionTest, ErreursDesFormes) {
       {cont("REC_EVIDE HAUT 1 LARG 1 EP_S 0.3 EP_I 0.3 EP_L 0.1 L_GO 0.4 H_GO 0.2 FIN_RECE"),
        {ligne("Epaisseurs superieures \xE0" " la hauteur"), ligne("Epaisseurs superieures \xE0" " la largeur")}, {}},
       // "CIRC", "TUBE".
-      {cont("CIRC NOMB 10"), {ligne("Attribut nombre incorrecte : <10")}, {}},
+      // More than 10 vertices: 10 is refused, by the rule it breaks.
+      {cont("CIRC NOMB 10"), {ligne("Attribut nombre incorrecte : <=10")}, {}},
+      {cont("TUBE NOMB 10"), {ligne("Attribut nombre incorrecte : <=10")}, {}},
       {cont("CIRC DIAM 0"), {ligne("Attribut hauteur incorrect : <0")}, {}},
       {cont("CIRC NOMB 12 NOMB 13"), {ligne("Repetition interdite du mot clef:NOMB")}, {}},
       {cont("CIRC NOMB 12 FIN_CIRC"), {ligne("DIAMETRE: non renseigne(e)")}, {}},
