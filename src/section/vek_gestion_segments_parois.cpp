@@ -88,7 +88,7 @@ bool vek_est_origine_segment(const vek_point& le_pt_point, const uef_vector& les
 }
 
 int vek_numero_segment_origine(const uef_vector& les_segments) {
-  // A thousandth of the size of the chain, the box of the sides' ends.
+  // Ends at the same place in the chain, sized by the box of the sides' ends.
   vek_boite b = vek_boite_vide();
   for (int i = 1; i <= les_segments.nombre(); ++i) {
     const vek_segment& s = vek_element<vek_segment>(les_segments, i);
