@@ -332,10 +332,11 @@ class vek_ferraillage final : public vek_zone {
   // One automatic layout along the faces of `le_contour` (defaults, bar
   // selections, sides, bars, measured spacings).
   void traiter_ferraillage_automatique(const vek_contour& le_contour, bool& erco);
-  // Two bars (two positions of groups) whose discs overlap, closer than a
-  // diameter of the disc that stands for a position (less the section's
-  // precision: touching bars do not overlap), lie at the same place: the
-  // first such pair is the command error "le point j Existe deja
+  // Two bars (two positions of groups) lie at the same place when the centre
+  // of one lies in the other, closer than the radius of the disc that
+  // stands for a position (rayon_groupe, less the section's precision;
+  // bars that only touch or share a sliver are left to the spacing rules):
+  // the first such pair is the command error "le point j Existe deja
   // geometriquement dans la zone : Z sous le numero : i (Distance:d)"
   // (vek_gestion_zone_requetes.cpp).
   void controle_recouvrement_barres(bool& erco) const;

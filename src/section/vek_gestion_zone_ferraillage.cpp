@@ -222,8 +222,8 @@ void loc_disposer(vek_ferraillage& f, const vek_contour& c, double s_min, double
   }
   // Mean gap; a layout of one bar has none.
   f.m_espacement_moyen_effectif = m.nombre > 0 ? m.somme / m.nombre : 0;
-  // Bars laid on one another (largest spacings, layers or a face too tight
-  // for them).
+  // Bars laid on one another (largest spacings, layers or a face far too
+  // tight for them).
   if (!erco) f.controle_recouvrement_barres(erco);
   // The store refuses a zone without points.
   if (!erco && f.m_les_points_zone.nombre() == 0)

@@ -644,7 +644,7 @@ void vek_ferraillage::controle_recouvrement_barres(bool& erco) const {
   const int n = m_les_points_zone.nombre();
   const double r = rayon_groupe();
   if (n < 2 || !(r > 0)) return;
-  const double limite = 2 * r - vek_par_precision_geometrique_relative * taille_section({});
+  const double limite = r - vek_par_precision_geometrique_relative * taille_section({});
   std::vector<vek_boite> boites;
   for (int i = 1; i <= n; ++i) {
     const vek_point& p = vek_element<vek_point>(m_les_points_zone, i);

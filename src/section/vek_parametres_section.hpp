@@ -8,7 +8,8 @@
 // of its points), whatever its size, its place or the slenderness of its
 // parts: within the rounding of coordinates read to a few times the
 // precision of a single-precision number. (Bars lie at the same place when
-// they overlap: vek_ferraillage::controle_recouvrement_barres.)
+// the centre of one lies in the other:
+// vek_ferraillage::controle_recouvrement_barres.)
 inline constexpr double vek_par_precision_geometrique_relative = 1.0e-6;
 // A point of a partial zone that lies nearer the axis of symmetry than this
 // fraction of the section's size is put on it (with a warning): the

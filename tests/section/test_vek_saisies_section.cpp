@@ -242,15 +242,16 @@ TEST(SaisiesSection, RefusEnErreurDeCommande) {
               imbrique("I", rectangle(-0.15, -0.2, 0.1, 0.1, 21)) + "FIN_EVID") +
            " CONT D TITR 'd' MATE C30S " + rectangle(-0.1, -0.15, 0.2, 0.3, 31) + "FIN_CONT",
        "      -  Les contours I et D de la section SR1 se chevauchent : le point 23 de I est a l interieur de D"},
-      // Bars that overlap, their centres closer than their diameter of 20 mm:
-      // explicit, or in two layers 15 mm apart (the second layer's first bar
-      // on the first's).
-      {"aciers explicites qui se chevauchent",
-       poutre("FERR F TITR 'f' MATE HAS DIAM 20 " + points({{0, 0}, {0.1, 0}, {0.115, 0}}, 11) + "FIN_FERR"),
-       "      - le point 13 Existe deja geometriquement dans la zone : F sous le numero : 12 (Distance:0.0150)"},
-      {"lits a 15 mm pour des barres de 20 mm", poutre(sup + "LITS 2 DIST 15 FIN_OPTI FIN_FERR"),
+      // Bars on one another, the centre of one in the other: explicit bars
+      // of 20 mm 8 mm apart, or two layers of bars of 25 mm (the largest of
+      // the default selections) 10 mm apart (the second layer's first bar on
+      // the first's).
+      {"aciers explicites l un sur l autre",
+       poutre("FERR F TITR 'f' MATE HAS DIAM 20 " + points({{0, 0}, {0.1, 0}, {0.108, 0}}, 11) + "FIN_FERR"),
+       "      - le point 13 Existe deja geometriquement dans la zone : F sous le numero : 12 (Distance:0.0080)"},
+      {"lits a 10 mm pour des barres de 25 mm", poutre(sup + "LITS 2 DIST 10 FIN_OPTI FIN_FERR"),
        "      - le point 40004 Existe deja geometriquement dans la zone : SUP sous le numero : 40001 "
-       "(Distance:0.0150)"},
+       "(Distance:0.0100)"},
       // Automatic bars whose cover leaves no room in the concrete. A flat
       // triangle: half the angle at (0, 0) is atan(0.02) / 2 = 0.0100 rad, so
       // the corner's bar lies 0.04 / sin(0.0100) = 4.0 m along its bisector,
@@ -536,9 +537,11 @@ TEST(SaisiesSection, ContoursDeLaSectionSansBetonCommun) {
        poutre(creux + imbrique("I", rectangle(-0.15, -0.2, 0.1, 0.1, 21)) + "FIN_EVID") +
            " CONT D2 TITR 'd' MATE C30S " + rectangle(-0.05, -0.1, 0.1, 0.1, 31) + "FIN_CONT",
        beton - 0.3 * 0.4 + 0.1 * 0.1 + 0.1 * 0.1},
-      // Bars of 20 mm whose centres lie 20 mm apart touch.
+      // Bars of 20 mm whose centres lie 20 mm apart touch; 12 mm apart, the
+      // centre of each out of the other (the spacing rules are not these).
       {"aciers qui se touchent",
-       poutre("FERR F TITR 'f' MATE HAS DIAM 20 " + points({{0, 0}, {0.02, 0}}, 11) + "FIN_FERR"), beton},
+       poutre("FERR F TITR 'f' MATE HAS DIAM 20 " + points({{0, 0}, {0.02, 0}, {0.032, 0}}, 11) + "FIN_FERR"),
+       beton},
   };
   for (const auto& c : cas) {
     const execution_vek e = executer_vek(materiaux + en_lignes(c.commandes) + "\nEDIT SECT SR1");
