@@ -54,6 +54,13 @@ std::string gaines(const char* nom, double d, const std::vector<std::pair<double
   return s.str();
 }
 
+// The beam C of `poutre` holding `dedans`, and beside it in the section body
+// the outline D of concrete with its points.
+std::string poutre_et_contour(const std::string& dedans, const std::string& points_d) {
+  return "SECT SR1 TITR 'Poutre' CONT C TITR 'b' MATE C30S " + rectangle(-0.2, -0.3, 0.4, 0.6, 1) + dedans +
+         " FIN_CONT CONT D TITR 'd' MATE C30S " + points_d + "FIN_CONT FIN_SECT";
+}
+
 // An outline of concrete nested in its mother, with its points.
 std::string imbrique(const char* nom, const std::string& points) {
   return std::string("CONT ") + nom + " TITR 'n' MATE C30S " + points + "FIN_CONT ";
@@ -228,19 +235,19 @@ TEST(SaisiesSection, RefusEnErreurDeCommande) {
        "      -  Contour D hors de l evidement E : le point 22 n est pas a l interieur de l evidement"},
       // Outlines of the section body whose concrete overlaps: counted twice.
       {"contours de la section qui se chevauchent",
-       poutre("") + " CONT D TITR 'd' MATE C30S " + rectangle(0.1, -0.3, 0.4, 0.6, 11) + "FIN_CONT",
+       poutre_et_contour("", rectangle(0.1, -0.3, 0.4, 0.6, 11)),
        "      -  Les contours C et D de la section SR1 se chevauchent : le cote 2-3 de C passe a l interieur de D"},
       {"contour de la section dans un autre",
-       poutre("") + " CONT D TITR 'd' MATE C30S " + rectangle(-0.1, -0.1, 0.2, 0.2, 11) + "FIN_CONT",
+       poutre_et_contour("", rectangle(-0.1, -0.1, 0.2, 0.2, 11)),
        "      -  Les contours C et D de la section SR1 se chevauchent : le point 11 de D est a l interieur de C"},
       {"contours de la section confondus",
-       poutre("") + " CONT D TITR 'd' MATE C30S " + rectangle(-0.2, -0.3, 0.4, 0.6, 11) + "FIN_CONT",
+       poutre_et_contour("", rectangle(-0.2, -0.3, 0.4, 0.6, 11)),
        "      -  Les contours C et D de la section SR1 se chevauchent : C et D ont le meme contour"},
       // D in the hollow E of C, over the concrete I nested in E.
       {"contour de la section dans un evidement, sur le beton qui y est",
-       poutre("EVID E TITR 'e' " + rectangle(-0.15, -0.2, 0.3, 0.4, 11) +
-              imbrique("I", rectangle(-0.15, -0.2, 0.1, 0.1, 21)) + "FIN_EVID") +
-           " CONT D TITR 'd' MATE C30S " + rectangle(-0.1, -0.15, 0.2, 0.3, 31) + "FIN_CONT",
+       poutre_et_contour("EVID E TITR 'e' " + rectangle(-0.15, -0.2, 0.3, 0.4, 11) +
+                             imbrique("I", rectangle(-0.15, -0.2, 0.1, 0.1, 21)) + "FIN_EVID",
+                         rectangle(-0.1, -0.15, 0.2, 0.3, 31)),
        "      -  Les contours I et D de la section SR1 se chevauchent : le point 23 de I est a l interieur de D"},
       // Bars on one another, the centre of one in the other: explicit bars
       // of 20 mm 8 mm apart, or two layers of bars of 25 mm (the largest of
@@ -523,20 +530,19 @@ TEST(SaisiesSection, ContoursDeLaSectionSansBetonCommun) {
     std::string commandes;
     double aire_brute;
   } cas[] = {
-      {"le long d un cote", poutre("") + " CONT D TITR 'd' MATE C30S " + rectangle(0.2, -0.3, 0.3, 0.6, 21) +
-                                "FIN_CONT",
-       beton + 0.3 * 0.6},
-      {"par un coin", poutre("") + " CONT D TITR 'd' MATE C30S " + rectangle(0.2, 0.3, 0.2, 0.2, 21) + "FIN_CONT",
-       beton + 0.2 * 0.2},
-      // D in the hollow E of C; D2 in the hollow beside the concrete I nested
-      // there, touching it at a corner.
-      {"dans un evidement", poutre(creux + "FIN_EVID") + " CONT D TITR 'd' MATE C30S " +
-                                 rectangle(-0.1, -0.15, 0.2, 0.3, 21) + "FIN_CONT",
+      // Along a part of the right side of C (y = 0.2), and a diamond whose
+      // corner (0.2, 0) lies on that side (diagonals 0.3 and 0.2).
+      {"le long d un cote", poutre_et_contour("", rectangle(0.2, -0.2, 0.3, 0.4, 21)), beton + 0.3 * 0.4},
+      {"par un coin", poutre_et_contour("", points({{0.2, 0}, {0.4, -0.1}, {0.5, 0}, {0.4, 0.1}}, 21)),
+       beton + 0.3 * 0.2 / 2},
+      // D in the hollow E of C; or in the hollow beside the concrete I nested
+      // there (y from -0.1 to -0.02), touching it along a part of its side.
+      {"dans un evidement", poutre_et_contour(creux + "FIN_EVID", rectangle(-0.1, -0.15, 0.2, 0.3, 21)),
        beton - 0.3 * 0.4 + 0.2 * 0.3},
       {"dans un evidement a cote du beton qui y est",
-       poutre(creux + imbrique("I", rectangle(-0.15, -0.2, 0.1, 0.1, 21)) + "FIN_EVID") +
-           " CONT D2 TITR 'd' MATE C30S " + rectangle(-0.05, -0.1, 0.1, 0.1, 31) + "FIN_CONT",
-       beton - 0.3 * 0.4 + 0.1 * 0.1 + 0.1 * 0.1},
+       poutre_et_contour(creux + imbrique("I", rectangle(-0.1, -0.15, 0.08, 0.08, 21)) + "FIN_EVID",
+                         rectangle(-0.02, -0.12, 0.1, 0.1, 31)),
+       beton - 0.3 * 0.4 + 0.08 * 0.08 + 0.1 * 0.1},
       // Bars of 20 mm whose centres lie 20 mm apart touch; 12 mm apart, the
       // centre of each out of the other (the spacing rules are not these).
       {"aciers qui se touchent",
