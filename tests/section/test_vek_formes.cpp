@@ -5,6 +5,7 @@
 // command errors.
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -519,16 +520,23 @@ TEST_F(SectionTest, EvidementEnregistreAvantSonContour) {
 // The threshold of the tee with cantilevers: a root depth at the same place
 // as the total height (within a millionth of the shape's size, 3 m: 3e-6 m)
 // is the whole depth (6 points); half a millimetre less leaves a web below
-// it (8 points), at this size as at any.
+// it (8 points); and the same shape a thousand times smaller or larger
+// keeps the same points.
 TEST_F(SectionTest, ToleranceDuTeAEncorbellements) {
   const std::pair<const char*, int> cas[] = {{"0.25", 6}, {"0.249999", 6}, {"0.2495", 8}, {"0.248", 8}};
   int k = 0;
-  for (const auto& [ho, n] : cas) {
-    const std::string nom = "F_TOL" + std::to_string(++k);
-    ASSERT_FALSE(executer(section_forme(nom, std::string("TE_E H_TO 0.25 L_TO 3 H_EX 0.15 H_OR ") + ho +
-                                                 " L_EN 1 FIN_TE_E")))
-        << console_;
-    EXPECT_EQ(zone_de(nom.c_str(), "C")->m_les_points_zone.nombre(), n) << ho;
+  for (const char* echelle : {"1", "0.001", "1000"}) {
+    for (const auto& [ho, n] : cas) {
+      const std::string nom = "F_TOL" + std::to_string(++k);
+      std::ostringstream forme;
+      forme << "TE_E";
+      for (const auto& [mot, v] :
+           {std::pair{"H_TO", "0.25"}, {"L_TO", "3"}, {"H_EX", "0.15"}, {"H_OR", ho}, {"L_EN", "1"}})
+        forme << ' ' << mot << " (" << v << '*' << echelle << ')';
+      forme << " FIN_TE_E";
+      ASSERT_FALSE(executer(section_forme(nom, forme.str()))) << console_;
+      EXPECT_EQ(zone_de(nom.c_str(), "C")->m_les_points_zone.nombre(), n) << ho << " x " << echelle;
+    }
   }
   // A crossfall just below 25 % and an accepted haunch of the symmetric I.
   ASSERT_FALSE(executer(section_forme(
