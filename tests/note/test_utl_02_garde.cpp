@@ -28,7 +28,7 @@ void tableau() {
 
 void puces(int n) {
   utl_02_debut_puce();
-  for (int i = 1; i <= n; ++i) utl_02_ecrire_puce("l" + std::to_string(i));
+  for (int i = 1; i <= n; ++i) utl_02_ecrire_puce(std::string("l").append(std::to_string(i)));
   utl_02_fin_puce();
 }
 
