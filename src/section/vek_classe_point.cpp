@@ -10,12 +10,10 @@
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
 #include "section/vek_element_liste.hpp"
-#include "section/vek_parametres_section.hpp"
 
-bool existe_point_geometrique(const uef_vector& vecteur_points, const vek_point& point) {
+bool existe_point_geometrique(const uef_vector& vecteur_points, const vek_point& point, double precision) {
   for (int i = 1; i <= vecteur_points.nombre(); ++i) {
-    if (vek_distance_points(vek_element<vek_point>(vecteur_points, i), point) < vek_par_precision_geometrique_point)
-      return true;
+    if (vek_distance_points(vek_element<vek_point>(vecteur_points, i), point) <= precision) return true;
   }
   return false;
 }

@@ -70,6 +70,20 @@ vek_boite vek_boite_segment(const vek_point_plan& a, const vek_point_plan& b, do
           std::max(a[1], b[1]) + marge};
 }
 
+vek_boite vek_boite_vide() {
+  constexpr double infini = std::numeric_limits<double>::infinity();
+  return {infini, -infini, infini, -infini};
+}
+
+void vek_elargir_boite(vek_boite& b, const vek_point_plan& p) {
+  b = {std::min(b.ymin, p[0]), std::max(b.ymax, p[0]), std::min(b.zmin, p[1]), std::max(b.zmax, p[1])};
+}
+
+double vek_taille_boite(const vek_boite& b) {
+  const double taille = std::max(b.ymax - b.ymin, b.zmax - b.zmin);
+  return taille > 0 ? taille : 0.0;
+}
+
 bool vek_point_dans_polygone(std::span<const vek_point_plan> polygone, const vek_point_plan& p) {
   const std::size_t n = polygone.size();
   const double y = p[0];

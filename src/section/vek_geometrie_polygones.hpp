@@ -22,6 +22,11 @@ struct vek_boite {
 
 // The box of the segment ab widened by `marge` on every side.
 vek_boite vek_boite_segment(const vek_point_plan& a, const vek_point_plan& b, double marge = 0);
+// The box that holds nothing yet, and that box widened to hold p.
+vek_boite vek_boite_vide();
+void vek_elargir_boite(vek_boite& b, const vek_point_plan& p);
+// The size of what a box holds: its larger side (m); 0 when it holds nothing.
+double vek_taille_boite(const vek_boite& b);
 
 // The pairs (i, j) of boxes of `u` and `v` that overlap, handed to `f` until
 // it returns true (the boxes sorted by their smallest y, each compared with

@@ -176,6 +176,8 @@ void vek_section::lister_materiaux() {
 }
 
 void vek_section::controle_section(bool& erco) {
+  vek_controle_contours_section(m_les_zones, get_nom_zone().trim(), erco);
+  if (erco) return;
   for (int i = 1; i <= m_les_zones.nombre(); ++i) {
     const vek_zone* z = vek_zone_de(vek_zone_liste(m_les_zones, i));
     if (z != nullptr) z->controle_points_interieurs_zone(erco);

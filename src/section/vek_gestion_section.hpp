@@ -24,7 +24,8 @@ class vek_section final : public vek_zone_generalisee {
 
   // Reads the body of "SECT" after its name, up to and including "FIN_SECT".
   void decoder_zone(bool& erco) override;
-  // Warns of every point of a sub-zone lying outside its mother zone.
+  // Refuses outlines of the section body whose concrete overlaps, then warns
+  // of every point of a sub-zone lying outside its mother zone.
   void controle_section(bool& erco);
   // Reads one zone declared at section level ("CHAR", "CONT" or "PREC").
   void decoder_sous_section(const vek_mot& type_zone, bool& erco);

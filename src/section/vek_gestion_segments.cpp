@@ -3,6 +3,7 @@
 // geometry (whose zero-length vector is an internal stop).
 #include "section/vek_gestion_segments.hpp"
 
+#include <limits>
 #include <vector>
 
 #include "section/vek_classe_segment.hpp"
@@ -38,7 +39,10 @@ void vek_selectionner_segments_contour(const uef_vector& les_points_zone, int le
   const int n = les_points_zone.nombre();
   const int premier = liste_complete_segments.nombre();
   std::vector<vek_segment> cotes(static_cast<std::size_t>(n));
-  double y_max = -1000, y_min = 1000, z_max = -1000, z_min = 1000;
+  // Empty ranges, which the first midpoint sets: a polygon lying wholly
+  // beyond any fixed starting bound keeps its own middle lines.
+  constexpr double infini = std::numeric_limits<double>::infinity();
+  double y_max = -infini, y_min = infini, z_max = -infini, z_min = infini;
   for (int i = 1; i <= n; ++i) {
     vek_segment& c = cotes[static_cast<std::size_t>(i - 1)];
     c.m_le_point_origine = vek_element<vek_point>(les_points_zone, i);

@@ -7,6 +7,7 @@
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
 #include "section/vek_element_liste.hpp"
+#include "section/vek_geometrie_polygones.hpp"
 #include "section/vek_parametres_section.hpp"
 
 namespace {
@@ -78,19 +79,28 @@ vek_paroi loc_paroi_fermeture(const vek_segment& r, const vek_segment& cote, int
 
 }  // namespace
 
-bool vek_est_origine_segment(const vek_point& le_pt_point, const uef_vector& les_segments) {
+bool vek_est_origine_segment(const vek_point& le_pt_point, const uef_vector& les_segments, double precision) {
   for (int i = 1; i <= les_segments.nombre(); ++i) {
-    if (vek_distance_points(vek_element<vek_segment>(les_segments, i).m_le_point_origine, le_pt_point) <
-        vek_par_precision_geometrique_point)
+    if (vek_distance_points(vek_element<vek_segment>(les_segments, i).m_le_point_origine, le_pt_point) <= precision)
       return true;
   }
   return false;
 }
 
 int vek_numero_segment_origine(const uef_vector& les_segments) {
+  // Ends at the same place in the chain, sized by the box of the sides' ends.
+  vek_boite b = vek_boite_vide();
+  for (int i = 1; i <= les_segments.nombre(); ++i) {
+    const vek_segment& s = vek_element<vek_segment>(les_segments, i);
+    vek_elargir_boite(b, {s.m_le_point_origine.m_y, s.m_le_point_origine.m_z});
+    vek_elargir_boite(b, {s.m_le_point_extremite.m_y, s.m_le_point_extremite.m_z});
+  }
+  const double precision = vek_par_precision_geometrique_relative * vek_taille_boite(b);
   int position = 0;
   for (int i = 1; i <= les_segments.nombre(); ++i) {
-    if (vek_est_origine_segment(vek_element<vek_segment>(les_segments, i).m_le_point_extremite, les_segments)) continue;
+    if (vek_est_origine_segment(vek_element<vek_segment>(les_segments, i).m_le_point_extremite, les_segments,
+                                precision))
+      continue;
     vek_assert(position == 0, "Vek_Numero_segment_origine : Cas impossible 1");
     position = i;
   }

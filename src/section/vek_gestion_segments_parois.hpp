@@ -10,12 +10,13 @@
 #include "section/vek_classe_point.hpp"
 #include "section/vek_classe_segment.hpp"
 
-// The origin of some side of the list (vek_segment) lies closer than the
-// geometric precision to the point.
-bool vek_est_origine_segment(const vek_point& le_pt_point, const uef_vector& les_segments);
-// Position of the one side whose extremity is the origin of no side: the last
-// side of an open chain. None (a closed chain) or two are internal
-// impossibilities.
+// The origin of some side of the list (vek_segment) lies at the same place as
+// the point: not farther from it than `precision` (m).
+bool vek_est_origine_segment(const vek_point& le_pt_point, const uef_vector& les_segments, double precision);
+// Position of the one side whose extremity is the origin of no side (at the
+// same place as none: within vek_par_precision_geometrique_relative of the
+// larger side of the box of the sides' ends): the last side of an open
+// chain. None (a closed chain) or two are internal impossibilities.
 int vek_numero_segment_origine(const uef_vector& les_segments);
 // A new list of the sides in chain order from the last side back.
 uef_vector vek_segments_ordonnes(const uef_vector& les_segments);

@@ -139,9 +139,16 @@ class vek_zone : public vek_zone_generalisee {
   vek_region_beton region_beton() const;
   void emprise_recursive(std::array<double, 2>& y_min_max, std::array<double, 2>& z_min_max) const;
   bool point_interieur_zone(double y, double z) const;
+  // The size of the section as read so far (m): the larger side of the box
+  // of the points of its zones and of `points`. Two of its points lie at the
+  // same place within vek_par_precision_geometrique_relative of it.
+  double taille_section(std::span<const vek_point_plan> points) const;
+  // A new point against the section's points: a number already used, or a
+  // point of this zone at the same place, is a command error; a point of
+  // another zone at the same place a warning (none for a duct's point).
   void controle_duplication_point(const vek_point& point, bool& erco) const;
-  void controle_non_recursif_duplication_point(const vek_point& point, bool& erco) const;
-  void controle_recursif_duplication_point(const vek_point& point, bool& erco) const;
+  void controle_non_recursif_duplication_point(const vek_point& point, double precision, bool& erco) const;
+  void controle_recursif_duplication_point(const vek_point& point, double precision, bool& erco) const;
   void controle_duplication_profil(const vek_profil& profil, bool& erco) const;
   void controle_recursif_duplication_profil(const vek_profil& profil, bool& erco) const;
   void controle_points_interieurs_zone(bool& erco) const;
@@ -325,6 +332,14 @@ class vek_ferraillage final : public vek_zone {
   // One automatic layout along the faces of `le_contour` (defaults, bar
   // selections, sides, bars, measured spacings).
   void traiter_ferraillage_automatique(const vek_contour& le_contour, bool& erco);
+  // Two bars (two positions of groups) lie at the same place when the centre
+  // of one lies in the other, closer than the radius of the disc that
+  // stands for a position (rayon_groupe, less the section's precision;
+  // bars that only touch or share a sliver are left to the spacing rules):
+  // the first such pair is the command error "le point j Existe deja
+  // geometriquement dans la zone : Z sous le numero : i (Distance:d)"
+  // (vek_gestion_zone_requetes.cpp).
+  void controle_recouvrement_barres(bool& erco) const;
   // The radius of the disc that stands for a group of bars at its point: the
   // disc of their area, of diameter d times the square root of the count
   // (one bar: its circle).
@@ -364,6 +379,15 @@ void vek_initialiser_zone_gene(vek_zone_generalisee& zone, const vek_nom_32& nom
                                vek_zone_generalisee& section_mere, vek_zone_generalisee& zone_mere);
 void vek_initialiser_zone(vek_zone& zone, const vek_nom_32& nom_zone, vek_zone_generalisee& section_mere,
                           vek_zone_generalisee& zone_mere);
+
+// The outlines ("CONT") among the zones of the body of section S, `zones`,
+// whose concrete overlaps (their insides in common, touching allowed; an
+// outline in another's hollow takes no concrete of it, but may overlap the
+// outlines nested in that hollow; in a nested outline the concrete is its
+// own): for each such pair, the command error " Les contours A et B de la
+// section S se chevauchent : " followed by a point or a side of one inside
+// the other, or "A et B ont le meme contour" (vek_gestion_zone_requetes.cpp).
+void vek_controle_contours_section(const uef_vector& zones, std::string_view nom_section, bool& erco);
 
 // "MATE" of a steel plate: its store number and name; kind 5 or 6.
 void vek_decoder_materiau_profil(int& numero_materiau_sc2_profil, vek_nom_32& nom_materiau_profil, bool& erco);

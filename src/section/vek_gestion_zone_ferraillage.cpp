@@ -160,8 +160,8 @@ bool loc_ligne_dans_le_beton(const loc_beton& beton, const vek_point& a, const v
 // The bars of the layout of `f` along the faces of its outline `c` and, for
 // the wall layouts, around the outline's hollows; lengths and measured
 // spacings. A first layout reports faces without sides; every face and hollow
-// is placed only while erco is false (bars packed within 1 mm of each other
-// are reported once, by the first placement that makes them).
+// is placed only while erco is false; then the first two bars laid on one
+// another are reported.
 void loc_disposer(vek_ferraillage& f, const vek_contour& c, double s_min, double s_max, bool premiere, bool& erco) {
   const int code = f.m_type_ferraillage;
   const double e = f.m_enrobage;
@@ -222,6 +222,9 @@ void loc_disposer(vek_ferraillage& f, const vek_contour& c, double s_min, double
   }
   // Mean gap; a layout of one bar has none.
   f.m_espacement_moyen_effectif = m.nombre > 0 ? m.somme / m.nombre : 0;
+  // Bars laid on one another (largest spacings, layers or a face far too
+  // tight for them).
+  if (!erco) f.controle_recouvrement_barres(erco);
   // The store refuses a zone without points.
   if (!erco && f.m_les_points_zone.nombre() == 0)
     vek_erreur_commande(loc_debut_erreur(f) + "aucun acier n a pu etre place", erco);
@@ -342,6 +345,7 @@ void vek_ferraillage::traiter_zone(bool& erco) {
   if (lit_explicite && diametre)
     vek_assert_commande(vek_diametre_homologue(loc_diametre_mm(m_diametre_zone)),
                         "Diametre des aciers non homologu\xE9", erco);
+  if (code == vek_par_ferraillage_explicite && !erco) controle_recouvrement_barres(erco);
   if (erco) return;
   m_type_zone_sc2 = sc2_par_semis;
   if (code == vek_par_ferraillage_explicite) finaliser_zone(erco);
@@ -488,6 +492,8 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
   // `faire` returns false to stop the walk. The length of the first layers is
   // summed when `mesurer`.
   const int ns = les_segments.nombre();
+  // Ends of neighbouring sides at the same place in the section.
+  const double precision = vek_par_precision_geometrique_relative * taille_section({});
   const auto parcourir = [&](bool mesurer, const auto& faire) {
     for (int i = 1; i <= ns; ++i) {
       const vek_segment cote = vek_element<vek_segment>(les_segments, i);
@@ -497,8 +503,8 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
       const vek_point& b = cote.m_le_point_extremite;
       // A vertex shared with the neighbouring side of the list carries one bar;
       // the free ends of the chain carry bars when the caller asks.
-      const bool a_joint = vek_distance_points(a, precedent.m_le_point_extremite) < vek_par_precision_geometrique_point;
-      const bool b_joint = vek_distance_points(b, suivant.m_le_point_origine) < vek_par_precision_geometrique_point;
+      const bool a_joint = vek_distance_points(a, precedent.m_le_point_extremite) <= precision;
+      const bool b_joint = vek_distance_points(b, suivant.m_le_point_origine) <= precision;
       const bool a_inclus = i == 1 ? (a_joint || origine_extremite_globale_incluse) : !a_joint;
       const bool b_inclus = i == ns ? (!b_joint && origine_extremite_globale_incluse) : true;
       vek_point a_lit = loc_decaler_coin(a, d, c, sigma);

@@ -314,7 +314,7 @@ void vek_zone::decoder_zone_rectangle_evide(bool& erco) {
 namespace {
 constexpr int loc_nombre_points_cercle_defaut = 25;
 constexpr std::string_view loc_message_diametre = "Attribut hauteur incorrect : <0";
-constexpr std::string_view loc_message_nombre = "Attribut nombre incorrecte : <10";
+constexpr std::string_view loc_message_nombre = "Attribut nombre incorrecte : <=10";
 }  // namespace
 
 void vek_zone::decoder_zone_circulaire(bool& erco) {
@@ -449,7 +449,10 @@ void vek_zone::decoder_zone_te_encorbellement(bool& erco) {
   }
   if (erco) return;
   const double b = lt / 2 - le;  // half-width of the web at the cantilever root
-  const double tolerance = vek_par_precision_geometrique_point;
+  // Two depths no farther apart than two points at the same place in the
+  // section (the shape's box with it) make one corner.
+  const std::array<vek_point_plan, 2> boite = {{{-lt / 2, -ht}, {lt / 2, 0}}};
+  const double tolerance = vek_par_precision_geometrique_relative * taille_section(boite);
   if (joue) {
     const double w = lt / 2 - le - lj;  // half-width of the web below the haunches
     if (std::abs(ho + hj - ht) > tolerance)

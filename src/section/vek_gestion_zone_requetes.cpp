@@ -42,21 +42,27 @@ void loc_numero_existant(const vek_zone& z, const vek_point& point, bool& erco) 
                       erco);
 }
 
-// Test 1 (same number, a command error) and test 2 (coincident points) of a
-// new point against one point of zone z; test 2 is an error or a warning.
-// The texts are made only for a failing test.
-void loc_comparer_points(const vek_zone& z, const vek_point& p, const vek_point& point, bool coincidence_erreur,
-                         bool& erco) {
+// "le point n Existe deja geometriquement dans la zone : Z sous le numero :
+// m (Distance:d)": `point` lies at the same place as the point p of zone z.
+std::string loc_coincidence(const vek_zone& z, const vek_point& p, const vek_point& point, double distance) {
+  return "le point " + loc_n(point.m_numero_point) + " Existe deja geometriquement dans la zone : " +
+         std::string(z.get_nom_zone().trim()) + " sous le numero : " + loc_n(p.m_numero_point) +
+         " (Distance:" + loc_g(distance) + ")";
+}
+
+// Test 1 (same number, a command error) and test 2 (points at the same
+// place: not farther apart than `precision`) of a new point against one point
+// of zone z; test 2 is an error or a warning. The texts are made only for a
+// failing test.
+void loc_comparer_points(const vek_zone& z, const vek_point& p, const vek_point& point, double precision,
+                         bool coincidence_erreur, bool& erco) {
   if (p.m_numero_point == point.m_numero_point) loc_numero_existant(z, point, erco);
   const double distance = vek_distance_points(p, point);
-  if (distance < vek_par_precision_geometrique_point) {
-    const std::string message = "le point " + loc_n(point.m_numero_point) +
-                                " Existe deja geometriquement dans la zone : " + std::string(z.get_nom_zone().trim()) +
-                                " sous le numero : " + loc_n(p.m_numero_point) + " (Distance:" + loc_g(distance) + ")";
+  if (distance <= precision) {
     if (coincidence_erreur)
-      vek_assert_commande(false, message, erco);
+      vek_assert_commande(false, loc_coincidence(z, p, point, distance), erco);
     else
-      vek_message_avertissement(message);
+      vek_message_avertissement(loc_coincidence(z, p, point, distance));
   }
 }
 
@@ -406,6 +412,61 @@ void vek_zone::controle_contours_imbriques(bool& erco) const {
   }
 }
 
+// ---- Outlines of a section whose concrete overlaps
+
+namespace {
+
+// The hollow or nested outline of zone a whose polygon holds the polygon of
+// zone b (touching allowed); null when none does.
+const vek_zone* loc_sous_zone_tenant(const vek_zone& a, const vek_zone& b) {
+  const std::vector<vek_point_plan> sb = b.sommets_zone();
+  const vek_zone* tenant = nullptr;
+  loc_pour_sous_zones(a, [&](const vek_zone& s) {
+    if (tenant != nullptr || (s.genre() != vek_genre_zone::evidement && s.genre() != vek_genre_zone::contour)) return;
+    const std::vector<vek_point_plan> ss = s.sommets_zone();
+    const vek_bord_polygone r = vek_situer_bord_polygone(sb, ss, loc_tolerance_contact(sb, ss));
+    if (r.point_dehors == 0 && r.cote_dehors == 0) tenant = &s;
+  });
+  return tenant;
+}
+
+// Where the concrete of the outline a and of the outline b (each with the
+// zones nested in it) overlaps: the two outlines whose polygons share their
+// inside, and how; nothing when b lies in a hollow of a (or a in a hollow of
+// b) clear of the outlines in that hollow, or their insides are apart. In a
+// nested outline, the concrete is that outline's.
+std::optional<std::string> loc_beton_commun(const vek_zone& a, const vek_zone& b, const std::string& de_section) {
+  const std::optional<std::string> comment = loc_chevauchement(a, b);
+  if (!comment) return std::nullopt;
+  for (const std::pair<const vek_zone*, const vek_zone*>& p : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+    const vek_zone& dedans = *p.second;
+    const vek_zone* s = loc_sous_zone_tenant(*p.first, dedans);
+    if (s == nullptr) continue;
+    if (s->genre() == vek_genre_zone::contour) return loc_beton_commun(*s, dedans, de_section);
+    std::optional<std::string> r;
+    loc_pour_sous_zones(*s, [&](const vek_zone& c) {
+      if (!r && c.genre() == vek_genre_zone::contour) r = loc_beton_commun(c, dedans, de_section);
+    });
+    return r;
+  }
+  return " Les contours " + loc_nom(a) + " et " + loc_nom(b) + " " + de_section + " se chevauchent : " + *comment;
+}
+
+}  // namespace
+
+void vek_controle_contours_section(const uef_vector& zones, std::string_view nom_section, bool& erco) {
+  const std::string de_section = "de la section " + std::string(nom_section);
+  std::vector<const vek_zone*> contours;
+  for (int i = 1; i <= zones.nombre(); ++i) {
+    const vek_zone* z = vek_zone_de(vek_zone_liste(zones, i));
+    if (z != nullptr && z->genre() == vek_genre_zone::contour) contours.push_back(z);
+  }
+  for (std::size_t a = 0; a < contours.size(); ++a)
+    for (std::size_t b = a + 1; b < contours.size(); ++b)
+      if (const std::optional<std::string> d = loc_beton_commun(*contours[a], *contours[b], de_section))
+        vek_erreur_commande(*d, erco);
+}
+
 // ---- Ducts inside the concrete of their outline
 
 namespace {
@@ -525,31 +586,79 @@ void vek_contour::controle_gaines(bool& erco) const {
                         erco);
 }
 
+namespace {
+
+// Widens the box b to the points of zone z and of its sub-zones.
+void loc_elargir_boite(const vek_zone& z, vek_boite& b) {
+  for (int i = 1; i <= z.m_les_points_zone.nombre(); ++i) {
+    const vek_point& p = vek_element<vek_point>(z.m_les_points_zone, i);
+    vek_elargir_boite(b, {p.m_y, p.m_z});
+  }
+  loc_pour_sous_zones(z, [&](const vek_zone& s) { loc_elargir_boite(s, b); });
+}
+
+}  // namespace
+
+double vek_zone::taille_section(std::span<const vek_point_plan> points) const {
+  vek_boite b = vek_boite_vide();
+  for (const vek_point_plan& p : points) vek_elargir_boite(b, p);
+  const uef_vector& zones = m_p_section_mere->m_les_zones;
+  for (int i = 1; i <= zones.nombre(); ++i) {
+    const vek_zone* z = vek_zone_de(vek_zone_liste(zones, i));
+    if (z != nullptr) loc_elargir_boite(*z, b);
+  }
+  return vek_taille_boite(b);
+}
+
 void vek_zone::controle_duplication_point(const vek_point& point, bool& erco) const {
-  controle_non_recursif_duplication_point(point, erco);
+  const std::array<vek_point_plan, 1> nouveau = {{{point.m_y, point.m_z}}};
+  const double precision = vek_par_precision_geometrique_relative * taille_section(nouveau);
+  controle_non_recursif_duplication_point(point, precision, erco);
   if (erco) return;
   const uef_vector& zones = m_p_section_mere->m_les_zones;
   for (int i = 1; i <= zones.nombre(); ++i) {
     const vek_zone* z = vek_zone_de(vek_zone_liste(zones, i));
-    if (z != nullptr) z->controle_recursif_duplication_point(point, erco);
+    if (z != nullptr) z->controle_recursif_duplication_point(point, precision, erco);
   }
 }
 
-void vek_zone::controle_non_recursif_duplication_point(const vek_point& point, bool& erco) const {
+void vek_zone::controle_non_recursif_duplication_point(const vek_point& point, double precision, bool& erco) const {
   for (int i = 1; i <= m_les_points_zone.nombre(); ++i)
-    loc_comparer_points(*this, vek_element<vek_point>(m_les_points_zone, i), point, true, erco);
+    loc_comparer_points(*this, vek_element<vek_point>(m_les_points_zone, i), point, precision, true, erco);
 }
 
-void vek_zone::controle_recursif_duplication_point(const vek_point& point, bool& erco) const {
-  loc_pour_sous_zones(*this, [&](const vek_zone& s) { s.controle_recursif_duplication_point(point, erco); });
+void vek_zone::controle_recursif_duplication_point(const vek_point& point, double precision, bool& erco) const {
+  loc_pour_sous_zones(*this,
+                      [&](const vek_zone& s) { s.controle_recursif_duplication_point(point, precision, erco); });
   const bool gaines = genre() == vek_genre_zone::gaines;
   for (int i = 1; i <= m_les_points_zone.nombre(); ++i) {
     const vek_point p = vek_element<vek_point>(m_les_points_zone, i);
     if (gaines) {
       if (p.m_numero_point == point.m_numero_point) loc_numero_existant(*this, point, erco);
     } else
-      loc_comparer_points(*this, p, point, false, erco);
+      loc_comparer_points(*this, p, point, precision, false, erco);
   }
+}
+
+void vek_ferraillage::controle_recouvrement_barres(bool& erco) const {
+  const int n = m_les_points_zone.nombre();
+  const double r = rayon_groupe();
+  if (n < 2 || !(r > 0)) return;
+  const double limite = r - vek_par_precision_geometrique_relative * taille_section({});
+  std::vector<vek_boite> boites;
+  for (int i = 1; i <= n; ++i) {
+    const vek_point& p = vek_element<vek_point>(m_les_points_zone, i);
+    boites.push_back(vek_boite_segment({p.m_y, p.m_z}, {p.m_y, p.m_z}, r));
+  }
+  const auto distance = [&](int i, int j) {
+    return vek_distance_points(vek_element<vek_point>(m_les_points_zone, i + 1),
+                               vek_element<vek_point>(m_les_points_zone, j + 1));
+  };
+  const auto [i, j] = vek_paires_voisines(boites, boites, true, [&](int a, int b) { return distance(a, b) < limite; });
+  if (i >= 0)
+    vek_erreur_commande(loc_coincidence(*this, vek_element<vek_point>(m_les_points_zone, i + 1),
+                                        vek_element<vek_point>(m_les_points_zone, j + 1), distance(i, j)),
+                        erco);
 }
 
 const vek_zone* vek_zone::zone_sous_section() const {

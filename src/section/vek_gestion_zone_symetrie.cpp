@@ -3,6 +3,7 @@
 // numbers the section holds; a plate on the axis has no image) and the
 // collection of every zone below a zone into a flat list of handles. Calls the
 // containers, the formatter and the command reader.
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,11 +72,12 @@ void loc_passe(vek_zone& zone, bool autour_axe_y, int decalage_point, int decala
                loc_numeros_pris& pris, bool& erco) {
   uef_vector& points = zone.m_les_points_zone;
   const int n = points.nombre();
+  const double precision = vek_par_precision_axe_relative * zone.taille_section({});
   for (int k = n; k >= 1; --k) {
     vek_point stocke = vek_element<vek_point>(points, k);
     vek_point copie = stocke;
     double& coordonnee = autour_axe_y ? copie.m_z : copie.m_y;
-    if (coordonnee < -vek_par_precision_geometrique_point || coordonnee > vek_par_precision_geometrique_point) {
+    if (std::fabs(coordonnee) > precision) {
       coordonnee = -coordonnee;
       copie.m_numero_point = loc_numero_image(stocke.m_numero_point + decalage_point, pris.points);
       zone.m_p_section_mere->inc_numero_courant_point_section_sc2();

@@ -3,8 +3,18 @@
 // contour side. Data only (the material kinds are the materials').
 #pragma once
 
-// Two points closer than this coincide (m): 0.001 held in single precision.
-inline constexpr double vek_par_precision_geometrique_point = double(0.001f);
+// Two points of a section lie at the same place when they are not farther
+// apart than this fraction of the section's size (the larger side of the box
+// of its points), whatever its size, its place or the slenderness of its
+// parts: within the rounding of coordinates read to a few times the
+// precision of a single-precision number. (Bars lie at the same place when
+// the centre of one lies in the other:
+// vek_ferraillage::controle_recouvrement_barres.)
+inline constexpr double vek_par_precision_geometrique_relative = 1.0e-6;
+// A point of a partial zone that lies nearer the axis of symmetry than this
+// fraction of the section's size is put on it (with a warning): the
+// millimetre of a section a metre across.
+inline constexpr double vek_par_precision_axe_relative = 1.0e-3;
 
 // Zones of a section may touch (a duct a side, a nested outline its mother):
 // distances between their boundaries are compared with this allowance for

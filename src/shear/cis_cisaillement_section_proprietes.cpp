@@ -231,10 +231,12 @@ void cis_cisaillement_section::cis_calcul_inerties_principales_curvilignes() {
   const double iy = s[3] - a * zg * zg;
   const double iyz = s[4] - a * yg * zg;
   const double iz = s[5] - a * yg * yg;
-  // Principal angle: 0 for a product of inertia below 1/20000 of the polar
-  // inertia; pi/4 when the product dominates the difference 10000 times over.
+  // Principal angle: 0 when the product of inertia is rounding of a zero
+  // (however inclined the axes, a real product is kept: a section turned by
+  // a hair has its weak axis turned with it); pi/4 when the product
+  // dominates the difference 10000 times over.
   double alpha = 0.0;
-  if ((iy + iz) / 10000.0 > 2.0 * std::fabs(iyz))
+  if (cis_inertie_nulle(iyz))
     alpha = 0.0;
   else if (std::fabs(iyz) <= 10000.0 * std::fabs(iz - iy))
     alpha = 0.5 * std::atan(2.0 * iyz / (iz - iy));

@@ -149,8 +149,9 @@ class cis_cisaillement_section {
   bool cis_caracteristiques_finies() const;
   // The scale of a second moment of the analysed section, A l2 (m4).
   double cis_echelle_inertie() const;
-  // A principal inertia that is rounding of a zero (below arrondi_relatif of
-  // A l2): it carries no shear flow, and the note prints it 0.
+  // A second moment that is rounding of a zero (below arrondi_relatif of
+  // A l2): a principal inertia that carries no shear flow, and the note
+  // prints 0; a product of inertia that leaves the axes where they are.
   bool cis_inertie_nulle(double inertie) const;
   // No wall, a wall of zero or undefined length, a thickness not positive: one
   // warning each, erreur set.

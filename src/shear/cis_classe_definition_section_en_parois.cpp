@@ -109,7 +109,8 @@ void cis_definition_section_en_parois::cis_discretiser_parois(double lg_discreti
   // The points the cut will hold, counted before any is made: each wall of n
   // pieces adds n - 1 points.
   // A cut refused is a command error: nothing is cut.
-  long long nb_points = sortie.m_les_points_jonction_parois.nombre();
+  const long long nb_points_donnes = sortie.m_les_points_jonction_parois.nombre();
+  long long nb_points = nb_points_donnes;
   for (int j = 1; j <= m_les_parois.nombre(); ++j) {
     const cis_paroi& w = cis_paroi_de_liste(m_les_parois, j);
     if (w.m_lg_paroi <= lg) continue;
@@ -124,9 +125,12 @@ void cis_definition_section_en_parois::cis_discretiser_parois(double lg_discreti
     nb_points += static_cast<long long>(std::ceil(quotient)) - 1;
   }
   if (nb_points > loc_nb_points_max) {
+    // The count says where its points come from: the walls as given, or
+    // their cut at the step DISC.
+    const std::string compte = nb_points > nb_points_donnes ? " points au pas DISC donne)"
+                                                             : " points donnes, aucune paroi decoupee)";
     vek_erreur_commande("Cisaillement/Torsion - Discretisation impossible : nombre de points de jonction superieur a " +
-                            std::to_string(loc_nb_points_max) + " (" + std::to_string(nb_points) +
-                            " points au pas DISC donne)",
+                            std::to_string(loc_nb_points_max) + " (" + std::to_string(nb_points) + compte,
                         erreur);
     return;
   }

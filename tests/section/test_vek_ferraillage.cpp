@@ -176,6 +176,28 @@ TEST(VekFaces, AngleLimiteEtMiHauteur) {
   EXPECT_EQ(h.gauche.nombre(), 0);
 }
 
+// The faces of a polygon follow it wherever it lies and whatever its size:
+// a rectangle 0.4 x 0.7 (its lower side exactly flat) scaled and moved,
+// beyond 1000 on either axis and either side of the origin included.
+TEST(VekFaces, MemesFacesEnToutLieuEtToutesTailles) {
+  const std::vector<std::pair<double, double>> r = {{0, 0}, {0.4, 0}, {0.4, 0.7}, {0, 0.7}};
+  const struct {
+    double echelle, y0, z0;
+  } cas[] = {{1, 0, 0},    {1, 2999.8, 2999.65}, {5, 1000, 2000}, {5, 2000, 0},
+             {1e-3, 0, 0}, {1, -5000, -1e4},     {20, 1e5, -1e5}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.echelle << " (" << c.y0 << ", " << c.z0 << ")");
+    std::vector<std::pair<double, double>> yz;
+    for (const auto& [y, z] : r) yz.push_back({c.y0 + c.echelle * y, c.z0 + c.echelle * z});
+    faces_test f;
+    f.selectionner(points(yz), pi / 4, true);
+    EXPECT_EQ(numeros(f.inf), (std::vector<int>{1}));
+    EXPECT_EQ(numeros(f.droite), (std::vector<int>{2}));
+    EXPECT_EQ(numeros(f.sup), (std::vector<int>{3}));
+    EXPECT_EQ(numeros(f.gauche), (std::vector<int>{4}));
+  }
+}
+
 TEST(VekFaces, CoinRentrantDUnL) {
   const uef_vector p = points({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
   faces_test f;

@@ -5,6 +5,7 @@
 // command errors.
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -451,12 +452,17 @@ TEST_F(SectionTest, RepereBrutDUnCercleSansArrondi) {
 
 // Shapes of one section share its counters: a rectangle, a tube and a hollow
 // rectangle number their points 40001 on across zones, and their store zones
-// and points follow the order in which they are made.
+// and points follow the order in which they are made. (Their outlines take
+// no concrete of one another: the rectangle ZA, y and z within 0.2 and 0.4,
+// lies in the hollow of the tube B, a polygon of 11 vertices on a circle of
+// radius 0.5, whose sides lie 0.5 cos(pi / 11) = 0.48 from the centre; the
+// hollow rectangle E, from z = -0.3 to 0 and y = -0.15 to 0.15, lies in ZA.)
 TEST_F(SectionTest, NumerotationContinueDansUneSection) {
-  ASSERT_FALSE(executer("SECT F_SUITE TITR 's' CONT ZA TITR 'a' MATE LOI RECT HAUT 0.8 LARG 0.4 FIN_RECT FIN_CONT "
-                        "CONT B TITR 'b' MATE LOI TUBE DIAM 1 EPAI 0.1 NOMB 11 FIN_TUBE FIN_CONT "
+  ASSERT_FALSE(executer("SECT F_SUITE TITR 's' CONT ZA TITR 'a' MATE LOI RECT HAUT 0.8 LARG 0.4 FIN_RECT "
+                        "CONT E TITR 'e' MATE LOI REC_EVIDE HAUT 0.3 LARG 0.3 EP_S 0.05 EP_I 0.05 EP_L 0.05 FIN_FORME "
+                        "FIN_CONT FIN_CONT "
+                        "CONT B TITR 'b' MATE LOI TUBE DIAM 1.2 EPAI 0.1 NOMB 11 FIN_TUBE FIN_CONT "
                         "CONT D TITR 'd' MATE LOI POIN NUME 7 Y 5 Z 0 NUME 8 Y 6 Z 0 NUME 9 Y 6 Z 1 FIN_POIN FIN_CONT "
-                        "CONT E TITR 'e' MATE LOI REC_EVIDE HAUT 1 LARG 1 EP_S 0.1 EP_I 0.1 EP_L 0.1 FIN_FORME FIN_CONT "
                         "FIN_SECT FIN_VEK\n"))
       << console_;
   auto numeros = [](const vek_zone& z) {
@@ -469,27 +475,31 @@ TEST_F(SectionTest, NumerotationContinueDansUneSection) {
     for (int i = 0; i < nombre; ++i) n[static_cast<std::size_t>(i)] = debut + i;
     return n;
   };
+  const vek_zone* za = zone_de("F_SUITE", "ZA");
   const vek_zone* b = zone_de("F_SUITE", "B");
-  const vek_zone* e = zone_de("F_SUITE", "E");
-  EXPECT_EQ(numeros(*zone_de("F_SUITE", "ZA")), suite(40001, 4));
-  EXPECT_EQ(numeros(*b), suite(40005, 11));
-  EXPECT_EQ(numeros(*zone_de("F_SUITE", "B_E", b)), suite(40016, 11));
+  const vek_zone* e = zone_de("F_SUITE", "E", za);
+  EXPECT_EQ(numeros(*za), suite(40001, 4));
+  EXPECT_EQ(numeros(*e), suite(40005, 4));
+  EXPECT_EQ(numeros(*zone_de("F_SUITE", "E_E", e)), suite(40009, 4));
+  EXPECT_EQ(numeros(*b), suite(40013, 11));
+  EXPECT_EQ(numeros(*zone_de("F_SUITE", "B_E", b)), suite(40024, 11));
   EXPECT_EQ(numeros(*zone_de("F_SUITE", "D")), (std::vector<int>{7, 8, 9}));
-  EXPECT_EQ(numeros(*e), suite(40027, 4));
-  EXPECT_EQ(numeros(*zone_de("F_SUITE", "E_E", e)), suite(40031, 4));
   const int sec = vek_get_numero_sc2_section("F_SUITE");
-  // A 1, B 2, B_E 3, D 4, E 5, E_E 6.
+  // ZA 1, E 2, E_E 3, B 4, B_E 5, D 6.
   EXPECT_EQ(zones_store(sec), (std::vector<int>{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(points_zone_store(sec, 2), suite(5, 11));
-  EXPECT_EQ(points_zone_store(sec, 3), suite(16, 11));
-  EXPECT_EQ(points_zone_store(sec, 4), suite(27, 3));
-  EXPECT_EQ(points_zone_store(sec, 6), suite(34, 4));
+  EXPECT_EQ(points_zone_store(sec, 3), suite(9, 4));
+  EXPECT_EQ(points_zone_store(sec, 4), suite(13, 11));
+  EXPECT_EQ(points_zone_store(sec, 5), suite(24, 11));
+  EXPECT_EQ(points_zone_store(sec, 6), suite(35, 3));
+  EXPECT_EQ(mere_store(sec, 2), 1);
   EXPECT_EQ(mere_store(sec, 3), 2);
-  EXPECT_EQ(b->m_diametre_zone, 1.0);
-  EXPECT_NEAR(zone_de("F_SUITE", "B_E", b)->m_diametre_zone, 0.8, 1e-7);
-  // The flat list holds the hollows before their outlines.
+  EXPECT_EQ(mere_store(sec, 5), 4);
+  EXPECT_NEAR(b->m_diametre_zone, 1.2, 1e-7);
+  EXPECT_NEAR(zone_de("F_SUITE", "B_E", b)->m_diametre_zone, 1.0, 1e-7);
+  // The flat list: each zone of the section body after the zones below it,
+  // a nested zone before its own (the hollows before their outlines).
   EXPECT_EQ(noms_zones(vek_get_pt_section("F_SUITE")->m_toutes_les_zones_de_la_section),
-            (std::vector<std::string>{"ZA", "B_E", "B", "D", "E_E", "E"}));
+            (std::vector<std::string>{"E", "E_E", "ZA", "B_E", "B", "D"}));
 }
 
 // The hollow is registered as soon as the shape is read, before its outline:
@@ -507,17 +517,26 @@ TEST_F(SectionTest, EvidementEnregistreAvantSonContour) {
   EXPECT_NE(zone_de("F_AVANT", "D1_E", d), nullptr);
 }
 
-// The threshold of the tee with cantilevers: a root depth within 0.001 of the
-// total height is the whole depth.
+// The threshold of the tee with cantilevers: a root depth at the same place
+// as the total height (within a millionth of the shape's size, 3 m: 3e-6 m)
+// is the whole depth (6 points); half a millimetre less leaves a web below
+// it (8 points); and the same shape a thousand times smaller or larger
+// keeps the same points.
 TEST_F(SectionTest, ToleranceDuTeAEncorbellements) {
-  const std::pair<const char*, int> cas[] = {{"0.2495", 6}, {"0.248", 8}};
+  const std::pair<const char*, int> cas[] = {{"0.25", 6}, {"0.249999", 6}, {"0.2495", 8}, {"0.248", 8}};
   int k = 0;
-  for (const auto& [ho, n] : cas) {
-    const std::string nom = "F_TOL" + std::to_string(++k);
-    ASSERT_FALSE(executer(section_forme(nom, std::string("TE_E H_TO 0.25 L_TO 3 H_EX 0.15 H_OR ") + ho +
-                                                 " L_EN 1 FIN_TE_E")))
-        << console_;
-    EXPECT_EQ(zone_de(nom.c_str(), "C")->m_les_points_zone.nombre(), n) << ho;
+  for (const char* echelle : {"1", "0.001", "1000"}) {
+    for (const auto& [ho, n] : cas) {
+      const std::string nom = "F_TOL" + std::to_string(++k);
+      std::ostringstream forme;
+      forme << "TE_E";
+      for (const auto& [mot, v] :
+           {std::pair{"H_TO", "0.25"}, {"L_TO", "3"}, {"H_EX", "0.15"}, {"H_OR", ho}, {"L_EN", "1"}})
+        forme << ' ' << mot << " (" << v << '*' << echelle << ')';
+      forme << " FIN_TE_E";
+      ASSERT_FALSE(executer(section_forme(nom, forme.str()))) << console_;
+      EXPECT_EQ(zone_de(nom.c_str(), "C")->m_les_points_zone.nombre(), n) << ho << " x " << echelle;
+    }
   }
   // A crossfall just below 25 % and an accepted haunch of the symmetric I.
   ASSERT_FALSE(executer(section_forme(
@@ -604,7 +623,9 @@ TEST_F(SectionTest, ErreursDesFormes) {
       {cont("REC_EVIDE HAUT 1 LARG 1 EP_S 0.3 EP_I 0.3 EP_L 0.1 L_GO 0.4 H_GO 0.2 FIN_RECE"),
        {ligne("Epaisseurs superieures \xE0" " la hauteur"), ligne("Epaisseurs superieures \xE0" " la largeur")}, {}},
       // "CIRC", "TUBE".
-      {cont("CIRC NOMB 10"), {ligne("Attribut nombre incorrecte : <10")}, {}},
+      // More than 10 vertices: 10 is refused, by the rule it breaks.
+      {cont("CIRC NOMB 10"), {ligne("Attribut nombre incorrecte : <=10")}, {}},
+      {cont("TUBE NOMB 10"), {ligne("Attribut nombre incorrecte : <=10")}, {}},
       {cont("CIRC DIAM 0"), {ligne("Attribut hauteur incorrect : <0")}, {}},
       {cont("CIRC NOMB 12 NOMB 13"), {ligne("Repetition interdite du mot clef:NOMB")}, {}},
       {cont("CIRC NOMB 12 FIN_CIRC"), {ligne("DIAMETRE: non renseigne(e)")}, {}},

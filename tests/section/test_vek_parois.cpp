@@ -127,8 +127,14 @@ TEST(VekParoi, ParoiCommuneADeuxCotesEnVisAVis) {
 }
 
 TEST(VekParoi, OrdreDesCotesEnChaine) {
-  EXPECT_TRUE(vek_est_origine_segment(pt(1.0009, 0), liste({cote(1, 0, 2, 0)})));
-  EXPECT_FALSE(vek_est_origine_segment(pt(1.0011, 0), liste({cote(1, 0, 2, 0)})));
+  EXPECT_TRUE(vek_est_origine_segment(pt(1.0009, 0), liste({cote(1, 0, 2, 0)}), 0.001));
+  EXPECT_FALSE(vek_est_origine_segment(pt(1.0011, 0), liste({cote(1, 0, 2, 0)}), 0.001));
+  // A chain of sides a millimetre long is a chain (their ends a millimetre
+  // apart are not at the same place), as the same chain a metre long.
+  for (const double k : {1.0, 1e-3}) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(vek_numero_segment_origine(liste({cote(0, 0, k, 0), cote(k, 0, 2 * k, 0)})), 2);
+  }
   const uef_vector chaine = liste({cote(0, 0, 1, 0), cote(1, 0, 2, 0)});
   EXPECT_EQ(vek_numero_segment_origine(chaine), 2);
   attendre_segments(vek_segments_ordonnes(chaine), {{1, 0, 2, 0}, {0, 0, 1, 0}}, "chaine");

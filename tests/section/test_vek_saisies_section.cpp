@@ -54,6 +54,13 @@ std::string gaines(const char* nom, double d, const std::vector<std::pair<double
   return s.str();
 }
 
+// The beam C of `poutre` holding `dedans`, and beside it in the section body
+// the outline D of concrete with its points.
+std::string poutre_et_contour(const std::string& dedans, const std::string& points_d) {
+  return "SECT SR1 TITR 'Poutre' CONT C TITR 'b' MATE C30S " + rectangle(-0.2, -0.3, 0.4, 0.6, 1) + dedans +
+         " FIN_CONT CONT D TITR 'd' MATE C30S " + points_d + "FIN_CONT FIN_SECT";
+}
+
 // An outline of concrete nested in its mother, with its points.
 std::string imbrique(const char* nom, const std::string& points) {
   return std::string("CONT ") + nom + " TITR 'n' MATE C30S " + points + "FIN_CONT ";
@@ -100,14 +107,17 @@ struct cas_refus {
 TEST(SaisiesSection, RefusEnErreurDeCommande) {
   const std::string sup = "FERR SUP TITR 's' MATE HAS OPTI DISP SUPE STRI ";
   const cas_refus cas[] = {
-      // Automatic bars within 1 mm of each other: reported once, at the first.
+      // Automatic bars laid on one another (bars of 25 mm, the largest of the
+      // default selections, 0.9 mm or 0.5 mm apart): reported once, the
+      // first pair.
       {"espacement max sous 1 mm", poutre(sup + "E_MA 0.0009 FIN_OPTI FIN_FERR"),
        "      - le point 40002 Existe deja geometriquement dans la zone : SUP sous le numero : 40001 "
        "(Distance:0.0009)"},
       {"deux lits a 0.5 mm", poutre(sup + "LITS 2 DIST 0.5 FIN_OPTI FIN_FERR"),
        "      - le point 40004 Existe deja geometriquement dans la zone : SUP sous le numero : 40001 "
        "(Distance:0.0005)"},
-      // 0.12 m of lower line once offset, 400 bars: gaps of 0.3 mm at the rebuild.
+      // 0.12 m of lower line once offset, 400 bars of 20 mm: gaps of 0.3 mm
+      // at the rebuild, the bars on one another.
       {"lit de 400 barres sur un petit cote",
        "SECT SR1 TITR 'Poutre' CONT C TITR 'b' MATE C30S " + rectangle(-0.1, -0.3, 0.2, 0.6, 1) +
            "FERR INF TITR 'i' MATE HAS DIAM 20 LITS INFE 1 NOMB 400 FIN_LITS FIN_FERR FIN_CONT FIN_SECT",
@@ -223,6 +233,32 @@ TEST(SaisiesSection, RefusEnErreurDeCommande) {
        poutre("EVID E TITR 'e' " + rectangle(-0.15, -0.2, 0.3, 0.4, 11) +
               imbrique("D", rectangle(0.05, -0.05, 0.14, 0.1, 21)) + "FIN_EVID"),
        "      -  Contour D hors de l evidement E : le point 22 n est pas a l interieur de l evidement"},
+      // Outlines of the section body whose concrete overlaps: counted twice.
+      {"contours de la section qui se chevauchent",
+       poutre_et_contour("", rectangle(0.1, -0.3, 0.4, 0.6, 11)),
+       "      -  Les contours C et D de la section SR1 se chevauchent : le cote 2-3 de C passe a l interieur de D"},
+      {"contour de la section dans un autre",
+       poutre_et_contour("", rectangle(-0.1, -0.1, 0.2, 0.2, 11)),
+       "      -  Les contours C et D de la section SR1 se chevauchent : le point 11 de D est a l interieur de C"},
+      {"contours de la section confondus",
+       poutre_et_contour("", rectangle(-0.2, -0.3, 0.4, 0.6, 11)),
+       "      -  Les contours C et D de la section SR1 se chevauchent : C et D ont le meme contour"},
+      // D in the hollow E of C, over the concrete I nested in E.
+      {"contour de la section dans un evidement, sur le beton qui y est",
+       poutre_et_contour("EVID E TITR 'e' " + rectangle(-0.15, -0.2, 0.3, 0.4, 11) +
+                             imbrique("I", rectangle(-0.15, -0.2, 0.1, 0.1, 21)) + "FIN_EVID",
+                         rectangle(-0.1, -0.15, 0.2, 0.3, 31)),
+       "      -  Les contours I et D de la section SR1 se chevauchent : le point 23 de I est a l interieur de D"},
+      // Bars on one another, the centre of one in the other: explicit bars
+      // of 20 mm 8 mm apart, or two layers of bars of 25 mm (the largest of
+      // the default selections) 10 mm apart (the second layer's first bar on
+      // the first's).
+      {"aciers explicites l un sur l autre",
+       poutre("FERR F TITR 'f' MATE HAS DIAM 20 " + points({{0, 0}, {0.1, 0}, {0.108, 0}}, 11) + "FIN_FERR"),
+       "      - le point 13 Existe deja geometriquement dans la zone : F sous le numero : 12 (Distance:0.0080)"},
+      {"lits a 10 mm pour des barres de 25 mm", poutre(sup + "LITS 2 DIST 10 FIN_OPTI FIN_FERR"),
+       "      - le point 40004 Existe deja geometriquement dans la zone : SUP sous le numero : 40001 "
+       "(Distance:0.0100)"},
       // Automatic bars whose cover leaves no room in the concrete. A flat
       // triangle: half the angle at (0, 0) is atan(0.02) / 2 = 0.0100 rad, so
       // the corner's bar lies 0.04 / sin(0.0100) = 4.0 m along its bisector,
@@ -481,6 +517,66 @@ TEST(SaisiesSection, ContoursImbriquesDansLeBeton) {
     EXPECT_EQ(e.console.find("hors de la zone mere"), std::string::npos) << c.quoi;
     attendre_proche(caracteristique(e.txt, brutes, "    - Aire      (m2) : "), c.aire_brute, c.quoi);
     attendre_proche(valeur_apres(e.txt, "    - Aire brut: "), c.aire_mere, c.quoi);
+  }
+}
+
+// Outlines of the section body that take no concrete of one another, and
+// bars that touch, are accepted: the gross area is the concrete's, once.
+TEST(SaisiesSection, ContoursDeLaSectionSansBetonCommun) {
+  const double beton = 0.4 * 0.6;
+  const std::string creux = "EVID E TITR 'e' " + rectangle(-0.15, -0.2, 0.3, 0.4, 11);
+  const struct {
+    const char* quoi;
+    std::string commandes;
+    double aire_brute;
+  } cas[] = {
+      // Along a part of the right side of C (y = 0.2), and a diamond whose
+      // corner (0.2, 0) lies on that side (diagonals 0.3 and 0.2).
+      {"le long d un cote", poutre_et_contour("", rectangle(0.2, -0.2, 0.3, 0.4, 21)), beton + 0.3 * 0.4},
+      {"par un coin", poutre_et_contour("", points({{0.2, 0}, {0.4, -0.1}, {0.5, 0}, {0.4, 0.1}}, 21)),
+       beton + 0.3 * 0.2 / 2},
+      // D in the hollow E of C; or in the hollow beside the concrete I nested
+      // there (y from -0.1 to -0.02), touching it along a part of its side.
+      {"dans un evidement", poutre_et_contour(creux + "FIN_EVID", rectangle(-0.1, -0.15, 0.2, 0.3, 21)),
+       beton - 0.3 * 0.4 + 0.2 * 0.3},
+      {"dans un evidement a cote du beton qui y est",
+       poutre_et_contour(creux + imbrique("I", rectangle(-0.1, -0.15, 0.08, 0.08, 21)) + "FIN_EVID",
+                         rectangle(-0.02, -0.12, 0.1, 0.1, 31)),
+       beton - 0.3 * 0.4 + 0.08 * 0.08 + 0.1 * 0.1},
+      // Bars of 20 mm whose centres lie 20 mm apart touch; 12 mm apart, the
+      // centre of each out of the other (the spacing rules are not these).
+      {"aciers qui se touchent",
+       poutre("FERR F TITR 'f' MATE HAS DIAM 20 " + points({{0, 0}, {0.02, 0}, {0.032, 0}}, 11) + "FIN_FERR"),
+       beton},
+  };
+  for (const auto& c : cas) {
+    const execution_vek e = executer_vek(materiaux + en_lignes(c.commandes) + "\nEDIT SECT SR1");
+    attendre_execution_normale(e);
+    attendre_proche(caracteristique(e.txt, brutes, "    - Aire      (m2) : "), c.aire_brute, c.quoi);
+  }
+}
+
+// Two points of a zone are at the same place within a millionth of the
+// section's size, at any size: a square of side k whose upper side ends
+// 0.9e-6 k short of its corner is refused, 1.1e-6 k short a pentagon of
+// area k2 (less a sliver).
+TEST(SaisiesSection, PointsAuMemeEndroitSelonLaTaille) {
+  for (const double k : {1e-3, 1.0, 1e3}) {
+    for (const double ecart : {0.9e-6, 1.1e-6}) {
+      SCOPED_TRACE(testing::Message() << k << " " << ecart);
+      const std::string section = "SECT SR1 TITR 'Carre' CONT C TITR 'b' MATE C30S " +
+                                  points({{0, 0}, {k, 0}, {k, k}, {ecart * k, k}, {0, k}}, 1) + "FIN_CONT FIN_SECT";
+      const execution_vek e = executer_vek(materiaux + en_lignes(section) + "\nEDIT SECT SR1");
+      if (ecart < 1e-6) {
+        EXPECT_EQ(e.statut, 1) << e.console;
+        EXPECT_NE(e.console.find("le point 5 Existe deja geometriquement dans la zone : C sous le numero : 4"),
+                  std::string::npos)
+            << e.console;
+      } else {
+        attendre_execution_normale(e);
+        attendre_proche(caracteristique(e.txt, brutes, "    - Aire      (m2) : "), k * k, "aire");
+      }
+    }
   }
 }
 

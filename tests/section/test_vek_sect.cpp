@@ -238,7 +238,8 @@ TEST_F(SectionTest, ErreursDeCommande) {
       {"TITR 'a' CONT C TITR 'c' POIN POIN NUME 3 Y 0.1 Z 0.2 NUME", "      -  Mot clef  NUME incorrect dans ce contexte"},
       {"TITR 'a' CONT C TITR 'c' POIN FIN_POIN", "      -  Aucun point n est defini"},
       {"TITR 'a' CONT C TITR 'c' POIN NUME 3 Y 0 Z 0 NUME 3 Y 1 Z 0", "      - le point : 3 Existe deja dans la zone : C"},
-      {"TITR 'a' CONT C TITR 'c' POIN NUME 3 Y 0 Z 0 NUME 4 Y 0.0009 Z 0",
+      // At the same place: within a millionth of the section's size (here 1000 m).
+      {"TITR 'a' CONT C TITR 'c' POIN NUME 3 Y 0 Z 0 NUME 5 Y 1000 Z 0 NUME 4 Y 0.0009 Z 0",
        "      - le point 4 Existe deja geometriquement dans la zone : C sous le numero : 3 (Distance:0.0009)"},
       {"TITR 'a' CONT C TITR 'c' POIN DROI Y_OR 0 Y_OR 1", "      - Repetition interdite du mot clef:Y_OR"},
       {"TITR 'a' CONT C TITR 'c' POIN DROI NOMB 0", "      - nombre points negatif ou nul"},
@@ -299,11 +300,11 @@ TEST_F(SectionTest, CoincidenceAvecUneAutreZoneAvertitSaufDansUneGaine) {
                         "EVID E TITR 'e' POIN NUME 5 Y 0.2 Z 0.2 NUME 6 Y 0.6 Z 0.2 NUME 7 Y 0.6 Z 0.6 FIN_POIN "
                         "FIN_EVID GAIN G TITR 'g' DIAM 50 POIN NUME 8 Y 0.8 Z 0.4 FIN_POIN "
                         "PREC P TITR 'p' MATE LOI AIRE 150 POIN NUME 9 Y 0.8 Z 0.4 FIN_POIN FIN_PREC FIN_GAIN "
-                        "FIN_CONT CONT B TITR 'b' MATE LOI POIN NUME 10 Y 1.0009 Z 0 NUME 11 Y 2 Z 0 NUME 12 Y 2 Z 1 "
+                        "FIN_CONT CONT B TITR 'b' MATE LOI POIN NUME 10 Y 1 Z 0 NUME 11 Y 2 Z 0 NUME 12 Y 2 Z 1 "
                         "FIN_POIN FIN_CONT FIN_SECT FIN_VEK\n"))
       << console_;
   EXPECT_TRUE(ligne_console("      - ATTENTION :le point 10 Existe deja geometriquement dans la zone : ZA sous le "
-                            "numero : 2 (Distance:0.0009)"))
+                            "numero : 2 (Distance:0.0000)"))
       << console_;
   EXPECT_EQ(console_.find("Existe deja geometriquement dans la zone : G"), std::string::npos);
 }

@@ -154,24 +154,31 @@ TEST_F(SectionTest, SymetrieYZDUnQuart) {
   }
 }
 
+// A point nearer the axis than a thousandth of the section's size (here a
+// half of 0.4 x 0.4: 0.4 mm) is put on it, with a warning; 2 mm away it is
+// mirrored. The same half a thousand times smaller keeps the same points.
 TEST_F(SectionTest, PointProcheDeLAxeRameneSurLAxe) {
-  vek_section& s = nouvelle_section("SNAP", vek_par_symetrie_y);
-  vek_zone& z = zone_attachee(s, s, "CONT", "C");
-  ajouter(z, {{1, 0.2, 0.0005}, {2, 0.2, 0.4}, {3, -0.2, 0.4}, {4, -0.2, 0.002}});
-  plt_vider_tout();
-  ::testing::internal::CaptureStdout();
-  bool erco = false;
-  z.symetriser_zone_partielle(vek_par_symetrie_y, erco);
-  plt_vider_tout();
-  const std::string sortie = ::testing::internal::GetCapturedStdout();
-  EXPECT_EQ(sortie, " ATTENTION  - Coordonnee z du point     1 mise \xC3\xA0 z\xC3\xA9ro\n");
-  const auto p = points_zone(z);
-  EXPECT_EQ(p[0].z, 0);
-  ASSERT_EQ(p.size(), 7u);  // 4 is mirrored, 1 is not
-  EXPECT_EQ(p[4].numero, 10003);
-  EXPECT_EQ(p[4].z, -0.002);
+  for (const double k : {1.0, 1e-3}) {
+    SCOPED_TRACE(k);
+    vek_section& s = nouvelle_section(k == 1.0 ? "SNAP" : "SNAPMM", vek_par_symetrie_y);
+    vek_zone& z = zone_attachee(s, s, "CONT", "C");
+    ajouter(z, {{1, 0.2 * k, 0.0003 * k}, {2, 0.2 * k, 0.4 * k}, {3, -0.2 * k, 0.4 * k}, {4, -0.2 * k, 0.002 * k}});
+    plt_vider_tout();
+    ::testing::internal::CaptureStdout();
+    bool erco = false;
+    z.symetriser_zone_partielle(vek_par_symetrie_y, erco);
+    plt_vider_tout();
+    const std::string sortie = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(sortie, " ATTENTION  - Coordonnee z du point     1 mise \xC3\xA0 z\xC3\xA9ro\n");
+    const auto p = points_zone(z);
+    EXPECT_EQ(p[0].z, 0);
+    ASSERT_EQ(p.size(), 7u);  // 4 is mirrored, 1 is not
+    EXPECT_EQ(p[4].numero, 10003);
+    EXPECT_EQ(p[4].z, -0.002 * k);
+  }
   // The warning goes to the error file too, in ISO 8859-1.
-  EXPECT_EQ(erreurs(), " ATTENTION  - Coordonnee z du point     1 mise \xE0 z\xE9ro\n");
+  const std::string ligne = " ATTENTION  - Coordonnee z du point     1 mise \xE0 z\xE9ro\n";
+  EXPECT_EQ(erreurs(), ligne + ligne);
 }
 
 TEST_F(SectionTest, SymetrieDesProfilsDeCharpente) {

@@ -594,8 +594,10 @@ TEST(CisAnalyse, NumerotationDesPointsSansEffet) {
   }
 }
 
-// Principal angle: 0 for a product of inertia below (I_y + I_z)/20000, 45 degrees
-// when I_y = I_z whatever the sign of I_yz; I_Y and I_Z not sorted.
+// Principal angle: 0 for a product of inertia that is rounding of a zero (a
+// doubly symmetric section), 45 degrees when I_y = I_z whatever the sign of
+// I_yz; I_Y and I_Z not sorted; any real product of inertia, however small
+// beside the inertias, turns the axes.
 TEST(CisAnalyse, AnglePrincipal) {
   const double a = 0.4, t = 0.01;
   // Equal-leg angles along +y and +z (I_yz = -t a3/8) and along +y and -z (+t a3/8):
@@ -617,16 +619,42 @@ TEST(CisAnalyse, AnglePrincipal) {
     EXPECT_EQ(s.m_angle_alpha_curv_final, 0.0);
     EXPECT_GT(s.m_i_y_principal_curv_final, s.m_i_z_principal_curv_final);
   }
-  // One wall inclined by theta: I_yz / (I_y + I_z) = sin(2 theta)/2; the axes stay those
-  // of the input until sin(2 theta) reaches 1/10000.
-  for (const double sin_2theta : {0.99e-4, 1.01e-4}) {
-    const double theta = std::asin(sin_2theta) / 2;
+  // One wall inclined by theta: I_yz / (I_y + I_z) = sin(2 theta)/2, a real
+  // product down to the rounding of the sums (1e-12 of A l2): the axes turn
+  // with the wall, on either side of the former cut at sin(2 theta) = 1e-4.
+  for (const double theta : {1e-9, 1e-6, 0.99e-4 / 2, 1.01e-4 / 2, 1e-2}) {
+    SCOPED_TRACE(theta);
     cis_cisaillement_section s;
     analyser(s, {{0, 0}, {std::cos(theta), std::sin(theta)}}, {{1, 2, t, t}});
-    if (sin_2theta < 1e-4)
-      EXPECT_EQ(s.m_angle_alpha_curv_final, 0.0);
-    else
-      EXPECT_TRUE(proche(s.m_angle_alpha_curv_final, theta * 180 / pi, 1e-9));
+    EXPECT_TRUE(proche(s.m_angle_alpha_curv_final, theta * 180 / pi, 1e-6));
+  }
+}
+
+// A slender I turned by a hair keeps its weak axis: the flanges b = 0.05 wide,
+// tf = 0.01, 1.0 apart, web 0.005, turned by theta. A shear force V along
+// the principal Y axis (across the web) flows in the flanges only, as in two
+// rectangles: the largest flow at the web, V (b2/8) / (2 b3/12) = 0.75 V / b
+// (a stress 0.75 V / (b tf)), and A_Y = (5/6) 2 b tf, whatever theta; with the
+// product of inertia dropped (the axes left at 0 for I_yz below 1/20000 of
+// the polar inertia) a turn of 0.0028 degree gave A_Y 8.2970E-4.
+TEST(CisAnalyse, IEtroitTourneDUnCheveu) {
+  const double b = 0.05, tf = 0.01, tw = 0.005, h = 1.0, v = 0.1;
+  for (const double degres : {0.0, 1e-6, 0.0028, 0.01, 30.0}) {
+    SCOPED_TRACE(degres);
+    const double theta = degres * pi / 180, c = std::cos(theta), sn = std::sin(theta);
+    std::vector<point_essai> p;
+    for (const point_essai& q : points_i(b, h)) p.push_back({c * q.y - sn * q.z, sn * q.y + c * q.z});
+    cis_cisaillement_section s;
+    analyser(s, p, parois_i(tf, tw));
+    EXPECT_TRUE(proche(s.m_angle_alpha_curv_final, degres, 1e-6, 1e-9));
+    EXPECT_TRUE(proche(s.m_i_z_principal_curv_final, 2 * tf * b * b * b / 12, 1e-9));
+    EXPECT_TRUE(proche(s.m_section_reduite_effort_tranchant_y, 5.0 / 6.0 * 2 * b * tf, 1e-9));
+    // The unit flow at the web's end of each half-flange, 0.75 / b for V = 1.
+    for (int j : {1, 2, 3, 4}) {
+      const cis_paroi& w = *s.cis_get_pt_paroi(j);
+      const double au_noeud = (j % 2 == 1) ? w.m_flux_cisaillement_ext_orth_z : w.m_flux_cisaillement_ori_orth_z;
+      EXPECT_TRUE(proche(std::fabs(au_noeud) * v / tf, 0.75 * v / (b * tf), 1e-9)) << j;
+    }
   }
 }
 

@@ -163,23 +163,30 @@ TEST(CisDefinition, TropDePointsDeJonction) {
     EXPECT_EQ(sortie.m_les_points_jonction_parois.nombre(), 5000);
     EXPECT_EQ(sortie.m_les_parois.nombre(), 4999);
   }
+  // 5001 points given as 5000 walls of 1 m, none longer than the step: the
+  // count is of the points given, no wall being cut.
+  std::vector<point_essai> points_donnes;
+  std::vector<paroi_essai> parois_donnees;
+  for (int i = 0; i <= 5000; ++i) points_donnes.push_back({static_cast<double>(i), 0});
+  for (int i = 1; i <= 5000; ++i) parois_donnees.push_back({i, i + 1, 0.1, 0.1});
   const struct {
     std::vector<point_essai> points;
     std::vector<paroi_essai> parois;
-    const char* nombre;
+    const char* compte;
   } cas[] = {
-      {{{0, 0}, {5000, 0}}, {{1, 2, 0.1, 0.1}}, "5001"},
-      {{{0, 0}, {1e9, 0}}, {{1, 2, 0.1, 0.1}}, "1000000001"},
-      {{{0, 0}, {3000, 0}, {3000, 3000}}, {{1, 2, 0.1, 0.1}, {2, 3, 0.1, 0.1}}, "6001"},
+      {{{0, 0}, {5000, 0}}, {{1, 2, 0.1, 0.1}}, "5001 points au pas DISC donne"},
+      {{{0, 0}, {1e9, 0}}, {{1, 2, 0.1, 0.1}}, "1000000001 points au pas DISC donne"},
+      {{{0, 0}, {3000, 0}, {3000, 3000}}, {{1, 2, 0.1, 0.1}, {2, 3, 0.1, 0.1}}, "6001 points au pas DISC donne"},
+      {points_donnes, parois_donnees, "5001 points donnes, aucune paroi decoupee"},
   };
   for (const auto& c : cas) {
     const resultat_processus r = decoupe_refusee(c.points, c.parois, 1.0);
-    EXPECT_EQ(r.statut, 3) << c.nombre;
+    EXPECT_EQ(r.statut, 3) << c.compte;
     EXPECT_EQ(r.sortie, std::string(" Erreur de commande :\n"
                                     "      - Cisaillement/Torsion - Discretisation impossible : nombre de points de "
                                     "jonction superieur a 5000 (") +
-                            c.nombre + " points au pas DISC donne)\n")
-        << c.nombre;
+                            c.compte + ")\n")
+        << c.compte;
   }
 }
 
