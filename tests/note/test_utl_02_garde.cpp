@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "commun/textes_test.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
 #include "outils_note.hpp"
 
@@ -28,7 +29,7 @@ void tableau() {
 
 void puces(int n) {
   utl_02_debut_puce();
-  for (int i = 1; i <= n; ++i) utl_02_ecrire_puce("l" + std::to_string(i));
+  for (int i = 1; i <= n; ++i) utl_02_ecrire_puce(joindre("l", std::to_string(i)));
   utl_02_fin_puce();
 }
 

@@ -286,7 +286,7 @@ std::string barres_aut() {
   std::string t = std::to_string(static_cast<int>(std::lround(z->m_diametre_zone * 1000)));
   for (int i = 1; i <= z->m_les_points_zone.nombre(); ++i) {
     const vek_point& p = vek_element<vek_point>(z->m_les_points_zone, i);
-    t += " " + texte_reel(p.m_y) + "/" + texte_reel(p.m_z);
+    t += joindre(" ", texte_reel(p.m_y)) + "/" + texte_reel(p.m_z);
   }
   return t;
 }
