@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -157,6 +158,70 @@ TEST_F(Garde, TitreLignesDeTeteEtCeQuIlsAnnoncent) {
     ecrire(c.appels);
     EXPECT_EQ(html_, c.html) << c.nom;
     EXPECT_EQ(erreurs_html("<!DOCTYPE html>\n<html><body>\n" + html_ + "</body></html>\n"), "") << c.nom;
+  }
+}
+
+// A run of headings with nothing between them holds six at most (one of each
+// level h1 to h6), the latest: the earlier ones are written as the run grows,
+// each once and in order, and the last six go with the drawing that follows
+// in its block. Lists opened between the headings go with the heading before
+// them, and the block of the last six closes with the lists opened after its
+// first heading.
+TEST_F(Garde, UneSuiteDeTitresRetientSixTitresAuPlus) {
+  const auto h = [](int k) {
+    const std::string n = std::to_string(k);
+    return "<h2 id='" + n + "'>" + n + ". T</h2>\n";
+  };
+  for (const int n : {1, 5, 6, 7, 13, 5000}) {
+    initialiser();
+    std::size_t ecrits = 0;
+    ecrire([&] {
+      for (int k = 1; k <= n; ++k) utl_02_ecrire_titre("T", 1);
+      plt_vider_tout();
+      const std::string avant = lire("n.html");
+      for (std::size_t p = avant.find("<h2"); p != std::string::npos; p = avant.find("<h2", p + 1)) ++ecrits;
+      utl_02_ecrire_inclusion_objet_html("d.svg");
+    });
+    EXPECT_GE(ecrits + 6, static_cast<std::size_t>(n)) << n;
+    std::string attendu;
+    for (int k = 1; k <= n - 6; ++k) attendu += h(k);
+    attendu += "<div class=\"garde\">\n";
+    for (int k = std::max(n - 5, 1); k <= n; ++k) attendu += h(k);
+    EXPECT_EQ(html_, attendu + objet("d.svg") + "</div>\n") << n;
+  }
+
+  initialiser();
+  ecrire([] {
+    for (int k = 1; k <= 8; ++k) {
+      utl_02_ecrire_titre("T", 1);
+      if (k <= 4) utl_02_debut_puce();
+    }
+    utl_02_ecrire_inclusion_objet_html("d.svg");
+    for (int k = 1; k <= 4; ++k) utl_02_fin_puce();
+  });
+  std::string attendu = h(1) + "<ul>\n" + h(2) + "<ul>\n<div class=\"garde\">\n" + h(3) + "<ul>\n" + h(4) + "<ul>\n";
+  for (int k = 5; k <= 8; ++k) attendu += h(k);
+  EXPECT_EQ(html_, attendu + objet("d.svg") + "</ul>\n</ul>\n</div>\n</ul>\n</ul>\n");
+  EXPECT_EQ(erreurs_html("<!DOCTYPE html>\n<html><body>\n" + html_ + "</body></html>\n"), "");
+}
+
+// What follows the headings is held within limits too: twelve lead lines and
+// twelve other lines (line breaks, list tags); one more of either writes what
+// was held as it is.
+TEST_F(Garde, LignesRetenuesBornees) {
+  const std::string a = "<h2 id='1'>1. A</h2>\n";
+  for (const int n : {12, 13}) {
+    initialiser();
+    ecrire([n] {
+      utl_02_ecrire_titre("A", 1);
+      for (int k = 1; k <= n; ++k) utl_02_ecrire_passage_ligne_html();
+      utl_02_ecrire_inclusion_objet_html("d.svg");
+    });
+    std::string lignes;
+    for (int k = 1; k <= n; ++k) lignes += "<br>\n";
+    EXPECT_EQ(html_, n <= 12 ? "<div class=\"garde\">\n" + a + lignes + objet("d.svg") + "</div>\n"
+                             : a + lignes + objet("d.svg"))
+        << n;
   }
 }
 
