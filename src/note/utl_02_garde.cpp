@@ -70,9 +70,9 @@ void loc_liberer() {
 }
 
 // Writes the first heading held and the lines after it up to the next
-// heading, which becomes the first.
+// heading, which becomes the first (headings and list tags: the body is still
+// empty for a page break).
 void loc_ecrire_premier_titre() {
-  loc_corps_vide = false;
   do {
     plt_ecrire(loc_unite_retenues, loc_retenues.front().texte);
     if (!loc_retenues.front().profondeur_titre) --loc_lignes_bloc;
