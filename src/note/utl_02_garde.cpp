@@ -52,12 +52,25 @@ std::optional<int> loc_garde_unite;
 int loc_profondeur_garde = 0;
 // Nothing but headings written since the HTML header.
 bool loc_corps_vide = false;
+// The first headings of the run held are written already: the others stay
+// held for what they head.
+bool loc_suite_entamee = false;
 
 // True when lines are held, for `unite`.
 bool loc_retenues_sur(int unite) { return !loc_retenues.empty() && loc_unite_retenues == unite; }
 
+// Ends the part of a run of headings written already, before the headings
+// held: an empty block after which a page may break (a heading keeps the
+// block after it on its page, so that a run longer than a page would
+// otherwise be parted from what it heads).
+void loc_couper_suite() {
+  if (loc_suite_entamee) plt_ecrire(loc_unite_retenues, "<div class=\"coupure\"></div>");
+  loc_suite_entamee = false;
+}
+
 // Writes the lines held, as they are, and holds nothing more.
 void loc_liberer() {
+  loc_couper_suite();
   // Emptied before writing: a write that fails stops the run, which must not
   // come back here.
   std::deque<loc_ligne> lignes;
@@ -80,6 +93,7 @@ void loc_ecrire_premier_titre() {
   } while (!loc_retenues.front().profondeur_titre);
   --loc_titres;
   loc_profondeur_retenue = *loc_retenues.front().profondeur_titre;
+  loc_suite_entamee = true;
 }
 
 // Writes `ligne` on `unite`, held when headings are held for that unit and
@@ -147,6 +161,7 @@ int utl_02_int_ouvrir_garde_html(std::optional<int> opt_unit, bool seul) {
   const bool garde = !loc_garde_unite && loc_retenues_sur(unite) &&
                      loc_profondeur >= loc_profondeur_retenue && (!seul || loc_profondeur == loc_profondeur_retenue);
   if (garde) {
+    loc_couper_suite();
     plt_ecrire(unite, "<div class=\"garde\">");
     loc_garde_unite = unite;
     loc_profondeur_garde = loc_profondeur_retenue;
@@ -168,4 +183,4 @@ void utl_02_int_reinitialiser_garde_html() {
 
 void utl_02_int_debut_corps_html() { loc_corps_vide = true; }
 
-bool utl_02_int_corps_vide_html() { return loc_corps_vide; }
+bool utl_02_int_saut_exclu_html(int unite) { return loc_corps_vide || (loc_suite_entamee && loc_retenues_sur(unite)); }
