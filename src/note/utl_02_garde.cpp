@@ -64,8 +64,9 @@ bool loc_retenues_sur(int unite) { return !loc_retenues.empty() && loc_unite_ret
 // block after it on its page, so that a run longer than a page would
 // otherwise be parted from what it heads).
 void loc_couper_suite() {
-  if (loc_suite_entamee) plt_ecrire(loc_unite_retenues, "<div class=\"coupure\"></div>");
+  if (!loc_suite_entamee) return;
   loc_suite_entamee = false;
+  plt_ecrire(loc_unite_retenues, "<div class=\"coupure\"></div>");
 }
 
 // Writes the lines held, as they are, and holds nothing more.
