@@ -39,7 +39,7 @@ void puces(int n) {
 
 std::string lignes_puces(int n) {
   std::string s = "<ul>\n";
-  for (int i = 1; i <= n; ++i) s += "<li>l" + std::to_string(i) + "</li>\n";
+  for (int i = 1; i <= n; ++i) s += joindre("<li>l", std::to_string(i)) + "</li>\n";
   return s + "</ul>\n";
 }
 
