@@ -5,9 +5,11 @@
 // the print style keeps on one page); anything else gets them as they are.
 // Calls the platform's units only.
 #include <algorithm>
+#include <deque>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "note/utl_02_ecriture_resu.hpp"
 #include "note/utl_02_interne.hpp"
@@ -18,11 +20,28 @@ namespace {
 // Lead lines (paragraphs, bullets, notes) that may stand between a heading
 // and the drawing or the table it heads in one block.
 constexpr int loc_lignes_tete_max = 12;
+// Other lines (list tags, line breaks, clearing blocks) held among them.
+constexpr int loc_lignes_bloc_max = 12;
+// Headings held in a row: one of each level h1 to h6. The earlier ones of a
+// longer run head nothing but the headings after them; they are written as
+// the run grows.
+constexpr std::size_t loc_titres_max = 6;
 
-// The lines held back, in order: (unit, line); the first is a heading.
-std::vector<std::pair<int, std::string>> loc_retenues;
-// The lead lines held after the headings.
+// A line held back; a heading keeps the depth of the lists open when it was
+// written.
+struct loc_ligne {
+  std::string texte;
+  std::optional<int> profondeur_titre;
+};
+// The lines held back, in order, all for one unit; the first is a heading.
+// What is held is bounded, and a write looks at counts only: its cost does
+// not depend on what is held.
+std::deque<loc_ligne> loc_retenues;
+int loc_unite_retenues = 0;
+// The headings held, and the lead lines and other lines held.
+std::size_t loc_titres = 0;
 int loc_lignes_tete = 0;
+int loc_lignes_bloc = 0;
 // Depth of the bullet lists open in the HTML note, and its value when the
 // first heading held was written.
 int loc_profondeur = 0;
@@ -33,30 +52,59 @@ std::optional<int> loc_garde_unite;
 int loc_profondeur_garde = 0;
 // Nothing but headings written since the HTML header.
 bool loc_corps_vide = false;
+// The first headings of the run held are written already: the others stay
+// held for what they head.
+bool loc_suite_entamee = false;
 
-// True when every line held is for `unite`.
-bool loc_retenues_sur(int unite) {
-  return std::all_of(loc_retenues.begin(), loc_retenues.end(), [unite](const auto& l) { return l.first == unite; });
+// True when lines are held, for `unite`.
+bool loc_retenues_sur(int unite) { return !loc_retenues.empty() && loc_unite_retenues == unite; }
+
+// Ends the part of a run of headings written already, before the headings
+// held: an empty block after which a page may break (a heading keeps the
+// block after it on its page, so that a run longer than a page would
+// otherwise be parted from what it heads).
+void loc_couper_suite() {
+  if (!loc_suite_entamee) return;
+  loc_suite_entamee = false;
+  plt_ecrire(loc_unite_retenues, "<div class=\"coupure\"></div>");
 }
 
 // Writes the lines held, as they are, and holds nothing more.
 void loc_liberer() {
+  loc_couper_suite();
   // Emptied before writing: a write that fails stops the run, which must not
   // come back here.
-  std::vector<std::pair<int, std::string>> lignes;
+  std::deque<loc_ligne> lignes;
   lignes.swap(loc_retenues);
+  loc_titres = 0;
   loc_lignes_tete = 0;
+  loc_lignes_bloc = 0;
   if (!lignes.empty()) loc_corps_vide = false;
-  for (const auto& [unite, ligne] : lignes) plt_ecrire(unite, ligne);
+  for (const loc_ligne& ligne : lignes) plt_ecrire(loc_unite_retenues, ligne.texte);
+}
+
+// Writes the first heading held and the lines after it up to the next
+// heading, which becomes the first (headings and list tags: the body is still
+// empty for a page break).
+void loc_ecrire_premier_titre() {
+  do {
+    plt_ecrire(loc_unite_retenues, loc_retenues.front().texte);
+    if (!loc_retenues.front().profondeur_titre) --loc_lignes_bloc;
+    loc_retenues.pop_front();
+  } while (!loc_retenues.front().profondeur_titre);
+  --loc_titres;
+  loc_profondeur_retenue = *loc_retenues.front().profondeur_titre;
+  loc_suite_entamee = true;
 }
 
 // Writes `ligne` on `unite`, held when headings are held for that unit and
-// the lead lines after them stay within the limit (`tete`: the line is a lead
-// line and counts), else after the lines held.
+// the lines after them stay within their limits (`tete`: the line is a lead
+// line), else after the lines held.
 void loc_ecrire(int unite, std::string_view ligne, bool tete) {
-  if (!loc_retenues.empty() && loc_retenues_sur(unite) && loc_lignes_tete + (tete ? 1 : 0) <= loc_lignes_tete_max) {
-    loc_retenues.emplace_back(unite, ligne);
-    if (tete) ++loc_lignes_tete;
+  int& lignes = tete ? loc_lignes_tete : loc_lignes_bloc;
+  if (loc_retenues_sur(unite) && lignes < (tete ? loc_lignes_tete_max : loc_lignes_bloc_max)) {
+    loc_retenues.push_back({std::string(ligne), std::nullopt});
+    ++lignes;
     return;
   }
   loc_liberer();
@@ -78,13 +126,18 @@ void utl_02_ecrire_titres_en_attente_html() { loc_liberer(); }
 
 void utl_02_int_retenir_titre_html(int unite, std::string ligne) {
   // A heading after lead lines ends what the headings held head; one right
-  // after a heading joins it.
+  // after a heading joins it, and the oldest of a run at its limit goes.
   if (!loc_retenues.empty() && (!loc_retenues_sur(unite) || loc_lignes_tete > 0)) loc_liberer();
-  if (loc_retenues.empty()) loc_profondeur_retenue = loc_profondeur;
-  loc_retenues.emplace_back(unite, std::move(ligne));
+  if (loc_titres == loc_titres_max) loc_ecrire_premier_titre();
+  if (loc_retenues.empty()) {
+    loc_unite_retenues = unite;
+    loc_profondeur_retenue = loc_profondeur;
+  }
+  loc_retenues.push_back({std::move(ligne), loc_profondeur});
+  ++loc_titres;
 }
 
-bool utl_02_int_titres_en_attente_sur(int unite) { return !loc_retenues.empty() && loc_retenues_sur(unite); }
+bool utl_02_int_titres_en_attente_sur(int unite) { return loc_retenues_sur(unite); }
 
 int utl_02_int_liberer_html(std::optional<int> opt_unit) {
   loc_liberer();
@@ -106,9 +159,10 @@ void utl_02_int_liste_html(int unite, int pas) {
 
 int utl_02_int_ouvrir_garde_html(std::optional<int> opt_unit, bool seul) {
   const int unite = utl_02_int_unite_html(opt_unit);
-  const bool garde = !loc_garde_unite && !loc_retenues.empty() && loc_retenues_sur(unite) &&
+  const bool garde = !loc_garde_unite && loc_retenues_sur(unite) &&
                      loc_profondeur >= loc_profondeur_retenue && (!seul || loc_profondeur == loc_profondeur_retenue);
   if (garde) {
+    loc_couper_suite();
     plt_ecrire(unite, "<div class=\"garde\">");
     loc_garde_unite = unite;
     loc_profondeur_garde = loc_profondeur_retenue;
@@ -130,4 +184,4 @@ void utl_02_int_reinitialiser_garde_html() {
 
 void utl_02_int_debut_corps_html() { loc_corps_vide = true; }
 
-bool utl_02_int_corps_vide_html() { return loc_corps_vide; }
+bool utl_02_int_saut_exclu_html(int unite) { return loc_corps_vide || (loc_suite_entamee && loc_retenues_sur(unite)); }

@@ -69,7 +69,10 @@ bool utl_02_int_titres_en_attente_sur(int unite);
 // The HTML header is written: until a writer writes (headings held back do
 // not count), a page break has nothing to part from and is left out.
 void utl_02_int_debut_corps_html();
-bool utl_02_int_corps_vide_html();
+// True when a page break on `unite` is left out: nothing of the body before
+// it, or the first headings of the run held for `unite` written already (the
+// break would part them from the others and from what they head).
+bool utl_02_int_saut_exclu_html(int unite);
 
 // `nb_ligne` empty lines.
 void loc_saut_ligne(int unit, int nb_ligne);

@@ -190,9 +190,10 @@ void utl_02_ecrire_saut_page(const utl_02_unites_opt& opt) {
 void utl_02_ecrire_saut_page_txt(std::optional<int> opt_unit) { plt_ecrire(utl_02_int_unite_txt(opt_unit), "\f"); }
 
 void utl_02_ecrire_saut_page_html(std::optional<int> opt_unit) {
-  // Nothing of the body before it: no break (the headings come on the first page).
-  if (utl_02_int_corps_vide_html()) return;
+  // Nothing of the body before it (the headings come on the first page), or
+  // the first headings of a run before it: no break.
   const int unite = utl_02_int_unite_html(opt_unit);
+  if (utl_02_int_saut_exclu_html(unite)) return;
   // Before the headings held back on this unit and their lead lines, which
   // stay held for what they head; after those held on another.
   if (!utl_02_int_titres_en_attente_sur(unite)) utl_02_ecrire_titres_en_attente_html();

@@ -3,18 +3,21 @@
 # - the print style keeps each heading with what follows it (h1 to h6 avoid a
 #   page break after them), keeps a block of class garde on one page, keeps a
 #   table with what comes before it (no break before its center element) and
-#   its caption (whole) and heading row with its first row of values, keeps the
-#   footer on the last page of the note (no break before it), hides the
-#   clearing blocks (class cleaner, which would stand between a heading and
-#   its drawing) and the links to drawings, and forces page breaks only at
-#   the blocks of class saut, after them;
+#   its caption (whole) and heading row with its first row of values, prints
+#   the footer in the page margins (the footer block hidden: in the flow it
+#   may go alone to a page of its own), hides the clearing blocks (class
+#   cleaner, which would stand between a heading and its drawing) and the
+#   links to drawings, and forces page breaks only before the block that
+#   follows a mark of class saut, the mark itself hidden (a mark that took
+#   its own place could land alone on a page and break again);
 # - in the body, no block of class saut comes right after a heading (blank
 #   lines between count for nothing): a page break comes before a heading,
 #   never between a heading and the drawing or the table it heads;
-# - a heading (with the headings right after it) followed by at most
-#   `lignes_tete` lead lines (bullets, paragraphs, notes) and then a drawing
-#   or a table is in one garde block with them: the drawing inside the block,
-#   the table right after it.
+# - a heading (with the headings right after it, the last `titres_max` of a
+#   longer run) followed by at most `lignes_tete` lead lines (bullets,
+#   paragraphs, notes) and at most `lignes_bloc` other lines (list tags, line
+#   breaks, clearing blocks) and then a drawing or a table is in one garde
+#   block with them: the drawing inside the block, the table right after it.
 # Drawings and lines of the conditional comments of old browsers are skipped.
 # Prints one line per fault (nothing for a sound note).
 # Usage: awk -f impression_html.awk note.html
@@ -39,8 +42,8 @@ function regle(selecteurs, declarations,    s, ns, d, nd, i, j, p, prop, valeur,
     for (i = 1; i <= ns; i++) {
       sel = sans_blancs(s[i])
       if (force(prop, valeur)) {
-        if (sel != ".saut" || prop !~ /after$/)
-          printf "print style: '%s' forces a page break (%s: %s); only .saut may, after it\n", sel, prop, valeur
+        if (sel != ".saut + *" || prop !~ /before$/)
+          printf "print style: '%s' forces a page break (%s: %s); only .saut + * may, before it\n", sel, prop, valeur
         else saut_force = 1
       }
       if (sel ~ /^h[1-6]$/ && evite(prop, valeur, "after")) garde[sel] = 1
@@ -49,14 +52,15 @@ function regle(selecteurs, declarations,    s, ns, d, nd, i, j, p, prop, valeur,
       if (sel == ".table_donnees caption" && evite(prop, valeur, "after")) garde["caption after"] = 1
       if (sel == ".table_donnees caption" && evite(prop, valeur, "inside")) garde["caption inside"] = 1
       if (sel == ".table_donnees tr:first-child" && evite(prop, valeur, "after")) garde["tr"] = 1
-      if (sel == ".footer" && evite(prop, valeur, "before")) garde["footer"] = 1
+      if (sel == ".footer" && prop == "display" && valeur ~ /^none/) cache["footer"] = 1
+      if (sel == ".saut" && prop == "display" && valeur ~ /^none/) cache["saut"] = 1
       if (sel == ".cleaner" && prop == "display" && valeur ~ /^none/) cache["cleaner"] = 1
       if (sel == "a[href$=\".svg\"]" && prop == "display" && valeur ~ /^none/) cache["lien"] = 1
     }
   }
 }
 BEGIN {
-  lignes_tete = 12
+  lignes_tete = 12; lignes_bloc = 12; titres_max = 6
   dans_style = 0; style = ""; vu_style = 0; corps = 0; precedent = ""; ligne_precedent = 0
   commentaire = 0; bloc = 0; dans_bloc = 0; fin_bloc = 0; titre = 0
 }
@@ -80,12 +84,19 @@ commentaire { if ($0 ~ /<!\[endif\]-->/) commentaire = 0; next }
 # The garde blocks: numbered, and where the last one closed.
 /^<div class="garde">$/ { bloc++; dans_bloc = 1; next }
 dans_bloc && /^<\/div>$/ { dans_bloc = 0; fin_bloc = NR; next }
-# A heading: it and the headings right after it wait for what they head.
+# A heading: it and the headings right after it wait for what they head, the
+# last `titres_max` of a run (run[k]: line, text, block and the other lines
+# before it of the k-th heading of the run; `premier`, the first that waits).
 /^<[hH][1-6][ >]/ {
-  if (!titre || lignes > 0) { titre = NR; texte_titre = $0; lignes = 0; bloc_titre = dans_bloc ? bloc : 0 }
+  if (!titre || lignes > 0) { n_run = 0; lignes = 0; blocs = 0 }
+  n_run++
+  run_ligne[n_run] = NR; run_texte[n_run] = $0; run_bloc[n_run] = dans_bloc ? bloc : 0; run_blocs[n_run] = blocs
+  premier = n_run > titres_max ? n_run - titres_max + 1 : 1
+  titre = run_ligne[premier]; texte_titre = run_texte[premier]; bloc_titre = run_bloc[premier]
   next
 }
 titre && /^<li[ >]|^<p[ >]|^<span class="surlign">/ { if (++lignes > lignes_tete) titre = 0; next }
+titre && /^<\/?ul>$|^<br>$|^<div class="cleaner">/ { if (++blocs - run_blocs[premier] > lignes_bloc) titre = 0 }
 titre && /<object / {
   if (!bloc_titre || !dans_bloc || bloc != bloc_titre)
     printf "line %d: the drawing is not in one block with the heading of line %d: %s\n", NR, titre, texte_titre
@@ -118,8 +129,9 @@ END {
   if (!("caption after" in garde)) print "print style: a table's caption may end a page (no page-break-after: avoid)"
   if (!("caption inside" in garde)) print "print style: a table's caption may be cut (no page-break-inside: avoid)"
   if (!("tr" in garde)) print "print style: a table's heading row may end a page (.table_donnees tr:first-child)"
-  if (!("footer" in garde)) print "print style: the footer may stand on a page of its own (no page-break-before: avoid)"
-  if (!saut_force) print "print style: .saut forces no page break after it"
+  if (!("footer" in cache)) print "print style: the footer block is printed, where it may stand on a page of its own (.footer not hidden)"
+  if (!saut_force) print "print style: the block after a .saut starts no page (.saut + * forces no page break before it)"
+  if (!("saut" in cache)) print "print style: a .saut mark takes its own place, where it may stand alone on a page (not hidden)"
   if (!("cleaner" in cache)) print "print style: .cleaner is not hidden (display: none)"
   if (!("lien" in cache)) print "print style: the links to drawings are printed (a[href$=\".svg\"] not hidden)"
 }

@@ -7,7 +7,8 @@
 #   <kind> <id> <text of the element, without its tags>
 # kinds: H1 to H6 a heading (h1 to h6), L a lead line (a bullet, a paragraph, a
 # highlighted note), D a drawing, C a table's caption, T a table's first cell,
-# F a table's last cell, S a forced page break (its id is "-").
+# F a table's last cell, S a forced page break, K the place after the first
+# headings of a long run where a page may break (the id of S and K is "-").
 # Only the body between the opening of the note's content and its closing is
 # marked; the elements of conditional comments (old browsers) are skipped.
 # Usage: awk -v evenements=<file> -f impression_marques.awk note.html
@@ -59,6 +60,7 @@ tableau {
 }
 /<object / { marquer(NR, "<object", "D"); next }
 /<div class="saut">/ { evenement("S", "-", ""); next }
+/<div class="coupure">/ { evenement("K", "-", ""); next }
 /^<li>|^<p[ >]|^<span class="surlign">/ { marquer(NR, "^<(li|p|span)", "L") }
 # The hidden links before the end of the document, or after its last line
 # when a run that stopped early left it without one.

@@ -155,6 +155,14 @@ struct modele_titres {
   std::vector<std::string> libelles;
 
   explicit modele_titres(const std::vector<int>& d) : demandes(d) {
+    // The HTML lines of each title; a run of more than six headings in a row
+    // has an empty block after its first ones, before the last six.
+    std::vector<std::string> titres_html;
+    std::size_t suite = 0;
+    const auto fin_de_suite = [&] {
+      if (suite > 6) titres_html.insert(titres_html.end() - 6, "<div class=\"coupure\"></div>\n");
+      suite = 0;
+    };
     for (std::size_t k = 0; k < d.size(); ++k) {
       const int a = d[k];
       const std::string libelle = "Titre " + std::to_string(k + 1) + (k % 7 == 3 ? " & <suite>" : "");
@@ -176,15 +184,20 @@ struct modele_titres {
         const std::string trait = alinea + std::string(t.size(), traits[a]) + "\n";
         txt += (a <= 2 ? trait : "") + alinea + t + "   \n" + trait + "\n";
         const std::string h = "h" + std::to_string(a + 1);
-        html_titres += "<" + h + id + ">" + th + "</" + h + ">\n";
+        titres_html.push_back("<" + h + id + ">" + th + "</" + h + ">\n");
+        ++suite;
       } else if (a == 5) {
         txt += alinea + t + " : \n\n";
-        html_titres += "<h6" + id + ">" + th + " : </h6>\n";
+        titres_html.push_back("<h6" + id + ">" + th + " : </h6>\n");
+        ++suite;
       } else {
         txt += alinea + t + " : \n";
-        html_titres += "<br>\n<p>" + th + " : </p>";  // the next output continues the line
+        fin_de_suite();
+        titres_html.push_back("<br>\n<p>" + th + " : </p>");  // the next output continues the line
       }
     }
+    fin_de_suite();
+    for (const std::string& l : titres_html) html_titres += l;
   }
 
   std::string numero_du_dernier() const {

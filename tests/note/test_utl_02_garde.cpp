@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "commun/textes_test.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
 #include "outils_note.hpp"
 
@@ -19,6 +21,9 @@ std::string objet(const std::string& cible) {
          groupe + "<![endif]-->\n <!--[if !IE ]><!-->\n" + groupe + "<!--<![endif]-->\n";
 }
 
+// The empty block after the headings of a run written before the last six.
+const std::string coupure = "<div class=\"coupure\"></div>\n";
+
 void tableau() {
   const utl_01_grille<std::string> g = grille_textes({{"a", "b"}});
   utl_01_type_tableau t;
@@ -28,13 +33,13 @@ void tableau() {
 
 void puces(int n) {
   utl_02_debut_puce();
-  for (int i = 1; i <= n; ++i) utl_02_ecrire_puce(std::string("l").append(std::to_string(i)));
+  for (int i = 1; i <= n; ++i) utl_02_ecrire_puce(joindre("l", std::to_string(i)));
   utl_02_fin_puce();
 }
 
 std::string lignes_puces(int n) {
   std::string s = "<ul>\n";
-  for (int i = 1; i <= n; ++i) s += "<li>l" + std::to_string(i) + "</li>\n";
+  for (int i = 1; i <= n; ++i) s += joindre("<li>l", std::to_string(i)) + "</li>\n";
   return s + "</ul>\n";
 }
 
@@ -156,6 +161,99 @@ TEST_F(Garde, TitreLignesDeTeteEtCeQuIlsAnnoncent) {
     ecrire(c.appels);
     EXPECT_EQ(html_, c.html) << c.nom;
     EXPECT_EQ(erreurs_html("<!DOCTYPE html>\n<html><body>\n" + html_ + "</body></html>\n"), "") << c.nom;
+  }
+}
+
+// A run of headings with nothing between them holds six at most (one of each
+// level h1 to h6), the latest: the earlier ones are written as the run grows,
+// each once and in order, and the last six go with the drawing that follows
+// in its block, after an empty block where a page may break. Lists opened
+// between the headings go with the heading before them, and the block of the
+// last six closes with the lists opened after its first heading.
+TEST_F(Garde, UneSuiteDeTitresRetientSixTitresAuPlus) {
+  const auto h = [](int k) {
+    const std::string n = std::to_string(k);
+    return "<h2 id='" + n + "'>" + n + ". T</h2>\n";
+  };
+  for (const int n : {1, 5, 6, 7, 13, 5000}) {
+    initialiser();
+    std::size_t ecrits = 0;
+    ecrire([&] {
+      for (int k = 1; k <= n; ++k) utl_02_ecrire_titre("T", 1);
+      plt_vider_tout();
+      const std::string avant = lire("n.html");
+      for (std::size_t p = avant.find("<h2"); p != std::string::npos; p = avant.find("<h2", p + 1)) ++ecrits;
+      utl_02_ecrire_inclusion_objet_html("d.svg");
+    });
+    EXPECT_GE(ecrits + 6, static_cast<std::size_t>(n)) << n;
+    std::string attendu;
+    for (int k = 1; k <= n - 6; ++k) attendu += h(k);
+    if (n > 6) attendu += coupure;
+    attendu += "<div class=\"garde\">\n";
+    for (int k = std::max(n - 5, 1); k <= n; ++k) attendu += h(k);
+    EXPECT_EQ(html_, attendu + objet("d.svg") + "</div>\n") << n;
+  }
+
+  initialiser();
+  ecrire([] {
+    for (int k = 1; k <= 8; ++k) {
+      utl_02_ecrire_titre("T", 1);
+      if (k <= 4) utl_02_debut_puce();
+    }
+    utl_02_ecrire_inclusion_objet_html("d.svg");
+    for (int k = 1; k <= 4; ++k) utl_02_fin_puce();
+  });
+  std::string attendu =
+      h(1) + "<ul>\n" + h(2) + "<ul>\n" + coupure + "<div class=\"garde\">\n" + h(3) + "<ul>\n" + h(4) + "<ul>\n";
+  for (int k = 5; k <= 8; ++k) attendu += h(k);
+  EXPECT_EQ(html_, attendu + objet("d.svg") + "</ul>\n</ul>\n</div>\n</ul>\n</ul>\n");
+  EXPECT_EQ(erreurs_html("<!DOCTYPE html>\n<html><body>\n" + html_ + "</body></html>\n"), "");
+}
+
+// A page break asked after a run of headings goes before the run, with
+// nothing of the run before it; once the first headings of a longer run are
+// written, it would part them from the others and from the drawing they
+// head, and it is left out.
+TEST_F(Garde, SautDePageApresUneSuiteDeTitres) {
+  const auto h = [](int k) {
+    const std::string n = std::to_string(k);
+    return "<h2 id='" + n + "'>" + n + ". T</h2>\n";
+  };
+  for (const int n : {6, 7, 12}) {
+    initialiser();
+    ecrire([n] {
+      utl_02_ecrire_texte("avant");
+      for (int k = 1; k <= n; ++k) utl_02_ecrire_titre("T", 1);
+      utl_02_ecrire_saut_page_html();
+      utl_02_ecrire_inclusion_objet_html("d.svg");
+      utl_02_ecrire_saut_page_html();
+    });
+    std::string attendu = "<p>avant</p>\n";
+    for (int k = 1; k <= n - 6; ++k) attendu += h(k);
+    attendu += n <= 6 ? "<div class=\"saut\"></div>\n\n" : coupure;
+    attendu += "<div class=\"garde\">\n";
+    for (int k = n - 5; k <= n; ++k) attendu += h(k);
+    EXPECT_EQ(html_, attendu + objet("d.svg") + "</div>\n<div class=\"saut\"></div>\n\n") << n;
+  }
+}
+
+// What follows the headings is held within limits too: twelve lead lines and
+// twelve other lines (line breaks, list tags); one more of either writes what
+// was held as it is.
+TEST_F(Garde, LignesRetenuesBornees) {
+  const std::string a = "<h2 id='1'>1. A</h2>\n";
+  for (const int n : {12, 13}) {
+    initialiser();
+    ecrire([n] {
+      utl_02_ecrire_titre("A", 1);
+      for (int k = 1; k <= n; ++k) utl_02_ecrire_passage_ligne_html();
+      utl_02_ecrire_inclusion_objet_html("d.svg");
+    });
+    std::string lignes;
+    for (int k = 1; k <= n; ++k) lignes += "<br>\n";
+    EXPECT_EQ(html_, n <= 12 ? "<div class=\"garde\">\n" + a + lignes + objet("d.svg") + "</div>\n"
+                             : a + lignes + objet("d.svg"))
+        << n;
   }
 }
 

@@ -318,13 +318,13 @@ TEST(Application, MemeDimeDeuxFoisQuelQueSoitLOrdre) {
                        {}, [] { noter(barres_aut()); });
       ASSERT_EQ(r.statut, 0) << ordre << r.console;
       EXPECT_EQ(lignes_avec(r.txt, "Label acier optimal"),
-                std::vector<std::string>(2, "Label acier optimal          : " + std::string(c.label)))
+                std::vector<std::string>(2, joindre("Label acier optimal          : ", c.label)))
           << ordre;
       const std::vector<std::string> nombres = lignes_avec(r.txt, "Nombre aciers places");
       ASSERT_EQ(nombres.size(), 2u) << ordre;
       for (const std::string& l : nombres)
         EXPECT_EQ(l.substr(0, l.find_last_not_of(' ') + 1),
-                  "Nombre aciers places         : " + std::to_string(c.barres));
+                  joindre("Nombre aciers places         : ", std::to_string(c.barres)));
       // The positions too, up to the last digit (their numbers apart).
       if (premieres.empty()) premieres = r.donnees;
       EXPECT_EQ(r.donnees, premieres) << ordre;

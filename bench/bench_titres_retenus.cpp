@@ -1,0 +1,80 @@
+// Cost of a long note's titles with what the HTML note holds back for print
+// (a heading waits, with its lead lines, for the drawing or the table it
+// heads). Both notes go to the null device. Two notes of N titles:
+// - titres_de_suite: N level-1 titles with nothing between them, as N "TITR"
+//   commands write them (the longest run of headings the note can hold);
+// - titres_et_contenu: each title followed by three bullets, then, in turn, a
+//   drawing, a table, or nothing.
+// The cost of a write must not grow with what is held: N = 80,000 takes about
+// twice as long as N = 40,000.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "note/utl_02_ecriture_resu.hpp"
+#include "platform/unites.hpp"
+
+namespace {
+
+// Both notes of `n` titles written, as the program initialises the writer;
+// `apres(k)` writes what follows title k.
+template <class Apres>
+void une_note(benchmark::State& state, Apres apres) {
+  const auto n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    utl_02_initialiser({.opt_unit_txt = 9,
+                        .opt_unit_html = 10,
+                        .opt_numeroter_titres = true,
+                        .opt_ecrire_sommaire_dynam = true,
+                        .opt_profondeur_sommaire_voulue = 10});
+    if (plt_ouvrir(9, "/dev/null", plt_mode::remplacer) != 0 || plt_ouvrir(10, "/dev/null", plt_mode::remplacer) != 0)
+      return state.SkipWithError("cannot open the null device");
+    for (int k = 1; k <= n; ++k) {
+      utl_02_ecrire_titre("Titre", 1);
+      apres(k);
+    }
+    utl_02_finaliser();
+    plt_fermer(9);
+    plt_fermer(10);
+  }
+  state.SetComplexityN(state.range(0));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+
+void BM_titres_de_suite(benchmark::State& state) {
+  une_note(state, [](int) {});
+}
+
+void BM_titres_et_contenu(benchmark::State& state) {
+  const utl_01_grille<std::string> cellules(3, 2, "1.0000");
+  utl_01_type_tableau tableau;
+  utl_01_set_tableau(tableau, {.opt_tableau = &cellules, .opt_titre_tableau = "Tableau"});
+  une_note(state, [&](int k) {
+    utl_02_debut_puce();
+    for (const char* puce : {"Premiere ligne", "Deuxieme ligne", "Troisieme ligne"}) utl_02_ecrire_puce(puce);
+    utl_02_fin_puce();
+    if (k % 3 == 1) utl_02_ecrire_inclusion_objet_html("Svg_note/dessin.svg", std::array<int, 2>{400, 300});
+    if (k % 3 == 2) utl_02_ecrire_tableau(tableau);
+  });
+}
+
+BENCHMARK(BM_titres_de_suite)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_titres_et_contenu)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
+
+BENCHMARK_MAIN();
