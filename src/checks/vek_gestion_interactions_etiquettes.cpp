@@ -57,6 +57,15 @@ bool loc_dans(const utl_04_boite_pixels& b, const utl_04_boite_pixels& cadre) {
   return b.gauche >= cadre.gauche && b.droite <= cadre.droite && b.haut >= cadre.haut && b.bas <= cadre.bas;
 }
 
+// The distance from the centre of a mark's box to a box, pixels: 0 when the
+// box holds it.
+double loc_distance(const utl_04_boite_pixels& marque, const utl_04_boite_pixels& b) {
+  const double cx = (marque.gauche + marque.droite) / 2.0, cy = (marque.haut + marque.bas) / 2.0;
+  const double dx = std::max({0.0, b.gauche - cx, cx - b.droite});
+  const double dy = std::max({0.0, b.haut - cy, cy - b.bas});
+  return std::hypot(dx, dy);
+}
+
 }  // namespace
 
 std::vector<std::vector<std::string>> vek_formes_etiquette(const std::vector<std::string>& noms) {
@@ -89,11 +98,10 @@ std::vector<std::vector<std::string>> vek_formes_etiquette(const std::vector<std
 }
 
 utl_04_boite_pixels vek_boite_etiquette(const std::vector<std::string>& lignes, double gauche, double base) {
-  std::size_t caracteres = 0;
-  for (const std::string& l : lignes) caracteres = std::max(caracteres, l.size());
+  double largeur = 0.0;
+  for (const std::string& l : lignes) largeur = std::max(largeur, utl_04_largeur_texte_px(l, utl_04_taille_police_defaut));
   const double n = static_cast<double>(std::max<std::size_t>(lignes.size(), 1));
-  return {gauche, base - vek_hauteur_etiquette,
-          gauche + vek_largeur_caractere_etiquette * static_cast<double>(caracteres),
+  return {gauche, base - vek_hauteur_etiquette, gauche + largeur,
           base - vek_hauteur_etiquette + vek_interligne_etiquette * n};
 }
 
@@ -103,6 +111,14 @@ std::vector<std::optional<vek_etiquette_pixels>> vek_placer_etiquettes(std::span
                                                                        const utl_04_boite_pixels& cadre) {
   std::vector<utl_04_boite_pixels> occupees(textes.begin(), textes.end());
   std::vector<std::optional<vek_etiquette_pixels>> etiquettes;
+  // A label nearer the centre of another mark than that of its own would
+  // name that one.
+  const auto plus_proche_d_un_autre = [&](const vek_repere_pixels& r, const utl_04_boite_pixels& b) {
+    const double propre = loc_distance(r.boite, b);
+    return std::any_of(reperes.begin(), reperes.end(), [&](const vek_repere_pixels& autre) {
+      return &autre != &r && loc_distance(autre.boite, b) <= propre;
+    });
+  };
   for (const vek_repere_pixels& r : reperes) {
     const utl_04_boite_pixels& m = r.boite;
     const double cx = (m.gauche + m.droite) / 2.0, cy = (m.haut + m.bas) / 2.0;
@@ -122,7 +138,7 @@ std::vector<std::optional<vek_etiquette_pixels>> vek_placer_etiquettes(std::span
                                                     {cx - w / 2.0, m.bas + g}}};
         for (const utl_04_point& c : coins) {
           const utl_04_boite_pixels b{c[0], c[1], c[0] + w, c[1] + h};
-          if (!loc_dans(b, cadre)) continue;
+          if (!loc_dans(b, cadre) || plus_proche_d_un_autre(r, b)) continue;
           if (std::any_of(traits.begin(), traits.end(), [&](const vek_segment_pixels& s) { return loc_coupe(s, b); }))
             continue;
           if (std::any_of(occupees.begin(), occupees.end(),
