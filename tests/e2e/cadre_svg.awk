@@ -6,11 +6,13 @@
 # y2, cx, cy of the elements, the points of the paths) lies inside the declared
 # size; and so does every text, taken as the box its characters fill from
 # where it is anchored: its point (x, y) moved by its offset (dx, dy), the box
-# laid from there by its text-anchor (start, middle, end), 0.6 of its font
-# size wide for each character (an entity counting one), 0.8 of it above the
-# baseline and 0.2 below, the whole turned by its rotation about (x, y); the
-# font size is its font-size attribute, in pixels or a percentage of the
-# default 16 pixels (16 without one).
+# laid from there by its text-anchor (start, middle, end), as wide as its
+# characters' advances in DejaVu Sans or Serif, whichever is wider (the widest
+# of the browsers' usual default fonts; an entity &#NNN; is the character
+# NNN), 0.8 of its font size above the baseline and 0.2 below, the whole
+# turned by its rotation about (x, y); the font size is its font-size
+# attribute, in pixels or a percentage of the default 16 pixels (16 without
+# one).
 # The axes: the texts of class valeur-axe-x and valeur-axe-y are the values of
 # the horizontal and the vertical axis, those of class nom-axe-x and nom-axe-y
 # their names. An axis with values has a name, a named axis has at least 3
@@ -57,12 +59,12 @@ function verifier_texte(l,    tx, ty, tdx, tdy, angle, t, n, fs, v, larg, x0, ax
   angle = 0
   if (match(l, /rotate[(][-+0-9.]+/)) angle = substr(l, RSTART + 7, RLENGTH - 7) * 3.141592653589793 / 180
   t = l; sub(/^.*<text [^>]*>/, "", t); sub(/<\/text>.*$/, "", t)
-  gsub(/&[#A-Za-z0-9]+;/, "e", t); gsub(/^[ \t]+|[ \t]+$/, "", t)
-  n = length(t)
+  gsub(/^[ \t]+|[ \t]+$/, "", t)
   fs = 16; v = attribut_guillemets(l, "font-size")
   if (v ~ /%$/) fs = 16 * substr(v, 1, length(v) - 1) / 100
   else if (v != "") { sub(/px$/, "", v); fs = v + 0 }
-  larg = 0.6 * fs * n
+  larg = fs * largeur_em(t)
+  gsub(/&[#A-Za-z0-9]+;/, "e", t)
   v = attribut_guillemets(l, "text-anchor")
   x0 = (v == "end") ? -larg : (v == "middle") ? -larg / 2 : 0
   ax = tx + tdx; ay = ty + tdy
@@ -87,6 +89,35 @@ function verifier_texte(l,    tx, ty, tdx, tdy, angle, t, n, fs, v, larg, x0, ax
       g_numero[nb_numeros] = bx0; d_numero[nb_numeros] = bx1; h_numero[nb_numeros] = by0; b_numero[nb_numeros] = by1
     }
   }
+}
+# The advances of the characters 32 to 255 in hundredths of the font size, in
+# DejaVu Sans or DejaVu Serif, whichever is wider (their published metrics:
+# a digit 1303 / 2048 = 0.636 of the font, rounded up).
+function advances(    a, n, i) {
+  n = split("32 41 46 84 64 95 89 28 39 39 50 84 32 37 32 34 64 64 64 64 64 64 64 64 64 64 34 34 84 84 84 54 " \
+            "100 73 74 77 81 73 70 80 88 40 41 75 67 103 88 82 68 82 76 69 67 85 73 103 72 66 70 39 34 39 84 50 " \
+            "50 62 64 56 64 62 37 64 65 32 31 61 32 98 65 62 64 64 48 53 41 65 60 86 60 60 53 64 34 64 84 64 " \
+            "64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 " \
+            "32 41 64 64 64 64 34 50 50 100 48 62 84 37 100 50 50 84 41 41 50 65 64 32 50 41 48 62 97 97 97 54 " \
+            "73 73 73 73 73 73 101 77 73 73 73 73 40 40 40 40 81 88 82 82 82 82 82 84 82 85 85 85 85 66 68 67 " \
+            "62 62 62 62 62 62 99 56 62 62 62 62 32 32 32 32 62 65 62 62 62 62 62 84 62 65 65 65 65 60 64 60", a, " ")
+  for (i = 1; i <= n; i++) centiemes[31 + i] = a[i]
+  for (i = 32; i < 127; i++) code[sprintf("%c", i)] = i
+}
+# The width of the text of an element (its entities &#NNN;, &amp;, &lt;,
+# &gt;, &quot; and &apos; one character each) in units of its font size.
+function largeur_em(t,    e, k, c, w) {
+  w = 0
+  while (t != "") {
+    if (match(t, /^&#[0-9]+;/)) { k = substr(t, 3, RLENGTH - 3) + 0; t = substr(t, RLENGTH + 1) }
+    else if (match(t, /^&[A-Za-z]+;/)) {
+      e = substr(t, 2, RLENGTH - 2); t = substr(t, RLENGTH + 1)
+      k = e == "amp" ? 38 : e == "lt" ? 60 : e == "gt" ? 62 : e == "quot" ? 34 : e == "apos" ? 39 : 63
+    } else { c = substr(t, 1, 1); t = substr(t, 2); k = (c in code) ? code[c] : 32 }
+    if (k < 32 || k > 255) k = 32
+    w += centiemes[k]
+  }
+  return w / 100
 }
 # A CSS length in points ("15mm", "1.5cm", "1in", "12pt", "2pc", "16px",
 # "0"); -1 for anything else.
@@ -193,6 +224,7 @@ function lire_style(chemin,    css, ligne, bloc, selecteur, corps, n, d, i, p, p
   }
 }
 BEGIN {
+  advances()
   largeur = -1; hauteur = -1; dans_chemin = 0; chemin = ""
   lire_style(impression)
   if (limites_seules) {
