@@ -11,6 +11,9 @@ namespace {
 
 // The gaps between a mark and its label, nearest first.
 constexpr std::array<double, 2> loc_ecarts = {3.0, 23.0};
+// A label reads as its own mark's when every other mark's centre lies this
+// many times farther from it than its own mark's centre.
+constexpr double loc_rapport_proximite = 1.25;
 
 // The names joined by ", ".
 std::string loc_joindre(std::span<const std::string> noms) {
@@ -111,12 +114,12 @@ std::vector<std::optional<vek_etiquette_pixels>> vek_placer_etiquettes(std::span
                                                                        const utl_04_boite_pixels& cadre) {
   std::vector<utl_04_boite_pixels> occupees(textes.begin(), textes.end());
   std::vector<std::optional<vek_etiquette_pixels>> etiquettes;
-  // A label nearer the centre of another mark than that of its own would
-  // name that one.
+  // A label about as near the centre of another mark as that of its own
+  // would seem to name that one.
   const auto plus_proche_d_un_autre = [&](const vek_repere_pixels& r, const utl_04_boite_pixels& b) {
     const double propre = loc_distance(r.boite, b);
     return std::any_of(reperes.begin(), reperes.end(), [&](const vek_repere_pixels& autre) {
-      return &autre != &r && loc_distance(autre.boite, b) <= propre;
+      return &autre != &r && loc_distance(autre.boite, b) < loc_rapport_proximite * propre;
     });
   };
   for (const vek_repere_pixels& r : reperes) {

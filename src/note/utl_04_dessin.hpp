@@ -280,14 +280,15 @@ bool utl_04_ecrire_texte_libre_svg(std::string_view texte, utl_04_point x, std::
                                    const utl_04_texte_opt& opt = {});
 // A point's number, written when the drawing ends (utl_04_finaliser_svg),
 // after every other text of the drawing, in the order given: at the first of
-// `places` where it lies inside the declared drawing and overlaps no text and
-// no circle drawn (but the circles that hold its own point), as
-// utl_04_ecrire_texte_libre_svg places a text. A number with no free place
-// is left out; the drawing then says under everything else how many it
-// left out (utl_04_texte_numeros_omis: "Num\xE9ros de points omis faute de
-// place : 120 sur 186" for 120 numbers of 186 left out), so that
-// the values of the axes and the names come first and a number never lies
-// on a value, a name, another number or a dot.
+// `places` where it lies inside the declared drawing, overlaps no circle
+// drawn (but the circles that hold its own point) and comes no nearer to a
+// text along its line than a quarter of its font size (two numbers side by
+// side never read as one), as utl_04_ecrire_texte_libre_svg places a text.
+// A number with no free place is left out; the drawing then says under
+// everything else how many it left out (utl_04_texte_numeros_omis:
+// "Num\xE9ros de points omis faute de place : 120 sur 186" for 120 numbers
+// of 186 left out), so that the values of the axes and the names come first
+// and a number never lies on a value, a name, another number or a dot.
 void utl_04_ecrire_numero_svg(std::string_view texte, utl_04_point x, std::span<const utl_04_place_texte> places,
                               const utl_04_texte_opt& opt = {});
 // The text that says how many of the points' numbers a drawing left out.

@@ -160,6 +160,14 @@ void utl_04_ecrire_numero_svg(std::string_view texte, utl_04_point x, std::span<
   glb_numeros.push_back(std::move(n));
 }
 
+namespace {
+
+// The gap a point's number keeps from the other texts and dots, as a part of
+// its font size.
+constexpr double loc_part_ecart_numero = 0.25;
+
+}  // namespace
+
 int utl_04_int_ecrire_numeros() {
   int omis = 0;
   for (const utl_04_int_numero& n : glb_numeros) {
@@ -168,16 +176,20 @@ int utl_04_int_ecrire_numeros() {
                                .opt_taille_police = n.taille_police,
                                .opt_epaisseur_police = n.epaisseur_police,
                                .opt_classe = n.classe};
-    // A circle that holds the number's own point is its dot (or its bar):
-    // the places keep clear of it already.
+    // A number keeps a gap along the line from the other texts, so that two
+    // numbers side by side never read as one. A circle that holds the
+    // number's own point is its dot (or its bar): the places keep clear of
+    // it already.
+    const double ecart = loc_part_ecart_numero * utl_04_taille_police_px(opt.opt_taille_police);
     const auto prise = [&](const utl_04_boite_pixels& b) {
-      const auto sur = [&](const utl_04_boite_pixels& t) { return utl_04_int_chevauchent(b, t); };
-      const auto autre_point = [&](const utl_04_boite_pixels& c) {
-        return sur(c) && !(n.point[0] >= c.gauche && n.point[0] <= c.droite && n.point[1] >= c.haut &&
-                           n.point[1] <= c.bas);
+      const utl_04_boite_pixels large{b.gauche - ecart, b.haut, b.droite + ecart, b.bas};
+      const auto sur_texte = [&](const utl_04_boite_pixels& t) { return utl_04_int_chevauchent(large, t); };
+      const auto sur_autre_point = [&](const utl_04_boite_pixels& c) {
+        return utl_04_int_chevauchent(b, c) && !(n.point[0] >= c.gauche && n.point[0] <= c.droite &&
+                                                 n.point[1] >= c.haut && n.point[1] <= c.bas);
       };
-      return std::any_of(glb_boites_textes.begin(), glb_boites_textes.end(), sur) ||
-             std::any_of(glb_boites_cercles.begin(), glb_boites_cercles.end(), autre_point);
+      return std::any_of(glb_boites_textes.begin(), glb_boites_textes.end(), sur_texte) ||
+             std::any_of(glb_boites_cercles.begin(), glb_boites_cercles.end(), sur_autre_point);
     };
     if (!loc_ecrire_a_place_libre(n.texte, n.point, n.places, opt, prise)) ++omis;
   }

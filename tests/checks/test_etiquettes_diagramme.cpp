@@ -1,7 +1,8 @@
 // The labels of the marks of an interaction diagram: the texts a label may
 // take, and where it stands beside its mark, inside the window, off the
 // segments of the marks, the texts already written and the labels placed
-// before it, nearer its own mark than any other. Positions are worked out by
+// before it, every other mark's centre at least 1.25 times farther from it
+// than its own mark's. Positions are worked out by
 // hand from the rules: the characters as wide as the drawing library takes
 // them in the 16-pixel font ("E" 0.73 of it, a digit 0.64, the comma and the
 // blank 0.32: "E1" 21.92 pixels), a line 20 pixels (16 above its baseline, 4
@@ -158,6 +159,31 @@ TEST(EtiquettesDiagramme, VoisinsSansRecouvrement) {
   EXPECT_DOUBLE_EQ(r[1]->base, 88);
   EXPECT_DOUBLE_EQ(r[2]->gauche, 113);
   EXPECT_DOUBLE_EQ(r[2]->base, 149);
+}
+
+// A label that is nearer its own mark than another, but not by much, would
+// still read as the other's. E1's mark about (100, 100); its place above
+// right (113 to 134.92, 72 to 92) lies 15.26 pixels from that centre
+// (13 and 8 off): another mark's centre 17 pixels above it (at (124, 55)) is
+// less than 1.25 x 15.26 = 19.08 away, and E1 goes below right (top 108,
+// baseline 124); 20 pixels above it (at (124, 52)), E1 keeps its place.
+TEST(EtiquettesDiagramme, NettementPlusPresDeSaMarque) {
+  const utl_04_boite_pixels cadre{0, 0, 400, 200};
+  struct cas {
+    double centre_autre;
+    double base;
+  };
+  for (const cas& c : {cas{55, 124}, cas{52, 88}}) {
+    const std::vector<vek_repere_pixels> reperes = {
+        {{90, 95, 110, 105}, {"E1"}},
+        {{114, c.centre_autre - 5, 134, c.centre_autre + 5}, {"E2"}},
+    };
+    const auto r = vek_placer_etiquettes(reperes, {}, {}, cadre);
+    ASSERT_EQ(r.size(), 2u);
+    ASSERT_TRUE(r[0]) << c.centre_autre;
+    EXPECT_DOUBLE_EQ(r[0]->gauche, 113) << c.centre_autre;
+    EXPECT_DOUBLE_EQ(r[0]->base, c.base) << c.centre_autre;
+  }
 }
 
 // The box of a label: as wide as its longest line ("E1, E2," 3.70 x 16 =

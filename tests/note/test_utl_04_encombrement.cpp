@@ -172,4 +172,24 @@ TEST_F(Encombrement, NumerosEcritsEnDernier) {
   EXPECT_TRUE(xml_bien_forme(svg_));
 }
 
+// A number keeps a quarter of its font (4 pixels of 16) from a text along
+// its line, so that two numbers side by side never read as one. "AB" ends
+// at pixel 173.52; the number "9" (10.24 wide) of the point (2, 0), pixel
+// 180, starting 6 pixels left of it (at 174) would touch nothing but stand
+// 0.48 pixel after "AB": it takes its second place, starting at 178.5, 4.98
+// pixels after "AB".
+TEST_F(Encombrement, NumeroAUnQuartDePoliceDesTextes) {
+  dessiner([] {
+    utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10});
+    utl_04_entete_svg();
+    utl_04_ecrire_texte_svg("AB", {0, 0}, {0, 0});
+    const utl_04_place_texte places[] = {{{-0.4, 0}, false}, {{-0.1, 0}, false}};
+    utl_04_ecrire_numero_svg("9", {2, 0}, places);
+    utl_04_finaliser_svg();
+  });
+  EXPECT_NE(svg_.find("<text x='180.000' y='150.000' dx='-1.500' dy='0.000'"), std::string::npos) << svg_;
+  EXPECT_EQ(svg_.find("dx='-6.000'"), std::string::npos) << svg_;
+  EXPECT_EQ(svg_.find("omis faute de place"), std::string::npos) << svg_;
+}
+
 }  // namespace
