@@ -96,11 +96,12 @@ utl_04_boite_pixels vek_boite_etiquette(const std::vector<std::string>& lignes, 
 // The labels of the marks, in their order: each beside its mark (above right,
 // below right, above left, below left, right, left, above, below it, 3 then
 // 23 pixels away), in the first of its forms (vek_formes_etiquette) that
-// lies whole inside `cadre`, every other mark's centre at least 1.25 times
-// farther from it than its own mark's, and meets neither a segment of
-// `traits` (the marks), nor a box of `textes` (the texts already written),
-// nor a label placed before it. Nothing for a mark none of whose labels has
-// such a place: its forces are named in the legend only.
+// lies whole inside `cadre`, every other mark's centre more than 1.25 times
+// as far from it as its own mark's (where no place of that form is so clear,
+// merely farther), and meets neither a segment of `traits` (the marks), nor
+// a box of `textes` (the texts already written), nor a label placed before
+// it. Nothing for a mark none of whose labels has such a place: its forces
+// are named in the legend only.
 std::vector<std::optional<vek_etiquette_pixels>> vek_placer_etiquettes(std::span<const vek_repere_pixels> reperes,
                                                                        std::span<const vek_segment_pixels> traits,
                                                                        std::span<const utl_04_boite_pixels> textes,

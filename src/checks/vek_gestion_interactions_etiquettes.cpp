@@ -9,11 +9,12 @@
 
 namespace {
 
-// The gaps between a mark and its label, nearest first.
-constexpr std::array<double, 2> loc_ecarts = {3.0, 23.0};
-// A label reads as its own mark's when every other mark's centre lies this
-// many times farther from it than its own mark's centre.
-constexpr double loc_rapport_proximite = 1.25;
+// The places' ratios and gaps, in order of preference. A label reads
+// clearly as its own mark's when every other mark's centre lies 1.25 times
+// farther from it than its own mark's centre; where no place of a form is
+// that clear, merely farther. It stands 3 pixels from its mark, then 23.
+constexpr std::array<std::array<double, 2>, 4> loc_rapports_et_ecarts = {
+    {{1.25, 3.0}, {1.25, 23.0}, {1.0, 3.0}, {1.0, 23.0}}};
 
 // The names joined by ", ".
 std::string loc_joindre(std::span<const std::string> noms) {
@@ -116,10 +117,11 @@ std::vector<std::optional<vek_etiquette_pixels>> vek_placer_etiquettes(std::span
   std::vector<std::optional<vek_etiquette_pixels>> etiquettes;
   // A label about as near the centre of another mark as that of its own
   // would seem to name that one.
-  const auto plus_proche_d_un_autre = [&](const vek_repere_pixels& r, const utl_04_boite_pixels& b) {
+  const auto trop_proche_d_un_autre = [&](const vek_repere_pixels& r, const utl_04_boite_pixels& b,
+                                          double rapport) {
     const double propre = loc_distance(r.boite, b);
     return std::any_of(reperes.begin(), reperes.end(), [&](const vek_repere_pixels& autre) {
-      return &autre != &r && loc_distance(autre.boite, b) < loc_rapport_proximite * propre;
+      return &autre != &r && loc_distance(autre.boite, b) <= rapport * propre;
     });
   };
   for (const vek_repere_pixels& r : reperes) {
@@ -129,7 +131,7 @@ std::vector<std::optional<vek_etiquette_pixels>> vek_placer_etiquettes(std::span
     for (const std::vector<std::string>& lignes : vek_formes_etiquette(r.noms)) {
       const utl_04_boite_pixels taille = vek_boite_etiquette(lignes, 0.0, 0.0);
       const double w = taille.droite - taille.gauche, h = taille.bas - taille.haut;
-      for (const double g : loc_ecarts) {
+      for (const auto& [rapport, g] : loc_rapports_et_ecarts) {
         // Top left corners, in order of preference.
         const std::array<utl_04_point, 8> coins = {{{m.droite + g, m.haut - g - h},
                                                     {m.droite + g, m.bas + g},
@@ -141,7 +143,7 @@ std::vector<std::optional<vek_etiquette_pixels>> vek_placer_etiquettes(std::span
                                                     {cx - w / 2.0, m.bas + g}}};
         for (const utl_04_point& c : coins) {
           const utl_04_boite_pixels b{c[0], c[1], c[0] + w, c[1] + h};
-          if (!loc_dans(b, cadre) || plus_proche_d_un_autre(r, b)) continue;
+          if (!loc_dans(b, cadre) || trop_proche_d_un_autre(r, b, rapport)) continue;
           if (std::any_of(traits.begin(), traits.end(), [&](const vek_segment_pixels& s) { return loc_coupe(s, b); }))
             continue;
           if (std::any_of(occupees.begin(), occupees.end(),
