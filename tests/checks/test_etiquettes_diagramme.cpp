@@ -167,22 +167,27 @@ TEST(EtiquettesDiagramme, VoisinsSansRecouvrement) {
 // (13 and 8 off): another mark's centre 17 pixels above it (at (124, 55)) is
 // less than 1.25 x 15.26 = 19.08 away, and E1 goes below right (top 108,
 // baseline 124); 20 pixels above it (at (124, 52)), E1 keeps its place.
+// Where texts take every other place, the place merely nearer its own mark
+// is taken rather than none.
 TEST(EtiquettesDiagramme, NettementPlusPresDeSaMarque) {
   const utl_04_boite_pixels cadre{0, 0, 400, 200};
+  const std::vector<utl_04_boite_pixels> autour = {
+      {0, 0, 400, 71.5}, {0, 106, 400, 200}, {0, 0, 112, 200}, {135.5, 0, 400, 200}};
   struct cas {
     double centre_autre;
+    std::vector<utl_04_boite_pixels> textes;
     double base;
   };
-  for (const cas& c : {cas{55, 124}, cas{52, 88}}) {
+  for (const cas& c : {cas{55, {}, 124}, cas{52, {}, 88}, cas{55, autour, 88}}) {
     const std::vector<vek_repere_pixels> reperes = {
         {{90, 95, 110, 105}, {"E1"}},
         {{114, c.centre_autre - 5, 134, c.centre_autre + 5}, {"E2"}},
     };
-    const auto r = vek_placer_etiquettes(reperes, {}, {}, cadre);
+    const auto r = vek_placer_etiquettes(reperes, {}, c.textes, cadre);
     ASSERT_EQ(r.size(), 2u);
-    ASSERT_TRUE(r[0]) << c.centre_autre;
-    EXPECT_DOUBLE_EQ(r[0]->gauche, 113) << c.centre_autre;
-    EXPECT_DOUBLE_EQ(r[0]->base, c.base) << c.centre_autre;
+    ASSERT_TRUE(r[0]) << c.centre_autre << " " << c.textes.size();
+    EXPECT_DOUBLE_EQ(r[0]->gauche, 113) << c.centre_autre << " " << c.textes.size();
+    EXPECT_DOUBLE_EQ(r[0]->base, c.base) << c.centre_autre << " " << c.textes.size();
   }
 }
 
