@@ -65,10 +65,9 @@ void vek_ecrire_tableau_valeurs_diagramme(const vek_plan_interaction& plan, cons
 // in pixels of the drawing (x to the right, y downward).
 
 // A label is written in the default font, its size taken as every text's
-// (utl_04_part_largeur_caractere and the others): its characters 10 pixels
-// wide; a line takes 20 pixels, 16 above its baseline and 4 below; a label
-// holds at most 3 lines of at most 20 characters.
-inline constexpr double vek_largeur_caractere_etiquette = utl_04_part_largeur_caractere * utl_04_taille_police_defaut;
+// (utl_04_largeur_texte_px and the others): a line takes 20 pixels, 16 above
+// its baseline and 4 below; a label holds at most 3 lines of at most 20
+// characters.
 inline constexpr double vek_hauteur_etiquette = utl_04_part_hauteur_texte * utl_04_taille_police_defaut;
 inline constexpr double vek_interligne_etiquette =
     (utl_04_part_hauteur_texte + utl_04_part_jambage) * utl_04_taille_police_defaut;
@@ -102,10 +101,12 @@ utl_04_boite_pixels vek_boite_etiquette(const std::vector<std::string>& lignes, 
 // The labels of the marks, in their order: each beside its mark (above right,
 // below right, above left, below left, right, left, above, below it, 3 then
 // 23 pixels away), in the first of its forms (vek_formes_etiquette) that
-// lies whole inside `cadre` and meets neither a segment of `traits` (the
-// marks), nor a box of `textes` (the texts already written), nor a label
-// placed before it. Nothing for a mark none of whose labels has such a
-// place: its forces are named in the legend only.
+// lies whole inside `cadre`, every other mark's centre more than 1.25 times
+// as far from it as its own mark's (where no place of that form is so clear,
+// merely farther), and meets neither a segment of `traits` (the marks), nor
+// a box of `textes` (the texts already written), nor a label placed before
+// it. Nothing for a mark none of whose labels has such a place: its forces
+// are named in the legend only.
 std::vector<std::optional<vek_etiquette_pixels>> vek_placer_etiquettes(std::span<const vek_repere_pixels> reperes,
                                                                        std::span<const vek_segment_pixels> traits,
                                                                        std::span<const utl_04_boite_pixels> textes,

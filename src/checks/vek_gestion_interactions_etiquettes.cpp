@@ -9,8 +9,12 @@
 
 namespace {
 
-// The gaps between a mark and its label, nearest first.
-constexpr std::array<double, 2> loc_ecarts = {3.0, 23.0};
+// The places' ratios and gaps, in order of preference. A label reads
+// clearly as its own mark's when every other mark's centre lies 1.25 times
+// farther from it than its own mark's centre; where no place of a form is
+// that clear, merely farther. It stands 3 pixels from its mark, then 23.
+constexpr std::array<std::array<double, 2>, 4> loc_rapports_et_ecarts = {
+    {{1.25, 3.0}, {1.25, 23.0}, {1.0, 3.0}, {1.0, 23.0}}};
 
 // The names joined by ", ".
 std::string loc_joindre(std::span<const std::string> noms) {
@@ -57,6 +61,15 @@ bool loc_dans(const utl_04_boite_pixels& b, const utl_04_boite_pixels& cadre) {
   return b.gauche >= cadre.gauche && b.droite <= cadre.droite && b.haut >= cadre.haut && b.bas <= cadre.bas;
 }
 
+// The distance from the centre of a mark's box to a box, pixels: 0 when the
+// box holds it.
+double loc_distance(const utl_04_boite_pixels& marque, const utl_04_boite_pixels& b) {
+  const double cx = (marque.gauche + marque.droite) / 2.0, cy = (marque.haut + marque.bas) / 2.0;
+  const double dx = std::max({0.0, b.gauche - cx, cx - b.droite});
+  const double dy = std::max({0.0, b.haut - cy, cy - b.bas});
+  return std::hypot(dx, dy);
+}
+
 }  // namespace
 
 std::vector<std::vector<std::string>> vek_formes_etiquette(const std::vector<std::string>& noms) {
@@ -89,11 +102,10 @@ std::vector<std::vector<std::string>> vek_formes_etiquette(const std::vector<std
 }
 
 utl_04_boite_pixels vek_boite_etiquette(const std::vector<std::string>& lignes, double gauche, double base) {
-  std::size_t caracteres = 0;
-  for (const std::string& l : lignes) caracteres = std::max(caracteres, l.size());
+  double largeur = 0.0;
+  for (const std::string& l : lignes) largeur = std::max(largeur, utl_04_largeur_texte_px(l, utl_04_taille_police_defaut));
   const double n = static_cast<double>(std::max<std::size_t>(lignes.size(), 1));
-  return {gauche, base - vek_hauteur_etiquette,
-          gauche + vek_largeur_caractere_etiquette * static_cast<double>(caracteres),
+  return {gauche, base - vek_hauteur_etiquette, gauche + largeur,
           base - vek_hauteur_etiquette + vek_interligne_etiquette * n};
 }
 
@@ -103,6 +115,15 @@ std::vector<std::optional<vek_etiquette_pixels>> vek_placer_etiquettes(std::span
                                                                        const utl_04_boite_pixels& cadre) {
   std::vector<utl_04_boite_pixels> occupees(textes.begin(), textes.end());
   std::vector<std::optional<vek_etiquette_pixels>> etiquettes;
+  // A label about as near the centre of another mark as that of its own
+  // would seem to name that one.
+  const auto trop_proche_d_un_autre = [&](const vek_repere_pixels& r, const utl_04_boite_pixels& b,
+                                          double rapport) {
+    const double propre = loc_distance(r.boite, b);
+    return std::any_of(reperes.begin(), reperes.end(), [&](const vek_repere_pixels& autre) {
+      return &autre != &r && loc_distance(autre.boite, b) <= rapport * propre;
+    });
+  };
   for (const vek_repere_pixels& r : reperes) {
     const utl_04_boite_pixels& m = r.boite;
     const double cx = (m.gauche + m.droite) / 2.0, cy = (m.haut + m.bas) / 2.0;
@@ -110,7 +131,7 @@ std::vector<std::optional<vek_etiquette_pixels>> vek_placer_etiquettes(std::span
     for (const std::vector<std::string>& lignes : vek_formes_etiquette(r.noms)) {
       const utl_04_boite_pixels taille = vek_boite_etiquette(lignes, 0.0, 0.0);
       const double w = taille.droite - taille.gauche, h = taille.bas - taille.haut;
-      for (const double g : loc_ecarts) {
+      for (const auto& [rapport, g] : loc_rapports_et_ecarts) {
         // Top left corners, in order of preference.
         const std::array<utl_04_point, 8> coins = {{{m.droite + g, m.haut - g - h},
                                                     {m.droite + g, m.bas + g},
@@ -122,7 +143,7 @@ std::vector<std::optional<vek_etiquette_pixels>> vek_placer_etiquettes(std::span
                                                     {cx - w / 2.0, m.bas + g}}};
         for (const utl_04_point& c : coins) {
           const utl_04_boite_pixels b{c[0], c[1], c[0] + w, c[1] + h};
-          if (!loc_dans(b, cadre)) continue;
+          if (!loc_dans(b, cadre) || trop_proche_d_un_autre(r, b, rapport)) continue;
           if (std::any_of(traits.begin(), traits.end(), [&](const vek_segment_pixels& s) { return loc_coupe(s, b); }))
             continue;
           if (std::any_of(occupees.begin(), occupees.end(),

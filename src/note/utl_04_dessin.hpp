@@ -97,12 +97,15 @@ inline constexpr std::string_view utl_04_unite_contrainte = "MPa";
 // when it has one ("Y (m)"); the name alone for no unit.
 std::string utl_04_nom_axe(std::string_view nom, std::string_view unite);
 
-// Print: the print style sheet scales a drawing to the printed page's width
-// (186 mm, 527 pt) and at most to 230 mm (652 pt) high. The values and the
-// numbers of a drawing are written in a font that prints at
-// utl_04_police_lisible_pt or more, so that they read on A4.
-inline constexpr double utl_04_largeur_imprimee_pt = 527.0;
-inline constexpr double utl_04_hauteur_imprimee_pt = 652.0;
+// Print: the print style sheet of the note (exe/print.css) scales a drawing
+// to the printed page's width (A4 less its margins of 12 mm: 186 mm) and at
+// most to 190 mm high (its rule "object"), as large as both allow. The texts
+// of a drawing are written in a font that prints at utl_04_police_lisible_pt
+// or more, so that they read on A4 (7 pt at least).
+inline constexpr double utl_04_largeur_imprimee_mm = 186.0;
+inline constexpr double utl_04_hauteur_imprimee_mm = 190.0;
+inline constexpr double utl_04_largeur_imprimee_pt = utl_04_largeur_imprimee_mm * 72.0 / 25.4;
+inline constexpr double utl_04_hauteur_imprimee_pt = utl_04_hauteur_imprimee_mm * 72.0 / 25.4;
 inline constexpr double utl_04_police_lisible_pt = 7.5;
 // The font size in whole pixels at which a text prints at
 // utl_04_police_lisible_pt in a drawing of that window (pixels), with the
@@ -234,12 +237,18 @@ struct utl_04_boite_pixels {
 };
 // The size that a text is taken to have, from its font size, by every
 // element that places itself off texts or keeps texts inside the drawing:
-// each character 0.625 of the font size wide (digits and letters are
-// narrower), the font size above the baseline and a quarter of it below.
+// the font size above the baseline and a quarter of it below; as wide as the
+// widest of the usual default fonts of the viewers draw it (DejaVu, whose
+// digits take 0.636 of the font size, is wider than Times and Arial): see
+// utl_04_largeur_texte_px.
 inline constexpr double utl_04_taille_police_defaut = 16.0;
-inline constexpr double utl_04_part_largeur_caractere = 0.625;
 inline constexpr double utl_04_part_hauteur_texte = 1.0;
 inline constexpr double utl_04_part_jambage = 0.25;
+// The width in pixels of the text (Latin-1 bytes, one character each) in a
+// font of `police` pixels: the sum of its characters' advances in the wider
+// of DejaVu Serif and DejaVu Sans, rounded up to a hundredth of the font size
+// (a digit 0.64, "M" 1.03, "i" 0.32).
+double utl_04_largeur_texte_px(std::string_view texte, double police);
 // Where the legend's names start, pixels from the drawing's left edge.
 inline constexpr double utl_04_x_texte_legende = 80.0;
 // The font size in pixels of a text written with the size option `taille`: a
@@ -264,12 +273,26 @@ struct utl_04_place_texte {
   std::optional<utl_04_point> point{};
 };
 // Writes the text at x from the first of `places` where it lies inside the
-// declared drawing and overlaps no text written since the header (but those
-// of class `classe_permise` when one is given), so that labels are never
-// written over one another; false, with nothing written, when every place is
-// taken.
+// declared drawing and overlaps no text written since the header, so that
+// texts are never written over one another; false, with nothing written,
+// when every place is taken.
 bool utl_04_ecrire_texte_libre_svg(std::string_view texte, utl_04_point x, std::span<const utl_04_place_texte> places,
-                                   const utl_04_texte_opt& opt = {}, std::string_view classe_permise = {});
+                                   const utl_04_texte_opt& opt = {});
+// A point's number, written when the drawing ends (utl_04_finaliser_svg),
+// after every other text of the drawing, in the order given: at the first of
+// `places` where it lies inside the declared drawing, overlaps no circle
+// drawn (but the circles that hold its own point) and comes no nearer to a
+// text along its line than a quarter of its font size (two numbers side by
+// side never read as one), as utl_04_ecrire_texte_libre_svg places a text.
+// A number with no free place is left out; the drawing then says under
+// everything else how many it left out (utl_04_texte_numeros_omis:
+// "Num\xE9ros de points omis faute de place : 120 sur 186" for 120 numbers
+// of 186 left out), so that the values of the axes and the names come first
+// and a number never lies on a value, a name, another number or a dot.
+void utl_04_ecrire_numero_svg(std::string_view texte, utl_04_point x, std::span<const utl_04_place_texte> places,
+                              const utl_04_texte_opt& opt = {});
+// The text that says how many of the points' numbers a drawing left out.
+std::string utl_04_texte_numeros_omis(int omis, int total);
 
 struct utl_04_fleche_opt {
   std::optional<double> opt_largeur{};        // 2.0
@@ -308,8 +331,14 @@ void utl_04_ecrire_groupe(std::string_view nom_groupe, double x, double y);
 // Document header and end, axes, grid and legend.
 
 // The document header, then the grid and the axes whose switches are on.
+// The document is held until its end, so that its header declares what the
+// end adds below the window.
 void utl_04_entete_svg();
-// The legend when its switch is on, then the end of the document.
+// The points' numbers held back (utl_04_ecrire_numero_svg) and, when some
+// were left out, the line under the window that says so; the legend when its
+// switch is on (its lines 20 pixels apart at least, a line of its 16-pixel
+// font); then the end of the document, which is written whole to the drawing
+// unit, its declared size grown by that line.
 void utl_04_finaliser_svg();
 struct utl_04_axe_opt {
   std::optional<std::string_view> opt_label{};

@@ -8,6 +8,7 @@
 #include "note/utl_04_dessin.hpp"
 #include "note/utl_04_interne.hpp"
 #include "platform/format.hpp"
+#include "platform/unites.hpp"
 
 namespace {
 
@@ -76,9 +77,33 @@ constexpr double loc_police_echelles = 12.0;
 constexpr double loc_marge_echelles = 5.0;
 constexpr double loc_interligne_echelles = 15.0;
 
-// Width in pixels of a text of n characters in a font of `police` pixels.
-double loc_largeur_texte(std::size_t n, double police) {
-  return static_cast<double>(n) * utl_04_part_largeur_caractere * police;
+// The lines under the window of the drawing under way: their font and the
+// distance between their baselines (pixels), the top of their band (the
+// first baseline lies one spacing below it), and how many are written.
+double loc_police_lignes = loc_police_echelles;
+double loc_interligne_lignes = loc_interligne_echelles;
+double loc_haut_lignes = 0.0;
+std::size_t loc_nb_lignes = 0;
+
+// Pixels that n lines under the window take: their baselines, one spacing
+// apart, and the last one's descent, less a pixel (two lines of 12 pixels
+// take 32 pixels); none for no line.
+int loc_bande_lignes(std::size_t n) {
+  if (n == 0) return 0;
+  return static_cast<int>(std::ceil(static_cast<double>(n) * loc_interligne_lignes +
+                                    utl_04_part_jambage * loc_police_lignes)) - 1;
+}
+
+// Writes the line under the window of index i (0 for the first).
+void loc_ligne_sous_fenetre(const std::string& texte, std::size_t i) {
+  utl_04_ecrire_texte_svg(texte, {loc_marge_echelles, loc_haut_lignes + loc_interligne_lignes * (i + 1.0)}, {0.0, 0.0},
+                          {.opt_coordonnes_globales = true,
+                           .opt_taille_police = utl_04_texte_police_px(loc_police_lignes)});
+}
+
+// The width a line under the window takes with its margins, pixels.
+double loc_largeur_ligne(const std::string& texte) {
+  return 2.0 * loc_marge_echelles + utl_04_largeur_texte_px(texte, loc_police_lignes);
 }
 
 // True when v lies in [mini, maxi]: an element outside the window is not drawn.
@@ -120,7 +145,7 @@ double loc_demi_pas(double pas, double mini, double maxi) {
 // `graduations`, written with `format` in a font of `police` pixels.
 double loc_plus_longue_valeur(const std::vector<double>& graduations, const chaine<20>& format, double police) {
   double l = 0.0;
-  for (const double v : graduations) l = std::max(l, loc_largeur_texte(loc_valeur(format, v).size(), police));
+  for (const double v : graduations) l = std::max(l, utl_04_largeur_texte_px(loc_valeur(format, v), police));
   return l;
 }
 
@@ -189,11 +214,19 @@ int loc_debord_axe_x() {
   return static_cast<int>(std::ceil(bas - bas_fenetre));
 }
 
+// The least distance between the baselines of two lines of the legend,
+// pixels: the height of its default font with its descent (16 + 4).
+constexpr double loc_interligne_legende = (utl_04_part_hauteur_texte + utl_04_part_jambage) * utl_04_taille_police_defaut;
+
+// The legend: with h the band's height shared in (series + 2), the first
+// line 2 h below the band's top, the next ones h apart, or more where h is
+// less than a line of its font (two or three series in the 30 pixels a
+// series of a graph): the 30 pixels a graph gives each title hold them.
 void loc_legende() {
   const double h = static_cast<double>(glb_taille_y_legende / (glb_nb_series + 2));
-  const double y0 = loc_y_glob(glb_y_min_max[0]) + glb_debord_bas + h;
+  const double y0 = loc_y_glob(glb_y_min_max[0]) + glb_debord_bas + 2.0 * h;
   for (int i = 1; i <= glb_nb_series; ++i) {
-    const double y = y0 + i * h;
+    const double y = y0 + (i - 1) * std::max(h, loc_interligne_legende);
     const utl_04_couleur& couleur = glb_tab_couleur_legende[static_cast<std::size_t>(i - 1)];
     utl_04_creer_ligne_svg({loc_marge_legende, y}, {loc_marge_legende + loc_long_trait_legende, y},
                            {.opt_couleur = couleur, .opt_largeur = 2.0, .opt_coordonnes_globales = true});
@@ -208,6 +241,28 @@ std::string loc_i6(int v) {
   std::string s = utl_04_int_i_champ(v, 6);
   s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
   return s;
+}
+
+}  // namespace
+
+std::string utl_04_texte_numeros_omis(int omis, int total) {
+  return "Num\xE9ros de points omis faute de place : " + loc_i6(omis) + " sur " + loc_i6(total);
+}
+
+namespace {
+
+// The document header declaring the size (w, h), as the writes of the
+// drawing unit make it (a line end after each ending write); its last line
+// is left open, for the first element.
+std::string loc_texte_entete(std::array<int, 2> taille) {
+  const std::string w = loc_i6(taille[0]);
+  const std::string h = loc_i6(taille[1]);
+  return ajuster("<?xml version='1.0' standalone='no'?>", 54) +
+         ajuster("<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.1//EN'", 54) + "\n" +
+         ajuster("'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd'>", 54) + "<svg height='" + h + "' width='" + w +
+         "' viewBox='0 0 " + w + " " + h + ajuster("' preserveAspectRatio='xMidYMid meet'", 51) + "\n" +
+         ajuster("xmlns='http://www.w3.org/2000/svg'", 54) +
+         ajuster("xmlns:xlink='http://www.w3.org/1999/xlink'", 54) + "\n" + ajuster("version='1.1'>", 54);
 }
 
 }  // namespace
@@ -234,12 +289,16 @@ utl_04_point utl_04_croisement_axes_svg() {
 }
 
 void utl_04_entete_svg() {
+  // A document whose end was never written goes out as it stands.
+  utl_04_int_ecrire_document();
   // The declared size holds the window with its margin, the room of the
   // horizontal axis's values below it, the legend band and the caption of
-  // unequal scales: nothing drawn lies outside it. The view box equals it,
-  // so that a page can scale the drawing.
+  // unequal scales: nothing drawn lies outside it (the end of the document
+  // grows it for what it adds). The view box equals it, so that a page can
+  // scale the drawing.
   glb_boites_textes.clear();
-  glb_classes_textes.clear();
+  glb_boites_cercles.clear();
+  glb_numeros.clear();
   glb_debord_bas = loc_debord_axe_x();
   const int bande_legende = glb_afficher_legende ? std::max(glb_taille_y_legende, 0) : 0;
   // Under the window: the caller's lines, then the caption of unequal scales,
@@ -249,43 +308,50 @@ void utl_04_entete_svg() {
     for (std::string& l : utl_04_legende_echelles(loc_distx_glob(1.0), loc_disty_glob(1.0),
                                                   glb_axes_meme_grandeur[0], glb_axes_meme_grandeur[1]))
       lignes.push_back(std::move(l));
-  const double police = std::max(loc_police_echelles, utl_04_police_lisible_px(glb_taille_fenetre));
-  const double interligne = loc_interligne_echelles * police / loc_police_echelles;
+  loc_police_lignes = std::max(loc_police_echelles, utl_04_police_lisible_px(glb_taille_fenetre));
+  loc_interligne_lignes = loc_interligne_echelles * loc_police_lignes / loc_police_echelles;
+  loc_nb_lignes = lignes.size();
   double largeur_lignes = 0.0;
-  for (const std::string& l : lignes)
-    largeur_lignes = std::max(largeur_lignes, 2.0 * loc_marge_echelles + loc_largeur_texte(l.size(), police));
-  // The band holds the lines' baselines, one spacing apart, and the last
-  // one's descent, less a pixel: two lines of 12 pixels take 32 pixels.
-  const int bande_lignes =
-      lignes.empty()
-          ? 0
-          : static_cast<int>(std::ceil(static_cast<double>(lignes.size()) * interligne + utl_04_part_jambage * police)) - 1;
+  for (const std::string& l : lignes) largeur_lignes = std::max(largeur_lignes, loc_largeur_ligne(l));
   glb_taille_declaree = {std::max({glb_taille_fenetre[0] + 10, static_cast<int>(std::ceil(largeur_lignes)),
                                    glb_largeur_min}),
-                         glb_taille_fenetre[1] + 10 + glb_debord_bas + bande_legende + bande_lignes};
-  const std::string w = loc_i6(glb_taille_declaree[0]);
-  const std::string h = loc_i6(glb_taille_declaree[1]);
-  utl_04_int_svg_suite(ajuster("<?xml version='1.0' standalone='no'?>", 54));
-  utl_04_int_svg(ajuster("<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.1//EN'", 54));
-  utl_04_int_svg_suite(ajuster("'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd'>", 54));
-  utl_04_int_svg("<svg height='" + h + "' width='" + w + "' viewBox='0 0 " + w + " " + h +
-                 ajuster("' preserveAspectRatio='xMidYMid meet'", 51));
-  utl_04_int_svg_suite(ajuster("xmlns='http://www.w3.org/2000/svg'", 54));
-  utl_04_int_svg(ajuster("xmlns:xlink='http://www.w3.org/1999/xlink'", 54));
-  utl_04_int_svg_suite(ajuster("version='1.1'>", 54));
-  const double haut_lignes = loc_y_glob(glb_y_min_max[0]) + glb_debord_bas + bande_legende + loc_marge_echelles;
-  const std::string taille_lignes = utl_04_texte_police_px(police);
-  for (std::size_t i = 0; i < lignes.size(); ++i)
-    utl_04_ecrire_texte_svg(lignes[i], {loc_marge_echelles, haut_lignes + interligne * (i + 1.0)}, {0.0, 0.0},
-                            {.opt_coordonnes_globales = true, .opt_taille_police = taille_lignes});
+                         glb_taille_fenetre[1] + 10 + glb_debord_bas + bande_legende + loc_bande_lignes(lignes.size())};
+  // From here, what the drawing writes is held until its end.
+  glb_document_en_cours = true;
+  glb_unite_document = glb_unit_html_svg;
+  glb_document.clear();
+  loc_haut_lignes = loc_y_glob(glb_y_min_max[0]) + glb_debord_bas + bande_legende + loc_marge_echelles;
+  for (std::size_t i = 0; i < lignes.size(); ++i) loc_ligne_sous_fenetre(lignes[i], i);
   if (glb_afficher_grille) utl_04_afficher_grille_svg();
   if (glb_afficher_axex) utl_04_afficher_axex_svg();
   if (glb_afficher_axey) utl_04_afficher_axey_svg();
 }
 
 void utl_04_finaliser_svg() {
+  const int total = static_cast<int>(glb_numeros.size());
+  const int omis = utl_04_int_ecrire_numeros();
+  if (omis > 0) {
+    // One more line under the window, below the others.
+    const std::string ligne = utl_04_texte_numeros_omis(omis, total);
+    glb_taille_declaree[0] = std::max(glb_taille_declaree[0], static_cast<int>(std::ceil(loc_largeur_ligne(ligne))));
+    glb_taille_declaree[1] += loc_bande_lignes(loc_nb_lignes + 1) - loc_bande_lignes(loc_nb_lignes);
+    loc_ligne_sous_fenetre(ligne, loc_nb_lignes++);
+  }
   if (glb_afficher_legende) loc_legende();
   utl_04_int_svg("</svg>");
+  utl_04_int_ecrire_document();
+}
+
+void utl_04_int_ecrire_document() {
+  if (!glb_document_en_cours) return;
+  glb_document_en_cours = false;
+  const std::string texte = loc_texte_entete(glb_taille_declaree) + glb_document;
+  glb_document.clear();
+  // Its ending writes, then what its last write left open.
+  const std::size_t fin = texte.rfind('\n');
+  const std::string_view ouverte = std::string_view(texte).substr(fin == std::string::npos ? 0 : fin + 1);
+  if (fin != std::string::npos) plt_ecrire(glb_unite_document, std::string_view(texte).substr(0, fin));
+  if (!ouverte.empty()) plt_ecrire_suite(glb_unite_document, ouverte);
 }
 
 void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
@@ -301,16 +367,15 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
   valeur.opt_classe = "valeur-axe-x";
   const utl_04_point decalage_valeur{g.dessus ? -g.le : g.le, -g.la};
   // The other side of an axis through the origin, for a value whose place
-  // is taken by a text drawn before the axes (a point's number).
+  // is taken by a text drawn before the axes (a label of the drawing).
   loc_axe_x autre = g;
   autre.dessus = !g.dessus;
   const bool deux_cotes = glb_y_min_max[0] < 0.0 && glb_y_min_max[1] > 0.0;
   // A value, turned to read downward, lies right of its tick, from la less its
   // depth to la plus its height: one that would leave the declared drawing
   // (a tick at the window's edge) is left out. Where a text written before
-  // takes its place (but the other axis's values, which keep to their own
-  // rule), it goes to the other side of the axis, or is left out when that
-  // is taken too.
+  // takes its place, it goes to the other side of the axis, or is left out
+  // when that is taken too.
   const auto graduation = [&](double x) {
     loc_trait_axe({x, loc_bas_trait_x(g)}, {x, loc_haut_trait_x(g)});
     const double x_px = loc_x_glob(x);
@@ -321,7 +386,7 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
         {decalage_valeur, g.dessus, utl_04_point{x_px, loc_pied_valeur_x(g)}},
         {{autre.dessus ? -g.le : g.le, -g.la}, autre.dessus, utl_04_point{x_px, loc_pied_valeur_x(autre)}}};
     utl_04_ecrire_texte_libre_svg(loc_valeur(glb_fmt_valeurs_x, x), places[0].point.value(),
-                                  std::span(places).first(deux_cotes ? 2 : 1), valeur, "valeur-axe-y");
+                                  std::span(places).first(deux_cotes ? 2 : 1), valeur);
   };
   loc_trait_axe({xmin, g.y0}, {xmax, g.y0});
   // The label, which ends at the window's right edge, then the ticks (the
@@ -368,9 +433,9 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   const double pas = loc_pas_borne(glb_dy_grille, ymin, ymax);
   const double croisement = utl_04_croisement_axes_svg()[1];
   // A value lies above its tick (positive) or with its baseline below it
-  // (negative), on its side of the axis or, where a text written before
-  // (but the other axis's values) takes that place, on the other (else it is
-  // left out). A positive one whose text would leave the declared drawing
+  // (negative), on its side of the axis or, where a text written before (the
+  // other axis's values about the origin among them) takes that place, on
+  // the other (else it is left out). A positive one whose text would leave the declared drawing
   // (the tick next to the window's top) goes below its tick when it ends
   // above what lies next below: the value of the tick below, or the other
   // axis's ticks; else it is left out, as is a negative one that would leave
@@ -393,7 +458,7 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
     const utl_04_place_texte places[] = {{{0.0, decalage}, gauche, utl_04_point{x_valeur(gauche), y_px}},
                                          {{0.0, decalage}, !gauche, utl_04_point{x_valeur(!gauche), y_px}}};
     utl_04_ecrire_texte_libre_svg(loc_valeur(glb_fmt_valeurs_y, y), places[0].point.value(),
-                                  std::span(places).first(deux_cotes ? 2 : 1), valeur, "valeur-axe-x");
+                                  std::span(places).first(deux_cotes ? 2 : 1), valeur);
   };
   loc_trait_axe({x0, ymin}, {x0, ymax});
   // The label first, then the ticks, whose values keep off it. The label
@@ -401,16 +466,28 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   // its ticks when the values lie on the left or when the window leaves no
   // room for it on the left; half a step below the window's top, and low
   // enough for its text, whose baseline lies ty higher, to stay inside (a
-  // step too small to see).
+  // step too small to see); lower still, just below them, where texts written
+  // before take that place (the other axis's values, along the window's top
+  // when the origin lies above it), while it stays inside the window.
   if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_y, glb_unite_axe_y)) {
-    const double largeur = loc_largeur_texte(label->size(), police_px);
+    const double largeur = utl_04_largeur_texte_px(*label, police_px);
     const bool a_gauche = !gauche && loc_x_glob(std::max(x0 - tx, xmin)) - largeur >= 0.0;
     const double texte = haut_texte * (ymax - ymin) / std::max(glb_taille_fenetre[1], 1);
-    const double y_label = ymax - std::max(loc_demi_pas(glb_dy_grille, ymin, ymax), ty + texte);
     utl_04_texte_opt nom = police;
     nom.opt_ancre_fin = a_gauche;
     nom.opt_classe = "nom-axe-y";
-    utl_04_ecrire_texte_svg(*label, {a_gauche ? std::max(x0 - tx, xmin) : droite_trait, y_label}, {0.0, -ty}, nom);
+    utl_04_point point{a_gauche ? std::max(x0 - tx, xmin) : droite_trait,
+                       ymax - std::max(loc_demi_pas(glb_dy_grille, ymin, ymax), ty + texte)};
+    for (std::size_t essai = 0; essai <= glb_boites_textes.size(); ++essai) {
+      const utl_04_boite_pixels b =
+          utl_04_boite_texte_svg(*label, utl_04_pixels_svg(point), {0.0, loc_disty_glob(-ty)}, nom);
+      double dessous = b.haut;
+      for (const utl_04_boite_pixels& t : glb_boites_textes)
+        if (utl_04_int_chevauchent(b, t)) dessous = std::max(dessous, t.bas);
+      if (dessous == b.haut || b.bas + (dessous - b.haut) > loc_y_glob(ymin)) break;
+      point[1] -= (dessous - b.haut) / loc_disty_glob(1.0);
+    }
+    utl_04_ecrire_texte_svg(*label, point, {0.0, -ty}, nom);
   }
   for (const double y : graduations) graduation(y, y > 0.0);
 }

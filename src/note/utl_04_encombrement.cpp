@@ -10,7 +10,43 @@
 #include "platform/chaine.hpp"
 
 std::vector<utl_04_boite_pixels> glb_boites_textes;
-std::vector<std::string> glb_classes_textes;
+std::vector<utl_04_boite_pixels> glb_boites_cercles;
+std::vector<utl_04_int_numero> glb_numeros;
+
+namespace {
+
+// The advance of each character from the blank (32) to 255 in hundredths of
+// the font size: that of DejaVu Serif or DejaVu Sans, whichever is wider,
+// rounded up (Times and Arial draw every one narrower). The characters from
+// 127 to 159, which a drawing does not write, take that of a digit.
+constexpr int loc_premier_caractere = 32;
+constexpr std::array<unsigned char, 224> loc_centiemes = {
+    32,  41,  46,  84,  64,  95,  89,  28,  39,  39,  50,  84,  32,  37,  32,  34,   // blank to /
+    64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  34,  34,  84,  84,  84,  54,   // 0 to ?
+    100, 73,  74,  77,  81,  73,  70,  80,  88,  40,  41,  75,  67,  103, 88,  82,   // @ to O
+    68,  82,  76,  69,  67,  85,  73,  103, 72,  66,  70,  39,  34,  39,  84,  50,   // P to _
+    50,  62,  64,  56,  64,  62,  37,  64,  65,  32,  31,  61,  32,  98,  65,  62,   // ` to o
+    64,  64,  48,  53,  41,  65,  60,  86,  60,  60,  53,  64,  34,  64,  84,  64,   // p to 127
+    64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,   // 128 to 143
+    64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,   // 144 to 159
+    32,  41,  64,  64,  64,  64,  34,  50,  50,  100, 48,  62,  84,  37,  100, 50,   // 160 to 175
+    50,  84,  41,  41,  50,  65,  64,  32,  50,  41,  48,  62,  97,  97,  97,  54,   // 176 to 191
+    73,  73,  73,  73,  73,  73,  101, 77,  73,  73,  73,  73,  40,  40,  40,  40,   // 192 to 207
+    81,  88,  82,  82,  82,  82,  82,  84,  82,  85,  85,  85,  85,  66,  68,  67,   // 208 to 223
+    62,  62,  62,  62,  62,  62,  99,  56,  62,  62,  62,  62,  32,  32,  32,  32,   // 224 to 239
+    62,  65,  62,  62,  62,  62,  62,  84,  62,  65,  65,  65,  65,  60,  64,  60};  // 240 to 255
+
+}  // namespace
+
+double utl_04_largeur_texte_px(std::string_view texte, double police) {
+  int centiemes = 0;
+  for (const char c : texte) {
+    // A control character is written as a blank.
+    const int k = std::max(static_cast<int>(static_cast<unsigned char>(c)), loc_premier_caractere);
+    centiemes += loc_centiemes[static_cast<std::size_t>(k - loc_premier_caractere)];
+  }
+  return centiemes / 100.0 * police;
+}
 
 double utl_04_taille_police_px(std::optional<std::string_view> taille) {
   if (!taille) return utl_04_taille_police_defaut;
@@ -37,7 +73,7 @@ utl_04_boite_pixels utl_04_boite_texte_svg(std::string_view texte, utl_04_point 
   // A viewer drops the blanks around a text (a point number written "(i5)").
   std::string_view visible = sans_blancs_fin(texte);
   visible.remove_prefix(std::min(visible.find_first_not_of(' '), visible.size()));
-  const double largeur = utl_04_part_largeur_caractere * taille * static_cast<double>(visible.size());
+  const double largeur = utl_04_largeur_texte_px(visible, taille);
   // The box before the rotation, from the point shifted by the offset.
   const double debut = x[0] + delta[0] - (opt.opt_ancre_fin.value_or(false) ? largeur : 0.0);
   const double base = x[1] + delta[1];
@@ -62,17 +98,18 @@ utl_04_boite_pixels utl_04_boite_texte_svg(std::string_view texte, utl_04_point 
   return b;
 }
 
-namespace {
-
-// Whether two boxes overlap (touching is not overlapping).
-bool loc_chevauchent(const utl_04_boite_pixels& a, const utl_04_boite_pixels& b) {
+bool utl_04_int_chevauchent(const utl_04_boite_pixels& a, const utl_04_boite_pixels& b) {
   return a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas;
 }
 
-}  // namespace
+namespace {
 
-bool utl_04_ecrire_texte_libre_svg(std::string_view texte, utl_04_point x, std::span<const utl_04_place_texte> places,
-                                   const utl_04_texte_opt& opt, std::string_view classe_permise) {
+// Writes the text at x from the first of `places` where its box lies inside
+// the declared drawing and `prise` (the box) is false; false, with nothing
+// written, when there is none.
+template <class Prise>
+bool loc_ecrire_a_place_libre(std::string_view texte, utl_04_point x, std::span<const utl_04_place_texte> places,
+                              const utl_04_texte_opt& opt, Prise prise) {
   const bool pixels = opt.opt_coordonnes_globales.value_or(false);
   for (const utl_04_place_texte& place : places) {
     const utl_04_point p = place.point.value_or(x);
@@ -83,13 +120,79 @@ bool utl_04_ecrire_texte_libre_svg(std::string_view texte, utl_04_point x, std::
     o.opt_ancre_fin = place.ancre_fin;
     const utl_04_boite_pixels b = utl_04_boite_texte_svg(texte, x_px, d, o);
     if (b.gauche < 0.0 || b.haut < 0.0 || b.droite > glb_taille_declaree[0] || b.bas > glb_taille_declaree[1]) continue;
-    bool prise = false;
-    for (std::size_t i = 0; i < glb_boites_textes.size() && !prise; ++i)
-      prise = loc_chevauchent(b, glb_boites_textes[i]) &&
-              (classe_permise.empty() || glb_classes_textes[i] != classe_permise);
-    if (prise) continue;
+    if (prise(b)) continue;
     utl_04_ecrire_texte_svg(texte, p, place.decalage, o);
     return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool utl_04_ecrire_texte_libre_svg(std::string_view texte, utl_04_point x, std::span<const utl_04_place_texte> places,
+                                   const utl_04_texte_opt& opt) {
+  return loc_ecrire_a_place_libre(texte, x, places, opt, [](const utl_04_boite_pixels& b) {
+    return std::any_of(glb_boites_textes.begin(), glb_boites_textes.end(),
+                       [&](const utl_04_boite_pixels& t) { return utl_04_int_chevauchent(b, t); });
+  });
+}
+
+void utl_04_ecrire_numero_svg(std::string_view texte, utl_04_point x, std::span<const utl_04_place_texte> places,
+                              const utl_04_texte_opt& opt) {
+  // Held in pixels: the transform of the drawing does not change before its end.
+  const bool pixels = opt.opt_coordonnes_globales.value_or(false);
+  const auto en_pixels = [&](utl_04_point p) { return pixels ? p : utl_04_point{loc_x_glob(p[0]), loc_y_glob(p[1])}; };
+  utl_04_int_numero n{.texte = std::string(texte),
+                      .point = en_pixels(x),
+                      .places = {},
+                      .couleur = opt.opt_couleur_trait.value_or(utl_04_noir),
+                      .taille_police = {},
+                      .epaisseur_police = {},
+                      .classe = {}};
+  for (const utl_04_place_texte& place : places) {
+    const utl_04_point d = pixels ? place.decalage
+                                  : utl_04_point{loc_distx_glob(place.decalage[0]), loc_disty_glob(place.decalage[1])};
+    n.places.push_back({d, place.ancre_fin, place.point ? std::optional(en_pixels(*place.point)) : std::nullopt});
+  }
+  if (opt.opt_taille_police) n.taille_police = std::string(*opt.opt_taille_police);
+  if (opt.opt_epaisseur_police) n.epaisseur_police = std::string(*opt.opt_epaisseur_police);
+  if (opt.opt_classe) n.classe = std::string(*opt.opt_classe);
+  glb_numeros.push_back(std::move(n));
+}
+
+namespace {
+
+// The gap a point's number keeps from the other texts and dots, as a part of
+// its font size.
+constexpr double loc_part_ecart_numero = 0.25;
+
+}  // namespace
+
+int utl_04_int_ecrire_numeros() {
+  int omis = 0;
+  for (const utl_04_int_numero& n : glb_numeros) {
+    const utl_04_texte_opt opt{.opt_coordonnes_globales = true,
+                               .opt_couleur_trait = n.couleur,
+                               .opt_taille_police = n.taille_police,
+                               .opt_epaisseur_police = n.epaisseur_police,
+                               .opt_classe = n.classe};
+    // A number keeps a gap along the line from the other texts, so that two
+    // numbers side by side never read as one. A circle that holds the
+    // number's own point is its dot (or its bar): the places keep clear of
+    // it already.
+    const double ecart = loc_part_ecart_numero * utl_04_taille_police_px(opt.opt_taille_police);
+    const auto prise = [&](const utl_04_boite_pixels& b) {
+      const utl_04_boite_pixels large{b.gauche - ecart, b.haut, b.droite + ecart, b.bas};
+      const auto sur_texte = [&](const utl_04_boite_pixels& t) { return utl_04_int_chevauchent(large, t); };
+      const auto sur_autre_point = [&](const utl_04_boite_pixels& c) {
+        return utl_04_int_chevauchent(b, c) && !(n.point[0] >= c.gauche && n.point[0] <= c.droite &&
+                                                 n.point[1] >= c.haut && n.point[1] <= c.bas);
+      };
+      return std::any_of(glb_boites_textes.begin(), glb_boites_textes.end(), sur_texte) ||
+             std::any_of(glb_boites_cercles.begin(), glb_boites_cercles.end(), sur_autre_point);
+    };
+    if (!loc_ecrire_a_place_libre(n.texte, n.point, n.places, opt, prise)) ++omis;
+  }
+  glb_numeros.clear();
+  return omis;
 }

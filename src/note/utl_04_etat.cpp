@@ -143,9 +143,25 @@ int utl_04_nb_graduations(double pixels, double police) {
   return static_cast<int>(std::clamp(std::floor(pixels / place), 2.0, double(utl_04_svg_nb_x_grille)));
 }
 
-void utl_04_int_svg(std::string_view texte) { plt_ecrire(glb_unit_html_svg, texte); }
+bool glb_document_en_cours = false;
+int glb_unite_document = 0;
+std::string glb_document;
 
-void utl_04_int_svg_suite(std::string_view texte) { plt_ecrire_suite(glb_unit_html_svg, texte); }
+void utl_04_int_svg(std::string_view texte) {
+  if (!glb_document_en_cours) {
+    plt_ecrire(glb_unit_html_svg, texte);
+    return;
+  }
+  glb_document.append(texte);
+  glb_document.push_back('\n');
+}
+
+void utl_04_int_svg_suite(std::string_view texte) {
+  if (glb_document_en_cours)
+    glb_document.append(texte);
+  else
+    plt_ecrire_suite(glb_unit_html_svg, texte);
+}
 
 namespace {
 

@@ -201,12 +201,10 @@ void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
   // The legend's names, each as the legend cuts it, start 80 pixels from
   // the left edge in the default font: the drawing is as wide as the longest.
   double largeur_legende = 0.0;
-  for (const std::string& t : tab_titres) {
-    const std::size_t n = chaine<utl_04_lg_nom_legende>(t).trim().size();
-    largeur_legende = std::max(largeur_legende, utl_04_x_texte_legende + static_cast<double>(n) *
-                                                                             utl_04_part_largeur_caractere *
-                                                                             utl_04_taille_police_defaut);
-  }
+  for (const std::string& t : tab_titres)
+    largeur_legende =
+        std::max(largeur_legende, utl_04_x_texte_legende + utl_04_largeur_texte_px(chaine<utl_04_lg_nom_legende>(t).trim(),
+                                                                                   utl_04_taille_police_defaut));
   std::array<int, 2> fenetre{};
   std::array<double, 2> x_min_max{};
   std::array<double, 2> y_min_max{};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,10 +49,36 @@ extern std::array<int, 2> glb_taille_declaree;
 extern std::array<std::string, 2> glb_axes_meme_grandeur;
 // The least width of the declared drawing, pixels (0: the window's).
 extern int glb_largeur_min;
-// The boxes of the texts written since the last document header, in pixels,
-// and the class of each (empty for none), in the same order.
+// The boxes of the texts written since the last document header, in pixels.
 extern std::vector<utl_04_boite_pixels> glb_boites_textes;
-extern std::vector<std::string> glb_classes_textes;
+// Whether two boxes overlap (boxes that touch do not).
+bool utl_04_int_chevauchent(const utl_04_boite_pixels& a, const utl_04_boite_pixels& b);
+// The boxes of the circles drawn since the last document header, in pixels.
+extern std::vector<utl_04_boite_pixels> glb_boites_cercles;
+// A point's number held back until the drawing ends: its text, its point and
+// its places in pixels, and the options of its text (their texts kept here).
+struct utl_04_int_numero {
+  std::string texte;
+  utl_04_point point;
+  std::vector<utl_04_place_texte> places;
+  utl_04_couleur couleur;
+  std::optional<std::string> taille_police, epaisseur_police, classe;
+};
+extern std::vector<utl_04_int_numero> glb_numeros;
+
+// The document under way: from its header to its end, what the drawing
+// writes is held here (the bytes, a line end after each ending write), to be
+// written to the unit `glb_unite_document` after its header when it ends.
+extern bool glb_document_en_cours;
+extern int glb_unite_document;
+extern std::string glb_document;
+// Writes the held document to its unit, after its header declaring
+// glb_taille_declaree; nothing when no document is held.
+void utl_04_int_ecrire_document();
+// Writes the numbers held back (utl_04_ecrire_numero_svg), in their order,
+// each at its first free place, and forgets them; returns how many of them
+// were left out.
+int utl_04_int_ecrire_numeros();
 
 // World to pixel: abscissa, ordinate (downward), lengths along x and along y.
 double loc_x_glob(double x);

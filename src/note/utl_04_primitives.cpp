@@ -109,8 +109,11 @@ void utl_04_creer_chemin_svg(std::span<const utl_04_point> tab_xy, const utl_04_
 
 void utl_04_creer_cercle_svg(utl_04_point xa, double r, const utl_04_cercle_opt& opt) {
   const double rayon = std::max(loc_distx_glob(r), loc_disty_glob(r));
-  utl_04_int_svg("  <circle cx='" + loc_c(loc_x_glob(xa[0])) + "' cy='" + loc_c(loc_y_glob(xa[1])) + "' r='" +
-                 loc_c(rayon) + "'");
+  const double cx = loc_x_glob(xa[0]), cy = loc_y_glob(xa[1]);
+  utl_04_int_svg("  <circle cx='" + loc_c(cx) + "' cy='" + loc_c(cy) + "' r='" + loc_c(rayon) + "'");
+  // The dot as it is painted, its stroke's outer half included.
+  const double bord = std::abs(rayon) + opt.opt_epaisseur_trait.value_or(loc_epaisseur_defaut) / 2.0;
+  glb_boites_cercles.push_back({cx - bord, cy - bord, cx + bord, cy + bord});
   utl_04_int_verifier_couleur(opt.opt_couleur_trait.value_or(utl_04_noir),
                               "UTL_04_Creer_Cercle_SVG : couleur incorrecte");
   utl_04_int_verifier_couleur(opt.opt_couleur_remplissage.value_or(utl_04_noir),
@@ -146,7 +149,6 @@ void utl_04_ecrire_texte_svg(std::string_view texte, utl_04_point x, utl_04_poin
     delta = {loc_distx_glob(delta[0]), loc_disty_glob(delta[1])};
   }
   glb_boites_textes.push_back(utl_04_boite_texte_svg(texte, x, delta, opt));
-  glb_classes_textes.emplace_back(opt.opt_classe.value_or(""));
   const std::string px = loc_c(x[0]);
   const std::string py = loc_c(x[1]);
   std::string a = utl_04_int_i_champ(opt.opt_angle_degree.value_or(0), 4);

@@ -141,10 +141,13 @@ std::string loc_texte_numero_point(int numero) {
 // The label of one point of the zone: its number above its position in the
 // store, clear of a circle drawn there, in a size that follows the scale of
 // the drawing and the number of points, never below the size that prints
-// legibly. Where that place is taken by a label already written (points
-// closer than their numbers are wide), the number goes below the point, then
-// right of it, then left of it, at the same clearance; where all four are
-// taken it is left out, so that no number is written over another.
+// legibly. It is written when the drawing ends, after the axes
+// (utl_04_ecrire_numero_svg): where that place is taken by a text or a dot
+// (points closer than their numbers are wide, a row of bars, a value of an
+// axis through the point), the number goes below the point, then right of
+// it, left of it, above right, above left, below right or below left of it,
+// at the same clearance; where all are taken it is left out, and the drawing
+// says how many were.
 void loc_etiquette_point(const vek_zone& z, const vek_point& point, const loc_dessin_zone& d,
                          const std::array<double, 2>& y_min_max, const std::array<double, 2>& z_min_max) {
   // A point the section entered in the store: the read cannot fail.
@@ -166,15 +169,15 @@ void loc_etiquette_point(const vek_zone& z, const vek_point& point, const loc_de
   // The text's height and the clearance across, in metres.
   const double h = echelle_z > 0 ? static_cast<int>(taille_police) / echelle_z : 0.0;
   const double dy = echelle_y > 0 ? dz * echelle_z / echelle_y : 0.0;
-  const utl_04_place_texte places[] = {{{0.0, -dz}, false},
-                                       {{0.0, dz + h}, false},
-                                       {{dy, 0.375 * h}, false},
-                                       {{-dy, 0.375 * h}, true}};
-  utl_04_ecrire_texte_libre_svg(loc_texte_numero_point(point.m_numero_point), {y, zp}, places,
-                                {.opt_couleur_trait = d.couleur,
-                                 .opt_taille_police = taille,
-                                 .opt_epaisseur_police = "100",
-                                 .opt_classe = "numero"});
+  const utl_04_place_texte places[] = {{{0.0, -dz}, false},     {{0.0, dz + h}, false},
+                                       {{dy, 0.375 * h}, false}, {{-dy, 0.375 * h}, true},
+                                       {{dy, -dz}, false},       {{-dy, -dz}, true},
+                                       {{dy, dz + h}, false},    {{-dy, dz + h}, true}};
+  utl_04_ecrire_numero_svg(loc_texte_numero_point(point.m_numero_point), {y, zp}, places,
+                           {.opt_couleur_trait = d.couleur,
+                            .opt_taille_police = taille,
+                            .opt_epaisseur_police = "100",
+                            .opt_classe = "numero"});
 }
 
 // The sub-zones of a zone that are zones, in list order.

@@ -128,17 +128,19 @@ struct loc_marque {
             utl_04_point{point[0] + droite * m[0], point[1] + dessus * m[1]}};
   }
 };
-// A label of n characters whose baseline starts at p.
-loc_marque loc_etiquette(utl_04_point p, int n) {
-  return {p, 0.0, n * cis_pixels_largeur_caractere, cis_pixels_dessous_ligne, cis_pixels_dessus_ligne};
+// The width in pixels of a label, in the default font.
+double loc_largeur(std::string_view texte) { return utl_04_largeur_texte_px(texte, utl_04_taille_police_defaut); }
+// A label whose baseline starts at p.
+loc_marque loc_etiquette(utl_04_point p, std::string_view texte) {
+  return {p, 0.0, loc_largeur(texte), cis_pixels_dessous_ligne, cis_pixels_dessus_ligne};
 }
 // Where a label drawn at p with the text primitive's offset d starts (or ends).
 utl_04_point loc_depart_etiquette(utl_04_point p, std::array<double, 2> d) { return {p[0] + d[0], p[1] - d[1]}; }
-// The label of n characters of point p standing at `place`.
-loc_marque loc_etiquette_placee(utl_04_point p, const cis_place_etiquette& place, int n) {
+// The label of point p standing at `place`.
+loc_marque loc_etiquette_placee(utl_04_point p, const cis_place_etiquette& place, std::string_view texte) {
   const utl_04_point a = loc_depart_etiquette(p, place.decalage);
-  if (!place.ancre_fin) return loc_etiquette(a, n);
-  return {a, n * cis_pixels_largeur_caractere, 0.0, cis_pixels_dessous_ligne, cis_pixels_dessus_ligne};
+  if (!place.ancre_fin) return loc_etiquette(a, texte);
+  return {a, loc_largeur(texte), 0.0, cis_pixels_dessous_ligne, cis_pixels_dessus_ligne};
 }
 // Whether two marks overlap at `m` metres a pixel, with `marge` pixels to spare.
 bool loc_chevauchent(const loc_marque& a, const loc_marque& b, std::array<double, 2> m, double marge) {
@@ -160,31 +162,16 @@ std::array<cis_place_etiquette, 4> loc_places_cct(std::array<double, 2> y_min_ma
 }
 
 // Where "Cct" stands in a drawing of that box, at `m` metres a pixel: the
-// first of its places where it overprints neither a point's number (drawn
-// when `numeros`) nor the centroid's "Cg"; the first place when none is free.
-cis_place_etiquette loc_place_cct(const cis_cisaillement_section& s, bool numeros, std::array<double, 2> y_min_max,
+// first of its places where it overprints not the centroid's "Cg"; the first
+// place when none is free. (The points' numbers, written last, keep off both.)
+cis_place_etiquette loc_place_cct(const cis_cisaillement_section& s, std::array<double, 2> y_min_max,
                                   std::array<double, 2> z_min_max, std::array<double, 2> m) {
-  std::vector<loc_marque> occupees;
   const utl_04_point g{s.m_y_cg_curv_final, s.m_z_cg_curv_final};
-  occupees.push_back(loc_etiquette(loc_depart_etiquette(g, cis_decalage_etiquette(true, y_min_max, z_min_max)), 2));
-  if (numeros) {
-    const std::array<double, 2> d = cis_decalage_etiquette(false, y_min_max, z_min_max);
-    for (int i = 1; i <= s.m_nb_points_jonction; ++i) {
-      const cis_point_jonction_parois& p = s.m_les_points_jonction[i - 1];
-      // The number's digits: a drawing drops the blanks before them.
-      const std::string numero = cis_texte_numero_point(p.m_no_externe_point);
-      const auto chiffres = static_cast<int>(numero.size() - std::min(numero.find_first_not_of(' '), numero.size()));
-      occupees.push_back(loc_etiquette(loc_depart_etiquette({p.m_y, p.m_z}, d), chiffres));
-    }
-  }
+  const loc_marque cg = loc_etiquette(loc_depart_etiquette(g, cis_decalage_etiquette(true, y_min_max, z_min_max)), "Cg");
   const utl_04_point t{s.m_centre_torsion_rep_travail_y, s.m_centre_torsion_rep_travail_z};
   const std::array<cis_place_etiquette, 4> places = loc_places_cct(y_min_max, z_min_max);
-  for (const cis_place_etiquette& place : places) {
-    const loc_marque cct = loc_etiquette_placee(t, place, 3);
-    if (std::none_of(occupees.begin(), occupees.end(),
-                     [&](const loc_marque& k) { return loc_chevauchent(cct, k, m, 2.0); }))
-      return place;
-  }
+  for (const cis_place_etiquette& place : places)
+    if (!loc_chevauchent(loc_etiquette_placee(t, place, "Cct"), cg, m, 2.0)) return place;
   return places[0];
 }
 
@@ -208,13 +195,13 @@ loc_contenu loc_contenu_resultats(const cis_cisaillement_section& s, int type_re
   const double x = cis_pixels_croix;
   c.marques = {{g, r, r, r, r},
                {t, x, x, x, x},
-               loc_etiquette(loc_depart_etiquette(g, cis_decalage_etiquette(true, y_min_max, z_min_max)), 2),
-               loc_etiquette_placee(t, place_cct, 3)};
+               loc_etiquette(loc_depart_etiquette(g, cis_decalage_etiquette(true, y_min_max, z_min_max)), "Cg"),
+               loc_etiquette_placee(t, place_cct, "Cct")};
   // An arrow head's corners lie within sqrt(2) times its size of its tip.
   const double f = cis_pixels_fleche * 1.4142135623730951;
   for (const loc_axe_principal& axe : loc_axes_principaux(s, y_min_max, z_min_max)) {
     c.marques.push_back({axe.bout, f, f, f, f});
-    c.marques.push_back(loc_etiquette(axe.bout, static_cast<int>(axe.nom.size())));
+    c.marques.push_back(loc_etiquette(axe.bout, axe.nom));
   }
   return c;
 }
@@ -284,13 +271,12 @@ void cis_cisaillement_section::cis_dessiner_caracteristiques_parois_minces(const
   const double marge = etendue / 10.0;
   const std::array<double, 2> y_min_max{parois.x[0] - marge, parois.x[1] + marge};
   const std::array<double, 2> z_min_max{parois.y[0] - marge, parois.y[1] + marge};
-  // "Cct" where it overprints no label, at the scale of the frame that holds
+  // "Cct" where it overprints not "Cg", at the scale of the frame that holds
   // it above right; the frame then grown to hold it where it stands.
-  const bool numeros = type_resultats == 6;
   const cis_place_etiquette dessus = loc_places_cct(y_min_max, z_min_max)[0];
   utl_04_boite cadre = loc_cadre_resultats(*this, type_resultats, ponderation_resultat, y_min_max, z_min_max, dessus);
   const cis_place_etiquette place_cct =
-      loc_place_cct(*this, numeros, y_min_max, z_min_max, cis_metres_par_pixel(loc_dy(cadre), loc_dz(cadre)));
+      loc_place_cct(*this, y_min_max, z_min_max, cis_metres_par_pixel(loc_dy(cadre), loc_dz(cadre)));
   if (place_cct.decalage != dessus.decalage)
     cadre = loc_cadre_resultats(*this, type_resultats, ponderation_resultat, y_min_max, z_min_max, place_cct);
   const double dy = loc_dy(cadre);
@@ -309,7 +295,7 @@ void cis_cisaillement_section::cis_dessiner_caracteristiques_parois_minces(const
     return;
   for (int j = 1; j <= m_nb_parois; ++j)
     m_les_parois[j - 1].cis_dessiner_resultats_paroi(type_resultats, ponderation_resultat, y_min_max, z_min_max);
-  cis_dessiner_ligne_moyenne(y_min_max, z_min_max, numeros);
+  cis_dessiner_ligne_moyenne(y_min_max, z_min_max, type_resultats == 6);
   cis_dessin_zone("CENTRE GRAVITE", cis_zone_centre_gravite, loc_point_seul(m_y_cg_curv_final, m_z_cg_curv_final),
                   y_min_max, z_min_max);
   cis_dessin_zone("CENTRE TORSION", cis_zone_centre_torsion,
@@ -327,10 +313,11 @@ void cis_cisaillement_section::cis_dessiner_repere_principal(std::array<double, 
   // Each axis: a red segment from the centroid, its arrow head (of a size in
   // pixels, as the markers) and its name.
   const utl_04_point g{m_y_cg_curv_final, m_z_cg_curv_final};
+  const std::string police = utl_04_texte_police_px(cis_police_etiquette());
   for (const loc_axe_principal& axe : loc_axes_principaux(*this, y_min_max, z_min_max)) {
     utl_04_creer_ligne_svg(g, axe.bout, {.opt_couleur = utl_04_rouge, .opt_largeur = 2.0});
     utl_04_ecrire_fleche_svg(axe.bout, utl_04_rouge, utl_04_noir, axe.angle_fleche, {.opt_pixels = cis_pixels_fleche});
-    utl_04_ecrire_texte_svg(axe.nom, axe.bout, {0.0, 0.0}, {.opt_couleur_trait = utl_04_rouge});
+    utl_04_ecrire_texte_svg(axe.nom, axe.bout, {0.0, 0.0}, {.opt_couleur_trait = utl_04_rouge, .opt_taille_police = police});
   }
 }
 

@@ -108,23 +108,30 @@ std::string cis_texte_numero_point(int numero) {
   return std::string(sans_blancs_fin(fmt_formater(vek_par_format_numero_point, {numero})));
 }
 
+double cis_police_etiquette() {
+  return std::max(utl_04_taille_police_defaut, utl_04_police_lisible_px(utl_04_taille_fenetre_svg()));
+}
+
 void cis_ecrire_numero_point(int numero, std::array<double, 2> p, std::array<double, 2> y_min_max,
                              std::array<double, 2> z_min_max, const std::array<int, 3>& couleur) {
-  const double police =
-      std::max(utl_04_taille_police_defaut, utl_04_police_lisible_px(utl_04_taille_fenetre_svg()));
+  const double police = cis_police_etiquette();
+  double echelle_y = 0.0;
   double echelle_z = 0.0;
+  utl_04_echelle_x_svg(echelle_y);
   utl_04_echelle_svg(echelle_z);
   // The text's height (m): a place below the point keeps the distance of the
   // place above it between the point and the text's top.
   const double h = loc_longueur(utl_04_part_hauteur_texte * police, echelle_z);
   const std::array<double, 2> d = cis_decalage_etiquette(false, y_min_max, z_min_max);
-  const utl_04_place_texte places[] = {{{d[0], d[1]}, false},
-                                       {{-d[0], d[1]}, true},
-                                       {{d[0], -d[1] + h}, false},
-                                       {{-d[0], -d[1] + h}, true}};
+  // The clearance across of the further places: as many pixels as the one above.
+  const double e = echelle_y > 0.0 ? std::abs(d[1]) * echelle_z / echelle_y : 0.0;
+  const utl_04_place_texte places[] = {
+      {{d[0], d[1]}, false}, {{-d[0], d[1]}, true}, {{d[0], -d[1] + h}, false}, {{-d[0], -d[1] + h}, true},
+      {{0.0, d[1]}, false},  {{0.0, -d[1] + h}, false}, {{e, 0.375 * h}, false}, {{-e, 0.375 * h}, true},
+      {{e, d[1]}, false},    {{-e, d[1]}, true},    {{e, -d[1] + h}, false},   {{-e, -d[1] + h}, true}};
   const std::string taille = utl_04_texte_police_px(police);
-  utl_04_ecrire_texte_libre_svg(cis_texte_numero_point(numero), p, places,
-                                {.opt_couleur_trait = couleur, .opt_taille_police = taille, .opt_classe = "numero"});
+  utl_04_ecrire_numero_svg(cis_texte_numero_point(numero), p, places,
+                           {.opt_couleur_trait = couleur, .opt_taille_police = taille, .opt_classe = "numero"});
 }
 
 cis_fenetres_dessin cis_fenetres(double dy, double dz) {
@@ -269,10 +276,11 @@ void cis_dessin_zone(std::string_view /*nom_zone*/, int type_zone, const uef_vec
   // the shear centre or the centroid (above right and below right unless
   // placed by the caller), else a small circle.
   const std::array<double, 2> dessus = cis_decalage_etiquette(false, y_min_max, z_min_max);
+  const std::string police = utl_04_texte_police_px(cis_police_etiquette());
   const auto ecrire_centre = [&](std::string_view texte, const loc_point& p, const cis_place_etiquette& defaut) {
     const cis_place_etiquette place = opt_place.value_or(defaut);
     utl_04_ecrire_texte_svg(texte, {p.y, p.z}, place.decalage,
-                            {.opt_couleur_trait = couleur, .opt_ancre_fin = place.ancre_fin});
+                            {.opt_couleur_trait = couleur, .opt_taille_police = police, .opt_ancre_fin = place.ancre_fin});
   };
   for (const loc_point& p : points) {
     if (!p.jonction) {

@@ -72,9 +72,10 @@ inline constexpr double cis_pixels_point_jonction = 3.0;
 inline constexpr double cis_pixels_centre_gravite = 6.0;
 inline constexpr double cis_pixels_croix = 6.0;
 inline constexpr double cis_pixels_fleche = 6.0;
-// Labels are written in the viewer's default font (16 pixels): a character at
-// most about 10 pixels wide, reaching 13 pixels above its baseline and 4 below.
-inline constexpr double cis_pixels_largeur_caractere = 10.0;
+// Labels are measured in the viewer's default font (16 pixels), the font of
+// the normal drawings (cis_police_etiquette), as wide as the drawing library
+// takes them (utl_04_largeur_texte_px), reaching 13 pixels above their
+// baseline and 4 below.
 inline constexpr double cis_pixels_dessus_ligne = 13.0;
 inline constexpr double cis_pixels_dessous_ligne = 4.0;
 // The world length (m) of one pixel along y and along z in the normal window of
@@ -86,15 +87,20 @@ std::array<double, 2> cis_metres_par_pixel(double dy, double dz);
 // its finer axis, so that a circle of that radius (the primitive scales a
 // radius by the larger of the two axis scales) is `pixels` pixels wide.
 double cis_rayon_pixels(double pixels);
+// The font size (pixels) of the labels of the current drawing (points'
+// numbers, "Cg", "Cct", the principal axes' names): the viewer's default
+// size, or the size that prints legibly when that is larger (a wide drawing).
+double cis_police_etiquette();
 // A point number as drawn: format "(i5)", trailing blanks removed.
 std::string cis_texte_numero_point(int numero);
 // Writes the number of the point p into the current drawing, of box
-// (y_min_max, z_min_max), in `couleur`, above right of the point
-// (cis_decalage_etiquette), or where that place is taken by a text already
-// written, above left, below right or below left of it at the same distance;
-// left out where all four are taken, so that no number is written over
-// another. Its font is the viewer's default size, or the size that prints
-// legibly when that is larger.
+// (y_min_max, z_min_max), in `couleur`, when the drawing ends, after its
+// other texts (utl_04_ecrire_numero_svg): above right of the point
+// (cis_decalage_etiquette), or where that place is taken by a text or a dot,
+// above left, below right, below left, above or below it at the same
+// distance, right or left of it, above or below right or left of it, as far
+// across as above it; left out where all are taken (the drawing says how
+// many were), so that no number is written over another text or a dot. Its font is cis_police_etiquette().
 void cis_ecrire_numero_point(int numero, std::array<double, 2> p, std::array<double, 2> y_min_max,
                              std::array<double, 2> z_min_max, const std::array<int, 3>& couleur);
 

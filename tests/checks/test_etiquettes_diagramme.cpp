@@ -1,10 +1,13 @@
 // The labels of the marks of an interaction diagram: the texts a label may
 // take, and where it stands beside its mark, inside the window, off the
 // segments of the marks, the texts already written and the labels placed
-// before it. Positions are worked out by hand from the rules: a character 10
-// pixels wide, a line 20 pixels (16 above its baseline, 4 below), a gap of 3
-// pixels (then 23), the places in the order above right, below right, above
-// left, below left, right, left, above, below.
+// before it, every other mark's centre at least 1.25 times farther from it
+// than its own mark's. Positions are worked out by
+// hand from the rules: the characters as wide as the drawing library takes
+// them in the 16-pixel font ("E" 0.73 of it, a digit 0.64, the comma and the
+// blank 0.32: "E1" 21.92 pixels), a line 20 pixels (16 above its baseline, 4
+// below), a gap of 3 pixels (then 23), the places in the order above right,
+// below right, above left, below left, right, left, above, below.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -71,23 +74,27 @@ TEST(EtiquettesDiagramme, Places) {
       {"libre", m, {"E1"}, {}, {}, vek_etiquette_pixels{{"E1"}, 113, 88}},
       // At the window's top: below right, top 105 + 3, baseline 124.
       {"en haut", {90, 5, 110, 15}, {"E1"}, {}, {}, vek_etiquette_pixels{{"E1"}, 113, 34}},
-      // At the right edge (label 60 wide): above left, left 90 - 3 - 60.
-      {"a droite", {330, 95, 350, 105}, {"E1, E2"}, {}, {}, vek_etiquette_pixels{{"E1, E2"}, 267, 88}},
-      // Top right corner: below left.
-      {"coin", {370, 5, 390, 15}, {"E1"}, {}, {}, vek_etiquette_pixels{{"E1"}, 347, 34}},
+      // At the right edge (label 3.38 x 16 = 54.08 wide): above left, left
+      // 330 - 3 - 54.08.
+      {"a droite", {330, 95, 350, 105}, {"E1, E2"}, {}, {}, vek_etiquette_pixels{{"E1, E2"}, 272.92, 88}},
+      // Top right corner: below left, 370 - 3 - 21.92.
+      {"coin", {370, 5, 390, 15}, {"E1"}, {}, {}, vek_etiquette_pixels{{"E1"}, 345.08, 34}},
       // A tick value over the place above right: below right.
       {"valeur", m, {"E1"}, {}, {{115, 70, 150, 90}}, vek_etiquette_pixels{{"E1"}, 113, 124}},
-      // A text touching the place above right only along its side leaves it.
-      {"valeur au bord", m, {"E1"}, {}, {{133, 70, 160, 92}}, vek_etiquette_pixels{{"E1"}, 113, 88}},
-      // An arrow through both places on the right: above left.
-      {"fleche", m, {"E1"}, {{{120, 60}, {120, 140}}}, {}, vek_etiquette_pixels{{"E1"}, 67, 88}},
+      // A text touching the place above right (113 to 134.92) only along its
+      // side leaves it.
+      {"valeur au bord", m, {"E1"}, {}, {{113 + utl_04_largeur_texte_px("E1", 16), 70, 160, 92}},
+       vek_etiquette_pixels{{"E1"}, 113, 88}},
+      // An arrow through both places on the right: above left, 90 - 3 - 21.92.
+      {"fleche", m, {"E1"}, {{{120, 60}, {120, 140}}}, {}, vek_etiquette_pixels{{"E1"}, 65.08, 88}},
       // An arrow passing beside the place (below its bottom) leaves it.
       {"fleche a cote", m, {"E1"}, {{{100, 93}, {200, 93}}}, {}, vek_etiquette_pixels{{"E1"}, 113, 88}},
       // Every near place taken by texts all round at 3 pixels: the next ring,
       // above right 23 pixels off: left 133, baseline 95 - 23 - 20 + 16.
       {"second tour", m, {"E1"}, {}, {{60, 50, 132, 94}, {60, 106, 140, 150}, {111, 80, 130, 120}, {60, 80, 89, 120}},
        vek_etiquette_pixels{{"E1"}, 133, 68}},
-      // Twelve names: three lines, 200 wide, 60 high, above right.
+      // Twelve names: three lines, the longest "E6, E7, E8, E9, E10," 10.37 x
+      // 16 = 165.92 wide, 60 high, above right.
       {"douze",
        {40, 95, 60, 105},
        noms(1, 12),
@@ -95,7 +102,7 @@ TEST(EtiquettesDiagramme, Places) {
        {},
        vek_etiquette_pixels{{"E1, E2, E3, E4, E5,", "E6, E7, E8, E9, E10,", "E11, E12"}, 63, 48}},
       // Twelve names where three lines find no room (texts over the window
-      // but a band 50 high): first and last, "E1 ... E12" (100 wide), right
+      // but a band 50 high): first and last, "E1 ... E12" (93.28 wide), right
       // of the mark, centred on it: top 100 - 10, baseline 106.
       {"douze court",
        {40, 95, 60, 105},
@@ -120,7 +127,9 @@ TEST(EtiquettesDiagramme, Places) {
 }
 
 // Marks side by side: a label is not written over the one placed before it,
-// nor across another mark; each label lies whole in the window.
+// nor across another mark, nor nearer another mark's centre than its own
+// (the distance from a centre to the label's box); each label lies whole in
+// the window.
 TEST(EtiquettesDiagramme, VoisinsSansRecouvrement) {
   const utl_04_boite_pixels cadre{0, 0, 400, 200};
   // Two crosses 30 pixels apart, and a third whose label would take the
@@ -137,11 +146,14 @@ TEST(EtiquettesDiagramme, VoisinsSansRecouvrement) {
   }
   const auto r = vek_placer_etiquettes(reperes, traits, {}, cadre);
   ASSERT_EQ(r.size(), 3u);
-  // E1 above right (113, 88). E2 above right (143, 88). E3: above right
-  // (113 to 133, 97 to 117) would cross E2's cross (120 to 140, 95 to 105):
-  // below right, top 133, baseline 149.
+  // E1 above right (113 to 134.92, 72 to 92) would lie 8 pixels above E2's
+  // centre (130, 100) and 15.3 from its own (100, 100); below right the same:
+  // above left (65.08 to 87), 15.3 from its own, 43.9 from E2's. E2 above
+  // right (143, 88): 15.3 from its own, 43.7 from E1's. E3: above right (113
+  // to 134.92, 97 to 117) would cross E2's cross (120 to 140, 95 to 105):
+  // below right, top 133, baseline 149, 15.3 from its own centre (100, 125).
   ASSERT_TRUE(r[0] && r[1] && r[2]);
-  EXPECT_DOUBLE_EQ(r[0]->gauche, 113);
+  EXPECT_DOUBLE_EQ(r[0]->gauche, 65.08);
   EXPECT_DOUBLE_EQ(r[0]->base, 88);
   EXPECT_DOUBLE_EQ(r[1]->gauche, 143);
   EXPECT_DOUBLE_EQ(r[1]->base, 88);
@@ -149,12 +161,42 @@ TEST(EtiquettesDiagramme, VoisinsSansRecouvrement) {
   EXPECT_DOUBLE_EQ(r[2]->base, 149);
 }
 
-// The box of a label: 10 pixels a character of its longest line, from 16
-// above its first baseline to 4 below its last.
+// A label that is nearer its own mark than another, but not by much, would
+// still read as the other's. E1's mark about (100, 100); its place above
+// right (113 to 134.92, 72 to 92) lies 15.26 pixels from that centre
+// (13 and 8 off): another mark's centre 17 pixels above it (at (124, 55)) is
+// less than 1.25 x 15.26 = 19.08 away, and E1 goes below right (top 108,
+// baseline 124); 20 pixels above it (at (124, 52)), E1 keeps its place.
+// Where texts take every other place, the place merely nearer its own mark
+// is taken rather than none.
+TEST(EtiquettesDiagramme, NettementPlusPresDeSaMarque) {
+  const utl_04_boite_pixels cadre{0, 0, 400, 200};
+  const std::vector<utl_04_boite_pixels> autour = {
+      {0, 0, 400, 71.5}, {0, 106, 400, 200}, {0, 0, 112, 200}, {135.5, 0, 400, 200}};
+  struct cas {
+    double centre_autre;
+    std::vector<utl_04_boite_pixels> textes;
+    double base;
+  };
+  for (const cas& c : {cas{55, {}, 124}, cas{52, {}, 88}, cas{55, autour, 88}}) {
+    const std::vector<vek_repere_pixels> reperes = {
+        {{90, 95, 110, 105}, {"E1"}},
+        {{114, c.centre_autre - 5, 134, c.centre_autre + 5}, {"E2"}},
+    };
+    const auto r = vek_placer_etiquettes(reperes, {}, c.textes, cadre);
+    ASSERT_EQ(r.size(), 2u);
+    ASSERT_TRUE(r[0]) << c.centre_autre << " " << c.textes.size();
+    EXPECT_DOUBLE_EQ(r[0]->gauche, 113) << c.centre_autre << " " << c.textes.size();
+    EXPECT_DOUBLE_EQ(r[0]->base, c.base) << c.centre_autre << " " << c.textes.size();
+  }
+}
+
+// The box of a label: as wide as its longest line ("E1, E2," 3.70 x 16 =
+// 59.2 pixels), from 16 above its first baseline to 4 below its last.
 TEST(EtiquettesDiagramme, Boite) {
   const utl_04_boite_pixels b = vek_boite_etiquette({"E1, E2,", "E3"}, 10, 50);
   EXPECT_DOUBLE_EQ(b.gauche, 10);
-  EXPECT_DOUBLE_EQ(b.droite, 80);
+  EXPECT_DOUBLE_EQ(b.droite, 69.2);
   EXPECT_DOUBLE_EQ(b.haut, 34);
   EXPECT_DOUBLE_EQ(b.bas, 74);
 }

@@ -26,7 +26,9 @@
 # every .html file must parse as HTML without a single error or warning. Every
 # .svg file must pass cadre_svg.awk: a view box equal to its declared size,
 # every number of its attributes finite and written in full (never asterisks),
-# and everything drawn inside that size. Every .html file must pass
+# everything drawn inside that size, and every text of a size that prints at
+# 7 pt or more as the print style exe/print.css scales the drawing. Every
+# .html file must pass
 # impression_html.awk: in print, a page break comes before a heading, never
 # between a heading and what it heads. Where chromium, pdfinfo and pdftotext
 # are installed, the .html files of a case holding a file "impression" (of
@@ -34,7 +36,9 @@
 # A4 by the browser and must pass impression_navigateur.sh: each heading with
 # its lead lines and the start of what it heads on one page, the start of the
 # note on the first page, no page holding only its footer, no link text of a
-# drawing on paper.
+# drawing on paper; where chromium is installed, the drawings of the same
+# cases are laid out in it and must pass textes_navigateur.sh: every text, as
+# the browser measures it, prints at 7 pt or more and overlaps no other.
 set -u
 export LC_ALL=C
 vek=$1
@@ -165,7 +169,7 @@ fi
 check_each() {
   local extension=$1 script=$2 what=$3 file out
   while IFS= read -r -d '' file; do
-    out=$(awk -f "$(dirname "$0")/$script" "$file")
+    out=$(awk -v impression="$(dirname "$0")/../../exe/print.css" -f "$(dirname "$0")/$script" "$file")
     if [ -n "$out" ]; then
       fail "${file#"$work"/} $what:"
       printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
@@ -191,6 +195,22 @@ if { [ -f "$case_dir/impression" ] || [ "${VEK_IMPRESSION:-}" = tous ]; } &&
       printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
     fi
   done
+fi
+
+# Where a headless browser is installed, the drawings of the same cases are
+# laid out in it and their texts measured (textes_navigateur.sh): each prints
+# at 7 pt at least, as the print style scales its drawing, and no two overlap.
+if { [ -f "$case_dir/impression" ] || [ "${VEK_IMPRESSION:-}" = tous ]; } &&
+  { command -v chromium || command -v chromium-browser; } >/dev/null; then
+  mesure=$(cd "$(dirname "$0")" && pwd)/textes_navigateur.sh
+  mapfile -t dessins < <(cd "$work" && find . -type f -name '*.svg' | sed 's|^\./||' | sort)
+  if [ ${#dessins[@]} -gt 0 ]; then
+    out=$(cd "$work" && bash "$mesure" "${dessins[@]}")
+    if [ -n "$out" ]; then
+      fail "the drawings do not read in a browser:"
+      printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
+    fi
+  fi
 fi
 
 if [ $failed -ne 0 ]; then

@@ -85,7 +85,7 @@ for k in $(seq 1 "$nombre"); do
   fi
   dessins_faux=0
   while IFS= read -r -d '' svg; do
-    out=$(awk -f "$(dirname "$0")/cadre_svg.awk" "$svg")
+    out=$(awk -v impression="$(dirname "$0")/../../exe/print.css" -f "$(dirname "$0")/cadre_svg.awk" "$svg")
     if [ -n "$out" ]; then
       [ $dessins_faux -eq 0 ] && echecs=$((echecs + 1))
       dessins_faux=1

@@ -20,6 +20,9 @@ inline void etat_dessin_initial() {
   glb_fmt_valeurs_x = glb_fmt_valeurs_y = "";
   glb_label_axe_x = glb_label_axe_y = "";
   glb_nb_series = 0;
+  glb_document_en_cours = false;
+  glb_document.clear();
+  glb_numeros.clear();
 }
 
 class Dessin : public NoteDouble {
@@ -28,11 +31,13 @@ class Dessin : public NoteDouble {
     NoteDouble::SetUp();
     etat_dessin_initial();
   }
-  // Runs drawing calls on unit 11 (a fresh file d.svg) and keeps what it holds.
+  // Runs drawing calls on unit 11 (a fresh file d.svg) and keeps what it
+  // holds: a document the calls left unended (a header alone) as it stands.
   void dessiner(const std::function<void()>& appels) {
     ASSERT_EQ(plt_ouvrir(11, "d.svg", plt_mode::remplacer), 0);
     utl_04_initialiser_fichier_dessin(11);
     appels();
+    utl_04_int_ecrire_document();
     svg_ = fermer_et_lire(11);
   }
   // True when xmllint finds `texte` well-formed (or when xmllint is absent).

@@ -384,16 +384,17 @@ TEST_F(Document, DecalagesDesTextesPrisSurLeurAxe) {
                          .opt_afficher_axey = false});
   dessiner([] {
     utl_04_entete_svg();
-    utl_04_afficher_axex_svg({.opt_label = "Y", .opt_taille_police = "50%"});
-    utl_04_afficher_axey_svg({.opt_label = "Z", .opt_taille_police = "50%"});
+    utl_04_afficher_axex_svg({.opt_label = "Y", .opt_taille_police = "10px"});
+    utl_04_afficher_axey_svg({.opt_label = "Z", .opt_taille_police = "10px"});
     utl_04_finaliser_svg();
   });
   EXPECT_EQ(compter(svg_, "*"), 0);
   // Value 1 at x = 11 x 800 / 70 = 125.714 pixels; the axis at y = 0, 1.2 / 1.4
-  // of 160 = 137.143. Written down from the tick's end (138.743) its values
-  // would reach 138.743 + 16 + 4 x 0.625 x 8 = 174.7 for "-8.0", past the 170
-  // pixels of the drawing: they read up to 2 tx = 16 pixels above the lower
-  // end of their ticks (138.743), as above an axis along the window's bottom.
+  // of 160 = 137.143. Written down from the upper end of its tick (135.543)
+  // its values would reach 135.543 + 16 + (0.37 + 0.64 + 0.32 + 0.64) x 10 =
+  // 171.2 for "-8.0", past the 170 pixels of the drawing: they read up to 2 tx
+  // = 16 pixels above the lower end of their ticks (138.743), as above an axis
+  // along the window's bottom.
   EXPECT_NE(svg_.find("<text x='125.714' y='138.743' dx='-16.000' dy='-1.600' transform='rotate(90 125.714 138.743)'"),
             std::string::npos)
       << svg_;
@@ -404,9 +405,9 @@ TEST_F(Document, DecalagesDesTextesPrisSurLeurAxe) {
       << svg_;
   // Label Z ending tx = 8 pixels left of the axis (x = 10 x 800 / 70 =
   // 114.286); half a step below the top would be 8 pixels, its baseline ty =
-  // 1.6 higher leaving 6.4 pixels for a text 8 pixels high (its font size):
-  // it lies 1.6 + 8 = 9.6 pixels below.
-  EXPECT_NE(svg_.find("<text x='106.286' y='9.600' dx='0.000' dy='-1.600' transform='rotate(0 106.286 9.600)'"),
+  // 1.6 higher leaving 6.4 pixels for a text 10 pixels high (its font size):
+  // it lies 1.6 + 10 = 11.6 pixels below.
+  EXPECT_NE(svg_.find("<text x='106.286' y='11.600' dx='0.000' dy='-1.600' transform='rotate(0 106.286 11.600)'"),
             std::string::npos)
       << svg_;
   coordonnees_dans(svg_, 810.0, 170.0, "plat");
@@ -418,7 +419,14 @@ TEST_F(Document, Legende) {
     int series;
     std::vector<int> y;
   };
-  const cas table[] = {{90, 3, {336, 354, 372}}, {30, 1, {320}}, {50, 0, {}}};
+  // The band shared in (series + 2), h: the first line 2 h below the window,
+  // the next ones h apart, or 20 (a line of the legend's 16-pixel font) when
+  // h is less.
+  const cas table[] = {{90, 3, {336, 356, 376}},
+                       {60, 2, {330, 350}},
+                       {120, 4, {340, 360, 380, 400}},
+                       {30, 1, {320}},
+                       {50, 0, {}}};
   for (const cas& c : table) {
     utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10},
                           {.opt_afficher_legende = true, .opt_taille_y_legende = c.bande});

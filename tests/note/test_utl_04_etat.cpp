@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "note/utl_02_supports.hpp"
 #include "outils_dessin.hpp"
 
 namespace {
@@ -114,20 +119,22 @@ TEST(UnitesDesAxes, NomEtUnite) {
 }
 
 // The font that prints at 7.5 pt once the drawing (window + 10 pixels) is
-// scaled to 527 pt wide and at most 652 pt high, in whole pixels; and the
-// number of steps an axis gets, so that values 1.25 of their font long keep
-// apart (a gap of 0.05 of the font), between 2 and 15.
+// scaled to 186 mm (527.244 pt) wide and at most 190 mm (538.583 pt) high,
+// in whole pixels; and the number of steps an axis gets, so that values 1.25
+// of their font long keep apart (a gap of 0.05 of the font), between 2 and 15.
 TEST(ImpressionLisible, PoliceEtNombreDeGraduations) {
   const struct {
     std::array<int, 2> fenetre;
     double police;
   } polices[] = {
-      {{800, 800}, 12},   // 527 / 810 pt a pixel: 7.5 x 810 / 527 = 11.53
+      {{800, 800}, 12},   // 527.244 / 810 pt a pixel: 7.5 x 810 / 527.244 = 11.52
       {{800, 160}, 12},
-      {{480, 800}, 10},   // 652 / 810: 9.32
-      {{160, 800}, 10},
-      {{1800, 900}, 26},  // 527 / 1810: 25.76
-      {{900, 900}, 13},   // 527 / 910: 12.95
+      {{400, 800}, 12},   // 538.583 / 810: 7.5 x 810 / 538.583 = 11.28 (not 10 at 230 mm)
+      {{480, 800}, 12},
+      {{160, 800}, 12},
+      {{1800, 900}, 26},  // 527.244 / 1810: 25.75
+      {{900, 900}, 13},   // 527.244 / 910: 12.95
+      {{160, 1000}, 15},  // 538.583 / 1010: 14.06
   };
   for (const auto& c : polices)
     EXPECT_EQ(utl_04_police_lisible_px(c.fenetre), c.police) << c.fenetre[0] << " x " << c.fenetre[1];
@@ -138,6 +145,25 @@ TEST(ImpressionLisible, PoliceEtNombreDeGraduations) {
     int nb;
   } pas[] = {{800, 12, 15}, {195, 12, 12}, {160, 12, 10}, {157, 12, 10}, {155, 12, 9}, {20, 12, 2}, {0, 12, 2}};
   for (const auto& c : pas) EXPECT_EQ(utl_04_nb_graduations(c.pixels, c.police), c.nb) << c.pixels;
+}
+
+// The page a drawing prints on is the print style's, which the note carries:
+// A4 with margins of 12 mm on the sides (186 mm wide) and drawings at most
+// 190 mm high (its rule "object").
+TEST(ImpressionLisible, BornesDeLaFeuilleDeStyle) {
+  const std::optional<std::string_view> style = utl_02_support_integre("print.css");
+  ASSERT_TRUE(style.has_value());
+  const std::string s(*style);
+  EXPECT_NE(s.find("size: A4 portrait"), std::string::npos);
+  EXPECT_NE(s.find("margin: 15mm 12mm 15mm 12mm"), std::string::npos);
+  EXPECT_DOUBLE_EQ(utl_04_largeur_imprimee_mm, 210.0 - 2 * 12.0);
+  const std::size_t objet = s.find("\nobject {");
+  ASSERT_NE(objet, std::string::npos);
+  const std::string regle = s.substr(objet, s.find('}', objet) - objet);
+  EXPECT_NE(regle.find("width: 100%"), std::string::npos) << regle;
+  EXPECT_NE(regle.find("max-height: 190mm"), std::string::npos) << regle;
+  EXPECT_DOUBLE_EQ(utl_04_hauteur_imprimee_mm, 190.0);
+  EXPECT_NEAR(utl_04_hauteur_imprimee_pt, 538.583, 1e-3);
 }
 
 }  // namespace

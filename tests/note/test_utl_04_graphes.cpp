@@ -126,9 +126,12 @@ TEST_F(Graphes, GraphiqueDeTroisCourbes) {
   EXPECT_NE(svg_.find("> Epsil</text>"), std::string::npos);
   EXPECT_NE(svg_.find("> Sig</text>"), std::string::npos);
   EXPECT_NE(svg_.find("> Sigma &#181;</text>"), std::string::npos);
-  // Legend: band of 90 pixels, lines at 36, 54 and 72 pixels below the window.
+  // Legend: band of 90 pixels shared in 5, h = 18: the first line 2 h = 36
+  // pixels below the window, the next ones 20 apart (a line of the 16-pixel
+  // font, more than h): 56 and 76, the last one's descent at 80.
   EXPECT_NE(svg_.find("<line x1='25.000' y1='436.000' x2='55.000' y2='436.000'"), std::string::npos);
-  EXPECT_NE(svg_.find("<line x1='25.000' y1='472.000' x2='55.000' y2='472.000'"), std::string::npos);
+  EXPECT_NE(svg_.find("<line x1='25.000' y1='456.000' x2='55.000' y2='456.000'"), std::string::npos);
+  EXPECT_NE(svg_.find("<line x1='25.000' y1='476.000' x2='55.000' y2='476.000'"), std::string::npos);
   EXPECT_EQ(svg_.substr(svg_.size() - 7), "</svg>\n");
   EXPECT_TRUE(xml_bien_forme(svg_));
   // The drawing state left for the next drawing.
@@ -179,12 +182,13 @@ TEST_F(Graphes, LegendeSousLesValeursDeLAxe) {
   // x from -0.05 to 0.55 (values "0.05" to "0.45"), y from -10 to 110: the axis
   // lies at 400 x 110 / 120 = 366.67 pixels. Its values start at the tick's
   // end (366.67 - 400 / 100 = 362.67) shifted 2 / 100 of 800 = 16 along the
-  // text, and run 4 characters of 10 pixels: to 418.67, 19 pixels below the
-  // window. The legend band of one title (30 pixels, lines 10 apart) follows.
+  // text, and run 0.64 + 0.32 + 0.64 + 0.64 of the 16-pixel font (35.84
+  // pixels): to 414.51, 15 pixels below the window. The legend band of one
+  // title (30 pixels, its line 20 below its top) follows.
   dessiner([&] { utl_04_editer_graphique_svg(table({{0, 0.5}, {0, 100}}), {"c"}, 11, taille); });
-  EXPECT_EQ(svg_.find("<svg height='459' width='810' viewBox='0 0 810 459'"), svg_.find("<svg"));
-  EXPECT_NE(svg_.find("<line x1='25.000' y1='439.000' x2='55.000' y2='439.000'"), std::string::npos);
-  EXPECT_EQ(taille, (std::array<int, 2>{820, 469}));
+  EXPECT_EQ(svg_.find("<svg height='455' width='810' viewBox='0 0 810 455'"), svg_.find("<svg"));
+  EXPECT_NE(svg_.find("<line x1='25.000' y1='435.000' x2='55.000' y2='435.000'"), std::string::npos);
+  EXPECT_EQ(taille, (std::array<int, 2>{820, 465}));
   // Without the axis near the bottom, the band follows the window's margin:
   // the caption of a one-curve graph at 420 pixels in a drawing 440 high.
   dessiner([&] { utl_04_editer_graphique_svg(table({{0, 0.5}, {-100, 100}}), {"c"}, 11, taille); });
@@ -304,12 +308,12 @@ TEST_F(Graphes, FichierEtInclusionDansLaNote) {
   EXPECT_TRUE(xml_bien_forme(svg));
   // Strains 0 to 0.0035 along the axis at the bottom of the window (stresses
   // 0 to 20: y from -2 to 22, the axis at 400 x 22 / 24 = 366.67 pixels),
-  // ticked every 0.0003 from -0.0003: the values, at most 10 characters
-  // ("-0.300E-03") of 0.625 x 16 = 10 pixels from 362.67 + 16, end at 478.67,
-  // 79 pixels below the window; with the legend band of one title the drawing
-  // declares 410 + 79 + 30 = 519 and is embedded 10 larger.
-  EXPECT_NE(svg.find("<svg height='519' width='810' viewBox='0 0 810 519'"), std::string::npos);
-  EXPECT_NE(html_.find("<object data = 'Svg_calcul/Loi_1_1010.svg'\n width  = ' 820'  \n height = ' 529' >\n"),
+  // ticked every 0.0003 from -0.0003: the values, the longest "-0.300E-03"
+  // (5.63 of the 16-pixel font: 90.08 pixels) from 362.67 + 16, end at
+  // 468.75, 69 pixels below the window; with the legend band of one title the
+  // drawing declares 410 + 69 + 30 = 509 and is embedded 10 larger.
+  EXPECT_NE(svg.find("<svg height='509' width='810' viewBox='0 0 810 509'"), std::string::npos);
+  EXPECT_NE(html_.find("<object data = 'Svg_calcul/Loi_1_1010.svg'\n width  = ' 820'  \n height = ' 519' >\n"),
             std::string::npos);
   // A unit already open is written into, neither opened nor closed; the embedded name is still built.
   ASSERT_EQ(plt_ouvrir(12, "autre.svg", plt_mode::remplacer), 0);

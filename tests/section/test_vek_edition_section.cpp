@@ -171,8 +171,8 @@ TEST_F(EditionSectionTest, TaillesDesFenetres) {
       {"UN_QUATRE", 1, 4, {200, 800}, {250, 1000}, {225, 900}},
       // The short side never below a fifth: 800 / 14 pixels a metre along Y,
       // 160 / 1.4 along Z, twice as many; 1800 / 14 and 360 / 1.4 in the wide
-      // one, printed at 527 / 1810 pt a pixel: a font of 7.5 x 1810 / 527 =
-      // 25.8, 26 pixels, lines 15 x 26 / 12 = 32.5 apart, a band of
+      // one, printed at 527.244 / 1810 pt a pixel: a font of 7.5 x 1810 /
+      // 527.244 = 25.7, 26 pixels, lines 15 x 26 / 12 = 32.5 apart, a band of
       // 2 x 32.5 + 26 / 4 - 1 = 70.5, 71 pixels.
       {"DIX_UN", 10, 1, {800, 160}, {1000, 200}, {1800, 360}, "Z agrandi 2 fois", "Z agrandi 2 fois", 71},
   };
@@ -203,13 +203,12 @@ TEST_F(EditionSectionTest, TaillesDesFenetres) {
     EXPECT_NE(html_note().find(objet), std::string::npos) << objet;
     // A margin of a fifth of the extent on each side: the first corner, at
     // the lower left of the extent, is a seventh of the window in from the left
-    // and from the bottom.
+    // and from the bottom (its number stands there, shifted by its offset).
     std::vector<element_svg> textes = balises(elements_svg(svg), "text");
-    // The caption, written first, in its 12 pixels, left aside.
     std::erase_if(textes, [](const element_svg& e) {
-      return e.attributs.count("font-size") && e.attributs.at("font-size") == "12px";
+      return !e.attributs.count("class") || e.attributs.at("class") != "numero" || e.texte != "1";
     });
-    ASSERT_FALSE(textes.empty());
+    ASSERT_EQ(textes.size(), 1u) << c.nom;
     EXPECT_NEAR(textes[0].nombre("x"), c.dessin[0] / 7.0, 1e-3) << c.nom;
     EXPECT_NEAR(textes[0].nombre("y"), c.dessin[1] * 6 / 7.0, 1e-3) << c.nom;
     for (const std::string& f : dessins()) std::filesystem::remove(rep_.racine() / "Svg_t" / f);

@@ -114,15 +114,17 @@ TEST_F(EditionZoneTest, FiguresEtEtiquettesDansLOrdreDuDessin) {
   const std::vector<element_svg> e = elements_svg(svg);
   std::vector<std::string> ordre;
   for (const element_svg& x : e) ordre.push_back(x.balise == "text" ? x.texte : x.balise);
-  EXPECT_EQ(ordre, (std::vector<std::string>{"path", "1", "2", "3", "4", "path", "5", "6", "7", "circle", "8",
-                                             "circle", "9"}));
+  // The figures in the order of the zones, then the points' numbers, written
+  // when the drawing ends (after its axes, in a section's drawing).
+  EXPECT_EQ(ordre, (std::vector<std::string>{"path", "path", "circle", "circle", "1", "2", "3", "4", "5", "6", "7",
+                                             "8", "9"}));
   // Outline in grey, hollow in the background colour, both with the default stroke.
   EXPECT_EQ(e[0].attributs.at("fill"), rgb(utl_04_gris_0_40));
-  EXPECT_EQ(e[5].attributs.at("fill"), rgb(utl_04_svg_couleur_fond));
+  EXPECT_EQ(e[1].attributs.at("fill"), rgb(utl_04_svg_couleur_fond));
   EXPECT_EQ(e[0].attributs.at("stroke"), rgb(utl_04_noir));
   EXPECT_EQ(e[0].nombre("stroke-width"), 2.0);
   // The duct: store zone 3, colour entry 4 (ochre), radius 40 mm, width 5.
-  const element_svg& gaine = e[9];
+  const element_svg& gaine = e[2];
   EXPECT_NEAR(gaine.nombre("cx"), t_.x(0.7), 1e-3);
   EXPECT_NEAR(gaine.nombre("cy"), t_.yp(0.7), 1e-3);
   EXPECT_NEAR(gaine.nombre("r"), t_.lg(0.04), 1e-3);
@@ -131,21 +133,21 @@ TEST_F(EditionZoneTest, FiguresEtEtiquettesDansLOrdreDuDessin) {
   EXPECT_EQ(gaine.nombre("stroke-width"), 5.0);
   // The tendon: its first tendon's store zone 4, entry 5 (violet), radius of
   // a disc of its area with 3.14 for pi.
-  const element_svg& cable = e[11];
+  const element_svg& cable = e[3];
   EXPECT_NEAR(cable.nombre("r"), t_.lg(std::sqrt(0.00015 / 3.14)), 1e-3);
   EXPECT_EQ(cable.attributs.at("stroke"), rgb(utl_04_violet));
   // Labels: black for the outline, the zone's colour for circles; 15 px in
   // this window (1.4 m for 800 px, 1 m / sqrt(8) between labels); above the
   // point by a fiftieth of the section's height, or by 1.2 radii of a circle.
-  EXPECT_EQ(e[1].attributs.at("font-size"), "15px");
-  EXPECT_EQ(e[1].attributs.at("font-weight"), "100");
-  EXPECT_EQ(e[1].attributs.at("stroke"), rgb(utl_04_noir));
-  EXPECT_NEAR(e[1].nombre("x"), t_.x(0), 1e-3);
-  EXPECT_NEAR(e[1].nombre("y"), t_.yp(0), 1e-3);
-  EXPECT_NEAR(e[1].nombre("dy"), -t_.lg(0.02), 1e-3);
-  EXPECT_EQ(e[1].nombre("dx"), 0.0);
-  EXPECT_EQ(e[10].attributs.at("stroke"), rgb(utl_04_ocre));
-  EXPECT_NEAR(e[10].nombre("dy"), -t_.lg(1.2 * 0.04), 1e-3);
+  EXPECT_EQ(e[4].attributs.at("font-size"), "15px");
+  EXPECT_EQ(e[4].attributs.at("font-weight"), "100");
+  EXPECT_EQ(e[4].attributs.at("stroke"), rgb(utl_04_noir));
+  EXPECT_NEAR(e[4].nombre("x"), t_.x(0), 1e-3);
+  EXPECT_NEAR(e[4].nombre("y"), t_.yp(0), 1e-3);
+  EXPECT_NEAR(e[4].nombre("dy"), -t_.lg(0.02), 1e-3);
+  EXPECT_EQ(e[4].nombre("dx"), 0.0);
+  EXPECT_EQ(e[11].attributs.at("stroke"), rgb(utl_04_ocre));
+  EXPECT_NEAR(e[11].nombre("dy"), -t_.lg(1.2 * 0.04), 1e-3);
   EXPECT_EQ(e[12].attributs.at("stroke"), rgb(utl_04_violet));
   // The tendon's number would lie 20 mm above its point (1.2 x 6.9 mm is
   // less than 20 mm), its text of 15 pixels from 11.4 + 15 = 26.4 pixels
@@ -167,11 +169,11 @@ TEST_F(EditionZoneTest, TailleDesEtiquettesSelonLEchelle) {
   vek_zone* c1 = zone_nommee("LZ", "C1");
   const std::vector<element_svg> e =
       elements_svg(dessiner({900, 900}, {-0.2, 1.2}, {-0.2, 1.2}, [&] { c1->dessin_recursif(2, y_, z_); }));
-  EXPECT_EQ(e[1].attributs.at("font-size"), "16px");
+  EXPECT_EQ(balises(e, "text").at(0).attributs.at("font-size"), "16px");
   // Never below 5 px.
   const std::vector<element_svg> petit =
       elements_svg(dessiner({10, 10}, {-0.2, 1.2}, {-0.2, 1.2}, [&] { c1->dessin_recursif(2, y_, z_); }));
-  EXPECT_EQ(petit[1].attributs.at("font-size"), "5px");
+  EXPECT_EQ(balises(petit, "text").at(0).attributs.at("font-size"), "5px");
 }
 
 TEST_F(EditionZoneTest, CouleurParNumeroDeZoneDuMagasin) {

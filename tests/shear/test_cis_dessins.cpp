@@ -127,8 +127,8 @@ std::vector<std::string> hors_cadre(const std::string& svg) {
 }
 
 // The unrotated labels of a drawing with the box (pixels) that their
-// characters take, as the shear library estimates it: 10 pixels a character
-// (blanks around the text dropped), from 13 pixels above the baseline to 4
+// characters take, as the shear library estimates it: as wide as the drawing
+// library takes it (blanks around the text dropped), from 13 pixels above the baseline to 4
 // below, right of the position or, anchored at the end, left of it.
 struct etiquette {
   std::string texte;
@@ -141,7 +141,7 @@ std::vector<etiquette> etiquettes(const std::string& svg) {
     if (svg.find("rotate(0 ", p) > fin_balise) continue;
     std::string contenu = svg.substr(fin_balise + 1, svg.find("</text>", p) - fin_balise - 1);
     contenu.erase(0, std::min(contenu.find_first_not_of(' '), contenu.size()));
-    const double largeur = cis_pixels_largeur_caractere * static_cast<double>(contenu.size());
+    const double largeur = utl_04_largeur_texte_px(contenu, utl_04_taille_police_defaut);
     const double x = nombre(attribut(svg, "x", p, fin_balise)) + nombre(attribut(svg, "dx", p, fin_balise));
     const double y = nombre(attribut(svg, "y", p, fin_balise)) + nombre(attribut(svg, "dy", p, fin_balise));
     const bool fin = svg.substr(p, fin_balise - p).find("text-anchor=\"end\"") != std::string::npos;

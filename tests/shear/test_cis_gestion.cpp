@@ -272,10 +272,14 @@ TEST_F(CisGestion, DerivationEnEchec) {
 // The flat and the tall ones draw one side at twice the scale of the other:
 // the caption of unequal scales (two lines) takes a band under the window of
 // 32 pixels in its 12-pixel font; in the wide 1800 x 360 window, printed at
-// 527 / 1810 pt a pixel, its font is 7.5 x 1810 / 527 = 25.8, 26 pixels,
-// its lines 32.5 apart and its band 2 x 32.5 + 26 / 4 - 1 = 70.5, 71 pixels.
-// The tall window (160 wide) widens to the caption's first line: 22
-// characters of 0.625 x 12 pixels and 5 pixels each side, 175 pixels.
+// 527.244 / 1810 pt a pixel, its font is 7.5 x 1810 / 527.244 = 25.7, 26
+// pixels, its lines 32.5 apart and its band 2 x 32.5 + 26 / 4 - 1 = 70.5, 71
+// pixels; in the wide 180 x 900 window, printed at 538.583 / 910 pt a pixel
+// (190 mm high), 7.5 x 910 / 538.583 = 12.7, 13 pixels, lines 16.25 apart, a
+// band of 2 x 16.25 + 13 / 4 - 1 = 34.75, 35 pixels. The caption's first line
+// ("Echelles differentes :" with its accents, 10.96 of its font with the
+// widths of the drawing library, and 5 pixels each side) is narrower than
+// the tall windows: 141.5 pixels in 12, 152.5 in 13.
 TEST_F(CisGestion, FenetresDeLaMorphologie) {
   const struct {
     double dy, dz;
@@ -283,7 +287,7 @@ TEST_F(CisGestion, FenetresDeLaMorphologie) {
   } cas[] = {
       {1, 1, "<svg height='810' width='810'", " width  = '1000'  \n height = '1000' >", "<svg height='910' width='910'"},
       {10, 1, "<svg height='202' width='810'", " width  = '1000'  \n height = ' 200' >", "<svg height='441' width='1810'"},
-      {1, 10, "<svg height='842' width='175'", " width  = ' 200'  \n height = '1000' >", "<svg height='942' width='190'"},
+      {1, 10, "<svg height='842' width='170'", " width  = ' 200'  \n height = '1000' >", "<svg height='945' width='190'"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.normale);
@@ -298,7 +302,7 @@ TEST_F(CisGestion, FenetresDeLaMorphologie) {
     ASSERT_EQ(f.size(), 2u);
     for (const std::string& x : f) {
       const bool large = x.find("_D.svg") != std::string::npos;
-      EXPECT_NE(lire(x).find(large ? c.large : c.normale), std::string::npos) << x;
+      EXPECT_NE(lire(x).find(large ? c.large : c.normale), std::string::npos) << x << lire(x).substr(0, 300);
     }
     EXPECT_NE(html_.find(c.objet), std::string::npos) << html_;
   }
