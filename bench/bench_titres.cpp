@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_notes_nulles.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
-#include "platform/unites.hpp"
 
 namespace {
 
@@ -25,17 +25,9 @@ void BM_titres(benchmark::State& state) {
     titres[k] = "Titre " + std::to_string(k + 1);
   }
   for (auto _ : state) {
-    utl_02_initialiser({.opt_unit_txt = 9,
-                        .opt_unit_html = 10,
-                        .opt_numeroter_titres = true,
-                        .opt_ecrire_sommaire_dynam = true,
-                        .opt_profondeur_sommaire_voulue = 10});
-    if (plt_ouvrir(9, "/dev/null", plt_mode::remplacer) != 0 || plt_ouvrir(10, "/dev/null", plt_mode::remplacer) != 0)
-      return state.SkipWithError("cannot open the null device");
+    if (!bench::ouvrir_notes_nulles()) return state.SkipWithError("cannot open the null device");
     for (std::size_t k = 0; k < n; ++k) utl_02_ecrire_titre(titres[k], niveaux[k]);
-    utl_02_finaliser();
-    plt_fermer(9);
-    plt_fermer(10);
+    bench::fermer_notes_nulles();
   }
   state.SetComplexityN(state.range(0));
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
