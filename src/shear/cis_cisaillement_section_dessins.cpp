@@ -255,8 +255,8 @@ void cis_cisaillement_section::cis_dessiner_caracteristiques_parois_minces(const
                                                                           std::string_view label_resultats,
                                                                           bool grande_largeur) const {
   ++loc_no_dessin;
-  // Box of the walls' end points, from the starting box (1000, -1000).
-  utl_04_boite parois{{1000.0, -1000.0}, {1000.0, -1000.0}};
+  // Box of the walls' end points, wherever they lie.
+  utl_04_boite parois;
   for (int j = 1; j <= m_nb_parois; ++j) {
     const cis_paroi& w = m_les_parois[j - 1];
     for (const cis_point_jonction_parois* p : {w.m_pt_point_debut_paroi, w.m_pt_point_fin_paroi})
