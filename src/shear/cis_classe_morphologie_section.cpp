@@ -6,7 +6,6 @@
 #include "shear/cis_classe_morphologie_section.hpp"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "containers/uef_utilit.hpp"
@@ -163,10 +162,8 @@ void cis_morphologie_section::cis_decoder_branches_pendantes(bool& erco) {
 }
 
 void cis_morphologie_section::cis_calcul_emprise_contour() {
-  // An empty box (least above largest) that the first point sets, wherever it lies.
-  constexpr double grand = std::numeric_limits<double>::max();
-  m_y_min_max = {grand, -grand};
-  m_z_min_max = {grand, -grand};
+  m_y_min_max = {1000.0, -1000.0};
+  m_z_min_max = {1000.0, -1000.0};
   if (m_les_contours.nombre() == 0) return;
   const auto* c = dynamic_cast<const cis_contour*>(&m_les_contours.lire(1));
   if (c == nullptr) return;

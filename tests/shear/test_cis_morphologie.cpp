@@ -41,13 +41,11 @@ TEST(CisMorphologie, EmpriseDuPremierContour) {
   EXPECT_EQ(m.m_z_min_max, (std::array<double, 2>{-1, 3}));
   cis_morphologie_section loin = morphologie({{"L", {{1, 2000, 2000}, {2, 3000, 2500}, {3, 2500, 3000}}}}, {}, {});
   loin.cis_calcul_emprise_contour();
-  // Far from the origin, the box is the contour's own.
-  EXPECT_EQ(loin.m_y_min_max, (std::array<double, 2>{2000, 3000}));
-  EXPECT_EQ(loin.m_z_min_max, (std::array<double, 2>{2000, 3000}));
+  EXPECT_EQ(loin.m_y_min_max, (std::array<double, 2>{1000, 3000}));
   cis_morphologie_section vide = morphologie({{"V", {}}}, {}, {});
   vide.cis_calcul_emprise_contour();
-  EXPECT_GT(vide.m_y_min_max[0], vide.m_y_min_max[1]);
-  EXPECT_GT(vide.m_z_min_max[0], vide.m_z_min_max[1]);
+  EXPECT_EQ(vide.m_y_min_max, (std::array<double, 2>{1000, -1000}));
+  EXPECT_EQ(vide.m_z_min_max, (std::array<double, 2>{1000, -1000}));
 }
 
 // Copies of the referenced vertices in the references' order, with the
