@@ -52,20 +52,14 @@ void BM_titres_et_contenu(benchmark::State& state) {
   });
 }
 
-BENCHMARK(BM_titres_de_suite)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(40000)
-    ->Arg(80000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
-BENCHMARK(BM_titres_et_contenu)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(40000)
-    ->Arg(80000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+// 10,000 to 80,000 titles, in milliseconds, with the fitted growth.
+void loc_tailles(benchmark::internal::Benchmark* b) {
+  for (const int n : {10000, 20000, 40000, 80000}) b->Arg(n);
+  b->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
+BENCHMARK(BM_titres_de_suite)->Apply(loc_tailles);
+BENCHMARK(BM_titres_et_contenu)->Apply(loc_tailles);
 
 }  // namespace
 
