@@ -26,11 +26,6 @@ std::string loc_joindre(std::span<const std::string> noms) {
   return s;
 }
 
-// True when the boxes overlap (boxes that touch do not).
-bool loc_recouvre(const utl_04_boite_pixels& a, const utl_04_boite_pixels& b) {
-  return a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas;
-}
-
 // True when the segment passes through the inside of the box: the part of
 // the segment left by clipping it to each side's slab (Liang and Barsky) is
 // not empty.
@@ -147,7 +142,7 @@ std::vector<std::optional<vek_etiquette_pixels>> vek_placer_etiquettes(std::span
           if (std::any_of(traits.begin(), traits.end(), [&](const vek_segment_pixels& s) { return loc_coupe(s, b); }))
             continue;
           if (std::any_of(occupees.begin(), occupees.end(),
-                          [&](const utl_04_boite_pixels& o) { return loc_recouvre(o, b); }))
+                          [&](const utl_04_boite_pixels& o) { return utl_04_boites_chevauchent(o, b); }))
             continue;
           choisie = vek_etiquette_pixels{.lignes = lignes, .gauche = c[0], .base = c[1] + vek_hauteur_etiquette};
           occupees.push_back(b);

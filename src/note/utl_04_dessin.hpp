@@ -235,6 +235,8 @@ void utl_04_ecrire_texte_svg(std::string_view texte, utl_04_point x, utl_04_poin
 struct utl_04_boite_pixels {
   double gauche = 0.0, haut = 0.0, droite = 0.0, bas = 0.0;
 };
+// Whether two boxes overlap (boxes that touch do not).
+bool utl_04_boites_chevauchent(const utl_04_boite_pixels& a, const utl_04_boite_pixels& b);
 // The size that a text is taken to have, from its font size, by every
 // element that places itself off texts or keeps texts inside the drawing:
 // the font size above the baseline and a quarter of it below; as wide as the

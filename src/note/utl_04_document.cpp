@@ -483,7 +483,7 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
           utl_04_boite_texte_svg(*label, utl_04_pixels_svg(point), {0.0, loc_disty_glob(-ty)}, nom);
       double dessous = b.haut;
       for (const utl_04_boite_pixels& t : glb_boites_textes)
-        if (utl_04_int_chevauchent(b, t)) dessous = std::max(dessous, t.bas);
+        if (utl_04_boites_chevauchent(b, t)) dessous = std::max(dessous, t.bas);
       if (dessous == b.haut || b.bas + (dessous - b.haut) > loc_y_glob(ymin)) break;
       point[1] -= (dessous - b.haut) / loc_disty_glob(1.0);
     }

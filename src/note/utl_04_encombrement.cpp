@@ -98,11 +98,18 @@ utl_04_boite_pixels utl_04_boite_texte_svg(std::string_view texte, utl_04_point 
   return b;
 }
 
-bool utl_04_int_chevauchent(const utl_04_boite_pixels& a, const utl_04_boite_pixels& b) {
+bool utl_04_boites_chevauchent(const utl_04_boite_pixels& a, const utl_04_boite_pixels& b) {
   return a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas;
 }
 
 namespace {
+
+// A point and an offset of a text in pixels: as they are with global
+// coordinates (`pixels`), else through the drawing's transform.
+utl_04_point loc_point_pixels(utl_04_point p, bool pixels) { return pixels ? p : utl_04_pixels_svg(p); }
+utl_04_point loc_decalage_pixels(utl_04_point d, bool pixels) {
+  return pixels ? d : utl_04_point{loc_distx_glob(d[0]), loc_disty_glob(d[1])};
+}
 
 // Writes the text at x from the first of `places` where its box lies inside
 // the declared drawing and `prise` (the box) is false; false, with nothing
@@ -113,9 +120,8 @@ bool loc_ecrire_a_place_libre(std::string_view texte, utl_04_point x, std::span<
   const bool pixels = opt.opt_coordonnes_globales.value_or(false);
   for (const utl_04_place_texte& place : places) {
     const utl_04_point p = place.point.value_or(x);
-    const utl_04_point x_px = pixels ? p : utl_04_point{loc_x_glob(p[0]), loc_y_glob(p[1])};
-    const utl_04_point d = pixels ? place.decalage
-                                  : utl_04_point{loc_distx_glob(place.decalage[0]), loc_disty_glob(place.decalage[1])};
+    const utl_04_point x_px = loc_point_pixels(p, pixels);
+    const utl_04_point d = loc_decalage_pixels(place.decalage, pixels);
     utl_04_texte_opt o = opt;
     o.opt_ancre_fin = place.ancre_fin;
     const utl_04_boite_pixels b = utl_04_boite_texte_svg(texte, x_px, d, o);
@@ -133,7 +139,7 @@ bool utl_04_ecrire_texte_libre_svg(std::string_view texte, utl_04_point x, std::
                                    const utl_04_texte_opt& opt) {
   return loc_ecrire_a_place_libre(texte, x, places, opt, [](const utl_04_boite_pixels& b) {
     return std::any_of(glb_boites_textes.begin(), glb_boites_textes.end(),
-                       [&](const utl_04_boite_pixels& t) { return utl_04_int_chevauchent(b, t); });
+                       [&](const utl_04_boite_pixels& t) { return utl_04_boites_chevauchent(b, t); });
   });
 }
 
@@ -141,19 +147,16 @@ void utl_04_ecrire_numero_svg(std::string_view texte, utl_04_point x, std::span<
                               const utl_04_texte_opt& opt) {
   // Held in pixels: the transform of the drawing does not change before its end.
   const bool pixels = opt.opt_coordonnes_globales.value_or(false);
-  const auto en_pixels = [&](utl_04_point p) { return pixels ? p : utl_04_point{loc_x_glob(p[0]), loc_y_glob(p[1])}; };
   utl_04_int_numero n{.texte = std::string(texte),
-                      .point = en_pixels(x),
+                      .point = loc_point_pixels(x, pixels),
                       .places = {},
                       .couleur = opt.opt_couleur_trait.value_or(utl_04_noir),
                       .taille_police = {},
                       .epaisseur_police = {},
                       .classe = {}};
-  for (const utl_04_place_texte& place : places) {
-    const utl_04_point d = pixels ? place.decalage
-                                  : utl_04_point{loc_distx_glob(place.decalage[0]), loc_disty_glob(place.decalage[1])};
-    n.places.push_back({d, place.ancre_fin, place.point ? std::optional(en_pixels(*place.point)) : std::nullopt});
-  }
+  for (const utl_04_place_texte& place : places)
+    n.places.push_back({loc_decalage_pixels(place.decalage, pixels), place.ancre_fin,
+                        place.point ? std::optional(loc_point_pixels(*place.point, pixels)) : std::nullopt});
   if (opt.opt_taille_police) n.taille_police = std::string(*opt.opt_taille_police);
   if (opt.opt_epaisseur_police) n.epaisseur_police = std::string(*opt.opt_epaisseur_police);
   if (opt.opt_classe) n.classe = std::string(*opt.opt_classe);
@@ -183,9 +186,9 @@ int utl_04_int_ecrire_numeros() {
     const double ecart = loc_part_ecart_numero * utl_04_taille_police_px(opt.opt_taille_police);
     const auto prise = [&](const utl_04_boite_pixels& b) {
       const utl_04_boite_pixels large{b.gauche - ecart, b.haut, b.droite + ecart, b.bas};
-      const auto sur_texte = [&](const utl_04_boite_pixels& t) { return utl_04_int_chevauchent(large, t); };
+      const auto sur_texte = [&](const utl_04_boite_pixels& t) { return utl_04_boites_chevauchent(large, t); };
       const auto sur_autre_point = [&](const utl_04_boite_pixels& c) {
-        return utl_04_int_chevauchent(b, c) && !(n.point[0] >= c.gauche && n.point[0] <= c.droite &&
+        return utl_04_boites_chevauchent(b, c) && !(n.point[0] >= c.gauche && n.point[0] <= c.droite &&
                                                  n.point[1] >= c.haut && n.point[1] <= c.bas);
       };
       return std::any_of(glb_boites_textes.begin(), glb_boites_textes.end(), sur_texte) ||

@@ -51,8 +51,6 @@ extern std::array<std::string, 2> glb_axes_meme_grandeur;
 extern int glb_largeur_min;
 // The boxes of the texts written since the last document header, in pixels.
 extern std::vector<utl_04_boite_pixels> glb_boites_textes;
-// Whether two boxes overlap (boxes that touch do not).
-bool utl_04_int_chevauchent(const utl_04_boite_pixels& a, const utl_04_boite_pixels& b);
 // The boxes of the circles drawn since the last document header, in pixels.
 extern std::vector<utl_04_boite_pixels> glb_boites_cercles;
 // A point's number held back until the drawing ends: its text, its point and

@@ -3,11 +3,11 @@
 // geometry (whose zero-length vector is an internal stop).
 #include "section/vek_gestion_segments.hpp"
 
-#include <limits>
 #include <vector>
 
 #include "section/vek_classe_segment.hpp"
 #include "section/vek_element_liste.hpp"
+#include "section/vek_geometrie_polygones.hpp"
 
 namespace {
 
@@ -39,10 +39,9 @@ void vek_selectionner_segments_contour(const uef_vector& les_points_zone, int le
   const int n = les_points_zone.nombre();
   const int premier = liste_complete_segments.nombre();
   std::vector<vek_segment> cotes(static_cast<std::size_t>(n));
-  // Empty ranges, which the first midpoint sets: a polygon lying wholly
+  // An empty box, which the first midpoint sets: a polygon lying wholly
   // beyond any fixed starting bound keeps its own middle lines.
-  constexpr double infini = std::numeric_limits<double>::infinity();
-  double y_max = -infini, y_min = infini, z_max = -infini, z_min = infini;
+  vek_boite milieux = vek_boite_vide();
   for (int i = 1; i <= n; ++i) {
     vek_segment& c = cotes[static_cast<std::size_t>(i - 1)];
     c.m_le_point_origine = vek_element<vek_point>(les_points_zone, i);
@@ -53,14 +52,11 @@ void vek_selectionner_segments_contour(const uef_vector& les_points_zone, int le
     c.m_le_centre.m_z = (c.m_le_point_origine.m_z + c.m_le_point_extremite.m_z) / 2;
     c.m_le_numero_zone = le_numero_zone;
     c.m_le_numero_segment = premier + i;
-    if (c.m_le_centre.m_y > y_max) y_max = c.m_le_centre.m_y;
-    if (c.m_le_centre.m_y < y_min) y_min = c.m_le_centre.m_y;
-    if (c.m_le_centre.m_z > z_max) z_max = c.m_le_centre.m_z;
-    if (c.m_le_centre.m_z < z_min) z_min = c.m_le_centre.m_z;
+    vek_elargir_boite(milieux, {c.m_le_centre.m_y, c.m_le_centre.m_z});
   }
   // Middle width and middle height of the side midpoints.
-  const double y_mid = (y_max + y_min) / 2;
-  const double z_mid = (z_max + z_min) / 2;
+  const double y_mid = (milieux.ymax + milieux.ymin) / 2;
+  const double z_mid = (milieux.zmax + milieux.zmin) / 2;
 
   for (int i = 0; i < n; ++i) {
     vek_segment& c = cotes[static_cast<std::size_t>(i)];

@@ -143,6 +143,9 @@ class vek_zone : public vek_zone_generalisee {
   // of the points of its zones and of `points`. Two of its points lie at the
   // same place within vek_par_precision_geometrique_relative of it.
   double taille_section(std::span<const vek_point_plan> points) const;
+  // The distance within which two points of the section with `points` lie
+  // at the same place: vek_par_precision_geometrique_relative of its size.
+  double precision_section(std::span<const vek_point_plan> points) const;
   // A new point against the section's points: a number already used, or a
   // point of this zone at the same place, is a command error; a point of
   // another zone at the same place a warning (none for a duct's point).

@@ -493,7 +493,7 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
   // summed when `mesurer`.
   const int ns = les_segments.nombre();
   // Ends of neighbouring sides at the same place in the section.
-  const double precision = vek_par_precision_geometrique_relative * taille_section({});
+  const double precision = precision_section({});
   const auto parcourir = [&](bool mesurer, const auto& faire) {
     for (int i = 1; i <= ns; ++i) {
       const vek_segment cote = vek_element<vek_segment>(les_segments, i);

@@ -452,7 +452,7 @@ void vek_zone::decoder_zone_te_encorbellement(bool& erco) {
   // Two depths no farther apart than two points at the same place in the
   // section (the shape's box with it) make one corner.
   const std::array<vek_point_plan, 2> boite = {{{-lt / 2, -ht}, {lt / 2, 0}}};
-  const double tolerance = vek_par_precision_geometrique_relative * taille_section(boite);
+  const double tolerance = precision_section(boite);
   if (joue) {
     const double w = lt / 2 - le - lj;  // half-width of the web below the haunches
     if (std::abs(ho + hj - ht) > tolerance)

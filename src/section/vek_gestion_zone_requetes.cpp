@@ -610,9 +610,13 @@ double vek_zone::taille_section(std::span<const vek_point_plan> points) const {
   return vek_taille_boite(b);
 }
 
+double vek_zone::precision_section(std::span<const vek_point_plan> points) const {
+  return vek_par_precision_geometrique_relative * taille_section(points);
+}
+
 void vek_zone::controle_duplication_point(const vek_point& point, bool& erco) const {
   const std::array<vek_point_plan, 1> nouveau = {{{point.m_y, point.m_z}}};
-  const double precision = vek_par_precision_geometrique_relative * taille_section(nouveau);
+  const double precision = precision_section(nouveau);
   controle_non_recursif_duplication_point(point, precision, erco);
   if (erco) return;
   const uef_vector& zones = m_p_section_mere->m_les_zones;
@@ -644,7 +648,7 @@ void vek_ferraillage::controle_recouvrement_barres(bool& erco) const {
   const int n = m_les_points_zone.nombre();
   const double r = rayon_groupe();
   if (n < 2 || !(r > 0)) return;
-  const double limite = r - vek_par_precision_geometrique_relative * taille_section({});
+  const double limite = r - precision_section({});
   std::vector<vek_boite> boites;
   for (int i = 1; i <= n; ++i) {
     const vek_point& p = vek_element<vek_point>(m_les_points_zone, i);

@@ -28,13 +28,9 @@ mv "$marque" "$marque.html"
 : >"$tmp/evenements"
 awk -v evenements="$tmp/evenements" -f "$here/impression_marques.awk" "$note" >"$marque.html"
 
-navigateur=$(command -v chromium || command -v chromium-browser)
-# The browser keeps its profile and its temporary files in the directory of
-# this run; it reaches no network.
-if ! TMPDIR=$tmp HOME=$tmp timeout 120 "$navigateur" --headless --no-sandbox --disable-gpu --disable-quic \
-  --no-first-run --disable-background-networking --disable-component-update --disable-sync \
-  --user-data-dir="$tmp/profil" --no-pdf-header-footer --print-to-pdf="$tmp/note.pdf" \
-  "file://$marque.html" >"$tmp/navigateur.log" 2>&1 || [ ! -s "$tmp/note.pdf" ]; then
+. "$here/navigateur.sh"
+if ! navigateur_headless "$tmp" 120 --no-pdf-header-footer --print-to-pdf="$tmp/note.pdf" "file://$marque.html" \
+  >"$tmp/navigateur.log" 2>&1 || [ ! -s "$tmp/note.pdf" ]; then
   echo "the browser did not print the note:"
   tail -n 5 "$tmp/navigateur.log"
   exit 0

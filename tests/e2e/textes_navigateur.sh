@@ -57,12 +57,8 @@ page=$tmp/textes.xhtml
   echo ']]></script></body></html>'
 } >"$page"
 
-navigateur=$(command -v chromium || command -v chromium-browser)
-# The browser keeps its profile and its temporary files in the directory of
-# this run; it reaches no network.
-if ! TMPDIR=$tmp HOME=$tmp timeout 300 "$navigateur" --headless --no-sandbox --disable-gpu --disable-quic \
-  --no-first-run --disable-background-networking --disable-component-update --disable-sync \
-  --user-data-dir="$tmp/profil" --dump-dom "file://$page" >"$tmp/dom" 2>"$tmp/navigateur.log"; then
+. "$here/navigateur.sh"
+if ! navigateur_headless "$tmp" 300 --dump-dom "file://$page" >"$tmp/dom" 2>"$tmp/navigateur.log"; then
   echo "the browser did not measure the drawings:"
   tail -n 5 "$tmp/navigateur.log"
   exit 0

@@ -91,10 +91,16 @@ void loc_rapporter(std::string_view nom, std::array<int, 2>& ier_2) {
   err_traiter("DGI_Interaction", ier_2);
 }
 
-// The section balances the forces of the plane's point within the bounds asked.
-bool loc_est_interieur(const xy& p) {
+// The load frame's forces of the search's point (u, v).
+vec3 loc_efforts(const xy& p) {
   vec3 f{};
   for (std::size_t k = 0; k < 3; ++k) f[k] = p[0] * glob_col_x[k] + p[1] * glob_col_y[k] + glob_col_0[k];
+  return f;
+}
+
+// The section balances the forces of the plane's point within the bounds asked.
+bool loc_est_interieur(const xy& p) {
+  const vec3 f = loc_efforts(p);
   vec3 d{0.0, 0.0, 0.0};
   std::array<int, 2> ier{};
   eff_solliciter_section(glob_bornes, f, d, ier);
@@ -135,10 +141,11 @@ mat3 loc_plan_au_point(const mat3& p, const eff_int_point& o) {
 }
 
 // The search's coordinates about the prepared section's point, their forces
-// in the load frame (glob_col_*), for a plane p that can be inverted. About
-// the frame's origin instead, the plane's own coordinates, where the plane
-// taken about that point cannot be inverted or would turn the order of the
-// points (a plane that is no selection of components).
+// in the load frame (glob_col_*), for a plane p that can be inverted. The
+// plane's own coordinates, about the frame's origin, that glob_col_* hold
+// are kept where the plane taken about that point cannot be inverted or
+// would turn the order of the points (a plane that is no selection of
+// components).
 void loc_fixer_coordonnees(const mat3& p, double c) {
   vec3 qx{}, qy{}, q0{};
   const eff_int_point o = glob_point_calcul;
@@ -149,10 +156,8 @@ void loc_fixer_coordonnees(const mat3& p, double c) {
       glob_col_x = cx;
       glob_col_y = cy;
       glob_col_0 = eff_int_efforts_depuis_point(q0, o);
-      return;
     }
   }
-  loc_inverser_plan(p, c, glob_col_x, glob_col_y, glob_col_0);
 }
 
 // A tenth of the largest coordinates (u, v) reached by ten strain planes
@@ -462,9 +467,7 @@ void loc_chercher_pts_suivants(sc2_matrice& xy_points, std::array<int, 2>& ier_2
 // The points (u, v) of the search written in the plane's coordinates (x, y).
 void loc_vers_plan(const mat3& p, sc2_matrice& xy_points) {
   for (int k = 0; k < xy_points.colonnes(); ++k) {
-    vec3 f{};
-    for (std::size_t j = 0; j < 3; ++j)
-      f[j] = xy_points(0, k) * glob_col_x[j] + xy_points(1, k) * glob_col_y[j] + glob_col_0[j];
+    const vec3 f = loc_efforts({xy_points(0, k), xy_points(1, k)});
     xy_points(0, k) = loc_scalaire(p[0], f);
     xy_points(1, k) = loc_scalaire(p[1], f);
   }
@@ -489,7 +492,8 @@ void dgi_interaction(bool bornes, gbd_section& pt_section, int num_etat_lim, con
   mat3 p{};
   for (std::size_t i = 0; i < 3; ++i)
     for (std::size_t j = 0; j < 3; ++j) p[i][j] = mat_plan(static_cast<int>(i), static_cast<int>(j));
-  if (vec3 cx{}, cy{}, c0{}; !loc_inverser_plan(p, c, cx, cy, c0)) {
+  // The plane's own coordinates first; loc_fixer_coordonnees moves them about the section's point.
+  if (!loc_inverser_plan(p, c, glob_col_x, glob_col_y, glob_col_0)) {
     ier_2 = {err_mat_plan, 0};
     loc_rapporter("LOC_Inverser_Mat_Plan", ier_2);
     return;

@@ -392,11 +392,6 @@ inline bool dim_int_raideur_positive(double rp_min) { return rp_min >= sc2_par_p
 dim_linearisation dim_int_lineariser_cas(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                                          const sc2_matrice& tab_efforts, int s, const dim_vec3& deform_section,
                                          dim_paire& ier);
-// The planes of every case set to its exact equilibrium at the current fill,
-// the law bounds not enforced (a programme brings the strains back within
-// them), and their margins; false, and nothing changed, when a case has none.
-bool dim_int_plans_equilibres(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
-                              const sc2_matrice& tab_efforts, std::vector<dim_vec3>& deforms_depart);
 // Margins of the strain rows of case s at the plane d (load frame):
 // b_d_eps = b_eps_lim - a_pts u, u the plane in the case's frame.
 void dim_int_marges(int s, const dim_vec3& deform_section);

@@ -330,22 +330,6 @@ void dim_int_marges(int s, const dim_vec3& deform_section) {
     p.b_d_eps(i) = p.b_eps_lim(i) - (p.a_pts(i, 1) * u[0] + p.a_pts(i, 2) * u[1] + p.a_pts(i, 3) * u[2]);
 }
 
-bool dim_int_plans_equilibres(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
-                              const sc2_matrice& tab_efforts, std::vector<dim_vec3>& deforms_depart) {
-  std::vector<dim_vec3> plans(deforms_depart.size());
-  dim_paire ier{0, 0};
-  for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s) {
-    dim_vec3& plan = plans[static_cast<std::size_t>(s - 1)];
-    dim_int_preparer_cas(tab_num_etat_lim, tab_num_etat, s, ier);
-    if (ier[0] == 0) eff_solliciter_section(sc2_par_sans_bornes, dim_int_efforts(tab_efforts, s), plan, ier);
-    if (ier[0] != 0) return false;
-  }
-  deforms_depart = std::move(plans);
-  for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s)
-    dim_int_marges(s, deforms_depart[static_cast<std::size_t>(s - 1)]);
-  return true;
-}
-
 void dim_int_ajuster_couts_symetriques(std::vector<double>& c) {
   if (!sc2_par_sym_auto) return;
   double sect_sym[2] = {0.0, 0.0};  // steel of the pairs about Oy, about Oz
