@@ -295,7 +295,7 @@ TEST_F(Cables, EtatPermanentDansDeuxBetons) {
     // at the tendon is e_perm e0, converted with n = Ef / e_final.
     const double sigma_pm = a.tension, sigma_bpm = a.e_perm * a.e0, n = ef / a.e_final;
     EXPECT_DOUBLE_EQ(s[1], (sigma_pm - n * sigma_bpm) / ef) << a.zone;
-    EXPECT_DOUBLE_EQ(s[3], s[1]) << a.zone;
+    EXPECT_DOUBLE_EQ(s[3], sigma_pm / ef) << a.zone;  // the part left free keeps Lp(em)
   }
 
   // Zone 1 still has a modulus in 1006 and 1007; zone 2 none, then a negative one.
