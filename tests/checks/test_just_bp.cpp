@@ -698,10 +698,10 @@ TEST(JustBp, PivotCApresLesEffortsCombines) {
 // stopped on the spot. The concrete around the tendon is the main material
 // of a section of one concrete; in a section of two, the lower outline BAS
 // holds the tendon and the upper one HAUT gives the main material: only the
-// concrete around the tendon matters. A slope below 0
-// there is no modulus either: the store refuses the permanent state, naming
-// the outline. A tendon law without slope only on the compression side is
-// read on its tension side: the check runs to its end.
+// concrete around the tendon matters. A slope below 0 there is no modulus
+// either: the store refuses the permanent state, naming the outline. A
+// tendon law without slope only on the compression side is read on its
+// tension side: the check runs to its end.
 TEST(JustBp, ModuleNulDUneLoiFinale) {
   const std::string plat_compression =
       " INTE EPSI -1 A1 30000 FIN_INTE INTE EPSI 0 FIN_INTE INTE EPSI 1E-9 A1 30000 FIN_INTE";
