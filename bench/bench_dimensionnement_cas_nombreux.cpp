@@ -48,7 +48,7 @@
 namespace {
 
 constexpr int unite_trace = 99;
-constexpr int tailles[] = {50, 100, 200, 400, 800, 1600};
+constexpr int tailles[] = {50, 100, 200, 400, 800, 1600, 3200};
 
 // The materials, the section with its 16 bars (5 along each long face, 3 more
 // on each short face) and one load set per size, "L<N>".
@@ -126,6 +126,6 @@ void BM_DimeCasNombreux(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DimeCasNombreux)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DimeCasNombreux)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Arg(3200)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();
