@@ -11,7 +11,9 @@
 // found symmetric), and improves the areas by sequential linear programming:
 // at each step the equilibrium of every case and the strain limits at the
 // critical points are linearised around the current point and a simplex
-// gives the change of areas and strain planes of least cost.
+// gives the change of areas and strain planes of least cost. A last stage
+// takes the areas on to the least steel: steps within a region, each one
+// brought back until every case holds at its exact equilibrium.
 //
 // The linear programme has n = nv + 3 ns free columns: the change of steel
 // area of each variable, then the change of the strain plane of each case.
