@@ -171,12 +171,12 @@ enum class loc_issue_pas {
 // One step of the stage within the region from the fill as it stands, every
 // case holding at its plane in travail.deforms_depart: the programme solved,
 // its steel applied and restored. A step that holds leaves its fill, planes
-// and gains; any other leaves them as they were. prevu: the steel the
-// programme takes off; gain: the steel the fill that holds has less;
-// au_bord: a variable of the solution lost half the region or more.
+// and gains when `garder`; any other step leaves them as they were. prevu:
+// the steel the programme takes off; gain: the steel the fill that holds
+// has less; au_bord: a variable of the solution lost half the region or more.
 loc_issue_pas loc_pas(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                       const sc2_matrice& tab_efforts, dim_travail& travail, std::vector<double>& gains,
-                      double rayon, double& prevu, double& gain, bool& au_bord) {
+                      double rayon, bool garder, double& prevu, double& gain, bool& au_bord) {
   std::vector<dim_vec3>& plans = travail.deforms_depart;
   const double acier = dim_int_acier_total();
   prevu = gain = 0.0;
@@ -192,19 +192,22 @@ loc_issue_pas loc_pas(std::span<const int> tab_num_etat_lim, std::span<const int
   const std::vector<dim_vec3> plans_avant = plans;
   loc_appliquer(gains);
   loc_plans_prevus(plans);
+  loc_issue_pas issue = loc_issue_pas::refuse;
   if (loc_restaurer(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, acier)) {
     gain = acier - dim_int_acier_total();
-    if (gain > 0.0) {
-      dim_int_tracer("          ==> Pas accepte - Acier en moins :", gain);
-      return loc_issue_pas::tenu;
-    }
+    if (gain > 0.0) issue = loc_issue_pas::tenu;
   }
-  dim_int_tracer("          ==> Pas refuse");
+  if (issue == loc_issue_pas::tenu)
+    dim_int_tracer(garder ? "          ==> Pas accepte - Acier en moins :" : "          ==> Pas tenu - Acier en moins :",
+                   gain);
+  else
+    dim_int_tracer("          ==> Pas refuse");
+  if (issue == loc_issue_pas::tenu && garder) return issue;
   dim_int_fixer_remplissages(remplissages);
   gains = gains_avant;
   plans = plans_avant;
-  gain = 0.0;
-  return loc_issue_pas::refuse;
+  if (issue == loc_issue_pas::refuse) gain = 0.0;
+  return issue;
 }
 
 }  // namespace
@@ -239,32 +242,27 @@ dim_affinage loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const 
   std::vector<double> gains(static_cast<std::size_t>(sc2_dim::glob_nbre_vars), 0.0);
   double rayon = std::max(0.25 * sc2_dim::glob_sect_acier_max, 0.25 * dim_int_acier_total());
   for (int nbre_iter = 1; a.tenu; ++nbre_iter) {
+    // Out of iterations, the steps are tried on and none is kept: the first that holds says the excess.
     const bool garder = nbre_iter <= iterations;
     double prevu = 0.0, gain = 0.0;
     bool au_bord = false;
-    const std::vector<double> remplissages = dim_int_remplissages(), gains_avant = gains;
-    const std::vector<dim_vec3> plans_avant = travail.deforms_depart;
     dim_int_tracer("    Affinage Iteration :", nbre_iter);
     const loc_issue_pas issue =
-        loc_pas(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, rayon, prevu, gain, au_bord);
+        loc_pas(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, rayon, garder, prevu, gain, au_bord);
     if (issue == loc_issue_pas::sans_solution) break;
     // No step saves a thousandth of the steel: as far as the programme can tell, the least steel.
     a.abouti = issue == loc_issue_pas::negligeable;
     if (a.abouti) break;
     if (issue == loc_issue_pas::tenu && !garder) {
-      // Out of iterations: the fill that holds with less steel says the excess; the last kept is the result.
       a.ecart = gain;
-      dim_int_fixer_remplissages(remplissages);
-      gains = gains_avant;
-      travail.deforms_depart = plans_avant;
       break;
     }
-    if (issue == loc_issue_pas::tenu && gain >= part_tenue_forte * prevu && au_bord)
-      rayon *= 2.0;
-    else if (issue == loc_issue_pas::refuse)
+    if (issue == loc_issue_pas::refuse)
       rayon *= 0.25;
     else if (gain < part_tenue_faible * prevu)
       rayon *= 0.5;
+    else if (gain >= part_tenue_forte * prevu && au_bord)
+      rayon *= 2.0;
   }
   dim_int_tracer_titre("  Fin   LOC_Affiner ");
   return a;

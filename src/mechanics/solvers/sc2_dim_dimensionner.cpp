@@ -134,7 +134,7 @@ void loc_copier_inegalites(loc_lignes_limites& ineg) {
 // (m2) that a fill found holding every case has less, or
 // sc2_par_sans_limite when its programme has no solution. When the fills of
 // failed methods do not hold every case, the stage starts from the initial
-// fill; 53020 with sc2_par_sans_limite when that one does not either.
+// fill; 53010 when that one does not either: no fill found holds every case.
 // Without any variable the methods' outcome stands (53020 with
 // sc2_par_sans_limite when they failed). After any of
 // these the fill coefficients of no real steel are set to 0.
@@ -158,8 +158,8 @@ void loc_optimiser(std::span<const int> tab_num_etat_lim, std::span<const int> t
     else if (a.tenu)
       ier_2 = {0, sc2_par_dimensionnement_repli};
     else
-      ier_2 = {err_echec_optim, 0};
-    if (!a.abouti) ecart_optimum = a.ecart > 0.0 ? a.ecart : sc2_par_sans_limite;
+      ier_2 = {err_dim_aciers, 0};
+    if (a.tenu && !a.abouti) ecart_optimum = a.ecart > 0.0 ? a.ecart : sc2_par_sans_limite;
     dim_int_tracer("  ==> Acier en trop : ", a.ecart, " sur ", dim_int_acier_total());
   } else if (ier_2[0] != 0) {
     ecart_optimum = sc2_par_sans_limite;

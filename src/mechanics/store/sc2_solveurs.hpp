@@ -84,8 +84,10 @@ void dgi_interaction(bool bornes, gbd_section& pt_section, int num_etat_lim, con
 // the steel: the least steel; (0, 2) it ran out of iterations, and
 // opt_ecart_optimum (when given) receives, for (0, 2) and 53020, the steel
 // (m2) that a fill found holding every case has less: sc2_par_sans_limite
-// when the programme linearised at the fills has no solution or no fill
-// holds every case; 0 after (0, 0) and (0, 1).
+// when the programme linearised at the fills has no solution, or for 53020
+// (both methods failed on a section without sizing variable); 0 after
+// (0, 0) and (0, 1). 53010 also when no fill the methods found, nor the
+// initial fill, holds every case.
 void dim_dimensionner(gbd_section& pt_section, std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                       const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref,
                       std::array<int, 2>& ier_2, double* opt_ecart_optimum = nullptr);
