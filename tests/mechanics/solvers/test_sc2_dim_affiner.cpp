@@ -55,7 +55,7 @@ std::array<double, 2> acier_minimal_deux_nappes() {
   vec3 f{};
   indep::mat6 m{};
   indep::polygone(rectangle(-b / 2, -h / 2, b / 2, h / 2), loi_beton, {ecu - ry * h / 2, ry, 0.0}, f, m);
-  const double total = (moment_deux_nappes - f[1]) / (2.0 * z_nappe * fyd);
+  const double total = (moment_deux_nappes - f[1]) / (z_nappe * fyd);
   const double difference = f[0] / fyd;
   return {0.5 * (total + difference), 0.5 * (total - difference)};
 }
