@@ -23,9 +23,9 @@
 //   section, the fallback    1.47     1.86     3.94     5.11     6.61     6.61 cm2,
 //   polished                 all optimal; the time grows with N, 800 cases
 //                            take less than 1600
-//   the same, under a load   0.02-0.06 s  0.04-0.07  0.06-0.13  0.14-0.40  0.24-0.63  0.49-2.1  1.3-4.1 s
-//   of 10 to 20 processes    1.47     1.86     3.94     5.11     6.61     6.61     6.87 cm2
-//   ending with the last     0.02-0.07 s  0.05-0.18  0.07-0.25  0.15-1.0  0.28-1.2  0.52-2.3  1.0-2.9 s
+//   the same, with 10 to 12  0.03 s   0.04 s   0.08 s   0.20 s   0.36 s   0.87 s   1.7 s
+//   other processes running  1.47     1.86     3.94     5.11     6.61     6.61     6.87 cm2
+//   ending with the last     0.03 s   0.08 s   0.10 s   0.22 s   0.41 s   0.82 s   1.3 s
 //   stage, same load         1.47     1.84     3.94     5.11     6.61     6.61     6.87 cm2, all
 //                            optimal; the 100 cases 1.1 % below what they were
 // Writing the trace takes a large part of what is left.
