@@ -1,6 +1,6 @@
 // Reinforced-concrete sizing ("DIME") of one section under many load cases:
 // a 1.08 x 0.62 m C16 rectangle with 16 sizeable bars (one bar per group, a
-// steel that carries compression) under N = 50, 100, 200, 400, 800 and 1600 "EFFO
+// steel that carries compression) under N = 50, 100, 200, 400, 800, 1600 and 3200 "EFFO
 // GQ" forces of one "ETAT ELU DURA ... POND" block, the first N of one
 // generated list of combinations of a permanent and three variable actions
 // (compression with skew bending). One pass of the sizing per iteration, the
@@ -8,10 +8,10 @@
 // Reports the time per pass, the outcome ("statut") and the total sized steel
 // area (cm2), which must not depend on how fast the programme is solved.
 // The growth of the time with N is the point of the measure: the time of one
-// pass should grow at most as N squared.
+// pass should grow at most as N.
 //
 // Measured (CPU time of one pass, g++ 12 Release, a shared 8-core machine):
-//   N                         50      100      200      400      800      1600
+//   N                         50      100      200      400      800      1600     3200
 //   whole programme to the   0.36 s   0.73 s   5.3 s    39 s     323 s
 //   simplex each solve       1.47     6.15     13.8     13.8     13.8 cm2
 //                            optimal  not optimal from 100 on: the simplex
@@ -23,6 +23,11 @@
 //   section, the fallback    1.47     1.86     3.94     5.11     6.61     6.61 cm2,
 //   polished                 all optimal; the time grows with N, 800 cases
 //                            take less than 1600
+//   the same, with 10 to 12  0.03 s   0.04 s   0.08 s   0.20 s   0.36 s   0.87 s   1.7 s
+//   other processes running  1.47     1.86     3.94     5.11     6.61     6.61     6.87 cm2
+//   ending with the last     0.03 s   0.08 s   0.10 s   0.22 s   0.41 s   0.82 s   1.3 s
+//   stage, same load         1.47     1.84     3.94     5.11     6.61     6.61     6.87 cm2, all
+//                            optimal; the 100 cases 1.1 % below what they were
 // Writing the trace takes a large part of what is left.
 #include <benchmark/benchmark.h>
 
@@ -48,7 +53,7 @@
 namespace {
 
 constexpr int unite_trace = 99;
-constexpr int tailles[] = {50, 100, 200, 400, 800, 1600};
+constexpr int tailles[] = {50, 100, 200, 400, 800, 1600, 3200};
 
 // The materials, the section with its 16 bars (5 along each long face, 3 more
 // on each short face) and one load set per size, "L<N>".
@@ -126,6 +131,6 @@ void BM_DimeCasNombreux(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DimeCasNombreux)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DimeCasNombreux)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Arg(3200)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -41,19 +41,16 @@ std::pair<double, double> loc_remplissage_aire(int num_section_sc2, const vek_fe
 }
 
 // The note line of what the sizing could say of the steel (m2) in excess of
-// the least: a fill with ecart_optimum less steel holds every case, so the
-// areas listed are at least that much, and that share, above the least steel.
+// the least: a fill with ecart_optimum less steel than the areas listed
+// holds every case, so they are at least that much above the least steel.
 std::string loc_ecart_optimum(double ecart_optimum, const vek_nom_32& nom_section, int num_section_sc2) {
   if (ecart_optimum == sc2_par_sans_limite)
     return "Acier en trop non estime : le programme linearise au resultat ne peut etre resolu";
   double acier = 0.0;
   for (vek_ferraillage* zone : vek_zones_dimensionnables(nom_section, num_section_sc2))
     acier += loc_remplissage_aire(num_section_sc2, *zone).second;
-  std::string ligne = "Acier en trop : au moins " + loc_double(ecart_optimum * 1e4) + " cm2 sur " +
-                      loc_double(acier * 1e4) + " cm2";
-  if (acier > ecart_optimum)
-    ligne.append(" (" + loc_double(100.0 * ecart_optimum / (acier - ecart_optimum)) + " % de l acier minimal)");
-  return ligne;
+  return "Acier en trop : au moins " + loc_double(ecart_optimum * 1e4) + " cm2 sur " + loc_double(acier * 1e4) +
+         " cm2 (un remplissage de " + loc_double((acier - ecart_optimum) * 1e4) + " cm2 porte aussi tous les cas)";
 }
 
 // The recall of the load cases: per case its title, labels and forces.
@@ -136,7 +133,7 @@ void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& n
       loc_console(" ==> Echec de l optimisation : beton insuffisant ou aciers mal places ou non confines");
     statut.code = vek_par_dimensionnement_en_echec;
   } else if (ier[0] == err_echec_optim || (ier[0] == 0 && ier[1] == sc2_par_dimensionnement_repli)) {
-    // The fills of the fallback, or of a method that failed, are not the least steel.
+    // The sizing found a fill with less steel that holds every case, or could not look for one.
     utl_02_ecrire_puce("Echec de l optimisation : solution obtenue non optimale ");
     utl_02_ecrire_puce(loc_ecart_optimum(ecart_optimum, nom_section, num_section_sc2));
     vek_lister_aciers_dimensionnes(nom_section, nom_sollicitations, num_section_sc2);

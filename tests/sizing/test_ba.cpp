@@ -3,11 +3,14 @@
 // block of 3.1.7(3) and the parabola-rectangle of 3.1.7(1) with the concrete
 // at εcu2 (ELU_DURABLE in EXPLOITATION_SERVICE, C30, αcc = 1, γc = 1.5; B500,
 // γs = 1.15, perfectly plastic, the bars yielding).
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <string>
 
 #include "dimensionnement_test.hpp"
+#include "mechanics/store/sc2_par_parametres.hpp"
 
 namespace {
 
@@ -139,6 +142,31 @@ TEST(DimensionnementBA, UneErreurDuMagasinApresLOptimisationNEstPasAvalee) {
   EXPECT_FALSE(lignes_avec(r.txt, "Resultat dimensionnement sous :L").empty()) << r.txt;
   EXPECT_FALSE(lignes_avec(r.console, " Erreur dans Procedure :").empty()) << r.console;
   EXPECT_TRUE(lignes_avec(r.console, "APRES LA LISTE").empty()) << r.console;
+}
+
+}  // namespace
+
+namespace {
+
+// When the programme of the sizing cannot be solved (a tolerance that is not
+// a number makes every row refused), neither method nor the last stage can
+// move the fill the sizing starts from, which holds the moment: the note says
+// it is not optimal and that its excess could not be estimated, then lists
+// it; the run goes on (status 0) and the console says so once.
+TEST(DimensionnementBA, UnRemplissageNonOptimalSansEstimationDeLExces) {
+  const resultat_cas r = executer_cas(materiaux_ba + section_ba + "DIME S1 SOLL L1 FIN_DIME\n", [] {
+    sollicitations_my("S1", "L1", {0.15});
+    sc2_par_precis_deforms = std::numeric_limits<double>::quiet_NaN();
+  });
+  ASSERT_EQ(r.statut, 0) << r.console;
+  const std::vector<std::string> p = puces(r.txt);
+  const auto echec = std::find(p.begin(), p.end(), "Echec de l optimisation : solution obtenue non optimale");
+  ASSERT_GE(std::distance(echec, p.end()), 3) << r.txt;
+  EXPECT_EQ(std::vector<std::string>(echec + 1, echec + 3),
+            (std::vector<std::string>{"Acier en trop non estime : le programme linearise au resultat ne peut etre resolu",
+                                      "Resultat dimensionnement sous :L1"}));
+  EXPECT_EQ(lignes_avec(r.console, "non optimale").size(), 1u);
+  EXPECT_TRUE(lignes_dans_l_ordre(r.console, {" ==> Echec de l optimisation : solution obtenue non optimale"}));
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 // found symmetric), and improves the areas by sequential linear programming:
 // at each step the equilibrium of every case and the strain limits at the
 // critical points are linearised around the current point and a simplex
-// gives the change of areas and strain planes of least cost.
+// gives the change of areas and strain planes of least cost. A last stage
+// takes the areas on to the least steel: steps within a region, each one
+// brought back until every case holds at its exact equilibrium.
 //
 // The linear programme has n = nv + 3 ns free columns: the change of steel
 // area of each variable, then the change of the strain plane of each case.
@@ -280,39 +282,27 @@ void loc_optimiser_1(std::span<const int> tab_num_etat_lim, std::span<const int>
 // searched by halving until every case holds within its law bounds.
 void loc_optimiser_2(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                      const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, dim_paire& ier);
-// Polish of a fill that holds every case (the fallback's): steps of the
-// programme linearised at the exact equilibria, with the steel itself as
-// cost, within a region of the steel a variable may lose; a step is taken
-// whole when every case holds (the region then widened when a step reached
-// it), else after up to two steps of the programme linearised at the planes
-// it predicted, when these hold and the steps together take steel off; else
-// undone and the region narrowed. The fill left holds every case. True when
-// it ends as far as the programme can tell at the least steel: the programme
-// finds less than 1e-4 of the steel to take off within the region, or no
-// step holds within a region of 1e-8 m2; false when the iterations run out
-// or the programme has no solution.
-bool loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
-                 const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref);
 // Steel area (m2) of the sizeable zones, as filled.
 double dim_int_acier_total();
 // The fill coefficients of the zones of the problem, by rank, and their setting back.
 std::vector<double> dim_int_remplissages();
 void dim_int_fixer_remplissages(const std::vector<double>& c);
-// What a fill can say of its excess over the least steel.
-struct dim_estimation {
-  double acier = 0.0;    // steel area (m2) of the sizeable zones
-  bool estimee = false;  // every case holds and the programme linearised at them has a solution
-  double ecart = 0.0;    // steel (m2) that fills holding every case have less (0 when none was found)
+// What the last stage of a sizing says of the fill it leaves.
+struct dim_affinage {
+  bool tenu = false;    // every case holds at the fill it started from (else nothing was tried)
+  bool abouti = false;  // no step of the programme saves a thousandth of the steel: the least steel
+  double ecart = 0.0;   // else, the steel (m2) a fill holding every case has less (0: none found)
 };
-// The programme linearised at the exact equilibria of every case at the
-// current fill, with the steel itself as cost (a simple variable may lose
-// the steel of its zone, a pair only gain), and its step tried whole, then
-// halved down to 1/1024, until every case holds: the steel that step takes
-// off the zones. A first-order estimate alone can take off all the steel
-// where a law turns (a bar that yields): what is said is what holds. The
-// fill is left as it was.
-dim_estimation dim_int_estimer_ecart(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
-                                     const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref);
+// The last stage of every sizing, from the current fill: steps of the
+// programme linearised at the exact equilibria, with the steel itself as
+// cost, within a region of the steel a variable may lose; each step's
+// planes solved again at its fill and its steel restored by the programme
+// linearised there (steel added only) until every case holds; a step kept
+// when it then has less steel. After `iterations` steps, the steps are
+// tried on and none is kept: the first that holds says the excess. The fill
+// left holds every case when it did at the start.
+dim_affinage loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                         const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, int iterations);
 
 // ---- Solver trace of the sizing
 
@@ -413,6 +403,9 @@ void dim_int_ajuster_couts_symetriques(std::vector<double>& c);
 // ilign holds the rows of the final base: the retained cases' rows as the
 // simplex leaves them, the three "pos" rows of every other case.
 int dim_int_resoudre(std::span<const double> c, std::span<int> ilign, std::vector<int>& cas_retenus);
+// Adds that fraction of the change of plane of case s in the solution to its
+// plane (load frame); returns the fraction of the change, in the programme.
+dim_vec3 dim_int_avancer_plan(int s, double fraction, dim_vec3& deform_section);
 // Steel (m2) of the first zone of variable i less glob_sect_min_vars of the variable.
 double dim_int_aire_zone(int i);
 // Change of the steel area (m2) of each zone (by rank) in the solution: a

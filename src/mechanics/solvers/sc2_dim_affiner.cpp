@@ -1,30 +1,37 @@
-// Polish of a fill that holds every case but may not be the least steel (the
-// fallback's, which stops when its steps become small rather than at the
-// least steel): sequential linear programming at the exact equilibria with a
-// trust region on the steel a variable may lose in one step. A step the cases
-// hold is taken whole and the region widened; a step a case does not hold is
-// undone and the region narrowed. It ends when the programme finds no steel
-// to take off within the region, or when the region has shrunk to nothing;
-// then the programme without the region says how much steel could still go.
+// The last stage of every sizing, from a fill that holds every case: steps
+// of the programme linearised at the exact equilibria, with the steel
+// itself as cost, within a region of the steel a variable may lose. A step
+// ends where the linearisation says, which a curved limit leaves by a
+// little: its planes are solved again at its fill, and steel is restored by
+// the programme linearised there (steel added only) until every case holds.
+// A step is kept when it then has less steel than before; the region grows
+// after a step that kept most of what it promised, and narrows after one
+// that did not or was refused. The stage ends when the programme finds less
+// than a thousandth of the steel to take off within the region: no step
+// saves more. A stage that runs out of iterations tries its steps on, keeps
+// none, and says what the first that holds would save.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "mechanics/solvers/sc2_dim.hpp"
+#include "mechanics/solvers/sc2_efforts.hpp"
 #include "mechanics/solvers/splx_x2.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
 
 namespace {
 
-// A polish stops when the programme finds less than this fraction of the
+// The stage ends when the programme finds less than this fraction of the
 // steel to take off within its region.
-constexpr double precision_relative = 1e-4;
-// Steps that bring the forces back after a step that a case does not hold.
-constexpr int corrections_max = 2;
-// Below this region (m2 a variable may lose), no step is tried.
-constexpr double rayon_min = 1e-8;
-// The smallest fraction of the programme's step that an estimate tries.
-constexpr double fraction_min = 1.0 / 1024.0;
+constexpr double precision_relative = 1e-3;
+// Steps of the programme that restore the steel of one step.
+constexpr int restaurations_max = 6;
+// A step that keeps less than this share of the steel it promised narrows the region.
+constexpr double part_tenue_faible = 0.25;
+// A step that keeps more than this share of it, and reached the region, widens it.
+constexpr double part_tenue_forte = 0.75;
+// Share of the largest strain of a case by which a restoration keeps within its limits.
+constexpr double marge_restauration = 1e-4;
 
 // Working data whose costs are the steel itself: a symmetric pair costs the
 // steel it adds. With the pairs cheaper than their zones, the programme would
@@ -34,14 +41,6 @@ dim_travail loc_travail_acier(std::optional<int> opt_choix_base_pref) {
   dim_travail travail(opt_choix_base_pref);
   std::fill(travail.c.begin(), travail.c.begin() + sc2_dim::glob_nbre_vars, 1.0);
   return travail;
-}
-
-// Cost of the change of the solution: sum over the variables of cost times change.
-double loc_cout_pas(std::span<const double> c) {
-  double cout = 0.0;
-  for (int i = 0; i < sc2_dim::glob_nbre_vars; ++i)
-    cout += c[static_cast<std::size_t>(i)] * sc2_dim::glob_x[static_cast<std::size_t>(i)];
-  return cout;
 }
 
 // Linearises every case at its plane (load frame) and sets its margins; false
@@ -68,6 +67,149 @@ void loc_bornes(const std::vector<double>& gains, double rayon) {
   }
 }
 
+// Steel (m2) the solution adds to the zones.
+double loc_pas_acier() {
+  double pas = 0.0;
+  for (const double d : dim_int_pas_zones()) pas += d;
+  return pas;
+}
+
+// Applies the whole solution to the zones and adds the change of the pairs to what they have gained.
+void loc_appliquer(std::vector<double>& gains) {
+  dim_int_appliquer_pas(1.0);
+  for (int i = 1; i <= sc2_dim::glob_nbre_vars; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i - 1);
+    if (sc2_dim::glob_sym_vars[k] != glob_simple) gains[k] += sc2_dim::glob_x[k];
+  }
+}
+
+// The planes the solution predicts: each case's plane moved by its change in the solution.
+void loc_plans_prevus(std::vector<dim_vec3>& plans) {
+  for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s)
+    dim_int_avancer_plan(s, 1.0, plans[static_cast<std::size_t>(s - 1)]);
+}
+
+// The plane of every case at the current fill: its equilibrium within the law
+// bounds from the zero plane when it has one; else its equilibrium beyond
+// them, from the zero plane; else the plane it had (the one predicted). True
+// when every case holds within its bounds.
+bool loc_plans(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+               const sc2_matrice& tab_efforts, std::vector<dim_vec3>& plans) {
+  bool tous = true;
+  for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s) {
+    dim_paire ier{0, 0};
+    dim_int_preparer_cas(tab_num_etat_lim, tab_num_etat, s, ier);
+    if (ier[0] != 0) return false;
+    const dim_vec3 efforts = dim_int_efforts(tab_efforts, s);
+    dim_vec3 plan{0.0, 0.0, 0.0};
+    eff_solliciter_section(sc2_par_avec_bornes, efforts, plan, ier);
+    if (ier[0] != 0) {
+      tous = false;
+      plan = {0.0, 0.0, 0.0};
+      ier = {0, 0};
+      eff_solliciter_section(sc2_par_sans_bornes, efforts, plan, ier);
+      if (ier[0] != 0 && ier[0] != err_epsilon_lim) continue;
+    }
+    plans[static_cast<std::size_t>(s - 1)] = plan;
+  }
+  return tous;
+}
+
+// Narrows the margins of the strain rows of every case by marge_restauration
+// of the largest strain of its plane at its critical points: the equilibrium
+// search stops within its tolerance of the forces, a little off the exact
+// plane, and a fill restored right to a limit would be judged by where it
+// stops.
+void loc_resserrer_marges() {
+  for (const pointeur_soll& p : sc2_dim::glob_pointeurs) {
+    if (!p.a_pts.associee()) continue;
+    double e_max = 0.0;
+    for (int i = 1; i <= p.a_pts.lignes; ++i) e_max = std::max(e_max, std::fabs(p.b_eps_lim(i) - p.b_d_eps(i)));
+    for (int i = 1; i <= p.a_pts.lignes; ++i) p.b_d_eps(i) -= marge_restauration * e_max;
+  }
+}
+
+// Brings every case back within its bounds after a step: the planes solved
+// at the fill, then the steel the programme linearised there adds (none
+// taken off), aiming within the narrowed margins, and again, up to
+// restaurations_max times, while the fill has less steel than `plafond`.
+// plans: on entry the planes the step predicts; true when every case holds,
+// its equilibrium in plans.
+bool loc_restaurer(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                   const sc2_matrice& tab_efforts, dim_travail& travail, std::vector<double>& gains,
+                   double plafond) {
+  std::vector<dim_vec3>& plans = travail.deforms_depart;
+  for (int restauration = 0;; ++restauration) {
+    if (loc_plans(tab_num_etat_lim, tab_num_etat, tab_efforts, plans)) return true;
+    if (restauration == restaurations_max) return false;
+    if (!loc_lineariser(tab_num_etat_lim, tab_num_etat, tab_efforts, plans)) return false;
+    loc_resserrer_marges();
+    std::fill(sc2_dim::glob_b.begin(), sc2_dim::glob_b.begin() + sc2_dim::glob_nbre_vars, 0.0);
+    if (dim_int_resoudre(travail.c, travail.ilign, travail.cas_retenus) != 0) return false;
+    dim_int_tracer("          Restauration :", restauration + 1, " Acier ajoute :", loc_pas_acier());
+    loc_appliquer(gains);
+    loc_plans_prevus(plans);
+    if (!(dim_int_acier_total() < plafond)) return false;
+  }
+}
+
+// A step of the solution reached the region: a variable lost half of it or more.
+bool loc_au_bord(double rayon) {
+  for (int i = 0; i < sc2_dim::glob_nbre_vars; ++i)
+    if (sc2_dim::glob_x[static_cast<std::size_t>(i)] <= -0.5 * rayon) return true;
+  return false;
+}
+
+// What one step of the stage gave.
+enum class loc_issue_pas {
+  sans_solution,  // the programme has no solution
+  negligeable,    // it finds less than precision_relative of the steel to take off
+  refuse,         // no fill with less steel holding every case came of it
+  tenu,           // a fill with less steel holds every case
+};
+
+// One step of the stage within the region from the fill as it stands, every
+// case holding at its plane in travail.deforms_depart: the programme solved,
+// its steel applied and restored. A step that holds leaves its fill, planes
+// and gains when `garder`; any other step leaves them as they were. prevu:
+// the steel the programme takes off; gain: the steel the fill that holds
+// has less; au_bord: a variable of the solution lost half the region or more.
+loc_issue_pas loc_pas(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                      const sc2_matrice& tab_efforts, dim_travail& travail, std::vector<double>& gains,
+                      double rayon, bool garder, double& prevu, double& gain, bool& au_bord) {
+  std::vector<dim_vec3>& plans = travail.deforms_depart;
+  const double acier = dim_int_acier_total();
+  prevu = gain = 0.0;
+  au_bord = false;
+  if (!loc_lineariser(tab_num_etat_lim, tab_num_etat, tab_efforts, plans)) return loc_issue_pas::sans_solution;
+  loc_bornes(gains, rayon);
+  if (dim_int_resoudre(travail.c, travail.ilign, travail.cas_retenus) != 0) return loc_issue_pas::sans_solution;
+  prevu = -loc_pas_acier();
+  dim_int_tracer("    Affinage Rayon :", rayon, " Acier en moins prevu :", prevu);
+  if (!(prevu > precision_relative * acier)) return loc_issue_pas::negligeable;
+  au_bord = loc_au_bord(rayon);
+  const std::vector<double> remplissages = dim_int_remplissages(), gains_avant = gains;
+  const std::vector<dim_vec3> plans_avant = plans;
+  loc_appliquer(gains);
+  loc_plans_prevus(plans);
+  loc_issue_pas issue = loc_issue_pas::refuse;
+  if (loc_restaurer(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, acier)) {
+    gain = acier - dim_int_acier_total();
+    if (gain > 0.0) issue = loc_issue_pas::tenu;
+  }
+  if (issue == loc_issue_pas::tenu)
+    dim_int_tracer(garder ? "          ==> Pas accepte - Acier en moins :" : "          ==> Pas tenu - Acier en moins :",
+                   gain);
+  else
+    dim_int_tracer("          ==> Pas refuse");
+  if (issue == loc_issue_pas::tenu && garder) return issue;
+  dim_int_fixer_remplissages(remplissages);
+  gains = gains_avant;
+  plans = plans_avant;
+  if (issue == loc_issue_pas::refuse) gain = 0.0;
+  return issue;
+}
+
 }  // namespace
 
 std::vector<double> dim_int_remplissages() {
@@ -88,118 +230,40 @@ double dim_int_acier_total() {
   return a;
 }
 
-dim_estimation dim_int_estimer_ecart(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
-                                     const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref) {
-  dim_estimation e;
-  e.acier = dim_int_acier_total();
+dim_affinage loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                         const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, int iterations) {
+  dim_affinage a;
   dim_travail travail = loc_travail_acier(opt_choix_base_pref);
-  dim_paire ier{0, 0};
-  loc_controle_resultat_dimensionnement(tab_num_etat_lim, tab_num_etat, tab_efforts, travail.deforms_depart, ier);
-  if (ier[0] != 0 || !loc_lineariser(tab_num_etat_lim, tab_num_etat, tab_efforts, travail.deforms_depart)) return e;
-  // a simple variable may lose the steel of its zone, a pair only gain
-  loc_bornes(std::vector<double>(static_cast<std::size_t>(sc2_dim::glob_nbre_vars), 0.0), sc2_par_sans_limite);
-  if (dim_int_resoudre(travail.c, travail.ilign, travail.cas_retenus) != 0) return e;
-  e.estimee = true;
-  double pas = 0.0;  // steel the solution adds to the zones
-  for (const double d : dim_int_pas_zones()) pas += d;
-  if (!(pas < 0.0)) return e;
-  // The largest fraction of the step, halved from the whole of it, that every case holds.
-  const std::vector<double> remplissages = dim_int_remplissages();
-  std::vector<dim_vec3> plans(travail.deforms_depart.size());
-  for (double fraction = 1.0; fraction >= fraction_min; fraction *= 0.5) {
-    dim_int_appliquer_pas(fraction);
-    loc_controle_resultat_dimensionnement(tab_num_etat_lim, tab_num_etat, tab_efforts, plans, ier);
-    dim_int_fixer_remplissages(remplissages);
-    if (ier[0] == 0) {
-      e.ecart = -fraction * pas;
-      break;
-    }
-  }
-  return e;
-}
-
-bool loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
-                 const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref) {
-  const int nv = sc2_dim::glob_nbre_vars;
-  dim_travail travail = loc_travail_acier(opt_choix_base_pref);
-  std::vector<dim_vec3>& plans = travail.deforms_depart;
   dim_int_tracer_titre("  Debut LOC_Affiner ");
   dim_paire ier{0, 0};
-  loc_controle_resultat_dimensionnement(tab_num_etat_lim, tab_num_etat, tab_efforts, plans, ier);
-  // What a pair has gained during the polish: all it may lose.
-  std::vector<double> gains(static_cast<std::size_t>(nv), 0.0);
-  double rayon = 0.25 * sc2_dim::glob_sect_acier_max;
-  // The programme at the planes, within the region: its code.
-  std::vector<dim_vec3> plans_lineaires;  // the planes of the last linearisation
-  const auto resoudre = [&]() {
-    plans_lineaires = plans;
-    if (!loc_lineariser(tab_num_etat_lim, tab_num_etat, tab_efforts, plans)) return splx_err_vide;
-    loc_bornes(gains, rayon);
-    return dim_int_resoudre(travail.c, travail.ilign, travail.cas_retenus);
-  };
-  // Applies the solution: its weighted steel; bord when a variable loses much of the region.
-  bool bord = false;
-  const auto appliquer = [&]() {
-    dim_int_appliquer_pas(1.0);
-    for (int i = 1; i <= nv; ++i) {
-      const std::size_t k = static_cast<std::size_t>(i - 1);
-      const double x = sc2_dim::glob_x[k];
-      if (sc2_dim::glob_sym_vars[k] != glob_simple) gains[k] += x;
-      if (x <= -0.5 * rayon) bord = true;
+  loc_controle_resultat_dimensionnement(tab_num_etat_lim, tab_num_etat, tab_efforts, travail.deforms_depart, ier);
+  a.tenu = ier[0] == 0;
+  // What a pair has gained during the stage: all it may lose.
+  std::vector<double> gains(static_cast<std::size_t>(sc2_dim::glob_nbre_vars), 0.0);
+  double rayon = std::max(0.25 * sc2_dim::glob_sect_acier_max, 0.25 * dim_int_acier_total());
+  for (int nbre_iter = 1; a.tenu; ++nbre_iter) {
+    // Out of iterations, the steps are tried on and none is kept: the first that holds says the excess.
+    const bool garder = nbre_iter <= iterations;
+    double prevu = 0.0, gain = 0.0;
+    bool au_bord = false;
+    dim_int_tracer("    Affinage Iteration :", nbre_iter);
+    const loc_issue_pas issue =
+        loc_pas(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, rayon, garder, prevu, gain, au_bord);
+    if (issue == loc_issue_pas::sans_solution) break;
+    // No step saves a thousandth of the steel: as far as the programme can tell, the least steel.
+    a.abouti = issue == loc_issue_pas::negligeable;
+    if (a.abouti) break;
+    if (issue == loc_issue_pas::tenu && !garder) {
+      a.ecart = gain;
+      break;
     }
-    return loc_cout_pas(travail.c);
-  };
-  const auto tenu = [&]() {
-    loc_controle_resultat_dimensionnement(tab_num_etat_lim, tab_num_etat, tab_efforts, plans, ier);
-    return ier[0] == 0;
-  };
-  bool abouti = false;
-  for (int nbre_iter = 1; ier[0] == 0 && nbre_iter <= sc2_par_max_iter; ++nbre_iter) {
-    if (resoudre() != 0) break;
-    const double gain = -loc_cout_pas(travail.c);
-    dim_int_tracer("    Affinage Iteration :", nbre_iter, " Rayon :", rayon, " Acier en moins prevu :", gain);
-    // Nothing worth a step: the least steel within the precision of the polish.
-    abouti = !(gain > precision_relative * dim_int_acier_total());
-    if (abouti) break;
-    const std::vector<double> remplissages = dim_int_remplissages(), gains_avant = gains;
-    const std::vector<dim_vec3> plans_avant = plans;
-    bord = false;
-    double cout = appliquer();
-    if (tenu()) {
-      dim_int_tracer("          ==> Pas accepte");
-      if (bord) rayon *= 2.0;
-      continue;
-    }
-    // A step along a curved limit leaves it by a little: the programme
-    // linearised at the planes the step predicted (each within its limits)
-    // brings the forces back, and the steps stand when every case holds and
-    // they take steel off together.
-    bool corrige = false;
-    for (int correction = 1; correction <= corrections_max && !corrige; ++correction) {
-      for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s) {
-        const dim_vue_vecteur& u = sc2_dim::glob_pointeurs[static_cast<std::size_t>(s - 1)].x_deforms;
-        const dim_vec3 pas = sc2_dim::glob_reperes[static_cast<std::size_t>(s - 1)].pas_plan({u(1), u(2), u(3)});
-        const std::size_t t = static_cast<std::size_t>(s - 1);
-        for (std::size_t k = 0; k < 3; ++k) plans[t][k] = plans_lineaires[t][k] + pas[k];
-      }
-      if (resoudre() != 0) break;
-      cout += appliquer();
-      corrige = cout < 0.0 && tenu();
-    }
-    if (corrige) {
-      dim_int_tracer("          ==> Pas corrige accepte");
-      continue;
-    }
-    dim_int_tracer("          ==> Pas refuse");
-    dim_int_fixer_remplissages(remplissages);
-    gains = gains_avant;
-    plans = plans_avant;
-    ier = {0, 0};
-    rayon *= 0.25;
-    // No step of the programme holds, however short: as far as the programme can tell, the least steel.
-    abouti = rayon < rayon_min;
-    if (abouti) break;
+    if (issue == loc_issue_pas::refuse)
+      rayon *= 0.25;
+    else if (gain < part_tenue_faible * prevu)
+      rayon *= 0.5;
+    else if (gain >= part_tenue_forte * prevu && au_bord)
+      rayon *= 2.0;
   }
   dim_int_tracer_titre("  Fin   LOC_Affiner ");
-  return abouti;
+  return a;
 }

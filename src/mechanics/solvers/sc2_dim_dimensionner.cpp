@@ -1,7 +1,8 @@
 // Sizing driver: saves the zone states of the section, builds the sizing
 // problem (areas, initial fill, variables, strain-limit rows of every case and
 // the linear programme), runs the first optimiser and, when it fails, the
-// second, then puts the zone states back and releases the problem.
+// second, then the last stage that takes the fills to the least steel, then
+// puts the zone states back and releases the problem.
 #include <cmath>
 #include <limits>
 
@@ -126,55 +127,43 @@ void loc_copier_inegalites(loc_lignes_limites& ineg) {
   }
 }
 
-// A fill that may be more than this fraction above the least steel is not optimal.
-constexpr double ecart_non_optimal = 0.005;
-
-// The first optimiser, then, when it fails, the second, whose fills are
-// polished by the first again and, when it fails again, within a region:
-// (0, 1) when the fills are the least steel as far as the programme can tell
-// (the first converged; or no step of the programme linearised at the
-// polished fills holds, or it takes off less than 1e-4 of the steel; or the
-// fills that hold every case with less steel found by that programme have
-// no more than 0.5 % less), (0, 2) or 53020 otherwise; after any of these
-// the fill coefficients of no real steel are set to 0. ecart_optimum: the
-// steel (m2) that those fills have less than the fills of (0, 2) and 53020,
-// sc2_par_sans_limite when the programme could not say.
+// The first optimiser, then, when it fails, the second; then, from the fills
+// they leave, the last stage: (0, 1) when it finds no step that saves a
+// thousandth of the steel (the least steel as far as the programme can
+// tell); (0, 2) when it runs out of iterations, ecart_optimum then the steel
+// (m2) that a fill found holding every case has less, or
+// sc2_par_sans_limite when its programme has no solution. When the fills of
+// failed methods do not hold every case, the stage starts from the initial
+// fill; 53010 when that one does not either: no fill found holds every case.
+// Without any variable the methods' outcome stands (53020 with
+// sc2_par_sans_limite when they failed). After any of
+// these the fill coefficients of no real steel are set to 0.
 void loc_optimiser(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                    const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, dim_paire& ier_2,
                    double& ecart_optimum) {
   ecart_optimum = 0.0;
   loc_optimiser_1(tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref, ier_2);
-  if (ier_2[0] == 0) {
-    ier_2 = {0, sc2_par_dimensionnement_premiere_methode};
-  } else if (ier_2[0] == err_echec_optim) {
+  if (ier_2[0] == err_echec_optim)
     loc_optimiser_2(tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref, ier_2);
-    if (ier_2[0] == 0) {
-      // The first method from the fallback's fills; when it fails again, the
-      // fallback's fills polished within a region.
-      const std::vector<double> repli = dim_int_remplissages();
-      dim_paire ier_1{0, 0};
-      loc_optimiser_1(tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref, ier_1);
-      if (ier_1[0] == 0) {
-        ier_2 = {0, sc2_par_dimensionnement_premiere_methode};
-      } else if (ier_1[0] == err_echec_optim) {
-        dim_int_fixer_remplissages(repli);
-        if (loc_affiner(tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref))
-          ier_2 = {0, sc2_par_dimensionnement_premiere_methode};
-      } else {
-        ier_2 = ier_1;
-      }
-    }
-    if (ier_2 == dim_paire{0, 0} || ier_2[0] == err_echec_optim) {
-      const dim_estimation e = dim_int_estimer_ecart(tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref);
-      ecart_optimum = e.estimee ? e.ecart : sc2_par_sans_limite;
-      dim_int_tracer("  ==> Acier en trop estime : ", ecart_optimum, " sur ", e.acier);
-      if (ier_2[0] == 0)
-        ier_2 = {0, e.estimee && e.ecart <= ecart_non_optimal * (e.acier - e.ecart)
-                        ? sc2_par_dimensionnement_premiere_methode
-                        : sc2_par_dimensionnement_repli};
-    }
-  }
   if (ier_2[0] != 0 && ier_2[0] != err_echec_optim) return;
+  if (sc2_dim::glob_nbre_vars > 0) {
+    dim_affinage a = loc_affiner(tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref, sc2_par_max_iter);
+    if (!a.tenu) {
+      // The fills the methods failed with do not hold every case: the stage from the initial fill.
+      dim_int_fixer_remplissages(sc2_dim::glob_sauve_c_rempl);
+      a = loc_affiner(tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref, sc2_par_max_iter);
+    }
+    if (a.abouti)
+      ier_2 = {0, sc2_par_dimensionnement_premiere_methode};
+    else if (a.tenu)
+      ier_2 = {0, sc2_par_dimensionnement_repli};
+    else
+      ier_2 = {err_dim_aciers, 0};
+    if (a.tenu && !a.abouti) ecart_optimum = a.ecart > 0.0 ? a.ecart : sc2_par_sans_limite;
+    dim_int_tracer("  ==> Acier en trop : ", a.ecart, " sur ", dim_int_acier_total());
+  } else if (ier_2[0] != 0) {
+    ecart_optimum = sc2_par_sans_limite;
+  }
   for (int j = 1; j <= sc2_dim::glob_nbre_zones; ++j) {
     gbd_zone& zone = dim_int_zone(j);
     if (std::abs(gbd_zone_c_remplissage(zone)) < residu) gbd_zone_fixer_c_remplissage(zone, 0.0);

@@ -396,6 +396,14 @@ int dim_int_resoudre(std::span<const double> c, std::span<int> ilign, std::vecto
   return ier;
 }
 
+dim_vec3 dim_int_avancer_plan(int s, double fraction, dim_vec3& deform_section) {
+  dim_vec3 delta = loc_pas_plan(s);
+  for (double& v : delta) v *= fraction;
+  const dim_vec3 delta_repere = loc_repere(s).pas_plan(delta);
+  for (std::size_t k = 0; k < 3; ++k) deform_section[k] += delta_repere[k];
+  return delta;
+}
+
 dim_paire dim_int_code_simplex(int ier_simplex) {
   if (ier_simplex == 0) return {0, 0};
   if (ier_simplex == splx_err_dimensions) return {err_dimen, 0};
@@ -542,10 +550,7 @@ void loc_optimiser_1(std::span<const int> tab_num_etat_lim, std::span<const int>
 
     for (int s = 1; s <= ns; ++s) {
       dim_vec3& deform_section = deforms_depart[static_cast<std::size_t>(s - 1)];
-      dim_vec3 delta_deform = loc_pas_plan(s);
-      for (double& v : delta_deform) v *= coeff_moderateur;
-      const dim_vec3 delta_repere = loc_repere(s).pas_plan(delta_deform);
-      for (std::size_t k = 0; k < 3; ++k) deform_section[k] += delta_repere[k];
+      const dim_vec3 delta_deform = dim_int_avancer_plan(s, coeff_moderateur, deform_section);
       dim_int_marges(s, deform_section);
       if (!loc_plan_borne(s, deform_section)) {
         dim_int_tracer_echec(nbre_iter, " : deformation max depassee");

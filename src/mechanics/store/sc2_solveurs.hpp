@@ -80,12 +80,14 @@ void dgi_interaction(bool bornes, gbd_section& pt_section, int num_etat_lim, con
 // (limit state, saved state, forces: column i of tab_efforts) holds with the
 // least reinforcement. 53000, 53010, 53020, 40010, 40020 and the failures of
 // the preparation and of the saved states; reported under "DIM_Dimensionner" and others.
-// On success (0, 1) the first method reached the least steel; (0, 2) the
-// fallback gave the fills, and opt_ecart_optimum (when given) receives, for
-// (0, 2) and 53020, the steel (m2) that fills holding every case have less
-// (the step of the programme linearised at them, whole or halved):
-// sc2_par_sans_limite when that programme has no solution or a case does not
-// hold; 0 after (0, 0) and (0, 1).
+// On success (0, 1) the last stage found no step that saves a thousandth of
+// the steel: the least steel; (0, 2) it ran out of iterations, and
+// opt_ecart_optimum (when given) receives, for (0, 2) and 53020, the steel
+// (m2) that a fill found holding every case has less: sc2_par_sans_limite
+// when the programme linearised at the fills has no solution, or for 53020
+// (both methods failed on a section without sizing variable); 0 after
+// (0, 0) and (0, 1). 53010 also when no fill the methods found, nor the
+// initial fill, holds every case.
 void dim_dimensionner(gbd_section& pt_section, std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                       const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref,
                       std::array<int, 2>& ier_2, double* opt_ecart_optimum = nullptr);

@@ -1,7 +1,11 @@
-// What the sizing says of fills that may not be the least steel: the steel
-// its programme could still take off, in m2 of the zones; steps applied zone
-// by zone, so that steel traded between pairs and their zones moves nothing;
-// and the fills of an optimiser that go round.
+// The last stage of a sizing: from any fill that holds every case it takes
+// the steel down to the least, which the tests know by hand (the doubly
+// reinforced rectangle, whose least has its top fibre at 3.5 per mil and
+// its bottom bars just yielding) or by bisection on an independent
+// integration (the one-layer rectangle); out of iterations it says the
+// steel a fill holding every case has less, never more than the excess.
+// Also: steps applied zone by zone, so that steel traded between pairs and
+// their zones moves nothing; and the fills of an optimiser that go round.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,17 +16,123 @@ namespace {
 
 using namespace aide_dim;
 
-struct Estimation : Dimensionnement {};
+struct Affinage : Dimensionnement {
+  // Every case holds at the fill in the store (equilibrium within the law bounds from the zero plane).
+  static bool tiennent(const cas& k) {
+    std::vector<vec3> plans(k.etats.size());
+    paire ier{-1, -1};
+    loc_controle_resultat_dimensionnement(k.etats_lim, k.etats, k.efforts, plans, ier);
+    return ier == paire{0, 0};
+  }
+};
 
-// The one-layer rectangle in pure bending with the least steel, then 10 %
-// more. With one variable a fill holds exactly when it has the least steel
-// or more, so the steel said is what a fill that holds has less: nothing
-// from the first; from the second at most the excess, and more than half of
-// it, since the step of the programme is halved only while the fill it
-// gives lacks steel (the programme linearised at the exact equilibrium takes
-// off more than the excess: the concrete's stress block carries the moment
-// at a lever arm that shortens with less steel).
-TEST_F(Estimation, LAcierEnTropEnM2DesZones) {
+// ---- The doubly reinforced rectangle: three bars below at z = -0.2, two above at z = 0.2, My = 0.55.
+
+constexpr double moment_deux_nappes = 0.55, z_nappe = 0.2;
+
+cas deux_nappes() {
+  constructeur c(num_section);
+  c.zone(1, sc2_par_contour, beton, rectangle(-b / 2, -h / 2, b / 2, h / 2));
+  nappe(c, 2, {{-0.1, -z_nappe}, {0.0, -z_nappe}, {0.1, -z_nappe}});
+  nappe(c, 3, {{-0.1, z_nappe}, {0.1, z_nappe}});
+  sauver_etat();
+  return cas({{0.0, moment_deux_nappes, 0.0}});
+}
+
+// The least steel (m2) of the two layers by hand: the top fibre at ecu and the
+// bottom bars at the yield strain fyd / es fix the neutral axis,
+// x = (h / 2 + 0.2) ecu / (ecu + fyd / es); the concrete's force and moment
+// about z = 0 on that plane come from the independent integration; both
+// layers at fyd (the top one, at ecu (x - 0.05) / x = 2.87 per mil, beyond
+// its yield strain), so the moment gives the total and N = 0 the difference:
+// As + As' = (M - Mc) / (0.2 fyd), As - As' = Nc / fyd. A deeper axis leaves
+// the bottom bars elastic and costs more; a shallower one loses concrete
+// moment: that plane is the least (42.39 cm2, 36.70 below and 5.69 above).
+std::array<double, 2> acier_minimal_deux_nappes() {
+  const double d = h / 2 + z_nappe;
+  const double x = d * ecu / (ecu + fyd / es);
+  const double ry = ecu / x;
+  vec3 f{};
+  indep::mat6 m{};
+  indep::polygone(rectangle(-b / 2, -h / 2, b / 2, h / 2), loi_beton, {ecu - ry * h / 2, ry, 0.0}, f, m);
+  const double total = (moment_deux_nappes - f[1]) / (z_nappe * fyd);
+  const double difference = f[0] / fyd;
+  return {0.5 * (total + difference), 0.5 * (total - difference)};
+}
+
+double acier(int zone) { return remplissage(zone) * 1e-4 * (zone == 2 ? 3.0 : 2.0); }
+
+TEST_F(Affinage, LaPoutreDeuxFoisArmeeALAcierMinimal) {
+  const cas k = deux_nappes();
+  const std::array<double, 2> minimal = acier_minimal_deux_nappes();
+  ASSERT_NEAR(minimal[0] + minimal[1], 42.39e-4, 0.01e-4);
+  const double total = minimal[0] + minimal[1];
+  paire ier{-1, -1};
+  sc2_dimensionner(num_section, k.etats_lim, k.etats, k.efforts, std::nullopt, ier);
+  EXPECT_EQ(ier, (paire{0, sc2_par_dimensionnement_premiere_methode}));
+  EXPECT_GT(acier(2) + acier(3), (1.0 - 1e-4) * total);
+  EXPECT_LT(acier(2) + acier(3), 1.005 * total);
+  // the difference of the layers is the concrete's force: the split is that of the least too
+  EXPECT_NEAR(acier(2), minimal[0], 0.01 * minimal[0]);
+  EXPECT_NEAR(acier(3), minimal[1], 0.03 * minimal[1]);
+}
+
+// From fills that hold with too much steel (those a sizing once ended on,
+// 34.44 cm2 below and 9.09 above; and both layers at twice their least), the
+// stage ends at the least steel, and every fill it leaves holds.
+TEST_F(Affinage, DepuisUnRemplissageQuiTientLEtapeFinitALAcierMinimal) {
+  const cas k = deux_nappes();
+  const std::array<double, 2> minimal = acier_minimal_deux_nappes();
+  const double total = minimal[0] + minimal[1];
+  for (const std::array<double, 2> depart : {std::array<double, 2>{34.44e-4, 9.09e-4},
+                                             std::array<double, 2>{2.0 * minimal[0], 2.0 * minimal[1]}}) {
+    SCOPED_TRACE(depart[0]);
+    dim_int_liberer();
+    construire(k);
+    paire ier{};
+    sc2_fixer_c_remplissage(num_section, 2, depart[0] / 3e-4, ier);
+    sc2_fixer_c_remplissage(num_section, 3, depart[1] / 2e-4, ier);
+    ASSERT_TRUE(tiennent(k));
+    const dim_affinage a = loc_affiner(k.etats_lim, k.etats, k.efforts, std::nullopt, sc2_par_max_iter);
+    EXPECT_TRUE(a.tenu);
+    EXPECT_TRUE(a.abouti);
+    EXPECT_EQ(a.ecart, 0.0);
+    EXPECT_GT(dim_int_acier_total(), (1.0 - 1e-4) * total);
+    EXPECT_LT(dim_int_acier_total(), 1.005 * total);
+    EXPECT_TRUE(tiennent(k));
+  }
+}
+
+// Out of iterations after one step kept, the stage says what the next step
+// that holds would save and keeps it not: a true excess, the fill with that
+// much less steel never below the least.
+TEST_F(Affinage, ALaFinDesIterationsUnExcesVrai) {
+  const cas k = deux_nappes();
+  const std::array<double, 2> minimal = acier_minimal_deux_nappes();
+  const double total = minimal[0] + minimal[1];
+  construire(k);
+  paire ier{};
+  sc2_fixer_c_remplissage(num_section, 2, 2.0 * minimal[0] / 3e-4, ier);
+  sc2_fixer_c_remplissage(num_section, 3, 2.0 * minimal[1] / 2e-4, ier);
+  const dim_affinage a = loc_affiner(k.etats_lim, k.etats, k.efforts, std::nullopt, 1);
+  EXPECT_TRUE(a.tenu);
+  EXPECT_FALSE(a.abouti);
+  const double reste = dim_int_acier_total();
+  EXPECT_LT(reste, 2.0 * total);  // one step kept
+  EXPECT_GT(a.ecart, 0.0);
+  EXPECT_GT(reste - a.ecart, (1.0 - 1e-4) * total);
+  EXPECT_TRUE(tiennent(k));
+}
+
+// ---- The one-layer rectangle in pure bending
+
+// With the least steel, then 10 % more, and no iteration to keep: with one
+// variable a fill holds exactly when it has the least steel or more, so what
+// the stage says is what a fill that holds has less: nothing from the first
+// (whose steps all fail, until none saves a thousandth); from the second at
+// most the excess, and nearly all of it (its steps are restored to the
+// limit). The fill is left as it was.
+TEST_F(Affinage, LAcierEnTropEnM2DesZones) {
   const cas flexion = flexion_une_nappe();
   const double minimale = aire_minimale(0.15);
   for (const double exces : {0.0, 0.1}) {
@@ -31,18 +141,18 @@ TEST_F(Estimation, LAcierEnTropEnM2DesZones) {
     construire(flexion);
     paire ier{};
     sc2_fixer_c_remplissage(num_section, 2, (1.0 + exces) * minimale / 1e-4, ier);
-    const dim_estimation e = dim_int_estimer_ecart(flexion.etats_lim, flexion.etats, flexion.efforts, std::nullopt);
-    ASSERT_TRUE(e.estimee);
-    EXPECT_NEAR(e.acier, (1.0 + exces) * minimale, 1e-12);
-    EXPECT_LE(e.ecart, exces * minimale + 1e-4 * minimale);
-    EXPECT_GT(e.ecart, 0.5 * exces * minimale - 1e-4 * minimale);
+    const dim_affinage a = loc_affiner(flexion.etats_lim, flexion.etats, flexion.efforts, std::nullopt, 0);
+    ASSERT_TRUE(a.tenu);
+    EXPECT_EQ(a.abouti, exces == 0.0);
+    EXPECT_LE(a.ecart, exces * minimale + 1e-4 * minimale);
+    EXPECT_GT(a.ecart, 0.9 * exces * minimale - 1e-4 * minimale);
     // the fill is left as it was
     EXPECT_NEAR(remplissage(2) * 1e-4, (1.0 + exces) * minimale, 1e-12);
   }
 }
 
 // Two mirrored layers and their pair: the pair gains what its zones lose.
-TEST_F(Estimation, LesEchangesEntreUnePaireEtSesZonesNeDeplacentRien) {
+TEST_F(Affinage, LesEchangesEntreUnePaireEtSesZonesNeDeplacentRien) {
   constructeur c(num_section);
   c.zone(1, sc2_par_contour, beton, rectangle(-b / 2, -h / 2, b / 2, h / 2));
   nappe(c, 2, {{0.0, -0.2}});

@@ -204,11 +204,20 @@ TEST_F(Dimensionner, LaSecondeMethodePrendLeRelais) {
   EXPECT_EQ(compter(t, "  Debut LOC_Affiner "), 1);
 }
 
-// A value that is not finite in the programme is refused by the simplex: both methods fail.
+// A value that is not finite in the programme is refused by the simplex: both
+// methods fail, and so does the programme of the last stage. The fill they
+// leave holds every case; it is not said to be the least, nor is its excess.
 TEST_F(Dimensionner, ProgrammeNonFiniRefuse) {
   const cas flexion = flexion_une_nappe();
   sc2_par_precis_deforms = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_EQ(dimensionner(flexion), (paire{err_echec_optim, 0}));
+  paire ier{-1, -1};
+  double ecart = -1.0;
+  sc2_dimensionner(num_section, flexion.etats_lim, flexion.etats, flexion.efforts, std::nullopt, ier, &ecart);
+  EXPECT_EQ(ier, (paire{0, sc2_par_dimensionnement_repli}));
+  EXPECT_EQ(ecart, sc2_par_sans_limite);
+  EXPECT_EQ(pile_noms(), (std::vector<std::string>{"LOC_Optimiser_1", "LOC_Optimiser_2"}));
+  sc2_par_precis_deforms = g_precis_deforms_ini;
+  verifier_equilibres(flexion);
 }
 
 TEST_F(Dimensionner, UneZoneJamaisActiveNePrendPasPart) {

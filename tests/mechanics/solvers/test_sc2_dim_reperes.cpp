@@ -163,6 +163,72 @@ TEST_F(Reperes, LaFlexionSimpleALAcierMinimalDansChaqueRepere) {
   }
 }
 
+// ---- Four zones under biaxial cases: a 0.50 x 0.60 rectangle about (0, 100),
+// four bars below (z = -0.25), four above, two on each side (y = -+0.2), in
+// four sizeable zones of B500 bars that carry no compression (limit -25 per
+// mil), under tension, compression and skew bending. An independent model (a
+// fibre section with these laws and a least-area search over the four fills)
+// puts the least steel at 30.91 cm2 (15.92 below, 7.84 above, 7.15 on the
+// left, none on the right). The same section 31.6 times larger (forces N x
+// 31.6^2, moments x 31.6^3: the same strains at homologous points) has
+// 31.6^2 times the areas.
+constexpr int acier_tendu = 4;
+
+void quatre_zones(double k) {
+  paire ier{};
+  stocker(acier_tendu, el, {{-1.0, -fyd / es, 0.0}, {{-fyd}, {0.0, es}, {0.0}}});
+  sc2_fixer_bornes_loi(acier_tendu, el, -0.025, std::nullopt, ier);
+  ASSERT_EQ(ier, (paire{0, 0}));
+  const auto autour = [&](const std::vector<point>& pts) {
+    std::vector<point> r;
+    for (const point& p : pts) r.push_back({centre[0] + k * p[0], centre[1] + k * p[1]});
+    return r;
+  };
+  constructeur c(num_section);
+  c.zone(1, sc2_par_contour, beton, autour(rectangle(-0.25, -0.3, 0.25, 0.3)));
+  const std::vector<std::vector<point>> nappes{{{-0.18, -0.25}, {-0.06, -0.25}, {0.06, -0.25}, {0.18, -0.25}},
+                                               {{-0.18, 0.25}, {-0.06, 0.25}, {0.06, 0.25}, {0.18, 0.25}},
+                                               {{-0.2, -0.08}, {-0.2, 0.08}},
+                                               {{0.2, -0.08}, {0.2, 0.08}}};
+  for (std::size_t z = 0; z < nappes.size(); ++z) {
+    const int num = static_cast<int>(z) + 2;
+    c.zone(num, sc2_par_semis, acier_tendu, autour(nappes[z])).param(num, 1e-4, 1e-4);
+    sc2_fixer_dimensionnable(num_section, num, true, ier);
+  }
+  sauver_etat();
+}
+
+void quatre_zones_dans_chaque_repere(double k) {
+  const std::vector<vec3> efforts{{-0.5 * k * k, 0.2 * k * k * k, 0.1 * k * k * k},
+                                  {0.0, 0.4 * k * k * k, -0.15 * k * k * k},
+                                  {0.3 * k * k, -0.25 * k * k * k, 0.05 * k * k * k},
+                                  {-1.0 * k * k, 0.0, 0.0}};
+  const std::array<int, 4> points{4, 4, 2, 2};
+  std::vector<double> totaux;
+  for (const repere& r : reperes) {
+    SCOPED_TRACE(r.nom);
+    EXPECT_EQ(Reperes::dimensionner(r, efforts, centre), (paire{0, sc2_par_dimensionnement_premiere_methode}));
+    double total = 0.0;
+    for (int z = 0; z < 4; ++z) total += points[static_cast<std::size_t>(z)] * 1e-4 * remplissage(z + 2);
+    // the reference holds 4 digits: the least lies within 30.905 and 30.915 cm2
+    EXPECT_GT(total, (1.0 - 1e-4) * 30.905e-4 * k * k);
+    EXPECT_LT(total, 1.005 * 30.915e-4 * k * k);
+    EXPECT_NEAR(remplissage(5), 0.0, 1e-3 * total / 1e-4);  // nothing on the right
+    totaux.push_back(total);
+  }
+  for (const double t : totaux) EXPECT_NEAR(t, totaux[0], 1e-3 * totaux[0]);
+}
+
+TEST_F(Reperes, QuatreZonesALAcierMinimalDansChaqueRepere) {
+  quatre_zones(1.0);
+  quatre_zones_dans_chaque_repere(1.0);
+}
+
+TEST_F(Reperes, QuatreZones31Fois6PlusGrandesALAcierMinimalDansChaqueRepere) {
+  quatre_zones(31.6);
+  quatre_zones_dans_chaque_repere(31.6);
+}
+
 // The frame of a case: a plane's strain at any point, and the forces of the
 // stiffness, are the same read in the load frame or in the programme.
 TEST(RepereDuProgramme, PlansEffortsLignesEtRaideurConcordent) {
