@@ -228,7 +228,7 @@ double echelle_efforts(const section_ba& s, const std::vector<double>& c) {
 plan_deformation plan_a_effort_normal(const section_ba& s, const std::vector<double>& c, const frontiere& fr,
                                       double n, double nmax, double nmin, double echelle) {
   const auto f = [&](double param) { return efforts_section(s, c, fr.plan(param))[0] - n; };
-  const double param = racine(f, 0.0, nmax - n, 2.0, nmin - n, 1e-13 * echelle, 1e-15);
+  const double param = racine(f, 0.0, nmax - n, 2.0, nmin - n, 1e-11 * echelle, 1e-14);
   return fr.plan(param);
 }
 
@@ -391,7 +391,7 @@ double marge_cas(const section_ba& s, const std::vector<double>& c, const effort
   // The boundary at the normal force n: the moments of its planes over a
   // round of directions, then the point of it on the ray from its middle
   // through the case.
-  constexpr int nb_angles = 48;
+  constexpr int nb_angles = 24;
   std::array<std::array<double, 2>, nb_angles> m{};
   std::array<double, nb_angles> angles{};
   for (int i = 0; i < nb_angles; ++i) {
@@ -433,7 +433,7 @@ double marge_cas(const section_ba& s, const std::vector<double>& c, const effort
     const double a0 = angles[i0];
     const double a1 = i1 == 0 ? 2.0 * std::numbers::pi : angles[i1];
     const auto f = [&](double angle) { return cote(moments_limites(s, c, angle, n, nmax, nmin, echelle)); };
-    const double angle = racine(f, a0, fa, a1, fb, 1e-13 * etendue, 1e-14);
+    const double angle = racine(f, a0, fa, a1, fb, 1e-11 * etendue, 1e-12);
     const std::array<double, 2> p = moments_limites(s, c, angle, n, nmax, nmin, echelle);
     const double r = (p[0] - m0[0]) * u[0] + (p[1] - m0[1]) * u[1];
     if (r > 0.0) r_bord = std::min(r_bord, r);
@@ -571,8 +571,13 @@ moindre_acier rechercher_moindre_acier(const section_ba& s, const std::vector<ef
     }
   };
   parcourir(parcourir, 0, g);
+  // Each point of the grid scaled until every case holds, the shares first
+  // scaled by the area of the equal shares so that the scales are near 1.
+  const double a0 = facteur_minimal(s, remplissages(std::vector<double>(n, 1.0 / n)), cas, 1e-2);
+  const double unite = std::isfinite(a0) && a0 > 0.0 ? a0 : 1.0;
   std::vector<std::pair<double, std::vector<double>>> departs;
-  for (const auto& parts : grille) {
+  for (auto parts : grille) {
+    for (double& p : parts) p *= unite;
     const std::vector<double> c = remplissages(parts);
     const double t = facteur_minimal(s, c, cas, 1e-2);
     if (std::isfinite(t)) departs.push_back({t, multiplier(s, c, t)});
@@ -584,34 +589,18 @@ moindre_acier rechercher_moindre_acier(const section_ba& s, const std::vector<ef
   for (std::size_t i = 0; i < nb_departs; ++i) {
     moindre_acier courant = restaurer(s, departs[i].second, cas, precision_restauration);
     // Steps of the programme linearised on the margins, within a radius (a
-    // share of the area), each searched along its line: the fills at 1/2 and 1
-    // of the step, and at the least of the parabola through them, each scaled
-    // until every case holds.
+    // share of the area), each step's fills scaled until every case holds:
+    // the radius doubles after a step that saves steel, else falls fourfold.
     double rayon = 0.25;
     for (int iter = 0; iter < 200 && rayon > precision && n > 1; ++iter) {
       const std::vector<double> pas = pas_linearise(s, courant, cas, libres, rayon);
-      const auto essai = [&](double alpha) {
-        std::vector<double> c = courant.remplissages;
-        for (std::size_t j = 0; j < n; ++j) c[libres[j]] = std::max(0.0, c[libres[j]] + alpha * pas[j]);
-        return restaurer(s, c, cas, precision_restauration);
-      };
-      const moindre_acier e1 = essai(1.0), e2 = essai(0.5);
-      moindre_acier mieux = e1.aire <= e2.aire ? e1 : e2;
-      double alpha = e1.aire <= e2.aire ? 1.0 : 0.5;
-      const double courbure = 2.0 * (e1.aire - 2.0 * e2.aire + courant.aire);
-      if (courbure > 0.0 && std::isfinite(courbure)) {
-        const double a = std::clamp(-(e1.aire - courant.aire - courbure) / (2.0 * courbure), 0.05, 4.0);
-        if (std::abs(a - 0.5) > 0.05 && std::abs(a - 1.0) > 0.05) {
-          const moindre_acier e3 = essai(a);
-          if (e3.aire < mieux.aire) {
-            mieux = e3;
-            alpha = a;
-          }
-        }
-      }
-      if (mieux.aire < courant.aire * (1.0 - precision_restauration)) {
-        courant = mieux;
-        rayon = std::clamp(rayon * 2.0 * alpha, 0.25 * rayon, 0.5);
+      std::vector<double> c = courant.remplissages;
+      for (std::size_t j = 0; j < n; ++j) c[libres[j]] = std::max(0.0, c[libres[j]] + pas[j]);
+      const moindre_acier essai = aire_acier(s, c) < courant.aire ? restaurer(s, c, cas, precision_restauration)
+                                                                  : moindre_acier{c, infini};
+      if (essai.aire < courant.aire * (1.0 - precision_restauration)) {
+        courant = essai;
+        rayon = std::min(0.5, rayon * 2.0);
       } else {
         rayon *= 0.25;
       }
