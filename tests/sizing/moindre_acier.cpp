@@ -105,8 +105,11 @@ double remplissage(const section_ba& s, const std::vector<double>& c, std::size_
 // along d (the concrete pivot) or the bounded bar nearest the other side at
 // −εud (the steel pivot). A parameter s ∈ [0, 2] runs over them: from the
 // uniform εcu2 (s = 0) by the concrete pivot to the plane that reaches both
-// bounds (s = 1), then by the steel pivot to the uniform −εud (s = 2); every
-// strain of the section falls along the way, so its normal force falls too.
+// bounds (s = 1), then by the steel pivot to the uniform −εud (s = 2). With
+// one εud for every bar, every strain of a bar or of compressed concrete
+// falls along the way, so the normal force falls too; the concrete below the
+// pivot bar, whose strain rises, stays below −εud, in tension, where it
+// carries nothing.
 struct frontiere {
   point_yz d;
   double vc_max;     // farthest vertex of the outline along d
@@ -323,6 +326,64 @@ std::vector<double> programme_lineaire(const std::vector<double>& cout, const st
   return meilleur;
 }
 
+// ---- The search
+
+// The fills c with those of the sizeable zones multiplied by t.
+std::vector<double> multiplier(const section_ba& s, const std::vector<double>& c, double t) {
+  std::vector<double> r = c;
+  for (std::size_t z = 0; z < s.zones.size(); ++z)
+    if (s.zones[z].dimensionnable) r[z] *= t;
+  return r;
+}
+
+
+// The fills c scaled until every case holds, and their area (infinite when no scale does).
+moindre_acier restaurer(const section_ba& s, const std::vector<double>& c, const std::vector<efforts_3>& cas,
+                        double precision) {
+  const double t = facteur_minimal(s, c, cas, precision);
+  if (!std::isfinite(t)) return {c, infini};
+  std::vector<double> r = multiplier(s, c, t);
+  return {r, aire_acier(s, r)};
+}
+
+// The step of the sizeable zones' fills (indices `libres`) that the programme
+// linearised at the fills of `courant` gives: least area, every case near its
+// boundary held by its margin's first-order change (finite differences of a
+// hundred-thousandth of the area), each zone's change of area within `rayon`
+// times the area, no fill below 0.
+std::vector<double> pas_linearise(const section_ba& s, const moindre_acier& courant,
+                                  const std::vector<efforts_3>& cas, const std::vector<std::size_t>& libres,
+                                  double rayon) {
+  const std::size_t n = libres.size();
+  const std::vector<double>& c = courant.remplissages;
+  std::vector<double> cout(n), lo(n), hi(n);
+  for (std::size_t j = 0; j < n; ++j) {
+    const double az = aire_zone(s, static_cast<int>(libres[j]));
+    cout[j] = az;
+    lo[j] = std::max(-c[libres[j]], -rayon * courant.aire / az);
+    hi[j] = rayon * courant.aire / az;
+  }
+  std::vector<std::vector<double>> a;
+  std::vector<double> b;
+  for (const efforts_3& f : cas) {
+    const double m = marge_cas(s, c, f);
+    if (m > 0.5) continue;
+    std::vector<double> grad(n);
+    for (std::size_t j = 0; j < n; ++j) {
+      const std::size_t z = libres[j];
+      const double h = 1e-5 * courant.aire / aire_zone(s, static_cast<int>(z));
+      std::vector<double> c1 = c, c2 = c;
+      // At a fill of 0 the zone bounds nothing: both points of the difference bound it.
+      c1[z] += h;
+      c2[z] += 2.0 * h;
+      grad[j] = c[z] == 0.0 ? (marge_cas(s, c2, f) - marge_cas(s, c1, f)) / h : (marge_cas(s, c1, f) - m) / h;
+    }
+    a.push_back(grad);
+    b.push_back(-m);
+  }
+  return programme_lineaire(cout, a, b, lo, hi);
+}
+
 }  // namespace
 
 beton_elu beton_elu_ec(double fck) {
@@ -451,17 +512,6 @@ double marge_cas_tous(const section_ba& s, const std::vector<double>& c, const s
   return m;
 }
 
-namespace {
-
-std::vector<double> multiplier(const section_ba& s, const std::vector<double>& c, double t) {
-  std::vector<double> r = c;
-  for (std::size_t z = 0; z < s.zones.size(); ++z)
-    if (s.zones[z].dimensionnable) r[z] *= t;
-  return r;
-}
-
-}  // namespace
-
 double facteur_minimal(const section_ba& s, const std::vector<double>& c, const std::vector<efforts_3>& cas,
                        double precision) {
   const auto g = [&](double t) { return marge_cas_tous(s, multiplier(s, c, t), cas); };
@@ -489,57 +539,6 @@ double facteur_minimal(const section_ba& s, const std::vector<double>& c, const 
   while (t < haut && g(t) < 0.0) t = std::min(haut, t * (1.0 + 0.25 * precision));
   return t;
 }
-
-namespace {
-
-// The fills c scaled until every case holds, and their area (infinite when no scale does).
-moindre_acier restaurer(const section_ba& s, const std::vector<double>& c, const std::vector<efforts_3>& cas,
-                        double precision) {
-  const double t = facteur_minimal(s, c, cas, precision);
-  if (!std::isfinite(t)) return {c, infini};
-  std::vector<double> r = multiplier(s, c, t);
-  return {r, aire_acier(s, r)};
-}
-
-// The step of the sizeable zones' fills (indices `libres`) that the programme
-// linearised at the fills of `courant` gives: least area, every case near its
-// boundary held by its margin's first-order change (finite differences of a
-// hundred-thousandth of the area), each zone's change of area within `rayon`
-// times the area, no fill below 0.
-std::vector<double> pas_linearise(const section_ba& s, const moindre_acier& courant,
-                                  const std::vector<efforts_3>& cas, const std::vector<std::size_t>& libres,
-                                  double rayon) {
-  const std::size_t n = libres.size();
-  const std::vector<double>& c = courant.remplissages;
-  std::vector<double> cout(n), lo(n), hi(n);
-  for (std::size_t j = 0; j < n; ++j) {
-    const double az = aire_zone(s, static_cast<int>(libres[j]));
-    cout[j] = az;
-    lo[j] = std::max(-c[libres[j]], -rayon * courant.aire / az);
-    hi[j] = rayon * courant.aire / az;
-  }
-  std::vector<std::vector<double>> a;
-  std::vector<double> b;
-  for (const efforts_3& f : cas) {
-    const double m = marge_cas(s, c, f);
-    if (m > 0.5) continue;
-    std::vector<double> grad(n);
-    for (std::size_t j = 0; j < n; ++j) {
-      const std::size_t z = libres[j];
-      const double h = 1e-5 * courant.aire / aire_zone(s, static_cast<int>(z));
-      std::vector<double> c1 = c, c2 = c;
-      // At a fill of 0 the zone bounds nothing: both points of the difference bound it.
-      c1[z] += h;
-      c2[z] += 2.0 * h;
-      grad[j] = c[z] == 0.0 ? (marge_cas(s, c2, f) - marge_cas(s, c1, f)) / h : (marge_cas(s, c1, f) - m) / h;
-    }
-    a.push_back(grad);
-    b.push_back(-m);
-  }
-  return programme_lineaire(cout, a, b, lo, hi);
-}
-
-}  // namespace
 
 moindre_acier rechercher_moindre_acier(const section_ba& s, const std::vector<efforts_3>& cas, double precision) {
   std::vector<std::size_t> libres;

@@ -97,9 +97,12 @@ struct moindre_acier {
 
 // The least steel over the fills of the sizeable zones such that every case
 // holds, to the relative precision given (1e-5: a hundred-thousandth of the
-// area): started from every point of a grid over the share of the steel
-// between the zones, each improved by steps of the programme linearised on
-// the margins of the cases, each step's fills scaled until every case holds.
+// area). A grid over the shares of the steel between the zones (multiples of
+// 1/8 for two zones, 1/6 for three, 1/4 for four), each point scaled until
+// every case holds; from the two least, steps of the programme linearised on
+// the margins of the cases within a radius, each step's fills scaled until
+// every case holds, the radius doubled after a step that saves steel and
+// quartered otherwise, down to the precision.
 moindre_acier rechercher_moindre_acier(const section_ba& s, const std::vector<efforts_3>& cas,
                                        double precision = 1e-5);
 
