@@ -9,9 +9,12 @@
 // model's least itself is checked through the program's "JUST": held in every
 // case, not at 0.995 times its fills.
 //
-// C30 and B500 (class A) at ELU DURA in EXPL SERV throughout. The loads are
-// multiples of 2^-6 (MN, MN.m) so that they and their values about the far
-// point (2048, −1024) are exact in single precision, as the program reads them.
+// C30 and B500 (class A) at ELU DURA in EXPL SERV throughout. The loads of
+// the rows after the first two are multiples of 2^-6 (MN, MN.m), so that they
+// and their values about the far point (2048, −1024) are exact in single
+// precision, as the program reads them; the first two rows keep the loads of
+// their hand values, exact there in the cases that bind (no normal force, or
+// no moment).
 #include <gtest/gtest.h>
 
 #include <algorithm>
