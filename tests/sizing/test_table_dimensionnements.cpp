@@ -44,7 +44,7 @@ struct dimensionnement_table {
   bool conf;                      // the bars carry compression ("CONF OUI")
   std::vector<zone_table> zones;
   std::vector<efforts_3> cas;     // (N, My, Mz) about the origin of the coordinates
-  double moindre_cm2;             // the model's least (REFERENCES_ORACLE.md)
+  double moindre_cm2;             // the model's least (README_moindre_acier.md)
 };
 
 std::vector<point_yz> rectangle(double b, double h) {
