@@ -173,9 +173,25 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
                                            << loc_reel(std::sqrt(epsilon_efforts_2)));
     }
 
+    // A stiffness reduced by steel on one line or at one point (the concrete
+    // cracked through), and whether the section carries the residual there.
+    eff_int_raideur_reduite reduite;
+    if (!(rp_min >= precis)) reduite = eff_int_analyser_raideur(mat, glob_point_calcul);
+    const bool reduite_porte =
+        reduite.rang > 0 && eff_int_porte_residu(reduite, residu_efforts, epsilon_efforts_2);
+
     if (nbre_iter == 1) {
       eff_int_ramener_residu(residu_efforts, residu_efforts_2, epsilon_efforts_2);
     } else if (residu_efforts_2 <= epsilon_efforts_2 && cible_finie) {
+      if (reduite.rang > 0) {
+        eff_int_ramener_part_libre(reduite, plan, ier_2, [&](const vec3& p, std::array<int, 2>& ier) {
+          vec3 f{};
+          eff_int_efforts_point(p, f, nullptr, &ier);
+          const vec3 r{cible[0] - f[0], cible[1] - f[1], cible[2] - f[2]};
+          return eff_int_norme2_residu(r, glob_point_calcul) <= epsilon_efforts_2;
+        });
+        deform_section = eff_int_plan_depuis_point(plan, o);
+      }
       if (trace) {
         fmt_libre& ligne = eff_int_ligne_trace();
         ligne << "               ==> Equilibre atteint  -  Residu    :" << residu_efforts_2;
@@ -206,6 +222,12 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
         eff_int_tracer_vide();
       }
       relancer = true;
+    } else if (reduite_porte) {
+      // The Newton step in the directions the section carries.
+      nb_ite_negatives_successives = 0;
+      if (trace)
+        eff_int_tracer(eff_int_ligne_trace() << "          ==> Raideur de rang" << reduite.rang
+                                             << ": pas dans les directions portees");
     } else if (!(rp_min >= precis)) {
       // Not clearly positive definite, a failed eigenvalue search or a value that is not a number.
       if (nbre_iter == 1) {
@@ -258,7 +280,11 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
       continue;
     }
 
-    delta_deform = eff_int_pas_newton(r_mat, det, residu_efforts, facteur_reduction);
+    if (reduite_porte) {
+      delta_deform = eff_int_pas_raideur_reduite(reduite, residu_efforts, facteur_reduction);
+    } else {
+      delta_deform = eff_int_pas_newton(r_mat, det, residu_efforts, facteur_reduction);
+    }
     if (nb_ite_negatives_successives > 0) {
       const double t = loc_longueur_pas_sans_raideur(cible, plan, delta_deform, residu_efforts);
       for (double& x : delta_deform) x *= t;

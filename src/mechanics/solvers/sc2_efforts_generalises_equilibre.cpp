@@ -96,9 +96,27 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
                                            << eff_int_efforts_depuis_point(residu, o));
     }
 
+    // A stiffness reduced by steel on one line or at one point (the concrete
+    // cracked through), and whether the section carries the residual there.
+    eff_int_raideur_reduite reduite;
+    if (!(vp_min >= p)) reduite = eff_int_analyser_raideur(k, glob_g_point_calcul);
+    const bool reduite_porte = reduite.rang > 0 && eff_int_porte_residu(reduite, residu, epsilon_2);
+
     if (nbre_iter == 1) {
       eff_int_ramener_residu(residu, residu_2, epsilon_2);
     } else if (residu_2 <= epsilon_2 && cible_finie) {
+      if (reduite.rang > 0) {
+        const auto equilibre = [&](const vec3& plan_essai, std::array<int, 2>& ier) {
+          historique[static_cast<std::size_t>(nb - 1)] = plan_essai;
+          vec3 f{};
+          eff_g_int_efforts_point(plan_essai, {historique.data(), static_cast<std::size_t>(nb)}, f, nullptr, ier);
+          const vec3 r{cible[0] - f[0], cible[1] - f[1], cible[2] - f[2]};
+          return eff_int_norme2_residu(r, glob_g_point_calcul) <= epsilon_2;
+        };
+        eff_int_ramener_part_libre(reduite, plan, ier_2, equilibre);
+        deform_section = eff_int_plan_depuis_point(plan, o);
+        tab_deform_section[static_cast<std::size_t>(nb - 1)] = deform_section;
+      }
       if (sc2_par_unite_trace_optimisation > 0) {
         fmt_libre& ligne = eff_int_ligne_trace();
         ligne << "               ==> Equilibre atteint  -  Residu    :" << residu_2;
@@ -121,7 +139,10 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
       echec = loc_echec::deformee;
       break;
     }
-    if (!(vp_min >= p)) {
+    if (reduite_porte) {
+      // The Newton step in the directions the section carries.
+      nb_negatives = 0;
+    } else if (!(vp_min >= p)) {
       // Not clearly positive definite, a failed eigenvalue search or a value that is not a number: the step
       // is taken with the last stiffness that was.
       if (nbre_iter == 1) {
@@ -140,7 +161,8 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
         break;
       }
     }
-    const vec3 delta = eff_int_pas_newton(adjointe, det, residu, 1.0);
+    const vec3 delta = reduite_porte ? eff_int_pas_raideur_reduite(reduite, residu, 1.0)
+                                     : eff_int_pas_newton(adjointe, det, residu, 1.0);
     inc_2 = eff_int_norme2(delta);
     for (std::size_t i = 0; i < 3; ++i) plan[i] += delta[i];
     deform_2 = eff_int_norme2_plan(plan, glob_g_point_calcul);
