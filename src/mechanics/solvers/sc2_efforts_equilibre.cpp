@@ -183,15 +183,20 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
     if (nbre_iter == 1) {
       eff_int_ramener_residu(residu_efforts, residu_efforts_2, epsilon_efforts_2);
     } else if (residu_efforts_2 <= epsilon_efforts_2 && cible_finie) {
-      if (reduite.rang > 0) {
-        eff_int_ramener_part_libre(reduite, plan, ier_2, [&](const vec3& p, std::array<int, 2>& ier) {
-          vec3 f{};
-          eff_int_efforts_point(p, f, nullptr, &ier);
-          const vec3 r{cible[0] - f[0], cible[1] - f[1], cible[2] - f[2]};
-          return eff_int_norme2_residu(r, glob_point_calcul) <= epsilon_efforts_2;
-        });
-        deform_section = eff_int_plan_depuis_point(plan, o);
-      }
+      const auto raideur = [](const vec3& p) {
+        vec3 f{};
+        mat6 k{};
+        eff_int_efforts_point(p, f, &k, nullptr);
+        return k;
+      };
+      const auto equilibre = [&](const vec3& p, std::array<int, 2>& ier) {
+        vec3 f{};
+        eff_int_efforts_point(p, f, nullptr, &ier);
+        const vec3 r{cible[0] - f[0], cible[1] - f[1], cible[2] - f[2]};
+        return eff_int_norme2_residu(r, glob_point_calcul) <= epsilon_efforts_2;
+      };
+      eff_int_equilibre_sans_part_libre(glob_loc_zones, glob_point_calcul, mat, plan, ier_2, raideur, equilibre);
+      deform_section = eff_int_plan_depuis_point(plan, o);
       if (trace) {
         fmt_libre& ligne = eff_int_ligne_trace();
         ligne << "               ==> Equilibre atteint  -  Residu    :" << residu_efforts_2;

@@ -105,18 +105,26 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
     if (nbre_iter == 1) {
       eff_int_ramener_residu(residu, residu_2, epsilon_2);
     } else if (residu_2 <= epsilon_2 && cible_finie) {
-      if (reduite.rang > 0) {
-        const auto equilibre = [&](const vec3& plan_essai, std::array<int, 2>& ier) {
-          historique[static_cast<std::size_t>(nb - 1)] = plan_essai;
-          vec3 f{};
-          eff_g_int_efforts_point(plan_essai, {historique.data(), static_cast<std::size_t>(nb)}, f, nullptr, ier);
-          const vec3 r{cible[0] - f[0], cible[1] - f[1], cible[2] - f[2]};
-          return eff_int_norme2_residu(r, glob_g_point_calcul) <= epsilon_2;
-        };
-        eff_int_ramener_part_libre(reduite, plan, ier_2, equilibre);
-        deform_section = eff_int_plan_depuis_point(plan, o);
-        tab_deform_section[static_cast<std::size_t>(nb - 1)] = deform_section;
-      }
+      // The history's last column is the plane tried.
+      const std::span<const vec3> colonnes{historique.data(), static_cast<std::size_t>(nb)};
+      const auto raideur = [&](const vec3& plan_essai) {
+        historique[static_cast<std::size_t>(nb - 1)] = plan_essai;
+        vec3 f{};
+        std::array<double, 6> k_essai{};
+        std::array<int, 2> ier{};
+        eff_g_int_efforts_point(plan_essai, colonnes, f, &k_essai, ier);
+        return k_essai;
+      };
+      const auto equilibre = [&](const vec3& plan_essai, std::array<int, 2>& ier) {
+        historique[static_cast<std::size_t>(nb - 1)] = plan_essai;
+        vec3 f{};
+        eff_g_int_efforts_point(plan_essai, colonnes, f, nullptr, ier);
+        const vec3 r{cible[0] - f[0], cible[1] - f[1], cible[2] - f[2]};
+        return eff_int_norme2_residu(r, glob_g_point_calcul) <= epsilon_2;
+      };
+      eff_int_equilibre_sans_part_libre(glob_g_loc_zones, glob_g_point_calcul, k, plan, ier_2, raideur, equilibre);
+      deform_section = eff_int_plan_depuis_point(plan, o);
+      tab_deform_section[static_cast<std::size_t>(nb - 1)] = deform_section;
       if (sc2_par_unite_trace_optimisation > 0) {
         fmt_libre& ligne = eff_int_ligne_trace();
         ligne << "               ==> Equilibre atteint  -  Residu    :" << residu_2;

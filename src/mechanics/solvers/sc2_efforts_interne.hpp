@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "mechanics/solvers/sc2_efforts.hpp"
@@ -527,6 +528,53 @@ inline void eff_int_ramener_part_libre(const eff_int_raideur_reduite& r, eff_vec
   }
   plan = {sans[0] + haut * libre[0], sans[1] + haut * libre[1], sans[2] + haut * libre[2]};
   ier_2 = ier_haut;
+}
+
+// Largest strain, relative to the strains' range, of a plane whose
+// compressed part counts as a sliver of a section otherwise in tension.
+inline constexpr double eff_int_part_comprimee_mince = 0.01;
+
+// The smallest and largest strains of the plane (about the table's point)
+// at the points of the zones active with a material that follow the
+// section's plane; (0, 0) without such points.
+template <class Z>
+inline std::array<double, 2> eff_int_bornes_deformations(const std::vector<Z>& table, const eff_vec3& plan) {
+  std::array<double, 2> b{0.0, 0.0};
+  bool vide = true;
+  for (const Z& zone : table) {
+    if (!zone.active_non_vide || zone.type_deform != sc2_par_def_initiale) continue;
+    const eff_vec3 p = eff_int_plan_zone(zone, plan);
+    for (int k = 0; k < zone.yz_points.colonnes(); ++k) {
+      const double e = eff_int_deformation(p, zone.yz_points(0, k), zone.yz_points(1, k));
+      if (vide || e < b[0]) b[0] = e;
+      if (vide || e > b[1]) b[1] = e;
+      vide = false;
+    }
+  }
+  return b;
+}
+
+// An equilibrium found at the plane `plan` (about the table's point c of
+// `table`), of stiffness k and bound verdict `ier_2`, without its free part
+// where the steel that works lies on one line or at one point
+// (eff_int_ramener_part_libre). A search that came from compressed concrete
+// may end where a sliver of it is still compressed, carrying less than the
+// tolerance yet giving stiffness in every direction: the free directions are
+// then those of the stiffness at the plane moved into tension by twice its
+// largest strain (`raideur(p)`: the stiffness at the plane p about c), when
+// that strain is a small part of the strains' range.
+template <class Z, class K, class F>
+inline void eff_int_equilibre_sans_part_libre(const std::vector<Z>& table, const eff_int_centre& c,
+                                              const eff_mat6& k, eff_vec3& plan, std::array<int, 2>& ier_2,
+                                              K&& raideur, F&& equilibre) {
+  eff_int_raideur_reduite r = eff_int_analyser_raideur(k, c);
+  if (r.rang == 0) {
+    const std::array<double, 2> e = eff_int_bornes_deformations(table, plan);
+    if (!(e[1] > 0.0 && e[1] <= eff_int_part_comprimee_mince * (e[1] - e[0]))) return;
+    r = eff_int_analyser_raideur(raideur(eff_vec3{plan[0] - 2.0 * e[1], plan[1], plan[2]}), c);
+    if (r.rang == 0) return;
+  }
+  eff_int_ramener_part_libre(r, plan, ier_2, std::forward<F>(equilibre));
 }
 
 // ---- Solver trace
