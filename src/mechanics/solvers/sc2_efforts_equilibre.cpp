@@ -40,6 +40,19 @@
 // trace; the next iteration's increment shows the step taken. A step that
 // already leaves the plane-size limit, or whose end the section resists, is
 // taken as it is.
+//
+// Where the concrete is cracked through and the steel that works lies on
+// one line (bars on a wall's middle line, tendons in one vertical plane) or
+// at one point, the stiffness has nothing about that line: no step with
+// the last positive definite stiffness ever settles there, while the steel
+// alone balances any force without moment about the line. The search then
+// takes the Newton step in the directions the section carries, when the
+// residual's moment in the free ones is within the tolerance, and at the
+// equilibrium it takes the plane's free part off (eff_int_analyser_raideur
+// and what follows it in sc2_efforts_interne.hpp): the plane does not turn
+// about the steel's line, whatever the frame. A force with such a moment
+// goes the way above, and finds an equilibrium only where some concrete can
+// be compressed to carry it.
 #include <cmath>
 #include <limits>
 

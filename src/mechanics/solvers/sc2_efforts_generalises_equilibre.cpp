@@ -7,7 +7,11 @@
 // the table is prepared: the Newton search's tolerance, eigenvalue and plane
 // size, the permanent search's start planes and the change at which it stops
 // are measured there, so that the load frame changes none of them. The
-// history and the planes handed back stay in the load frame.
+// history and the planes handed back stay in the load frame. Where the
+// steel that works lies on one line or at one point, the concrete cracked
+// through, the Newton search steps in the directions the section carries
+// and takes the plane's free part off at the equilibrium, as the plain
+// search does.
 #include <cmath>
 
 #include "mechanics/solvers/sc2_efforts_generalises_interne.hpp"
