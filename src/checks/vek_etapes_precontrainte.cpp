@@ -272,36 +272,6 @@ void vek_injecter_cables_bp_ec(int num_section_sc2, const vek_cables_effort& cab
   }
 }
 
-double vek_equivalence_retour_etat_0(int num_materiau_cable_sc2, int num_materiau_beton_sc2, int num_etat_lim_sc2,
-                                     std::string_view cable, bool& erco) {
-  // Initial tangent moduli, each on the side where its material works: the
-  // tendon's at zero strain on the tension side (the left limit at 0), the
-  // concrete's at the strain 1e-10, in its first compressive interval. The
-  // laws of the final pair, which every material of the section defines
-  // (tested with the pairs): no read can fail.
-  constexpr double epsilon_module = 1e-10;
-  double e_cable = 0.0;
-  double e_beton = 0.0;
-  sc2_ier ier{0, 0};
-  sc2_young_origine(num_materiau_cable_sc2, num_etat_lim_sc2, true, e_cable, ier);
-  sc2_young_materiau(num_materiau_beton_sc2, num_etat_lim_sc2, epsilon_module, e_beton, ier);
-  // A law without slope there gives no modular ratio, and the permanent
-  // state divides by the tendon's modulus: nothing it could be computed
-  // with.
-  const std::string etat_limite = " pour l'etat limite " + std::to_string(num_etat_lim_sc2);
-  if (e_beton == 0.0) {
-    vek_erreur_commande("Retour etat 0 impossible - module nul du materiau principal" + etat_limite, erco);
-    return 0.0;
-  }
-  if (e_cable == 0.0) {
-    vek_erreur_commande("Retour etat 0 impossible - module nul du cable " + std::string(cable) +
-                            " en deformation nulle" + etat_limite,
-                        erco);
-    return 0.0;
-  }
-  return e_cable / e_beton;
-}
-
 namespace {
 
 // An active tendon zone of a material and the grouting coefficient it keeps
@@ -358,6 +328,59 @@ void loc_fixer_coefficients_cables(int num_section_sc2, std::span<const loc_coef
   }
 }
 
+// The initial tangent moduli of the final laws that the permanent state of
+// the force's tendons of one material divides by, each on the side where its
+// material works: the modulus of the concrete around each tendon (at a small
+// compressive strain: the modular ratio's) and the tendon's (at zero strain
+// on the tension side, the left limit at 0). A modulus of 0 is a command
+// error (erco), false then: "Retour etat 0 impossible - module nul du
+// materiau principal pour l'etat limite N" for a tendon grouted in the main
+// material, "... - module nul du materiau M autour du cable C1 point 6 pour
+// l'etat limite N" in another concrete, "... - module nul du cable C1 point 6
+// en deformation nulle pour l'etat limite N" for the tendon's law.
+bool loc_modules_retour_etat_0(const chaine<vek_par_lg_nom>& nom_section, int num_section_sc2,
+                               int num_materiau_principal_sc2, const vek_cables_effort& cables,
+                               int num_materiau_cable_sc2, int num_etat_lim_sc2, bool& erco) {
+  // The laws of the final pair, which every material of the section defines
+  // (tested with the pairs), of zones the section entered in the store: no
+  // read can fail.
+  sc2_ier ier{0, 0};
+  const std::string etat_limite = " pour l'etat limite " + std::to_string(num_etat_lim_sc2);
+  std::optional<std::size_t> premier;
+  for (std::size_t k = 0; k < cables.les_zones_cables.size(); ++k) {
+    const int num_zone = cables.les_zones_cables[k];
+    int num_materiau = 0, num_mere = 0, num_materiau_mere = 0;
+    sc2_lire_num_materiau(num_section_sc2, num_zone, num_materiau, ier);
+    if (num_materiau != num_materiau_cable_sc2) continue;
+    if (!premier) premier = k;
+    // An external tendon (no mother, or a hollow) has no concrete around it.
+    sc2_lire_num_zone_mere(num_section_sc2, num_zone, num_mere, ier);
+    if (num_mere == sc2_par_sans_mere) continue;
+    sc2_lire_num_materiau(num_section_sc2, num_mere, num_materiau_mere, ier);
+    if (num_materiau_mere == sc2_par_sans_materiau) continue;
+    double e_beton = 0.0;
+    sc2_young_materiau(num_materiau_mere, num_etat_lim_sc2, sc2_par_deformation_module_beton, e_beton, ier);
+    if (e_beton != 0.0) continue;
+    const std::string beton =
+        num_materiau_mere == num_materiau_principal_sc2
+            ? std::string("principal")
+            : std::string(vek_get_pt_zone_sc2_section(nom_section, num_mere)->m_nom_materiau_zone.trim()) +
+                  " autour du cable " + cables.designation(k);
+    vek_erreur_commande("Retour etat 0 impossible - module nul du materiau " + beton + etat_limite, erco);
+    return false;
+  }
+  // The permanent state divides by the tendon's modulus.
+  double e_cable = 0.0;
+  sc2_young_origine(num_materiau_cable_sc2, num_etat_lim_sc2, true, e_cable, ier);
+  if (e_cable == 0.0) {
+    vek_erreur_commande("Retour etat 0 impossible - module nul du cable " + cables.designation(premier.value_or(0)) +
+                            " en deformation nulle" + etat_limite,
+                        erco);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void vek_etat_permanent_cables(const chaine<vek_par_lg_nom>& nom_section, int num_section_sc2,
@@ -387,9 +410,9 @@ void vek_etat_permanent_cables(const chaine<vek_par_lg_nom>& nom_section, int nu
                           erco);
       return;
     }
-    const double equivalence_retour_etat_0 = vek_equivalence_retour_etat_0(
-        numero_materiau_cable_cou, num_materiau_beton_sc2, num_etat_lim_sc2_final, cable, erco);
-    if (erco) return;
+    if (!loc_modules_retour_etat_0(nom_section, num_section_sc2, num_materiau_beton_sc2, cables,
+                                   numero_materiau_cable_cou, num_etat_lim_sc2_final, erco))
+      return;
     const std::vector<loc_coefficient_cable> coefficients =
         loc_coefficients_cables(num_section_sc2, numero_materiau_cable_cou, cables);
     // Laws tested with the pairs, active tendons of their own material, a
@@ -398,7 +421,7 @@ void vek_etat_permanent_cables(const chaine<vek_par_lg_nom>& nom_section, int nu
     sc2_err_retour_appelant retour;
     sc2_ier ier{0, 0};
     sc2_etat_permanent(num_section_sc2, numero_materiau_cable_cou, num_etat_lim_sc2_permanent, num_etat_lim_sc2_final,
-                       equivalence_retour_etat_0, rho_non_injecte, rho_injecte, ier, opt_plafonnes);
+                       rho_non_injecte, rho_injecte, ier, opt_plafonnes);
     if (vek_refus_magasin("Retour etat 0 impossible - etat permanent des cables " + materiau + " sous : " +
                               std::string(sans_blancs_fin(titre_effort)),
                           ier, retour, erco, nom_section))

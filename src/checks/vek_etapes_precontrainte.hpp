@@ -195,35 +195,28 @@ void vek_injecter_cables_retour_etat_0(int num_section_sc2, const vek_cables_eff
 void vek_injecter_cables_bp_ec(int num_section_sc2, const vek_cables_effort& cables,
                                const std::array<double, 3>& deform_section);
 
-// The modular ratio n = E_cable / E_beton of the tendon material and the
-// concrete (the store numbers of the materials), each the modulus of its law
-// of the limit-state number at zero strain on the side where it works: the
-// tendon's on the tension side (the left limit at 0), the concrete's at the
-// strain 1e-10. A ratio the moduli cannot give is a command error (erco),
-// the answer then 0: "Retour etat 0 impossible - module nul du materiau
-// principal pour l'etat limite N" for a concrete law without slope there,
-// "Retour etat 0 impossible - module nul du cable " + cable + " en
-// deformation nulle pour l'etat limite N" for a tendon law without slope
-// there, by which the permanent state divides.
-double vek_equivalence_retour_etat_0(int num_materiau_cable_sc2, int num_materiau_beton_sc2, int num_etat_lim_sc2,
-                                     std::string_view cable, bool& erco);
-
 // The permanent state of the active tendons, once per distinct material of
-// the force's tendons, in ascending order of store number, with the modular
-// ratio of the final limit state (sc2_etat_permanent): each grouted tendon of
-// the force keeps its own coefficient rho (its part rho bound to the
-// concrete, its part 1 - rho keeping its permanent stress), a tendon not
-// grouted the coefficient 0, a tendon grouted in an earlier state of a chain
-// of construction phases the coefficient it carries. A tendon whose final
-// law never gives its permanent stress (or that of its isostatic strain)
-// takes the elastic strain of that stress, and is added to *opt_plafonnes
-// when given. The store
-// takes every active zone of the material for a tendon: a material that an
-// active zone other than a tendon group also has is the command error
-// "Retour etat 0 impossible - le materiau M du cable C1 point 6 est aussi
-// celui de la zone Z"; a ratio the moduli cannot give, and a refusal of the
-// store (a strain of the host concrete at a tendon beyond its law's bounds),
-// are command errors too (erco; titre_effort names the permanent force).
+// the force's tendons, in ascending order of store number, each tendon with
+// the modular ratio of its final law to that of the concrete it is grouted in
+// (sc2_etat_permanent): each grouted tendon of the force keeps its own
+// coefficient rho (its part rho bound to the concrete, its part 1 - rho
+// keeping its permanent stress), a tendon not grouted the coefficient 0, a
+// tendon grouted in an earlier state of a chain of construction phases the
+// coefficient it carries. A tendon whose final law never gives its permanent
+// stress (or that of its isostatic strain) takes the elastic strain of that
+// stress, and is added to *opt_plafonnes when given. The store takes every
+// active zone of the material for a tendon: a material that an active zone
+// other than a tendon group also has is the command error "Retour etat 0
+// impossible - le materiau M du cable C1 point 6 est aussi celui de la zone
+// Z"; a final law of modulus 0, the tendon's or that of the concrete around a
+// tendon of the force, is the command error "Retour etat 0 impossible - module
+// nul du cable C1 point 6 en deformation nulle pour l'etat limite N", "... -
+// module nul du materiau principal pour l'etat limite N" or "... - module nul
+// du materiau M autour du cable C1 point 6 pour l'etat limite N" (M a concrete
+// other than the main one, num_materiau_beton_sc2); a refusal of the store (a
+// strain of the host concrete at a tendon beyond its law's bounds, or its
+// final modulus not positive) is a command error too (erco; titre_effort names
+// the permanent force).
 // Nothing more is done after a command error.
 void vek_etat_permanent_cables(const chaine<vek_par_lg_nom>& nom_section, int num_section_sc2,
                                int num_materiau_beton_sc2, const vek_cables_effort& cables,

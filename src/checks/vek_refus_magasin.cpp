@@ -32,6 +32,7 @@ constexpr loc_motif loc_motifs[] = {
     {err_module_cable, "module de la loi du cable non positif en deformation nulle", false},
     {err_non_cable, "aucun cable actif de ce materiau", false},
     {err_cable_inactif, "cable inactif", false},
+    {err_module_beton_cable, "module de la loi du beton autour du cable non positif", true},
 };
 
 const loc_motif* loc_chercher(int code) {

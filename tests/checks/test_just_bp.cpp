@@ -691,40 +691,82 @@ TEST(JustBp, PivotCApresLesEffortsCombines) {
 
 // A final law without slope at the strain 0 gives no modular ratio, or no
 // divisor of the permanent state: the return to state 0 cannot treat the
-// force. The main material's law (at the strain 1e-10, in compression) and a
-// tendon's law (just below 0, on the side of its tension) each give a command
-// error naming it, after the permanent equilibrium; the check ends there (no
-// combined force), the run is not stopped on the spot. A tendon law without
-// slope only on the compression side is read on its tension side: the check
-// runs to its end.
+// force. The law of the concrete around the tendon (at the strain 1e-10, in
+// compression) and the tendon's law (just below 0, on the side of its
+// tension) each give a command error naming it, after the permanent
+// equilibrium; the check ends there (no combined force), the run is not
+// stopped on the spot. The concrete around the tendon is the main material
+// of a section of one concrete; in a section of two, the lower outline BAS
+// holds the tendon and the upper one HAUT gives the main material: only the
+// concrete around the tendon matters. A slope below 0 there is no modulus
+// either: the store refuses the permanent state, naming the outline. A
+// tendon law without slope only on the compression side is read on its
+// tension side: the check runs to its end.
 TEST(JustBp, ModuleNulDUneLoiFinale) {
   const std::string plat_compression =
       " INTE EPSI -1 A1 30000 FIN_INTE INTE EPSI 0 FIN_INTE INTE EPSI 1E-9 A1 30000 FIN_INTE";
   const std::string plat_traction =
       " INTE EPSI -1 A1 30000 FIN_INTE INTE EPSI -1E-9 FIN_INTE INTE EPSI 0 A1 30000 FIN_INTE";
+  const std::string negatif_compression = " INTE EPSI -1 A1 30000 FIN_INTE INTE EPSI 0 A1 -30000 FIN_INTE";
   const auto materiau_plat_en_service = [&](const std::string& nom, double e, const std::string& plat) {
     return "MATE SPEC " + nom + " TITR 'm'\n SITU EXPL INFI TITR 's'\n  QUAS " + loi_bilineaire(e, e) +
            " FIN_QUAS\n FIN_SITU\n SITU EXPL SERV TITR 's'\n  QUAS" + plat + " FIN_QUAS\n FIN_SITU\nFIN_MATE\n";
   };
-  const std::string beton = materiau_utilisateur("BL", {"EXPL SERV", "EXPL INFI"}, loi_bilineaire(e_beton, e_beton));
+  const auto materiau_lineaire = [](const std::string& nom, double e) {
+    return materiau_utilisateur(nom, {"EXPL SERV", "EXPL INFI"}, loi_bilineaire(e, e));
+  };
+  // The rectangle b x h in two outlines of concrete cut at h / 2: the upper
+  // one HAUT written first, whose material is the main one (no later outline
+  // of a user material replaces it), and the lower one BAS holding the tendon.
+  const auto deux_betons = [](const std::string& haut, const std::string& bas) {
+    char s[600];
+    std::snprintf(s, sizeof s,
+                  "SECT S TITR 'poutre'\n"
+                  "CONT HAUT TITR 'h' MATE %s POIN NUME 11 Y 0 Z %.10g NUME 12 Y %.10g Z %.10g NUME 13 Y %.10g "
+                  "Z %.10g NUME 14 Y 0 Z %.10g FIN_POIN FIN_CONT\n"
+                  "CONT BAS TITR 'b' MATE %s POIN NUME 1 Y 0 Z 0 NUME 2 Y %.10g Z 0 NUME 3 Y %.10g Z %.10g "
+                  "NUME 4 Y 0 Z %.10g FIN_POIN\n"
+                  "PREC %s TITR 'c' MATE %s AIRE %.10g POIN NUME %d Y %.10g Z %.10g FIN_POIN FIN_PREC FIN_CONT "
+                  "FIN_SECT\n",
+                  haut.c_str(), h / 2, b, h / 2, b, h, h, bas.c_str(), b, b, h / 2, h / 2, cab.groupe.c_str(),
+                  cab.materiau.c_str(), cab.aire_mm2, cab.point, cab.y, cab.z);
+    return std::string(s);
+  };
+  const std::string cable = materiau_lineaire("TP", e_cable);
   struct cas {
     const char* nom;
-    std::string materiaux;
+    std::string donnees;
     const char* message;  // none: the check runs to its end
   };
   const std::vector<cas> table = {
-      {"beton", materiau_plat_en_service("BL", e_beton, plat_compression) +
-                    materiau_utilisateur("TP", {"EXPL SERV", "EXPL INFI"}, loi_bilineaire(e_cable, e_cable)),
+      {"beton", materiau_plat_en_service("BL", e_beton, plat_compression) + cable +
+                    rectangle_precontraint("BL", b, h, {cab}),
        "      - Retour etat 0 impossible - module nul du materiau principal pour l'etat limite 1004"},
-      {"cable", beton + materiau_plat_en_service("TP", e_cable, plat_traction),
+      {"cable", materiau_lineaire("BL", e_beton) + materiau_plat_en_service("TP", e_cable, plat_traction) +
+                    rectangle_precontraint("BL", b, h, {cab}),
        "      - Retour etat 0 impossible - module nul du cable CAB point 10 en deformation nulle pour l'etat limite "
        "1004"},
-      {"cable plat en compression", beton + materiau_plat_en_service("TP", e_cable, plat_compression), nullptr},
+      {"cable plat en compression",
+       materiau_lineaire("BL", e_beton) + materiau_plat_en_service("TP", e_cable, plat_compression) +
+           rectangle_precontraint("BL", b, h, {cab}),
+       nullptr},
+      {"beton autour du cable, hors materiau principal",
+       materiau_lineaire("BL", e_beton) + materiau_plat_en_service("BZ", e_beton, plat_compression) + cable +
+           deux_betons("BL", "BZ"),
+       "      - Retour etat 0 impossible - module nul du materiau BZ autour du cable CAB point 10 pour l'etat limite "
+       "1004"},
+      {"beton autour du cable de module negatif",
+       materiau_lineaire("BL", e_beton) + materiau_plat_en_service("BZ", e_beton, negatif_compression) + cable +
+           deux_betons("BL", "BZ"),
+       "      - Retour etat 0 impossible - etat permanent des cables TP sous : G0 + P1 - "
+       "ELS_QP-EXPLOITATION_INFINIE : module de la loi du beton autour du cable non positif (zone BAS)"},
+      {"materiau principal sans cable", materiau_plat_en_service("BL", e_beton, plat_compression) +
+                                            materiau_lineaire("BZ", e_beton) + cable + deux_betons("BL", "BZ"),
+       nullptr},
   };
   for (const cas& c : table) {
-    const resultat_cas r = executer_cas(c.materiaux + rectangle_precontraint("BL", b, h, {cab}) +
-                                            "JUST S SOLL L1 FIN_JUST\n",
-                                        {}, bloc_g_p_q("ELS_QP", "EXPLOITATION_INFINIE", true, 1));
+    const resultat_cas r = executer_cas(c.donnees + "JUST S SOLL L1 FIN_JUST\n", {},
+                                        bloc_g_p_q("ELS_QP", "EXPLOITATION_INFINIE", true, 1));
     EXPECT_TRUE(lignes_avec(r.console, "ARRET PREMATURE").empty()) << c.nom;
     if (c.message == nullptr) {
       EXPECT_EQ(r.statut, 0) << c.nom << r.console;

@@ -76,6 +76,7 @@ constexpr loc_nom_code loc_noms[] = {
     {err_module_cable, "ERR_MODULE_CABLE"},
     {err_non_cable, "ERR_NON_CABLE"},
     {err_cable_inactif, "ERR_CABLE_INACTIF"},
+    {err_module_beton_cable, "ERR_MODULE_BETON_CABLE"},
     {err_module, "ERR_MODULE"},
     {err_type_loi, "ERR_TYPE_LOI"},
     {err_limites_loi, "ERR_LIMITES_LOI"},

@@ -74,6 +74,7 @@ inline constexpr int err_non_loi_cable = 54030;     // tendon law missing
 inline constexpr int err_module_cable = 54040;      // tendon modulus not positive
 inline constexpr int err_non_cable = 54050;         // no tendon zone
 inline constexpr int err_cable_inactif = 54060;     // tendon zone inactive
+inline constexpr int err_module_beton_cable = 54070;  // modulus of a tendon's host not positive
 inline constexpr int err_module = 55000;            // bad modulus
 inline constexpr int err_type_loi = 55010;          // bad law type
 inline constexpr int err_limites_loi = 55020;       // bad law limits

@@ -42,6 +42,10 @@ inline constexpr int sc2_par_def_finale = 1328;     // used instead of the secti
 // No strain bound (2 to the power 25).
 inline constexpr double sc2_par_sans_limite = 33554432.0;
 
+// The strain at which the modulus of a concrete is taken for the modular ratio
+// of a tendon grouted in it: just inside its first compressive interval.
+inline constexpr double sc2_par_deformation_module_beton = 1e-10;
+
 // Values of the flag arguments.
 inline constexpr bool sc2_par_avec_bornes = true;
 inline constexpr bool sc2_par_sans_bornes = false;

@@ -227,20 +227,22 @@ void sc2_injecter_cable_methode_retour_etat_zero(int num_section, int num_zone_c
 void sc2_injecter_cable_methode_bp_ec(int num_section, int num_zone_cable, double rho_cable,
                                       std::span<const double> deform_section, sc2_ier& ier_2);
 // Permanent state of every active tendon of the material, from its permanent
-// law Lp, its final law Lf of modulus E at zero strain on the tension side
-// (54040 when not positive) and the modular ratio n: rho becomes rho_injecte
-// for a grouted tendon (rho not 0), rho_non_injecte otherwise; epsilon_a =
-// (Lp(epsilon_m) - n s2) / E, s2 the host's stress at epsilon_m - epsilon_a
-// under its permanent law (0 at an external tendon: no mother zone, or a
-// mother without material); epsilon_p the strain at which Lf gives
+// law Lp and its final law Lf of modulus E at zero strain on the tension side
+// (54040 when not positive): rho becomes rho_injecte for a grouted tendon (rho
+// not 0), rho_non_injecte otherwise; epsilon_a = (Lp(epsilon_m) - n s2) / E,
+// s2 the host's stress at epsilon_m - epsilon_a under its permanent law and n
+// = E / Ec the modular ratio to the host's own concrete, Ec the modulus of the
+// host's final law at the strain sc2_par_deformation_module_beton ((54070,
+// host zone) when not positive); s2 is 0 at an external tendon (no mother
+// zone, or a mother without material); epsilon_p the strain at which Lf gives
 // Lp(epsilon_m), the permanent stress that the part left free by grouting
 // keeps; epsilon_b the strain at which Lf gives Lp at the old epsilon_b.
 // Each of these two strains stays the strain it comes from where Lf gives
 // that stress there (the same law); beyond the final law's reach, the
 // elastic strain of the stress, the tendon being added once to
 // *opt_plafonnes when given.
-void sc2_etat_permanent(int num_section, int num_materiau, int num_el_perm, int num_el_final, double n,
-                        double rho_non_injecte, double rho_injecte, sc2_ier& ier_2,
+void sc2_etat_permanent(int num_section, int num_materiau, int num_el_perm, int num_el_final, double rho_non_injecte,
+                        double rho_injecte, sc2_ier& ier_2,
                         std::vector<sc2_cable_plafonne>* opt_plafonnes = nullptr);
 
 // ---- Point and material queries

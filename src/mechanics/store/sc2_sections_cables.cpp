@@ -108,17 +108,34 @@ void loc_injecter(int num_section, int num_zone_cable, loc_methode methode, doub
   });
 }
 
+// The modular ratio n = E / Ec of a tendon of final modulus E to the concrete
+// it is grouted in: Ec the modulus of the host's final law at the strain
+// sc2_par_deformation_module_beton; false, with (54070, host zone), when that
+// modulus is not positive.
+bool loc_equivalence_hote(const gbd_zone& mere, double e_finale, int num_el_final, double& n, sc2_ier& ier_2) {
+  const gbd_loi* loi_finale_mere = sc2_int_chercher_loi(gbd_zone_num_materiau(mere), num_el_final, ier_2);
+  if (loi_finale_mere == nullptr) return false;
+  const double e_beton = rdm_young_materiau(*loi_finale_mere, sc2_par_deformation_module_beton);
+  if (!(e_beton > 0.0) || !std::isfinite(e_beton)) {
+    ier_2 = {err_module_beton_cable, gbd_zone_num_zone(mere)};
+    return false;
+  }
+  n = e_finale / e_beton;
+  return true;
+}
+
 // New state of one active tendon in the permanent state (laws Lp, Lf of
-// modulus e at zero strain on the tension side). The part that grouting binds
+// modulus E at zero strain on the tension side). The part that grouting binds
 // (rho) follows the concrete from state 0, where its strain is epsilon_a =
-// (Lp(em) - n s2) / E, s2 the host's stress at the tendon: at the plane of the
-// permanent equilibrium it is back at the tendon's permanent stress Lp(em).
-// The part that grouting leaves free (1 - rho) keeps that stress: epsilon_p
-// is the strain at which Lf gives Lp(em). A tendon whose final law reaches
-// neither Lp(em) nor Lp(eb) is recorded once in *opt_plafonnes.
+// (Lp(em) - n s2) / E, s2 the host's stress at the tendon and n = E / Ec the
+// ratio to the host's own modulus: at the plane of the permanent equilibrium
+// it is back at the tendon's permanent stress Lp(em). The part that grouting
+// leaves free (1 - rho) keeps that stress: epsilon_p is the strain at which Lf
+// gives Lp(em). A tendon whose final law reaches neither Lp(em) nor Lp(eb) is
+// recorded once in *opt_plafonnes.
 void loc_etat_permanent_cable(gbd_section& section, gbd_zone& cable, const gbd_loi& loi_perm, const gbd_loi& loi_finale,
-                              double e_finale, int num_el_perm, double n, double rho_non_injecte, double rho_injecte,
-                              sc2_ier& ier_2, std::vector<sc2_cable_plafonne>* opt_plafonnes) {
+                              double e_finale, int num_el_perm, int num_el_final, double rho_non_injecte,
+                              double rho_injecte, sc2_ier& ier_2, std::vector<sc2_cable_plafonne>* opt_plafonnes) {
   if (gbd_zone_nbre_points(cable) != 1) {
     ier_2 = {err_pts_cable, gbd_zone_num_zone(cable)};
     return;
@@ -128,7 +145,7 @@ void loc_etat_permanent_cable(gbd_section& section, gbd_zone& cable, const gbd_l
   const double s1 = rdm_contrainte_materiau(loi_perm, etat.epsilon_m);
   // The stress of the host at the tendon; an external tendon (no mother, or a
   // mother without material: a hollow) has no concrete around it, so none.
-  double s2 = 0.0;
+  double s2 = 0.0, n = 0.0;
   if (gbd_zone_num_mere(cable) != sc2_par_sans_mere) {
     gbd_zone* mere = nullptr;
     gbd_sect_pt_zone_mere(section, cable, mere, ier_2, true);
@@ -139,6 +156,7 @@ void loc_etat_permanent_cable(gbd_section& section, gbd_zone& cable, const gbd_l
       double ds2 = 0.0;
       rdm_contrainte_point_zone(*mere, *loi_mere, etat.epsilon_m - etat.epsilon_a, s2, ds2, ier_2);
       if (ier_2[0] != 0) return;
+      if (!loc_equivalence_hote(*mere, e_finale, num_el_final, n, ier_2)) return;
     }
   }
   const double epsilon_a = (s1 - n * s2) / e_finale;
@@ -208,8 +226,8 @@ void sc2_injecter_cable_methode_bp_ec(int num_section, int num_zone_cable, doubl
   loc_injecter(num_section, num_zone_cable, loc_methode::bp_ec, rho_cable, deform_section, ier_2);
 }
 
-void sc2_etat_permanent(int num_section, int num_materiau, int num_el_perm, int num_el_final, double n,
-                        double rho_non_injecte, double rho_injecte, sc2_ier& ier_2,
+void sc2_etat_permanent(int num_section, int num_materiau, int num_el_perm, int num_el_final, double rho_non_injecte,
+                        double rho_injecte, sc2_ier& ier_2,
                         std::vector<sc2_cable_plafonne>* opt_plafonnes) {
   sc2_int_sur_section(num_section, "SC2_Etat_Permanent", ier_2, [&](gbd_section& section) {
     const gbd_loi* loi_perm = loc_loi_cable(num_materiau, num_el_perm, ier_2);
@@ -236,8 +254,8 @@ void sc2_etat_permanent(int num_section, int num_materiau, int num_el_perm, int 
       return;
     }
     for (gbd_zone* cable : cables) {
-      loc_etat_permanent_cable(section, *cable, *loi_perm, *loi_finale, e_finale, num_el_perm, n, rho_non_injecte,
-                               rho_injecte, ier_2, opt_plafonnes);
+      loc_etat_permanent_cable(section, *cable, *loi_perm, *loi_finale, e_finale, num_el_perm, num_el_final,
+                               rho_non_injecte, rho_injecte, ier_2, opt_plafonnes);
       if (ier_2[0] != 0) return;
     }
   });

@@ -11,14 +11,16 @@ namespace {
 using namespace aide;
 
 constexpr int el = 1010, el_perm = 1004, el_final = 1005;
-constexpr double ep = 195000.0, ef = 190000.0, ec = 30000.0;
+constexpr double ep = 195000.0, ef = 190000.0, ec = 30000.0, ecf = 34000.0;
 
-// Concrete zone 1 (material 1, active) 0.4 x 0.6 centred on the origin; tendons 5 and 6 (material 3,
-// inactive) at (0, -0.2) and (0.1, -0.2) inside it; zone 7 a tendon of two points.
+// Concrete zone 1 (material 1, active) 0.4 x 0.6 centred on the origin, of modulus ec, ecf in the final
+// limit state; tendons 5 and 6 (material 3, inactive) at (0, -0.2) and (0.1, -0.2) inside it; zone 7 a
+// tendon of two points.
 struct Cables : bibliotheque_vide {
   void SetUp() override {
     bibliotheque_vide::SetUp();
     for (const int etat : {el, el_perm}) creer_loi(1, etat, {0.0}, {{0.0, ec}});
+    creer_loi(1, el_final, {0.0}, {{0.0, ecf}});
     creer_loi(3, el, {0.0}, {{0.0, ep}});
     creer_loi(3, el_perm, {0.0}, {{0.0, ep}});
     creer_loi(3, el_final, {0.0}, {{0.0, ef}});
@@ -209,9 +211,10 @@ TEST_F(Cables, EtatPermanent) {
   sc2_tendre_cable(1, el, true, vi{5, 6}, vd{1200.0, 900.0}, ier);
   sc2_injecter_cable_methode_retour_etat_zero(1, 6, vd{1e-4, 0.0, 0.0}, ier);  // 6 grouted, 5 not
   const std::array<double, 6> avant5 = etat(5), avant6 = etat(6);
-  const double n = 6.5;
-  sc2_etat_permanent(1, 3, el_perm, el_final, n, 0.3, 0.9, ier);
+  sc2_etat_permanent(1, 3, el_perm, el_final, 0.3, 0.9, ier);
   EXPECT_EQ(ier, (paire{0, 0}));
+  // The modular ratio of the final laws, the tendon's to its concrete's.
+  const double n = ef / ecf;
   for (const auto& [zone, avant, rho] :
        {std::tuple{5, avant5, 0.3}, std::tuple{6, avant6, 0.9}}) {
     const std::array<double, 6> s = etat(zone);
@@ -229,7 +232,8 @@ TEST_F(Cables, EtatPermanent) {
 
 // An external tendon has no concrete around it: at the section level (no
 // mother) or in a hollow (a mother without material), the host's stress in
-// the permanent state is 0, so epsilon_a = Lp(em) / Ef whatever n.
+// the permanent state is 0 and no modular ratio is taken, so epsilon_a =
+// Lp(em) / Ef.
 TEST_F(Cables, EtatPermanentCablesExterieurs) {
   paire ier{};
   constructeur c(2);
@@ -241,7 +245,7 @@ TEST_F(Cables, EtatPermanentCablesExterieurs) {
       .param(6, 1e-3, 0.0);
   sc2_tendre_cable(2, el, false, vi{5, 6}, vd{1200.0, 900.0}, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
-  sc2_etat_permanent(2, 3, el_perm, el_final, 6.5, 0.0, 1.0, ier);
+  sc2_etat_permanent(2, 3, el_perm, el_final, 0.0, 1.0, ier);
   ASSERT_EQ(ier, (paire{0, 0}));
   for (const auto& [zone, tension] : {std::pair{5, 1200.0}, std::pair{6, 900.0}}) {
     std::array<double, 6> s{};
@@ -253,6 +257,60 @@ TEST_F(Cables, EtatPermanentCablesExterieurs) {
   }
 }
 
+// Tendons of one material grouted in two concretes: each takes the modular
+// ratio of its final law to the final law of the concrete around it, and that
+// concrete's permanent stress. Tendon 5 lies in zone 1 (ec, ecf), tendon 8 in
+// zone 2 (ec2, ec2f); both are grouted at the plane 3e-4 + 5e-4 z, so that the
+// concrete at each holds the strain e0 of that plane there. A final law of the
+// concrete around a tendon without a positive modulus at the start of its
+// compressive side gives no ratio: (54070, that concrete's zone).
+TEST_F(Cables, EtatPermanentDansDeuxBetons) {
+  constexpr double ec2 = 40000.0, ec2f = 44000.0;
+  for (const int etat : {el, el_perm}) creer_loi(2, etat, {0.0}, {{0.0, ec2}});
+  creer_loi(2, el_final, {0.0}, {{0.0, ec2f}});
+  constructeur c(2);
+  c.zone(1, sc2_par_contour, 1, rectangle(-0.2, -0.3, 0.2, 0.1))
+      .zone(2, sc2_par_contour, 2, rectangle(-0.2, 0.1, 0.2, 0.3))
+      .zone(5, sc2_par_semis, 3, {{0.0, -0.2}}, false, 1)
+      .param(5, 1e-3, 2e-3)
+      .zone(8, sc2_par_semis, 3, {{0.0, 0.2}}, false, 2)
+      .param(8, 1e-3, 2e-3);
+  paire ier{};
+  sc2_tendre_cable(2, el_perm, false, vi{5, 8}, vd{1200.0, 900.0}, ier);
+  ASSERT_EQ(ier, (paire{0, 0}));
+  const vd plan{3e-4, 5e-4, 0.0};
+  for (const int zone : {5, 8}) sc2_injecter_cable_methode_retour_etat_zero(2, zone, plan, ier);
+  ASSERT_EQ(ier, (paire{0, 0}));
+  sc2_etat_permanent(2, 3, el_perm, el_final, 0.0, 1.0, ier);
+  ASSERT_EQ(ier, (paire{0, 0}));
+  struct attendu {
+    int zone;
+    double tension, e_perm, e_final, e0;
+  };
+  for (const attendu& a : {attendu{5, 1200.0, ec, ecf, 3e-4 - 0.2 * 5e-4},
+                           attendu{8, 900.0, ec2, ec2f, 3e-4 + 0.2 * 5e-4}}) {
+    std::array<double, 6> s{};
+    sc2_lire_modif_lois_zone(2, a.zone, s[0], s[1], s[2], s[3], s[4], s[5], ier);
+    // Lp(em) = Ep em with em = tension / Ep; the concrete's permanent stress
+    // at the tendon is e_perm e0, converted with n = Ef / e_final.
+    const double sigma_pm = a.tension, sigma_bpm = a.e_perm * a.e0, n = ef / a.e_final;
+    EXPECT_DOUBLE_EQ(s[1], (sigma_pm - n * sigma_bpm) / ef) << a.zone;
+    EXPECT_DOUBLE_EQ(s[3], sigma_pm / ef) << a.zone;  // the part left free keeps Lp(em)
+  }
+
+  // Zone 1 still has a modulus in 1006 and 1007; zone 2 none, then a negative one.
+  creer_loi(3, 1006, {0.0}, {{0.0, ef}});
+  creer_loi(3, 1007, {0.0}, {{0.0, ef}});
+  for (const int etat : {1006, 1007}) creer_loi(1, etat, {0.0}, {{0.0, ec}});
+  creer_loi(2, 1006, {0.0}, {{5.0}});
+  creer_loi(2, 1007, {0.0}, {{0.0, -ec2}});
+  for (const int etat : {1006, 1007}) {
+    sc2_etat_permanent(2, 3, el_perm, etat, 0.0, 1.0, ier);
+    EXPECT_EQ(ier, (paire{err_module_beton_cable, 2})) << etat;
+    EXPECT_EQ(pile_noms(), std::vector<std::string>{"SC2_Etat_Permanent"}) << etat;
+  }
+}
+
 TEST_F(Cables, EtatPermanentAuDelaDeLaLoiFinale) {
   // Tendons 5 and 6 tensioned to 1200 and 900 under the linear law, with the isostatic prestress
   // (epsilon_b = e) or without it (epsilon_b = 0); the final law is elastic (Ef) up to 1000 then flat:
@@ -260,11 +318,12 @@ TEST_F(Cables, EtatPermanentAuDelaDeLaLoiFinale) {
   // ep (and eb) become the elastic strain 1200 / Ef, where the final law gives 1000: the tendon is
   // recorded once; 900 inverts to 900 / Ef.
   creer_loi(3, 1008, acier_palier(ef, 1000.0).starts, acier_palier(ef, 1000.0).colonnes);
+  creer_loi(1, 1008, {0.0}, {{0.0, ec}});
   for (const bool iso : {true, false}) {
     paire ier{};
     sc2_tendre_cable(1, el_perm, iso, vi{5, 6}, vd{1200.0, 900.0}, ier);
     std::vector<sc2_cable_plafonne> plafonnes;
-    sc2_etat_permanent(1, 3, el_perm, 1008, 6.5, 0.0, 1.0, ier, &plafonnes);
+    sc2_etat_permanent(1, 3, el_perm, 1008, 0.0, 1.0, ier, &plafonnes);
     EXPECT_EQ(ier, (paire{0, 0})) << iso;
     ASSERT_EQ(plafonnes.size(), 1u) << iso;
     EXPECT_EQ(plafonnes[0].num_zone, 5) << iso;
@@ -295,7 +354,7 @@ TEST_F(Cables, ModuleALOrigineDuCoteDeLaTraction) {
   // Not grouted, the host's stress is 0: epsilon_a = Lp(em) / 200000 = -1200 / 200000; the same law gives
   // Lp(em) at em, which epsilon_p keeps (not the end -0.006 of the flat part).
   plafonnes.clear();
-  sc2_etat_permanent(1, 3, 1020, 1020, 6.0, 0.0, 1.0, ier, &plafonnes);
+  sc2_etat_permanent(1, 3, 1020, 1020, 0.0, 1.0, ier, &plafonnes);
   EXPECT_EQ(ier, (paire{0, 0}));
   EXPECT_TRUE(plafonnes.empty());
   EXPECT_DOUBLE_EQ(etat(5)[1], -0.006);
@@ -304,16 +363,16 @@ TEST_F(Cables, ModuleALOrigineDuCoteDeLaTraction) {
 
 TEST_F(Cables, EtatPermanentRefuse) {
   paire ier{};
-  sc2_etat_permanent(1, 3, el_perm, el_final, 6.0, 0.3, 0.9, ier);
+  sc2_etat_permanent(1, 3, el_perm, el_final, 0.3, 0.9, ier);
   EXPECT_EQ(ier, (paire{err_non_cable, 3}));  // no active tendon of material 3
-  sc2_etat_permanent(1, 3, el_perm, 1099, 6.0, 0.3, 0.9, ier);
+  sc2_etat_permanent(1, 3, el_perm, 1099, 0.3, 0.9, ier);
   EXPECT_EQ(ier, (paire{err_non_loi_cable, 3}));
   creer_loi(3, 1006, {0.0}, {{5.0}});  // no modulus at zero strain
-  sc2_etat_permanent(1, 3, el_perm, 1006, 6.0, 0.3, 0.9, ier);
+  sc2_etat_permanent(1, 3, el_perm, 1006, 0.3, 0.9, ier);
   EXPECT_EQ(ier, (paire{err_module_cable, 3}));
   EXPECT_EQ(pile_noms(), std::vector<std::string>{"SC2_Etat_Permanent"});
   creer_loi(3, 1007, {0.0}, {{0.0, -ef}});  // a modulus that is not positive
-  sc2_etat_permanent(1, 3, el_perm, 1007, 6.0, 0.3, 0.9, ier);
+  sc2_etat_permanent(1, 3, el_perm, 1007, 0.3, 0.9, ier);
   EXPECT_EQ(ier, (paire{err_module_cable, 3}));
 }
 
