@@ -40,6 +40,19 @@
 // trace; the next iteration's increment shows the step taken. A step that
 // already leaves the plane-size limit, or whose end the section resists, is
 // taken as it is.
+//
+// Where the concrete is cracked through and the steel that works lies on
+// one line (bars on a wall's middle line, tendons in one vertical plane) or
+// at one point, the stiffness has nothing about that line: no step with
+// the last positive definite stiffness ever settles there, while the steel
+// alone balances any force without moment about the line. The search then
+// takes the Newton step in the directions the section carries, when the
+// residual's moment in the free ones is within the tolerance, and at the
+// equilibrium it takes the plane's free part off (eff_int_analyser_raideur
+// and what follows it in sc2_efforts_interne.hpp): the plane does not turn
+// about the steel's line, whatever the frame. A force with such a moment
+// goes the way above, and finds an equilibrium only where some concrete can
+// be compressed to carry it.
 #include <cmath>
 #include <limits>
 
@@ -173,9 +186,30 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
                                            << loc_reel(std::sqrt(epsilon_efforts_2)));
     }
 
+    // A stiffness reduced by steel on one line or at one point (the concrete
+    // cracked through), and whether the section carries the residual there.
+    eff_int_raideur_reduite reduite;
+    if (!(rp_min >= precis)) reduite = eff_int_analyser_raideur(mat, glob_point_calcul);
+    const bool reduite_porte =
+        reduite.rang > 0 && eff_int_porte_residu(reduite, residu_efforts, epsilon_efforts_2);
+
     if (nbre_iter == 1) {
       eff_int_ramener_residu(residu_efforts, residu_efforts_2, epsilon_efforts_2);
     } else if (residu_efforts_2 <= epsilon_efforts_2 && cible_finie) {
+      const auto raideur = [](const vec3& p) {
+        vec3 f{};
+        mat6 k{};
+        eff_int_efforts_point(p, f, &k, nullptr);
+        return k;
+      };
+      const auto equilibre = [&](const vec3& p, std::array<int, 2>& ier) {
+        vec3 f{};
+        eff_int_efforts_point(p, f, nullptr, &ier);
+        const vec3 r{cible[0] - f[0], cible[1] - f[1], cible[2] - f[2]};
+        return eff_int_norme2_residu(r, glob_point_calcul) <= epsilon_efforts_2;
+      };
+      eff_int_equilibre_sans_part_libre(glob_loc_zones, glob_point_calcul, mat, plan, ier_2, raideur, equilibre);
+      deform_section = eff_int_plan_depuis_point(plan, o);
       if (trace) {
         fmt_libre& ligne = eff_int_ligne_trace();
         ligne << "               ==> Equilibre atteint  -  Residu    :" << residu_efforts_2;
@@ -206,6 +240,12 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
         eff_int_tracer_vide();
       }
       relancer = true;
+    } else if (reduite_porte) {
+      // The Newton step in the directions the section carries.
+      nb_ite_negatives_successives = 0;
+      if (trace)
+        eff_int_tracer(eff_int_ligne_trace() << "          ==> Raideur de rang" << reduite.rang
+                                             << ": pas dans les directions portees");
     } else if (!(rp_min >= precis)) {
       // Not clearly positive definite, a failed eigenvalue search or a value that is not a number.
       if (nbre_iter == 1) {
@@ -258,7 +298,11 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
       continue;
     }
 
-    delta_deform = eff_int_pas_newton(r_mat, det, residu_efforts, facteur_reduction);
+    if (reduite_porte) {
+      delta_deform = eff_int_pas_raideur_reduite(reduite, residu_efforts, facteur_reduction);
+    } else {
+      delta_deform = eff_int_pas_newton(r_mat, det, residu_efforts, facteur_reduction);
+    }
     if (nb_ite_negatives_successives > 0) {
       const double t = loc_longueur_pas_sans_raideur(cible, plan, delta_deform, residu_efforts);
       for (double& x : delta_deform) x *= t;

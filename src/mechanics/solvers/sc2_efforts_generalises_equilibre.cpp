@@ -7,7 +7,11 @@
 // the table is prepared: the Newton search's tolerance, eigenvalue and plane
 // size, the permanent search's start planes and the change at which it stops
 // are measured there, so that the load frame changes none of them. The
-// history and the planes handed back stay in the load frame.
+// history and the planes handed back stay in the load frame. Where the
+// steel that works lies on one line or at one point, the concrete cracked
+// through, the Newton search steps in the directions the section carries
+// and takes the plane's free part off at the equilibrium, as the plain
+// search does.
 #include <cmath>
 
 #include "mechanics/solvers/sc2_efforts_generalises_interne.hpp"
@@ -96,9 +100,35 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
                                            << eff_int_efforts_depuis_point(residu, o));
     }
 
+    // A stiffness reduced by steel on one line or at one point (the concrete
+    // cracked through), and whether the section carries the residual there.
+    eff_int_raideur_reduite reduite;
+    if (!(vp_min >= p)) reduite = eff_int_analyser_raideur(k, glob_g_point_calcul);
+    const bool reduite_porte = reduite.rang > 0 && eff_int_porte_residu(reduite, residu, epsilon_2);
+
     if (nbre_iter == 1) {
       eff_int_ramener_residu(residu, residu_2, epsilon_2);
     } else if (residu_2 <= epsilon_2 && cible_finie) {
+      // The history's last column is the plane tried.
+      const std::span<const vec3> colonnes{historique.data(), static_cast<std::size_t>(nb)};
+      const auto raideur = [&](const vec3& plan_essai) {
+        historique[static_cast<std::size_t>(nb - 1)] = plan_essai;
+        vec3 f{};
+        std::array<double, 6> k_essai{};
+        std::array<int, 2> ier{};
+        eff_g_int_efforts_point(plan_essai, colonnes, f, &k_essai, ier);
+        return k_essai;
+      };
+      const auto equilibre = [&](const vec3& plan_essai, std::array<int, 2>& ier) {
+        historique[static_cast<std::size_t>(nb - 1)] = plan_essai;
+        vec3 f{};
+        eff_g_int_efforts_point(plan_essai, colonnes, f, nullptr, ier);
+        const vec3 r{cible[0] - f[0], cible[1] - f[1], cible[2] - f[2]};
+        return eff_int_norme2_residu(r, glob_g_point_calcul) <= epsilon_2;
+      };
+      eff_int_equilibre_sans_part_libre(glob_g_loc_zones, glob_g_point_calcul, k, plan, ier_2, raideur, equilibre);
+      deform_section = eff_int_plan_depuis_point(plan, o);
+      tab_deform_section[static_cast<std::size_t>(nb - 1)] = deform_section;
       if (sc2_par_unite_trace_optimisation > 0) {
         fmt_libre& ligne = eff_int_ligne_trace();
         ligne << "               ==> Equilibre atteint  -  Residu    :" << residu_2;
@@ -121,7 +151,10 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
       echec = loc_echec::deformee;
       break;
     }
-    if (!(vp_min >= p)) {
+    if (reduite_porte) {
+      // The Newton step in the directions the section carries.
+      nb_negatives = 0;
+    } else if (!(vp_min >= p)) {
       // Not clearly positive definite, a failed eigenvalue search or a value that is not a number: the step
       // is taken with the last stiffness that was.
       if (nbre_iter == 1) {
@@ -140,7 +173,8 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
         break;
       }
     }
-    const vec3 delta = eff_int_pas_newton(adjointe, det, residu, 1.0);
+    const vec3 delta = reduite_porte ? eff_int_pas_raideur_reduite(reduite, residu, 1.0)
+                                     : eff_int_pas_newton(adjointe, det, residu, 1.0);
     inc_2 = eff_int_norme2(delta);
     for (std::size_t i = 0; i < 3; ++i) plan[i] += delta[i];
     deform_2 = eff_int_norme2_plan(plan, glob_g_point_calcul);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "mechanics/solvers/sc2_efforts.hpp"
@@ -386,6 +387,194 @@ inline eff_vec3 eff_int_pas_newton(const std::array<double, 9>& adjointe, double
 inline void eff_int_ramener_residu(eff_vec3& residu, double residu_2, double epsilon_2) {
   if (residu_2 > epsilon_2)
     for (double& r : residu) r *= epsilon_2 / residu_2;
+}
+
+// ---- Steel on one line or at one point
+
+// When the concrete is cracked through and the steel that still works lies
+// on one line, the tangent stiffness has nothing about that line: the
+// section turns about it freely (rank 2); steel at one point turns freely
+// about both axes (rank 1). About the centroid of the stiffness, where its
+// first moments vanish, the free directions are curvatures: the one whose
+// strain gradient runs across the line, or both. The section balances a
+// force that has no moment in those directions, and the plane is then
+// determined but for its free part, which is left at zero; a force with such
+// a moment it does not balance at those planes.
+
+// A stiffness reduced in that way.
+struct eff_int_raideur_reduite {
+  int rang = 0;                        // 1 or 2; 0: the stiffness is not reduced in that way
+  eff_int_point centre;                // its centroid, about the table's point
+  double k_n = 0.0;                    // axial stiffness (MN)
+  double k_m = 0.0;                    // bending stiffness of the curvature carried (MN.m2, rank 2)
+  std::array<double, 2> porte{0.0, 0.0};  // unit curvature (Ry, Rz) carried (rank 2)
+};
+
+// Part, relative to the bending stiffness that the section's axial stiffness
+// gives at its length L (k_n L^2), below which a bending stiffness counts as
+// none: far below the part of bars set 1 mm off a line in a 1 m section
+// (1e-6), far above the rounding of the stiffness moved to its centroid.
+inline constexpr double eff_int_raideur_nulle = 1e-9;
+
+// The packed stiffness k about the table's point c, analysed: its rank when
+// it is positive but for one or two free curvatures about its centroid, 0
+// otherwise (a stiffness without axial part, clearly positive definite, or
+// with a negative part).
+inline eff_int_raideur_reduite eff_int_analyser_raideur(const eff_mat6& k, const eff_int_centre& c) {
+  eff_int_raideur_reduite r;
+  const double k_n = k[0];
+  if (!(k_n > 0.0) || !std::isfinite(k_n)) return r;
+  const eff_int_point g{-k[3] / k_n, k[1] / k_n};
+  const eff_mat6 kg = eff_int_raideur_vers_point(k, g);
+  // Bending stiffness about the centroid, and its eigenvalues.
+  const double b22 = kg[2], b23 = kg[4], b33 = kg[5];
+  const double moyenne = 0.5 * (b22 + b33), ecart = std::hypot(0.5 * (b22 - b33), b23);
+  const double mu_1 = moyenne + ecart, mu_2 = moyenne - ecart;
+  const double l = eff_int_longueur(c), nul = eff_int_raideur_nulle * k_n * l * l;
+  if (!std::isfinite(mu_1) || !(std::abs(mu_2) <= nul)) return r;
+  r.centre = g;
+  r.k_n = k_n;
+  if (mu_1 <= nul) {
+    r.rang = 1;
+    return r;
+  }
+  r.rang = 2;
+  r.k_m = mu_1;
+  const double angle = 0.5 * std::atan2(2.0 * b23, b22 - b33);
+  r.porte = {std::cos(angle), std::sin(angle)};
+  return r;
+}
+
+// The section of stiffness r balances the residual (about the table's
+// point) in the directions it carries: its moment in the free ones, a pure
+// moment, lies within the squared tolerance epsilon_2 of the equilibrium
+// (whose test measures a pure moment by its squared norm).
+inline bool eff_int_porte_residu(const eff_int_raideur_reduite& r, const eff_vec3& residu, double epsilon_2) {
+  const eff_vec3 rg = eff_int_efforts_vers_point(residu, r.centre);
+  double libre_2 = rg[1] * rg[1] + rg[2] * rg[2];
+  if (r.rang == 2) {
+    const double m = rg[2] * r.porte[0] - rg[1] * r.porte[1];
+    libre_2 = m * m;
+  }
+  return libre_2 <= epsilon_2;
+}
+
+// The Newton step of the section of stiffness r for the residual (both
+// about the table's point) in the directions it carries, nothing in the
+// free ones, divided by `reduction`.
+inline eff_vec3 eff_int_pas_raideur_reduite(const eff_int_raideur_reduite& r, const eff_vec3& residu,
+                                            double reduction) {
+  const eff_vec3 rg = eff_int_efforts_vers_point(residu, r.centre);
+  eff_vec3 pas_g{rg[0] / r.k_n, 0.0, 0.0};
+  if (r.rang == 2) {
+    const double courbure = (rg[1] * r.porte[0] + rg[2] * r.porte[1]) / r.k_m;
+    pas_g[1] = courbure * r.porte[0];
+    pas_g[2] = courbure * r.porte[1];
+  }
+  eff_vec3 pas = eff_int_plan_depuis_point(pas_g, r.centre);
+  for (double& x : pas) x /= reduction;
+  return pas;
+}
+
+// The plane (about the table's point) without its part in the free
+// directions of the stiffness r: the same strains on the steel's line (at
+// its point), no curvature along the line (none at all).
+inline eff_vec3 eff_int_plan_sans_part_libre(const eff_int_raideur_reduite& r, const eff_vec3& plan) {
+  eff_vec3 pg = eff_int_plan_vers_point(plan, r.centre);
+  const double porte = r.rang == 2 ? pg[1] * r.porte[0] + pg[2] * r.porte[1] : 0.0;
+  pg[1] = porte * r.porte[0];
+  pg[2] = porte * r.porte[1];
+  return eff_int_plan_depuis_point(pg, r.centre);
+}
+
+// Halvings of the part kept when the free part of a plane cannot be wholly taken off.
+inline constexpr int eff_int_max_bissections_part_libre = 20;
+
+// An equilibrium found at the plane `plan` (about the table's point) where
+// the stiffness r is reduced, its bound verdict `ier_2`, moved to the plane
+// nearest to it without free part that the section still balances:
+// `equilibre(p, ier)` tells whether it does at the plane p (about the
+// table's point) and gives its verdict there. Free parts take the concrete
+// out of tension or into it; the plane without any is taken when the
+// section balances the forces there within bounds that are not worse,
+// otherwise the smallest part of the free part that keeps the equilibrium
+// (the planes that do lie between it and the plane found), by bisection.
+template <class F>
+inline void eff_int_ramener_part_libre(const eff_int_raideur_reduite& r, eff_vec3& plan, std::array<int, 2>& ier_2,
+                                       F&& equilibre) {
+  const eff_vec3 sans = eff_int_plan_sans_part_libre(r, plan);
+  const eff_vec3 libre{plan[0] - sans[0], plan[1] - sans[1], plan[2] - sans[2]};
+  if (libre == eff_vec3{0.0, 0.0, 0.0}) return;
+  const auto essai = [&](double part, std::array<int, 2>& ier) {
+    const eff_vec3 p{sans[0] + part * libre[0], sans[1] + part * libre[1], sans[2] + part * libre[2]};
+    return equilibre(p, ier) && (ier[0] == 0 || ier_2[0] != 0);
+  };
+  std::array<int, 2> ier{};
+  double bas = 0.0, haut = 1.0;
+  std::array<int, 2> ier_haut = ier_2;
+  if (essai(0.0, ier)) {
+    haut = 0.0;
+    ier_haut = ier;
+  } else {
+    for (int n = 0; n < eff_int_max_bissections_part_libre; ++n) {
+      const double milieu = 0.5 * (bas + haut);
+      if (essai(milieu, ier)) {
+        haut = milieu;
+        ier_haut = ier;
+      } else {
+        bas = milieu;
+      }
+    }
+  }
+  plan = {sans[0] + haut * libre[0], sans[1] + haut * libre[1], sans[2] + haut * libre[2]};
+  ier_2 = ier_haut;
+}
+
+// Largest strain, relative to the strains' range, of a plane whose
+// compressed part counts as a sliver of a section otherwise in tension.
+inline constexpr double eff_int_part_comprimee_mince = 0.01;
+
+// The smallest and largest strains of the plane (about the table's point)
+// at the points of the zones active with a material that follow the
+// section's plane; (0, 0) without such points.
+template <class Z>
+inline std::array<double, 2> eff_int_bornes_deformations(const std::vector<Z>& table, const eff_vec3& plan) {
+  std::array<double, 2> b{0.0, 0.0};
+  bool vide = true;
+  for (const Z& zone : table) {
+    if (!zone.active_non_vide || zone.type_deform != sc2_par_def_initiale) continue;
+    const eff_vec3 p = eff_int_plan_zone(zone, plan);
+    for (int k = 0; k < zone.yz_points.colonnes(); ++k) {
+      const double e = eff_int_deformation(p, zone.yz_points(0, k), zone.yz_points(1, k));
+      if (vide || e < b[0]) b[0] = e;
+      if (vide || e > b[1]) b[1] = e;
+      vide = false;
+    }
+  }
+  return b;
+}
+
+// An equilibrium found at the plane `plan` (about the table's point c of
+// `table`), of stiffness k and bound verdict `ier_2`, without its free part
+// where the steel that works lies on one line or at one point
+// (eff_int_ramener_part_libre). A search that came from compressed concrete
+// may end where a sliver of it is still compressed, carrying less than the
+// tolerance yet giving stiffness in every direction: the free directions are
+// then those of the stiffness at the plane moved into tension by twice its
+// largest strain (`raideur(p)`: the stiffness at the plane p about c), when
+// that strain is a small part of the strains' range.
+template <class Z, class K, class F>
+inline void eff_int_equilibre_sans_part_libre(const std::vector<Z>& table, const eff_int_centre& c,
+                                              const eff_mat6& k, eff_vec3& plan, std::array<int, 2>& ier_2,
+                                              K&& raideur, F&& equilibre) {
+  eff_int_raideur_reduite r = eff_int_analyser_raideur(k, c);
+  if (r.rang == 0) {
+    const std::array<double, 2> e = eff_int_bornes_deformations(table, plan);
+    if (!(e[1] > 0.0 && e[1] <= eff_int_part_comprimee_mince * (e[1] - e[0]))) return;
+    r = eff_int_analyser_raideur(raideur(eff_vec3{plan[0] - 2.0 * e[1], plan[1], plan[2]}), c);
+    if (r.rang == 0) return;
+  }
+  eff_int_ramener_part_libre(r, plan, ier_2, std::forward<F>(equilibre));
 }
 
 // ---- Solver trace

@@ -280,6 +280,49 @@ TEST_F(DiagrammeRectangleArme, MemesPointsDansToutRepere) {
   }
 }
 
+// A concrete rectangle 0.4 x 1.0 (parabola-rectangle, fcd 20 MPa, no
+// tension) holding two bars on its vertical middle line, 1500 mm2 at
+// z = -0.3 and 1000 mm2 at z = 0.3, elastic (E = 200000 MPa) and bounded at
+// +-2 per mille (+-400 MPa). The lowest N it carries: the concrete cracked
+// through, both bars at -400 MPa, -0.6 - 0.4 = -1.0 MN, at My = -0.6 x
+// -0.3 - 0.4 x 0.3 = 0.06 MN.m. Near that corner only the bars work, a
+// stiffness with nothing about their line: the diagram's end along -N is
+// that corner, within a ten-thousandth of its extent.
+TEST_F(Diagramme, ExtremiteDesAciersSurUneLigne) {
+  stocker(1, el, parabole_rectangle(20.0, 0.002));
+  creer_loi(2, el, {0.0}, {{0.0, 200000.0}}, sc2_par_sans_trou);
+  paire ier{};
+  sc2_fixer_bornes_loi(1, el, std::nullopt, 0.0035, ier);
+  sc2_fixer_bornes_loi(2, el, -0.002, 0.002, ier);
+  ASSERT_EQ(ier, (paire{0, 0}));
+  constructeur c(1);
+  c.zone(1, sc2_par_contour, 1, rectangle(-0.2, -0.5, 0.2, 0.5))
+      .zone(2, sc2_par_semis, 2, {{0.0, -0.3}}, true, 1)
+      .param(2, 1.5e-3, 1.5e-3)
+      .zone(3, sc2_par_semis, 2, {{0.0, 0.3}}, true, 1)
+      .param(3, 1e-3, 1e-3);
+  sc2_matrice xy(2, 40);
+  ASSERT_EQ(tracer(xy), (paire{0, 0}));
+  double n_min = xy(0, 0), n_max = xy(0, 0), my_min = xy(1, 0), my_max = xy(1, 0);
+  int k_min = 0;
+  for (int k = 1; k < 40; ++k) {
+    if (xy(0, k) < n_min) k_min = k;
+    n_min = std::min(n_min, xy(0, k));
+    n_max = std::max(n_max, xy(0, k));
+    my_min = std::min(my_min, xy(1, k));
+    my_max = std::max(my_max, xy(1, k));
+  }
+  EXPECT_NEAR(xy(0, k_min), -1.0, 1e-4 * (n_max - n_min));
+  EXPECT_NEAR(xy(1, k_min), 0.06, 1e-4 * (my_max - my_min));
+  // The corner is a force the section carries, and a little beyond it is not.
+  vec3 d{0.0, 0.0, 0.0};
+  eff_solliciter_section(true, {-1.0 + 1e-4, 0.06, 0.0}, d, ier);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  d = {0.0, 0.0, 0.0};
+  eff_solliciter_section(true, {-1.001, 0.06, 0.0}, d, ier);
+  EXPECT_EQ(ier, (paire{err_equilibre, 0}));
+}
+
 struct cas_echec {
   const char* nom;
   int lignes_plan, colonnes_plan, lignes_xy, colonnes_xy;

@@ -230,6 +230,157 @@ TEST_F(CablesTendusReperes, MemesDeformationsDansChaqueRepere) {
   }
 }
 
+// ---- Steel on one line or at one point, the concrete cracked through
+
+// Bars of 3 cm2 x t^2 (E = 200000, linear both ways) at abscissae s t along
+// a line through p0 = (0.1, -0.15) t turned by `angle_ligne`, alone or in a
+// concrete rectangle [-0.4, 0.4] t x [-0.5, 0.5] t that carries nothing in
+// tension (E = 30000 in compression), the section scaled by t. The bars
+// are given the strains e(s) = a + b s of a plane whose gradient runs along
+// their line (a = -8e-4, b = 4e-4 per unit of s; one bar: a alone), so
+// that the concrete is in tension everywhere (|b| x 0.7 < |a| at every
+// corner): the forces F_i = E A e_i and their sum F = sum F_i (1, z_i,
+// -y_i) are the target, written in the load frame. The section carries it
+// by its bars alone, and the plane is that one: the strains of the bars,
+// and no curvature about their line (none at all for one bar).
+struct cas_ligne {
+  const char* nom;
+  std::vector<double> s;
+  double angle_ligne;
+  bool beton;
+  double t;
+  repere r;
+};
+
+std::ostream& operator<<(std::ostream& o, const cas_ligne& c) { return o << c.nom; }
+
+const cas_ligne cas_lignes[] = {
+    {"UneBarre", {0.0}, 0.0, true, 1.0, {0.3, -0.2, 0.5236}},
+    {"UneBarreSeule", {0.0}, 0.0, false, 0.03, {2000.0, 1000.0, 1.0}},
+    {"DeuxBarres", {-0.3, 0.3}, 0.3, true, 30.0, {-1e5, 1e5, 1.0}},
+    {"DeuxBarresSeules", {-0.3, 0.25}, std::acos(-1.0) / 2.0, false, 1.0, {20000.0, 10000.0, 0.0}},
+    {"TroisBarres", {-0.3, 0.05, 0.3}, -1.1, true, 0.03, {0.01, 0.0, -0.7}},
+    {"TroisBarresSeules", {-0.3, -0.1, 0.3}, 0.0, false, 30.0, {0.0, 0.0, 0.0}},
+};
+
+struct AciersEnLigne : Equilibre, ::testing::WithParamInterface<cas_ligne> {
+  static constexpr double e_acier = 200000.0, a = -8e-4, b = 4e-4;
+  std::vector<point> barres;
+  std::array<double, 2> t_ligne{};
+  point p0{};
+  double aire = 0.0;
+  int zone_barres = 1;
+
+  void SetUp() override {
+    Equilibre::SetUp();
+    const cas_ligne& c = GetParam();
+    creer_loi(1, el, {-1.0, 0.0}, {{0.0}, {0.0, 30000.0}});
+    creer_loi(2, el, {0.0}, {{0.0, e_acier}});
+    t_ligne = {std::cos(c.angle_ligne), std::sin(c.angle_ligne)};
+    p0 = {0.1 * c.t, -0.15 * c.t};
+    aire = 3e-4 * c.t * c.t;
+    for (const double s : c.s) barres.push_back({p0[0] + s * c.t * t_ligne[0], p0[1] + s * c.t * t_ligne[1]});
+    constructeur k(1);
+    if (c.beton) {
+      k.zone(1, sc2_par_contour, 1, rectangle(-0.4 * c.t, -0.5 * c.t, 0.4 * c.t, 0.5 * c.t));
+      zone_barres = 2;
+    }
+    k.zone(zone_barres, sc2_par_semis, 2, barres, true, c.beton ? 1 : sc2_par_sans_mere)
+        .param(zone_barres, aire, aire);
+    paire ier{};
+    sc2_fixer_repere_sollicitation(1, c.r.y, c.r.z, c.r.angle, ier);
+    ASSERT_EQ(ier, (paire{0, 0}));
+  }
+  // The strain of the plane sought at the point p of the section's axes.
+  double attendue(const point& p) const {
+    const double s = ((p[0] - p0[0]) * t_ligne[0] + (p[1] - p0[1]) * t_ligne[1]) / GetParam().t;
+    return a + (barres.size() > 1 ? b * s : 0.0);
+  }
+  // The target about the section's origin.
+  vec3 cible() const {
+    vec3 f{};
+    for (const point& p : barres) {
+      const double n = e_acier * attendue(p) * aire;
+      f[0] += n;
+      f[1] += n * p[1];
+      f[2] -= n * p[0];
+    }
+    return f;
+  }
+  // The target in the load frame.
+  vec3 cible_repere(const vec3& f) const { return efforts_dans_repere(f, 0.0, 0.0, GetParam().r); }
+  // The plane d (load frame) gives the expected strains at the bars and at
+  // the corners of the concrete (or of the bars' box), to 1e-4 of a.
+  void verifier_plan(const vd& d) const {
+    const double tt = GetParam().t;
+    std::vector<point> points = barres;
+    for (const point& p : rectangle(-0.4 * tt, -0.5 * tt, 0.4 * tt, 0.5 * tt)) points.push_back(p);
+    for (const point& p : points) {
+      double e0 = 0.0, e = 0.0, de = 0.0;
+      paire ier{};
+      sc2_deformation_point_zone(1, zone_barres, p[0], p[1], d, e0, e, de, ier);
+      ASSERT_EQ(ier, (paire{0, 0}));
+      EXPECT_NEAR(e, attendue(p), 1e-4 * std::abs(a)) << p[0] << " " << p[1];
+    }
+  }
+  // A moment about the bars' line (about both axes for one bar): the moment
+  // conjugate to a curvature along the line, of 1e-3 N t.
+  vec3 moment_libre(const vec3& f) const {
+    const double m = 1e-3 * std::abs(f[0]) * GetParam().t;
+    return {f[0], f[1] + m * t_ligne[0], f[2] + m * t_ligne[1]};
+  }
+};
+
+TEST_P(AciersEnLigne, EquilibreDesAciersSeulsSansPartLibre) {
+  const vec3 f = cible_repere(cible());
+  vd d(3, 0.0);
+  paire ier{-1, -1};
+  sc2_solliciter_section(true, 1, el, vd(f.begin(), f.end()), d, ier);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  verifier_plan(d);
+  // Bars alone carry no moment about their line: no equilibrium. (In the
+  // concrete a small one can be carried by a compressed edge.)
+  if (!GetParam().beton) {
+    const vec3 g = cible_repere(moment_libre(cible()));
+    d.assign(3, 0.0);
+    sc2_solliciter_section(false, 1, el, vd(g.begin(), g.end()), d, ier);
+    EXPECT_EQ(ier, (paire{err_equilibre, 0}));
+  }
+}
+
+TEST_P(AciersEnLigne, EquilibreDuCalculAuFluage) {
+  // The creep-aware search, on the same section with a creeping concrete
+  // (cracked, it carries and creeps nothing): the instantaneous equilibrium
+  // of the final state without history, then the permanent state.
+  if (GetParam().beton) {
+    paire ier{};
+    sc2_fixer_fluante(1, 1, true, ier);
+    sc2_fixer_c_fluage(1, 1, 2e-5, ier);
+    ASSERT_EQ(ier, (paire{0, 0}));
+  }
+  const vec3 f = cible_repere(cible());
+  sc2_tab_deform tab{};
+  vd d(3, 0.0);
+  paire ier{-1, -1};
+  sc2_solliciter_final_section(true, 1, el, tab, 0, vd(f.begin(), f.end()), d, ier);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  verifier_plan(d);
+  int nb = -1;
+  d.assign(3, 0.0);
+  sc2_solliciter_permanent_section(true, 1, el, vd(f.begin(), f.end()), d, tab, nb, ier);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  verifier_plan(d);
+  if (!GetParam().beton) {
+    const vec3 g = cible_repere(moment_libre(cible()));
+    d.assign(3, 0.0);
+    sc2_solliciter_final_section(false, 1, el, tab, 0, vd(g.begin(), g.end()), d, ier);
+    EXPECT_EQ(ier, (paire{err_equilibre, 0}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, AciersEnLigne, ::testing::ValuesIn(cas_lignes),
+                         [](const ::testing::TestParamInfo<cas_ligne>& i) { return std::string(i.param.nom); });
+
 // Top strain ec and neutral axis depth x of the rectangle 300 x 500 with three bars of 20 mm at d = 450 mm
 // in equilibrium under N = 0, found from the stress-block closed forms of the parabola-rectangle and the
 // elastic-plastic steel, independently of the section integration.
