@@ -71,10 +71,11 @@ void vek_editer_dessiner_sections(bool& erco);
 // that the store never meets a section that has none: with the whole section
 // active, a gross area that is not positive or a principal inertia that is
 // negative (points so far apart that nothing of the section is left in its
-// sums) is the command error of "EDIT" "SECT": " Section S : Caract\xE9"
-// "ristiques brutes : aire ou inertie negative ou nulle (Aire ... m2,
-// Inertie y ... m4, Inertie z ... m4)". A zero inertia (a flat plate across
-// its line) is a section's. Nothing when erco is already set.
+// sums) is the command error of "EDIT" "SECT" on the gross block, " Section
+// S : Caracteristiques brutes : aire ou inertie negative ou nulle (Aire ...
+// m2, Inertie y ... m4, Inertie z ... m4)" (its first e acute). A zero
+// inertia (a flat plate across its line) is a section's. Nothing when erco
+// is already set.
 void vek_controler_caracteristiques_brutes(const vek_nom_32& nom_section, bool& erco);
 
 // At "MORP": names the morphology after the section and appends to its

@@ -201,7 +201,8 @@ void loc_pour_zones_section(const vek_section& s, F&& f) {
 
 void vek_controler_caracteristiques_brutes(const vek_nom_32& nom_section, bool& erco) {
   if (erco) return;
-  const vek_section& s = vek_get_section_ou_arret(nom_section, "VEK_Controler_caracteristiques_brutes : Cas impossible");
+  const vek_section& s =
+      vek_get_section_ou_arret(nom_section, "VEK_Controler_caracteristiques_brutes : Cas impossible");
   vek_activer_section(nom_section);
   const loc_bloc b = loc_calculer_bloc(s.get_numero_section_sc2(), sc2_par_etat_lim_brut, loc_titre_brut);
   // A zero inertia is a section's (a flat plate's across its line); a

@@ -16,7 +16,7 @@ namespace {
 // 1e-17 m), whatever the section's size.
 constexpr double tolerance_e_iyz = 1.0E-12;
 // Relative rounding of a coordinate read in single precision.
-constexpr double loc_arrondi_lecture = 0x1p-24;
+constexpr double arrondi_lecture = 0x1p-24;
 // Width of the bracket that ends the search of the limit resisting factor.
 constexpr double precision = 1.0E-5;
 // Halvings of that bracket: enough to bring any finite bracket below `precision`.
@@ -51,7 +51,7 @@ void loc_caracteristiques(const std::array<double, 6>& m, double l, double& yg, 
   const double iy = m[2] - m[1] * m[1] / m[0];
   const double iz = m[5] - m[3] * m[3] / m[0];
   const double iyz = m[1] * m[3] / m[0] - m[4];
-  const double arrondi = 2.0 * loc_arrondi_lecture * std::abs(m[0]) * l * l;
+  const double arrondi = 2.0 * arrondi_lecture * std::abs(m[0]) * l * l;
   if (std::abs(iyz) <= tolerance_e_iyz * (std::abs(iy) + std::abs(iz)) ||
       (std::abs(iz - iy) <= arrondi && std::abs(iyz) <= arrondi)) {
     alpha = 0.0;
