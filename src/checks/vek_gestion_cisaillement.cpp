@@ -238,6 +238,7 @@ void vek_traiter_cisaillement(bool& erco) {
   if (erco) return;
   const bool charpente = vek_get_nombre_type_zone_section(c.nom_section, loc_type_charpente, false) > 0;
   if (charpente) loc_controler_points_charpente(c.nom_section, erco);
+  vek_controler_caracteristiques_brutes(c.nom_section, erco);
   if (erco) return;
 
   // The command's chapter, under which the library's titles nest.

@@ -243,6 +243,7 @@ void vek_traiter_interactions(bool& erco) {
   and_lire_nom(c.nom_section, vek_par_lg_nom, erco);
   if (erco) return;
   vek_assert_commande(vek_existe_section(c.nom_section), "Section non definie : " + c.nom_section.str(), erco);
+  vek_controler_caracteristiques_brutes(c.nom_section, erco);
   while (!erco) {
     and_lire_deb_nom(mot, vek_par_lg_mot, erco);
     if (erco) return;

@@ -174,6 +174,7 @@ void loc_effort(loc_bloc& b, bool& erco) {
                                 " non phasees : repere brut des zones actives (R_BR) impossible",
                             erco);
     }
+    vek_controler_caracteristiques_brutes(b.section(), erco);
     if (erco) return;
     vek_calcul_efforts_en_repere_sollicitations(b.section(), e);
   }

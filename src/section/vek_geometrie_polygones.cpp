@@ -1,11 +1,14 @@
 // Plane geometry of the polygons of a section: point in polygon, distances,
 // boundary of a polygon against another, point in a region of concrete, the
-// crossings of a segment with its boundary, room in it. Calls the standard
-// library only.
+// crossings of a segment with its boundary, room in it, and the allowance
+// within which boundaries touch. Calls the standard library and the
+// section's parameters (data) only.
 #include "section/vek_geometrie_polygones.hpp"
 
 #include <cmath>
 #include <limits>
+
+#include "section/vek_parametres_section.hpp"
 
 namespace {
 
@@ -83,6 +86,23 @@ double vek_taille_boite(const vek_boite& b) {
   const double taille = std::max(b.ymax - b.ymin, b.zmax - b.zmin);
   return taille > 0 ? taille : 0.0;
 }
+
+double vek_magnitude(const vek_point_plan& p) { return std::max(std::fabs(p[0]), std::fabs(p[1])); }
+
+double vek_magnitude(std::span<const vek_point_plan> points) {
+  double m = 0;
+  for (const vek_point_plan& p : points) m = std::max(m, vek_magnitude(p));
+  return m;
+}
+
+double vek_magnitude(const vek_region_beton& region) {
+  double m = vek_magnitude(region.contour);
+  for (const std::vector<vek_point_plan>& h : region.creux) m = std::max(m, vek_magnitude(h));
+  for (const vek_disque& d : region.disques) m = std::max({m, vek_magnitude(d.centre), d.rayon});
+  return m;
+}
+
+double vek_tolerance_contact(double magnitude) { return vek_par_tolerance_contact_relative * magnitude; }
 
 bool vek_point_dans_polygone(std::span<const vek_point_plan> polygone, const vek_point_plan& p) {
   const std::size_t n = polygone.size();

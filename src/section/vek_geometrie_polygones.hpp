@@ -2,8 +2,9 @@
 // (y, z) in order, in metres: the crossing rule of a point in a polygon,
 // distances to sides, the pairs of elements whose boxes overlap, where the
 // boundary of one polygon lies against another, whether a point lies in a
-// region of concrete, where a segment crosses its boundary and the room a
-// segment has inside it. Calls the standard library only.
+// region of concrete, where a segment crosses its boundary, the room a
+// segment has inside it, and the distance within which two boundaries touch.
+// Calls the standard library and the section's parameters (data) only.
 #pragma once
 
 #include <algorithm>
@@ -64,6 +65,18 @@ std::pair<int, int> vek_paires_voisines(const std::vector<vek_boite>& u, const s
   return premiere;
 }
 
+// The largest magnitude (m) of the coordinates of a point and of points: the
+// size that the rounding of numbers read to a relative precision follows.
+double vek_magnitude(const vek_point_plan& p);
+double vek_magnitude(std::span<const vek_point_plan> points);
+
+// The distance (m) within which boundaries of a section touch (an outline,
+// a hollow, a duct's circle, a bar's): their coordinates and lengths are
+// read to a relative precision, so that the allowance for their rounding is
+// vek_par_tolerance_contact_relative of the largest magnitude among them,
+// wherever the section lies and whatever its size.
+double vek_tolerance_contact(double magnitude);
+
 // Sign of the turn from a->b to a->c: 1 left, -1 right, 0 aligned (exact
 // arithmetic on the coordinates as given).
 int vek_orientation(const vek_point_plan& a, const vek_point_plan& b, const vek_point_plan& c);
@@ -123,6 +136,10 @@ struct vek_region_beton {
   std::vector<std::vector<vek_point_plan>> creux;
   std::vector<vek_disque> disques = {};
 };
+
+// The largest magnitude (m) of what bounds the region: the vertices of its
+// polygons, its discs' centres and radii.
+double vek_magnitude(const vek_region_beton& region);
 
 // The point p lies in the region: inside its outline and outside its hollows
 // by the crossing rule of each polygon, nearer no disc's centre than its

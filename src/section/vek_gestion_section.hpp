@@ -67,6 +67,16 @@ void vek_decoder_creer_section(bool& erco);
 // Handler of "EDIT" "SECT": one section by name, or every section for a word
 // beginning with "TOUT"; each gets its chapter and its two drawings.
 void vek_editer_dessiner_sections(bool& erco);
+// Made first by every command that needs the section's characteristics, so
+// that the store never meets a section that has none: with the whole section
+// active, a gross area that is not positive or a principal inertia that is
+// negative (points so far apart that nothing of the section is left in its
+// sums) is the command error of "EDIT" "SECT" on the gross block, " Section
+// S : Caracteristiques brutes : aire ou inertie negative ou nulle (Aire ...
+// m2, Inertie y ... m4, Inertie z ... m4)" (its first e acute). A zero
+// inertia (a flat plate across its line) is a section's. Nothing when erco
+// is already set.
+void vek_controler_caracteristiques_brutes(const vek_nom_32& nom_section, bool& erco);
 
 // At "MORP": names the morphology after the section and appends to its
 // contours the section's first outline and that outline's direct hollows, as

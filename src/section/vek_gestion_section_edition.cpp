@@ -2,9 +2,11 @@
 // drawing, link to the wide drawing, every zone's listing, the gross, net and
 // homogenised mechanical characteristics) with its drawing <name><n>.svg, and
 // its wide drawing <name><n>_D.svg (name and number joined by the drawing
-// library's rule). Calls the command reader, the note writer and the drawing
-// library, the mechanics store, the materials, the zones and the shear
-// library's drawing utilities (window sizes, axes).
+// library's rule); and the refusal of a section that has no gross
+// characteristics, which every command that needs them makes first. Calls the
+// command reader, the note writer and the drawing library, the mechanics
+// store, the materials, the zones and the shear library's drawing utilities
+// (window sizes, axes).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -85,6 +87,9 @@ void loc_ouvrir_dessin(int unite, const std::string& nom, std::string_view proce
   cis_entete_dessin(fenetre, c.y_monde, c.z_monde);
 }
 
+// The title of the gross block.
+constexpr std::string_view loc_titre_brut = "Caract\xE9ristiques brutes : ";
+
 // One block of mechanical characteristics: its title, the centroid (m), the
 // principal angle (rad), the stiffness-weighted area and principal inertias,
 // as the store computes them with the laws of the limit state at the strain
@@ -125,8 +130,7 @@ std::vector<loc_bloc> loc_caracteristiques_mecaniques(const vek_section& s) {
   const vek_nom_32& nom_section = s.get_nom_zone();
   const int num_section_sc2 = s.get_numero_section_sc2();
   const std::string_view label_situation = vek_par_labels_situations[vek_par_situation_exploitation_service - 1];
-  std::vector<loc_bloc> blocs = {
-      loc_calculer_bloc(num_section_sc2, sc2_par_etat_lim_brut, "Caract\xE9ristiques brutes : ")};
+  std::vector<loc_bloc> blocs = {loc_calculer_bloc(num_section_sc2, sc2_par_etat_lim_brut, loc_titre_brut)};
   const std::pair<int, std::string_view> etats[] = {
       {vek_par_etat_limite_meca_net, "Caract\xE9ristiques nettes : "},
       {vek_par_etat_limite_meca_homogeneise, "Caract\xE9ristiques homogeneisees (n=15) : "}};
@@ -146,21 +150,27 @@ std::vector<loc_bloc> loc_caracteristiques_mecaniques(const vek_section& s) {
 // (the store keeps coordinates in single precision), not a property.
 constexpr double loc_fraction_nulle = 1.0e-6;
 
+// The command error of a block whose area or a principal inertia is not
+// positive, naming the section and giving its values.
+void loc_refuser_bloc(const vek_nom_32& nom_section, const loc_bloc& b, bool& erco) {
+  const auto valeur = [](double v) { return std::string(vek_chaine_numerique_double(v).trim()); };
+  vek_erreur_commande(" Section " + std::string(nom_section.trim()) + " : " +
+                          std::string(b.titre.substr(0, b.titre.find(" : "))) +
+                          " : aire ou inertie negative ou nulle (Aire " + valeur(b.e_sy) + " m2, Inertie y " +
+                          valeur(b.e_iy) + " m4, Inertie z " + valeur(b.e_iz) + " m4)",
+                      erco);
+}
+
 // An area or a principal inertia that is not positive (a section whose holes
 // take as much as its material, or more) is no property of a section: each
-// such block is a command error naming the section and giving its values.
-// The gross block comes first; the others are measured against it.
+// such block is a command error. The gross block comes first; the others are
+// measured against it.
 void loc_controler_blocs(const vek_section& s, const std::vector<loc_bloc>& blocs, bool& erco) {
-  const auto valeur = [](double v) { return std::string(vek_chaine_numerique_double(v).trim()); };
   const loc_bloc& brut = blocs.front();
   for (const loc_bloc& b : blocs) {
     const double f = &b == &brut ? 0.0 : loc_fraction_nulle;
     if (b.e_sy > f * brut.e_sy && std::min(b.e_iy, b.e_iz) > f * std::min(brut.e_iy, brut.e_iz)) continue;
-    vek_erreur_commande(" Section " + std::string(s.get_nom_zone().trim()) + " : " +
-                            std::string(b.titre.substr(0, b.titre.find(" : "))) +
-                            " : aire ou inertie negative ou nulle (Aire " + valeur(b.e_sy) + " m2, Inertie y " +
-                            valeur(b.e_iy) + " m4, Inertie z " + valeur(b.e_iz) + " m4)",
-                        erco);
+    loc_refuser_bloc(s.get_nom_zone(), b, erco);
     if (&b == &brut) return;  // no measure for the others
   }
 }
@@ -188,6 +198,18 @@ void loc_pour_zones_section(const vek_section& s, F&& f) {
 }
 
 }  // namespace
+
+void vek_controler_caracteristiques_brutes(const vek_nom_32& nom_section, bool& erco) {
+  if (erco) return;
+  const vek_section& s =
+      vek_get_section_ou_arret(nom_section, "VEK_Controler_caracteristiques_brutes : Cas impossible");
+  vek_activer_section(nom_section);
+  const loc_bloc b = loc_calculer_bloc(s.get_numero_section_sc2(), sc2_par_etat_lim_brut, loc_titre_brut);
+  // A zero inertia is a section's (a flat plate's across its line); a
+  // negative one, or none at all, is not.
+  if (b.e_sy > 0 && b.e_iy >= 0 && b.e_iz >= 0) return;
+  loc_refuser_bloc(nom_section, b, erco);
+}
 
 void vek_section::editer_dessiner(bool& erco) {
   // The characteristics are checked before anything of the chapter is written.

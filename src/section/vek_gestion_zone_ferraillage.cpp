@@ -79,6 +79,7 @@ struct loc_beton {
   const vek_zone* contour = nullptr;
   std::vector<const vek_zone*> creux;
   vek_region_beton region;
+  double tolerance = 0;  // within which a bar touches its boundaries (m)
 };
 
 loc_beton loc_beton_de(const vek_zone& zone_reference) {
@@ -86,6 +87,7 @@ loc_beton loc_beton_de(const vek_zone& zone_reference) {
   const vek_zone* mere = vek_zone_de(zone_reference.m_p_zone_mere);
   b.contour = zone_reference.genre() == vek_genre_zone::evidement && mere != nullptr ? mere : &zone_reference;
   b.region = b.contour->region_beton();
+  b.tolerance = vek_tolerance_contact(vek_magnitude(b.region));
   for (int i = 1; i <= b.contour->m_les_zones.nombre(); ++i) {
     const vek_zone* h = vek_zone_de(vek_zone_liste(b.contour->m_les_zones, i));
     if (h != nullptr && h->genre() == vek_genre_zone::evidement) b.creux.push_back(h);
@@ -149,12 +151,12 @@ bool loc_ligne_dans_le_beton(const loc_beton& beton, const vek_point& a, const v
                              double enrobage_barre) {
   const vek_point_plan pa = loc_plan(a);
   const vek_point_plan pb = loc_plan(b);
-  if (!vek_segment_dans_region(beton.region, pa, pb, diametre / 2, vek_par_tolerance_contact)) return false;
+  if (!vek_segment_dans_region(beton.region, pa, pb, diametre / 2, beton.tolerance)) return false;
   // The side runs along the normal turned by -90 degrees.
   const double sens = (pb[0] - pa[0]) * a.m_vec_orthogonal[1] - (pb[1] - pa[1]) * a.m_vec_orthogonal[0];
   if (!(sens > 0)) return true;
   const vek_point_plan milieu = {(pa[0] + pb[0]) / 2, (pa[1] + pb[1]) / 2};
-  return vek_segment_dans_region(beton.region, milieu, milieu, enrobage_barre, vek_par_tolerance_contact);
+  return vek_segment_dans_region(beton.region, milieu, milieu, enrobage_barre, beton.tolerance);
 }
 
 // The bars of the layout of `f` along the faces of its outline `c` and, for
@@ -477,7 +479,7 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
         }
         const auto loin = [&](const vek_zone& z) {
           return vek_distance_cotes_polygone(z.sommets_zone(), loc_plan(p)) >=
-                 enrobage_barre - vek_par_tolerance_contact;
+                 enrobage_barre - beton.tolerance;
         };
         bool assez_loin = loin(*beton.contour);
         for (const vek_zone* h : beton.creux) assez_loin = assez_loin && loin(*h);

@@ -322,13 +322,10 @@ std::string loc_cote_de(const vek_zone& z, int k) {
   return loc_numero(z, k) + "-" + loc_numero(z, k % z.m_les_points_zone.nombre() + 1);
 }
 
-// The allowance for the rounding of the coordinates of outlines that may
-// touch: a fraction of the largest magnitude of their coordinates (m).
+// The allowance for the rounding of the coordinates of two outlines that may
+// touch (m).
 double loc_tolerance_contact(std::span<const vek_point_plan> u, std::span<const vek_point_plan> v) {
-  double m = 0.0;
-  for (const std::span<const vek_point_plan> s : {u, v})
-    for (const vek_point_plan& p : s) m = std::max({m, std::fabs(p[0]), std::fabs(p[1])});
-  return vek_par_tolerance_contact_relative * m;
+  return vek_tolerance_contact(std::max(vek_magnitude(u), vek_magnitude(v)));
 }
 
 // How two zones cut out of the same concrete overlap, touching allowed: a
@@ -492,12 +489,15 @@ std::vector<loc_gaine> loc_gaines(const vek_zone& z) {
 }
 
 // The first duct whose circle reaches across a side (a side nearer its centre
-// than its radius), and that side; (-1, -1) when none does.
+// than its radius, beyond the rounding of the numbers that place them), and
+// that side; (-1, -1) when none does.
 std::pair<int, int> loc_gaine_traversante(const std::vector<loc_gaine>& gaines, const std::vector<loc_cote>& cotes) {
   return vek_paires_voisines(loc_boites(gaines), loc_boites(cotes), false, [&](int i, int j) {
     const loc_gaine& g = gaines[static_cast<std::size_t>(i)];
-    return vek_distance_point_segment(g.c, cotes[static_cast<std::size_t>(j)].a, cotes[static_cast<std::size_t>(j)].b) <
-           g.r - vek_par_tolerance_contact;
+    const loc_cote& c = cotes[static_cast<std::size_t>(j)];
+    const double tolerance =
+        vek_tolerance_contact(std::max({vek_magnitude(g.c), g.r, vek_magnitude(c.a), vek_magnitude(c.b)}));
+    return vek_distance_point_segment(g.c, c.a, c.b) < g.r - tolerance;
   });
 }
 
@@ -572,12 +572,15 @@ void vek_contour::controle_gaines(bool& erco) const {
     toutes.insert(toutes.end(), gaines.begin(), gaines.end());
   }
   if (erco) return;
-  // Ducts that overlap would take the same concrete out twice.
+  // Ducts that overlap would take the same concrete out twice; touching, they
+  // do not.
   const std::vector<vek_boite> b = loc_boites(toutes);
   const auto [i, j] = vek_paires_voisines(b, b, true, [&](int k, int m) {
     const loc_gaine& g1 = toutes[static_cast<std::size_t>(k)];
     const loc_gaine& g2 = toutes[static_cast<std::size_t>(m)];
-    return std::hypot(g1.c[0] - g2.c[0], g1.c[1] - g2.c[1]) < g1.r + g2.r - vek_par_tolerance_contact;
+    const double tolerance =
+        vek_tolerance_contact(std::max({vek_magnitude(g1.c), g1.r, vek_magnitude(g2.c), g2.r}));
+    return std::hypot(g1.c[0] - g2.c[0], g1.c[1] - g2.c[1]) < g1.r + g2.r - tolerance;
   });
   if (i >= 0)
     vek_erreur_commande(" Les gaines " + loc_nom_gaine(toutes[static_cast<std::size_t>(i)]) + " et " +
@@ -648,7 +651,6 @@ void vek_ferraillage::controle_recouvrement_barres(bool& erco) const {
   const int n = m_les_points_zone.nombre();
   const double r = rayon_groupe();
   if (n < 2 || !(r > 0)) return;
-  const double limite = r - precision_section({});
   std::vector<vek_boite> boites;
   for (int i = 1; i <= n; ++i) {
     const vek_point& p = vek_element<vek_point>(m_les_points_zone, i);
@@ -658,7 +660,15 @@ void vek_ferraillage::controle_recouvrement_barres(bool& erco) const {
     return vek_distance_points(vek_element<vek_point>(m_les_points_zone, i + 1),
                                vek_element<vek_point>(m_les_points_zone, j + 1));
   };
-  const auto [i, j] = vek_paires_voisines(boites, boites, true, [&](int a, int b) { return distance(a, b) < limite; });
+  // The centre of one bar in the other, beyond the rounding of the numbers
+  // that place them.
+  const auto magnitude = [&](int i) {
+    const vek_point& p = vek_element<vek_point>(m_les_points_zone, i + 1);
+    return vek_magnitude({p.m_y, p.m_z});
+  };
+  const auto [i, j] = vek_paires_voisines(boites, boites, true, [&](int a, int b) {
+    return distance(a, b) < r - vek_tolerance_contact(std::max({magnitude(a), magnitude(b), r}));
+  });
   if (i >= 0)
     vek_erreur_commande(loc_coincidence(*this, vek_element<vek_point>(m_les_points_zone, i + 1),
                                         vek_element<vek_point>(m_les_points_zone, j + 1), distance(i, j)),

@@ -109,10 +109,6 @@ struct loc_rapports_inertie {
   int axe_sans_inertie = 0;
 };
 
-// Relative rounding of a number read in single precision, as the commands
-// read forces and coordinates.
-constexpr double loc_arrondi_lecture = 0x1p-24;
-
 // The largest component that rounding of what was read leaves across the
 // axis of a flat section under forces given along it. Each force is known to
 // its single-precision rounding u, and in the geometric frame the direction
@@ -122,7 +118,7 @@ constexpr double loc_arrondi_lecture = 0x1p-24;
 // (1 + M / l).
 double loc_arrondi_effort(const cis_cisaillement_section& s, bool repere_brut, double ty, double tz) {
   const double direction = repere_brut ? 0.0 : s.m_coordonnee_maximale / s.m_etendue;
-  return 2.0 * loc_arrondi_lecture * (std::fabs(ty) + std::fabs(tz)) * (1.0 + direction);
+  return 2.0 * cis_cisaillement_section::arrondi_lecture * (std::fabs(ty) + std::fabs(tz)) * (1.0 + direction);
 }
 
 loc_rapports_inertie loc_rapports(const cis_cisaillement_section& s, const cis_efforts_principaux& e,

@@ -57,6 +57,13 @@ bool cis_cisaillement_section::cis_inertie_nulle(double inertie) const {
   return std::fabs(inertie) < arrondi_relatif * cis_echelle_inertie();
 }
 
+bool cis_cisaillement_section::cis_inerties_egales(double iy, double iz, double iyz) const {
+  // An end moved by d moves a second moment by at most 2 t L r d for each
+  // wall it bounds (r within l of the centroid): 2 A l d in all.
+  const double arrondi = 2.0 * arrondi_lecture * cis_echelle_inertie();
+  return std::fabs(iz - iy) <= arrondi && std::fabs(iyz) <= arrondi;
+}
+
 bool cis_cisaillement_section::cis_caracteristiques_finies() const {
   const auto fini = [](std::initializer_list<double> v) {
     return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
@@ -233,10 +240,13 @@ void cis_cisaillement_section::cis_calcul_inerties_principales_curvilignes() {
   const double iz = s[5] - a * yg * yg;
   // Principal angle: 0 when the product of inertia is rounding of a zero
   // (however inclined the axes, a real product is kept: a section turned by
-  // a hair has its weak axis turned with it); pi/4 when the product
-  // dominates the difference 10000 times over.
+  // a hair has its weak axis turned with it), and when the inertia is the
+  // same about every axis (an equilateral tube, a square box, a cross: any
+  // axis is principal, and the rounding of the walls' ends, wherever they
+  // lie, would choose one at random; the frame's are kept); pi/4 when the
+  // product dominates the difference 10000 times over.
   double alpha = 0.0;
-  if (cis_inertie_nulle(iyz))
+  if (cis_inertie_nulle(iyz) || cis_inerties_egales(iy, iz, iyz))
     alpha = 0.0;
   else if (std::fabs(iyz) <= 10000.0 * std::fabs(iz - iy))
     alpha = 0.5 * std::atan(2.0 * iyz / (iz - iy));

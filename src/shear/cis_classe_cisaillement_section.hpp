@@ -59,6 +59,9 @@ class cis_cisaillement_section {
   // across it, K1 of an open one) is left with rounding of the sums that make
   // it: below this fraction of its scale for the section it is a zero.
   static constexpr double arrondi_relatif = 1e-12;
+  // Relative rounding of a number read in single precision, as the commands
+  // read forces and coordinates.
+  static constexpr double arrondi_lecture = 0x1p-24;
 
   cis_cisaillement_section() = default;
   // The walls' links refer into the section's own point array: no copy.
@@ -153,6 +156,11 @@ class cis_cisaillement_section {
   // A l2): a principal inertia that carries no shear flow, and the note
   // prints 0; a product of inertia that leaves the axes where they are.
   bool cis_inertie_nulle(double inertie) const;
+  // The centroidal second moments iy, iz and iyz (m4) are those of a section
+  // whose inertia is the same about every axis through its centroid, within
+  // what the rounding of the walls' ends to arrondi_lecture of the section's
+  // extent can leave of iz - iy and iyz: 2 arrondi_lecture A l2 each.
+  bool cis_inerties_egales(double iy, double iz, double iyz) const;
   // No wall, a wall of zero or undefined length, a thickness not positive: one
   // warning each, erreur set.
   void cis_verification_geometrie_parois(bool& erreur);

@@ -227,6 +227,7 @@ void vek_traiter_dimensionnement(bool& erco) {
                         "Aucun ferraillage dimensionnable d\xE9" "fini pour la section : " +
                             std::string(nom_section.trim()),
                         erco);
+  vek_controler_caracteristiques_brutes(nom_section, erco);
   if (erco) return;
 
   // "ITER", only right after the section.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -625,6 +626,80 @@ TEST(SaisiesSection, DispositionsAuxLimitesDuBeton) {
     attendre_execution_normale(e);
     EXPECT_EQ(lignes_avec(e.txt, "        > Point : 400").size(), static_cast<std::size_t>(c.barres))
         << c.quoi << e.txt;
+  }
+}
+
+// Ducts, bars and outlines written without D (read in single precision) at
+// (p, p), p = 0, 200, 1000 and 1E5, judged by one rule at every place. In a
+// 1 x 1 square from (p, p): a duct of 100 mm 0.05 from the side 4-1 and two
+// of 100 mm 0.1 apart touch (p + 0.05 reads 1000.04999 and 100000.047: the
+// circle 1.2E-5 and 3.1E-3 m across the side; the two ducts 0.0999756 and
+// 0.09375 apart), as do a layer of 16 mm bars at a cover of 30 mm in a slab
+// 0.076 thick (0.0759888 at 1000 m) and two outlines side by side: each is the
+// rounding of numbers of the magnitude of p + 1, within a millionth of it,
+// and accepted. Ducts of 400 mm 0.05 from the side (0.15 m across it) or 0.2
+// apart (0.2 m over each other), a slab 0.2 thick under bars that need 2 x
+// (0.15 + 0.008) = 0.316, and outlines 0.2 over each other are refused at
+// every place, the 0.1 m that rounding may take at 1E5 m included.
+TEST(SaisiesSection, ContactsJugesPartout) {
+  const auto n = [](double x) {
+    std::ostringstream s;
+    s << std::fixed << std::setprecision(6) << x;
+    return s.str();
+  };
+  // The square or rectangle from (y0, z0) of sides l and h, points m to m + 3.
+  const auto rect = [&](double y0, double z0, double l, double h, int m) {
+    return "POIN NUME " + std::to_string(m) + " Y " + n(y0) + " Z " + n(z0) + " NUME " + std::to_string(m + 1) +
+           " Y " + n(y0 + l) + " Z " + n(z0) + " NUME " + std::to_string(m + 2) + " Y " + n(y0 + l) + " Z " +
+           n(z0 + h) + " NUME " + std::to_string(m + 3) + " Y " + n(y0) + " Z " + n(z0 + h) + " FIN_POIN ";
+  };
+  const auto section = [](const std::string& dedans) { return "SECT SR1 TITR 'x' " + dedans + " FIN_SECT"; };
+  const auto beton = [](const char* nom, const std::string& dedans) {
+    return std::string("CONT ") + nom + " TITR 'b' MATE C30S " + dedans + "FIN_CONT ";
+  };
+  const auto gaines = [&](double d, std::vector<double> y, double z) {
+    std::string s = "GAIN G TITR 'g' DIAM " + n(d) + " POIN";
+    for (std::size_t i = 0; i < y.size(); ++i) s += " NUME " + std::to_string(11 + i) + " Y " + n(y[i]) + " Z " + n(z);
+    return s + " FIN_POIN FIN_GAIN ";
+  };
+  const auto lit = [](int enrobage) {
+    return "FERR F TITR 'f' MATE HAS LITS INFE 1 NOMB 5 ENRO " + std::to_string(enrobage) +
+           " FIN_LITS DIAM 16 DIME NON FIN_FERR ";
+  };
+  for (const double p : {0.0, 200.0, 1000.0, 1e5}) {
+    const struct {
+      const char* quoi;
+      std::string commandes;
+      std::string ligne;  // the error line; none for a section accepted
+    } cas[] = {
+        {"gaine contre un cote", section(beton("C", rect(p, p, 1, 1, 1) + gaines(100, {p + 0.05}, p + 0.5))), ""},
+        {"gaines qui se touchent",
+         section(beton("C", rect(p, p, 1, 1, 1) + gaines(100, {p + 0.2, p + 0.3}, p + 0.5))), ""},
+        {"lit contre la face opposee", section(beton("C", rect(p, p, 1, 0.076, 1) + lit(30))), ""},
+        {"contours qui se touchent",
+         section(beton("C", rect(p, p, 0.5, 1, 1)) + beton("D", rect(p + 0.5, p + 0.2, 0.5, 0.6, 5))), ""},
+        {"gaine a travers un cote", section(beton("C", rect(p, p, 1, 1, 1) + gaines(400, {p + 0.05}, p + 0.5))),
+         "      -  Gaine 11 de la zone G hors du contour C : son cercle rencontre le cote 4-1"},
+        {"gaines l une sur l autre",
+         section(beton("C", rect(p, p, 1, 1, 1) + gaines(400, {p + 0.3, p + 0.5}, p + 0.5))),
+         "      -  Les gaines 11 de la zone G et 12 de la zone G du contour C se chevauchent"},
+        {"lit sans place", section(beton("C", rect(p, p, 1, 0.2, 1) + lit(150))),
+         "      -  Ferraillage automatique de la zone F : l enrobage ne laisse pas de place dans le beton du "
+         "contour C le long du cote 1-2"},
+        {"contours l un sur l autre",
+         section(beton("C", rect(p, p, 0.5, 1, 1)) + beton("D", rect(p + 0.3, p, 0.5, 1, 5))),
+         "      -  Les contours C et D de la section SR1 se chevauchent : le cote 2-3 de C passe a l interieur de D"},
+    };
+    for (const auto& c : cas) {
+      SCOPED_TRACE(testing::Message() << c.quoi << " en " << p);
+      const execution_vek e = executer_vek(materiaux + en_lignes(c.commandes));
+      if (c.ligne.empty()) {
+        attendre_execution_normale(e);
+      } else {
+        EXPECT_EQ(e.statut, 1) << e.console;
+        EXPECT_EQ(erreurs_de(lignes_de(e.err)), std::vector<std::string>{c.ligne}) << e.err;
+      }
+    }
   }
 }
 

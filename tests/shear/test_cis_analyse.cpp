@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -627,6 +628,65 @@ TEST(CisAnalyse, AnglePrincipal) {
     cis_cisaillement_section s;
     analyser(s, {{0, 0}, {std::cos(theta), std::sin(theta)}}, {{1, 2, t, t}});
     EXPECT_TRUE(proche(s.m_angle_alpha_curv_final, theta * 180 / pi, 1e-6));
+  }
+}
+
+// Sections whose inertia is the same about every axis through the centroid
+// keep the frame's axes, wherever they lie and however turned: regular
+// tubes of n sides of length s = 2 R sin(pi / n) at the distance
+// h = R cos(pi / n) from their centre (I = n t s (h2 + s2 / 12) / 2, half the
+// polar inertia: t a3 / 4 for the equilateral tube of side a, 2 t b3 / 3 for
+// the square box of side b) and a cross of arms L (I = 2 t L3 / 3). The
+// rounding of their ends, 100 km away, would otherwise choose the principal
+// axes at random (-33 degrees for the equilateral tube). A box 0.1 % out of
+// square keeps its turn.
+TEST(CisAnalyse, InertiesEgalesAxesDuRepere) {
+  const double t = 0.006, r = 0.2, l = 0.25;
+  struct forme {
+    std::string nom;
+    std::vector<point_essai> points;  // about the origin, not turned
+    std::vector<paroi_essai> parois;
+    double inertie;
+  };
+  std::vector<forme> formes = {
+      {"croix", {{0, 0}, {l, 0}, {0, l}, {-l, 0}, {0, -l}}, {{1, 2, t, t}, {1, 3, t, t}, {1, 4, t, t}, {1, 5, t, t}},
+       2 * t * l * l * l / 3}};
+  for (const int n : {3, 4, 6, 48}) {
+    forme f{"tube a " + std::to_string(n) + " cotes", {}, {}, 0.0};
+    for (int k = 0; k < n; ++k) {
+      f.points.push_back({r * std::cos(2 * pi * k / n), r * std::sin(2 * pi * k / n)});
+      f.parois.push_back({k + 1, (k + 1) % n + 1, t, t});
+    }
+    const double s = 2 * r * std::sin(pi / n), h = r * std::cos(pi / n);
+    f.inertie = n * t * s * (h * h + s * s / 12) / 2;
+    formes.push_back(f);
+  }
+  for (const forme& f : formes) {
+    for (const point_essai lieu : {point_essai{0, 0}, point_essai{1e5, 0}, point_essai{1e5, 1e5}}) {
+      for (const double degres : {0.0, 0.0028, -17.3, 44.0}) {
+        SCOPED_TRACE(testing::Message() << f.nom << " en (" << lieu.y << ", " << lieu.z << ") tourne de " << degres);
+        const double theta = degres * pi / 180, c = std::cos(theta), sn = std::sin(theta);
+        std::vector<point_essai> p;
+        for (const point_essai& q : f.points) p.push_back({lieu.y + c * q.y - sn * q.z, lieu.z + sn * q.y + c * q.z});
+        cis_cisaillement_section s;
+        analyser(s, p, f.parois);
+        EXPECT_EQ(s.m_angle_alpha_curv_final, 0.0);
+        EXPECT_TRUE(proche(s.m_i_y_principal_curv_final, f.inertie, 1e-9));
+        EXPECT_TRUE(proche(s.m_i_z_principal_curv_final, f.inertie, 1e-9));
+      }
+    }
+  }
+  // A box of sides 1.001 b and b turned by 30 degrees: its inertias differ by
+  // about a thousandth of them, far beyond any rounding, at any place.
+  for (const point_essai lieu : {point_essai{0, 0}, point_essai{1e5, 1e5}}) {
+    SCOPED_TRACE(lieu.y);
+    const double theta = pi / 6, c = std::cos(theta), sn = std::sin(theta);
+    std::vector<point_essai> p;
+    for (const point_essai& q : points_caisson(1.001 * 0.4, 0.4))
+      p.push_back({lieu.y + c * q.y - sn * q.z, lieu.z + sn * q.y + c * q.z});
+    cis_cisaillement_section s;
+    analyser(s, p, parois_caisson(t));
+    EXPECT_TRUE(proche(s.m_angle_alpha_curv_final, 30.0, 1e-6));
   }
 }
 

@@ -15,6 +15,8 @@ namespace {
 // of the section's radius of gyration is zero (a circle's centroid at
 // 1e-17 m), whatever the section's size.
 constexpr double tolerance_e_iyz = 1.0E-12;
+// Relative rounding of a coordinate read in single precision.
+constexpr double arrondi_lecture = 0x1p-24;
 // Width of the bracket that ends the search of the limit resisting factor.
 constexpr double precision = 1.0E-5;
 // Halvings of that bracket: enough to bring any finite bracket below `precision`.
@@ -35,15 +37,23 @@ double loc_coordonnee_sans_arrondi(double v, double iy, double iz, double a) {
   return std::abs(v) <= 10.0 * tolerance_e_iyz * giration ? 0.0 : v;
 }
 
-// Elastic characteristics from the stiffness terms m1 to m6 (K11, K12, K22, K13, K23, K33).
-void loc_caracteristiques(const std::array<double, 6>& m, double& yg, double& zg, double& alpha, double& e_iy,
-                          double& e_iz) {
+// Elastic characteristics from the stiffness terms m1 to m6 (K11, K12, K22,
+// K13, K23, K33) of a section of extent l (m). The principal axes are the
+// frame's when the product of inertia is rounding of a zero, and when the
+// inertia is the same about every axis (a circle, a square, a regular
+// polygon: any axis is principal) within what rounding its points to single
+// precision of its extent leaves of the difference and the product (points
+// moved by d move each by at most 2 E.S l d).
+void loc_caracteristiques(const std::array<double, 6>& m, double l, double& yg, double& zg, double& alpha,
+                          double& e_iy, double& e_iz) {
   yg = -m[3] / m[0];
   zg = m[1] / m[0];
   const double iy = m[2] - m[1] * m[1] / m[0];
   const double iz = m[5] - m[3] * m[3] / m[0];
   const double iyz = m[1] * m[3] / m[0] - m[4];
-  if (std::abs(iyz) <= tolerance_e_iyz * (std::abs(iy) + std::abs(iz))) {
+  const double arrondi = 2.0 * arrondi_lecture * std::abs(m[0]) * l * l;
+  if (std::abs(iyz) <= tolerance_e_iyz * (std::abs(iy) + std::abs(iz)) ||
+      (std::abs(iz - iy) <= arrondi && std::abs(iyz) <= arrondi)) {
     alpha = 0.0;
     e_iy = iy;
     e_iz = iz;
@@ -60,22 +70,32 @@ void loc_caracteristiques(const std::array<double, 6>& m, double& yg, double& zg
   }
 }
 
-// The middle of the extent of the section's points (its own axes; the origin
-// without points): a point of the section, about which its characteristics
-// are integrated, exactly on an axis of symmetry of the points along those
-// axes (a symmetric section keeps its centroid at an exact 0).
-std::array<double, 2> loc_point_central(const gbd_section& section) {
+// The box of the section's points, in its own axes (the origin alone
+// without points).
+struct loc_boite_points {
   double y_min = 0.0, y_max = 0.0, z_min = 0.0, z_max = 0.0;
+
+  // The middle of the box: a point of the section, about which its
+  // characteristics are integrated, exactly on an axis of symmetry of the
+  // points along those axes (a symmetric section keeps its centroid at an
+  // exact 0).
+  std::array<double, 2> centre() const { return {(y_min + y_max) / 2.0, (z_min + z_max) / 2.0}; }
+  // The larger side of the box (m).
+  double etendue() const { return std::max(y_max - y_min, z_max - z_min); }
+};
+
+loc_boite_points loc_boite(const gbd_section& section) {
+  loc_boite_points b;
   bool vide = true;
   for (const maillon<gbd_point>* m = section.lst_points.deb_lst; m != nullptr; m = m->fils) {
     const double y = m->elt.yz_point[0], z = m->elt.yz_point[1];
-    if (vide || y < y_min) y_min = y;
-    if (vide || y > y_max) y_max = y;
-    if (vide || z < z_min) z_min = z;
-    if (vide || z > z_max) z_max = z;
+    if (vide || y < b.y_min) b.y_min = y;
+    if (vide || y > b.y_max) b.y_max = y;
+    if (vide || z < b.z_min) b.z_min = z;
+    if (vide || z > b.z_max) b.z_max = z;
     vide = false;
   }
-  return {(y_min + y_max) / 2.0, (z_min + z_max) / 2.0};
+  return b;
 }
 
 // Area of a zone prepared for a limit state.
@@ -174,7 +194,8 @@ void sc2_caracteristiques_mecaniques(int num_section, int num_etat_lim, double& 
     // moments that grow with the distance of the section from that point (a
     // section written 30 km from the origin lost its inertias in them). The
     // caller's load frame is put back at once.
-    const std::array<double, 2> p = loc_point_central(section);
+    const loc_boite_points boite = loc_boite(section);
+    const std::array<double, 2> p = boite.centre();
     const std::array<double, 5> repere = section.repere;
     gbd_sect_fixer_repere_solls(section, p[0], p[1], 0.0, 1.0, 0.0);
     eff_section_calcul(section, num_etat_lim, ier_2);
@@ -189,7 +210,7 @@ void sc2_caracteristiques_mecaniques(int num_section, int num_etat_lim, double& 
       return;
     }
     double y = 0.0, z = 0.0, a = 0.0, iy = 0.0, iz = 0.0;
-    loc_caracteristiques(m, y, z, a, iy, iz);
+    loc_caracteristiques(m, boite.etendue(), y, z, a, iy, iz);
     yg = loc_coordonnee_sans_arrondi(p[0] + y, iy, iz, m[0]);
     zg = loc_coordonnee_sans_arrondi(p[1] + z, iy, iz, m[0]);
     alpha = a;

@@ -528,6 +528,59 @@ TEST_F(SectionPreparee, CaracteristiquesLoinDeLOrigine) {
   }
 }
 
+TEST_F(SectionPreparee, InertiesEgalesAxesDuRepere) {
+  // A section whose inertia is the same about every axis through its centroid
+  // keeps the frame's axes wherever it lies and however it is turned: a
+  // square of side 1 (I = 1/12) and a regular hexagon of side s = 0.5
+  // (I = 5 sqrt(3) s4 / 16), of unit modulus. The rounding of their
+  // corners 100 km away would otherwise choose the axes (-15.7 degrees for
+  // the square turned by 0.0028 degree). A rectangle 1.001 x 1, turned by 30
+  // degrees, keeps its turn.
+  creer_loi(1, el, {0.0}, {{0.0, 1.0}});
+  const double pi = 3.141592653589793;
+  struct forme {
+    int cotes;
+    double rayon, inertie;
+  };
+  int numero = 1;
+  for (const forme f : {forme{4, std::sqrt(0.5), 1.0 / 12.0}, forme{6, 0.5, 5.0 * std::sqrt(3.0) / 16.0 / 16.0}}) {
+    for (const point o : {point{0.0, 0.0}, point{1e5, 0.0}, point{1e5, 1e5}}) {
+      for (const double degres : {0.0, 0.0028, 30.0, -17.3}) {
+        SCOPED_TRACE(testing::Message() << f.cotes << " cotes en (" << o[0] << ", " << o[1] << ") tourne de "
+                                        << degres);
+        std::vector<point> l;
+        for (int k = 0; k < f.cotes; ++k) {
+          const double t = 2 * pi * k / f.cotes + pi / f.cotes + degres * pi / 180;
+          l.push_back({o[0] + f.rayon * std::cos(t), o[1] + f.rayon * std::sin(t)});
+        }
+        constructeur c(numero);
+        c.zone(1, sc2_par_contour, 1, l);
+        paire ier{};
+        double y = 0, z = 0, al = 1, e_sx = 0, e_iy = 0, e_iz = 0;
+        sc2_caracteristiques_mecaniques(numero++, el, y, z, al, e_sx, e_iy, e_iz, std::nullopt, ier);
+        EXPECT_EQ(ier, (paire{0, 0}));
+        EXPECT_EQ(al, 0.0);
+        EXPECT_NEAR(e_iy, f.inertie, 1e-9 * f.inertie);
+        EXPECT_NEAR(e_iz, f.inertie, 1e-9 * f.inertie);
+      }
+    }
+  }
+  for (const point o : {point{0.0, 0.0}, point{1e5, 1e5}}) {
+    SCOPED_TRACE(o[0]);
+    const double c30 = std::cos(pi / 6), s30 = std::sin(pi / 6);
+    std::vector<point> l;
+    for (const point q : rectangle(-0.5005, -0.5, 0.5005, 0.5))
+      l.push_back({o[0] + c30 * q[0] - s30 * q[1], o[1] + s30 * q[0] + c30 * q[1]});
+    constructeur c(numero);
+    c.zone(1, sc2_par_contour, 1, l);
+    paire ier{};
+    double y = 0, z = 0, al = 0, e_sx = 0, e_iy = 0, e_iz = 0;
+    sc2_caracteristiques_mecaniques(numero++, el, y, z, al, e_sx, e_iy, e_iz, std::nullopt, ier);
+    EXPECT_EQ(ier, (paire{0, 0}));
+    EXPECT_NEAR(al, pi / 6, 1e-9);
+  }
+}
+
 TEST_F(SectionPreparee, InterfacePubliqueCaracteristiquesEtEfforts) {
   // A 0.4 x 0.6 rectangle centred at (1, 2) of unit modulus, whatever the load frame.
   creer_loi(1, el, {0.0}, {{0.0, 1.0}});
