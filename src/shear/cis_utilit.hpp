@@ -54,14 +54,13 @@ bool cis_debut_dessin(std::string_view nom_fichier, std::string_view titre, int 
                       std::array<double, 2> z_min_max, double dy, double dz, std::span<const std::string> legende = {});
 // Ends it: the section's axes with their values, names "Y", "Z" and arrow
 // heads (cis_axes_dessin), the end of the document; unit 11 closed.
-void cis_fin_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_min_max, double dy, double dz);
+void cis_fin_dessin();
 // The section's axes (through the origin, or along the window's edges when
 // it lies outside) with their values and names "Y (m)", "Z (m)" in the
-// legible font of the window, the arrow head of an
-// axis through the origin at the far end of a window a fifth of the extents
-// dy, dz wider than the box on each side, and the end of the SVG document; the
-// section's drawings ("EDIT" "SECT") end so too.
-void cis_axes_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_min_max, double dy, double dz);
+// legible font of the window, the arrow head of an axis through the origin
+// at the window's edge, its texts clear of it, and the end of the SVG
+// document; the section's drawings ("EDIT" "SECT") end so too.
+void cis_axes_dessin();
 
 // Markers keep one size in pixels whatever the size of the section, so that
 // they neither cover a rolled section's flange nor vanish on a bridge girder:
