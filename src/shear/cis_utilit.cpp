@@ -125,13 +125,21 @@ void cis_ecrire_numero_point(int numero, std::array<double, 2> p, std::array<dou
   const std::array<double, 2> d = cis_decalage_etiquette(false, y_min_max, z_min_max);
   // The clearance across of the further places: as many pixels as the one above.
   const double e = echelle_y > 0.0 ? std::abs(d[1]) * echelle_z / echelle_y : 0.0;
-  const utl_04_place_texte places[] = {
+  std::vector<utl_04_place_texte> places = {
       {{d[0], d[1]}, false}, {{-d[0], d[1]}, true}, {{d[0], -d[1] + h}, false}, {{-d[0], -d[1] + h}, true},
       {{0.0, d[1]}, false},  {{0.0, -d[1] + h}, false}, {{e, 0.375 * h}, false}, {{-e, 0.375 * h}, true},
       {{e, d[1]}, false},    {{-e, d[1]}, true},    {{e, -d[1] + h}, false},   {{-e, -d[1] + h}, true}};
   const std::string taille = utl_04_texte_police_px(police);
-  utl_04_ecrire_numero_svg(cis_texte_numero_point(numero), p, places,
-                           {.opt_couleur_trait = couleur, .opt_taille_police = taille, .opt_classe = "numero"});
+  const utl_04_texte_opt opt{.opt_couleur_trait = couleur, .opt_taille_police = taille, .opt_classe = "numero"};
+  const std::string texte = cis_texte_numero_point(numero);
+  // Then around the point's dot, farther where a line of an axis runs along
+  // the point (a corner on an axis of the section), as many pixels away in
+  // every direction.
+  if (echelle_y > 0.0 && echelle_z > 0.0)
+    for (const utl_04_place_texte& a :
+         utl_04_places_autour_svg(texte, utl_04_pixels_svg(p), cis_pixels_point_jonction + 1.0, 45.0, opt))
+      places.push_back({{a.decalage[0] / echelle_y, a.decalage[1] / echelle_z}, a.ancre_fin});
+  utl_04_ecrire_numero_svg(texte, p, places, opt);
 }
 
 cis_fenetres_dessin cis_fenetres(double dy, double dz) {
