@@ -332,10 +332,12 @@ void utl_04_ecrire_etiquette_svg(std::string_view texte, utl_04_point x, std::sp
 // box clear of that square by a gap (utl_04_part_ecart_trait of its font),
 // its centre toward each of 16 directions a sixteenth of a turn apart, the
 // nearest to `direction` first (degrees, counterclockwise from the right, as
-// the page shows it), then the same a line and two lines of the text
-// farther, so that one of them clears lines crossing at the mark.
+// the page shows it); with `anneaux` 2 or 3, then the same a line and two
+// lines of the text farther, so that one of them clears lines crossing at
+// the mark.
 std::vector<utl_04_place_texte> utl_04_places_autour_svg(std::string_view texte, utl_04_point x, double demi,
-                                                         double direction, const utl_04_texte_opt& opt = {});
+                                                         double direction, const utl_04_texte_opt& opt = {},
+                                                         int anneaux = 3);
 
 struct utl_04_fleche_opt {
   std::optional<double> opt_largeur{};        // 2.0

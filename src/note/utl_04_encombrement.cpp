@@ -266,7 +266,7 @@ void utl_04_int_ecrire_etiquettes() {
 }
 
 std::vector<utl_04_place_texte> utl_04_places_autour_svg(std::string_view texte, utl_04_point x, double demi,
-                                                         double direction, const utl_04_texte_opt& opt) {
+                                                         double direction, const utl_04_texte_opt& opt, int anneaux) {
   const double police = utl_04_taille_police_px(opt.opt_taille_police);
   std::string_view visible = sans_blancs_fin(texte);
   visible.remove_prefix(std::min(visible.find_first_not_of(' '), visible.size()));
@@ -285,7 +285,7 @@ std::vector<utl_04_place_texte> utl_04_places_autour_svg(std::string_view texte,
     if (k < nb / 2) angles.push_back(direction - k * pas);
   }
   std::vector<utl_04_place_texte> places;
-  for (int anneau = 0; anneau < 3; ++anneau) {
+  for (int anneau = 0; anneau < anneaux; ++anneau) {
     for (const double angle : angles) {
       const double a = angle * 3.141592653589793 / 180.0;
       const double c = std::cos(a), s = -std::sin(a);  // y downward on the page

@@ -146,8 +146,8 @@ std::string loc_texte_numero_point(int numero) {
 // (points closer than their numbers are wide, a row of bars, a value of an
 // axis through the point), the number goes below the point, then right of
 // it, left of it, above right, above left, below right or below left of it,
-// at the same clearance, then around it, farther off (a line of an axis
-// running along the point); where all are taken it is left out, and the
+// at the same clearance, then around it in every direction (a line of an
+// axis running along the point); where all are taken it is left out, and the
 // drawing says how many were.
 void loc_etiquette_point(const vek_zone& z, const vek_point& point, const loc_dessin_zone& d,
                          const std::array<double, 2>& y_min_max, const std::array<double, 2>& z_min_max) {
@@ -179,10 +179,10 @@ void loc_etiquette_point(const vek_zone& z, const vek_point& point, const loc_de
                              .opt_epaisseur_police = "100",
                              .opt_classe = "numero"};
   const std::string texte = loc_texte_numero_point(point.m_numero_point);
-  // Then around it at that clearance, farther where a line of an axis runs
+  // Then around it at that clearance, clear of a line of an axis running
   // along the point (a corner on an axis of the section), in every direction.
   if (echelle_y > 0 && echelle_z > 0)
-    for (const utl_04_place_texte& a : utl_04_places_autour_svg(texte, utl_04_pixels_svg({y, zp}), dz * echelle_z, 90.0, opt))
+    for (const utl_04_place_texte& a : utl_04_places_autour_svg(texte, utl_04_pixels_svg({y, zp}), dz * echelle_z, 90.0, opt, 1))
       places.push_back({{a.decalage[0] / echelle_y, a.decalage[1] / echelle_z}, a.ancre_fin});
   utl_04_ecrire_numero_svg(texte, {y, zp}, places, opt);
 }

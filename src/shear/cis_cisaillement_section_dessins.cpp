@@ -115,10 +115,8 @@ std::array<loc_axe_principal, 2> loc_axes_principaux(const cis_cisaillement_sect
 // The half-size in pixels of the square about the tip of a principal axis
 // that holds its arrow head, whose direction on the page is u (a unit
 // vector): its sides' ends lie the head's size back along u and as far across
-// it, its stroke (2 pixels) half a pixel beyond; at most that of a head at 45
-// degrees.
+// it, its stroke (2 pixels) half a pixel beyond.
 double loc_demi_fleche(utl_04_point u) { return cis_pixels_fleche * (std::abs(u[0]) + std::abs(u[1])) + 1.0; }
-double loc_demi_fleche_max() { return cis_pixels_fleche * 1.4142135623730951 + 1.0; }
 
 // The extents of a box of the world (m: y drawn along x, z along y), never
 // below the smallest extent of a drawing.
@@ -205,13 +203,12 @@ loc_contenu loc_contenu_resultats(const cis_cisaillement_section& s, int type_re
                {t, x, x, x, x},
                loc_etiquette(loc_depart_etiquette(g, cis_decalage_etiquette(true, y_min_max, z_min_max)), "Cg"),
                loc_etiquette_placee(t, place_cct, "Cct")};
-  // An arrow head's corners lie within sqrt(2) times its size of its tip, and
-  // its name, around it, within its box's larger side of that square.
-  const double f = loc_demi_fleche_max();
+  // An arrow head's corners lie within sqrt(2) times its size of its tip; its
+  // name, written around it, is framed as if it started at the tip.
+  const double f = cis_pixels_fleche * 1.4142135623730951;
   for (const loc_axe_principal& axe : loc_axes_principaux(s, y_min_max, z_min_max)) {
-    const double n = f + cis_pixels_dessous_ligne + std::max(loc_largeur(axe.nom), cis_pixels_dessus_ligne +
-                                                                                       cis_pixels_dessous_ligne);
-    c.marques.push_back({axe.bout, n, n, n, n});
+    c.marques.push_back({axe.bout, f, f, f, f});
+    c.marques.push_back(loc_etiquette(axe.bout, axe.nom));
   }
   return c;
 }

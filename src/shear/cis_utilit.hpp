@@ -98,8 +98,8 @@ std::string cis_texte_numero_point(int numero);
 // (cis_decalage_etiquette), or where that place is taken by a text or a dot,
 // above left, below right, below left, above or below it at the same
 // distance, right or left of it, above or below right or left of it, as far
-// across as above it, then around its dot, farther off (a line of an axis
-// running along the point); left out where all are taken (the drawing says
+// across as above it, then around its dot in every direction (a line of an
+// axis running along the point); left out where all are taken (the drawing says
 // how many were), so that no number is written over another text, a dot or
 // a line of an axis. Its font is cis_police_etiquette().
 void cis_ecrire_numero_point(int numero, std::array<double, 2> p, std::array<double, 2> y_min_max,
