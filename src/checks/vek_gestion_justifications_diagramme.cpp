@@ -144,17 +144,14 @@ std::vector<vek_segment_pixels> loc_traits_repere(const loc_repere& r, double hx
   return traits;
 }
 
-// A viewer draws a text a little beyond the box taken for it: a label keeps
-// this many pixels off the strokes of the axes.
-constexpr double loc_marge_traits_axes = 1.0;
-
 // The strokes of the axes (their lines and ticks) as the sides and the middle
-// of the bands they paint, a margin wider, which the labels keep off.
+// of the bands they paint, utl_04_marge_trait_px wider, which the labels keep
+// off.
 void loc_ajouter_traits_axes(std::vector<vek_segment_pixels>& traits) {
   for (const utl_04_trait_pixels& t : utl_04_traits_svg()) {
     const double dx = t.b[0] - t.a[0], dy = t.b[1] - t.a[1], l = std::hypot(dx, dy);
     if (!(l > 0.0)) continue;
-    const double e = t.demi_largeur + loc_marge_traits_axes;
+    const double e = t.demi_largeur + utl_04_marge_trait_px;
     const double nx = -dy / l * e, ny = dx / l * e;
     const std::array<utl_04_point, 4> c = {utl_04_point{t.a[0] + nx, t.a[1] + ny}, {t.b[0] + nx, t.b[1] + ny},
                                            {t.b[0] - nx, t.b[1] - ny}, {t.a[0] - nx, t.a[1] - ny}};

@@ -259,6 +259,11 @@ bool utl_04_boite_sur_trait_svg(const utl_04_boite_pixels& b, double marge);
 // The least gap between a text and the strokes of an axis (its line, ticks
 // and arrow head) that it is placed off, as a part of its font size.
 inline constexpr double utl_04_part_ecart_trait = 0.25;
+// A viewer draws a text a little beyond the box the library takes it to
+// have (its outline's stroke, a glyph's overhang): a text that keeps off the
+// strokes of the axes and the arrow heads keeps at least this many pixels
+// off them.
+inline constexpr double utl_04_marge_trait_px = 1.0;
 // Whether two boxes overlap (boxes that touch do not).
 bool utl_04_boites_chevauchent(const utl_04_boite_pixels& a, const utl_04_boite_pixels& b);
 // The size that a text is taken to have, from its font size, by every
@@ -327,8 +332,9 @@ std::string utl_04_texte_numeros_omis(int omis, int total);
 // of them, so that a label is never left out.
 void utl_04_ecrire_etiquette_svg(std::string_view texte, utl_04_point x, std::span<const utl_04_place_texte> places,
                                  const utl_04_texte_opt& opt = {});
-// The places of a text around a mark drawn at x (pixels) within `demi`
-// pixels of it each way, in pixels (for opt_coordonnes_globales): the text's
+// The places of a text around a mark drawn at x within `demi` pixels of it
+// each way, x and the places' offsets in pixels with opt_coordonnes_globales,
+// else in world units, as the text primitive takes them: the text's
 // box clear of that square by a gap (utl_04_part_ecart_trait of its font),
 // its centre toward each of 16 directions a sixteenth of a turn apart, the
 // nearest to `direction` first (degrees, counterclockwise from the right, as

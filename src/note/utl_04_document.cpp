@@ -543,7 +543,8 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
       o.opt_ancre_fin = p.ancre_fin;
       const utl_04_boite_pixels b = utl_04_boite_texte_svg(texte, p.point.value(), p.decalage, o);
       return std::any_of(axe_y.begin(), axe_y.end(), [&](const utl_04_boite_pixels& e) {
-        return utl_04_boites_chevauchent({b.gauche - 1.0, b.haut - 1.0, b.droite + 1.0, b.bas + 1.0}, e);
+        const double m = utl_04_marge_trait_px;
+        return utl_04_boites_chevauchent({b.gauche - m, b.haut - m, b.droite + m, b.bas + m}, e);
       });
     });
     utl_04_ecrire_texte_libre_svg(texte, {x_px, 0.0}, places, valeur);
@@ -563,7 +564,7 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
       const utl_04_boite_pixels& b = p.boite;
       const bool dedans = b.gauche >= 0.0 && b.haut >= 0.0 && b.droite <= glb_taille_declaree[0] &&
                           b.bas <= glb_taille_declaree[1];
-      return dedans && !utl_04_boite_sur_trait_svg(b, 0.0) &&
+      return dedans && !utl_04_boite_sur_trait_svg(b, utl_04_marge_trait_px) &&
              std::none_of(glb_boites_textes.begin(), glb_boites_textes.end(),
                           [&](const utl_04_boite_pixels& t) { return utl_04_boites_chevauchent(b, t); });
     };

@@ -185,24 +185,19 @@ bool loc_ecrire_a_place_libre(std::string_view texte, utl_04_point x, std::span<
 
 namespace {
 
-// A viewer draws a text a little beyond the box the library takes it to
-// have (its outline's stroke, a glyph's overhang): a text keeps at least this
-// many pixels off the strokes of the axes and the arrow heads.
-constexpr double loc_marge_trait = 1.0;
-
-// Whether a text of box b meets a text written before it.
-bool loc_sur_texte(const utl_04_boite_pixels& b) {
+// Whether a text of box b meets a text written before it, a stroke of an
+// axis or an arrow head.
+bool loc_place_prise(const utl_04_boite_pixels& b) {
   return std::any_of(glb_boites_textes.begin(), glb_boites_textes.end(),
-                     [&](const utl_04_boite_pixels& t) { return utl_04_boites_chevauchent(b, t); });
+                     [&](const utl_04_boite_pixels& t) { return utl_04_boites_chevauchent(b, t); }) ||
+         utl_04_boite_sur_trait_svg(b, utl_04_marge_trait_px);
 }
 
 }  // namespace
 
 bool utl_04_ecrire_texte_libre_svg(std::string_view texte, utl_04_point x, std::span<const utl_04_place_texte> places,
                                    const utl_04_texte_opt& opt) {
-  return loc_ecrire_a_place_libre(texte, x, places, opt, [](const utl_04_boite_pixels& b) {
-    return loc_sur_texte(b) || utl_04_boite_sur_trait_svg(b, loc_marge_trait);
-  });
+  return loc_ecrire_a_place_libre(texte, x, places, opt, loc_place_prise);
 }
 
 namespace {
@@ -252,9 +247,7 @@ void utl_04_ecrire_etiquette_svg(std::string_view texte, utl_04_point x, std::sp
 void utl_04_int_ecrire_etiquettes() {
   for (const utl_04_int_numero& n : glb_etiquettes) {
     const utl_04_texte_opt opt = loc_options_retenu(n);
-    const bool ecrite = loc_ecrire_a_place_libre(n.texte, n.point, n.places, opt, [](const utl_04_boite_pixels& b) {
-      return loc_sur_texte(b) || utl_04_boite_sur_trait_svg(b, loc_marge_trait);
-    });
+    const bool ecrite = loc_ecrire_a_place_libre(n.texte, n.point, n.places, opt, loc_place_prise);
     if (!ecrite && !n.places.empty()) {
       const utl_04_place_texte& p = n.places.front();
       utl_04_texte_opt o = opt;
@@ -274,6 +267,9 @@ std::vector<utl_04_place_texte> utl_04_places_autour_svg(std::string_view texte,
   const double haut = utl_04_part_hauteur_texte * police, bas = utl_04_part_jambage * police;
   const double h = haut + bas;
   const double ecart = utl_04_part_ecart_trait * police;
+  // A drawing without extent along an axis has no place in world units.
+  const bool pixels = opt.opt_coordonnes_globales.value_or(false);
+  if (!pixels && !(std::abs(loc_distx_glob(1.0)) > 0.0 && std::abs(loc_disty_glob(1.0)) > 0.0)) return {};
   // The 16 directions, the nearest to `direction` first (the one before it
   // turning counterclockwise first when two are as near).
   constexpr int nb = 16;
@@ -298,7 +294,8 @@ std::vector<utl_04_place_texte> utl_04_places_autour_svg(std::string_view texte,
       const double cx = rho * c, cy = rho * s;
       // The text starts w/2 left of the centre, its baseline below it by
       // half the box's height less its descent.
-      places.push_back({{cx - w / 2.0, cy + h / 2.0 - bas}, false, x});
+      const utl_04_point d{cx - w / 2.0, cy + h / 2.0 - bas};
+      places.push_back({pixels ? d : utl_04_point{d[0] / loc_distx_glob(1.0), d[1] / loc_disty_glob(1.0)}, false, x});
     }
   }
   return places;
@@ -330,7 +327,7 @@ int utl_04_int_ecrire_numeros() {
       };
       return std::any_of(glb_boites_textes.begin(), glb_boites_textes.end(), sur_texte) ||
              std::any_of(glb_boites_cercles.begin(), glb_boites_cercles.end(), sur_autre_point) ||
-             utl_04_boite_sur_trait_svg(b, loc_marge_trait);
+             utl_04_boite_sur_trait_svg(b, utl_04_marge_trait_px);
     };
     if (!loc_ecrire_a_place_libre(n.texte, n.point, n.places, opt, prise)) ++omis;
   }

@@ -181,9 +181,8 @@ void loc_etiquette_point(const vek_zone& z, const vek_point& point, const loc_de
   const std::string texte = loc_texte_numero_point(point.m_numero_point);
   // Then around it at that clearance, clear of a line of an axis running
   // along the point (a corner on an axis of the section), in every direction.
-  if (echelle_y > 0 && echelle_z > 0)
-    for (const utl_04_place_texte& a : utl_04_places_autour_svg(texte, utl_04_pixels_svg({y, zp}), dz * echelle_z, 90.0, opt, 1))
-      places.push_back({{a.decalage[0] / echelle_y, a.decalage[1] / echelle_z}, a.ancre_fin});
+  for (const utl_04_place_texte& a : utl_04_places_autour_svg(texte, {y, zp}, dz * echelle_z, 90.0, opt, 1))
+    places.push_back(a);
   utl_04_ecrire_numero_svg(texte, {y, zp}, places, opt);
 }
 

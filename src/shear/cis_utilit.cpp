@@ -135,10 +135,8 @@ void cis_ecrire_numero_point(int numero, std::array<double, 2> p, std::array<dou
   // Then around the point's dot, just clear of it and of a line of an axis
   // running along the point (a corner on an axis of the section), in every
   // direction.
-  if (echelle_y > 0.0 && echelle_z > 0.0)
-    for (const utl_04_place_texte& a :
-         utl_04_places_autour_svg(texte, utl_04_pixels_svg(p), cis_pixels_point_jonction + 1.0, 45.0, opt, 1))
-      places.push_back({{a.decalage[0] / echelle_y, a.decalage[1] / echelle_z}, a.ancre_fin});
+  for (const utl_04_place_texte& a : utl_04_places_autour_svg(texte, p, cis_pixels_point_jonction + 1.0, 45.0, opt, 1))
+    places.push_back(a);
   utl_04_ecrire_numero_svg(texte, p, places, opt);
 }
 
