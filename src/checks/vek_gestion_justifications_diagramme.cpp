@@ -144,15 +144,32 @@ std::vector<vek_segment_pixels> loc_traits_repere(const loc_repere& r, double hx
   return traits;
 }
 
+// The strokes of the axes (their lines and ticks) as the sides and the middle
+// of the bands they paint, utl_04_marge_trait_px wider, which the labels keep
+// off.
+void loc_ajouter_traits_axes(std::vector<vek_segment_pixels>& traits) {
+  for (const utl_04_trait_pixels& t : utl_04_traits_svg()) {
+    const double dx = t.b[0] - t.a[0], dy = t.b[1] - t.a[1], l = std::hypot(dx, dy);
+    if (!(l > 0.0)) continue;
+    const double e = t.demi_largeur + utl_04_marge_trait_px;
+    const double nx = -dy / l * e, ny = dx / l * e;
+    const std::array<utl_04_point, 4> c = {utl_04_point{t.a[0] + nx, t.a[1] + ny}, {t.b[0] + nx, t.b[1] + ny},
+                                           {t.b[0] - nx, t.b[1] - ny}, {t.a[0] - nx, t.a[1] - ny}};
+    for (std::size_t k = 0; k < 4; ++k) traits.push_back({c[k], c[(k + 1) % 4]});
+    traits.push_back({t.a, t.b});
+  }
+}
+
 // Draws the marks in red, crosses and diamonds of half-size (dx, dy) in
 // units of the drawing, whose scales are (sx, sy) pixels per unit, then their
 // labels where they find room beside them (vek_placer_etiquettes), inside
-// the window and off the diagram's curve (`courbe`, in pixels), the marks and
-// the texts already written.
+// the window and off the diagram's curve (`courbe`, in pixels), the marks, the
+// strokes of the axes and the texts already written.
 void loc_dessiner_reperes(const std::vector<loc_repere>& reperes, double dx, double dy, double sx, double sy,
                           std::vector<vek_segment_pixels> courbe) {
   const utl_04_ligne_opt rouge{.opt_couleur = utl_04_rouge, .opt_coordonnes_globales = true};
   std::vector<vek_segment_pixels> traits = std::move(courbe);
+  loc_ajouter_traits_axes(traits);
   std::vector<vek_repere_pixels> reperes_pixels;
   for (const loc_repere& r : reperes) {
     const std::vector<vek_segment_pixels> t = loc_traits_repere(r, dx * sx, dy * sy, sx, sy);

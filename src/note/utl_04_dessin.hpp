@@ -186,6 +186,13 @@ struct utl_04_ligne_opt {
   std::optional<utl_04_couleur> opt_couleur{};    // black
   std::optional<double> opt_largeur{};            // 2.0
   std::optional<bool> opt_coordonnes_globales{};  // true: the points are pixels
+  // The class of the element, naming what it is: "trait-axe-x" (an axis's
+  // line), "graduation-y" (a tick), none when absent.
+  std::optional<std::string_view> opt_classe{};
+  // True: a stroke of an axis (a principal axis of a section), which the
+  // texts placed after it keep off (utl_04_ecrire_texte_libre_svg, the
+  // labels and the points' numbers written when the drawing ends).
+  std::optional<bool> opt_sans_texte_dessus{};
 };
 void utl_04_creer_ligne_svg(utl_04_point xa, utl_04_point xb, const utl_04_ligne_opt& opt = {});
 
@@ -196,6 +203,7 @@ struct utl_04_chemin_opt {
   std::optional<int> opt_pointille{};                       // dash length (gaps of 15)
   std::optional<double> opt_opacite_remplissage{};
   std::optional<bool> opt_coordonnes_globales{};  // true: the points are pixels
+  std::optional<std::string_view> opt_classe{};   // the class of the element, none when absent
 };
 // A path through world points (or pixels).
 void utl_04_creer_chemin_svg(std::span<const utl_04_point> tab_xy, const utl_04_chemin_opt& opt = {});
@@ -235,6 +243,27 @@ void utl_04_ecrire_texte_svg(std::string_view texte, utl_04_point x, utl_04_poin
 struct utl_04_boite_pixels {
   double gauche = 0.0, haut = 0.0, droite = 0.0, bas = 0.0;
 };
+// A stroke of an axis in pixels: a line from a to b painted demi_largeur on
+// each side, its ends cut square.
+struct utl_04_trait_pixels {
+  utl_04_point a{}, b{};
+  double demi_largeur = 0.0;
+};
+// The strokes of the axes drawn since the last document header (their
+// lines and ticks, the lines given opt_sans_texte_dessus), which the texts
+// placed after them keep off, as do they the boxes of the arrow heads.
+std::span<const utl_04_trait_pixels> utl_04_traits_svg();
+// Whether a text of box b meets a stroke of an axis or an arrow head drawn
+// since the header, or comes nearer to one than `marge` pixels.
+bool utl_04_boite_sur_trait_svg(const utl_04_boite_pixels& b, double marge);
+// The least gap between a text and the strokes of an axis (its line, ticks
+// and arrow head) that it is placed off, as a part of its font size.
+inline constexpr double utl_04_part_ecart_trait = 0.25;
+// A viewer draws a text a little beyond the box the library takes it to
+// have (its outline's stroke, a glyph's overhang): a text that keeps off the
+// strokes of the axes and the arrow heads keeps at least this many pixels
+// off them.
+inline constexpr double utl_04_marge_trait_px = 1.0;
 // Whether two boxes overlap (boxes that touch do not).
 bool utl_04_boites_chevauchent(const utl_04_boite_pixels& a, const utl_04_boite_pixels& b);
 // The size that a text is taken to have, from its font size, by every
@@ -295,6 +324,26 @@ void utl_04_ecrire_numero_svg(std::string_view texte, utl_04_point x, std::span<
                               const utl_04_texte_opt& opt = {});
 // The text that says how many of the points' numbers a drawing left out.
 std::string utl_04_texte_numeros_omis(int omis, int total);
+// A label of a mark (a centroid's "Cg", a principal axis's name), written
+// when the drawing ends, after every other text but the points' numbers, in
+// the order given: at the first of `places` where it lies inside the
+// declared drawing and meets no text, no stroke of an axis and no arrow head
+// (utl_04_boite_sur_trait_svg, a pixel apart at least), else at the first
+// of them, so that a label is never left out.
+void utl_04_ecrire_etiquette_svg(std::string_view texte, utl_04_point x, std::span<const utl_04_place_texte> places,
+                                 const utl_04_texte_opt& opt = {});
+// The places of a text around a mark drawn at x within `demi` pixels of it
+// each way, x and the places' offsets in pixels with opt_coordonnes_globales,
+// else in world units, as the text primitive takes them: the text's
+// box clear of that square by a gap (utl_04_part_ecart_trait of its font),
+// its centre toward each of 16 directions a sixteenth of a turn apart, the
+// nearest to `direction` first (degrees, counterclockwise from the right, as
+// the page shows it); with `anneaux` 2 or 3, then the same a line and two
+// lines of the text farther, so that one of them clears lines crossing at
+// the mark.
+std::vector<utl_04_place_texte> utl_04_places_autour_svg(std::string_view texte, utl_04_point x, double demi,
+                                                         double direction, const utl_04_texte_opt& opt = {},
+                                                         int anneaux = 3);
 
 struct utl_04_fleche_opt {
   std::optional<double> opt_largeur{};        // 2.0
@@ -349,10 +398,20 @@ struct utl_04_axe_opt {
   // The axis's unit, written after its label (the one of the drawing's
   // initialisation when absent).
   std::optional<std::string_view> opt_unite{};
+  // The size in pixels of an arrow head at the axis's positive end, drawn
+  // when the axis runs through the origin (not along the window's edge);
+  // none when absent.
+  std::optional<double> opt_fleche{};
 };
 // The axes with their ticks, values and labels, the label followed by the
 // axis's unit ("Y (m)"); the values are texts of class "valeur-axe-x" or
-// "valeur-axe-y", the label "nom-axe-x" or "nom-axe-y". Each axis runs through the
+// "valeur-axe-y", the label "nom-axe-x" or "nom-axe-y", the line of class
+// "trait-axe-x" or "trait-axe-y", the ticks "graduation-x" or
+// "graduation-y". The label and the values lie clear of the axis's line,
+// ticks and arrow head by utl_04_part_ecart_trait of their font (a value of
+// the horizontal axis starts below the tick's lower end, a label is moved off
+// the line), and are placed off the strokes and the texts drawn before; the
+// axis's strokes are then kept off by what is placed after. Each axis runs through the
 // origin or, when the origin lies outside the window, along the window's edge
 // nearest to it (utl_04_croisement_axes_svg); its values and its label lie on
 // the window's side of it. Ticks run from where the other axis crosses to 0.9

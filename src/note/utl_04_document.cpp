@@ -120,8 +120,9 @@ std::optional<std::string> loc_label(const utl_04_axe_opt& opt, const chaine<5>&
   return utl_04_nom_axe(l, opt.opt_unite.value_or(unite_defaut));
 }
 
-void loc_trait_axe(utl_04_point a, utl_04_point b) {
-  utl_04_creer_ligne_svg(a, b, {.opt_couleur = loc_couleur_axe, .opt_largeur = loc_largeur_axe});
+// A line of an axis (its own line or a tick) of class `classe`.
+void loc_trait_axe(utl_04_point a, utl_04_point b, std::string_view classe) {
+  utl_04_creer_ligne_svg(a, b, {.opt_couleur = loc_couleur_axe, .opt_largeur = loc_largeur_axe, .opt_classe = classe});
 }
 
 // v brought inside [mini, maxi].
@@ -149,6 +150,46 @@ double loc_plus_longue_valeur(const std::vector<double>& graduations, const chai
   return l;
 }
 
+// What an axis draws that its own texts keep off, in pixels: the band of
+// its line, those of its ticks and the box of its arrow head.
+using loc_elements_axe = std::vector<utl_04_boite_pixels>;
+
+// The band in pixels that a line of an axis from a to b (world) paints.
+utl_04_boite_pixels loc_bande(utl_04_point a, utl_04_point b) {
+  const utl_04_point p = utl_04_pixels_svg(a), q = utl_04_pixels_svg(b);
+  const double e = loc_largeur_axe / 2.0;
+  const bool horizontale = std::abs(q[1] - p[1]) < std::abs(q[0] - p[0]);
+  return {std::min(p[0], q[0]) - (horizontale ? 0.0 : e), std::min(p[1], q[1]) - (horizontale ? e : 0.0),
+          std::max(p[0], q[0]) + (horizontale ? 0.0 : e), std::max(p[1], q[1]) + (horizontale ? e : 0.0)};
+}
+
+// b shifted by d pixels along x (`selon_y` false) or y.
+utl_04_boite_pixels loc_decalee(utl_04_boite_pixels b, bool selon_y, double d) {
+  if (selon_y) return {b.gauche, b.haut + d, b.droite, b.bas + d};
+  return {b.gauche + d, b.haut, b.droite + d, b.bas};
+}
+
+// The shift (pixels, 0 or more) of the box b of a text in the direction
+// `sens` (+1 or -1) along x (`selon_y` false) or y that takes it `ecart`
+// pixels clear of every element it would meet.
+double loc_degager(const utl_04_boite_pixels& b, bool selon_y, double sens, const loc_elements_axe& elements,
+                   double ecart) {
+  double s = 0.0;
+  for (std::size_t passe = 0; passe <= elements.size(); ++passe) {
+    bool deplacee = false;
+    for (const utl_04_boite_pixels& e : elements) {
+      const utl_04_boite_pixels c = loc_decalee(b, selon_y, sens * s);
+      if (!utl_04_boites_chevauchent({c.gauche - ecart, c.haut - ecart, c.droite + ecart, c.bas + ecart}, e)) continue;
+      const double debut = selon_y ? b.haut : b.gauche, fin = selon_y ? b.bas : b.droite;
+      const double e_debut = selon_y ? e.haut : e.gauche, e_fin = selon_y ? e.bas : e.droite;
+      s = std::max(s, sens > 0.0 ? e_fin + ecart - debut : fin + ecart - e_debut);
+      deplacee = true;
+    }
+    if (!deplacee) break;
+  }
+  return s;
+}
+
 // Where the horizontal axis and its texts lie. The axis runs at y = y0, the
 // origin's ordinate brought inside the window; its values and its label lie on
 // the window's side of it: below it, or above it when the origin lies below
@@ -156,14 +197,18 @@ double loc_plus_longue_valeur(const std::vector<double>& graduations, const chai
 // values, written down from the axis, would leave the declared drawing and
 // fit above it. Their offsets come from the axis's own tick half-length tx,
 // in pixels of the x scale: `le` along a value, from the end of its tick, `la`
-// across it.
+// across it; a value starts (or ends, above the axis) at least `ecart` beyond
+// the other end of its tick and the axis's line, so that neither runs into
+// it: `le_dessous` and `le_dessus` are its offsets along it below and above.
 struct loc_axe_x {
   double y0 = 0.0, tx = 0.0, ty = 0.0;
   bool dessus = false;
-  double le = 0.0, la = 0.0;
+  double le_dessous = 0.0, le_dessus = 0.0, la = 0.0;
   double demi_y = 0.0;  // the label's distance from the axis
   double police = utl_04_taille_police_defaut;
+  double ecart = 0.0;       // the gap of the texts from the axis's strokes
   double valeur_max = 0.0;  // the longest value, pixels
+  double le(bool au_dessus) const { return au_dessus ? le_dessus : le_dessous; }
 };
 
 // The ends of a tick of the horizontal axis, inside the window (an axis
@@ -173,10 +218,9 @@ double loc_haut_trait_x(const loc_axe_x& g) { return std::min(g.y0 + g.ty, glb_y
 
 // Pixel ordinate of the end of a tick of the horizontal axis where its value
 // begins (below the axis) or ends (above it).
-double loc_pied_valeur_x(const loc_axe_x& g) { return loc_y_glob(g.dessus ? loc_bas_trait_x(g) : loc_haut_trait_x(g)); }
-
-// Pixel ordinate of the horizontal axis's label.
-double loc_y_label_x(const loc_axe_x& g) { return loc_y_glob(g.dessus ? g.y0 + g.demi_y : g.y0 - g.demi_y); }
+double loc_pied_valeur_x(const loc_axe_x& g, bool dessus) {
+  return loc_y_glob(dessus ? loc_bas_trait_x(g) : loc_haut_trait_x(g));
+}
 
 // The geometry of the horizontal axis written in a font of `police` pixels;
 // with `selon_place`, its values go above it when they do not fit below in
@@ -189,17 +233,63 @@ loc_axe_x loc_geometrie_axe_x(double police, bool selon_place) {
   g.tx = (xmax - xmin) / 100.0;
   g.ty = (ymax - ymin) / 100.0;
   g.dessus = ymin > 0.0;
-  g.le = loc_distx_glob(2.0 * g.tx);
   g.la = loc_distx_glob(loc_decalage_valeur_x * g.tx);
   g.demi_y = loc_demi_pas(glb_dy_grille, ymin, ymax);
   g.police = police;
+  g.ecart = utl_04_part_ecart_trait * police;
+  // From the end of its tick, 2 tx along, unless that leaves it short of the
+  // tick's other end or of the axis's line.
+  const double le = loc_distx_glob(2.0 * g.tx);
+  const double y0 = loc_y_glob(g.y0), e = loc_largeur_axe / 2.0;
+  const double haut = loc_y_glob(loc_haut_trait_x(g)), bas = loc_y_glob(loc_bas_trait_x(g));
+  g.le_dessous = std::max(le, std::max(bas, y0 + e) + g.ecart - haut);
+  g.le_dessus = std::max(le, bas - (std::min(haut, y0 - e) - g.ecart));
   g.valeur_max = loc_plus_longue_valeur(utl_04_int_graduations(glb_dx_grille, xmin, xmax), glb_fmt_valeurs_x, police);
-  if (selon_place && !g.dessus && loc_pied_valeur_x(g) + g.le + g.valeur_max > glb_taille_declaree[1]) {
-    loc_axe_x haut = g;
-    haut.dessus = true;
-    if (loc_pied_valeur_x(haut) - g.le - g.valeur_max >= 0.0) g = haut;
-  }
+  if (selon_place && !g.dessus && loc_pied_valeur_x(g, false) + g.le_dessous + g.valeur_max > glb_taille_declaree[1] &&
+      loc_pied_valeur_x(g, true) - g.le_dessus - g.valeur_max >= 0.0)
+    g.dessus = true;
   return g;
+}
+
+// The elements of the horizontal axis: its line, its ticks at `graduations`
+// and the head `fleche` when it has one.
+loc_elements_axe loc_elements_axe_x(const loc_axe_x& g, const std::vector<double>& graduations,
+                                    const std::optional<utl_04_boite_pixels>& fleche) {
+  loc_elements_axe e{loc_bande({glb_x_min_max[0], g.y0}, {glb_x_min_max[1], g.y0})};
+  for (const double x : graduations) e.push_back(loc_bande({x, loc_bas_trait_x(g)}, {x, loc_haut_trait_x(g)}));
+  if (fleche) e.push_back(*fleche);
+  return e;
+}
+
+// The elements of the vertical axis but its arrow head: its line, through
+// where the axes cross, and its ticks.
+loc_elements_axe loc_elements_axe_y() {
+  const auto& [xmin, xmax] = glb_x_min_max;
+  const auto& [ymin, ymax] = glb_y_min_max;
+  const double x0 = utl_04_croisement_axes_svg()[0];
+  const double tx = (xmax - xmin) / 100.0;
+  loc_elements_axe e{loc_bande({x0, ymin}, {x0, ymax})};
+  for (const double y : utl_04_int_graduations(glb_dy_grille, ymin, ymax))
+    e.push_back(loc_bande({std::max(x0 - tx, xmin), y}, {std::min(x0 + tx, xmax), y}));
+  return e;
+}
+
+// The label of the horizontal axis, `texte` written with `opt`: it ends at
+// the window's right edge, half a step from the axis on the side `dessus`
+// (above it) or below it, moved away from the axis until it clears the axis's
+// elements by the gap. Its point in pixels (the offset (0, -la) from it) and
+// its box.
+struct loc_label_place {
+  utl_04_point point;
+  utl_04_boite_pixels boite;
+};
+loc_label_place loc_label_x(const loc_axe_x& g, const std::string& texte, const utl_04_texte_opt& opt, bool dessus,
+                            const loc_elements_axe& elements) {
+  utl_04_point point{loc_x_glob(glb_x_min_max[1]), loc_y_glob(dessus ? g.y0 + g.demi_y : g.y0 - g.demi_y)};
+  const utl_04_boite_pixels b = utl_04_boite_texte_svg(texte, point, {0.0, -g.la}, opt);
+  const double s = (dessus ? -1.0 : 1.0) * loc_degager(b, true, dessus ? -1.0 : 1.0, elements, g.ecart);
+  point[1] += s;
+  return {point, loc_decalee(b, true, s)};
 }
 
 // Pixels below the window that the header's horizontal axis takes: its tick
@@ -209,8 +299,12 @@ int loc_debord_axe_x() {
   const loc_axe_x g = loc_geometrie_axe_x(utl_04_taille_police_defaut, false);
   if (g.dessus) return 0;
   const double bas_fenetre = loc_y_glob(glb_y_min_max[0]);
-  double bas = std::max(bas_fenetre, loc_pied_valeur_x(g) + g.le + g.valeur_max);
-  if (!glb_label_axe_x.est_blanc()) bas = std::max(bas, loc_y_label_x(g) - g.la + utl_04_part_jambage * g.police);
+  double bas = std::max(bas_fenetre, loc_pied_valeur_x(g, false) + g.le_dessous + g.valeur_max);
+  if (const std::optional<std::string> label = loc_label({}, glb_label_axe_x, glb_unite_axe_x)) {
+    const loc_elements_axe elements =
+        loc_elements_axe_x(g, utl_04_int_graduations(glb_dx_grille, glb_x_min_max[0], glb_x_min_max[1]), {});
+    bas = std::max(bas, loc_label_x(g, *label, {.opt_ancre_fin = true}, false, elements).boite.bas);
+  }
   return static_cast<int>(std::ceil(bas - bas_fenetre));
 }
 
@@ -299,6 +393,9 @@ void utl_04_entete_svg() {
   glb_boites_textes.clear();
   glb_boites_cercles.clear();
   glb_numeros.clear();
+  glb_etiquettes.clear();
+  glb_traits.clear();
+  glb_boites_fleches.clear();
   glb_debord_bas = loc_debord_axe_x();
   const int bande_legende = glb_afficher_legende ? std::max(glb_taille_y_legende, 0) : 0;
   // Under the window: the caller's lines, then the caption of unequal scales,
@@ -328,6 +425,7 @@ void utl_04_entete_svg() {
 }
 
 void utl_04_finaliser_svg() {
+  utl_04_int_ecrire_etiquettes();
   const int total = static_cast<int>(glb_numeros.size());
   const int omis = utl_04_int_ecrire_numeros();
   if (omis > 0) {
@@ -354,49 +452,131 @@ void utl_04_int_ecrire_document() {
   if (!ouverte.empty()) plt_ecrire_suite(glb_unite_document, ouverte);
 }
 
+namespace {
+
+// The head of an axis whose tip is `bout` (world), pointing at `theta`
+// degrees (as utl_04_ecrire_fleche_svg takes it), of `opt.opt_fleche`
+// pixels, when the axis has one and runs through the origin: `dans` says
+// whether the origin lies across the window from the axis's side.
+struct loc_fleche_axe {
+  utl_04_point bout;
+  double theta;
+  utl_04_fleche_opt opt;
+  utl_04_boite_pixels boite;
+};
+std::optional<loc_fleche_axe> loc_fleche(const utl_04_axe_opt& opt, bool dans, utl_04_point bout, double theta) {
+  if (!opt.opt_fleche || !dans) return std::nullopt;
+  const utl_04_fleche_opt f{.opt_pixels = *opt.opt_fleche};
+  return loc_fleche_axe{bout, theta, f, utl_04_int_boite_fleche(bout, theta, f)};
+}
+
+// Draws the head, black as the axis's line is nearly.
+void loc_dessiner_fleche(const std::optional<loc_fleche_axe>& f) {
+  if (f) utl_04_ecrire_fleche_svg(f->bout, utl_04_noir, utl_04_noir, f->theta, f->opt);
+}
+
+// The elements of the axis, once all its texts are written, are strokes
+// that the texts placed after them keep off.
+void loc_retenir_traits(const loc_elements_axe& elements, bool avec_fleche) {
+  const std::size_t n = elements.size() - (avec_fleche ? 1 : 0);
+  for (std::size_t k = 0; k < n; ++k) {
+    const utl_04_boite_pixels& b = elements[k];
+    const bool horizontale = b.droite - b.gauche >= b.bas - b.haut;
+    const double e = loc_largeur_axe / 2.0;
+    if (horizontale)
+      glb_traits.push_back({{b.gauche, (b.haut + b.bas) / 2.0}, {b.droite, (b.haut + b.bas) / 2.0}, e});
+    else
+      glb_traits.push_back({{(b.gauche + b.droite) / 2.0, b.haut}, {(b.gauche + b.droite) / 2.0, b.bas}, e});
+  }
+}
+
+}  // namespace
+
 void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
   const auto& [xmin, xmax] = glb_x_min_max;
   const loc_axe_x g = loc_geometrie_axe_x(utl_04_taille_police_px(opt.opt_taille_police), true);
+  const std::vector<double> graduations = utl_04_int_graduations(glb_dx_grille, xmin, xmax);
+  const std::optional<loc_fleche_axe> fleche =
+      loc_fleche(opt, loc_dans(0.0, glb_y_min_max[0], glb_y_min_max[1]), {xmax, g.y0}, 90.0);
+  const loc_elements_axe elements =
+      loc_elements_axe_x(g, graduations, fleche ? std::optional(fleche->boite) : std::nullopt);
   const utl_04_texte_opt police{.opt_coordonnes_globales = true,
                                 .opt_taille_police = opt.opt_taille_police,
                                 .opt_epaisseur_police = opt.opt_epaisseur_police};
   // Values read downward: from the tick's end below the axis, or up to it above.
   utl_04_texte_opt valeur = police;
   valeur.opt_angle_degree = 90;
-  valeur.opt_ancre_fin = g.dessus;
   valeur.opt_classe = "valeur-axe-x";
-  const utl_04_point decalage_valeur{g.dessus ? -g.le : g.le, -g.la};
-  // The other side of an axis through the origin, for a value whose place
-  // is taken by a text drawn before the axes (a label of the drawing).
-  loc_axe_x autre = g;
-  autre.dessus = !g.dessus;
   const bool deux_cotes = glb_y_min_max[0] < 0.0 && glb_y_min_max[1] > 0.0;
+  // The strokes of the vertical axis, drawn after this one (its line, its
+  // ticks), which the values keep off too.
+  const loc_elements_axe axe_y = loc_elements_axe_y();
+  // A value on the side `dessus` of the axis, its text `texte`: from the end
+  // of its tick, further along where it would meet the arrow head.
+  const auto place_valeur = [&](double x_px, const std::string& texte, bool dessus) {
+    const utl_04_point pied{x_px, loc_pied_valeur_x(g, dessus)};
+    utl_04_texte_opt o = valeur;
+    o.opt_ancre_fin = dessus;
+    double le = g.le(dessus);
+    if (fleche) {
+      const utl_04_boite_pixels b = utl_04_boite_texte_svg(texte, pied, {dessus ? -le : le, -g.la}, o);
+      le += loc_degager(b, true, dessus ? -1.0 : 1.0, {fleche->boite}, g.ecart);
+    }
+    return utl_04_place_texte{{dessus ? -le : le, -g.la}, dessus, pied};
+  };
   // A value, turned to read downward, lies right of its tick, from la less its
   // depth to la plus its height: one that would leave the declared drawing
   // (a tick at the window's edge) is left out. Where a text written before
   // takes its place, it goes to the other side of the axis, or is left out
   // when that is taken too.
   const auto graduation = [&](double x) {
-    loc_trait_axe({x, loc_bas_trait_x(g)}, {x, loc_haut_trait_x(g)});
+    loc_trait_axe({x, loc_bas_trait_x(g)}, {x, loc_haut_trait_x(g)}, "graduation-x");
     const double x_px = loc_x_glob(x);
     if (x_px + g.la - utl_04_part_jambage * g.police < 0.0 ||
         x_px + g.la + utl_04_part_hauteur_texte * g.police > glb_taille_declaree[0])
       return;
-    const utl_04_place_texte places[] = {
-        {decalage_valeur, g.dessus, utl_04_point{x_px, loc_pied_valeur_x(g)}},
-        {{autre.dessus ? -g.le : g.le, -g.la}, autre.dessus, utl_04_point{x_px, loc_pied_valeur_x(autre)}}};
-    utl_04_ecrire_texte_libre_svg(loc_valeur(glb_fmt_valeurs_x, x), places[0].point.value(),
-                                  std::span(places).first(deux_cotes ? 2 : 1), valeur);
+    const std::string texte = loc_valeur(glb_fmt_valeurs_x, x);
+    std::vector<utl_04_place_texte> places = {place_valeur(x_px, texte, g.dessus)};
+    if (deux_cotes) places.push_back(place_valeur(x_px, texte, !g.dessus));
+    std::erase_if(places, [&](const utl_04_place_texte& p) {
+      utl_04_texte_opt o = valeur;
+      o.opt_ancre_fin = p.ancre_fin;
+      const utl_04_boite_pixels b = utl_04_boite_texte_svg(texte, p.point.value(), p.decalage, o);
+      return std::any_of(axe_y.begin(), axe_y.end(), [&](const utl_04_boite_pixels& e) {
+        const double m = utl_04_marge_trait_px;
+        return utl_04_boites_chevauchent({b.gauche - m, b.haut - m, b.droite + m, b.bas + m}, e);
+      });
+    });
+    utl_04_ecrire_texte_libre_svg(texte, {x_px, 0.0}, places, valeur);
   };
-  loc_trait_axe({xmin, g.y0}, {xmax, g.y0});
+  loc_trait_axe({xmin, g.y0}, {xmax, g.y0}, "trait-axe-x");
+  loc_dessiner_fleche(fleche);
   // The label, which ends at the window's right edge, then the ticks (the
-  // positive ones, then the negative ones), whose values keep off it.
+  // positive ones, then the negative ones), whose values keep off it. The
+  // label lies on the values' side unless a text or a stroke drawn before
+  // takes that place, or it would leave the declared drawing, and the other
+  // side of an axis through the window is free.
   utl_04_texte_opt police_label = police;
   police_label.opt_ancre_fin = true;
   police_label.opt_classe = "nom-axe-x";
-  if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_x, glb_unite_axe_x))
-    utl_04_ecrire_texte_svg(*label, {loc_x_glob(xmax), loc_y_label_x(g)}, {0.0, -g.la}, police_label);
-  for (const double x : utl_04_int_graduations(glb_dx_grille, xmin, xmax)) graduation(x);
+  if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_x, glb_unite_axe_x)) {
+    const auto libre = [&](const loc_label_place& p) {
+      const utl_04_boite_pixels& b = p.boite;
+      const bool dedans = b.gauche >= 0.0 && b.haut >= 0.0 && b.droite <= glb_taille_declaree[0] &&
+                          b.bas <= glb_taille_declaree[1];
+      return dedans && !utl_04_boite_sur_trait_svg(b, utl_04_marge_trait_px) &&
+             std::none_of(glb_boites_textes.begin(), glb_boites_textes.end(),
+                          [&](const utl_04_boite_pixels& t) { return utl_04_boites_chevauchent(b, t); });
+    };
+    loc_label_place place = loc_label_x(g, *label, police_label, g.dessus, elements);
+    if (!libre(place) && deux_cotes) {
+      const loc_label_place autre = loc_label_x(g, *label, police_label, !g.dessus, elements);
+      if (libre(autre)) place = autre;
+    }
+    utl_04_ecrire_texte_svg(*label, place.point, {0.0, -g.la}, police_label);
+  }
+  for (const double x : graduations) graduation(x);
+  loc_retenir_traits(elements, fleche.has_value());
 }
 
 void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
@@ -409,10 +589,14 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   const double police_px = utl_04_taille_police_px(opt.opt_taille_police);
   const double haut_texte = utl_04_part_hauteur_texte * police_px;
   const double bas_texte = utl_04_part_jambage * police_px;
+  const double ecart = utl_04_part_ecart_trait * police_px;
   const std::vector<double> graduations = utl_04_int_graduations(glb_dy_grille, ymin, ymax);
   // The ends of a tick, inside the window.
   const double gauche_trait = std::max(x0 - tx, xmin);
   const double droite_trait = std::min(x0 + tx, xmax);
+  const std::optional<loc_fleche_axe> fleche = loc_fleche(opt, loc_dans(0.0, xmin, xmax), {x0, ymax}, 180.0);
+  loc_elements_axe elements = loc_elements_axe_y();
+  if (fleche) elements.push_back(fleche->boite);
   // The values lie right of the axis, or left of it (ending at its ticks) when
   // the origin lies right of the window and the axis along its right edge, or
   // when they would leave the declared drawing on the right and fit on the left.
@@ -432,6 +616,18 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   const auto x_valeur = [&](bool a_gauche) { return loc_x_glob(a_gauche ? gauche_trait : droite_trait); };
   const double pas = loc_pas_borne(glb_dy_grille, ymin, ymax);
   const double croisement = utl_04_croisement_axes_svg()[1];
+  // A value beside the end of its tick on the side `a_gauche`, farther off
+  // where it would meet the arrow head.
+  const auto place_valeur = [&](const std::string& texte, double y_px, double decalage, bool a_gauche) {
+    utl_04_point point{x_valeur(a_gauche), y_px};
+    if (fleche) {
+      utl_04_texte_opt o = valeur;
+      o.opt_ancre_fin = a_gauche;
+      const utl_04_boite_pixels b = utl_04_boite_texte_svg(texte, point, {0.0, decalage}, o);
+      point[0] += (a_gauche ? -1.0 : 1.0) * loc_degager(b, false, a_gauche ? -1.0 : 1.0, {fleche->boite}, ecart);
+    }
+    return utl_04_place_texte{{0.0, decalage}, a_gauche, point};
+  };
   // A value lies above its tick (positive) or with its baseline below it
   // (negative), on its side of the axis or, where a text written before (the
   // other axis's values about the origin among them) takes that place, on
@@ -441,7 +637,7 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   // axis's ticks; else it is left out, as is a negative one that would leave
   // the drawing.
   const auto graduation = [&](double y, bool positif) {
-    loc_trait_axe({gauche_trait, y}, {droite_trait, y});
+    loc_trait_axe({gauche_trait, y}, {droite_trait, y}, "graduation-y");
     const double y_px = loc_y_glob(y);
     double decalage = positif ? -ty_px : ty_px;
     const auto dedans = [&](double d) {
@@ -455,41 +651,52 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
                                                   : loc_y_glob(croisement) - ty_px;
       if (!dedans(decalage) || y_px + decalage + bas_texte > suivant) return;
     }
-    const utl_04_place_texte places[] = {{{0.0, decalage}, gauche, utl_04_point{x_valeur(gauche), y_px}},
-                                         {{0.0, decalage}, !gauche, utl_04_point{x_valeur(!gauche), y_px}}};
-    utl_04_ecrire_texte_libre_svg(loc_valeur(glb_fmt_valeurs_y, y), places[0].point.value(),
-                                  std::span(places).first(deux_cotes ? 2 : 1), valeur);
+    const std::string texte = loc_valeur(glb_fmt_valeurs_y, y);
+    const utl_04_place_texte places[] = {place_valeur(texte, y_px, decalage, gauche),
+                                         place_valeur(texte, y_px, decalage, !gauche)};
+    utl_04_ecrire_texte_libre_svg(texte, places[0].point.value(), std::span(places).first(deux_cotes ? 2 : 1), valeur);
   };
-  loc_trait_axe({x0, ymin}, {x0, ymax});
+  loc_trait_axe({x0, ymin}, {x0, ymax}, "trait-axe-y");
+  loc_dessiner_fleche(fleche);
   // The label first, then the ticks, whose values keep off it. The label
   // ends left of the axis, a tick's half-length from it, or starts right of
   // its ticks when the values lie on the left or when the window leaves no
-  // room for it on the left; half a step below the window's top, and low
+  // room for it on the left; in both cases clear of the axis's line, ticks
+  // and arrow head by the gap; half a step below the window's top, and low
   // enough for its text, whose baseline lies ty higher, to stay inside (a
   // step too small to see); lower still, just below them, where texts written
   // before take that place (the other axis's values, along the window's top
   // when the origin lies above it), while it stays inside the window.
   if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_y, glb_unite_axe_y)) {
-    const double largeur = utl_04_largeur_texte_px(*label, police_px);
-    const bool a_gauche = !gauche && loc_x_glob(std::max(x0 - tx, xmin)) - largeur >= 0.0;
     const double texte = haut_texte * (ymax - ymin) / std::max(glb_taille_fenetre[1], 1);
     utl_04_texte_opt nom = police;
-    nom.opt_ancre_fin = a_gauche;
     nom.opt_classe = "nom-axe-y";
-    utl_04_point point{a_gauche ? std::max(x0 - tx, xmin) : droite_trait,
-                       ymax - std::max(loc_demi_pas(glb_dy_grille, ymin, ymax), ty + texte)};
-    for (std::size_t essai = 0; essai <= glb_boites_textes.size(); ++essai) {
+    // The label's box at `point` (world), on its side, moved off the axis's
+    // elements; `point` moved with it.
+    const auto placer = [&](utl_04_point& point, bool a_gauche) {
+      nom.opt_ancre_fin = a_gauche;
       const utl_04_boite_pixels b =
           utl_04_boite_texte_svg(*label, utl_04_pixels_svg(point), {0.0, loc_disty_glob(-ty)}, nom);
+      const double s = loc_degager(b, false, a_gauche ? -1.0 : 1.0, elements, ecart) * (a_gauche ? -1.0 : 1.0);
+      point[0] += s / loc_distx_glob(1.0);
+      return loc_decalee(b, false, s);
+    };
+    const double y_label = ymax - std::max(loc_demi_pas(glb_dy_grille, ymin, ymax), ty + texte);
+    utl_04_point point{gauche_trait, y_label};
+    const bool a_gauche = !gauche && placer(point, true).gauche >= 0.0;
+    if (!a_gauche) point = {droite_trait, y_label};
+    for (std::size_t essai = 0; essai <= glb_boites_textes.size(); ++essai) {
+      const utl_04_boite_pixels b = placer(point, a_gauche);
       double dessous = b.haut;
       for (const utl_04_boite_pixels& t : glb_boites_textes)
         if (utl_04_boites_chevauchent(b, t)) dessous = std::max(dessous, t.bas);
       if (dessous == b.haut || b.bas + (dessous - b.haut) > loc_y_glob(ymin)) break;
-      point[1] -= (dessous - b.haut) / loc_disty_glob(1.0);
+      point = {a_gauche ? gauche_trait : droite_trait, point[1] - (dessous - b.haut) / loc_disty_glob(1.0)};
     }
     utl_04_ecrire_texte_svg(*label, point, {0.0, -ty}, nom);
   }
   for (const double y : graduations) graduation(y, y > 0.0);
+  loc_retenir_traits(elements, fleche.has_value());
 }
 
 void utl_04_afficher_grille_svg() {

@@ -2,8 +2,10 @@
 // window's size and the estimated boxes of the texts written since the last
 // document header, so that elements drawn last can keep off them.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "note/utl_04_dessin.hpp"
 #include "note/utl_04_interne.hpp"
@@ -12,6 +14,9 @@
 std::vector<utl_04_boite_pixels> glb_boites_textes;
 std::vector<utl_04_boite_pixels> glb_boites_cercles;
 std::vector<utl_04_int_numero> glb_numeros;
+std::vector<utl_04_int_numero> glb_etiquettes;
+std::vector<utl_04_trait_pixels> glb_traits;
+std::vector<utl_04_boite_pixels> glb_boites_fleches;
 
 namespace {
 
@@ -102,6 +107,49 @@ bool utl_04_boites_chevauchent(const utl_04_boite_pixels& a, const utl_04_boite_
   return a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas;
 }
 
+std::span<const utl_04_trait_pixels> utl_04_traits_svg() { return glb_traits; }
+
+namespace {
+
+// Whether the band that the stroke t paints (its ends cut square) and the
+// box b overlap: they do unless one of the four directions of their sides
+// parts them (the separating axis test of two convex shapes).
+bool loc_trait_sur_boite(const utl_04_trait_pixels& t, const utl_04_boite_pixels& b) {
+  const double dx = t.b[0] - t.a[0], dy = t.b[1] - t.a[1];
+  const double l = std::hypot(dx, dy);
+  if (!(l > 0.0)) return false;
+  const double nx = -dy / l * t.demi_largeur, ny = dx / l * t.demi_largeur;
+  const std::array<utl_04_point, 4> bande = {utl_04_point{t.a[0] + nx, t.a[1] + ny}, {t.b[0] + nx, t.b[1] + ny},
+                                             {t.b[0] - nx, t.b[1] - ny}, {t.a[0] - nx, t.a[1] - ny}};
+  const std::array<utl_04_point, 4> coins = {utl_04_point{b.gauche, b.haut}, {b.droite, b.haut}, {b.droite, b.bas},
+                                             {b.gauche, b.bas}};
+  const std::array<utl_04_point, 4> directions = {utl_04_point{1.0, 0.0}, {0.0, 1.0}, {dx / l, dy / l},
+                                                  {-dy / l, dx / l}};
+  for (const utl_04_point& u : directions) {
+    const auto etendue = [&](const std::array<utl_04_point, 4>& p) {
+      double mini = std::numeric_limits<double>::max(), maxi = -mini;
+      for (const utl_04_point& q : p) {
+        mini = std::min(mini, q[0] * u[0] + q[1] * u[1]);
+        maxi = std::max(maxi, q[0] * u[0] + q[1] * u[1]);
+      }
+      return std::array<double, 2>{mini, maxi};
+    };
+    const std::array<double, 2> e1 = etendue(bande), e2 = etendue(coins);
+    if (std::min(e1[1], e2[1]) <= std::max(e1[0], e2[0])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool utl_04_boite_sur_trait_svg(const utl_04_boite_pixels& b, double marge) {
+  const utl_04_boite_pixels large{b.gauche - marge, b.haut - marge, b.droite + marge, b.bas + marge};
+  return std::any_of(glb_traits.begin(), glb_traits.end(),
+                     [&](const utl_04_trait_pixels& t) { return loc_trait_sur_boite(t, large); }) ||
+         std::any_of(glb_boites_fleches.begin(), glb_boites_fleches.end(),
+                     [&](const utl_04_boite_pixels& f) { return utl_04_boites_chevauchent(large, f); });
+}
+
 namespace {
 
 // A point and an offset of a text in pixels: as they are with global
@@ -135,17 +183,29 @@ bool loc_ecrire_a_place_libre(std::string_view texte, utl_04_point x, std::span<
 
 }  // namespace
 
-bool utl_04_ecrire_texte_libre_svg(std::string_view texte, utl_04_point x, std::span<const utl_04_place_texte> places,
-                                   const utl_04_texte_opt& opt) {
-  return loc_ecrire_a_place_libre(texte, x, places, opt, [](const utl_04_boite_pixels& b) {
-    return std::any_of(glb_boites_textes.begin(), glb_boites_textes.end(),
-                       [&](const utl_04_boite_pixels& t) { return utl_04_boites_chevauchent(b, t); });
-  });
+namespace {
+
+// Whether a text of box b meets a text written before it, a stroke of an
+// axis or an arrow head.
+bool loc_place_prise(const utl_04_boite_pixels& b) {
+  return std::any_of(glb_boites_textes.begin(), glb_boites_textes.end(),
+                     [&](const utl_04_boite_pixels& t) { return utl_04_boites_chevauchent(b, t); }) ||
+         utl_04_boite_sur_trait_svg(b, utl_04_marge_trait_px);
 }
 
-void utl_04_ecrire_numero_svg(std::string_view texte, utl_04_point x, std::span<const utl_04_place_texte> places,
-                              const utl_04_texte_opt& opt) {
-  // Held in pixels: the transform of the drawing does not change before its end.
+}  // namespace
+
+bool utl_04_ecrire_texte_libre_svg(std::string_view texte, utl_04_point x, std::span<const utl_04_place_texte> places,
+                                   const utl_04_texte_opt& opt) {
+  return loc_ecrire_a_place_libre(texte, x, places, opt, loc_place_prise);
+}
+
+namespace {
+
+// A text held back until the drawing ends, in pixels: the transform of the
+// drawing does not change before its end.
+utl_04_int_numero loc_texte_retenu(std::string_view texte, utl_04_point x, std::span<const utl_04_place_texte> places,
+                                   const utl_04_texte_opt& opt) {
   const bool pixels = opt.opt_coordonnes_globales.value_or(false);
   utl_04_int_numero n{.texte = std::string(texte),
                       .point = loc_point_pixels(x, pixels),
@@ -160,7 +220,85 @@ void utl_04_ecrire_numero_svg(std::string_view texte, utl_04_point x, std::span<
   if (opt.opt_taille_police) n.taille_police = std::string(*opt.opt_taille_police);
   if (opt.opt_epaisseur_police) n.epaisseur_police = std::string(*opt.opt_epaisseur_police);
   if (opt.opt_classe) n.classe = std::string(*opt.opt_classe);
-  glb_numeros.push_back(std::move(n));
+  return n;
+}
+
+// The options of the text of a text held back.
+utl_04_texte_opt loc_options_retenu(const utl_04_int_numero& n) {
+  return {.opt_coordonnes_globales = true,
+          .opt_couleur_trait = n.couleur,
+          .opt_taille_police = n.taille_police,
+          .opt_epaisseur_police = n.epaisseur_police,
+          .opt_classe = n.classe};
+}
+
+}  // namespace
+
+void utl_04_ecrire_numero_svg(std::string_view texte, utl_04_point x, std::span<const utl_04_place_texte> places,
+                              const utl_04_texte_opt& opt) {
+  glb_numeros.push_back(loc_texte_retenu(texte, x, places, opt));
+}
+
+void utl_04_ecrire_etiquette_svg(std::string_view texte, utl_04_point x, std::span<const utl_04_place_texte> places,
+                                 const utl_04_texte_opt& opt) {
+  glb_etiquettes.push_back(loc_texte_retenu(texte, x, places, opt));
+}
+
+void utl_04_int_ecrire_etiquettes() {
+  for (const utl_04_int_numero& n : glb_etiquettes) {
+    const utl_04_texte_opt opt = loc_options_retenu(n);
+    const bool ecrite = loc_ecrire_a_place_libre(n.texte, n.point, n.places, opt, loc_place_prise);
+    if (!ecrite && !n.places.empty()) {
+      const utl_04_place_texte& p = n.places.front();
+      utl_04_texte_opt o = opt;
+      o.opt_ancre_fin = p.ancre_fin;
+      utl_04_ecrire_texte_svg(n.texte, p.point.value_or(n.point), p.decalage, o);
+    }
+  }
+  glb_etiquettes.clear();
+}
+
+std::vector<utl_04_place_texte> utl_04_places_autour_svg(std::string_view texte, utl_04_point x, double demi,
+                                                         double direction, const utl_04_texte_opt& opt, int anneaux) {
+  const double police = utl_04_taille_police_px(opt.opt_taille_police);
+  std::string_view visible = sans_blancs_fin(texte);
+  visible.remove_prefix(std::min(visible.find_first_not_of(' '), visible.size()));
+  const double w = utl_04_largeur_texte_px(visible, police);
+  const double haut = utl_04_part_hauteur_texte * police, bas = utl_04_part_jambage * police;
+  const double h = haut + bas;
+  const double ecart = utl_04_part_ecart_trait * police;
+  // A drawing without extent along an axis has no place in world units.
+  const bool pixels = opt.opt_coordonnes_globales.value_or(false);
+  if (!pixels && !(std::abs(loc_distx_glob(1.0)) > 0.0 && std::abs(loc_disty_glob(1.0)) > 0.0)) return {};
+  // The 16 directions, the nearest to `direction` first (the one before it
+  // turning counterclockwise first when two are as near).
+  constexpr int nb = 16;
+  const double pas = 360.0 / nb;
+  std::vector<double> angles;
+  angles.push_back(direction);
+  for (int k = 1; k <= nb / 2; ++k) {
+    angles.push_back(direction + k * pas);
+    if (k < nb / 2) angles.push_back(direction - k * pas);
+  }
+  std::vector<utl_04_place_texte> places;
+  for (int anneau = 0; anneau < anneaux; ++anneau) {
+    for (const double angle : angles) {
+      const double a = angle * 3.141592653589793 / 180.0;
+      const double c = std::cos(a), s = -std::sin(a);  // y downward on the page
+      // The nearest distance of the box's centre along (c, s) at which the
+      // box clears the square of the mark by the gap along x or along y.
+      double rho = std::numeric_limits<double>::max();
+      if (std::abs(c) > 1e-9) rho = std::min(rho, (w / 2.0 + demi + ecart) / std::abs(c));
+      if (std::abs(s) > 1e-9) rho = std::min(rho, (h / 2.0 + demi + ecart) / std::abs(s));
+      rho += anneau * h;
+      const double cx = rho * c, cy = rho * s;
+      // The text starts w/2 left of the centre, its baseline below it by
+      // half the box's height less its descent.
+      const utl_04_point d{cx - w / 2.0, cy + h / 2.0 - bas};
+      places.push_back({pixels ? d : utl_04_point{d[0] / loc_distx_glob(1.0), d[1] / loc_disty_glob(1.0)}, false, x});
+    }
+  }
+  return places;
 }
 
 namespace {
@@ -174,11 +312,7 @@ constexpr double loc_part_ecart_numero = 0.25;
 int utl_04_int_ecrire_numeros() {
   int omis = 0;
   for (const utl_04_int_numero& n : glb_numeros) {
-    const utl_04_texte_opt opt{.opt_coordonnes_globales = true,
-                               .opt_couleur_trait = n.couleur,
-                               .opt_taille_police = n.taille_police,
-                               .opt_epaisseur_police = n.epaisseur_police,
-                               .opt_classe = n.classe};
+    const utl_04_texte_opt opt = loc_options_retenu(n);
     // A number keeps a gap along the line from the other texts, so that two
     // numbers side by side never read as one. A circle that holds the
     // number's own point is its dot (or its bar): the places keep clear of
@@ -192,7 +326,8 @@ int utl_04_int_ecrire_numeros() {
                                                  n.point[1] >= c.haut && n.point[1] <= c.bas);
       };
       return std::any_of(glb_boites_textes.begin(), glb_boites_textes.end(), sur_texte) ||
-             std::any_of(glb_boites_cercles.begin(), glb_boites_cercles.end(), sur_autre_point);
+             std::any_of(glb_boites_cercles.begin(), glb_boites_cercles.end(), sur_autre_point) ||
+             utl_04_boite_sur_trait_svg(b, utl_04_marge_trait_px);
     };
     if (!loc_ecrire_a_place_libre(n.texte, n.point, n.places, opt, prise)) ++omis;
   }

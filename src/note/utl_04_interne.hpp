@@ -63,6 +63,17 @@ struct utl_04_int_numero {
   std::optional<std::string> taille_police, epaisseur_police, classe;
 };
 extern std::vector<utl_04_int_numero> glb_numeros;
+// The labels held back (utl_04_ecrire_etiquette_svg), kept as the numbers.
+extern std::vector<utl_04_int_numero> glb_etiquettes;
+// The strokes of the axes and the boxes of the arrow heads (grown by half
+// their stroke) drawn since the last document header, in pixels.
+extern std::vector<utl_04_trait_pixels> glb_traits;
+extern std::vector<utl_04_boite_pixels> glb_boites_fleches;
+// The box in pixels of the head that utl_04_ecrire_fleche_svg draws with
+// these arguments, grown by half its stroke.
+utl_04_boite_pixels utl_04_int_boite_fleche(utl_04_point xa, double theta, const utl_04_fleche_opt& opt);
+// Writes the labels held back, each at its first free place, and forgets them.
+void utl_04_int_ecrire_etiquettes();
 
 // The document under way: from its header to its end, what the drawing
 // writes is held here (the bytes, a line end after each ending write), to be

@@ -41,6 +41,11 @@ std::string loc_texte_xml(std::string_view texte) {
   return r;
 }
 
+// The class attribute of an element (with its leading blank); nothing without one.
+std::string loc_classe(std::optional<std::string_view> classe) {
+  return classe ? " class=\"" + std::string(*classe) + "\"" : std::string();
+}
+
 // Stroke, width, fill and opacity of a circle or a rectangle, after its first line.
 void loc_attributs_cercle(const utl_04_cercle_opt& opt) {
   const double epaisseur = opt.opt_epaisseur_trait.value_or(loc_epaisseur_defaut);
@@ -76,7 +81,10 @@ void utl_04_creer_ligne_svg(utl_04_point xa, utl_04_point xb, const utl_04_ligne
   utl_04_int_svg_suite("y2='" + loc_c(xb[1]) + "' ");
   utl_04_int_svg_suite("style='stroke:rgb(");
   utl_04_int_svg_suite(utl_04_int_rgb(couleur) + ");stroke-width:");
-  utl_04_int_svg(utl_04_int_f_champ(opt.opt_largeur.value_or(loc_largeur_defaut), 8, 3) + "' />");
+  utl_04_int_svg(utl_04_int_f_champ(opt.opt_largeur.value_or(loc_largeur_defaut), 8, 3) + "'" +
+                 loc_classe(opt.opt_classe) + " />");
+  if (opt.opt_sans_texte_dessus.value_or(false))
+    glb_traits.push_back({xa, xb, opt.opt_largeur.value_or(loc_largeur_defaut) / 2.0});
 }
 
 void utl_04_creer_chemin_svg(std::span<const utl_04_point> tab_xy, const utl_04_chemin_opt& opt) {
@@ -103,8 +111,8 @@ void utl_04_creer_chemin_svg(std::span<const utl_04_point> tab_xy, const utl_04_
     utl_04_int_svg_suite("  stroke-dasharray=\"" + utl_04_int_i_champ(*opt.opt_pointille, 3) + ",15\"");
   if (opt.opt_opacite_remplissage)
     utl_04_int_svg_suite(" stroke-opacity=\"" + utl_04_int_f_champ(*opt.opt_opacite_remplissage, 5, 2) + "\" ");
-  utl_04_int_svg("  stroke-width=\"" + utl_04_int_f_champ(opt.opt_largeur.value_or(loc_largeur_defaut), 6, 3) +
-                 "\" />");
+  utl_04_int_svg("  stroke-width=\"" + utl_04_int_f_champ(opt.opt_largeur.value_or(loc_largeur_defaut), 6, 3) + "\"" +
+                 loc_classe(opt.opt_classe) + " />");
 }
 
 void utl_04_creer_cercle_svg(utl_04_point xa, double r, const utl_04_cercle_opt& opt) {
@@ -165,18 +173,27 @@ void utl_04_ecrire_texte_svg(std::string_view texte, utl_04_point x, utl_04_poin
   utl_04_int_svg_suite("transform='rotate(" + a + " " + px + " " + py + ")' ");
   utl_04_int_svg_suite("  " + police + utl_04_int_rgb(couleur) + ")\"");
   if (opt.opt_ancre_fin.value_or(false)) utl_04_int_svg_suite(" text-anchor=\"end\"");
-  if (opt.opt_classe) utl_04_int_svg_suite(" class=\"" + std::string(*opt.opt_classe) + "\"");
+  utl_04_int_svg_suite(loc_classe(opt.opt_classe));
   utl_04_int_svg("> " + t + "</text>");
 }
 
-void utl_04_ecrire_fleche_svg(utl_04_point xa, utl_04_couleur couleur_trait, utl_04_couleur couleur_remplissage,
-                              double theta, const utl_04_fleche_opt& opt) {
+namespace {
+
+// An arrow head in pixels: its tip p1, its sides' ends p2 and p4 about the
+// middle of its base p3, its direction (ux, uy) and its size before the
+// bound (for the tail).
+struct loc_tete {
+  utl_04_point p1, p2, p3, p4;
+  double ux, uy, taille;
+};
+
+// The head that utl_04_ecrire_fleche_svg draws. It is built in pixels, so
+// that it keeps its shape whatever the two scales: its direction (sin a,
+// -cos a) in world axes, its size 0.1 g world units along that direction (or
+// opt_pixels), at most loc_part_max_fleche of the window's smaller side.
+loc_tete loc_tete_fleche(utl_04_point xa, double theta, const utl_04_fleche_opt& opt) {
   const double g = opt.opt_grossissement.value_or(1.0);
   const double a = loc_pi * theta / 180.0;
-  // The head is built in pixels, so that it keeps its shape whatever the two
-  // scales: its direction (sin a, -cos a) in world axes, its size 0.1 g world
-  // units along that direction (or opt_pixels), at most loc_part_max_fleche of
-  // the window's smaller side.
   double ux = std::sin(a) * loc_distx_glob(1.0);
   double uy = std::cos(a) * loc_disty_glob(1.0);
   const double echelle = std::hypot(ux, uy);  // pixels per world unit along the head
@@ -191,17 +208,35 @@ void utl_04_ecrire_fleche_svg(utl_04_point xa, utl_04_couleur couleur_trait, utl
   const double t = std::min(taille, loc_part_max_fleche * cote);
   const utl_04_point p1 = {loc_x_glob(xa[0]), loc_y_glob(xa[1])};
   const utl_04_point p3 = {p1[0] - t * ux, p1[1] - t * uy};
-  const utl_04_point p2 = {p3[0] + t * uy, p3[1] - t * ux};
-  const utl_04_point p4 = {p3[0] - t * uy, p3[1] + t * ux};
+  return {p1, {p3[0] + t * uy, p3[1] - t * ux}, p3, {p3[0] - t * uy, p3[1] + t * ux}, ux, uy, taille};
+}
+
+}  // namespace
+
+utl_04_boite_pixels utl_04_int_boite_fleche(utl_04_point xa, double theta, const utl_04_fleche_opt& opt) {
+  const loc_tete h = loc_tete_fleche(xa, theta, opt);
+  const double e = opt.opt_largeur.value_or(loc_largeur_defaut) / 2.0;
+  utl_04_boite_pixels b{h.p1[0], h.p1[1], h.p1[0], h.p1[1]};
+  for (const utl_04_point& p : {h.p2, h.p4})
+    b = {std::min(b.gauche, p[0]), std::min(b.haut, p[1]), std::max(b.droite, p[0]), std::max(b.bas, p[1])};
+  return {b.gauche - e, b.haut - e, b.droite + e, b.bas + e};
+}
+
+void utl_04_ecrire_fleche_svg(utl_04_point xa, utl_04_couleur couleur_trait, utl_04_couleur couleur_remplissage,
+                              double theta, const utl_04_fleche_opt& opt) {
+  const loc_tete h = loc_tete_fleche(xa, theta, opt);
   const utl_04_chemin_opt chemin{.opt_couleur_trait = couleur_trait,
                                  .opt_couleur_remplissage = couleur_remplissage,
                                  .opt_largeur = opt.opt_largeur.value_or(loc_largeur_defaut),
-                                 .opt_coordonnes_globales = true};
-  const std::vector<utl_04_point> tete = {p1, p2, p3, p4};
+                                 .opt_coordonnes_globales = true,
+                                 .opt_classe = "fleche"};
+  const std::vector<utl_04_point> tete = {h.p1, h.p2, h.p3, h.p4};
   utl_04_creer_chemin_svg(tete, chemin);
+  // Texts placed after it keep off its head.
+  glb_boites_fleches.push_back(utl_04_int_boite_fleche(xa, theta, opt));
   if (opt.opt_queue) {
-    const double q = *opt.opt_queue * 10.0 * taille;
-    const std::vector<utl_04_point> queue = {p3, {p3[0] - q * ux, p3[1] - q * uy}};
+    const double q = *opt.opt_queue * 10.0 * h.taille;
+    const std::vector<utl_04_point> queue = {h.p3, {h.p3[0] - q * h.ux, h.p3[1] - q * h.uy}};
     utl_04_creer_chemin_svg(queue, chemin);
   }
 }

@@ -230,7 +230,7 @@ void vek_section::editer_dessiner(bool& erco) {
   utl_02_ecrire_lien_hypertexte(std::string(glo_repertoire_svg.trim()) + loc_nom_dessin(*this, n, "_D.svg"),
                                 "==================================> DESSIN EN GRANDE LARGEUR");
   loc_pour_zones_section(*this, [&](const vek_zone& z) { z.edition_recursive(2, m_y_min_max, m_z_min_max); });
-  cis_axes_dessin(m_y_min_max, m_z_min_max, c.dy, c.dz);
+  cis_axes_dessin();
   for (const loc_bloc& b : blocs) loc_ecrire_bloc(b);
   plt_fermer(loc_unite_dessin);
 }
@@ -241,7 +241,7 @@ void vek_section::dessiner_grand_format() {
   loc_ouvrir_dessin(loc_unite_grand_format, loc_nom_dessin(*this, n, "_D.svg"), "VEK_Dessiner_section_grand_format",
                     c.fenetres.large, c);
   loc_pour_zones_section(*this, [&](const vek_zone& z) { z.dessin_recursif(2, m_y_min_max, m_z_min_max); });
-  cis_axes_dessin(m_y_min_max, m_z_min_max, c.dy, c.dz);
+  cis_axes_dessin();
   plt_fermer(loc_unite_grand_format);
 }
 

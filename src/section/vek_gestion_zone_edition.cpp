@@ -146,8 +146,9 @@ std::string loc_texte_numero_point(int numero) {
 // (points closer than their numbers are wide, a row of bars, a value of an
 // axis through the point), the number goes below the point, then right of
 // it, left of it, above right, above left, below right or below left of it,
-// at the same clearance; where all are taken it is left out, and the drawing
-// says how many were.
+// at the same clearance, then around it in every direction (a line of an
+// axis running along the point); where all are taken it is left out, and the
+// drawing says how many were.
 void loc_etiquette_point(const vek_zone& z, const vek_point& point, const loc_dessin_zone& d,
                          const std::array<double, 2>& y_min_max, const std::array<double, 2>& z_min_max) {
   // A point the section entered in the store: the read cannot fail.
@@ -169,15 +170,20 @@ void loc_etiquette_point(const vek_zone& z, const vek_point& point, const loc_de
   // The text's height and the clearance across, in metres.
   const double h = echelle_z > 0 ? static_cast<int>(taille_police) / echelle_z : 0.0;
   const double dy = echelle_y > 0 ? dz * echelle_z / echelle_y : 0.0;
-  const utl_04_place_texte places[] = {{{0.0, -dz}, false},     {{0.0, dz + h}, false},
-                                       {{dy, 0.375 * h}, false}, {{-dy, 0.375 * h}, true},
-                                       {{dy, -dz}, false},       {{-dy, -dz}, true},
-                                       {{dy, dz + h}, false},    {{-dy, dz + h}, true}};
-  utl_04_ecrire_numero_svg(loc_texte_numero_point(point.m_numero_point), {y, zp}, places,
-                           {.opt_couleur_trait = d.couleur,
-                            .opt_taille_police = taille,
-                            .opt_epaisseur_police = "100",
-                            .opt_classe = "numero"});
+  std::vector<utl_04_place_texte> places = {{{0.0, -dz}, false},     {{0.0, dz + h}, false},
+                                            {{dy, 0.375 * h}, false}, {{-dy, 0.375 * h}, true},
+                                            {{dy, -dz}, false},       {{-dy, -dz}, true},
+                                            {{dy, dz + h}, false},    {{-dy, dz + h}, true}};
+  const utl_04_texte_opt opt{.opt_couleur_trait = d.couleur,
+                             .opt_taille_police = taille,
+                             .opt_epaisseur_police = "100",
+                             .opt_classe = "numero"};
+  const std::string texte = loc_texte_numero_point(point.m_numero_point);
+  // Then around it at that clearance, clear of a line of an axis running
+  // along the point (a corner on an axis of the section), in every direction.
+  for (const utl_04_place_texte& a : utl_04_places_autour_svg(texte, {y, zp}, dz * echelle_z, 90.0, opt, 1))
+    places.push_back(a);
+  utl_04_ecrire_numero_svg(texte, {y, zp}, places, opt);
 }
 
 // The sub-zones of a zone that are zones, in list order.

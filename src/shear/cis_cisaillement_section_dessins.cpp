@@ -112,6 +112,12 @@ std::array<loc_axe_principal, 2> loc_axes_principaux(const cis_cisaillement_sect
           loc_axe_principal{bout(a + loc_pi_sur_2_approche), 180.0 + alpha, "Z"}};
 }
 
+// The half-size in pixels of the square about the tip of a principal axis
+// that holds its arrow head, whose direction on the page is u (a unit
+// vector): its sides' ends lie the head's size back along u and as far across
+// it, its stroke (2 pixels) half a pixel beyond.
+double loc_demi_fleche(utl_04_point u) { return cis_pixels_fleche * (std::abs(u[0]) + std::abs(u[1])) + 1.0; }
+
 // The extents of a box of the world (m: y drawn along x, z along y), never
 // below the smallest extent of a drawing.
 double loc_dy(const utl_04_boite& b) { return std::max(loc_etendue_min, b.largeur()); }
@@ -197,7 +203,8 @@ loc_contenu loc_contenu_resultats(const cis_cisaillement_section& s, int type_re
                {t, x, x, x, x},
                loc_etiquette(loc_depart_etiquette(g, cis_decalage_etiquette(true, y_min_max, z_min_max)), "Cg"),
                loc_etiquette_placee(t, place_cct, "Cct")};
-  // An arrow head's corners lie within sqrt(2) times its size of its tip.
+  // An arrow head's corners lie within sqrt(2) times its size of its tip; its
+  // name, written around it, is framed as if it started at the tip.
   const double f = cis_pixels_fleche * 1.4142135623730951;
   for (const loc_axe_principal& axe : loc_axes_principaux(s, y_min_max, z_min_max)) {
     c.marques.push_back({axe.bout, f, f, f, f});
@@ -302,7 +309,7 @@ void cis_cisaillement_section::cis_dessiner_caracteristiques_parois_minces(const
                   loc_point_seul(m_centre_torsion_rep_travail_y, m_centre_torsion_rep_travail_z), y_min_max,
                   z_min_max, nullptr, place_cct);
   cis_dessiner_repere_principal(y_min_max, z_min_max);
-  cis_fin_dessin(cadre.x, cadre.y, dy, dz);
+  cis_fin_dessin();
   // Under a drawing of flows or stresses in the note, the largest value it
   // shows and what it is.
   if (maximum_dessine && !grande_largeur) utl_02_ecrire_texte(maximum_dessine->ligne_note());
@@ -311,13 +318,28 @@ void cis_cisaillement_section::cis_dessiner_caracteristiques_parois_minces(const
 void cis_cisaillement_section::cis_dessiner_repere_principal(std::array<double, 2> y_min_max,
                                                             std::array<double, 2> z_min_max) const {
   // Each axis: a red segment from the centroid, its arrow head (of a size in
-  // pixels, as the markers) and its name.
+  // pixels, as the markers) and its name, which the drawing writes once the
+  // section's axes are drawn, around the head, beyond it first, off every
+  // line of an axis (the section's axes run along the principal ones of a
+  // section centred on its origin) and every text.
   const utl_04_point g{m_y_cg_curv_final, m_z_cg_curv_final};
+  const utl_04_point g_px = utl_04_pixels_svg(g);
   const std::string police = utl_04_texte_police_px(cis_police_etiquette());
+  const utl_04_texte_opt nom{.opt_coordonnes_globales = true, .opt_couleur_trait = utl_04_rouge, .opt_taille_police = police};
   for (const loc_axe_principal& axe : loc_axes_principaux(*this, y_min_max, z_min_max)) {
-    utl_04_creer_ligne_svg(g, axe.bout, {.opt_couleur = utl_04_rouge, .opt_largeur = 2.0});
+    utl_04_creer_ligne_svg(g, axe.bout,
+                           {.opt_couleur = utl_04_rouge,
+                            .opt_largeur = 2.0,
+                            .opt_classe = "trait-axe-principal",
+                            .opt_sans_texte_dessus = true});
     utl_04_ecrire_fleche_svg(axe.bout, utl_04_rouge, utl_04_noir, axe.angle_fleche, {.opt_pixels = cis_pixels_fleche});
-    utl_04_ecrire_texte_svg(axe.nom, axe.bout, {0.0, 0.0}, {.opt_couleur_trait = utl_04_rouge, .opt_taille_police = police});
+    // Its direction on the page (y downward).
+    const utl_04_point e = utl_04_pixels_svg(axe.bout);
+    const double l = std::hypot(e[0] - g_px[0], e[1] - g_px[1]);
+    const utl_04_point u = l > 0.0 ? utl_04_point{(e[0] - g_px[0]) / l, (e[1] - g_px[1]) / l} : utl_04_point{1.0, 0.0};
+    const double direction = std::atan2(-u[1], u[0]) * 180.0 / 3.141592653589793;
+    utl_04_ecrire_etiquette_svg(axe.nom, e, utl_04_places_autour_svg(axe.nom, e, loc_demi_fleche(u), direction, nom),
+                                nom);
   }
 }
 

@@ -158,5 +158,5 @@ void cis_dessiner_morphologie_parois(cis_morphologie_section& m,
   if (!erreur)
     cis_dessin_zone("LIGNE MOYENNE", cis_zone_ligne_moyenne, la_definition_en_parois.m_les_points_jonction_parois,
                     y_min_max, z_min_max, &la_definition_en_parois.m_les_parois);
-  cis_fin_dessin(y_min_max, z_min_max, dy, dz);
+  cis_fin_dessin();
 }

@@ -125,13 +125,19 @@ void cis_ecrire_numero_point(int numero, std::array<double, 2> p, std::array<dou
   const std::array<double, 2> d = cis_decalage_etiquette(false, y_min_max, z_min_max);
   // The clearance across of the further places: as many pixels as the one above.
   const double e = echelle_y > 0.0 ? std::abs(d[1]) * echelle_z / echelle_y : 0.0;
-  const utl_04_place_texte places[] = {
+  std::vector<utl_04_place_texte> places = {
       {{d[0], d[1]}, false}, {{-d[0], d[1]}, true}, {{d[0], -d[1] + h}, false}, {{-d[0], -d[1] + h}, true},
       {{0.0, d[1]}, false},  {{0.0, -d[1] + h}, false}, {{e, 0.375 * h}, false}, {{-e, 0.375 * h}, true},
       {{e, d[1]}, false},    {{-e, d[1]}, true},    {{e, -d[1] + h}, false},   {{-e, -d[1] + h}, true}};
   const std::string taille = utl_04_texte_police_px(police);
-  utl_04_ecrire_numero_svg(cis_texte_numero_point(numero), p, places,
-                           {.opt_couleur_trait = couleur, .opt_taille_police = taille, .opt_classe = "numero"});
+  const utl_04_texte_opt opt{.opt_couleur_trait = couleur, .opt_taille_police = taille, .opt_classe = "numero"};
+  const std::string texte = cis_texte_numero_point(numero);
+  // Then around the point's dot, just clear of it and of a line of an axis
+  // running along the point (a corner on an axis of the section), in every
+  // direction.
+  for (const utl_04_place_texte& a : utl_04_places_autour_svg(texte, p, cis_pixels_point_jonction + 1.0, 45.0, opt, 1))
+    places.push_back(a);
+  utl_04_ecrire_numero_svg(texte, p, places, opt);
 }
 
 cis_fenetres_dessin cis_fenetres(double dy, double dz) {
@@ -200,28 +206,19 @@ bool cis_debut_dessin(std::string_view nom_fichier, std::string_view titre, int 
   return true;
 }
 
-void cis_fin_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_min_max, double dy, double dz) {
-  cis_axes_dessin(y_min_max, z_min_max, dy, dz);
+void cis_fin_dessin() {
+  cis_axes_dessin();
   plt_fermer(cis_unite_svg);
 }
 
-void cis_axes_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_min_max, double dy, double dz) {
+void cis_axes_dessin() {
   // Each axis with its values and its name, wherever the origin lies: an axis
   // whose origin lies outside the window runs along the window's edge (a
   // section far from the origin), without the arrow head, which would cross
   // that edge.
   const std::string police = utl_04_texte_police_px(utl_04_police_lisible_px(utl_04_taille_fenetre_svg()));
-  utl_04_afficher_axex_svg({.opt_label = "Y", .opt_taille_police = police});
-  utl_04_afficher_axey_svg({.opt_label = "Z", .opt_taille_police = police});
-  const utl_04_point bout_y{y_min_max[1] + dy / 5.0, 0.0};
-  const utl_04_point bout_z{0.0, z_min_max[1] + dz / 5.0};
-  const auto dans = [](double v, const std::array<double, 2>& mm, double d) {
-    return v >= mm[0] - d / 5.0 && v <= mm[1] + d / 5.0;
-  };
-  const bool axe_y = dans(0.0, z_min_max, dz);
-  const bool axe_z = dans(0.0, y_min_max, dy);
-  if (axe_y) utl_04_ecrire_fleche_svg(bout_y, utl_04_noir, utl_04_noir, 90.0, {.opt_pixels = cis_pixels_fleche});
-  if (axe_z) utl_04_ecrire_fleche_svg(bout_z, utl_04_noir, utl_04_noir, 180.0, {.opt_pixels = cis_pixels_fleche});
+  utl_04_afficher_axex_svg({.opt_label = "Y", .opt_taille_police = police, .opt_fleche = cis_pixels_fleche});
+  utl_04_afficher_axey_svg({.opt_label = "Z", .opt_taille_police = police, .opt_fleche = cis_pixels_fleche});
   utl_04_finaliser_svg();
 }
 
@@ -277,18 +274,27 @@ void cis_dessin_zone(std::string_view /*nom_zone*/, int type_zone, const uef_vec
   // placed by the caller), else a small circle.
   const std::array<double, 2> dessus = cis_decalage_etiquette(false, y_min_max, z_min_max);
   const std::string police = utl_04_texte_police_px(cis_police_etiquette());
-  const auto ecrire_centre = [&](std::string_view texte, const loc_point& p, const cis_place_etiquette& defaut) {
+  // "Cct" and "Cg" are written when the drawing ends, once the section's
+  // axes are drawn: around their mark (its half-size `demi` in pixels), from
+  // the side of their place (above right, below left...) on, off every text,
+  // line of an axis and arrow head.
+  const auto ecrire_centre = [&](std::string_view texte, const loc_point& p, const cis_place_etiquette& defaut,
+                                 double demi) {
     const cis_place_etiquette place = opt_place.value_or(defaut);
-    utl_04_ecrire_texte_svg(texte, {p.y, p.z}, place.decalage,
-                            {.opt_couleur_trait = couleur, .opt_taille_police = police, .opt_ancre_fin = place.ancre_fin});
+    const double direction =
+        std::atan2(place.decalage[1] < 0.0 ? 1.0 : -1.0, place.decalage[0] > 0.0 ? 1.0 : -1.0) * 180.0 /
+        3.141592653589793;
+    const utl_04_texte_opt o{.opt_coordonnes_globales = true, .opt_couleur_trait = couleur, .opt_taille_police = police};
+    const utl_04_point x = utl_04_pixels_svg({p.y, p.z});
+    utl_04_ecrire_etiquette_svg(texte, x, utl_04_places_autour_svg(texte, x, demi, direction, o), o);
   };
   for (const loc_point& p : points) {
     if (!p.jonction) {
       cis_ecrire_numero_point(p.numero, {p.y, p.z}, y_min_max, z_min_max, couleur);
     } else if (type_zone == cis_zone_centre_torsion) {
-      ecrire_centre("Cct", p, {dessus});
+      ecrire_centre("Cct", p, {dessus}, cis_pixels_croix + 1.0);
     } else if (type_zone == cis_zone_centre_gravite) {
-      ecrire_centre("Cg", p, {cis_decalage_etiquette(true, y_min_max, z_min_max)});
+      ecrire_centre("Cg", p, {cis_decalage_etiquette(true, y_min_max, z_min_max)}, cis_pixels_centre_gravite + 0.5);
     } else {
       utl_04_creer_cercle_svg({p.y, p.z}, cis_rayon_pixels(cis_pixels_point_jonction),
                               {.opt_couleur_trait = couleur, .opt_couleur_remplissage = couleur, .opt_epaisseur_trait = 2});

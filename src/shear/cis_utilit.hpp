@@ -54,14 +54,13 @@ bool cis_debut_dessin(std::string_view nom_fichier, std::string_view titre, int 
                       std::array<double, 2> z_min_max, double dy, double dz, std::span<const std::string> legende = {});
 // Ends it: the section's axes with their values, names "Y", "Z" and arrow
 // heads (cis_axes_dessin), the end of the document; unit 11 closed.
-void cis_fin_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_min_max, double dy, double dz);
+void cis_fin_dessin();
 // The section's axes (through the origin, or along the window's edges when
 // it lies outside) with their values and names "Y (m)", "Z (m)" in the
-// legible font of the window, the arrow head of an
-// axis through the origin at the far end of a window a fifth of the extents
-// dy, dz wider than the box on each side, and the end of the SVG document; the
-// section's drawings ("EDIT" "SECT") end so too.
-void cis_axes_dessin(std::array<double, 2> y_min_max, std::array<double, 2> z_min_max, double dy, double dz);
+// legible font of the window, the arrow head of an axis through the origin
+// at the window's edge, its texts clear of it, and the end of the SVG
+// document; the section's drawings ("EDIT" "SECT") end so too.
+void cis_axes_dessin();
 
 // Markers keep one size in pixels whatever the size of the section, so that
 // they neither cover a rolled section's flange nor vanish on a bridge girder:
@@ -99,8 +98,10 @@ std::string cis_texte_numero_point(int numero);
 // (cis_decalage_etiquette), or where that place is taken by a text or a dot,
 // above left, below right, below left, above or below it at the same
 // distance, right or left of it, above or below right or left of it, as far
-// across as above it; left out where all are taken (the drawing says how
-// many were), so that no number is written over another text or a dot. Its font is cis_police_etiquette().
+// across as above it, then around its dot in every direction (a line of an
+// axis running along the point); left out where all are taken (the drawing says
+// how many were), so that no number is written over another text, a dot or
+// a line of an axis. Its font is cis_police_etiquette().
 void cis_ecrire_numero_point(int numero, std::array<double, 2> p, std::array<double, 2> y_min_max,
                              std::array<double, 2> z_min_max, const std::array<int, 3>& couleur);
 

@@ -3,19 +3,58 @@
 // names its file and data-pt-par-px gives the points that one of its pixels
 // takes on paper, is laid out at its declared size, so that a pixel of its
 // view box is a pixel of the page. For each drawing it reports every text
-// whose font prints under data-police-min points, and every two texts whose
+// whose font prints under data-police-min points, every two texts whose
 // boxes, as the browser lays them out (their rotation included), overlap by
-// more than data-tolerance pixels each way. It writes one line per fault,
-// and a last line "bilan <drawings> <texts> <small texts> <overlapping
-// pairs>", into the <pre id="resultats"> of the page.
+// more than data-tolerance pixels each way, and every text that a stroke of
+// an axis enters by more than that: an axis's line ("trait-axe-x",
+// "trait-axe-y", "trait-axe-principal"), a tick ("graduation-x",
+// "graduation-y"), each as the band its stroke paints (butt ends), and an
+// arrow head ("fleche"), as its box grown by half its stroke. A stroke that
+// only touches a text's box (a tick ending where its value begins) leaves it
+// readable and is no fault. It writes one line per fault, and a last line
+// "bilan <drawings> <texts> <small texts> <overlapping pairs> <axis strokes>
+// <arrow heads> <texts under a stroke or a head>", into the
+// <pre id="resultats"> of the page.
 (function () {
   "use strict";
   const page = document.getElementById("resultats");
   const policeMin = parseFloat(page.getAttribute("data-police-min"));
   const tolerance = parseFloat(page.getAttribute("data-tolerance"));
   const lignes = [];
-  let nbDessins = 0, nbTextes = 0, nbPetits = 0, nbPaires = 0;
+  let nbDessins = 0, nbTextes = 0, nbPetits = 0, nbPaires = 0, nbTraits = 0, nbFleches = 0, nbSous = 0;
   const court = (t) => (t.length > 40 ? t.slice(0, 37) + "..." : t);
+  const boite = (b) => "(" + b.g.toFixed(1) + ", " + b.h.toFixed(1) + " to " + b.d.toFixed(1) + ", " + b.b.toFixed(1) + ")";
+  // The corners of a box, as a convex polygon.
+  const coins = (b) => [[b.g, b.h], [b.d, b.h], [b.d, b.b], [b.g, b.b]];
+  // Whether two convex polygons overlap by more than the tolerance along
+  // every direction that could part them (their sides' normals): the
+  // separating axis test, which for two boxes is the overlap of the texts.
+  const penetrent = (p, q) => {
+    for (const poly of [p, q]) {
+      for (let k = 0; k < poly.length; k++) {
+        const a = poly[k], b = poly[(k + 1) % poly.length];
+        let nx = b[1] - a[1], ny = a[0] - b[0];
+        const n = Math.hypot(nx, ny);
+        if (n === 0) continue;
+        nx /= n;
+        ny /= n;
+        const projection = (r) => {
+          let min = Infinity, max = -Infinity;
+          for (const c of r) {
+            const v = c[0] * nx + c[1] * ny;
+            min = Math.min(min, v);
+            max = Math.max(max, v);
+          }
+          return [min, max];
+        };
+        const [pa, pb] = projection(p), [qa, qb] = projection(q);
+        if (Math.min(pb, qb) - Math.max(pa, qa) <= tolerance) return false;
+      }
+    }
+    return true;
+  };
+  // The classes of the strokes of the axes, which no text lies under.
+  const traitsAxes = ["trait-axe-x", "trait-axe-y", "trait-axe-principal", "graduation-x", "graduation-y"];
   for (const div of document.querySelectorAll("div.dessin")) {
     const fichier = div.getAttribute("data-fichier");
     const ptParPx = parseFloat(div.getAttribute("data-pt-par-px"));
@@ -42,6 +81,45 @@
       boites.push({texte: texte, g: r.left - cadre.left, d: r.right - cadre.left, h: r.top - cadre.top,
                    b: r.bottom - cadre.top});
     }
+    // The strokes of the axes in pixels of the drawing: a line as the band its
+    // stroke paints (from end to end, half its width each side), an arrow
+    // head as its box grown by half its stroke.
+    const pixel = (element, x, y) => {
+      const p = svg.createSVGPoint();
+      p.x = x;
+      p.y = y;
+      const q = p.matrixTransform(element.getScreenCTM());
+      return [q.x - cadre.left, q.y - cadre.top];
+    };
+    const traits = [];
+    for (const l of svg.querySelectorAll("line")) {
+      const classe = l.getAttribute("class") || "";
+      if (!traitsAxes.includes(classe)) continue;
+      nbTraits++;
+      const a = pixel(l, l.x1.baseVal.value, l.y1.baseVal.value), b = pixel(l, l.x2.baseVal.value, l.y2.baseVal.value);
+      const e = parseFloat(getComputedStyle(l).strokeWidth) / 2;
+      const long = Math.hypot(b[0] - a[0], b[1] - a[1]);
+      if (!(long > 0) || !(e > 0)) continue;
+      const nx = -(b[1] - a[1]) / long * e, ny = (b[0] - a[0]) / long * e;
+      traits.push({nom: "the " + classe + " from (" + a[0].toFixed(1) + ", " + a[1].toFixed(1) + ") to (" +
+                        b[0].toFixed(1) + ", " + b[1].toFixed(1) + ")",
+                   poly: [[a[0] + nx, a[1] + ny], [b[0] + nx, b[1] + ny], [b[0] - nx, b[1] - ny], [a[0] - nx, a[1] - ny]]});
+    }
+    for (const f of svg.querySelectorAll("path.fleche")) {
+      nbFleches++;
+      const r = f.getBoundingClientRect();
+      const e = parseFloat(getComputedStyle(f).strokeWidth) / 2 || 0;
+      const b = {g: r.left - cadre.left - e, d: r.right - cadre.left + e, h: r.top - cadre.top - e, b: r.bottom - cadre.top + e};
+      traits.push({nom: "the arrow head " + boite(b), poly: coins(b)});
+    }
+    for (const t of traits) {
+      for (const b of boites) {
+        if (penetrent(t.poly, coins(b))) {
+          nbSous++;
+          lignes.push(fichier + ": " + t.nom + " runs into the text '" + court(b.texte) + "' " + boite(b));
+        }
+      }
+    }
     for (let i = 0; i < boites.length; i++) {
       for (let j = i + 1; j < boites.length; j++) {
         const a = boites[i], b = boites[j];
@@ -57,6 +135,7 @@
       }
     }
   }
-  lignes.push("bilan " + nbDessins + " " + nbTextes + " " + nbPetits + " " + nbPaires);
+  lignes.push("bilan " + nbDessins + " " + nbTextes + " " + nbPetits + " " + nbPaires + " " + nbTraits + " " + nbFleches +
+              " " + nbSous);
   page.textContent = lignes.join("\n");
 })();

@@ -44,27 +44,34 @@ TEST_F(Document, EnteteEtFinDuDocument) {
   EXPECT_TRUE(xml_bien_forme(svg_));
 }
 
+// The axis's line and its ticks carry their classes. A value starts a
+// quarter of its font (4 pixels) below the lower end of its tick (153), 10
+// pixels along from the upper end (147), not 2 tx = 6, which would put the
+// tick through its first character. -1.0, turned to read downward right of
+// its tick at 135, would reach 16 pixels right of it, across the line of
+// the vertical axis at 150: it is left out.
 TEST_F(Document, AxeHorizontalDeLEtatInitial) {
   utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10}, {.opt_afficher_axex = true});
   dessiner([] { utl_04_entete_svg(); });
   const std::string attendu_debut =
       entete(300, 300) +
       "  <line x1='0.000' y1='150.000' x2='300.000' y2='150.000' style='stroke:rgb( 50, 50, 50);stroke-width:   "
-      "1.500' />\n"
+      "1.500' class=\"trait-axe-x\" />\n"
       "  <line x1='165.000' y1='153.000' x2='165.000' y2='147.000' style='stroke:rgb( 50, 50, 50);stroke-width:   "
-      "1.500' />\n"
-      "  <text x='165.000' y='147.000' dx='6.000' dy='-0.600' transform='rotate(90 165.000 147.000)'   "
+      "1.500' class=\"graduation-x\" />\n"
+      "  <text x='165.000' y='147.000' dx='10.000' dy='-0.600' transform='rotate(90 165.000 147.000)'   "
       "stroke=\"rgb(  0,  0,  0)\" class=\"valeur-axe-x\"> 1.0</text>\n";
   EXPECT_EQ(svg_.substr(0, attendu_debut.size()), attendu_debut);
-  // Ticks and values at 1 to 8 and -1 to -8; nothing at 0 or 9.
+  // Ticks at 1 to 8 and -1 to -8, values at all of them but -1; nothing at 0 or 9.
   for (int x = 1; x <= 8; ++x) {
     EXPECT_EQ(compter(svg_, "> " + std::to_string(x) + ".0</text>"), 1) << x;
-    EXPECT_EQ(compter(svg_, "> -" + std::to_string(x) + ".0</text>"), 1) << x;
+    EXPECT_EQ(compter(svg_, "> -" + std::to_string(x) + ".0</text>"), x == 1 ? 0 : 1) << x;
   }
   EXPECT_EQ(compter(svg_, "> 9.0</text>"), 0);
-  EXPECT_EQ(compter(svg_, "<text"), 16);  // no label
+  EXPECT_EQ(compter(svg_, "<text"), 15);  // no label
   EXPECT_EQ(compter(svg_, "<line"), 17);
-  EXPECT_EQ(compter(svg_, "rotate(90"), 16);
+  EXPECT_EQ(compter(svg_, "class=\"graduation-x\""), 16);
+  EXPECT_EQ(compter(svg_, "rotate(90"), 15);
 }
 
 TEST_F(Document, AxeVerticalEtLabels) {
@@ -74,12 +81,14 @@ TEST_F(Document, AxeVerticalEtLabels) {
     utl_04_entete_svg();
     utl_04_afficher_axex_svg({.opt_label = "  Y  ", .opt_taille_police = "50%"});
   });
-  // Vertical axis first (from the header), with its default label ending tx
-  // (3 pixels) left of it, half a step (7.5 pixels) below the top unless that
-  // leaves less than its height (the font size, 16 pixels) above its
-  // baseline, ty = 3 pixels higher: here 3 + 16 = 19 pixels.
+  // Vertical axis first (from the header), with its default label ending a
+  // quarter of its font (4 pixels) left of the axis's line (0.75 pixel each
+  // side of 150): at 145.25, not tx = 3 pixels from the axis; half a step
+  // (7.5 pixels) below the top unless that leaves less than its height (the
+  // font size, 16 pixels) above its baseline, ty = 3 pixels higher: here 3 +
+  // 16 = 19 pixels.
   EXPECT_NE(svg_.find("  <line x1='150.000' y1='300.000' x2='150.000' y2='0.000'"), std::string::npos);
-  EXPECT_NE(svg_.find("<text x='147.000' y='19.000' dx='0.000' dy='-3.000' transform='rotate(0 147.000 19.000)'   "
+  EXPECT_NE(svg_.find("<text x='145.250' y='19.000' dx='0.000' dy='-3.000' transform='rotate(0 145.250 19.000)'   "
                       "stroke=\"rgb(  0,  0,  0)\" text-anchor=\"end\" class=\"nom-axe-y\"> Sig</text>"),
             std::string::npos);
   // Values that the axis's format cannot write (reals in an integer format)
@@ -90,9 +99,13 @@ TEST_F(Document, AxeVerticalEtLabels) {
   // A positive value is lifted, a negative one lowered.
   EXPECT_NE(svg_.find("<text x='153.000' y='135.000' dx='0.000' dy='-3.000'"), std::string::npos);
   EXPECT_NE(svg_.find("<text x='153.000' y='165.000' dx='0.000' dy='3.000'"), std::string::npos);
-  // The label given to the horizontal axis, without its blanks, and its font:
-  // half a step below the axis, ending at the window's right edge.
-  EXPECT_NE(svg_.find("<text x='300.000' y='157.500' dx='0.000' dy='-0.600' transform='rotate(0 300.000 157.500)'    "
+  // The label given to the horizontal axis, without its blanks, and its font
+  // (8 pixels): half a step (7.5 pixels) below the axis would put its top,
+  // 8 pixels above its baseline 157.5 - 0.6, at 148.9, under the axis's line
+  // (150 +- 0.75); it goes down until its top lies a quarter of its font (2
+  // pixels) below the line: top 152.75, baseline 160.75, point 161.35;
+  // ending at the window's right edge.
+  EXPECT_NE(svg_.find("<text x='300.000' y='161.350' dx='0.000' dy='-0.600' transform='rotate(0 300.000 161.350)'    "
                       "font-size=\"50%\" stroke=\"rgb(  0,  0,  0)\" text-anchor=\"end\" class=\"nom-axe-x\"> Y</text>"),
             std::string::npos);
 }
@@ -103,9 +116,10 @@ TEST_F(Document, AxeVerticalEtLabels) {
 // 10 (30 pixels a unit, ticks 6 pixels long each side), values in 8 pixels:
 // the vertical axis's 1.0 (right of the axis, 306 to 321 pixels, baseline
 // 264) under an "X" at (310, 262) ends left of it, at 294; the horizontal
-// axis's 3.0 (read downward right of its tick at 390, from 12 pixels below
-// the tick's lower end 294) under an "X" at (390, 316) ends above the axis,
-// 12 pixels before the tick's other end (306).
+// axis's 3.0 (read downward right of its tick at 390, from a quarter of its
+// font, 2 pixels, below the tick's lower end 306, 14 pixels from its upper
+// end 294) under an "X" at (390, 316) ends above the axis, 14 pixels before
+// the tick's other end (306).
 TEST_F(Document, UnitesEtValeursQuiEvitentLesTextes) {
   utl_04_initialise_svg({600, 600}, {-10, 10}, {-10, 10}, {.opt_unite_axe_x = "m", .opt_unite_axe_y = "kN"});
   dessiner([] {
@@ -122,13 +136,13 @@ TEST_F(Document, UnitesEtValeursQuiEvitentLesTextes) {
                       "font-size=\"50%\" stroke=\"rgb(  0,  0,  0)\" text-anchor=\"end\" "
                       "class=\"valeur-axe-y\"> 1.0</text>"),
             std::string::npos);
-  EXPECT_NE(svg_.find("<text x='390.000' y='306.000' dx='-12.000' dy='-1.200' transform='rotate(90 390.000 306.000)'    "
+  EXPECT_NE(svg_.find("<text x='390.000' y='306.000' dx='-14.000' dy='-1.200' transform='rotate(90 390.000 306.000)'    "
                       "font-size=\"50%\" stroke=\"rgb(  0,  0,  0)\" text-anchor=\"end\" "
                       "class=\"valeur-axe-x\"> 3.0</text>"),
             std::string::npos);
   // The other values keep their side.
   EXPECT_NE(svg_.find("<text x='306.000' y='240.000' dx='0.000' dy='-6.000'"), std::string::npos);
-  EXPECT_NE(svg_.find("<text x='330.000' y='294.000' dx='12.000' dy='-1.200'"), std::string::npos);
+  EXPECT_NE(svg_.find("<text x='330.000' y='294.000' dx='14.000' dy='-1.200'"), std::string::npos);
   EXPECT_EQ(compter(svg_, "valeur-axe-x"), 16);
   EXPECT_EQ(compter(svg_, "valeur-axe-y"), 16);
   EXPECT_TRUE(xml_bien_forme(svg_));
@@ -315,9 +329,11 @@ TEST_F(Document, AxesLeLongDuBordQuandLOrigineEstHorsDeLaFenetre) {
     int valeurs_x, valeurs_y;  // ticks of each axis
     int fin_x, fin_y;          // of their values, those that end at their position
     // Ticks on the window's edge where the other axis runs, whose value would
-    // stick out of the drawing: no value (on the left and right edges, a
-    // value turned to read downward lies right of its tick; at the top, a
-    // negative value reaches above its tick).
+    // stick out of the drawing or lie under the other axis's line: no value
+    // (on the left and right edges, a value turned to read downward lies
+    // right of its tick; at the top, a negative value reaches above its tick;
+    // at the bottom, a positive one lies across the line its baseline is 3
+    // pixels above).
     int sans_valeur_x = 0, sans_valeur_y = 0;
     // The vertical axis's label ends left of it (an axis inside the window),
     // else it starts right of its ticks.
@@ -330,7 +346,7 @@ TEST_F(Document, AxesLeLongDuBordQuandLOrigineEstHorsDeLaFenetre) {
       {"origine a droite", {-10, -4}, {-2, 2}, h + "150.000' x2='300.000' y2='150.000'",
        "<line x1='300.000' y1='300.000' x2='300.000' y2='0.000'", 6, 2, 0, 2, 1},
       {"origine en dessous", {-2, 2}, {4, 10}, h + "300.000' x2='300.000' y2='300.000'",
-       "<line x1='150.000' y1='300.000' x2='150.000' y2='0.000'", 2, 6, 2, 0, 0, 0, true},
+       "<line x1='150.000' y1='300.000' x2='150.000' y2='0.000'", 2, 6, 2, 0, 0, 1, true},
       {"origine au-dessus", {-2, 2}, {-10, -4}, h + "0.000' x2='300.000' y2='0.000'",
        "<line x1='150.000' y1='300.000' x2='150.000' y2='0.000'", 2, 6, 0, 0, 0, 1, true},
   };
@@ -359,12 +375,13 @@ TEST_F(Document, AxesLeLongDuBordQuandLOrigineEstHorsDeLaFenetre) {
     EXPECT_EQ(compter(svg_, "stroke:rgb( 50, 50, 50)"), 2 + c.valeurs_x + c.valeurs_y) << c.nom;
     coordonnees_dans(svg_, 310.0, 310.0, c.nom);
   }
-  // At the bottom edge, a value ends 2 tx (6 pixels) above the end of its tick,
-  // itself on the edge; its offset across is -0.2 tx (both of the x scale).
+  // At the bottom edge, a value ends a quarter of its font (4 pixels) above
+  // the other end of its tick (297), 7 pixels from the end on the edge, more
+  // than 2 tx (6 pixels); its offset across is -0.2 tx (of the x scale).
   utl_04_initialise_svg({300, 300}, {-2, 2}, {4, 10});
   dessiner([] { utl_04_afficher_axex_svg(); });
   EXPECT_NE(svg_.find("<line x1='225.000' y1='300.000' x2='225.000' y2='297.000'"), std::string::npos);
-  EXPECT_NE(svg_.find("<text x='225.000' y='300.000' dx='-6.000' dy='-0.600' transform='rotate(90 225.000 300.000)'"),
+  EXPECT_NE(svg_.find("<text x='225.000' y='300.000' dx='-7.000' dy='-0.600' transform='rotate(90 225.000 300.000)'"),
             std::string::npos);
 }
 

@@ -125,16 +125,16 @@ TEST_F(Primitives, TextesExactsDesElements) {
        },
        "  <path d=\"M150.000 150.000 \n  L148.500 148.500 \n  L148.500 150.000 \n  L148.500 151.500 \n  Z\"\n"
        "   fill=\"rgb(255,  0,  0)\"   stroke=\"" +
-           noir + "\"  stroke-width=\" 2.000\" />\n"},
+           noir + "\"  stroke-width=\" 2.000\" class=\"fleche\" />\n"},
       {"fleche avec queue",
        [] {
          utl_04_ecrire_fleche_svg({0, 0}, utl_04_bleu, utl_04_bleu, 0,
                                   {.opt_largeur = 1, .opt_grossissement = 10, .opt_queue = 0.5});
        },
        "  <path d=\"M150.000 150.000 \n  L165.000 135.000 \n  L150.000 135.000 \n  L135.000 135.000 \n  Z\"\n"
-       "   fill=\"rgb(  0,  0,255)\"   stroke=\"rgb(  0,  0,255)\"  stroke-width=\" 1.000\" />\n"
+       "   fill=\"rgb(  0,  0,255)\"   stroke=\"rgb(  0,  0,255)\"  stroke-width=\" 1.000\" class=\"fleche\" />\n"
        "  <path d=\"M150.000 135.000 \n  L150.000 60.000 \n  Z\"\n"
-       "   fill=\"rgb(  0,  0,255)\"   stroke=\"rgb(  0,  0,255)\"  stroke-width=\" 1.000\" />\n"},
+       "   fill=\"rgb(  0,  0,255)\"   stroke=\"rgb(  0,  0,255)\"  stroke-width=\" 1.000\" class=\"fleche\" />\n"},
       {"arc",
        [] {
          utl_04_ecrire_arc_svg({0, 0}, 0);

@@ -491,18 +491,29 @@ TEST_F(CisDessins, FiguresDesZones) {
   cis_dessin_zone("LIGNE MOYENNE", cis_zone_ligne_moyenne, d.m_les_points_jonction_parois, {0, 100}, {0, 100},
                   &d.m_les_parois);
   cis_dessin_zone("VIDE", cis_zone_noeud, uef_vector{}, {0, 100}, {0, 100});
+  // "Cct" and "Cg" are written when the drawing ends.
+  utl_04_finaliser_svg();
   const std::string svg = fermer_et_lire(12);
   unites_ouvertes_.clear();
   EXPECT_FALSE(ligne_avec(svg, {"<line x1='" + b + "' y1='" + h + "' x2='" + h + "' y2='" + b + "'",
                                 "stroke:rgb(  0,  0,255)"}).empty()) << svg;
   EXPECT_FALSE(ligne_avec(svg, {"<line x1='" + h + "' y1='" + h + "' x2='" + b + "' y2='" + b + "'"}).empty());
+  // "Cct" in 16 pixels (27.84 wide, 16 above its baseline and 4 below) above
+  // right of its cross (7 pixels each way with its stroke), a quarter of its
+  // font (4 pixels) clear of it: its box's centre toward 45 degrees, 21
+  // pixels right and up (it clears the cross upward first: (10 + 7 + 4) /
+  // cos 45), so it starts at 21 - 13.92 and its baseline lies 21 - 10 + 4
+  // above the point.
   EXPECT_NE(svg.find("> Cct</text>"), std::string::npos);
-  EXPECT_FALSE(ligne_avec(svg, {"dx='2.000' dy='-2.000'", "Cct"}).empty());
+  EXPECT_FALSE(ligne_avec(svg, {"x='50.000' y='50.000' dx='7.080' dy='-15.000'", "Cct"}).empty()) << svg;
   EXPECT_NE(svg.find("<circle cx='50.000' cy='50.000' r='6.000'\n stroke=\"rgb(\n255,  0,  0)\" stroke-width=\" 1.00\"  fill=\"\n"
                      "rgb(255,255,255)\" />"),
             std::string::npos)
       << svg;
-  EXPECT_FALSE(ligne_avec(svg, {"dx='2.000' dy='2.000'", "Cg"}).empty());
+  // "Cg" (22.56 wide) below right of its circle (6.5 pixels with half its
+  // stroke): centre 20.5 right and down ((10 + 6.5 + 4) / cos 45), start
+  // 20.5 - 11.28, baseline 20.5 + 10 - 4 below the point.
+  EXPECT_FALSE(ligne_avec(svg, {"x='50.000' y='50.000' dx='9.220' dy='26.500'", "Cg"}).empty());
   EXPECT_FALSE(ligne_avec(svg, {"<line x1='" + b + "' y1='" + h + "' x2='" + h + "' y2='" + b + "'",
                                 "stroke:rgb(  0,255,  0)"}).empty()) << svg;
   // Polygon through the three points and back to the first, grey, black outline.

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Checks textes_navigateur.sh on two drawings whose faults are known by
+# construction: in one, an axis's line runs through its name "Y (m)" (the
+# line at y 100, the name's baseline 6 pixels below it), an arrow head
+# (x 294 to 300) covers the end of the value 0.12 (from x 280), a principal
+# axis from (100, 150) to (200, 200) runs through "Cg" (at x 140 to 161,
+# where the line lies at y 170 to 180.5), a tick (x 50, y 20 to 30) through
+# the value 5 (from x 44); in the other, the name lies 25 pixels below its
+# axis, a tick ends where its value begins (touching it only), the value
+# 0.12 ends 17 pixels before the arrow head, and a line that is no axis's
+# (a wall) runs through a text: no fault. Exits 77 (skipped) without chromium.
+set -u
+export LC_ALL=C
+here=$(cd "$(dirname "$0")" && pwd)
+{ command -v chromium || command -v chromium-browser; } >/dev/null || { echo "chromium absent: skipped"; exit 77; }
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+entete="<?xml version='1.0' standalone='no'?>
+<svg height='210' width='310' viewBox='0 0 310 210' xmlns='http://www.w3.org/2000/svg' version='1.1'>"
+fleche='<path d="M300 40 L294 34 L294 40 L294 46 Z" fill="rgb(0,0,0)" stroke="rgb(0,0,0)" stroke-width="2" class="fleche" />'
+axe="<line x1='0' y1='100' x2='300' y2='100' style='stroke:rgb(50,50,50);stroke-width:1.5' class=\"trait-axe-x\" />"
+cat >"$tmp/faute.svg" <<FIN
+$entete
+  $axe
+  <text x='300' y='106' font-size="12px" text-anchor="end" class="nom-axe-x">Y (m)</text>
+  $fleche
+  <text x='280' y='44' font-size="12px" class="valeur-axe-y">0.12</text>
+  <line x1='100' y1='150' x2='200' y2='200' style='stroke:rgb(255,0,0);stroke-width:2' class="trait-axe-principal" />
+  <text x='140' y='178' font-size="16px">Cg</text>
+  <line x1='50' y1='20' x2='50' y2='30' style='stroke:rgb(50,50,50);stroke-width:1.5' class="graduation-x" />
+  <text x='44' y='28' font-size="12px" class="valeur-axe-x">5</text>
+</svg>
+FIN
+cat >"$tmp/sain.svg" <<FIN
+$entete
+  $axe
+  <text x='300' y='125' font-size="12px" text-anchor="end" class="nom-axe-x">Y (m)</text>
+  <line x1='100' y1='50' x2='120' y2='50' style='stroke:rgb(50,50,50);stroke-width:1.5' class="graduation-y" />
+  <text x='120' y='48' font-size="12px" class="valeur-axe-y">0.20</text>
+  $fleche
+  <text x='250' y='44' font-size="12px">0.12</text>
+  <line x1='0' y1='180' x2='300' y2='180' style='stroke:rgb(0,0,255);stroke-width:2' />
+  <text x='10' y='184' font-size="12px">mur</text>
+</svg>
+FIN
+out=$(cd "$tmp" && bash "$here/textes_navigateur.sh" -b faute.svg sain.svg)
+echec=0
+attendre() {
+  if ! printf '%s\n' "$out" | grep -Fq -- "$1"; then echo "FAIL: missing: $1"; echec=1; fi
+}
+attendre "faute.svg: the trait-axe-x from (0.0, 100.0) to (300.0, 100.0) runs into the text 'Y (m)'"
+attendre "faute.svg: the arrow head (293.0, 33.0 to 301.0, 47.0) runs into the text '0.12'"
+attendre "faute.svg: the trait-axe-principal from (100.0, 150.0) to (200.0, 200.0) runs into the text 'Cg'"
+attendre "faute.svg: the graduation-x from (50.0, 20.0) to (50.0, 30.0) runs into the text '5'"
+# Two drawings, 8 texts, none small nor over another, 5 strokes of axes, 2
+# arrow heads, 4 texts under them: those above, and none of the sound drawing.
+attendre "bilan 2 8 0 0 5 2 4"
+if printf '%s\n' "$out" | grep -q '^sain.svg'; then echo "FAIL: a fault in the sound drawing"; echec=1; fi
+[ $echec -eq 0 ] || { echo "--- measured:"; printf '%s\n' "$out"; }
+exit $echec
