@@ -1,5 +1,6 @@
 // A whole run of the program on a command text, in a child process and a
-// fresh directory: its console, its exit status and the files it wrote.
+// fresh directory, from the state a process of the program starts with: its
+// console, its exit status and the files it wrote.
 #pragma once
 
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "commun/capture.hpp"
+#include "commun/etat_execution.hpp"
 #include "commun/fichiers_test.hpp"
 #include "vek_principal.hpp"
 
@@ -40,7 +42,9 @@ inline execution_vek sorties_execution(const std::filesystem::path& dossier, con
 }
 
 // Runs vek on a command file cas.vek holding `texte` exactly, after
-// `preparation` when given (in the child process, before the run starts).
+// `preparation` when given (in the child process, before the run starts and
+// after the state the test's own process holds has been put back as the
+// program starts with it).
 inline execution_vek executer_vek_fichier(const std::string& texte,
                                           const std::function<void()>& preparation = {}) {
   repertoire_temporaire rep("vek_execution");
@@ -48,6 +52,7 @@ inline execution_vek executer_vek_fichier(const std::string& texte,
   const std::string dossier = rep.racine().string();
   const resultat_processus r = executer_dans_processus([&] {
     if (::chdir(dossier.c_str()) != 0) return;
+    remettre_etat_execution();
     if (preparation) preparation();
     char programme[] = "vek";
     char fichier[] = "cas.vek";
