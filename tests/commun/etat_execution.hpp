@@ -2,8 +2,9 @@
 // the next (the registries of materials, sections and load sets, the store,
 // the run options and the counters that number sections, diagrams and sizing
 // passes), put back as a process of the program starts with it. The main of
-// every test program calls it after each test, and a run that a test makes
-// in a child process calls it before the run: no test meets what another left.
+// every test program calls it after each test, and the runs that a test makes
+// in a copy of its own process call it before the run (commun/execution_cas.hpp,
+// commun/execution_vek.hpp): no test meets what another left.
 #pragma once
 
 #include "checks/vek_gestion_justifications.hpp"
