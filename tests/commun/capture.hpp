@@ -30,8 +30,10 @@ inline std::string lire_tout(int fd) {
 }  // namespace capture_detail
 
 // Runs `f` in a child process; a child whose code returns ends with status 0
-// after flushing the units.
+// after flushing the units. The units are flushed first, so that what this
+// process holds back is not written a second time by the child.
 inline resultat_processus executer_dans_processus(const std::function<void()>& f) {
+  plt_vider_tout();
   std::fflush(stdout);
   std::fflush(stderr);
   const std::string dir = std::filesystem::temp_directory_path().string();

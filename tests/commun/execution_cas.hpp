@@ -1,6 +1,7 @@
 // Command texts run by their real handlers in a child process and a fresh
-// directory, the run set up as the program sets it up, so that the
-// registries, the store and the counters of one case never meet another's.
+// directory, from the state a process of the program starts with and the run
+// set up as the program sets it up, so that the registries, the store and the
+// counters of one case never meet another's, nor the test's own.
 #pragma once
 
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "commun/capture.hpp"
+#include "commun/etat_execution.hpp"
 #include "commun/execution_vek.hpp"
 #include "commun/fichiers_test.hpp"
 #include "commun/note_vek.hpp"
@@ -36,10 +38,12 @@ inline void preparer_execution() {
 }
 
 // Writes `commandes` and a last line "FIN_VEK" as cas.vek and, in a child
-// process, sets the run up, calls `preparation` (load sets put in the registry
-// by hand, for instance), runs the commands by `lire_commandes` (true after a
-// command error), then `suite` (the calls under test) when no command failed,
-// and ends the process with status 1 after a command error, 0 otherwise.
+// process, puts the run's state back as the program starts with it
+// (commun/etat_execution.hpp), sets the run up, calls `preparation` (load
+// sets put in the registry by hand, for instance), runs the commands by
+// `lire_commandes` (true after a command error), then `suite` (the calls under
+// test) when no command failed, and ends the process with status 1 after a
+// command error, 0 otherwise.
 inline execution_vek executer_cas_vek(const std::string& commandes, const std::function<bool()>& lire_commandes,
                                       const std::function<void()>& preparation,
                                       const std::function<void()>& suite) {
@@ -49,6 +53,7 @@ inline execution_vek executer_cas_vek(const std::string& commandes, const std::f
   const std::string dossier = rep.racine().string();
   const resultat_processus r = executer_dans_processus([&] {
     if (::chdir(dossier.c_str()) != 0) return;
+    remettre_etat_execution();
     preparer_execution();
     if (preparation) preparation();
     const bool erco = lire_commandes();

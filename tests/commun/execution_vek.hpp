@@ -1,15 +1,18 @@
-// A whole run of the program on a command text, in a child process and a
-// fresh directory: its console, its exit status and the files it wrote.
+// A whole run of the program on a command text, in a process of its own and a
+// fresh directory, from the state a process of the program starts with: its
+// console, its exit status and the files it wrote.
 #pragma once
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 
 #include "commun/capture.hpp"
+#include "commun/etat_execution.hpp"
 #include "commun/fichiers_test.hpp"
 #include "vek_principal.hpp"
 
@@ -39,8 +42,18 @@ inline execution_vek sorties_execution(const std::filesystem::path& dossier, con
   return e;
 }
 
-// Runs vek on a command file cas.vek holding `texte` exactly, after
-// `preparation` when given (in the child process, before the run starts).
+// The first argument that makes a test program run vek on the arguments
+// that follow it (its own name, then the command file) in place of its tests
+// (commun/principal_tests.cpp).
+inline constexpr const char* option_execution_vek = "--executer-vek";
+
+// Runs vek on a command file cas.vek holding `texte` exactly. The run is the
+// test program started again in the child process, on the command file: a
+// process image of its own, with every module of the program as it starts.
+// With a `preparation` (calls that change the program's state before the run
+// starts), the run is made in the child process itself, after the preparation,
+// from the state the test's process holds put back as the program starts with
+// it (commun/etat_execution.hpp).
 inline execution_vek executer_vek_fichier(const std::string& texte,
                                           const std::function<void()>& preparation = {}) {
   repertoire_temporaire rep("vek_execution");
@@ -48,9 +61,17 @@ inline execution_vek executer_vek_fichier(const std::string& texte,
   const std::string dossier = rep.racine().string();
   const resultat_processus r = executer_dans_processus([&] {
     if (::chdir(dossier.c_str()) != 0) return;
-    if (preparation) preparation();
     char programme[] = "vek";
     char fichier[] = "cas.vek";
+    if (!preparation) {
+      std::string option = option_execution_vek;
+      char* argv[] = {programme, option.data(), programme, fichier, nullptr};
+      ::execv("/proc/self/exe", argv);
+      std::perror("execv /proc/self/exe");
+      return;
+    }
+    remettre_etat_execution();
+    preparation();
     char* argv[] = {programme, fichier, nullptr};
     vek_principal(2, argv);
   });

@@ -187,6 +187,9 @@ TEST_F(Primitives, GrossissementDeLArcEtDesFleches) {
   EXPECT_NE(svg_.find("  <path d=\"M180.000 150.000 \n  L177.000 153.000 \n  L180.000 153.000 \n"), std::string::npos);
   // A lone arrow head uses a magnification of 1: size 0.1.
   EXPECT_NE(svg_.find("  <path d=\"M150.000 150.000 \n  L148.500 151.500 \n  L150.000 151.500 \n"), std::string::npos);
+  // The arcs' magnification carries over to the next arc of the process: put
+  // back as the program starts with it, for the tests that follow.
+  dessiner([] { utl_04_ecrire_arc_svg({0, 0}, 0, {.opt_grossissement = 1}); });
 }
 
 // An arrow head keeps its shape in a drawing whose two scales differ (800 x 160

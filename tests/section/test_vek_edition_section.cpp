@@ -42,7 +42,7 @@ class EditionSectionTest : public EditionTest {
   // Runs "EDIT" "SECT" on `nom` (the rest of the command); true on error.
   bool lister(const std::string& nom) { return lire(nom + "\n", vek_editer_dessiner_sections); }
 
-  // Defines the section once in the run of the tests.
+  // Defines the section unless the test has already defined it.
   void definir(const char* nom, const std::string& commandes) {
     if (vek_get_pt_section(nom) == nullptr) {
       ASSERT_FALSE(executer(commandes + " FIN_VEK\n")) << console_;

@@ -18,8 +18,7 @@
 
 namespace {
 
-// Materials and sections are named apart from those of the other tests of the
-// program (a run in a child process starts from the registries of the parent).
+// The materials of every run (each run starts from empty registries).
 const std::string materiaux =
     "MATE BETO C30S FCK 30 PREC NON TITR 'c' FIN_MATE\n"
     "MATE ACIE HAS FYK 500 TITR 'a' FIN_MATE\n"
