@@ -47,6 +47,11 @@ void and_lire_reel(float& reel, bool& erreur);
 // reads are single-precision quantities, and one beyond their range would
 // make the command's results infinite.
 void and_lire_reel_d(double& reeld, bool& erreur);
+// The same, with `pas`, what the value may be off by as read: for a real read
+// in single precision (written without D, or an expression of such reals)
+// the spacing of the singles at its magnitude (7.8E-3 at 1E5, 6.1E-5 at
+// 1000), else 0 (an integer, exact, or a double).
+void and_lire_reel_d(double& reeld, double& pas, bool& erreur);
 // A name of at most `lgueur` characters, cut or blank-padded to `nom`. A name
 // is a word: a letter, then letters, digits and single underscores, not ending
 // with one, and not "A", "REP", "INC" or "DIV"; a name made by an expression

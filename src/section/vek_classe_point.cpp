@@ -3,7 +3,9 @@
 // reader's fatal stop.
 #include "section/vek_classe_point.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/format.hpp"
 #include "platform/unites.hpp"
@@ -28,6 +30,18 @@ int get_position_point(const uef_vector& vecteur_points, int numero_point) {
 vek_point get_point(const uef_vector& vecteur_points, int numero_point) {
   const int i = get_position_point(vecteur_points, numero_point);
   return i > 0 ? vek_element<vek_point>(vecteur_points, i) : vek_point{};
+}
+
+double vek_pas_point(const vek_point& point) {
+  const double magnitude = std::max(std::fabs(point.m_y), std::fabs(point.m_z));
+  return std::max(point.m_pas, std::numeric_limits<double>::epsilon() * magnitude);
+}
+
+void vek_fixer_pas_points(uef_vector& vecteur_points, int premier, double pas) {
+  for (int i = std::max(premier, 1); i <= vecteur_points.nombre(); ++i) {
+    vek_point& p = vek_pt_point(vecteur_points.pointer(i));
+    p.m_pas = std::max(p.m_pas, pas);
+  }
 }
 
 double vek_distance_points(const vek_point& point_1, const vek_point& point_2) {

@@ -13,6 +13,10 @@ class vek_point : public uef_element_copiable<vek_point> {
  public:
   double m_y = vek_par_double_non_renseigne;  // m
   double m_z = vek_par_double_non_renseigne;  // m
+  // What the numbers that placed the point may be off by as read (m): the
+  // spacing of the singles at the magnitude of the largest of them read in
+  // single precision; 0 when they were integers or doubles (vek_pas_point).
+  double m_pas = 0;
   int m_numero_point_sc2 = vek_par_integer_non_renseigne;
   int m_numero_point = vek_par_integer_non_renseigne;
   // Corner data of the end point of a contour side: unit bisector into the
@@ -33,6 +37,13 @@ bool existe_point_geometrique(const uef_vector& vecteur_points, const vek_point&
 int get_position_point(const uef_vector& vecteur_points, int numero_point);
 // A copy of the first point of that number; a default point when none.
 vek_point get_point(const uef_vector& vecteur_points, int numero_point);
+// What the coordinates of the point may be off by (m): its reading's m_pas,
+// and at least the spacing of the doubles at its magnitude, in which it is
+// computed.
+double vek_pas_point(const vek_point& point);
+// Raises to `pas` the m_pas of the points of the list from `premier` (1-based)
+// on: points made from numbers read with that rounding.
+void vek_fixer_pas_points(uef_vector& vecteur_points, int premier, double pas);
 // Euclidean distance (m).
 double vek_distance_points(const vek_point& point_1, const vek_point& point_2);
 // Deletes the first point of that number; none is an internal impossibility.

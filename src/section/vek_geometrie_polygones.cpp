@@ -87,22 +87,19 @@ double vek_taille_boite(const vek_boite& b) {
   return taille > 0 ? taille : 0.0;
 }
 
-double vek_magnitude(const vek_point_plan& p) { return std::max(std::fabs(p[0]), std::fabs(p[1])); }
-
-double vek_magnitude(std::span<const vek_point_plan> points) {
-  double m = 0;
-  for (const vek_point_plan& p : points) m = std::max(m, vek_magnitude(p));
-  return m;
+double vek_taille_points(std::span<const vek_point_plan> points) {
+  vek_boite b = vek_boite_vide();
+  for (const vek_point_plan& p : points) vek_elargir_boite(b, p);
+  return vek_taille_boite(b);
 }
 
-double vek_magnitude(const vek_region_beton& region) {
-  double m = vek_magnitude(region.contour);
-  for (const std::vector<vek_point_plan>& h : region.creux) m = std::max(m, vek_magnitude(h));
-  for (const vek_disque& d : region.disques) m = std::max({m, vek_magnitude(d.centre), d.rayon});
-  return m;
+double vek_tolerance_contact(double taille, double pas) {
+  return vek_par_tolerance_contact_relative * taille + 2 * pas;
 }
 
-double vek_tolerance_contact(double magnitude) { return vek_par_tolerance_contact_relative * magnitude; }
+double vek_tolerance_contact(const vek_region_beton& region) {
+  return vek_tolerance_contact(vek_taille_points(region.contour), region.pas);
+}
 
 bool vek_point_dans_polygone(std::span<const vek_point_plan> polygone, const vek_point_plan& p) {
   const std::size_t n = polygone.size();

@@ -65,17 +65,18 @@ std::pair<int, int> vek_paires_voisines(const std::vector<vek_boite>& u, const s
   return premiere;
 }
 
-// The largest magnitude (m) of the coordinates of a point and of points: the
-// size that the rounding of numbers read to a relative precision follows.
-double vek_magnitude(const vek_point_plan& p);
-double vek_magnitude(std::span<const vek_point_plan> points);
+// The size of a polygon or of points: the larger side of their box (m).
+double vek_taille_points(std::span<const vek_point_plan> points);
 
-// The distance (m) within which boundaries of a section touch (an outline,
-// a hollow, a duct's circle, a bar's): their coordinates and lengths are
-// read to a relative precision, so that the allowance for their rounding is
-// vek_par_tolerance_contact_relative of the largest magnitude among them,
-// wherever the section lies and whatever its size.
-double vek_tolerance_contact(double magnitude);
+// The distance (m) within which boundaries of a section touch (an outline, a
+// hollow, a duct's circle, a bar's): a millionth of the size of the outline
+// that holds them (vek_par_tolerance_contact_relative of `taille`), and twice
+// `pas`, the most that the numbers placing them may be off by as read (the
+// spacing of the singles at the magnitude of those read in single
+// precision): each of the ends that place the two boundaries may have moved
+// by half of it in y and in z. A section written with D is thus judged as at
+// the origin, wherever it lies.
+double vek_tolerance_contact(double taille, double pas);
 
 // Sign of the turn from a->b to a->c: 1 left, -1 right, 0 aligned (exact
 // arithmetic on the coordinates as given).
@@ -135,11 +136,13 @@ struct vek_region_beton {
   std::vector<vek_point_plan> contour;
   std::vector<std::vector<vek_point_plan>> creux;
   std::vector<vek_disque> disques = {};
+  // What the numbers placing its boundaries may be off by as read (m).
+  double pas = 0;
 };
 
-// The largest magnitude (m) of what bounds the region: the vertices of its
-// polygons, its discs' centres and radii.
-double vek_magnitude(const vek_region_beton& region);
+// The distance (m) within which a boundary touches those of the region: from
+// the size of its outline and its `pas` (vek_tolerance_contact).
+double vek_tolerance_contact(const vek_region_beton& region);
 
 // The point p lies in the region: inside its outline and outside its hollows
 // by the crossing rule of each polygon, nearer no disc's centre than its

@@ -133,9 +133,13 @@ class vek_zone : public vek_zone_generalisee {
 
   double aire_zone() const;  // signed area of the polygon (m2), positive counter-clockwise
   std::vector<vek_point_plan> sommets_zone() const;  // the points (y, z), in order
+  // What the numbers placing the zone's points may be off by (m): the
+  // largest vek_pas_point of its points.
+  double pas_zone() const;
   // The concrete of an outline: its polygon less the polygons of its hollows
   // and the discs of its ducts (the outlines nested in it are left to the
-  // caller: their concrete is their own).
+  // caller: their concrete is their own), with what the numbers placing them
+  // may be off by.
   vek_region_beton region_beton() const;
   void emprise_recursive(std::array<double, 2>& y_min_max, std::array<double, 2>& z_min_max) const;
   bool point_interieur_zone(double y, double z) const;

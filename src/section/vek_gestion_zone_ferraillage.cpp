@@ -87,7 +87,7 @@ loc_beton loc_beton_de(const vek_zone& zone_reference) {
   const vek_zone* mere = vek_zone_de(zone_reference.m_p_zone_mere);
   b.contour = zone_reference.genre() == vek_genre_zone::evidement && mere != nullptr ? mere : &zone_reference;
   b.region = b.contour->region_beton();
-  b.tolerance = vek_tolerance_contact(vek_magnitude(b.region));
+  b.tolerance = vek_tolerance_contact(b.region);
   for (int i = 1; i <= b.contour->m_les_zones.nombre(); ++i) {
     const vek_zone* h = vek_zone_de(vek_zone_liste(b.contour->m_les_zones, i));
     if (h != nullptr && h->genre() == vek_genre_zone::evidement) b.creux.push_back(h);
@@ -466,6 +466,8 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
       if (!erco)
         creer_points_non_numerotes_arc(diametre_lit, centre[0], centre[1], vek_par_double_non_renseigne,
                                        vek_par_double_non_renseigne, n, erco);
+      // Its bars are placed by the numbers of the zone's outline.
+      vek_fixer_pas_points(m_les_points_zone, premiere, zone_reference.pas_zone());
       // Each bar of the circle in the concrete, at the cover from the sides
       // of its outline and hollows.
       for (int i = premiere; !erco && i <= m_les_points_zone.nombre(); ++i) {

@@ -22,10 +22,20 @@ double loc_radians(double degres) { return 1.5707963267948966 * degres / 90; }
 
 std::string loc_texte_entier(int v) { return std::string(vek_chaine_numerique_entier(v).trim()); }
 
-// Reads a real once ("Repetition interdite" for a second one).
-void loc_lire_reel_unique(const vek_mot& mot, double& valeur, bool& erco) {
+// Reads a real once ("Repetition interdite" for a second one), and raises
+// `pas` to what it may be off by as read.
+void loc_lire_reel_unique(const vek_mot& mot, double& valeur, double& pas, bool& erco) {
   vek_non_repetition_double(mot.trim(), valeur, erco);
-  if (!erco) and_lire_reel_d(valeur, erco);
+  double lu = 0;
+  if (!erco) and_lire_reel_d(valeur, lu, erco);
+  pas = std::max(pas, lu);
+}
+
+// An angle or a length of an arc, whose rounding as read moves its points
+// by a part of its size (less than a millionth of it).
+void loc_lire_reel_unique(const vek_mot& mot, double& valeur, bool& erco) {
+  double pas = 0;
+  loc_lire_reel_unique(mot, valeur, pas, erco);
 }
 
 // Reads a positive integer once; `message` when it is not positive.
@@ -58,11 +68,12 @@ void loc_controler_numeros(const vek_zone& z, int nume, int nomb, int groupe, bo
   }
 }
 
-vek_point loc_point(double y, double z, int numero) {
+vek_point loc_point(double y, double z, int numero, double pas = 0) {
   vek_point p;
   p.m_y = y;
   p.m_z = z;
   p.m_numero_point = numero;
+  p.m_pas = pas;
   return p;
 }
 
@@ -136,6 +147,7 @@ void vek_zone::decoder_point(bool& erco, bool point) {
   int n = vek_par_integer_non_renseigne;
   double y = vek_par_double_non_renseigne;
   double z = vek_par_double_non_renseigne;
+  double pas = 0;
   and_lire_entier(n, erco);
   if (erco) return;
   // "Y" y "Z" z: another word in either place is refused (the coordinate would stay unset).
@@ -146,8 +158,10 @@ void vek_zone::decoder_point(bool& erco, bool point) {
       vek_attribut_incorrect(mot.vue(), erco);
       return;
     }
-    and_lire_reel_d(*valeur, erco);
+    double lu = 0;
+    and_lire_reel_d(*valeur, lu, erco);
     if (erco) return;
+    pas = std::max(pas, lu);
   }
   if (point) {
     and_lire_deb_nom(mot, vek_par_lg_mot, erco);
@@ -162,7 +176,7 @@ void vek_zone::decoder_point(bool& erco, bool point) {
                         erco);
     return;
   }
-  ajouter_point_zone(loc_point(y, z, n), erco);
+  ajouter_point_zone(loc_point(y, z, n, pas), erco);
 }
 
 void vek_zone::decoder_droite(bool& erco) {
@@ -178,13 +192,13 @@ void vek_zone::decoder_droite(bool& erco) {
     and_lire_deb_nom(mot, vek_par_lg_mot, erco);
     if (erco) return;
     if (mot == "Y_OR") {
-      loc_lire_reel_unique(mot, origine.m_y, erco);
+      loc_lire_reel_unique(mot, origine.m_y, origine.m_pas, erco);
     } else if (mot == "Z_OR") {
-      loc_lire_reel_unique(mot, origine.m_z, erco);
+      loc_lire_reel_unique(mot, origine.m_z, origine.m_pas, erco);
     } else if (mot == "Y_EX") {
-      loc_lire_reel_unique(mot, extremite.m_y, erco);
+      loc_lire_reel_unique(mot, extremite.m_y, extremite.m_pas, erco);
     } else if (mot == "Z_EX") {
-      loc_lire_reel_unique(mot, extremite.m_z, erco);
+      loc_lire_reel_unique(mot, extremite.m_z, extremite.m_pas, erco);
     } else if (mot == "NOMB") {
       loc_lire_entier_positif(mot, nomb, "nombre points negatif ou nul", erco);
     } else if (mot == "NUME") {
@@ -252,7 +266,7 @@ void vek_zone::creer_nombre_points_sur_segment(const vek_point& point_origine, c
     const bool fait = (i > 0 && i < n + 1) || (i == 0 && origine_incluse) || (i == n + 1 && extremite_incluse);
     if (!fait) continue;
     ajouter_point_zone(loc_point(point_origine.m_y + i * delta * u[0], point_origine.m_z + i * delta * u[1],
-                                 numero_debut_point + i),
+                                 numero_debut_point + i, std::max(point_origine.m_pas, point_extremite.m_pas)),
                        erco);
   }
 }
@@ -266,14 +280,15 @@ void vek_zone::decoder_arc(bool cercle, bool& erco) {
   int nomb = vek_par_integer_non_renseigne;
   int nume = vek_par_integer_non_renseigne;
   int groupe = vek_par_integer_non_renseigne;
+  double pas = 0;  // what the centre may be off by as read
   for (;;) {
     vek_mot mot;
     and_lire_deb_nom(mot, vek_par_lg_mot, erco);
     if (erco) return;
     if (mot == "Y_CE") {
-      loc_lire_reel_unique(mot, yc, erco);
+      loc_lire_reel_unique(mot, yc, pas, erco);
     } else if (mot == "Z_CE") {
-      loc_lire_reel_unique(mot, zc, erco);
+      loc_lire_reel_unique(mot, zc, pas, erco);
     } else if (mot == "DIAM") {
       loc_lire_reel_unique(mot, diametre, erco);
       if (!erco) vek_assert_commande(diametre > 0, "diametre negatif ou nul", erco);
@@ -307,6 +322,7 @@ void vek_zone::decoder_arc(bool cercle, bool& erco) {
   if (erco) return;
   loc_controler_numeros(*this, nume, nomb, groupe, erco);
   if (erco) return;
+  const int premier = m_les_points_zone.nombre() + 1;
   if (!est_renseigne_integer(groupe)) {
     creer_points_arc(diametre, yc, zc, teta1, teta2, nomb, nume, erco);
     if (cercle && genre() == vek_genre_zone::contour) {
@@ -314,20 +330,21 @@ void vek_zone::decoder_arc(bool cercle, bool& erco) {
       m_diametre_zone = diametre;
       m_centre_zone = {yc, zc};
     }
-    return;
+  } else {
+    // Groups of bars touching along the arc: phi (degrees) is the angle one bar takes.
+    const double phi = (m_diametre_zone / (diametre / 2)) * 90 / 1.5707963267948966;
+    const double delta = (1 - groupe) * phi / 2;
+    for (int i = 1; i <= groupe; ++i) {
+      const double decalage = delta + (i - 1) * phi;
+      const int numero = nume + (i - 1) * nomb;
+      if (cercle)
+        loc_points_circulaires(*this, diametre / 2, yc, zc, loc_radians(decalage), 6.283185307179586 / nomb, nomb,
+                               numero, erco);
+      else
+        creer_points_arc(diametre, yc, zc, teta1 + decalage, teta2 + decalage, nomb, numero, erco);
+    }
   }
-  // Groups of bars touching along the arc: phi (degrees) is the angle one bar takes.
-  const double phi = (m_diametre_zone / (diametre / 2)) * 90 / 1.5707963267948966;
-  const double delta = (1 - groupe) * phi / 2;
-  for (int i = 1; i <= groupe; ++i) {
-    const double decalage = delta + (i - 1) * phi;
-    const int numero = nume + (i - 1) * nomb;
-    if (cercle)
-      loc_points_circulaires(*this, diametre / 2, yc, zc, loc_radians(decalage), 6.283185307179586 / nomb, nomb,
-                             numero, erco);
-    else
-      creer_points_arc(diametre, yc, zc, teta1 + decalage, teta2 + decalage, nomb, numero, erco);
-  }
+  vek_fixer_pas_points(m_les_points_zone, premier, pas);
 }
 
 void vek_zone::creer_points_arc(double diametre, double centre_y, double centre_z, double teta1, double teta2,
@@ -437,6 +454,7 @@ void vek_zone::creer_points_sur_segment(const vek_point& point_origine, const ve
     vek_point p = point_origine;
     p.m_y = point_origine.m_y + i * delta * u[0];
     p.m_z = point_origine.m_z + i * delta * u[1];
+    p.m_pas = std::max(point_origine.m_pas, point_extremite.m_pas);
     m_p_section_mere->inc_numero_courant_point_zone_type(p.m_numero_point);
     ajouter_point_zone(p, erco);
     // Bars closer than the point tolerance (a spacing, a layer distance or a

@@ -116,9 +116,17 @@ std::vector<vek_point_plan> vek_zone::sommets_zone() const {
   return s;
 }
 
+double vek_zone::pas_zone() const {
+  double pas = 0;
+  for (int i = 1; i <= m_les_points_zone.nombre(); ++i)
+    pas = std::max(pas, vek_pas_point(vek_element<vek_point>(m_les_points_zone, i)));
+  return pas;
+}
+
 vek_region_beton vek_zone::region_beton() const {
   vek_region_beton r;
   r.contour = sommets_zone();
+  r.pas = pas_zone();
   for (int i = 1; i <= m_les_zones.nombre(); ++i) {
     const vek_zone* h = vek_zone_de(vek_zone_liste(m_les_zones, i));
     if (h == nullptr) continue;
@@ -126,7 +134,10 @@ vek_region_beton vek_zone::region_beton() const {
       r.creux.push_back(h->sommets_zone());
     } else if (h->genre() == vek_genre_zone::gaines) {
       for (const vek_point_plan& c : h->sommets_zone()) r.disques.push_back({c, h->m_diametre_zone / 2});
+    } else {
+      continue;
     }
+    r.pas = std::max(r.pas, h->pas_zone());
   }
   return r;
 }
@@ -155,11 +166,13 @@ bool vek_zone::point_interieur_zone(double y, double z) const {
 namespace {
 
 // One side of a zone's polygon, from point `rang` to the next (the last side
-// closes the polygon): its ends (y, z) and their point numbers.
+// closes the polygon): its ends (y, z), their point numbers and what the
+// numbers placing them may be off by.
 struct loc_cote {
   std::array<double, 2> a, b;
   int na, nb;
   int rang;
+  double pas;
 };
 
 std::vector<loc_cote> loc_cotes(const vek_zone& z) {
@@ -169,7 +182,12 @@ std::vector<loc_cote> loc_cotes(const vek_zone& z) {
   for (int i = 1; i <= n; ++i) {
     const vek_point& p = vek_element<vek_point>(z.m_les_points_zone, i);
     const vek_point& q = vek_element<vek_point>(z.m_les_points_zone, i % n + 1);
-    cotes.push_back({{p.m_y, p.m_z}, {q.m_y, q.m_z}, p.m_numero_point, q.m_numero_point, i});
+    cotes.push_back({{p.m_y, p.m_z},
+                     {q.m_y, q.m_z},
+                     p.m_numero_point,
+                     q.m_numero_point,
+                     i,
+                     std::max(vek_pas_point(p), vek_pas_point(q))});
   }
   return cotes;
 }
@@ -322,10 +340,13 @@ std::string loc_cote_de(const vek_zone& z, int k) {
   return loc_numero(z, k) + "-" + loc_numero(z, k % z.m_les_points_zone.nombre() + 1);
 }
 
-// The allowance for the rounding of the coordinates of two outlines that may
-// touch (m).
-double loc_tolerance_contact(std::span<const vek_point_plan> u, std::span<const vek_point_plan> v) {
-  return vek_tolerance_contact(std::max(vek_magnitude(u), vek_magnitude(v)));
+// The distance within which the boundaries of two zones touch (m): from the
+// size of the box of both and what the numbers placing them may be off by.
+double loc_tolerance_contact(const vek_zone& u, const vek_zone& v) {
+  std::vector<vek_point_plan> s = u.sommets_zone();
+  const std::vector<vek_point_plan> sv = v.sommets_zone();
+  s.insert(s.end(), sv.begin(), sv.end());
+  return vek_tolerance_contact(vek_taille_points(s), std::max(u.pas_zone(), v.pas_zone()));
 }
 
 // How two zones cut out of the same concrete overlap, touching allowed: a
@@ -335,7 +356,7 @@ std::optional<std::string> loc_chevauchement(const vek_zone& u, const vek_zone& 
   const std::vector<vek_point_plan> su = u.sommets_zone();
   const std::vector<vek_point_plan> sv = v.sommets_zone();
   if (su.empty() || sv.empty()) return std::nullopt;
-  const double tolerance = loc_tolerance_contact(su, sv);
+  const double tolerance = loc_tolerance_contact(u, v);
   // Zones whose boxes lie apart (by more than the tolerance) do not overlap.
   const auto boite = [tolerance](const std::vector<vek_point_plan>& s) {
     vek_boite b = vek_boite_segment(s.front(), s.front(), tolerance);
@@ -383,8 +404,7 @@ void vek_zone::controle_contours_imbriques(bool& erco) const {
   for (const vek_zone* c : creux) {
     if (c->genre() != vek_genre_zone::contour) continue;
     const std::vector<vek_point_plan> sommets_c = c->sommets_zone();
-    const vek_bord_polygone r =
-        vek_situer_bord_polygone(sommets_c, sommets, loc_tolerance_contact(sommets_c, sommets));
+    const vek_bord_polygone r = vek_situer_bord_polygone(sommets_c, sommets, loc_tolerance_contact(*c, *this));
     const std::string debut = " Contour " + loc_nom(*c) + " hors " + de_mere + " : ";
     if (r.point_dehors > 0)
       vek_erreur_commande(debut + "le point " + loc_numero(*c, r.point_dehors) + " n est pas a l interieur " +
@@ -421,7 +441,7 @@ const vek_zone* loc_sous_zone_tenant(const vek_zone& a, const vek_zone& b) {
   loc_pour_sous_zones(a, [&](const vek_zone& s) {
     if (tenant != nullptr || (s.genre() != vek_genre_zone::evidement && s.genre() != vek_genre_zone::contour)) return;
     const std::vector<vek_point_plan> ss = s.sommets_zone();
-    const vek_bord_polygone r = vek_situer_bord_polygone(sb, ss, loc_tolerance_contact(sb, ss));
+    const vek_bord_polygone r = vek_situer_bord_polygone(sb, ss, loc_tolerance_contact(b, s));
     if (r.point_dehors == 0 && r.cote_dehors == 0) tenant = &s;
   });
   return tenant;
@@ -468,12 +488,14 @@ void vek_controle_contours_section(const uef_vector& zones, std::string_view nom
 
 namespace {
 
-// One duct: the circle about its point, its point number and its zone.
+// One duct: the circle about its point, its point number, its zone and what
+// the numbers placing it may be off by.
 struct loc_gaine {
   std::array<double, 2> c;
   double r;
   int numero;
   const vek_zone* zone;
+  double pas;
 };
 
 vek_boite loc_boite_de(const loc_gaine& g) { return {g.c[0] - g.r, g.c[0] + g.r, g.c[1] - g.r, g.c[1] + g.r}; }
@@ -483,21 +505,20 @@ std::vector<loc_gaine> loc_gaines(const vek_zone& z) {
   std::vector<loc_gaine> g;
   for (int i = 1; i <= z.m_les_points_zone.nombre(); ++i) {
     const vek_point& p = vek_element<vek_point>(z.m_les_points_zone, i);
-    g.push_back({{p.m_y, p.m_z}, z.m_diametre_zone / 2, p.m_numero_point, &z});
+    g.push_back({{p.m_y, p.m_z}, z.m_diametre_zone / 2, p.m_numero_point, &z, vek_pas_point(p)});
   }
   return g;
 }
 
 // The first duct whose circle reaches across a side (a side nearer its centre
-// than its radius, beyond the rounding of the numbers that place them), and
-// that side; (-1, -1) when none does.
-std::pair<int, int> loc_gaine_traversante(const std::vector<loc_gaine>& gaines, const std::vector<loc_cote>& cotes) {
+// than its radius, beyond the contact tolerance in an outline of size
+// `taille`), and that side; (-1, -1) when none does.
+std::pair<int, int> loc_gaine_traversante(const std::vector<loc_gaine>& gaines, const std::vector<loc_cote>& cotes,
+                                          double taille) {
   return vek_paires_voisines(loc_boites(gaines), loc_boites(cotes), false, [&](int i, int j) {
     const loc_gaine& g = gaines[static_cast<std::size_t>(i)];
     const loc_cote& c = cotes[static_cast<std::size_t>(j)];
-    const double tolerance =
-        vek_tolerance_contact(std::max({vek_magnitude(g.c), g.r, vek_magnitude(c.a), vek_magnitude(c.b)}));
-    return vek_distance_point_segment(g.c, c.a, c.b) < g.r - tolerance;
+    return vek_distance_point_segment(g.c, c.a, c.b) < g.r - vek_tolerance_contact(taille, std::max(g.pas, c.pas));
   });
 }
 
@@ -519,14 +540,15 @@ std::optional<std::pair<int, std::string>> loc_defaut_gaines(const std::vector<l
                                                              const vek_zone& contour,
                                                              const std::vector<loc_cote>& cotes,
                                                              const std::vector<const vek_zone*>& creux) {
-  if (const auto [i, j] = loc_gaine_traversante(gaines, cotes); i >= 0)
+  const double taille = vek_taille_points(contour.sommets_zone());
+  if (const auto [i, j] = loc_gaine_traversante(gaines, cotes, taille); i >= 0)
     return std::pair{i, "son cercle rencontre le cote " + loc_nom_cote(cotes[static_cast<std::size_t>(j)])};
   if (const int i = loc_premiere_gaine(gaines, contour, false); i >= 0)
     return std::pair{i, std::string("son cercle n est pas a l interieur du contour")};
   for (const vek_zone* h : creux) {
     const std::string de_h = loc_de(*h);
     const std::vector<loc_cote> ch = loc_cotes(*h);
-    if (const auto [i, j] = loc_gaine_traversante(gaines, ch); i >= 0)
+    if (const auto [i, j] = loc_gaine_traversante(gaines, ch, taille); i >= 0)
       return std::pair{i, "son cercle rencontre le cote " + loc_nom_cote(ch[static_cast<std::size_t>(j)]) + " " + de_h};
     if (const int i = loc_premiere_gaine(gaines, *h, true); i >= 0)
       return std::pair{i, "son cercle est a l interieur " + de_h};
@@ -574,13 +596,13 @@ void vek_contour::controle_gaines(bool& erco) const {
   if (erco) return;
   // Ducts that overlap would take the same concrete out twice; touching, they
   // do not.
+  const double taille = vek_taille_points(sommets_zone());
   const std::vector<vek_boite> b = loc_boites(toutes);
   const auto [i, j] = vek_paires_voisines(b, b, true, [&](int k, int m) {
     const loc_gaine& g1 = toutes[static_cast<std::size_t>(k)];
     const loc_gaine& g2 = toutes[static_cast<std::size_t>(m)];
-    const double tolerance =
-        vek_tolerance_contact(std::max({vek_magnitude(g1.c), g1.r, vek_magnitude(g2.c), g2.r}));
-    return std::hypot(g1.c[0] - g2.c[0], g1.c[1] - g2.c[1]) < g1.r + g2.r - tolerance;
+    return std::hypot(g1.c[0] - g2.c[0], g1.c[1] - g2.c[1]) <
+           g1.r + g2.r - vek_tolerance_contact(taille, std::max(g1.pas, g2.pas));
   });
   if (i >= 0)
     vek_erreur_commande(" Les gaines " + loc_nom_gaine(toutes[static_cast<std::size_t>(i)]) + " et " +
@@ -660,14 +682,13 @@ void vek_ferraillage::controle_recouvrement_barres(bool& erco) const {
     return vek_distance_points(vek_element<vek_point>(m_les_points_zone, i + 1),
                                vek_element<vek_point>(m_les_points_zone, j + 1));
   };
-  // The centre of one bar in the other, beyond the rounding of the numbers
-  // that place them.
-  const auto magnitude = [&](int i) {
-    const vek_point& p = vek_element<vek_point>(m_les_points_zone, i + 1);
-    return vek_magnitude({p.m_y, p.m_z});
-  };
+  // The centre of one bar in the other, beyond the contact tolerance in the
+  // outline that holds them.
+  const vek_zone* mere = vek_zone_de(m_p_zone_mere);
+  const double taille = vek_taille_points((mere != nullptr ? *mere : *this).sommets_zone());
+  const auto pas = [&](int i) { return vek_pas_point(vek_element<vek_point>(m_les_points_zone, i + 1)); };
   const auto [i, j] = vek_paires_voisines(boites, boites, true, [&](int a, int b) {
-    return distance(a, b) < r - vek_tolerance_contact(std::max({magnitude(a), magnitude(b), r}));
+    return distance(a, b) < r - vek_tolerance_contact(taille, std::max(pas(a), pas(b)));
   });
   if (i >= 0)
     vek_erreur_commande(loc_coincidence(*this, vek_element<vek_point>(m_les_points_zone, i + 1),

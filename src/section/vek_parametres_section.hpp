@@ -18,11 +18,10 @@ inline constexpr double vek_par_precision_axe_relative = 1.0e-3;
 
 // Zones of a section may touch (a duct a side or another duct, a bar a side,
 // a nested outline its mother): the distances between their boundaries are
-// compared with this fraction of the largest magnitude of the coordinates
-// and lengths that place them, which are read to a relative precision (a few
-// times the rounding of a single-precision number), so that the check does
-// not depend on the size of the section nor on its place
-// (vek_tolerance_contact).
+// compared with this fraction of the size of the outline that holds them,
+// widened by what the numbers placing them may be off by as read
+// (vek_tolerance_contact), so that the check does not depend on the size of
+// the section nor on its place.
 inline constexpr double vek_par_tolerance_contact_relative = 1.0e-6;
 
 // Point numbers: given by the user from 1 to 9999; generated from 40001 on

@@ -42,6 +42,51 @@ TEST_F(Lecteurs, NombresDansLaPrecisionDeLeurLexeme) {
                            "     - TERME LU INCORRECT : NON ENTIER REEL OU REEL DOUBLE\n");
 }
 
+// What a real may be off by as read: the spacing of the singles at its
+// magnitude, 2^(e - 23) for 2^e <= |v| < 2^(e + 1), when it is read in single
+// precision, whether written or made by an expression of singles; nothing for
+// an integer (exact) or a double (to its own precision). A refused term gives
+// none, and the next read its own.
+TEST_F(Lecteurs, PasDesReelsLus) {
+  const struct {
+    const char* texte;
+    double pas;
+  } cas[] = {
+      {"100000.05", 0.0078125},          // 2^16 <= v < 2^17: 2^-7
+      {"-100000.05", 0.0078125},
+      {"1000.05", 6.103515625e-05},      // 2^9: 2^-14
+      {"131072.", 0.015625},             // 2^17 itself: 2^-6
+      {"0.5", 5.9604644775390625e-08},   // 2^-1: 2^-24, though exact
+      {"(100000+0.05)", 0.0078125},      // an expression of singles
+      {"1.0D+05", 0.0},
+      {"100000.05D0", 0.0},
+      {"(1.D5+0.05)", 0.0},              // widened to a double
+      {"100000", 0.0},                   // an integer
+      {"0.", 1.401298464324817e-45},     // the least subnormal
+  };
+  for (const auto& c : cas) {
+    lire(std::string(c.texte) + "\n");
+    double d = 0, pas = -1;
+    bool erreur = true;
+    and_lire_reel_d(d, pas, erreur);
+    EXPECT_FALSE(erreur) << c.texte;
+    EXPECT_EQ(pas, c.pas) << c.texte;
+    EXPECT_EQ(console(), "") << c.texte;
+  }
+  lire("X 2.5\n");
+  double d = 0, pas = -1;
+  bool erreur = false;
+  and_lire_reel_d(d, pas, erreur);
+  EXPECT_TRUE(erreur);
+  EXPECT_EQ(pas, 0.0);
+  console();
+  lire("2.5\n");
+  and_lire_reel_d(d, pas, erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(d, 2.5);
+  EXPECT_EQ(pas, 2.384185791015625e-07);  // 2^1: 2^-22
+}
+
 // Values beyond the single range are refused by both real readers, whether
 // typed as a double or made by an expression; what a single holds is read.
 struct cas_reel_d {

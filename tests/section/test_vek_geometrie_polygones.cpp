@@ -69,7 +69,9 @@ struct attendu {
 };
 
 void verifier(const polygone& p, const polygone& q, const attendu& a, const char* quoi) {
-  const double tolerance = vek_tolerance_contact(std::max(vek_magnitude(p), vek_magnitude(q)));
+  polygone tous = p;
+  tous.insert(tous.end(), q.begin(), q.end());
+  const double tolerance = vek_tolerance_contact(vek_taille_points(tous), 0);
   const vek_bord_polygone r = vek_situer_bord_polygone(p, q, tolerance);
   EXPECT_EQ(r.point_dedans, a.point_dedans) << quoi;
   EXPECT_EQ(r.point_dehors, a.point_dehors) << quoi;
@@ -127,7 +129,7 @@ TEST(VekGeometriePolygones, PlaceDUneLigneDansLeBeton) {
       {"a travers le cote droit", {0.15, -0.2}, {0.3, -0.2}, 0.01, false},
       {"point dans le beton", {0.15, 0.2}, {0.15, 0.2}, 0.05, true},
   };
-  const double tolerance = vek_tolerance_contact(vek_magnitude(r));
+  const double tolerance = vek_tolerance_contact(r);
   for (const auto& c : cas) EXPECT_EQ(vek_segment_dans_region(r, c.a, c.b, c.marge, tolerance), c.place) << c.quoi;
   EXPECT_TRUE(vek_point_dans_region(r, {0.15, 0}));
   EXPECT_FALSE(vek_point_dans_region(r, {0, 0}));
@@ -183,7 +185,7 @@ TEST(VekGeometriePolygones, RegionDeBetonPointsDistancesCroisements) {
   }
 
   // Above the duct at z = 1.7: 0.2 from its circle, 0.3 from the upper side.
-  const double tolerance = vek_tolerance_contact(vek_magnitude(r));
+  const double tolerance = vek_tolerance_contact(r);
   EXPECT_TRUE(vek_segment_dans_region(r, {2.5, 1.7}, {3.5, 1.7}, 0.2, tolerance));
   EXPECT_FALSE(vek_segment_dans_region(r, {2.5, 1.7}, {3.5, 1.7}, 0.25, tolerance));
 }

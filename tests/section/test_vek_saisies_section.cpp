@@ -628,6 +628,34 @@ TEST(SaisiesSection, DispositionsAuxLimitesDuBeton) {
   }
 }
 
+// Sections of the contact tables, their numbers written with six decimals:
+// read in single precision, or with `d` as doubles ("100000.050000D0").
+struct ecriture_contacts {
+  bool d = false;
+  std::string n(double x) const {
+    std::ostringstream s;
+    s << std::fixed << std::setprecision(6) << x << (d ? "D0" : "");
+    return s.str();
+  }
+  // The rectangle from (y0, z0) of sides l and h, points m to m + 3.
+  std::string rect(double y0, double z0, double l, double h, int m) const {
+    return "POIN NUME " + std::to_string(m) + " Y " + n(y0) + " Z " + n(z0) + " NUME " + std::to_string(m + 1) +
+           " Y " + n(y0 + l) + " Z " + n(z0) + " NUME " + std::to_string(m + 2) + " Y " + n(y0 + l) + " Z " +
+           n(z0 + h) + " NUME " + std::to_string(m + 3) + " Y " + n(y0) + " Z " + n(z0 + h) + " FIN_POIN ";
+  }
+  // A zone of ducts of d mm at (y, z) for each y, numbered from m.
+  std::string gaines(const char* nom, double d_mm, const std::vector<double>& y, double z, int m = 11) const {
+    std::string s = std::string("GAIN ") + nom + " TITR 'g' DIAM " + n(d_mm) + " POIN";
+    for (std::size_t i = 0; i < y.size(); ++i)
+      s += " NUME " + std::to_string(m + static_cast<int>(i)) + " Y " + n(y[i]) + " Z " + n(z);
+    return s + " FIN_POIN FIN_GAIN ";
+  }
+  static std::string section(const std::string& dedans) { return "SECT SR1 TITR 'x' " + dedans + " FIN_SECT"; }
+  static std::string beton(const char* nom, const std::string& dedans) {
+    return std::string("CONT ") + nom + " TITR 'b' MATE C30S " + dedans + "FIN_CONT ";
+  }
+};
+
 // Ducts, bars and outlines written without D (read in single precision) at
 // (p, p), p = 0, 200, 1000 and 1E5, judged by one rule at every place. In a
 // 1 x 1 square from (p, p): a duct of 100 mm 0.05 from the side 4-1 and two
@@ -635,32 +663,13 @@ TEST(SaisiesSection, DispositionsAuxLimitesDuBeton) {
 // circle 1.2E-5 and 3.1E-3 m across the side; the two ducts 0.0999756 and
 // 0.09375 apart), as do a layer of 16 mm bars at a cover of 30 mm in a slab
 // 0.076 thick (0.0759888 at 1000 m) and two outlines side by side: each is the
-// rounding of numbers of the magnitude of p + 1, within a millionth of it,
-// and accepted. Ducts of 400 mm 0.05 from the side (0.15 m across it) or 0.2
-// apart (0.2 m over each other), a slab 0.2 thick under bars that need 2 x
-// (0.15 + 0.008) = 0.316, and outlines 0.2 over each other are refused at
-// every place, the 0.1 m that rounding may take at 1E5 m included.
+// rounding of numbers of the magnitude of p + 1, within two of its steps
+// (1.2E-4 m at 1000 m, 15.6 mm at 1E5 m), and accepted. Ducts of 400 mm
+// 0.05 from the side (0.15 m across it) or 0.2 apart (0.2 m over each
+// other), a slab 0.2 thick under bars that need 2 x (0.15 + 0.008) = 0.316,
+// and outlines 0.2 over each other are refused at every place.
 TEST(SaisiesSection, ContactsJugesPartout) {
-  const auto n = [](double x) {
-    std::ostringstream s;
-    s << std::fixed << std::setprecision(6) << x;
-    return s.str();
-  };
-  // The square or rectangle from (y0, z0) of sides l and h, points m to m + 3.
-  const auto rect = [&](double y0, double z0, double l, double h, int m) {
-    return "POIN NUME " + std::to_string(m) + " Y " + n(y0) + " Z " + n(z0) + " NUME " + std::to_string(m + 1) +
-           " Y " + n(y0 + l) + " Z " + n(z0) + " NUME " + std::to_string(m + 2) + " Y " + n(y0 + l) + " Z " +
-           n(z0 + h) + " NUME " + std::to_string(m + 3) + " Y " + n(y0) + " Z " + n(z0 + h) + " FIN_POIN ";
-  };
-  const auto section = [](const std::string& dedans) { return "SECT SR1 TITR 'x' " + dedans + " FIN_SECT"; };
-  const auto beton = [](const char* nom, const std::string& dedans) {
-    return std::string("CONT ") + nom + " TITR 'b' MATE C30S " + dedans + "FIN_CONT ";
-  };
-  const auto gaines = [&](double d, std::vector<double> y, double z) {
-    std::string s = "GAIN G TITR 'g' DIAM " + n(d) + " POIN";
-    for (std::size_t i = 0; i < y.size(); ++i) s += " NUME " + std::to_string(11 + i) + " Y " + n(y[i]) + " Z " + n(z);
-    return s + " FIN_POIN FIN_GAIN ";
-  };
+  const ecriture_contacts w;
   const auto lit = [](int enrobage) {
     return "FERR F TITR 'f' MATE HAS LITS INFE 1 NOMB 5 ENRO " + std::to_string(enrobage) +
            " FIN_LITS DIAM 16 DIME NON FIN_FERR ";
@@ -671,22 +680,24 @@ TEST(SaisiesSection, ContactsJugesPartout) {
       std::string commandes;
       std::string ligne;  // the error line; none for a section accepted
     } cas[] = {
-        {"gaine contre un cote", section(beton("C", rect(p, p, 1, 1, 1) + gaines(100, {p + 0.05}, p + 0.5))), ""},
+        {"gaine contre un cote", w.section(w.beton("C", w.rect(p, p, 1, 1, 1) + w.gaines("G", 100, {p + 0.05}, p + 0.5))),
+         ""},
         {"gaines qui se touchent",
-         section(beton("C", rect(p, p, 1, 1, 1) + gaines(100, {p + 0.2, p + 0.3}, p + 0.5))), ""},
-        {"lit contre la face opposee", section(beton("C", rect(p, p, 1, 0.076, 1) + lit(30))), ""},
+         w.section(w.beton("C", w.rect(p, p, 1, 1, 1) + w.gaines("G", 100, {p + 0.2, p + 0.3}, p + 0.5))), ""},
+        {"lit contre la face opposee", w.section(w.beton("C", w.rect(p, p, 1, 0.076, 1) + lit(30))), ""},
         {"contours qui se touchent",
-         section(beton("C", rect(p, p, 0.5, 1, 1)) + beton("D", rect(p + 0.5, p + 0.2, 0.5, 0.6, 5))), ""},
-        {"gaine a travers un cote", section(beton("C", rect(p, p, 1, 1, 1) + gaines(400, {p + 0.05}, p + 0.5))),
+         w.section(w.beton("C", w.rect(p, p, 0.5, 1, 1)) + w.beton("D", w.rect(p + 0.5, p + 0.2, 0.5, 0.6, 5))), ""},
+        {"gaine a travers un cote",
+         w.section(w.beton("C", w.rect(p, p, 1, 1, 1) + w.gaines("G", 400, {p + 0.05}, p + 0.5))),
          "      -  Gaine 11 de la zone G hors du contour C : son cercle rencontre le cote 4-1"},
         {"gaines l une sur l autre",
-         section(beton("C", rect(p, p, 1, 1, 1) + gaines(400, {p + 0.3, p + 0.5}, p + 0.5))),
+         w.section(w.beton("C", w.rect(p, p, 1, 1, 1) + w.gaines("G", 400, {p + 0.3, p + 0.5}, p + 0.5))),
          "      -  Les gaines 11 de la zone G et 12 de la zone G du contour C se chevauchent"},
-        {"lit sans place", section(beton("C", rect(p, p, 1, 0.2, 1) + lit(150))),
+        {"lit sans place", w.section(w.beton("C", w.rect(p, p, 1, 0.2, 1) + lit(150))),
          "      -  Ferraillage automatique de la zone F : l enrobage ne laisse pas de place dans le beton du "
          "contour C le long du cote 1-2"},
         {"contours l un sur l autre",
-         section(beton("C", rect(p, p, 0.5, 1, 1)) + beton("D", rect(p + 0.3, p, 0.5, 1, 5))),
+         w.section(w.beton("C", w.rect(p, p, 0.5, 1, 1)) + w.beton("D", w.rect(p + 0.3, p, 0.5, 1, 5))),
          "      -  Les contours C et D de la section SR1 se chevauchent : le cote 2-3 de C passe a l interieur de D"},
     };
     for (const auto& c : cas) {
@@ -697,6 +708,74 @@ TEST(SaisiesSection, ContactsJugesPartout) {
       } else {
         EXPECT_EQ(e.statut, 1) << e.console;
         EXPECT_EQ(erreurs_de(lignes_de(e.err)), std::vector<std::string>{c.ligne}) << e.err;
+      }
+    }
+  }
+}
+
+// Contacts judged by what the numbers as read may be off by. A 0.5 x 1.0
+// rectangle C from (p, p), p = 0, 1000 and 1E5, its numbers written with D
+// (read as doubles: C's own millionth, 1E-6 m, wherever it lies) or without
+// (singles: at 1E5 m in steps of 7.8 mm, two of which, 15.6 mm, are allowed;
+// at 1000 m 0.12 mm). Accepted, with their areas by hand: a 100 mm duct
+// tangent to the side 4-1 from inside (centre 0.05 from it; 100000.047 in
+// single precision, 3.1 mm across it), net 0.5 - pi 0.05^2 = 0.492146 m2; two
+// ducts touching (centres 0.1 apart; 0.09375 in single precision at 1E5),
+// net 0.5 - 2 pi 0.05^2 = 0.484292; a 0.5 x 0.6 rectangle D along the side
+// 2-3, gross 0.5 + 0.3 = 0.8 (0.796875 in single precision at 1E5, D from
+// 100000.203125 to 100000.796875). Refused, as at the origin: a duct centred on
+// the side 4-1 (half of it, 50 mm, outside), two ducts 20 or 23 mm apart
+// (overlapping by 80 and 77 mm; 84 and 77 mm in single precision at 1E5),
+// two ducts of two zones at one point, D overlapping C by 5 cm. Before,
+// every one of them was accepted at 1E5 m, where the allowance was a
+// millionth of 1E5, 0.1 m.
+TEST(SaisiesSection, ContactsSelonLaPrecisionLue) {
+  const double pi = 3.141592653589793;
+  const double gaine = pi * 0.05 * 0.05;
+  const std::string gaine_cote = "      -  Gaine 11 de la zone G hors du contour C : son cercle rencontre le cote 4-1";
+  const std::string gaines_g = "      -  Les gaines 11 de la zone G et 12 de la zone G du contour C se chevauchent";
+  for (const bool d : {true, false}) {
+    const ecriture_contacts w{d};
+    for (const double p : {0.0, 1000.0, 1e5}) {
+      const auto dans_c = [&](const std::string& dedans) {
+        return w.section(w.beton("C", w.rect(p, p, 0.5, 1, 1) + dedans));
+      };
+      // A number as read: 100000.2 is 100000.203125 in single precision.
+      const auto lu = [&](double x) { return d ? x : double(static_cast<float>(x)); };
+      const auto avec_d = [&](double y0) {
+        return w.section(w.beton("C", w.rect(p, p, 0.5, 1, 1)) + w.beton("D", w.rect(y0, p + 0.2, 0.5, 0.6, 5)));
+      };
+      const struct {
+        const char* quoi;
+        std::string commandes;
+        std::string ligne;     // the error line; none for a section accepted
+        const std::string* caracteristiques;  // of the area checked when accepted
+        double aire;
+      } cas[] = {
+          {"gaine tangente au cote", dans_c(w.gaines("G", 100, {p + 0.05}, p + 0.5)), "", &nettes, 0.5 - gaine},
+          {"gaines tangentes", dans_c(w.gaines("G", 100, {p + 0.2, p + 0.3}, p + 0.5)), "", &nettes,
+           0.5 - 2 * gaine},
+          {"contours le long d un cote", avec_d(p + 0.5), "", &brutes, 0.5 + 0.5 * (lu(p + 0.8) - lu(p + 0.2))},
+          {"gaine centree sur le cote", dans_c(w.gaines("G", 100, {p}, p + 0.5)), gaine_cote, nullptr, 0},
+          {"gaines a 20 mm", dans_c(w.gaines("G", 100, {p + 0.2, p + 0.22}, p + 0.5)), gaines_g, nullptr, 0},
+          {"gaines a 23 mm", dans_c(w.gaines("G", 100, {p + 0.2, p + 0.223}, p + 0.5)), gaines_g, nullptr, 0},
+          {"gaines de deux zones au meme point",
+           dans_c(w.gaines("G", 100, {p + 0.2}, p + 0.5) + w.gaines("H", 100, {p + 0.2}, p + 0.5, 12)),
+           "      -  Les gaines 11 de la zone G et 12 de la zone H du contour C se chevauchent", nullptr, 0},
+          {"contours chevauchant de 5 cm", avec_d(p + 0.45),
+           "      -  Les contours C et D de la section SR1 se chevauchent : le point 5 de D est a l interieur de C",
+           nullptr, 0},
+      };
+      for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.quoi << " en " << p << (d ? " avec D" : " sans D"));
+        const execution_vek e = executer_vek(materiaux + en_lignes(c.commandes) + "\nEDIT SECT SR1");
+        if (c.ligne.empty()) {
+          attendre_execution_normale(e);
+          attendre_proche(caracteristique(e.txt, *c.caracteristiques, "    - Aire      (m2) : "), c.aire, c.quoi);
+        } else {
+          EXPECT_EQ(e.statut, 1) << e.console;
+          EXPECT_EQ(erreurs_de(lignes_de(e.err)), std::vector<std::string>{c.ligne}) << e.err;
+        }
       }
     }
   }
