@@ -653,13 +653,14 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   // A value on its side, or, for an axis through the origin, on the other
   // side where a text drawn before the axes (a point's number) takes its place.
   const bool deux_cotes = xmin < 0.0 && xmax > 0.0;
-  const auto x_valeur = [&](bool a_gauche) { return loc_x_glob(a_gauche ? gauche_trait : droite_trait); };
+  // The pixel abscissa of the ticks' end on the side `a_gauche`.
+  const auto bout_trait = [&](bool a_gauche) { return loc_x_glob(a_gauche ? gauche_trait : droite_trait); };
   const double pas = loc_pas_borne(glb_dy_grille, ymin, ymax);
   const double croisement = utl_04_croisement_axes_svg()[1];
   // A value beside the end of its tick on the side `a_gauche`, farther off
   // where it would meet the arrow head.
   const auto place_valeur = [&](const std::string& texte, double y_px, double decalage, bool a_gauche) {
-    utl_04_point point{x_valeur(a_gauche), y_px};
+    utl_04_point point{bout_trait(a_gauche), y_px};
     if (fleche) {
       utl_04_texte_opt o = valeur;
       o.opt_ancre_fin = a_gauche;
@@ -714,18 +715,18 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_y, glb_unite_axe_y)) {
     const double texte = haut_texte * (ymax - ymin) / std::max(glb_taille_fenetre[1], 1);
     utl_04_texte_opt nom = police;
+    nom.opt_coordonnes_globales = true;
     nom.opt_classe = "nom-axe-y";
-    // The label's box at `point` (world), on its side, moved off the axis's
+    // The label's box at `point` (pixels), on its side, moved off the axis's
     // elements; `point` moved with it.
     const auto placer = [&](utl_04_point& point, bool a_gauche) {
       nom.opt_ancre_fin = a_gauche;
-      const utl_04_boite_pixels b =
-          utl_04_boite_texte_svg(*label, utl_04_pixels_svg(point), {0.0, loc_disty_glob(-ty)}, nom);
+      const utl_04_boite_pixels b = utl_04_boite_texte_svg(*label, point, {0.0, -ty_px}, nom);
       const double s = loc_degager(b, false, a_gauche ? -1.0 : 1.0, elements, ecart) * (a_gauche ? -1.0 : 1.0);
-      point[0] += s / loc_distx_glob(1.0);
+      point[0] += s;
       return loc_decalee(b, false, s);
     };
-    const double y_label = ymax - std::max(loc_demi_pas(glb_dy_grille, ymin, ymax), ty + texte);
+    const double y_label = loc_y_glob(ymax - std::max(loc_demi_pas(glb_dy_grille, ymin, ymax), ty + texte));
     // The label on the side `a_gauche`: its first place, below the window's
     // top, whether that lies inside the declared drawing, and its first free
     // place going down, if any.
@@ -734,8 +735,9 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
       bool premiere_dedans;
       std::optional<utl_04_point> libre;
     };
+    const double bas_fenetre = loc_y_glob(ymin);
     const auto sur_le_cote = [&](bool a_gauche) {
-      const double x = a_gauche ? gauche_trait : droite_trait;
+      const double x = bout_trait(a_gauche);
       utl_04_point point{x, y_label};
       place_nom p{};
       for (std::size_t essai = 0; essai <= glb_boites_textes.size() + glb_traits.size() + glb_boites_fleches.size();
@@ -747,8 +749,8 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
           if (utl_04_int_dans_dessin(b)) p.libre = point;
           break;
         }
-        if (b.bas + descente > loc_y_glob(ymin)) break;
-        point = {x, point[1] - descente / loc_disty_glob(1.0)};
+        if (b.bas + descente > bas_fenetre) break;
+        point = {x, point[1] + descente};
       }
       return p;
     };
@@ -756,7 +758,7 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
     const std::size_t k =
         !cotes[0].libre && (cotes[1].libre || (!cotes[0].premiere_dedans && cotes[1].premiere_dedans)) ? 1 : 0;
     nom.opt_ancre_fin = k == 0 ? !gauche : gauche;
-    utl_04_ecrire_texte_svg(*label, cotes[k].libre.value_or(cotes[k].premiere), {0.0, -ty}, nom);
+    utl_04_ecrire_texte_svg(*label, cotes[k].libre.value_or(cotes[k].premiere), {0.0, -ty_px}, nom);
   }
   for (const double y : graduations) graduation(y, y > 0.0);
   loc_retenir_traits(elements, fleche.has_value());

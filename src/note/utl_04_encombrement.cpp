@@ -142,16 +142,17 @@ bool loc_trait_sur_boite(const utl_04_trait_pixels& t, const utl_04_boite_pixels
 
 }  // namespace
 
-bool utl_04_int_dans_dessin(const utl_04_boite_pixels& b) {
-  return b.gauche >= 0.0 && b.haut >= 0.0 && b.droite <= glb_taille_declaree[0] && b.bas <= glb_taille_declaree[1];
-}
-
 namespace {
 
 // A length in pixels that is the rounding of a position.
 constexpr double loc_arrondi_px = 1e-9;
 
 }  // namespace
+
+bool utl_04_int_dans_dessin(const utl_04_boite_pixels& b) {
+  const double e = loc_arrondi_px;
+  return b.gauche >= -e && b.haut >= -e && b.droite <= glb_taille_declaree[0] + e && b.bas <= glb_taille_declaree[1] + e;
+}
 
 double utl_04_int_descente_libre(const utl_04_boite_pixels& b, double ecart) {
   const double m = utl_04_marge_trait_px;

@@ -74,7 +74,8 @@ extern std::vector<utl_04_boite_pixels> glb_boites_fleches;
 utl_04_boite_pixels utl_04_int_boite_fleche(utl_04_point xa, double theta, const utl_04_fleche_opt& opt);
 // Writes the labels held back, each at its first free place, and forgets them.
 void utl_04_int_ecrire_etiquettes();
-// Whether the box b (pixels) lies inside the declared drawing.
+// Whether the box b (pixels) lies inside the declared drawing, but for a
+// rounding (a text whose top is placed on the window's top edge).
 bool utl_04_int_dans_dessin(const utl_04_boite_pixels& b);
 // How far down (pixels, 0 or more) the box b of a text goes to clear what is
 // drawn where it lies: the texts written since the header that it overlaps,

@@ -345,8 +345,12 @@ TEST_F(Document, AxesLeLongDuBordQuandLOrigineEstHorsDeLaFenetre) {
   const cas table[] = {
       {"origine a gauche", {4, 10}, {-2, 2}, h + "150.000' x2='300.000' y2='150.000'",
        "<line x1='0.000' y1='300.000' x2='0.000' y2='0.000'", 6, 2, 0, 0, 1},
+      // The horizontal axis's label ends 4 pixels left of the vertical
+      // axis's ticks (297), its box from 262.6 to 293 and 154.75 to 174.75,
+      // where -5.0 would lie below the axis (246.6 to 266.6, from 163): that
+      // value ends above the axis.
       {"origine a droite", {-10, -4}, {-2, 2}, h + "150.000' x2='300.000' y2='150.000'",
-       "<line x1='300.000' y1='300.000' x2='300.000' y2='0.000'", 6, 2, 0, 2, 1, 0, true},
+       "<line x1='300.000' y1='300.000' x2='300.000' y2='0.000'", 6, 2, 1, 2, 1, 0, true},
       {"origine en dessous", {-2, 2}, {4, 10}, h + "300.000' x2='300.000' y2='300.000'",
        "<line x1='150.000' y1='300.000' x2='150.000' y2='0.000'", 2, 6, 2, 0, 0, 1, true},
       {"origine au-dessus", {-2, 2}, {-10, -4}, h + "0.000' x2='300.000' y2='0.000'",
@@ -495,8 +499,9 @@ TEST_F(Document, FlechesDansLeDessin) {
     coordonnees_dans(svg_, 410.0, 310.0, c.nom);
     // The points of the heads, "M x y L x y ... Z".
     for (std::size_t p = svg_.find("<path d=\""); p != std::string::npos; p = svg_.find("<path d=\"", p + 1)) {
-      std::istringstream points(std::regex_replace(svg_.substr(p + 9, svg_.find('"', p + 9) - p - 9),
-                                                   std::regex("[MLZ]"), " "));
+      std::string d = svg_.substr(p + 9, svg_.find('"', p + 9) - p - 9);
+      std::replace_if(d.begin(), d.end(), [](char c) { return c == 'M' || c == 'L' || c == 'Z'; }, ' ');
+      std::istringstream points(d);
       for (double x = 0.0, y = 0.0; points >> x >> y;) {
         EXPECT_TRUE(x >= 0.0 && x <= 410.0 && y >= 0.0 && y <= 310.0) << c.nom << ": " << x << ", " << y;
       }
