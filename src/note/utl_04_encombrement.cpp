@@ -140,10 +140,6 @@ bool loc_trait_sur_boite(const utl_04_trait_pixels& t, const utl_04_boite_pixels
   return true;
 }
 
-}  // namespace
-
-namespace {
-
 // A length in pixels that is the rounding of a position.
 constexpr double loc_arrondi_px = 1e-9;
 
@@ -165,8 +161,8 @@ double utl_04_int_descente_libre(const utl_04_boite_pixels& b, double ecart) {
     if (loc_trait_sur_boite(t, large)) bas = std::max(bas, std::max(t.a[1], t.b[1]) + t.demi_largeur + ecart);
   for (const utl_04_boite_pixels& f : glb_boites_fleches)
     if (utl_04_boites_chevauchent(large, f)) bas = std::max(bas, f.bas + ecart);
-  // A box moved down by the shift found before, back from world units, may
-  // still overlap a text by a rounding: no shift.
+  // A box moved down by the shift found before may still overlap a text by
+  // a rounding: no shift.
   return bas - b.haut > loc_arrondi_px ? bas - b.haut : 0.0;
 }
 
