@@ -590,10 +590,10 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
   police_label.opt_classe = "nom-axe-x";
   if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_x, glb_unite_axe_x)) {
     const auto libre = [&](const utl_04_boite_pixels& b, bool hors_textes) {
+      const auto sur = [&](const utl_04_boite_pixels& t) { return utl_04_boites_chevauchent(b, t); };
       return utl_04_int_dans_dessin(b) && !utl_04_boite_sur_trait_svg(b, utl_04_marge_trait_px) &&
              !loc_rencontre(b, axe_y, utl_04_marge_trait_px) &&
-             (!hors_textes || std::none_of(glb_boites_textes.begin(), glb_boites_textes.end(),
-                                           [&](const utl_04_boite_pixels& t) { return utl_04_boites_chevauchent(b, t); }));
+             (!hors_textes || std::none_of(glb_boites_textes.begin(), glb_boites_textes.end(), sur));
     };
     const double bout = loc_x_glob(xmax);
     std::vector<bool> cotes{g.dessus};
@@ -602,9 +602,9 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
     for (const bool dessus : cotes) places.push_back(loc_label_x(g, *label, police_label, dessus, elements, bout));
     for (const double sens : {-1.0, 1.0})
       for (std::size_t k = 0; k < cotes.size(); ++k) {
-        const utl_04_boite_pixels b = places[k].boite;
-        const double s =
-            loc_degager({b.gauche, 0.0, b.droite, static_cast<double>(glb_taille_declaree[1])}, false, sens, axe_y, g.ecart);
+        const utl_04_boite_pixels colonne{places[k].boite.gauche, 0.0, places[k].boite.droite,
+                                          static_cast<double>(glb_taille_declaree[1])};
+        const double s = loc_degager(colonne, false, sens, axe_y, g.ecart);
         if (s > 0.0) places.push_back(loc_label_x(g, *label, police_label, cotes[k], elements, bout + sens * s));
       }
     const auto premiere = [&](bool hors_textes) {

@@ -147,7 +147,8 @@ constexpr double loc_arrondi_px = 1e-9;
 
 bool utl_04_int_dans_dessin(const utl_04_boite_pixels& b) {
   const double e = loc_arrondi_px;
-  return b.gauche >= -e && b.haut >= -e && b.droite <= glb_taille_declaree[0] + e && b.bas <= glb_taille_declaree[1] + e;
+  return b.gauche >= -e && b.haut >= -e && b.droite <= glb_taille_declaree[0] + e &&
+         b.bas <= glb_taille_declaree[1] + e;
 }
 
 double utl_04_int_descente_libre(const utl_04_boite_pixels& b, double ecart) {

@@ -419,9 +419,9 @@ std::string texte_de_classe(const std::string& svg, const std::string& classe) {
 //   the axis, 4 pixels off its line (379.25 or 399.25): at 375.25 or 395.25,
 //   its baseline ty = 3 pixels above its point 19 (its box from 0 to 20).
 // - With an arrow head of 6 pixels on each axis (7 with its stroke), "Eps"
-//   keeps off the vertical axis's head too (from x 373, at the window's top,
-//   below the window's top edge: drawn), ending at 373 - 4 = 369, as does
-//   "Sig".
+//   keeps off the vertical axis's head too (from x 373; its tip on the
+//   window's top edge, its points below it: drawn), ending at 373 - 4 = 369,
+//   as does "Sig".
 TEST_F(Document, NomsDesAxesDansLeDessinOuQueSoitLOrigine) {
   struct cas {
     const char* nom;
