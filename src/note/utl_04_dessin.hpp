@@ -399,8 +399,9 @@ struct utl_04_axe_opt {
   // initialisation when absent).
   std::optional<std::string_view> opt_unite{};
   // The size in pixels of an arrow head at the axis's positive end, drawn
-  // when the axis runs through the origin (not along the window's edge);
-  // none when absent.
+  // when the axis runs through the origin (not along the window's edge) and
+  // the head's points lie inside the declared drawing; none when absent. The
+  // horizontal axis's texts keep off a head of its size on the vertical axis.
   std::optional<double> opt_fleche{};
 };
 // The axes with their ticks, values and labels, the label followed by the
@@ -411,12 +412,16 @@ struct utl_04_axe_opt {
 // ticks and arrow head by utl_04_part_ecart_trait of their font (a value of
 // the horizontal axis starts below the tick's lower end, a label is moved off
 // the line), and are placed off the strokes and the texts drawn before; the
-// axis's strokes are then kept off by what is placed after. Each axis runs through the
-// origin or, when the origin lies outside the window, along the window's edge
-// nearest to it (utl_04_croisement_axes_svg); its values and its label lie on
-// the window's side of it. Ticks run from where the other axis crosses to 0.9
-// of the way to each end of the range. A value that the axis's format cannot
-// write is written in "(G10.3)".
+// axis's strokes are then kept off by what is placed after. The horizontal
+// axis's texts also keep off the strokes of the vertical axis, drawn after
+// it: its label moves along the axis to end left of them (or start right of
+// them). The vertical axis's label goes to the other side of its axis where
+// its own side would take it out of the declared drawing. Each axis runs
+// through the origin or, when the origin lies outside the window, along the
+// window's edge nearest to it (utl_04_croisement_axes_svg); its values and
+// its label lie on the window's side of it. Ticks run from where the other
+// axis crosses to 0.9 of the way to each end of the range. A value that the
+// axis's format cannot write is written in "(G10.3)".
 void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt = {});
 void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt = {});
 // The world point where the axes cross: the origin, each coordinate brought

@@ -261,9 +261,9 @@ loc_elements_axe loc_elements_axe_x(const loc_axe_x& g, const std::vector<double
   return e;
 }
 
-// The elements of the vertical axis but its arrow head: its line, through
-// where the axes cross, and its ticks.
-loc_elements_axe loc_elements_axe_y() {
+// The elements of the vertical axis: its line, through where the axes
+// cross, its ticks and the head `fleche` when it has one.
+loc_elements_axe loc_elements_axe_y(const std::optional<utl_04_boite_pixels>& fleche) {
   const auto& [xmin, xmax] = glb_x_min_max;
   const auto& [ymin, ymax] = glb_y_min_max;
   const double x0 = utl_04_croisement_axes_svg()[0];
@@ -271,11 +271,19 @@ loc_elements_axe loc_elements_axe_y() {
   loc_elements_axe e{loc_bande({x0, ymin}, {x0, ymax})};
   for (const double y : utl_04_int_graduations(glb_dy_grille, ymin, ymax))
     e.push_back(loc_bande({std::max(x0 - tx, xmin), y}, {std::min(x0 + tx, xmax), y}));
+  if (fleche) e.push_back(*fleche);
   return e;
 }
 
+// Whether one of the elements comes within `marge` pixels of the box b.
+bool loc_rencontre(const utl_04_boite_pixels& b, const loc_elements_axe& elements, double marge) {
+  const utl_04_boite_pixels large{b.gauche - marge, b.haut - marge, b.droite + marge, b.bas + marge};
+  return std::any_of(elements.begin(), elements.end(),
+                     [&](const utl_04_boite_pixels& e) { return utl_04_boites_chevauchent(large, e); });
+}
+
 // The label of the horizontal axis, `texte` written with `opt`: it ends at
-// the window's right edge, half a step from the axis on the side `dessus`
+// the pixel abscissa `fin`, half a step from the axis on the side `dessus`
 // (above it) or below it, moved away from the axis until it clears the axis's
 // elements by the gap. Its point in pixels (the offset (0, -la) from it) and
 // its box.
@@ -284,8 +292,8 @@ struct loc_label_place {
   utl_04_boite_pixels boite;
 };
 loc_label_place loc_label_x(const loc_axe_x& g, const std::string& texte, const utl_04_texte_opt& opt, bool dessus,
-                            const loc_elements_axe& elements) {
-  utl_04_point point{loc_x_glob(glb_x_min_max[1]), loc_y_glob(dessus ? g.y0 + g.demi_y : g.y0 - g.demi_y)};
+                            const loc_elements_axe& elements, double fin) {
+  utl_04_point point{fin, loc_y_glob(dessus ? g.y0 + g.demi_y : g.y0 - g.demi_y)};
   const utl_04_boite_pixels b = utl_04_boite_texte_svg(texte, point, {0.0, -g.la}, opt);
   const double s = (dessus ? -1.0 : 1.0) * loc_degager(b, true, dessus ? -1.0 : 1.0, elements, g.ecart);
   point[1] += s;
@@ -303,7 +311,8 @@ int loc_debord_axe_x() {
   if (const std::optional<std::string> label = loc_label({}, glb_label_axe_x, glb_unite_axe_x)) {
     const loc_elements_axe elements =
         loc_elements_axe_x(g, utl_04_int_graduations(glb_dx_grille, glb_x_min_max[0], glb_x_min_max[1]), {});
-    bas = std::max(bas, loc_label_x(g, *label, {.opt_ancre_fin = true}, false, elements).boite.bas);
+    bas = std::max(bas, loc_label_x(g, *label, {.opt_ancre_fin = true}, false, elements, loc_x_glob(glb_x_min_max[1]))
+                            .boite.bas);
   }
   return static_cast<int>(std::ceil(bas - bas_fenetre));
 }
@@ -456,8 +465,11 @@ namespace {
 
 // The head of an axis whose tip is `bout` (world), pointing at `theta`
 // degrees (as utl_04_ecrire_fleche_svg takes it), of `opt.opt_fleche`
-// pixels, when the axis has one and runs through the origin: `dans` says
-// whether the origin lies across the window from the axis's side.
+// pixels, when the axis has one and runs through the origin (`dans` says
+// whether the origin lies across the window from the axis's side), and the
+// points of the head lie inside the declared drawing: an axis through the
+// origin next to the window's top or left edge, where the drawing has no
+// margin, has none (the vertical axis's tip lies on the top edge).
 struct loc_fleche_axe {
   utl_04_point bout;
   double theta;
@@ -467,7 +479,20 @@ struct loc_fleche_axe {
 std::optional<loc_fleche_axe> loc_fleche(const utl_04_axe_opt& opt, bool dans, utl_04_point bout, double theta) {
   if (!opt.opt_fleche || !dans) return std::nullopt;
   const utl_04_fleche_opt f{.opt_pixels = *opt.opt_fleche};
+  if (!utl_04_int_dans_dessin(utl_04_int_boite_fleche(bout, theta, {.opt_largeur = 0.0, .opt_pixels = f.opt_pixels})))
+    return std::nullopt;
   return loc_fleche_axe{bout, theta, f, utl_04_int_boite_fleche(bout, theta, f)};
+}
+
+// The head of the vertical axis drawn with `opt`, at the window's top.
+std::optional<loc_fleche_axe> loc_fleche_y(const utl_04_axe_opt& opt) {
+  return loc_fleche(opt, loc_dans(0.0, glb_x_min_max[0], glb_x_min_max[1]),
+                    {utl_04_croisement_axes_svg()[0], glb_y_min_max[1]}, 180.0);
+}
+
+// The box of a head, when there is one.
+std::optional<utl_04_boite_pixels> loc_boite(const std::optional<loc_fleche_axe>& f) {
+  return f ? std::optional(f->boite) : std::nullopt;
 }
 
 // Draws the head, black as the axis's line is nearly.
@@ -498,8 +523,7 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
   const std::vector<double> graduations = utl_04_int_graduations(glb_dx_grille, xmin, xmax);
   const std::optional<loc_fleche_axe> fleche =
       loc_fleche(opt, loc_dans(0.0, glb_y_min_max[0], glb_y_min_max[1]), {xmax, g.y0}, 90.0);
-  const loc_elements_axe elements =
-      loc_elements_axe_x(g, graduations, fleche ? std::optional(fleche->boite) : std::nullopt);
+  const loc_elements_axe elements = loc_elements_axe_x(g, graduations, loc_boite(fleche));
   const utl_04_texte_opt police{.opt_coordonnes_globales = true,
                                 .opt_taille_police = opt.opt_taille_police,
                                 .opt_epaisseur_police = opt.opt_epaisseur_police};
@@ -509,8 +533,9 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
   valeur.opt_classe = "valeur-axe-x";
   const bool deux_cotes = glb_y_min_max[0] < 0.0 && glb_y_min_max[1] > 0.0;
   // The strokes of the vertical axis, drawn after this one (its line, its
-  // ticks), which the values keep off too.
-  const loc_elements_axe axe_y = loc_elements_axe_y();
+  // ticks and a head of the size of this axis's), which the values and the
+  // label keep off too.
+  const loc_elements_axe axe_y = loc_elements_axe_y(loc_boite(loc_fleche_y(opt)));
   // A value on the side `dessus` of the axis, its text `texte`: from the end
   // of its tick, further along where it would meet the arrow head.
   const auto place_valeur = [&](double x_px, const std::string& texte, bool dessus) {
@@ -542,10 +567,7 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
       utl_04_texte_opt o = valeur;
       o.opt_ancre_fin = p.ancre_fin;
       const utl_04_boite_pixels b = utl_04_boite_texte_svg(texte, p.point.value(), p.decalage, o);
-      return std::any_of(axe_y.begin(), axe_y.end(), [&](const utl_04_boite_pixels& e) {
-        const double m = utl_04_marge_trait_px;
-        return utl_04_boites_chevauchent({b.gauche - m, b.haut - m, b.droite + m, b.bas + m}, e);
-      });
+      return loc_rencontre(b, axe_y, utl_04_marge_trait_px);
     });
     utl_04_ecrire_texte_libre_svg(texte, {x_px, 0.0}, places, valeur);
   };
@@ -555,25 +577,44 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
   // positive ones, then the negative ones), whose values keep off it. The
   // label lies on the values' side unless a text or a stroke drawn before
   // takes that place, or it would leave the declared drawing, and the other
-  // side of an axis through the window is free.
+  // side of an axis through the window is free. Where the vertical axis, to
+  // be drawn next, comes within a pixel of it there (the origin next to the
+  // window's right edge or right of the window), it moves along the axis to
+  // end a quarter of its font left of that axis's strokes, else to start as
+  // far right of them, on its side or the other: cleared over the window's
+  // whole height, so that no tick of that axis meets it at any height. With
+  // no free place, it takes the first of these that only texts take, else
+  // the first.
   utl_04_texte_opt police_label = police;
   police_label.opt_ancre_fin = true;
   police_label.opt_classe = "nom-axe-x";
   if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_x, glb_unite_axe_x)) {
-    const auto libre = [&](const loc_label_place& p) {
-      const utl_04_boite_pixels& b = p.boite;
-      const bool dedans = b.gauche >= 0.0 && b.haut >= 0.0 && b.droite <= glb_taille_declaree[0] &&
-                          b.bas <= glb_taille_declaree[1];
-      return dedans && !utl_04_boite_sur_trait_svg(b, utl_04_marge_trait_px) &&
-             std::none_of(glb_boites_textes.begin(), glb_boites_textes.end(),
-                          [&](const utl_04_boite_pixels& t) { return utl_04_boites_chevauchent(b, t); });
+    const auto libre = [&](const utl_04_boite_pixels& b, bool hors_textes) {
+      const auto sur = [&](const utl_04_boite_pixels& t) { return utl_04_boites_chevauchent(b, t); };
+      return utl_04_int_dans_dessin(b) && !utl_04_boite_sur_trait_svg(b, utl_04_marge_trait_px) &&
+             !loc_rencontre(b, axe_y, utl_04_marge_trait_px) &&
+             (!hors_textes || std::none_of(glb_boites_textes.begin(), glb_boites_textes.end(), sur));
     };
-    loc_label_place place = loc_label_x(g, *label, police_label, g.dessus, elements);
-    if (!libre(place) && deux_cotes) {
-      const loc_label_place autre = loc_label_x(g, *label, police_label, !g.dessus, elements);
-      if (libre(autre)) place = autre;
-    }
-    utl_04_ecrire_texte_svg(*label, place.point, {0.0, -g.la}, police_label);
+    const double bout = loc_x_glob(xmax);
+    std::vector<bool> cotes{g.dessus};
+    if (deux_cotes) cotes.push_back(!g.dessus);
+    std::vector<loc_label_place> places;
+    for (const bool dessus : cotes) places.push_back(loc_label_x(g, *label, police_label, dessus, elements, bout));
+    for (const double sens : {-1.0, 1.0})
+      for (std::size_t k = 0; k < cotes.size(); ++k) {
+        const utl_04_boite_pixels colonne{places[k].boite.gauche, 0.0, places[k].boite.droite,
+                                          static_cast<double>(glb_taille_declaree[1])};
+        const double s = loc_degager(colonne, false, sens, axe_y, g.ecart);
+        if (s > 0.0) places.push_back(loc_label_x(g, *label, police_label, cotes[k], elements, bout + sens * s));
+      }
+    const auto premiere = [&](bool hors_textes) {
+      return std::find_if(places.begin(), places.end(),
+                          [&](const loc_label_place& p) { return libre(p.boite, hors_textes); });
+    };
+    auto place = premiere(true);
+    if (place == places.end()) place = premiere(false);
+    if (place == places.end()) place = places.begin();
+    utl_04_ecrire_texte_svg(*label, place->point, {0.0, -g.la}, police_label);
   }
   for (const double x : graduations) graduation(x);
   loc_retenir_traits(elements, fleche.has_value());
@@ -594,9 +635,8 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   // The ends of a tick, inside the window.
   const double gauche_trait = std::max(x0 - tx, xmin);
   const double droite_trait = std::min(x0 + tx, xmax);
-  const std::optional<loc_fleche_axe> fleche = loc_fleche(opt, loc_dans(0.0, xmin, xmax), {x0, ymax}, 180.0);
-  loc_elements_axe elements = loc_elements_axe_y();
-  if (fleche) elements.push_back(fleche->boite);
+  const std::optional<loc_fleche_axe> fleche = loc_fleche_y(opt);
+  const loc_elements_axe elements = loc_elements_axe_y(loc_boite(fleche));
   // The values lie right of the axis, or left of it (ending at its ticks) when
   // the origin lies right of the window and the axis along its right edge, or
   // when they would leave the declared drawing on the right and fit on the left.
@@ -613,13 +653,14 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   // A value on its side, or, for an axis through the origin, on the other
   // side where a text drawn before the axes (a point's number) takes its place.
   const bool deux_cotes = xmin < 0.0 && xmax > 0.0;
-  const auto x_valeur = [&](bool a_gauche) { return loc_x_glob(a_gauche ? gauche_trait : droite_trait); };
+  // The pixel abscissa of the ticks' end on the side `a_gauche`.
+  const auto bout_trait = [&](bool a_gauche) { return loc_x_glob(a_gauche ? gauche_trait : droite_trait); };
   const double pas = loc_pas_borne(glb_dy_grille, ymin, ymax);
   const double croisement = utl_04_croisement_axes_svg()[1];
   // A value beside the end of its tick on the side `a_gauche`, farther off
   // where it would meet the arrow head.
   const auto place_valeur = [&](const std::string& texte, double y_px, double decalage, bool a_gauche) {
-    utl_04_point point{x_valeur(a_gauche), y_px};
+    utl_04_point point{bout_trait(a_gauche), y_px};
     if (fleche) {
       utl_04_texte_opt o = valeur;
       o.opt_ancre_fin = a_gauche;
@@ -660,40 +701,64 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   loc_dessiner_fleche(fleche);
   // The label first, then the ticks, whose values keep off it. The label
   // ends left of the axis, a tick's half-length from it, or starts right of
-  // its ticks when the values lie on the left or when the window leaves no
-  // room for it on the left; in both cases clear of the axis's line, ticks
-  // and arrow head by the gap; half a step below the window's top, and low
-  // enough for its text, whose baseline lies ty higher, to stay inside (a
-  // step too small to see); lower still, just below them, where texts written
-  // before take that place (the other axis's values, along the window's top
-  // when the origin lies above it), while it stays inside the window.
+  // its ticks when the values lie on the left; in both cases clear of the
+  // axis's line, ticks and arrow head by the gap; half a step below the
+  // window's top, and low enough for its text, whose baseline lies ty
+  // higher, to stay inside (a step too small to see); lower still, just
+  // below them, where texts or strokes drawn before take that place (the
+  // other axis's values and name, or its line and ticks, along the window's
+  // top when the origin lies above it), while it stays inside the window.
+  // Where it finds no free place inside the declared drawing on that side
+  // (an axis next to the drawing's edge), it takes the other side; with
+  // none on either, the first side whose first place lies inside the
+  // drawing, else that of the first side.
   if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_y, glb_unite_axe_y)) {
     const double texte = haut_texte * (ymax - ymin) / std::max(glb_taille_fenetre[1], 1);
     utl_04_texte_opt nom = police;
+    nom.opt_coordonnes_globales = true;
     nom.opt_classe = "nom-axe-y";
-    // The label's box at `point` (world), on its side, moved off the axis's
+    // The label's box at `point` (pixels), on its side, moved off the axis's
     // elements; `point` moved with it.
     const auto placer = [&](utl_04_point& point, bool a_gauche) {
       nom.opt_ancre_fin = a_gauche;
-      const utl_04_boite_pixels b =
-          utl_04_boite_texte_svg(*label, utl_04_pixels_svg(point), {0.0, loc_disty_glob(-ty)}, nom);
+      const utl_04_boite_pixels b = utl_04_boite_texte_svg(*label, point, {0.0, -ty_px}, nom);
       const double s = loc_degager(b, false, a_gauche ? -1.0 : 1.0, elements, ecart) * (a_gauche ? -1.0 : 1.0);
-      point[0] += s / loc_distx_glob(1.0);
+      point[0] += s;
       return loc_decalee(b, false, s);
     };
-    const double y_label = ymax - std::max(loc_demi_pas(glb_dy_grille, ymin, ymax), ty + texte);
-    utl_04_point point{gauche_trait, y_label};
-    const bool a_gauche = !gauche && placer(point, true).gauche >= 0.0;
-    if (!a_gauche) point = {droite_trait, y_label};
-    for (std::size_t essai = 0; essai <= glb_boites_textes.size(); ++essai) {
-      const utl_04_boite_pixels b = placer(point, a_gauche);
-      double dessous = b.haut;
-      for (const utl_04_boite_pixels& t : glb_boites_textes)
-        if (utl_04_boites_chevauchent(b, t)) dessous = std::max(dessous, t.bas);
-      if (dessous == b.haut || b.bas + (dessous - b.haut) > loc_y_glob(ymin)) break;
-      point = {a_gauche ? gauche_trait : droite_trait, point[1] - (dessous - b.haut) / loc_disty_glob(1.0)};
-    }
-    utl_04_ecrire_texte_svg(*label, point, {0.0, -ty}, nom);
+    const double y_label = loc_y_glob(ymax - std::max(loc_demi_pas(glb_dy_grille, ymin, ymax), ty + texte));
+    // The label on the side `a_gauche`: its first place, below the window's
+    // top, whether that lies inside the declared drawing, and its first free
+    // place going down, if any.
+    struct place_nom {
+      utl_04_point premiere;
+      bool premiere_dedans;
+      std::optional<utl_04_point> libre;
+    };
+    const double bas_fenetre = loc_y_glob(ymin);
+    const auto sur_le_cote = [&](bool a_gauche) {
+      const double x = bout_trait(a_gauche);
+      utl_04_point point{x, y_label};
+      place_nom p{};
+      for (std::size_t essai = 0; essai <= glb_boites_textes.size() + glb_traits.size() + glb_boites_fleches.size();
+           ++essai) {
+        const utl_04_boite_pixels b = placer(point, a_gauche);
+        if (essai == 0) p = {point, utl_04_int_dans_dessin(b), std::nullopt};
+        const double descente = utl_04_int_descente_libre(b, ecart);
+        if (descente == 0.0) {
+          if (utl_04_int_dans_dessin(b)) p.libre = point;
+          break;
+        }
+        if (b.bas + descente > bas_fenetre) break;
+        point = {x, point[1] + descente};
+      }
+      return p;
+    };
+    const std::array<place_nom, 2> cotes = {sur_le_cote(!gauche), sur_le_cote(gauche)};
+    const std::size_t k =
+        !cotes[0].libre && (cotes[1].libre || (!cotes[0].premiere_dedans && cotes[1].premiere_dedans)) ? 1 : 0;
+    nom.opt_ancre_fin = k == 0 ? !gauche : gauche;
+    utl_04_ecrire_texte_svg(*label, cotes[k].libre.value_or(cotes[k].premiere), {0.0, -ty_px}, nom);
   }
   for (const double y : graduations) graduation(y, y > 0.0);
   loc_retenir_traits(elements, fleche.has_value());

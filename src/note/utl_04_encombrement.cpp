@@ -140,7 +140,32 @@ bool loc_trait_sur_boite(const utl_04_trait_pixels& t, const utl_04_boite_pixels
   return true;
 }
 
+// A length in pixels that is the rounding of a position.
+constexpr double loc_arrondi_px = 1e-9;
+
 }  // namespace
+
+bool utl_04_int_dans_dessin(const utl_04_boite_pixels& b) {
+  const double e = loc_arrondi_px;
+  return b.gauche >= -e && b.haut >= -e && b.droite <= glb_taille_declaree[0] + e &&
+         b.bas <= glb_taille_declaree[1] + e;
+}
+
+double utl_04_int_descente_libre(const utl_04_boite_pixels& b, double ecart) {
+  const double m = utl_04_marge_trait_px;
+  const utl_04_boite_pixels large{b.gauche - m, b.haut - m, b.droite + m, b.bas + m};
+  double bas = b.haut;
+  for (const utl_04_boite_pixels& t : glb_boites_textes)
+    if (utl_04_boites_chevauchent(b, t)) bas = std::max(bas, t.bas);
+  // A stroke's lowest point: its lower end, with half its width at most.
+  for (const utl_04_trait_pixels& t : glb_traits)
+    if (loc_trait_sur_boite(t, large)) bas = std::max(bas, std::max(t.a[1], t.b[1]) + t.demi_largeur + ecart);
+  for (const utl_04_boite_pixels& f : glb_boites_fleches)
+    if (utl_04_boites_chevauchent(large, f)) bas = std::max(bas, f.bas + ecart);
+  // A box moved down by the shift found before may still overlap a text by
+  // a rounding: no shift.
+  return bas - b.haut > loc_arrondi_px ? bas - b.haut : 0.0;
+}
 
 bool utl_04_boite_sur_trait_svg(const utl_04_boite_pixels& b, double marge) {
   const utl_04_boite_pixels large{b.gauche - marge, b.haut - marge, b.droite + marge, b.bas + marge};
@@ -173,7 +198,7 @@ bool loc_ecrire_a_place_libre(std::string_view texte, utl_04_point x, std::span<
     utl_04_texte_opt o = opt;
     o.opt_ancre_fin = place.ancre_fin;
     const utl_04_boite_pixels b = utl_04_boite_texte_svg(texte, x_px, d, o);
-    if (b.gauche < 0.0 || b.haut < 0.0 || b.droite > glb_taille_declaree[0] || b.bas > glb_taille_declaree[1]) continue;
+    if (!utl_04_int_dans_dessin(b)) continue;
     if (prise(b)) continue;
     utl_04_ecrire_texte_svg(texte, p, place.decalage, o);
     return true;

@@ -74,6 +74,15 @@ extern std::vector<utl_04_boite_pixels> glb_boites_fleches;
 utl_04_boite_pixels utl_04_int_boite_fleche(utl_04_point xa, double theta, const utl_04_fleche_opt& opt);
 // Writes the labels held back, each at its first free place, and forgets them.
 void utl_04_int_ecrire_etiquettes();
+// Whether the box b (pixels) lies inside the declared drawing, but for a
+// rounding (a text whose top is placed on the window's top edge).
+bool utl_04_int_dans_dessin(const utl_04_boite_pixels& b);
+// How far down (pixels, 0 or more) the box b of a text goes to clear what is
+// drawn where it lies: the texts written since the header that it overlaps,
+// down to their bottom, and the strokes of the axes and the arrow heads that
+// come within utl_04_marge_trait_px of it, to `ecart` below their lowest
+// point.
+double utl_04_int_descente_libre(const utl_04_boite_pixels& b, double ecart);
 
 // The document under way: from its header to its end, what the drawing
 // writes is held here (the bytes, a line end after each ending write), to be

@@ -11,17 +11,20 @@
 // "graduation-y"), each as the band its stroke paints (butt ends), and an
 // arrow head ("fleche"), as its box grown by half its stroke. A stroke that
 // only touches a text's box (a tick ending where its value begins) leaves it
-// readable and is no fault. It writes one line per fault, and a last line
-// "bilan <drawings> <texts> <small texts> <overlapping pairs> <axis strokes>
-// <arrow heads> <texts under a stroke or a head>", into the
-// <pre id="resultats"> of the page.
+// readable and is no fault. It also reports every name or value of an axis
+// (a text of class "nom-axe-x", "nom-axe-y", "valeur-axe-x" or
+// "valeur-axe-y") whose box runs past the drawing's declared width or height
+// by more than the tolerance: a viewer cuts it there. It writes one line per
+// fault, and a last line "bilan <drawings> <texts> <small texts> <overlapping
+// pairs> <axis strokes> <arrow heads> <texts under a stroke or a head> <axis
+// texts past the edge>", into the <pre id="resultats"> of the page.
 (function () {
   "use strict";
   const page = document.getElementById("resultats");
   const policeMin = parseFloat(page.getAttribute("data-police-min"));
   const tolerance = parseFloat(page.getAttribute("data-tolerance"));
   const lignes = [];
-  let nbDessins = 0, nbTextes = 0, nbPetits = 0, nbPaires = 0, nbTraits = 0, nbFleches = 0, nbSous = 0;
+  let nbDessins = 0, nbTextes = 0, nbPetits = 0, nbPaires = 0, nbTraits = 0, nbFleches = 0, nbSous = 0, nbDehors = 0;
   const court = (t) => (t.length > 40 ? t.slice(0, 37) + "..." : t);
   const boite = (b) => "(" + b.g.toFixed(1) + ", " + b.h.toFixed(1) + " to " + b.d.toFixed(1) + ", " + b.b.toFixed(1) + ")";
   // The corners of a box, as a convex polygon.
@@ -55,6 +58,8 @@
   };
   // The classes of the strokes of the axes, which no text lies under.
   const traitsAxes = ["trait-axe-x", "trait-axe-y", "trait-axe-principal", "graduation-x", "graduation-y"];
+  // The classes of the names and values of the axes, which lie inside the drawing.
+  const textesAxes = ["nom-axe-x", "nom-axe-y", "valeur-axe-x", "valeur-axe-y"];
   for (const div of document.querySelectorAll("div.dessin")) {
     const fichier = div.getAttribute("data-fichier");
     const ptParPx = parseFloat(div.getAttribute("data-pt-par-px"));
@@ -65,6 +70,7 @@
     }
     nbDessins++;
     const cadre = svg.getBoundingClientRect();
+    const largeur = svg.width.baseVal.value, hauteur = svg.height.baseVal.value;
     const boites = [];
     for (const t of svg.querySelectorAll("text")) {
       const texte = t.textContent.trim();
@@ -78,8 +84,15 @@
                     " px at " + ptParPx.toFixed(3) + " pt a pixel), under " + policeMin + " pt");
       }
       const r = t.getBoundingClientRect();
-      boites.push({texte: texte, g: r.left - cadre.left, d: r.right - cadre.left, h: r.top - cadre.top,
-                   b: r.bottom - cadre.top});
+      const b = {texte: texte, g: r.left - cadre.left, d: r.right - cadre.left, h: r.top - cadre.top,
+                 b: r.bottom - cadre.top};
+      boites.push(b);
+      if (textesAxes.includes(t.getAttribute("class") || "") &&
+          (b.g < -tolerance || b.h < -tolerance || b.d > largeur + tolerance || b.b > hauteur + tolerance)) {
+        nbDehors++;
+        lignes.push(fichier + ": the text '" + court(texte) + "' " + boite(b) + " runs past the edge of the drawing " +
+                    largeur + " x " + hauteur);
+      }
     }
     // The strokes of the axes in pixels of the drawing: a line as the band its
     // stroke paints (from end to end, half its width each side), an arrow
@@ -136,6 +149,6 @@
     }
   }
   lignes.push("bilan " + nbDessins + " " + nbTextes + " " + nbPetits + " " + nbPaires + " " + nbTraits + " " + nbFleches +
-              " " + nbSous);
+              " " + nbSous + " " + nbDehors);
   page.textContent = lignes.join("\n");
 })();

@@ -8,7 +8,13 @@
 # the value 5 (from x 44); in the other, the name lies 25 pixels below its
 # axis, a tick ends where its value begins (touching it only), the value
 # 0.12 ends 17 pixels before the arrow head, and a line that is no axis's
-# (a wall) runs through a text: no fault. Exits 77 (skipped) without chromium.
+# (a wall) runs through a text: no fault; in a third, 310 x 210, the name
+# "Z (m)" starts at x 300 and runs past the right edge (12 pixels, 5
+# characters: some 30 pixels wide), the value 0.50 has its baseline 5 pixels
+# below the top and its figures reach above it, while the name "Y (m)" ends
+# at x 310 with its baseline 205, its descent 3 pixels above the bottom, and
+# the text "mur" of no axis runs past the right edge (not this check's).
+# Exits 77 (skipped) without chromium.
 set -u
 export LC_ALL=C
 here=$(cd "$(dirname "$0")" && pwd)
@@ -43,7 +49,15 @@ $entete
   <text x='10' y='184' font-size="12px">mur</text>
 </svg>
 FIN
-out=$(cd "$tmp" && bash "$here/textes_navigateur.sh" -b faute.svg sain.svg)
+cat >"$tmp/dehors.svg" <<FIN
+$entete
+  <text x='300' y='30' font-size="12px" class="nom-axe-y">Z (m)</text>
+  <text x='100' y='5' font-size="12px" class="valeur-axe-y">0.50</text>
+  <text x='310' y='205' font-size="12px" text-anchor="end" class="nom-axe-x">Y (m)</text>
+  <text x='300' y='100' font-size="12px">mur</text>
+</svg>
+FIN
+out=$(cd "$tmp" && bash "$here/textes_navigateur.sh" -b faute.svg sain.svg dehors.svg)
 echec=0
 attendre() {
   if ! printf '%s\n' "$out" | grep -Fq -- "$1"; then echo "FAIL: missing: $1"; echec=1; fi
@@ -52,9 +66,18 @@ attendre "faute.svg: the trait-axe-x from (0.0, 100.0) to (300.0, 100.0) runs in
 attendre "faute.svg: the arrow head (293.0, 33.0 to 301.0, 47.0) runs into the text '0.12'"
 attendre "faute.svg: the trait-axe-principal from (100.0, 150.0) to (200.0, 200.0) runs into the text 'Cg'"
 attendre "faute.svg: the graduation-x from (50.0, 20.0) to (50.0, 30.0) runs into the text '5'"
-# Two drawings, 8 texts, none small nor over another, 5 strokes of axes, 2
-# arrow heads, 4 texts under them: those above, and none of the sound drawing.
-attendre "bilan 2 8 0 0 5 2 4"
+attendre_re() {
+  if ! printf '%s\n' "$out" | grep -Eq -- "$1"; then echo "FAIL: missing: $1"; echec=1; fi
+}
+attendre_re "^dehors\.svg: the text 'Z \(m\)' \(300\.0, [0-9.]+ to 3[1-9][0-9.]+, [0-9.]+\) runs past the edge of the drawing 310 x 210$"
+attendre_re "^dehors\.svg: the text '0\.50' \(100\.0, -[0-9.]+ to [0-9.]+, [0-9.]+\) runs past the edge of the drawing 310 x 210$"
+# Three drawings, 12 texts, none small nor over another, 5 strokes of axes,
+# 2 arrow heads, 4 texts under them: those above, and none of the sound
+# drawing; 2 texts of the axes past the edge.
+attendre "bilan 3 12 0 0 5 2 4 2"
 if printf '%s\n' "$out" | grep -q '^sain.svg'; then echo "FAIL: a fault in the sound drawing"; echec=1; fi
+if printf '%s\n' "$out" | grep -Eq "^dehors\.svg: the text '(Y \(m\)|mur)'"; then
+  echo "FAIL: a text inside the drawing or of no axis said past its edge"; echec=1
+fi
 [ $echec -eq 0 ] || { echo "--- measured:"; printf '%s\n' "$out"; }
 exit $echec

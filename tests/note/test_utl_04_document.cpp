@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <regex>
+#include <sstream>
 #include <vector>
 
 #include "outils_dessin.hpp"
@@ -335,7 +336,8 @@ TEST_F(Document, AxesLeLongDuBordQuandLOrigineEstHorsDeLaFenetre) {
     // at the bottom, a positive one lies across the line its baseline is 3
     // pixels above).
     int sans_valeur_x = 0, sans_valeur_y = 0;
-    // The vertical axis's label ends left of it (an axis inside the window),
+    // The vertical axis's label ends left of it (an axis inside the window,
+    // or along the right edge, right of which it would leave the drawing),
     // else it starts right of its ticks.
     bool label_y_fin = false;
   };
@@ -343,8 +345,12 @@ TEST_F(Document, AxesLeLongDuBordQuandLOrigineEstHorsDeLaFenetre) {
   const cas table[] = {
       {"origine a gauche", {4, 10}, {-2, 2}, h + "150.000' x2='300.000' y2='150.000'",
        "<line x1='0.000' y1='300.000' x2='0.000' y2='0.000'", 6, 2, 0, 0, 1},
+      // The horizontal axis's label ends 4 pixels left of the vertical
+      // axis's ticks (297), its box from 262.6 to 293 and 154.75 to 174.75,
+      // where -5.0 would lie below the axis (246.6 to 266.6, from 163): that
+      // value ends above the axis.
       {"origine a droite", {-10, -4}, {-2, 2}, h + "150.000' x2='300.000' y2='150.000'",
-       "<line x1='300.000' y1='300.000' x2='300.000' y2='0.000'", 6, 2, 0, 2, 1},
+       "<line x1='300.000' y1='300.000' x2='300.000' y2='0.000'", 6, 2, 1, 2, 1, 0, true},
       {"origine en dessous", {-2, 2}, {4, 10}, h + "300.000' x2='300.000' y2='300.000'",
        "<line x1='150.000' y1='300.000' x2='150.000' y2='0.000'", 2, 6, 2, 0, 0, 1, true},
       {"origine au-dessus", {-2, 2}, {-10, -4}, h + "0.000' x2='300.000' y2='0.000'",
@@ -383,6 +389,124 @@ TEST_F(Document, AxesLeLongDuBordQuandLOrigineEstHorsDeLaFenetre) {
   EXPECT_NE(svg_.find("<line x1='225.000' y1='300.000' x2='225.000' y2='297.000'"), std::string::npos);
   EXPECT_NE(svg_.find("<text x='225.000' y='300.000' dx='-7.000' dy='-0.600' transform='rotate(90 225.000 300.000)'"),
             std::string::npos);
+}
+
+// The text element of the class `classe` (its whole line), empty when none.
+std::string texte_de_classe(const std::string& svg, const std::string& classe) {
+  const std::size_t c = svg.find("class=\"" + classe + "\"");
+  if (c == std::string::npos) return "";
+  const std::size_t debut = svg.rfind("<text ", c);
+  return svg.substr(debut, svg.find("</text>", c) + 7 - debut);
+}
+
+// Both names keep inside the drawing and off both axes wherever the origin
+// lies. A window 400 x 300 (declared 410 x 310), 20 pixels a unit along x,
+// 15 along y, ticks every 2 units; names in 16 pixels ("Eps" 30.4 pixels
+// wide, "Sig" 26.4), kept 4 pixels off their axis's strokes. The vertical
+// axis runs 20 pixels from the window's right edge (origin at x 380), or
+// along it (x 400); its ticks reach tx = 4 pixels each side; its values, 31.5
+// pixels long, go left of it. The horizontal axis runs at y 150, its ticks 3
+// pixels each side.
+// - "Eps", ending at the window's right edge (400), would run across the
+//   vertical axis, above the axis as below: it ends 4 pixels left of that
+//   axis's ticks (376 - 4 = 372; 396 - 4 = 392 for the axis along the edge),
+//   half a step (1 unit, 15 pixels) below the axis, moved down to 4 pixels
+//   below the horizontal axis's line (150.75) and the tick at x 340 (y 153)
+//   its box comes within 4 pixels of: top 157, baseline 173, point 173.8
+//   (the offset -0.2 tx = -0.8).
+// - "Sig", which goes right of its axis when the values lie on the left,
+//   would reach 384.75 + 26.4 = 411.15, past the declared 410: it ends left of
+//   the axis, 4 pixels off its line (379.25 or 399.25): at 375.25 or 395.25,
+//   its baseline ty = 3 pixels above its point 19 (its box from 0 to 20).
+// - With an arrow head of 6 pixels on each axis (7 with its stroke), "Eps"
+//   keeps off the vertical axis's head too (from x 373; its tip on the
+//   window's top edge, its points below it: drawn), ending at 373 - 4 = 369,
+//   as does "Sig".
+TEST_F(Document, NomsDesAxesDansLeDessinOuQueSoitLOrigine) {
+  struct cas {
+    const char* nom;
+    std::array<double, 2> x;
+    std::optional<double> fleche;
+    std::string nom_x, nom_y;  // the start of each name's element
+  };
+  const cas table[] = {
+      {"origine pres du bord droit", {-19, 1}, {}, "<text x='372.000' y='173.800' dx='0.000' dy='-0.800'",
+       "<text x='375.250' y='19.000' dx='0.000' dy='-3.000'"},
+      {"origine a droite", {-21, -1}, {}, "<text x='392.000' y='173.800' dx='0.000' dy='-0.800'",
+       "<text x='395.250' y='19.000' dx='0.000' dy='-3.000'"},
+      {"avec fleches", {-19, 1}, 6.0, "<text x='369.000' y='173.800' dx='0.000' dy='-0.800'",
+       "<text x='369.000' y='19.000' dx='0.000' dy='-3.000'"},
+  };
+  for (const cas& c : table) {
+    utl_04_initialise_svg({400, 300}, c.x, {-10, 10},
+                          {.opt_dx_grille = 2.0,
+                           .opt_dy_grille = 2.0,
+                           .opt_afficher_grille = false,
+                           .opt_afficher_legende = false,
+                           .opt_afficher_axex = false,
+                           .opt_afficher_axey = false});
+    dessiner([&] {
+      utl_04_entete_svg();
+      utl_04_afficher_axex_svg({.opt_label = "Eps", .opt_fleche = c.fleche});
+      utl_04_afficher_axey_svg({.opt_label = "Sig", .opt_fleche = c.fleche});
+      utl_04_finaliser_svg();
+    });
+    const std::string nom_x = texte_de_classe(svg_, "nom-axe-x"), nom_y = texte_de_classe(svg_, "nom-axe-y");
+    EXPECT_EQ(nom_x.rfind(c.nom_x, 0), 0u) << c.nom << "\n" << nom_x;
+    EXPECT_EQ(nom_y.rfind(c.nom_y, 0), 0u) << c.nom << "\n" << nom_y;
+    EXPECT_NE(nom_x.find("text-anchor=\"end\""), std::string::npos) << c.nom;
+    EXPECT_NE(nom_y.find("text-anchor=\"end\""), std::string::npos) << c.nom;
+    EXPECT_EQ(compter(svg_, "class=\"fleche\""), c.fleche ? 2 : 0) << c.nom;
+    coordonnees_dans(svg_, 410.0, 310.0, c.nom);
+  }
+}
+
+// An axis through the origin draws its head only when the head's points lie
+// inside the declared drawing, which has a margin of 10 pixels right of the
+// window and below it but none above nor left: the horizontal axis's head,
+// 6 pixels each side of the axis, at the window's top edge or 2.97 pixels
+// below it (the origin 0.2 of 20.2 units below the top of 300 pixels) would
+// reach above the drawing; the vertical axis's head, its tip on the window's
+// top edge, 6 pixels each side of the axis, at the left edge would reach
+// left of it; both fit at the bottom and right edges.
+TEST_F(Document, FlechesDansLeDessin) {
+  struct cas {
+    const char* nom;
+    std::array<double, 2> x, y;
+    int fleches;
+  };
+  const cas table[] = {
+      {"origine au milieu", {-10, 10}, {-10, 10}, 2},
+      {"origine en haut a gauche", {0, 20}, {-20, 0}, 0},
+      {"origine en bas a droite", {-20, 0}, {0, 20}, 2},
+      {"origine a 3 pixels du haut", {-10, 10}, {-20, 0.2}, 1},
+  };
+  for (const cas& c : table) {
+    utl_04_initialise_svg({400, 300}, c.x, c.y,
+                          {.opt_dx_grille = 2.0,
+                           .opt_dy_grille = 2.0,
+                           .opt_afficher_grille = false,
+                           .opt_afficher_legende = false,
+                           .opt_afficher_axex = false,
+                           .opt_afficher_axey = false});
+    dessiner([] {
+      utl_04_entete_svg();
+      utl_04_afficher_axex_svg({.opt_label = "Y", .opt_fleche = 6.0});
+      utl_04_afficher_axey_svg({.opt_label = "Z", .opt_fleche = 6.0});
+      utl_04_finaliser_svg();
+    });
+    EXPECT_EQ(compter(svg_, "class=\"fleche\""), c.fleches) << c.nom;
+    coordonnees_dans(svg_, 410.0, 310.0, c.nom);
+    // The points of the heads, "M x y L x y ... Z".
+    for (std::size_t p = svg_.find("<path d=\""); p != std::string::npos; p = svg_.find("<path d=\"", p + 1)) {
+      std::string d = svg_.substr(p + 9, svg_.find('"', p + 9) - p - 9);
+      std::replace_if(d.begin(), d.end(), [](char c) { return c == 'M' || c == 'L' || c == 'Z'; }, ' ');
+      std::istringstream points(d);
+      for (double x = 0.0, y = 0.0; points >> x >> y;) {
+        EXPECT_TRUE(x >= 0.0 && x <= 410.0 && y >= 0.0 && y <= 310.0) << c.nom << ": " << x << ", " << y;
+      }
+    }
+  }
 }
 
 // Sizes and offsets of an axis's texts come from that axis: a window 800 x 160
