@@ -340,13 +340,15 @@ std::string loc_cote_de(const vek_zone& z, int k) {
   return loc_numero(z, k) + "-" + loc_numero(z, k % z.m_les_points_zone.nombre() + 1);
 }
 
-// The distance within which the boundaries of two zones touch (m): from the
-// size of the box of both and what the numbers placing them may be off by.
-double loc_tolerance_contact(const vek_zone& u, const vek_zone& v) {
-  std::vector<vek_point_plan> s = u.sommets_zone();
-  const std::vector<vek_point_plan> sv = v.sommets_zone();
-  s.insert(s.end(), sv.begin(), sv.end());
-  return vek_tolerance_contact(vek_taille_points(s), std::max(u.pas_zone(), v.pas_zone()));
+// The distance within which the boundaries of two zones of vertices su and
+// sv touch (m): from the size of the box of both and what the numbers placing
+// them may be off by.
+double loc_tolerance_contact(const vek_zone& u, std::span<const vek_point_plan> su, const vek_zone& v,
+                             std::span<const vek_point_plan> sv) {
+  vek_boite b = vek_boite_vide();
+  for (const std::span<const vek_point_plan> s : {su, sv})
+    for (const vek_point_plan& p : s) vek_elargir_boite(b, p);
+  return vek_tolerance_contact(vek_taille_boite(b), std::max(u.pas_zone(), v.pas_zone()));
 }
 
 // How two zones cut out of the same concrete overlap, touching allowed: a
@@ -356,7 +358,7 @@ std::optional<std::string> loc_chevauchement(const vek_zone& u, const vek_zone& 
   const std::vector<vek_point_plan> su = u.sommets_zone();
   const std::vector<vek_point_plan> sv = v.sommets_zone();
   if (su.empty() || sv.empty()) return std::nullopt;
-  const double tolerance = loc_tolerance_contact(u, v);
+  const double tolerance = loc_tolerance_contact(u, su, v, sv);
   // Zones whose boxes lie apart (by more than the tolerance) do not overlap.
   const auto boite = [tolerance](const std::vector<vek_point_plan>& s) {
     vek_boite b = vek_boite_segment(s.front(), s.front(), tolerance);
@@ -404,7 +406,8 @@ void vek_zone::controle_contours_imbriques(bool& erco) const {
   for (const vek_zone* c : creux) {
     if (c->genre() != vek_genre_zone::contour) continue;
     const std::vector<vek_point_plan> sommets_c = c->sommets_zone();
-    const vek_bord_polygone r = vek_situer_bord_polygone(sommets_c, sommets, loc_tolerance_contact(*c, *this));
+    const vek_bord_polygone r =
+        vek_situer_bord_polygone(sommets_c, sommets, loc_tolerance_contact(*c, sommets_c, *this, sommets));
     const std::string debut = " Contour " + loc_nom(*c) + " hors " + de_mere + " : ";
     if (r.point_dehors > 0)
       vek_erreur_commande(debut + "le point " + loc_numero(*c, r.point_dehors) + " n est pas a l interieur " +
@@ -441,7 +444,7 @@ const vek_zone* loc_sous_zone_tenant(const vek_zone& a, const vek_zone& b) {
   loc_pour_sous_zones(a, [&](const vek_zone& s) {
     if (tenant != nullptr || (s.genre() != vek_genre_zone::evidement && s.genre() != vek_genre_zone::contour)) return;
     const std::vector<vek_point_plan> ss = s.sommets_zone();
-    const vek_bord_polygone r = vek_situer_bord_polygone(sb, ss, loc_tolerance_contact(b, s));
+    const vek_bord_polygone r = vek_situer_bord_polygone(sb, ss, loc_tolerance_contact(b, sb, s, ss));
     if (r.point_dehors == 0 && r.cote_dehors == 0) tenant = &s;
   });
   return tenant;

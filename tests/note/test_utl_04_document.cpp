@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <vector>
@@ -399,6 +401,25 @@ std::string texte_de_classe(const std::string& svg, const std::string& classe) {
   return svg.substr(debut, svg.find("</text>", c) + 7 - debut);
 }
 
+// Sets up a window 400 x 300 over the ranges x and y, ticked every 2 units;
+// the calls that draw it with its two axes "Eps" and "Sig" and their heads of
+// `fleche` pixels (none when absent).
+std::function<void()> preparer_axes(std::array<double, 2> x, std::array<double, 2> y, std::optional<double> fleche) {
+  utl_04_initialise_svg({400, 300}, x, y,
+                        {.opt_dx_grille = 2.0,
+                         .opt_dy_grille = 2.0,
+                         .opt_afficher_grille = false,
+                         .opt_afficher_legende = false,
+                         .opt_afficher_axex = false,
+                         .opt_afficher_axey = false});
+  return [fleche] {
+    utl_04_entete_svg();
+    utl_04_afficher_axex_svg({.opt_label = "Eps", .opt_fleche = fleche});
+    utl_04_afficher_axey_svg({.opt_label = "Sig", .opt_fleche = fleche});
+    utl_04_finaliser_svg();
+  };
+}
+
 // Both names keep inside the drawing and off both axes wherever the origin
 // lies. A window 400 x 300 (declared 410 x 310), 20 pixels a unit along x,
 // 15 along y, ticks every 2 units; names in 16 pixels ("Eps" 30.4 pixels
@@ -438,19 +459,7 @@ TEST_F(Document, NomsDesAxesDansLeDessinOuQueSoitLOrigine) {
        "<text x='369.000' y='19.000' dx='0.000' dy='-3.000'"},
   };
   for (const cas& c : table) {
-    utl_04_initialise_svg({400, 300}, c.x, {-10, 10},
-                          {.opt_dx_grille = 2.0,
-                           .opt_dy_grille = 2.0,
-                           .opt_afficher_grille = false,
-                           .opt_afficher_legende = false,
-                           .opt_afficher_axex = false,
-                           .opt_afficher_axey = false});
-    dessiner([&] {
-      utl_04_entete_svg();
-      utl_04_afficher_axex_svg({.opt_label = "Eps", .opt_fleche = c.fleche});
-      utl_04_afficher_axey_svg({.opt_label = "Sig", .opt_fleche = c.fleche});
-      utl_04_finaliser_svg();
-    });
+    dessiner(preparer_axes(c.x, {-10, 10}, c.fleche));
     const std::string nom_x = texte_de_classe(svg_, "nom-axe-x"), nom_y = texte_de_classe(svg_, "nom-axe-y");
     EXPECT_EQ(nom_x.rfind(c.nom_x, 0), 0u) << c.nom << "\n" << nom_x;
     EXPECT_EQ(nom_y.rfind(c.nom_y, 0), 0u) << c.nom << "\n" << nom_y;
@@ -482,19 +491,7 @@ TEST_F(Document, FlechesDansLeDessin) {
       {"origine a 3 pixels du haut", {-10, 10}, {-20, 0.2}, 1},
   };
   for (const cas& c : table) {
-    utl_04_initialise_svg({400, 300}, c.x, c.y,
-                          {.opt_dx_grille = 2.0,
-                           .opt_dy_grille = 2.0,
-                           .opt_afficher_grille = false,
-                           .opt_afficher_legende = false,
-                           .opt_afficher_axex = false,
-                           .opt_afficher_axey = false});
-    dessiner([] {
-      utl_04_entete_svg();
-      utl_04_afficher_axex_svg({.opt_label = "Y", .opt_fleche = 6.0});
-      utl_04_afficher_axey_svg({.opt_label = "Z", .opt_fleche = 6.0});
-      utl_04_finaliser_svg();
-    });
+    dessiner(preparer_axes(c.x, c.y, 6.0));
     EXPECT_EQ(compter(svg_, "class=\"fleche\""), c.fleches) << c.nom;
     coordonnees_dans(svg_, 410.0, 310.0, c.nom);
     // The points of the heads, "M x y L x y ... Z".
