@@ -39,7 +39,8 @@ double vek_pas_point(const vek_point& point) {
 
 void vek_fixer_pas_points(uef_vector& vecteur_points, int premier, double pas) {
   for (int i = std::max(premier, 1); i <= vecteur_points.nombre(); ++i) {
-    vek_point& p = vek_pt_point(vecteur_points.pointer(i));
+    uef_garde_pointage garde(vecteur_points, i);
+    vek_point& p = vek_pt_point(garde.element());
     p.m_pas = std::max(p.m_pas, pas);
   }
 }
