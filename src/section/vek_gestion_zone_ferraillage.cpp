@@ -347,10 +347,14 @@ void vek_ferraillage::traiter_zone(bool& erco) {
   if (lit_explicite && diametre)
     vek_assert_commande(vek_diametre_homologue(loc_diametre_mm(m_diametre_zone)),
                         "Diametre des aciers non homologu\xE9", erco);
-  if (code == vek_par_ferraillage_explicite && !erco) controle_recouvrement_barres(erco);
   if (erco) return;
   m_type_zone_sc2 = sc2_par_semis;
-  if (code == vek_par_ferraillage_explicite) finaliser_zone(erco);
+  if (code != vek_par_ferraillage_explicite) return;
+  // Bars on one another are judged on the whole zone: a partial zone is
+  // completed by the section's symmetry as it is entered, and a bar near the
+  // axis may lie on its own image.
+  finaliser_zone(erco);
+  if (!erco) controle_recouvrement_barres(erco);
 }
 
 void vek_contour::traiter_ferraillages_automatiques_ou_en_lits(bool& erco) {
