@@ -152,10 +152,12 @@ class vek_zone : public vek_zone_generalisee {
   double precision_section(std::span<const vek_point_plan> points) const;
   // A new point against the section's points: a number already used, or a
   // point of this zone at the same place, is a command error; a point of
-  // another zone at the same place a warning (none for a duct's point).
+  // another zone at the same place a warning (none against a duct's point,
+  // nor for a duct's point against a tendon's).
   void controle_duplication_point(const vek_point& point, bool& erco) const;
   void controle_non_recursif_duplication_point(const vek_point& point, double precision, bool& erco) const;
-  void controle_recursif_duplication_point(const vek_point& point, double precision, bool& erco) const;
+  void controle_recursif_duplication_point(const vek_point& point, double precision, bool point_de_gaine,
+                                           bool& erco) const;
   void controle_duplication_profil(const vek_profil& profil, bool& erco) const;
   void controle_recursif_duplication_profil(const vek_profil& profil, bool& erco) const;
   void controle_points_interieurs_zone(bool& erco) const;

@@ -647,10 +647,11 @@ void vek_zone::controle_duplication_point(const vek_point& point, bool& erco) co
   const double precision = precision_section(nouveau);
   controle_non_recursif_duplication_point(point, precision, erco);
   if (erco) return;
+  const bool gaine = genre() == vek_genre_zone::gaines;
   const uef_vector& zones = m_p_section_mere->m_les_zones;
   for (int i = 1; i <= zones.nombre(); ++i) {
     const vek_zone* z = vek_zone_de(vek_zone_liste(zones, i));
-    if (z != nullptr) z->controle_recursif_duplication_point(point, precision, erco);
+    if (z != nullptr) z->controle_recursif_duplication_point(point, precision, gaine, erco);
   }
 }
 
@@ -659,13 +660,18 @@ void vek_zone::controle_non_recursif_duplication_point(const vek_point& point, d
     loc_comparer_points(*this, vek_element<vek_point>(m_les_points_zone, i), point, precision, true, erco);
 }
 
-void vek_zone::controle_recursif_duplication_point(const vek_point& point, double precision, bool& erco) const {
-  loc_pour_sous_zones(*this,
-                      [&](const vek_zone& s) { s.controle_recursif_duplication_point(point, precision, erco); });
-  const bool gaines = genre() == vek_genre_zone::gaines;
+void vek_zone::controle_recursif_duplication_point(const vek_point& point, double precision, bool point_de_gaine,
+                                                   bool& erco) const {
+  loc_pour_sous_zones(*this, [&](const vek_zone& s) {
+    s.controle_recursif_duplication_point(point, precision, point_de_gaine, erco);
+  });
+  // A duct and a tendon share their point, whichever is given first (the
+  // images of a partial duct zone come after those of its tendons).
+  const bool sans_coincidence =
+      genre() == vek_genre_zone::gaines || (point_de_gaine && genre() == vek_genre_zone::precontrainte);
   for (int i = 1; i <= m_les_points_zone.nombre(); ++i) {
     const vek_point p = vek_element<vek_point>(m_les_points_zone, i);
-    if (gaines) {
+    if (sans_coincidence) {
       if (p.m_numero_point == point.m_numero_point) loc_numero_existant(*this, point, erco);
     } else
       loc_comparer_points(*this, p, point, precision, false, erco);
