@@ -24,7 +24,17 @@ void loc_coin(const vek_segment& avant, const vek_segment& apres, const vek_segm
   }
   const vek_vecteur moins_v1 = loc_fois(-s, vek_vecteur_segment(avant));
   const vek_vecteur v2 = loc_fois(s, vek_vecteur_segment(apres));
-  point.m_vec_bissectrice = vek_vecteur_bissecteur_vecteurs(moins_v1, v2);
+  // The left normals of the two sides add up along the bisector, into the
+  // polygon at a convex corner as at a re-entrant one; at a corner flat
+  // within rounding (a point laid on a line) they stay the sides' normal,
+  // where the sides' directions, nearly equal, leave only noise in their
+  // difference. Only a side turned right back has no such sum.
+  const vek_vecteur n1 = vek_vecteur_perpendiculaire_segment(avant);
+  const vek_vecteur n2 = vek_vecteur_perpendiculaire_segment(apres);
+  const vek_vecteur somme = {n1[0] + n2[0], n1[1] + n2[1]};
+  point.m_vec_bissectrice = vek_norme_vecteur(somme) > vek_par_norme_minimale
+                                ? vek_vecteur_norme(somme)
+                                : vek_vecteur_bissecteur_vecteurs(moins_v1, v2);
   point.m_vec_orthogonal = vek_vecteur_perpendiculaire_segment(cote);
   point.m_angle_bissectrice = vek_angle_vecteurs(moins_v1, v2) / 2;
 }
