@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -872,4 +873,498 @@ TEST(SaisiesSection, QuartDeCaissonBetonEvide) {
                   0.6 * 1.0 * 1.0 * 1.0 / 12 - 0.2 * 0.4 * 0.4 * 0.4 / 12, "inertie y");
 }
 
+// ---- Point makers under the symmetry of the section
+
+// A real written as a double with all its digits: 0.4 as "4.0000000000000002D-01".
+std::string en_double(double x) {
+  std::ostringstream s;
+  s << std::scientific << std::setprecision(16) << x;
+  std::string t = s.str();
+  t[t.find('e')] = 'D';
+  return t;
+}
+
+struct point_yz {
+  double y, z;
+};
+
+// The symmetry of a section, and the part of a ring about a centre on its
+// axes that "PART" gives, from the axis to the axis: its angles (degrees).
+struct symetrie_part {
+  const char* syme;
+  double debut, fin;
+  bool autour_y, autour_z;  // mirrored about the y axis (z negated), about the z axis (y negated)
+};
+const symetrie_part symetrie_y{"Y", 0, 180, true, false};
+const symetrie_part symetrie_z{"Z", -90, 90, false, true};
+const symetrie_part symetrie_yz{"YZ", 0, 90, true, true};
+
+enum class faiseur { poin, droi, arc, cerc, boucle };
+
+const char* nom_faiseur(faiseur f) {
+  switch (f) {
+    case faiseur::poin: return "POIN";
+    case faiseur::droi: return "DROI";
+    case faiseur::arc: return "ARC";
+    case faiseur::cerc: return "CERC";
+    case faiseur::boucle: return "BOUCLE";
+  }
+  return "";
+}
+
+// How the zones of a section are written: rings of 12 corners 30 degrees
+// apart about (cy, cz), each laid by one maker, in a section of one
+// symmetry, by their part ("PART") or whole; or, for the reference, every
+// ring whole, its points written with POIN in full digits, in a section
+// without symmetry (a circle whose roundness lays its bars stays a CERC).
+// A ring laid by DROI has lines of three points from corner to corner: the
+// middles of its sides are points too; by BOUCLE, a loop of arcs of one
+// point each. A whole ring starts at the part's first corner and turns
+// counter-clockwise, as the mirrored part does.
+struct ecriture_symetrie {
+  symetrie_part s;
+  faiseur f = faiseur::poin;
+  bool partielle = false;
+  bool reference = false;
+  bool rond = false;
+  double cy = 0, cz = 0;
+
+  static constexpr int n = 12;
+  static constexpr double pas = 30;
+  static constexpr double diametre_barre = 0.02;
+
+  point_yz sur_cercle(double r, double angle) const {
+    const double a = angle * 3.141592653589793 / 180;
+    return {cy + r * std::cos(a), cz + r * std::sin(a)};
+  }
+  // The corners the maker lays: from the axis to the axis, or all.
+  int coins() const { return partielle ? static_cast<int>((s.fin - s.debut) / pas) + 1 : n; }
+  std::string part() const { return partielle && !reference ? "PART " : ""; }
+  bool par_poin() const { return reference && !(rond && f == faiseur::cerc); }
+  // The whole ring, as the points of the section are in the end.
+  std::vector<point_yz> anneau(double r) const {
+    std::vector<point_yz> p;
+    for (int k = 0; k < n; ++k) {
+      const point_yz a = sur_cercle(r, s.debut + k * pas);
+      const point_yz b = sur_cercle(r, s.debut + (k + 1) * pas);
+      p.push_back(a);
+      if (f == faiseur::droi) p.push_back({(a.y + b.y) / 2, (a.z + b.z) / 2});
+    }
+    return p;
+  }
+  static std::string poin(const std::vector<point_yz>& p, int base) {
+    std::string t = "POIN";
+    for (std::size_t i = 0; i < p.size(); ++i)
+      t += " NUME " + std::to_string(base + static_cast<int>(i)) + " Y " + en_double(p[i].y) + " Z " +
+           en_double(p[i].z);
+    return t + " FIN_POIN ";
+  }
+  std::string droi(point_yz a, point_yz b, int nume, const char* fin = "", const char* groupe = "") const {
+    return "DROI Y_OR " + en_double(a.y) + " Z_OR " + en_double(a.z) + " Y_EX " + en_double(b.y) + " Z_EX " +
+           en_double(b.z) + " NOMB 3 NUME " + std::to_string(nume) + fin + groupe + " FIN_DROI ";
+  }
+  std::string arc(double r, double debut, double fin, int nombre, int nume, const char* groupe = "") const {
+    return "ARC Y_CE " + en_double(cy) + " Z_CE " + en_double(cz) + " DIAM " + en_double(2 * r) + " ORIG " +
+           en_double(debut) + " EXTR " + en_double(fin) + " NOMB " + std::to_string(nombre) + " NUME " +
+           std::to_string(nume) + groupe + " FIN_ARC ";
+  }
+  std::string cerc(double r, int nume, const char* groupe = "") const {
+    return "CERC Y_CE " + en_double(cy) + " Z_CE " + en_double(cz) + " DIAM " + en_double(2 * r) + " NOMB " +
+           std::to_string(n) + " NUME " + std::to_string(nume) + groupe + " FIN_CERC ";
+  }
+  // The "POIN" block of the ring of radius r, numbered from `base`.
+  std::string points(double r, int base) const {
+    if (par_poin()) return poin(anneau(r), base);
+    const int m = coins();
+    std::string t = "POIN ";
+    switch (f) {
+      case faiseur::poin: {
+        std::vector<point_yz> p;
+        for (int k = 0; k < m; ++k) p.push_back(sur_cercle(r, s.debut + k * pas));
+        return poin(p, base);
+      }
+      case faiseur::droi: {
+        // A line per side; each leaves out its end, the next line's origin,
+        // but the last line of a part.
+        const int cotes = partielle ? m - 1 : n;
+        for (int k = 0; k < cotes; ++k)
+          t += droi(sur_cercle(r, s.debut + k * pas), sur_cercle(r, s.debut + (k + 1) * pas), base + 2 * k,
+                    partielle && k == cotes - 1 ? "" : " EXTR");
+        break;
+      }
+      case faiseur::arc: t += arc(r, s.debut, s.debut + (m - 1) * pas, m, base); break;
+      case faiseur::cerc: t += cerc(r, base); break;
+      case faiseur::boucle: {
+        // An arc of one point per corner, in a loop.
+        const std::string angle = "(" + en_double(s.debut) + "+30*I)";
+        t += "< < ARC Y_CE " + en_double(cy) + " Z_CE " + en_double(cz) + " DIAM " + en_double(2 * r) + " ORIG " +
+             angle + " EXTR " + angle + " NOMB 1 NUME (" + std::to_string(base) + "+I) FIN_ARC > I = 0 A " +
+             std::to_string(m - 1) + " > ";
+        break;
+      }
+    }
+    return t + "FIN_POIN ";
+  }
+  // The plates of 10 mm of a ring of points numbered from `base`, from each
+  // point to the next: the part's, or the whole ring's.
+  std::string plaques(int base) const {
+    const int tous = f == faiseur::droi ? 2 * n : n;
+    const int nombre = partielle && !reference ? (f == faiseur::droi ? 2 * coins() - 1 : coins()) - 1 : tous;
+    std::string t = "PROF";
+    for (int k = 0; k < nombre; ++k)
+      t += " NUME " + std::to_string(k + 1) + " ORIG " + std::to_string(base + k) + " EXTR " +
+           std::to_string(base + (k + 1) % tous) + " EPAI 10";
+    return t + " FIN_PROF ";
+  }
+  // The lines of bars in groups of two laid by DROI: in the part, the chord
+  // from its second corner to its last but one, clear of the axes; whole,
+  // that chord and its mirror images.
+  std::vector<std::pair<point_yz, point_yz>> cordes(double r) const {
+    std::vector<std::pair<point_yz, point_yz>> c = {
+        {sur_cercle(r, s.debut + pas), sur_cercle(r, s.fin - pas)}};
+    if (partielle && !reference) return c;
+    const auto image = [](point_yz p, bool miroir_y, bool miroir_z) {
+      return point_yz{miroir_z ? -p.y : p.y, miroir_y ? -p.z : p.z};
+    };
+    for (const bool miroir_y : {false, true})
+      for (const bool miroir_z : {false, true})
+        if ((miroir_y || miroir_z) && (s.autour_y || !miroir_y) && (s.autour_z || !miroir_z))
+          c.push_back({image(c[0].first, miroir_y, miroir_z), image(c[0].second, miroir_y, miroir_z)});
+    return c;
+  }
+  // The angles (degrees) of the positions of groups laid by ARC (between the
+  // part's corners, clear of the axes) or by CERC (whole, from 0).
+  std::vector<double> angles_groupes() const {
+    std::vector<double> a;
+    const int nombre = f == faiseur::cerc || !partielle || reference ? n : coins() - 1;
+    for (int k = 0; k < nombre; ++k) a.push_back(f == faiseur::cerc ? k * pas : s.debut + pas / 2 + k * pas);
+    return a;
+  }
+  // Every bar of the groups of two of the ring of radius r: two bars touching
+  // along the arc (an angle d / r apart) or along the line.
+  std::vector<point_yz> barres_groupes(double r) const {
+    std::vector<point_yz> b;
+    if (f == faiseur::droi) {
+      for (const auto& [o, e] : cordes(r)) {
+        const double l = std::hypot(e.y - o.y, e.z - o.z);
+        const point_yz u = {(e.y - o.y) / l, (e.z - o.z) / l};
+        for (const double t : {0.0, 0.5, 1.0})
+          for (const double c : {-0.5, 0.5})
+            b.push_back({o.y + t * (e.y - o.y) + c * diametre_barre * u.y,
+                         o.z + t * (e.z - o.z) + c * diametre_barre * u.z});
+      }
+      return b;
+    }
+    const double phi = diametre_barre / r * 180 / 3.141592653589793;
+    for (const double a : angles_groupes())
+      for (const double c : {-0.5, 0.5}) b.push_back(sur_cercle(r, a + c * phi));
+    return b;
+  }
+  // The "POIN" block of the groups of two bars of the ring of radius r.
+  std::string groupes(double r, int base) const {
+    if (reference) return poin(barres_groupes(r), base);
+    std::string t = "POIN ";
+    if (f == faiseur::droi) {
+      int nume = base;
+      for (const auto& [o, e] : cordes(r)) {
+        t += droi(o, e, nume, "", " GROU 2");
+        nume += 6;
+      }
+    } else if (f == faiseur::arc) {
+      const std::vector<double> a = angles_groupes();
+      t += arc(r, a.front(), a.back(), static_cast<int>(a.size()), base, " GROU 2");
+    } else {
+      t += cerc(r, base, " GROU 2");
+    }
+    return t + "FIN_POIN ";
+  }
+  std::string section(const std::string& nom, const std::string& corps) const {
+    return "SECT " + nom + " TITR 't' " + (reference ? std::string() : std::string("SYME ") + s.syme + " ") + corps +
+           "FIN_SECT\n";
+  }
+};
+
+// The note of one section: from its heading to the next section's.
+std::string note_de_section(const std::string& txt, const std::string& nom) {
+  const std::size_t p = txt.find("Section : " + nom + " - ");
+  if (p == std::string::npos) return "";
+  const std::size_t q = txt.find("Section : ", p + 1);
+  return txt.substr(p, q == std::string::npos ? std::string::npos : q - p);
+}
+
+const std::string y_cdg = "    - y cdg      (m) : ";
+const std::string z_cdg = "    - z cdg      (m) : ";
+const std::string aire_m2 = "    - Aire      (m2) : ";
+const std::string inertie_y = "    - Inertie y (m4) : ";
+const std::string inertie_z = "    - Inertie z (m4) : ";
+
+// The characteristics of two notes of sections are the same, as printed: the
+// centre of gravity to its four decimals, areas and inertias to their five
+// digits (one unit of the last).
+void attendre_memes_caracteristiques(const std::string& note, const std::string& note_reference) {
+  for (const std::string* titre : {&brutes, &nettes, &homogeneisees}) {
+    for (const std::string* etiquette : {&y_cdg, &z_cdg, &aire_m2, &inertie_y, &inertie_z}) {
+      const double lu = caracteristique(note, *titre, *etiquette);
+      const double attendu = caracteristique(note_reference, *titre, *etiquette);
+      SCOPED_TRACE(*titre + *etiquette);
+      EXPECT_EQ(std::isnan(lu), std::isnan(attendu));
+      if (std::isnan(attendu)) continue;
+      const bool cdg = etiquette == &y_cdg || etiquette == &z_cdg;
+      EXPECT_NEAR(lu, attendu, cdg ? 1.01e-4 : 1.01e-4 * std::abs(attendu));
+    }
+  }
+}
+
+// A regular polygon of 12 corners on a circle of radius r: its area and its
+// inertia about any axis through its centre, n r^4 sin(t) (2 + cos(t)) / 24
+// with t = 30 degrees.
+double aire_douze(double r) { return 6 * r * r * 0.5; }
+double inertie_douze(double r) { return 12 * r * r * r * r * 0.5 * (2 + std::sqrt(3.0) / 2) / 24; }
+
+// What a section is checked against by hand (NaN: not checked): its gross
+// area and inertia about y, its net and homogenised areas (n = 15).
+struct valeurs_main {
+  double brute, inertie, nette, homogeneisee;
+};
+
+// A kind of zone, written by one maker: the zones of its section and its
+// values by hand.
+struct genre_zone {
+  const char* nom;
+  std::vector<faiseur> faiseurs;
+  bool rond;  // the round outline of a CERC lays its bars on a circle
+  std::function<std::string(const ecriture_symetrie&)> corps;
+  std::function<valeurs_main(const ecriture_symetrie&)> main;
+};
+
+std::vector<genre_zone> genres_de_zones() {
+  const double pi = 3.141592653589793;
+  const double nan = std::nan("");
+  const double a = aire_douze(0.4);
+  const double i = inertie_douze(0.4);
+  const auto contour = [](const ecriture_symetrie& w, const char* beton, const std::string& dedans) {
+    return std::string("CONT B TITR 'b' MATE ") + beton + " " + w.part() + w.points(0.4, 1) + dedans + "FIN_CONT ";
+  };
+  const auto barres = [=](double k) { return 15 * k * pi * 0.02 * 0.02 / 4; };
+  const std::vector<faiseur> tous = {faiseur::poin, faiseur::droi, faiseur::arc, faiseur::cerc, faiseur::boucle};
+  // Bars laid on the faces, where the ring has corners.
+  const auto disposition = [=](const char* nom, const char* opti) {
+    return genre_zone{
+        nom, tous, true,
+        [=](const ecriture_symetrie& w) {
+          return contour(w, "C30S", std::string("FERR F TITR 'f' MATE HAS OPTI DISP ") + opti + " FIN_OPTI FIN_FERR ");
+        },
+        [=](const ecriture_symetrie& w) {
+          // A round outline lays 11 bars of 25 mm (the larger of P_20 and
+          // P_25), the fewest 0.20 apart on the circle at the cover and half
+          // a bar from its sides: pi (2 x 0.4 cos 15 deg - 2 x 0.0425) = 2.1606.
+          const double h = w.f == faiseur::cerc ? a + 15 * 11 * pi * 0.025 * 0.025 / 4 : nan;
+          return valeurs_main{a, i, nan, h};
+        }};
+  };
+  return {
+      {"contour", tous, false, [=](const ecriture_symetrie& w) { return contour(w, "C30S", ""); },
+       [=](const ecriture_symetrie&) { return valeurs_main{a, i, a, a}; }},
+      {"contour imbrique", tous, false,
+       [=](const ecriture_symetrie& w) {
+         return contour(w, "C30S", "CONT N TITR 'n' MATE C30S " + w.part() + w.points(0.2, 101) + "FIN_CONT ");
+       },
+       [=](const ecriture_symetrie&) { return valeurs_main{a, i, nan, nan}; }},
+      {"evidement", tous, false,
+       [=](const ecriture_symetrie& w) {
+         return contour(w, "C30S", "EVID E TITR 'e' " + w.part() + w.points(0.2, 101) + "FIN_EVID ");
+       },
+       [=](const ecriture_symetrie&) {
+         const double creux = a - aire_douze(0.2);
+         return valeurs_main{creux, i - inertie_douze(0.2), creux, creux};
+       }},
+      {"barres", tous, false,
+       [=](const ecriture_symetrie& w) {
+         return contour(w, "C30S", "FERR F TITR 'f' MATE HAS DIAM 20 " + w.part() + w.points(0.3, 201) + "FIN_FERR ");
+       },
+       [=](const ecriture_symetrie& w) {
+         return valeurs_main{a, nan, a, a + barres(static_cast<double>(w.anneau(0.3).size()))};
+       }},
+      {"groupes de barres", {faiseur::droi, faiseur::arc, faiseur::cerc}, false,
+       [=](const ecriture_symetrie& w) {
+         return contour(w, "C30S", "FERR F TITR 'f' MATE HAS DIAM 20 " + w.part() + w.groupes(0.3, 201) + "FIN_FERR ");
+       },
+       [=](const ecriture_symetrie& w) {
+         ecriture_symetrie tout = w;
+         tout.partielle = false;
+         return valeurs_main{a, nan, a, a + barres(static_cast<double>(tout.barres_groupes(0.3).size()))};
+       }},
+      {"gaines et cables", tous, false,
+       [=](const ecriture_symetrie& w) {
+         return contour(w, "C30P",
+                        "GAIN G TITR 'g' DIAM 60 " + w.part() + w.points(0.25, 301) + "PREC P TITR 'p' MATE T15S " +
+                            "AIRE 150 " + w.part() + w.points(0.25, 401) + "FIN_PREC FIN_GAIN ");
+       },
+       [=](const ecriture_symetrie& w) {
+         const double k = static_cast<double>(w.anneau(0.25).size());
+         const double nette = a - k * pi * 0.06 * 0.06 / 4;
+         return valeurs_main{a, nan, nette, nette + 15 * k * 150e-6};
+       }},
+      {"cables", tous, false,
+       [=](const ecriture_symetrie& w) {
+         return contour(w, "C30P", "PREC P TITR 'p' MATE T15S AIRE 150 " + w.part() + w.points(0.3, 401) + "FIN_PREC ");
+       },
+       [=](const ecriture_symetrie& w) {
+         const double k = static_cast<double>(w.anneau(0.3).size());
+         return valeurs_main{a, nan, a - k * 150e-6, a - k * 150e-6 + 15 * k * 150e-6};
+       }},
+      {"plaques", tous, false,
+       [=](const ecriture_symetrie& w) {
+         return "CHAR K TITR 'k' MATE S355S " + w.part() + w.points(0.2, 501) + w.plaques(501) + "FIN_CHAR ";
+       },
+       [=](const ecriture_symetrie&) { return valeurs_main{12 * 2 * 0.2 * std::sin(pi / 12) * 0.01, nan, nan, nan}; }},
+      disposition("disposition tout autour", "PERI STRI"),
+      disposition("disposition inferieure", "INFE STRI DEVI 30"),
+  };
+}
+
+// A section of one symmetry about (cy, cz), on its axes.
+struct repere_symetrie {
+  symetrie_part s;
+  double cy, cz;
+};
+
+void PrintTo(const repere_symetrie& r, std::ostream* os) {
+  *os << "SYME " << r.s.syme << " autour de (" << r.cy << ", " << r.cz << ")";
+}
+
+class FaiseursSousSymetrie : public testing::TestWithParam<repere_symetrie> {};
+
+// Every point maker in every kind of zone, each zone given by its part
+// ("PART") or whole, in sections of symmetry Y, Z and YZ, about the origin
+// and 1E5 m away along the axis: the characteristics of each section, as
+// printed, are those of the same points written whole with POIN (in full
+// digits) in a section without symmetry, and the hand values of the rings:
+// a regular polygon of 12 corners of radius 0.4 (area 3 r^2 = 0.48, its
+// inertia above), less a hollow of radius 0.2; a ring of 12 bars of 20 mm
+// (24 for a ring of lines, DROI), 15 times their area in the homogenised
+// area; ducts of 60 mm off the net area; tendons of 150 mm2; 12 plates of
+// 10 mm on the chords 2 r sin 15 deg of a ring of radius 0.2. A circle
+// (CERC) is whole; the part of one is refused (next test).
+TEST_P(FaiseursSousSymetrie, CaracteristiquesDesPointsEcritsEntiers) {
+  const repere_symetrie r = GetParam();
+  // One run for all the sections of this symmetry and place.
+  struct section_attendue {
+    std::string nom, reference, quoi;
+    valeurs_main main;
+  };
+  std::string commandes;
+  std::vector<section_attendue> attendues;
+  const std::vector<genre_zone> genres = genres_de_zones();
+  for (std::size_t g = 0; g < genres.size(); ++g) {
+    for (const faiseur f : genres[g].faiseurs) {
+      const std::string racine = "G" + std::to_string(g) + nom_faiseur(f);
+      ecriture_symetrie w{r.s, f, false, true, genres[g].rond, r.cy, r.cz};
+      commandes += w.section(racine + "R", genres[g].corps(w));
+      w.reference = false;
+      for (const bool partielle : {false, true}) {
+        if (partielle && f == faiseur::cerc) continue;
+        w.partielle = partielle;
+        const std::string nom = racine + (partielle ? "P" : "E");
+        commandes += w.section(nom, genres[g].corps(w));
+        attendues.push_back({nom, racine + "R",
+                             std::string(genres[g].nom) + " par " + nom_faiseur(f) + (partielle ? " PART" : ""),
+                             genres[g].main(w)});
+      }
+    }
+  }
+  const execution_vek e = executer_vek(materiaux + en_lignes(commandes) + "EDIT SECT TOUT");
+  attendre_execution_normale(e);
+  for (const char* arret : {"ARRET PREMATURE", "Vector_"}) {
+    EXPECT_EQ(e.console.find(arret), std::string::npos) << e.console;
+    EXPECT_EQ(e.err.find(arret), std::string::npos) << e.err;
+  }
+  for (const section_attendue& a : attendues) {
+    SCOPED_TRACE(a.quoi);
+    const std::string note = note_de_section(e.txt, a.nom);
+    ASSERT_FALSE(note.empty()) << a.nom;
+    attendre_memes_caracteristiques(note, note_de_section(e.txt, a.reference));
+    const struct {
+      const std::string* titre;
+      const std::string* etiquette;
+      double valeur;
+    } mains[] = {{&brutes, &aire_m2, a.main.brute},
+                 {&brutes, &inertie_y, a.main.inertie},
+                 {&nettes, &aire_m2, a.main.nette},
+                 {&homogeneisees, &aire_m2, a.main.homogeneisee}};
+    for (const auto& m : mains)
+      if (!std::isnan(m.valeur))
+        attendre_proche(caracteristique(note, *m.titre, *m.etiquette), m.valeur, a.quoi.c_str());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SaisiesSection, FaiseursSousSymetrie,
+                         testing::Values(repere_symetrie{symetrie_y, 0, 0}, repere_symetrie{symetrie_z, 0, 0},
+                                         repere_symetrie{symetrie_yz, 0, 0}, repere_symetrie{symetrie_y, 1e5, 0},
+                                         repere_symetrie{symetrie_z, 0, 1e5}),
+                         [](const testing::TestParamInfo<repere_symetrie>& i) {
+                           return std::string("Syme") + i.param.s.syme + (i.param.cy + i.param.cz > 0 ? "Loin" : "");
+                         });
+
+// Sections refused under each symmetry by a command error alone, with no
+// internal stop after it: the part of a circle (CERC), mirrored onto itself;
+// groups of two bars laid by ARC from the axis, each group's bars mirrored
+// onto the other's; a point at the place of the arc's second corner; an
+// automatic layout given by its part, the bars of the whole outline
+// mirrored onto themselves; a bar of 20 mm 4 mm from the axis, its image 8
+// mm away, the centre of each in the other (as the two written whole are).
+TEST(SaisiesSection, FaiseursSousSymetrieRefus) {
+  for (const symetrie_part& s : {symetrie_y, symetrie_z, symetrie_yz}) {
+    const ecriture_symetrie w{s, faiseur::arc, true};
+    ecriture_symetrie cercle = w;
+    cercle.f = faiseur::cerc;
+    const auto contour = [&](const std::string& dedans) {
+      return w.section("S", "CONT B TITR 'b' MATE C30S PART " + w.points(0.4, 1) + dedans + "FIN_CONT ");
+    };
+    const auto barres = [&](const std::string& points) {
+      return contour("FERR F TITR 'f' MATE HAS DIAM 20 PART POIN " + points + "FIN_POIN FIN_FERR ");
+    };
+    const point_yz coin = w.sur_cercle(0.4, s.debut + ecriture_symetrie::pas);
+    const double a = s.debut * 3.141592653589793 / 180;
+    const point_yz axe = w.sur_cercle(0.3, s.debut);
+    const point_yz pres_de_l_axe = {axe.y - 0.004 * std::sin(a), axe.z + 0.004 * std::cos(a)};
+    const std::string coincidence = " Existe deja geometriquement dans la zone : ";
+    const struct {
+      const char* quoi;
+      std::string commandes;
+      std::string morceau;  // of every error line
+      bool seule;           // the error is that one line
+    } cas[] = {
+        {"cercle partiel", cercle.section("S", "CONT B TITR 'b' MATE C30S PART " + cercle.points(0.4, 1) + "FIN_CONT "),
+         coincidence + "B sous le numero : ", false},
+        {"groupes d un arc depuis l axe", barres(w.arc(0.3, s.debut, s.fin, w.coins(), 201, " GROU 2")),
+         coincidence + "F sous le numero : ", false},
+        {"point au coin de l arc",
+         w.section("S", "CONT B TITR 'b' MATE C30S PART POIN " + w.arc(0.4, s.debut, s.fin, w.coins(), 1) +
+                            "NUME 50 Y " + en_double(coin.y) + " Z " + en_double(coin.z) + " FIN_POIN FIN_CONT "),
+         "      - le point 50" + coincidence + "B sous le numero : 2 (Distance:0.0000)", true},
+        {"disposition partielle", contour("FERR F TITR 'f' MATE HAS PART OPTI DISP PERI STRI FIN_OPTI FIN_FERR "),
+         coincidence + "F sous le numero : ", false},
+        {"barre sur son image",
+         barres("NUME 201 Y " + en_double(pres_de_l_axe.y) + " Z " + en_double(pres_de_l_axe.z) + " "),
+         coincidence + "F sous le numero : ", false},
+    };
+    for (const auto& c : cas) {
+      SCOPED_TRACE(testing::Message() << c.quoi << " sous SYME " << s.syme);
+      const execution_vek e = executer_vek(materiaux + en_lignes(c.commandes) + "EDIT SECT S");
+      EXPECT_EQ(e.statut, 1) << e.console;
+      const std::vector<std::string> erreurs = erreurs_de(lignes_de(e.err));
+      ASSERT_FALSE(erreurs.empty()) << e.err;
+      for (const std::string& l : erreurs) EXPECT_NE(l.find(c.morceau), std::string::npos) << l;
+      if (c.seule) {
+        EXPECT_EQ(erreurs, std::vector<std::string>{c.morceau});
+      }
+      EXPECT_EQ(lignes_avec(e.err, " Erreur de commande").size(), 1u) << e.err;
+      for (const char* arret : {"ARRET PREMATURE", "PREVENIR LE GESTIONNAIRE", "Vector_"}) {
+        EXPECT_EQ(e.console.find(arret), std::string::npos) << e.console;
+        EXPECT_EQ(e.err.find(arret), std::string::npos) << e.err;
+      }
+    }
+  }
+}
 }  // namespace

@@ -114,6 +114,33 @@ TEST_F(SectionTest, SymetrieYDUnDemiContour) {
   EXPECT_EQ(p1.m_ix_point_sym_cible, 1);
 }
 
+// The rounding step that an arc gives its points (what its centre, read in
+// single precision at 1E5 m, may be off by: 2^-7 m) is raised on the points
+// from the arc's first on, without leaving any of them borrowed: the
+// mirroring of the partial zone then replaces them, and each image keeps the
+// step of its point.
+TEST_F(SectionTest, PasDesPointsGardeParLeursImages) {
+  vek_section& s = nouvelle_section("PASSYM", vek_par_symetrie_z);
+  vek_zone& z = zone_attachee(s, s, "CONT", "C");
+  ajouter(z, {{1, 0, -0.3}, {2, 0.2, -0.3}, {3, 0.2, 0.3}, {4, 0, 0.3}});
+  uef_vector& points = z.m_les_points_zone;
+  vek_point grand = vek_element<vek_point>(points, 3);
+  grand.m_pas = 0.5;
+  points.remplacer(3, grand);
+  vek_fixer_pas_points(points, 2, 0.0078125);
+  for (int i = 1; i <= 4; ++i) EXPECT_FALSE(points.lire(i).m_element_pointe) << i;
+  bool erco = false;
+  z.symetriser_zone_partielle(vek_par_symetrie_z, erco);
+  EXPECT_FALSE(erco);
+  // 1, 2, 3, 4, then the images of 3 and 2: 10002 and 10001.
+  const double pas[] = {0, 0.0078125, 0.5, 0.0078125, 0.5, 0.0078125};
+  ASSERT_EQ(points.nombre(), 6);
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_EQ(vek_element<vek_point>(points, i).m_pas, pas[i - 1]) << i;
+    EXPECT_FALSE(points.lire(i).m_element_pointe) << i;
+  }
+}
+
 TEST_F(SectionTest, SymetrieDoubleLAireEtQuadrupleLAire) {
   // A half outline from the axis to the axis: the whole has twice its area.
   vek_section& sy = nouvelle_section("AIRY", vek_par_symetrie_y);
