@@ -217,6 +217,23 @@ TEST(VekFaces, CoinRentrantDUnL) {
   EXPECT_EQ(s4.m_le_point_origine.m_vec_orthogonal, (vek_vecteur{-1, 0}));
 }
 
+// A point laid on a side (the middle of a line of three points), whose
+// rounding turns the outline by a few 1E-17 rad to the left or to the right:
+// the corner there is flat, its bisector the side's inward normal, its
+// offset the cover itself (sin of the half angle 1).
+TEST(VekFaces, CoinPlatAuArrondiPres) {
+  const double l = std::hypot(1.0, 0.3);
+  for (const double z : {std::nextafter(0.15, 1.0), std::nextafter(0.15, 0.0)}) {
+    SCOPED_TRACE(z);
+    faces_test f;
+    f.selectionner(points({{0, 0}, {0.5, z}, {1, 0.3}, {0, 1}}), pi / 4, true);
+    const vek_point& c = vek_element<vek_segment>(f.complete, 2).m_le_point_origine;
+    EXPECT_NEAR(c.m_vec_bissectrice[0], -0.3 / l, 1e-12);
+    EXPECT_NEAR(c.m_vec_bissectrice[1], 1 / l, 1e-12);
+    EXPECT_NEAR(std::sin(std::abs(c.m_angle_bissectrice)), 1, 1e-12);
+  }
+}
+
 // ---- Layouts of a rectangle 0.4 wide and 0.6 high
 
 TEST_F(SectionTest, DispositionsDUnRectangle) {
