@@ -750,8 +750,8 @@ TEST(SaisiesSection, ContactsSelonLaPrecisionLue) {
       };
       // Ducts of 100 mm in C written with D, at points that `w` writes.
       const auto gaines_dans_c_avec_d = [&](const std::string& points) {
-        return w.section(avec_d_partout.beton("C", avec_d_partout.rect(p, p, 0.5, 1, 1) + "GAIN G TITR 'g' DIAM 100 POIN " +
-                                                     points + " FIN_POIN FIN_GAIN "));
+        return w.section(avec_d_partout.beton(
+            "C", avec_d_partout.rect(p, p, 0.5, 1, 1) + "GAIN G TITR 'g' DIAM 100 POIN " + points + " FIN_POIN FIN_GAIN "));
       };
       // A number as read: 100000.2 is 100000.203125 in single precision.
       const auto lu = [&](double x) { return d ? x : double(static_cast<float>(x)); };
