@@ -47,10 +47,14 @@ void and_lire_reel(float& reel, bool& erreur);
 // reads are single-precision quantities, and one beyond their range would
 // make the command's results infinite.
 void and_lire_reel_d(double& reeld, bool& erreur);
-// The same, with `pas`, what the value may be off by as read: for a real read
-// in single precision (written without D, or an expression of such reals)
-// the spacing of the singles at its magnitude (7.8E-3 at 1E5, 6.1E-5 at
-// 1000), else 0 (an integer, exact, or a double).
+// The same, with `pas`, what the value may be off by as read: what the
+// single-precision numbers it was written with may be off by, each the
+// spacing of the singles at its own magnitude (7.8E-3 at 1E5, 6.1E-5 at
+// 1000), carried through expressions, functions, variables and lists (a sum
+// or difference adds them, a product or quotient weighs them by the other
+// operand, a function by its slope), with the rounding of each result
+// computed in single precision; for a real term at least its own spacing; 0
+// for an integer and for a number computed from integers and doubles only.
 void and_lire_reel_d(double& reeld, double& pas, bool& erreur);
 // A name of at most `lgueur` characters, cut or blank-padded to `nom`. A name
 // is a word: a letter, then letters, digits and single underscores, not ending

@@ -92,10 +92,12 @@ void loc_terme_suivant(int source, int niveau) {
 }
 
 // Operands of different types: an integer passes through single precision,
-// then whatever is not of the result type is widened to double.
+// which may round it, then whatever is not of the result type is widened to
+// double.
 void loc_aligner(and_terme& t, int type_resultat) {
   if (t.type == type_entier) {
     t.reel = static_cast<float>(t.entier);
+    t.pas = and_pas_arrondi(t.entier, t.reel);
     t.type = type_reel;
   }
   if (t.type != type_resultat) {
@@ -163,6 +165,21 @@ bool loc_operation_reelle(int rang, T a, T b, T& r) {
     default: r = std::pow(a, b);
   }
   return std::isfinite(r);
+}
+
+// What the result of a real operation may be off by when its operands may be
+// off by da and db, to first order: da + db for + and -, |b| da + |a| db for *,
+// da / |b| + |a| db / b^2 for /, through the slopes of a^b for **.
+double loc_pas_operation(int rang, double a, double b, double da, double db) {
+  switch (rang) {
+    case 0:
+    case 1: return da + db;
+    case 2: return std::fabs(b) * da + std::fabs(a) * db;
+    case 3: return da / std::fabs(b) + std::fabs(a / b) * (db / std::fabs(b));
+    default:
+      return and_pas_propage([](const std::array<double, 2>& v) { return std::pow(v[0], v[1]); },
+                             std::array<double, 2>{a, b}, std::array<double, 2>{da, db});
+  }
 }
 
 constexpr std::string_view loc_message_operation =
@@ -366,8 +383,14 @@ void and_action_operation(int op_precedent, int& resultat) {
     accepte = loc_operation_entiere(numero, gauche.entier, droite.entier, and_var_entier_ou_operateur);
   } else if (numero >= 6 && numero <= 10) {
     accepte = loc_operation_reelle(numero - 6, gauche.reel, droite.reel, and_var_reel);
+    // The result computed in single precision adds its own rounding.
+    double exact = 0.0;
+    loc_operation_reelle<double>(numero - 6, gauche.reel, droite.reel, exact);
+    and_var_pas = and_pas_arrondi(exact, and_var_reel) +
+                  loc_pas_operation(numero - 6, gauche.reel, droite.reel, gauche.pas, droite.pas);
   } else if (numero >= 11 && numero <= 15) {
     accepte = loc_operation_reelle(numero - 11, gauche.reel_d, droite.reel_d, and_var_reel_d);
+    and_var_pas = loc_pas_operation(numero - 11, gauche.reel_d, droite.reel_d, gauche.pas, droite.pas);
   } else if (numero == 16) {
     // Strings are still quoted inside an expression.
     if (gauche.type == type_chaine && droite.type == type_chaine) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "platform/format.hpp"
 #include "reader/and_interne.hpp"
@@ -21,11 +22,18 @@ and_case_file& loc_case(int debfil, int i) { return and_files_termes[static_cast
 char& loc_cellule(int debcha, int p) { return and_files_chaines[static_cast<std::size_t>(debcha + p)]; }
 
 // The registers take the value of a slot as stored: a real narrowed back to
-// single, a double copied, a name without value, any other type the integer.
+// single and a double copied, each with its step, a name without value, any
+// other type the integer.
 void loc_valeur_depuis(const and_case_file& c) {
   switch (c.type) {
-    case type_reel: and_var_reel = static_cast<float>(c.reel); break;
-    case type_reel_d: and_var_reel_d = c.reel; break;
+    case type_reel:
+      and_var_reel = static_cast<float>(c.reel);
+      and_var_pas = c.pas;
+      break;
+    case type_reel_d:
+      and_var_reel_d = c.reel;
+      and_var_pas = c.pas;
+      break;
     case type_nom: break;
     default: and_var_entier_ou_operateur = c.entier;
   }
@@ -80,7 +88,8 @@ int and_operande(int type) {
 }
 
 and_terme and_terme_courant() {
-  return {and_type_terme, and_var_entier_ou_operateur, and_var_reel, and_var_reel_d, and_var_chaine, and_lg_terme};
+  return {and_type_terme, and_var_entier_ou_operateur, and_var_reel, and_var_reel_d, and_var_chaine, and_lg_terme,
+          and_var_pas};
 }
 
 void and_poser_terme(const and_terme& t) {
@@ -90,6 +99,7 @@ void and_poser_terme(const and_terme& t) {
   and_var_reel_d = t.reel_d;
   and_var_chaine = t.chaine;
   and_lg_terme = t.lg;
+  and_var_pas = t.pas;
 }
 
 double and_valeur(const and_terme& t) {
@@ -112,7 +122,17 @@ void and_vider_registres() {
   and_var_entier_ou_operateur = 0;
   and_var_reel = 0.0f;
   and_var_reel_d = 0.0;
+  and_var_pas = 0.0;
 }
+
+double and_pas_simple(float v) {
+  const double plus_petit = std::numeric_limits<float>::denorm_min();
+  const float a = std::fabs(v);
+  if (!(a > 0) || !std::isfinite(a)) return plus_petit;
+  return std::max(std::ldexp(1.0, std::ilogb(a) - (std::numeric_limits<float>::digits - 1)), plus_petit);
+}
+
+double and_pas_arrondi(double exact, float simple) { return exact == simple ? 0.0 : and_pas_simple(simple); }
 
 void and_fixer_texte(std::string_view texte) {
   const std::size_t n = std::min(texte.size(), and_var_chaine.size());
@@ -138,9 +158,16 @@ void and_enfiler(and_controle_file& confil, int debfil, int debcha) {
   c.type = and_type_terme;
   c.position = confil.f_fin_chaine + 1;
   c.longueur = lg;
+  c.pas = 0.0;
   switch (and_type_terme) {
-    case type_reel: c.reel = and_var_reel; break;
-    case type_reel_d: c.reel = and_var_reel_d; break;
+    case type_reel:
+      c.reel = and_var_reel;
+      c.pas = and_var_pas;
+      break;
+    case type_reel_d:
+      c.reel = and_var_reel_d;
+      c.pas = and_var_pas;
+      break;
     case type_nom: break;
     default: c.entier = and_var_entier_ou_operateur;
   }
@@ -181,7 +208,8 @@ void and_defiler_tete(and_controle_file& confil, int debfil, int debcha) {
   switch (c.type) {
     case type_incrementateur: {
       // Count, then the current value and the step: the value is delivered, the
-      // step added to the stored value.
+      // step added to the stored value, and what the step may be off by to
+      // what the value may be off by. A single adds its rounding.
       consommees = 0;
       and_lg_terme = 0;
       and_case_file& v = loc_case(debfil, loc_suivant(confil, tete));
@@ -194,11 +222,15 @@ void and_defiler_tete(and_controle_file& confil, int debfil, int debcha) {
           break;
         case type_reel:
           and_var_reel = static_cast<float>(v.reel);
+          and_var_pas = v.pas + and_pas_arrondi(v.reel, and_var_reel);
           v.reel = v.reel + pas.reel;
+          v.pas = v.pas + pas.pas;
           break;
         case type_reel_d:
           and_var_reel_d = v.reel;
+          and_var_pas = v.pas;
           v.reel = v.reel + pas.reel;
+          v.pas = v.pas + pas.pas;
           break;
         default: break;
       }
@@ -260,8 +292,10 @@ void and_lecture_unite(int niveau) {
       lxs_decodage_entier(and_var_chaine.data(), nbcar, and_var_entier_ou_operateur, erreur_nombre);
       break;
     case lex_c_reel:
+      // What the decimal written may have lost: the spacing at its magnitude.
       and_type_terme = type_reel;
       lxs_decodage_reel_s(and_var_chaine.data(), nbcar, and_var_reel, erreur_nombre);
+      and_var_pas = and_pas_simple(and_var_reel);
       break;
     case lex_c_reel_d:
       and_type_terme = type_reel_d;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "reader/and_interne.hpp"
 #include "reader/lxs_lexica.hpp"
@@ -66,6 +67,54 @@ bool loc_clothoide(double a, double r, double s, bool ordonnee, double& v) {
   return !erreur;
 }
 
+// The value of the function of rank `rang` in double precision, from which
+// the step of its result is drawn; NaN where it has none.
+double loc_valeur_double(int rang, const std::array<double, 3>& v) {
+  switch (rang) {
+    case 1: return std::sin(v[0]);
+    case 2: return std::cos(v[0]);
+    case 3: return std::tan(v[0]);
+    case 4: return std::asin(v[0]);
+    case 5: return std::acos(v[0]);
+    case 6: return std::atan(v[0]);
+    case 7: return std::log(v[0]);
+    case 8: return std::exp(v[0]);
+    case 9: return std::fabs(v[0]);
+    case 11:
+    case 12: return v[0];
+    case 13:
+    case 14: {
+      double r = 0.0;
+      return loc_clothoide(v[0], v[1], v[2], rang == 14, r) ? r : std::numeric_limits<double>::quiet_NaN();
+    }
+    case 16: return std::max(v[0], v[1]);
+    case 17: return std::min(v[0], v[1]);
+    default: return std::numeric_limits<double>::quiet_NaN();
+  }
+}
+
+// What the real result of the function of rank `rang` may be off by: its
+// arguments' steps through its slopes, and the rounding of a result in single
+// precision. The clothoid cache is left as the call itself left it.
+double loc_pas_resultat(int rang, const std::array<and_terme, and_nb_maxi_arguments>& args, int n) {
+  std::array<double, 3> v{};
+  std::array<double, 3> d{};
+  for (std::size_t k = 0; k < std::min<std::size_t>(static_cast<std::size_t>(n), v.size()); ++k) {
+    v[k] = and_valeur(args[k]);
+    d[k] = args[k].pas;
+  }
+  const std::array<double, 5> cache = {as, rs, ss, xs, ys};
+  const auto f = [rang](const std::array<double, 3>& w) { return loc_valeur_double(rang, w); };
+  double pas = and_pas_propage(f, v, d);
+  if (and_type_terme == type_reel) pas += and_pas_arrondi(f(v), and_var_reel);
+  as = cache[0];
+  rs = cache[1];
+  ss = cache[2];
+  xs = cache[3];
+  ys = cache[4];
+  return pas;
+}
+
 }  // namespace
 
 void and_action_fonction(int& resultat) {
@@ -99,6 +148,7 @@ void and_action_fonction(int& resultat) {
       and_terme& a = args[static_cast<std::size_t>(k)];
       if (a.type == type_entier) {
         a.reel = static_cast<float>(a.entier);
+        a.pas = and_pas_arrondi(a.entier, a.reel);
         a.type = type_reel;
       }
       if (type_max == type_reel_d && a.type == type_reel) {
@@ -188,6 +238,7 @@ void and_action_fonction(int& resultat) {
   }
   if (accepte) {
     resultat = resultat_terme;
+    if (and_type_terme == type_reel || and_type_terme == type_reel_d) and_var_pas = loc_pas_resultat(rang, args, n);
     and_ecriture(liste, operandes);
     return;
   }

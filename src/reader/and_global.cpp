@@ -7,6 +7,7 @@ int and_type_terme = 0;
 int and_var_entier_ou_operateur = 0;
 float and_var_reel = 0.0f;
 double and_var_reel_d = 0.0;
+double and_var_pas = 0.0;
 std::array<char, and_lg_maxi_donnee> and_var_chaine{};
 int and_lg_terme = 0;
 

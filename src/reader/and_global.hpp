@@ -101,6 +101,11 @@ extern int and_type_terme;
 extern int and_var_entier_ou_operateur;  // integer, operator code, error detail or count
 extern float and_var_reel;
 extern double and_var_reel_d;
+// What the value of a real or double term may be off by: the rounding of the
+// single-precision numbers it was read or computed from, each at its own
+// magnitude, carried through expressions, variables and lists; 0 for an
+// integer and for a number computed from integers and doubles only.
+extern double and_var_pas;
 extern std::array<char, and_lg_maxi_donnee> and_var_chaine;
 extern int and_lg_terme;  // characters of the text; 0 for a term without text
 

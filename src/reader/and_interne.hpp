@@ -5,7 +5,9 @@
 // which call each other in a circle.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -61,13 +63,15 @@ struct and_controle_file {
   int f_statut = statut_continuer;
 };
 
-// One slot of the pools: type, text position and length, integer, real.
+// One slot of the pools: type, text position and length, integer, real and
+// what the real may be off by.
 struct and_case_file {
   int type = 0;
   int position = 0;
   int longueur = 0;
   int entier = 0;
   double reel = 0.0;
+  double pas = 0.0;
 };
 
 // Pools (1-based) and the directory of the queues, indexed [classe][file].
@@ -143,6 +147,7 @@ struct and_terme {
   double reel_d = 0.0;
   std::array<char, and_lg_maxi_donnee> chaine{};
   int lg = 0;
+  double pas = 0.0;
 };
 and_terme and_terme_courant();
 void and_poser_terme(const and_terme& t);
@@ -150,8 +155,34 @@ void and_poser_terme(const and_terme& t);
 double and_valeur(const and_terme& t);
 // The double truncated toward zero; false when it is not finite or beyond the integer range.
 bool and_vers_entier(double d, int& r);
-// Integer, single and double registers to 0.
+// Integer, single, double and step registers to 0.
 void and_vider_registres();
+// The spacing of the singles at the magnitude of v: 2^(e - 23) for
+// 2^e <= |v| < 2^(e + 1), the least subnormal below.
+double and_pas_simple(float v);
+// What rounding `exact` to the single `simple` adds: the spacing at its
+// magnitude, or nothing when the single holds it.
+double and_pas_arrondi(double exact, float simple);
+// What f(v) may be off by when each v[k] may be off by d[k], to first order:
+// for each k the larger change of f when v[k] alone moves by +d[k] or -d[k],
+// a change that is not finite left out, summed over k.
+template <typename F, std::size_t N>
+double and_pas_propage(F f, const std::array<double, N>& v, const std::array<double, N>& d) {
+  const double centre = f(v);
+  double pas = 0.0;
+  for (std::size_t k = 0; k < N; ++k) {
+    if (!(d[k] > 0.0)) continue;
+    double plus_grand = 0.0;
+    for (const double signe : {1.0, -1.0}) {
+      std::array<double, N> w = v;
+      w[k] += signe * d[k];
+      const double ecart = std::fabs(f(w) - centre);
+      if (std::isfinite(ecart)) plus_grand = std::max(plus_grand, ecart);
+    }
+    pas += plus_grand;
+  }
+  return pas;
+}
 // Text of the current term (cut to the register).
 void and_fixer_texte(std::string_view texte);
 // `and_message` = the text, blank-padded to 80.

@@ -2,8 +2,6 @@
 // converts it into the caller's variable, or gives it back, reports a data
 // error and raises the caller's flag.
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "reader/and_anadon.hpp"
 #include "reader/and_interne.hpp"
@@ -95,13 +93,10 @@ void and_lire_reel_d(double& reeld, bool& erreur) {
 void and_lire_reel_d(double& reeld, double& pas, bool& erreur) {
   and_lire_reel_d(reeld, erreur);
   pas = 0;
-  if (erreur || and_type_terme != type_reel) return;
-  // The spacing of the singles of the exponent of |v|: 2^(e - 23) for a
-  // normal number, the least subnormal below.
-  const float v = std::fabs(and_var_reel);
-  const double plus_petit = std::numeric_limits<float>::denorm_min();
-  pas = v > 0 ? std::max(std::ldexp(1.0, std::ilogb(v) - (std::numeric_limits<float>::digits - 1)), plus_petit)
-              : plus_petit;
+  if (erreur) return;
+  // What the term carries, and a single at least its own rounding.
+  if (and_type_terme == type_reel) pas = std::max(and_var_pas, and_pas_simple(and_var_reel));
+  if (and_type_terme == type_reel_d) pas = and_var_pas;
 }
 
 void and_lire_nom(chaine_vue nom, int lgueur, bool& erreur) {

@@ -72,15 +72,22 @@ and_terme loc_nombre(int type, double valeur) {
   return t;
 }
 
-// Converts a value to the operands' type: integers truncated, singles rounded;
-// false when it does not fit.
-bool loc_convertir(int type, double valeur, and_terme& t) {
+// Converts a value that may be off by `pas` to the operands' type: integers
+// truncated (and exact), singles rounded, which adds their rounding; false
+// when it does not fit.
+bool loc_convertir(int type, double valeur, double pas, and_terme& t) {
   t = and_terme{};
   t.type = type;
   switch (type) {
     case type_entier: return and_vers_entier(valeur, t.entier);
-    case type_reel: return lxs_vers_simple(valeur, t.reel);
-    default: t.reel_d = valeur; return std::isfinite(valeur);
+    case type_reel:
+      if (!lxs_vers_simple(valeur, t.reel)) return false;
+      t.pas = pas + and_pas_arrondi(valeur, t.reel);
+      return true;
+    default:
+      t.reel_d = valeur;
+      t.pas = pas;
+      return std::isfinite(valeur);
   }
 }
 
@@ -292,7 +299,7 @@ void and_action_diviser(int niveau, bool& autre_erreur, int& resultat) {
   if (x.type != y.type || and_valeur(y) == and_valeur(x) || n.entier < 1 || n.entier > and_nb_maxi_pas + 1) return;
   const int c = n.entier - 1;
   and_terme pas;
-  if (!loc_convertir(x.type, (and_valeur(y) - and_valeur(x)) / n.entier, pas)) return;
+  if (!loc_convertir(x.type, (and_valeur(y) - and_valeur(x)) / n.entier, (x.pas + y.pas) / n.entier, pas)) return;
   if (x.type == type_entier && pas.entier == 0) return;
   loc_ecrire_incrementeur(niveau, x, pas, c, y, autre_erreur, resultat);
 }
@@ -306,6 +313,6 @@ void and_action_repeter(int niveau, bool& autre_erreur, int& resultat) {
   const and_terme x = loc_prendre(niveau);
   if (x.type != d.type) return;
   and_terme fin;
-  if (!loc_convertir(x.type, and_valeur(x) + n.entier * and_valeur(d), fin)) return;
+  if (!loc_convertir(x.type, and_valeur(x) + n.entier * and_valeur(d), x.pas + n.entier * d.pas, fin)) return;
   loc_ecrire_incrementeur(niveau, x, d, n.entier - 1, fin, autre_erreur, resultat);
 }

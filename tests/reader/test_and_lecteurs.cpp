@@ -1,6 +1,8 @@
 // Typed readers.
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analyseur_test.hpp"
 
@@ -45,8 +47,8 @@ TEST_F(Lecteurs, NombresDansLaPrecisionDeLeurLexeme) {
 // What a real may be off by as read: the spacing of the singles at its
 // magnitude, 2^(e - 23) for 2^e <= |v| < 2^(e + 1), when it is read in single
 // precision, whether written or made by an expression of singles; nothing for
-// an integer (exact) or a double (to its own precision). A refused term gives
-// none, and the next read its own.
+// an integer (exact) or a double (to its own precision) unless computed from
+// singles. A refused term gives none, and the next read its own.
 TEST_F(Lecteurs, PasDesReelsLus) {
   const struct {
     const char* texte;
@@ -57,10 +59,11 @@ TEST_F(Lecteurs, PasDesReelsLus) {
       {"1000.05", 6.103515625e-05},      // 2^9: 2^-14
       {"131072.", 0.015625},             // 2^17 itself: 2^-6
       {"0.5", 5.9604644775390625e-08},   // 2^-1: 2^-24, though exact
-      {"(100000+0.05)", 0.0078125},      // an expression of singles
+      // 100000 exact as a single, 0.05 off by 2^-28, the sum rounded at 2^-7.
+      {"(100000+0.05)", 0.0078125 + 0x1p-28},
       {"1.0D+05", 0.0},
       {"100000.05D0", 0.0},
-      {"(1.D5+0.05)", 0.0},              // widened to a double
+      {"(1.D5+0.05)", 0x1p-28},          // widened to a double, 0.05 still off by 2^-28
       {"100000", 0.0},                   // an integer
       {"0.", 1.401298464324817e-45},     // the least subnormal
   };
@@ -85,6 +88,87 @@ TEST_F(Lecteurs, PasDesReelsLus) {
   EXPECT_FALSE(erreur);
   EXPECT_EQ(d, 2.5);
   EXPECT_EQ(pas, 2.384185791015625e-07);  // 2^1: 2^-22
+}
+
+// What an expression may be off by: each single-precision number it holds
+// off by the spacing s(v) = 2^(e - 23) at its own magnitude, carried to first
+// order (da + db for + and -, |b| da + |a| db for *, da/|b| + |a| db/b^2 for /,
+// the slope for ** and the functions), each result computed in single
+// precision adding s(result) where it rounds; through variables, signs,
+// generators and directed lists. Here 1000.3 is 1000.29998779296875, off by
+// 2^-14, and 100000.45 is 100000.453125, off by 2^-7.
+TEST_F(Lecteurs, PasPortesParLesExpressions) {
+  const double y0 = 1000.29998779296875;
+  const double sin1 = 0.8414709848078965;  // sin 1
+  const double cos1 = 0.5403023058681398;  // cos 1
+  const struct {
+    const char* texte;
+    std::vector<std::pair<double, double>> lus;  // value and step of each real read
+  } cas[] = {
+      {"1000.3", {{y0, 0x1p-14}}},
+      {"< Y0 = 1000.3 >\n(Y0) -1000.3 (-Y0)", {{y0, 0x1p-14}, {-y0, 0x1p-14}, {-y0, 0x1p-14}}},
+      // A double result keeps what its single terms may be off by.
+      {"< Y0 = 1000.3 >\n(Y0+0.D0) (Y0*1.0D0) (DBLE(Y0)) (Y0-0.01D0)",
+       {{y0, 0x1p-14}, {y0, 0x1p-14}, {y0, 0x1p-14}, {y0 - 0.01, 0x1p-14}}},
+      // Cancellation: 3.125 mm off, both terms' steps kept.
+      {"(100000.45-100000.)", {{0.453125, 0x1p-7 + 0x1p-7}}},
+      {"(100000.45D0-100000.D0) (1.D5*3.D0-2.5D0/7)", {{100000.45 - 100000.0, 0}, {3e5 - 2.5 / 7, 0}}},
+      // 1000.3 * 2 is exact in single: 2 s(1000.3) + 1000.3 s(2).
+      {"(1000.3*2.)", {{2 * y0, 2 * 0x1p-14 + y0 * 0x1p-22}}},
+      // 1 / 4 with 4 off by 2^-21: |1| 2^-21 / 16.
+      {"(1.D0/4.)", {{0.25, 0x1p-25}}},
+      // The integer 2 exact, the single product exact, the double sum.
+      {"(2*1000.3+0.5D0)", {{2 * y0 + 0.5, 0x1p-13}}},
+      // 16777217 rounds to the single 16777216, off by s(2^24) = 2.
+      {"(16777217+0.D0)", {{16777216, 2}}},
+      // sin rounded in single adds s(0.84) = 2^-24 to cos(1) s(1).
+      {"(SIN(1.))", {{static_cast<float>(sin1), cos1 * 0x1p-23 + 0x1p-24}}},
+      // (2 + d)^3 - 8 = 12 d to first order, with d = s(2) = 2^-22.
+      {"(2.**3)", {{8, 12 * 0x1p-22}}},
+      // The step 0.25 off by (2^-14 + 2^-14) / 4; each value adds it.
+      {"1000. A 1001. DIV 4",
+       {{1000, 0x1p-14}, {1000.25, 0x1p-14 + 0x1p-15}, {1000.5, 0x1p-13}, {1000.75, 0x1p-14 + 3 * 0x1p-15},
+        {1001, 0x1p-14}}},
+      // 1000 + 2 x 0.5, 0.5 off by 2^-24.
+      {"1000. REP 2 INC 0.5", {{1000, 0x1p-14}, {1000.5, 0x1p-14 + 0x1p-24}, {1001, 0x1p-14 + 0x1p-23}}},
+      {"2 * 1000.3", {{y0, 0x1p-14}, {y0, 0x1p-14}}},
+      // A loop level's values keep theirs.
+      {"< < (X+0.D0) > X = 1000. A 1001. DIV 2 >", {{1000, 0x1p-14}, {1000.5, 0x1p-13}, {1001, 0x1p-14}}},
+      {"< < (I*1000.3) > I = 1 A 2 >", {{y0, 0x1p-14}, {2 * y0, 0x1p-13}}},
+  };
+  for (const auto& c : cas) {
+    lire(std::string(c.texte) + "\n");
+    for (const auto& [valeur, pas_attendu] : c.lus) {
+      double d = 0, pas = -1;
+      bool erreur = true;
+      and_lire_reel_d(d, pas, erreur);
+      EXPECT_FALSE(erreur) << c.texte;
+      EXPECT_DOUBLE_EQ(d, valeur) << c.texte;
+      EXPECT_NEAR(pas, pas_attendu, 1e-6 * pas_attendu) << c.texte << " " << valeur;
+    }
+    EXPECT_EQ(console(), "") << c.texte;
+  }
+}
+
+// An expression refused leaves no step behind: the next numbers carry their own.
+TEST_F(Lecteurs, PasApresUneExpressionRefusee) {
+  lire("< Y0 = 100000.45 >\n(Y0/0.)\n1.D0 (Y0-100000.)\n");
+  double d = 0, pas = -1;
+  bool erreur = false;
+  and_lire_reel_d(d, pas, erreur);
+  EXPECT_TRUE(erreur);
+  EXPECT_EQ(pas, 0.0);
+  EXPECT_NE(console(), "");
+  capturer();
+  and_lire_reel_d(d, pas, erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(d, 1.0);
+  EXPECT_EQ(pas, 0.0);
+  and_lire_reel_d(d, pas, erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(d, 0.453125);
+  EXPECT_EQ(pas, 0x1p-6);
+  EXPECT_EQ(console(), "");
 }
 
 // Values beyond the single range are refused by both real readers, whether

@@ -729,17 +729,30 @@ TEST(SaisiesSection, ContactsJugesPartout) {
 // (overlapping by 80 and 77 mm; 84 and 77 mm in single precision at 1E5),
 // two ducts of two zones at one point, D overlapping C by 5 cm. Before,
 // every one of them was accepted at 1E5 m, where the allowance was a
-// millionth of 1E5, 0.1 m.
+// millionth of 1E5, 0.1 m. With C written with D (no step of its own), what
+// holds the contact is the step of the other's points: two ducts of 100 mm
+// laid by DROI 0.05 from the side 4-1, one laid by ARC (diameter 2 about
+// (p + 1.05, p + 0.5), at 180 degrees), each centre read 100000.046875 at
+// 1E5 (3.1 mm across the side) and 1000.0499878 at 1000 (1.2E-5 m); a
+// 0.5 x 0.6 outline D from p + 0.3 along the side of a 0.3 x 1 outline C,
+// read 100000.296875 at 1E5 (3.1 mm into C) and 1000.2999878 at 1000, gross
+// 0.3 + 0.3 = 0.6 (0.3 + 0.5 x 0.59375 = 0.596875 at 1E5).
 TEST(SaisiesSection, ContactsSelonLaPrecisionLue) {
   const double pi = 3.141592653589793;
   const double gaine = pi * 0.05 * 0.05;
   const std::string gaine_cote = "      -  Gaine 11 de la zone G hors du contour C : son cercle rencontre le cote 4-1";
   const std::string gaines_g = "      -  Les gaines 11 de la zone G et 12 de la zone G du contour C se chevauchent";
+  const ecriture_contacts avec_d_partout{true};
   for (const bool d : {true, false}) {
     const ecriture_contacts w{d};
     for (const double p : {0.0, 1000.0, 1e5}) {
       const auto dans_c = [&](const std::string& dedans) {
         return w.section(w.beton("C", w.rect(p, p, 0.5, 1, 1) + dedans));
+      };
+      // Ducts of 100 mm in C written with D, at points that `w` writes.
+      const auto gaines_dans_c_avec_d = [&](const std::string& points) {
+        return w.section(avec_d_partout.beton(
+            "C", avec_d_partout.rect(p, p, 0.5, 1, 1) + "GAIN G TITR 'g' DIAM 100 POIN " + points + " FIN_POIN FIN_GAIN "));
       };
       // A number as read: 100000.2 is 100000.203125 in single precision.
       const auto lu = [&](double x) { return d ? x : double(static_cast<float>(x)); };
@@ -766,6 +779,18 @@ TEST(SaisiesSection, ContactsSelonLaPrecisionLue) {
           {"contours chevauchant de 5 cm", avec_d(p + 0.45),
            "      -  Les contours C et D de la section SR1 se chevauchent : le point 5 de D est a l interieur de C",
            nullptr, 0},
+          {"gaines par DROI tangentes au cote",
+           gaines_dans_c_avec_d("DROI Y_OR " + w.n(p + 0.05) + " Z_OR " + w.n(p + 0.3) + " Y_EX " + w.n(p + 0.05) +
+                                " Z_EX " + w.n(p + 0.6) + " NOMB 2 NUME 11 FIN_DROI"),
+           "", &nettes, 0.5 - 2 * gaine},
+          {"gaine par ARC tangente au cote",
+           gaines_dans_c_avec_d("ARC Y_CE " + w.n(p + 1.05) + " Z_CE " + w.n(p + 0.5) +
+                                " DIAM 2 ORIG 180 EXTR 180 NOMB 1 NUME 11 FIN_ARC"),
+           "", &nettes, 0.5 - gaine},
+          {"contour le long d un contour ecrit avec D",
+           w.section(avec_d_partout.beton("C", avec_d_partout.rect(p, p, 0.3, 1, 1)) +
+                     w.beton("D", w.rect(p + 0.3, p + 0.2, 0.5, 0.6, 5))),
+           "", &brutes, 0.3 + (lu(p + 0.8) - lu(p + 0.3)) * (lu(p + 0.8) - lu(p + 0.2))},
       };
       for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.quoi << " en " << p << (d ? " avec D" : " sans D"));
@@ -778,6 +803,65 @@ TEST(SaisiesSection, ContactsSelonLaPrecisionLue) {
           EXPECT_EQ(erreurs_de(lignes_de(e.err)), std::vector<std::string>{c.ligne}) << e.err;
         }
       }
+    }
+  }
+}
+
+// Outlines placed by expressions of numbers read in single precision are
+// judged within what those numbers may be off by, whatever the type of the
+// result. B1, written with D, ends at y = Y0 (1000.3 or 100000.3); B2 starts
+// at an expression of the variable Y0 = 1000.3 or 100000.3, read
+// 1000.29998779 (1.2E-5 m into B1; steps of 6.1E-5 m, two allowed) or
+// 100000.296875 (3.1 mm into B1; steps of 7.8 mm): the double results
+// (Y0+0.D0), (Y0*1.0D0) and DBLE(Y0) keep Y0's step and are accepted, gross
+// area 0.5 + 0.5 = 1. (100000.45-100000.) is 0.453125, 3.1 mm past the side
+// 0.45 of B1, off by the steps of both terms (2 x 7.8 mm) and accepted: gross
+// 0.5 + (0.453125 + 0.05) x 1 = 1.003125. B2 10 mm into B1 at 1000.3
+// (Y0-0.01D0) and 50 mm at 100000.3 (Y0-0.05D0) overlap beyond the steps and
+// are refused.
+TEST(SaisiesSection, ContactsDesExpressionsSelonLaPrecisionLue) {
+  // B1 and B2 from their left to their right side (texts as written), both 1 m high.
+  const auto section = [](const std::string& y0, const std::string& b1_gauche, const std::string& b1_droite,
+                          const std::string& gauche, const std::string& droite) {
+    return "< Y0 = " + y0 + " >\n" + materiaux +
+           en_lignes("SECT S TITR 'S' CONT B1 TITR 'c' MATE C30S POIN NUME 1 Y " + b1_gauche + " Z 0 NUME 2 Y " +
+                     b1_droite + " Z 0 NUME 3 Y " + b1_droite + " Z 1 NUME 4 Y " + b1_gauche +
+                     " Z 1 FIN_POIN FIN_CONT CONT B2 TITR 'c' MATE C30S POIN NUME 5 Y " + gauche +
+                     " Z 0 NUME 6 Y " + droite + " Z 0 NUME 7 Y " + droite + " Z 1 NUME 8 Y " + gauche +
+                     " Z 1 FIN_POIN FIN_CONT FIN_SECT") +
+           "\nEDIT SECT S";
+  };
+  const auto a_y0 = [&](const std::string& y0, const std::string& b1, const std::string& gauche,
+                        const std::string& droite) {
+    return section(y0, "(" + b1 + "-0.5D0)", b1, gauche, droite);
+  };
+  const std::string chevauchent =
+      "      -  Les contours B1 et B2 de la section S se chevauchent : le cote 2-3 de B1 passe a l interieur de B2";
+  const struct {
+    const char* quoi;
+    std::string commandes;
+    std::string ligne;  // the error line; none for a section accepted
+    double aire;        // gross, when accepted
+  } cas[] = {
+      {"(Y0+0.D0) en 1000.3", a_y0("1000.3", "1000.3D0", "(Y0+0.D0)", "(Y0+0.5D0)"), "", 1.0},
+      {"(Y0*1.0D0) en 1000.3", a_y0("1000.3", "1000.3D0", "(Y0*1.0D0)", "(Y0*1.0D0+0.5D0)"), "", 1.0},
+      {"DBLE(Y0) en 1000.3", a_y0("1000.3", "1000.3D0", "(DBLE(Y0))", "(DBLE(Y0)+0.5D0)"), "", 1.0},
+      {"(Y0+0.D0) en 100000.3", a_y0("100000.3", "100000.3D0", "(Y0+0.D0)", "(Y0+0.5D0)"), "", 1.0},
+      {"(Y0*1.0D0) en 100000.3", a_y0("100000.3", "100000.3D0", "(Y0*1.0D0)", "(Y0*1.0D0+0.5D0)"), "", 1.0},
+      {"DBLE(Y0) en 100000.3", a_y0("100000.3", "100000.3D0", "(DBLE(Y0))", "(DBLE(Y0)+0.5D0)"), "", 1.0},
+      {"(100000.45-100000.)", section("0", "0.45D0", "0.95D0", "-0.05D0", "(100000.45-100000.)"), "", 1.003125},
+      {"(Y0-0.01D0) en 1000.3", a_y0("1000.3", "1000.3D0", "(Y0-0.01D0)", "(Y0+0.5D0)"), chevauchent, 0},
+      {"(Y0-0.05D0) en 100000.3", a_y0("100000.3", "100000.3D0", "(Y0-0.05D0)", "(Y0+0.5D0)"), chevauchent, 0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    const execution_vek e = executer_vek(c.commandes);
+    if (c.ligne.empty()) {
+      attendre_execution_normale(e);
+      attendre_proche(caracteristique(e.txt, brutes, "    - Aire      (m2) : "), c.aire, c.quoi);
+    } else {
+      EXPECT_EQ(e.statut, 1) << e.console;
+      EXPECT_EQ(erreurs_de(lignes_de(e.err)), std::vector<std::string>{c.ligne}) << e.err;
     }
   }
 }
