@@ -204,8 +204,8 @@ fi
 # would take long to print), are laid out in it and their texts measured
 # (textes_navigateur.sh): each prints at 7 pt at least, as the print style
 # scales its drawing, and no two overlap.
-if { [ -f "$case_dir/impression" ] || [ -f "$case_dir/dessins_navigateur" ] || [ "${VEK_IMPRESSION:-}" = tous ]; } &&
-  { command -v chromium || command -v chromium-browser; } >/dev/null; then
+if { [ -f "$case_dir/impression" ] || [ -f "$case_dir/dessins_navigateur" ] ||
+  [ "${VEK_IMPRESSION:-}" = tous ]; } && { command -v chromium || command -v chromium-browser; } >/dev/null; then
   mesure=$(cd "$(dirname "$0")" && pwd)/textes_navigateur.sh
   mapfile -t dessins < <(cd "$work" && find . -type f -name '*.svg' | sed 's|^\./||' | sort)
   if [ ${#dessins[@]} -gt 0 ]; then

@@ -85,7 +85,9 @@ attendre "sans_nom.svg: the axis y is drawn without its name"
 # drawing; 2 texts of the axes past the edge; 1 axis without its name.
 attendre "bilan 4 13 0 0 6 2 4 2 1"
 if printf '%s\n' "$out" | grep -q '^sain.svg'; then echo "FAIL: a fault in the sound drawing"; echec=1; fi
-if printf '%s\n' "$out" | grep -q '^sans_nom.svg: the axis x'; then echo "FAIL: an axis not drawn said without its name"; echec=1; fi
+if printf '%s\n' "$out" | grep -q '^sans_nom.svg: the axis x'; then
+  echo "FAIL: an axis not drawn said without its name"; echec=1
+fi
 if printf '%s\n' "$out" | grep -Eq "^dehors\.svg: the text '(Y \(m\)|mur)'"; then
   echo "FAIL: a text inside the drawing or of no axis said past its edge"; echec=1
 fi
