@@ -410,8 +410,10 @@ struct utl_04_axe_opt {
 // "trait-axe-x" or "trait-axe-y", the ticks "graduation-x" or
 // "graduation-y". The label and the values lie clear of the axis's line,
 // ticks and arrow head by utl_04_part_ecart_trait of their font (a value of
-// the horizontal axis starts below the tick's lower end, a label is moved off
-// the line), and are placed off the strokes and the texts drawn before; the
+// the horizontal axis starts below the tick's lower end, a value left of the
+// vertical axis ends that far short of its tick where it lies beside it, a
+// label is moved off the line), and are placed off the strokes and the texts
+// drawn before; the
 // axis's strokes are then kept off by what is placed after. The horizontal
 // axis's texts also keep off the strokes of the vertical axis, drawn after
 // it: its label moves along the axis to end left of them (or start right of

@@ -658,15 +658,22 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   const double pas = loc_pas_borne(glb_dy_grille, ymin, ymax);
   const double croisement = utl_04_croisement_axes_svg()[1];
   // A value beside the end of its tick on the side `a_gauche`, farther off
-  // where it would meet the arrow head.
+  // where it would meet the arrow head; left of the axis, where it ends at
+  // its point, a gap off its own tick too where it lies beside it (below
+  // it, a text taller than ty): a viewer may draw a text past the point it
+  // ends at by a fraction of a pixel (its glyphs' advances rounded to whole
+  // pixels), while one that starts at its point starts there.
   const auto place_valeur = [&](const std::string& texte, double y_px, double decalage, bool a_gauche) {
     utl_04_point point{bout_trait(a_gauche), y_px};
-    if (fleche) {
-      utl_04_texte_opt o = valeur;
-      o.opt_ancre_fin = a_gauche;
-      const utl_04_boite_pixels b = utl_04_boite_texte_svg(texte, point, {0.0, decalage}, o);
-      point[0] += (a_gauche ? -1.0 : 1.0) * loc_degager(b, false, a_gauche ? -1.0 : 1.0, {fleche->boite}, ecart);
+    utl_04_texte_opt o = valeur;
+    o.opt_ancre_fin = a_gauche;
+    const auto boite = [&] { return utl_04_boite_texte_svg(texte, point, {0.0, decalage}, o); };
+    if (a_gauche) {
+      const utl_04_boite_pixels b = boite();
+      if (b.bas > y_px - loc_largeur_axe / 2.0 && b.haut < y_px + loc_largeur_axe / 2.0) point[0] -= ecart;
     }
+    if (fleche)
+      point[0] += (a_gauche ? -1.0 : 1.0) * loc_degager(boite(), false, a_gauche ? -1.0 : 1.0, {fleche->boite}, ecart);
     return utl_04_place_texte{{0.0, decalage}, a_gauche, point};
   };
   // A value lies above its tick (positive) or with its baseline below it
@@ -704,7 +711,9 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   // its ticks when the values lie on the left; in both cases clear of the
   // axis's line, ticks and arrow head by the gap; half a step below the
   // window's top, and low enough for its text, whose baseline lies ty
-  // higher, to stay inside (a step too small to see); lower still, just
+  // higher, to stay inside (a step too small to see), in pixels from the
+  // top (pixel 0), so that the top of its text lies on the window's edge
+  // and not a rounding of a far ordinate above it; lower still, just
   // below them, where texts or strokes drawn before take that place (the
   // other axis's values and name, or its line and ticks, along the window's
   // top when the origin lies above it), while it stays inside the window.
@@ -713,7 +722,6 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   // none on either, the first side whose first place lies inside the
   // drawing, else that of the first side.
   if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_y, glb_unite_axe_y)) {
-    const double texte = haut_texte * (ymax - ymin) / std::max(glb_taille_fenetre[1], 1);
     utl_04_texte_opt nom = police;
     nom.opt_coordonnes_globales = true;
     nom.opt_classe = "nom-axe-y";
@@ -726,7 +734,7 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
       point[0] += s;
       return loc_decalee(b, false, s);
     };
-    const double y_label = loc_y_glob(ymax - std::max(loc_demi_pas(glb_dy_grille, ymin, ymax), ty + texte));
+    const double y_label = std::max(loc_disty_glob(loc_demi_pas(glb_dy_grille, ymin, ymax)), ty_px + haut_texte);
     // The label on the side `a_gauche`: its first place, below the window's
     // top, whether that lies inside the declared drawing, and its first free
     // place going down, if any.

@@ -37,8 +37,10 @@
 # its lead lines and the start of what it heads on one page, the start of the
 # note on the first page, no page holding only its footer, no link text of a
 # drawing on paper; where chromium is installed, the drawings of the same
-# cases are laid out in it and must pass textes_navigateur.sh: every text, as
-# the browser measures it, prints at 7 pt or more and overlaps no other.
+# cases, and those of a case holding a file "dessins_navigateur" (whose note
+# is not printed), are laid out in it and must pass textes_navigateur.sh:
+# every text, as the browser measures it, prints at 7 pt or more and
+# overlaps no other.
 set -u
 export LC_ALL=C
 vek=$1
@@ -197,11 +199,13 @@ if { [ -f "$case_dir/impression" ] || [ "${VEK_IMPRESSION:-}" = tous ]; } &&
   done
 fi
 
-# Where a headless browser is installed, the drawings of the same cases are
-# laid out in it and their texts measured (textes_navigateur.sh): each prints
-# at 7 pt at least, as the print style scales its drawing, and no two overlap.
-if { [ -f "$case_dir/impression" ] || [ "${VEK_IMPRESSION:-}" = tous ]; } &&
-  { command -v chromium || command -v chromium-browser; } >/dev/null; then
+# Where a headless browser is installed, the drawings of the same cases, and
+# of those that hold the file "dessins_navigateur" (many drawings, whose note
+# would take long to print), are laid out in it and their texts measured
+# (textes_navigateur.sh): each prints at 7 pt at least, as the print style
+# scales its drawing, and no two overlap.
+if { [ -f "$case_dir/impression" ] || [ -f "$case_dir/dessins_navigateur" ] ||
+  [ "${VEK_IMPRESSION:-}" = tous ]; } && { command -v chromium || command -v chromium-browser; } >/dev/null; then
   mesure=$(cd "$(dirname "$0")" && pwd)/textes_navigateur.sh
   mapfile -t dessins < <(cd "$work" && find . -type f -name '*.svg' | sed 's|^\./||' | sort)
   if [ ${#dessins[@]} -gt 0 ]; then

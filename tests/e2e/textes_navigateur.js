@@ -14,10 +14,13 @@
 // readable and is no fault. It also reports every name or value of an axis
 // (a text of class "nom-axe-x", "nom-axe-y", "valeur-axe-x" or
 // "valeur-axe-y") whose box runs past the drawing's declared width or height
-// by more than the tolerance: a viewer cuts it there. It writes one line per
-// fault, and a last line "bilan <drawings> <texts> <small texts> <overlapping
-// pairs> <axis strokes> <arrow heads> <texts under a stroke or a head> <axis
-// texts past the edge>", into the <pre id="resultats"> of the page.
+// by more than the tolerance: a viewer cuts it there; and every axis whose
+// line ("trait-axe-x", "trait-axe-y") is drawn without its name (a text of
+// class "nom-axe-x", "nom-axe-y"). It writes one line per fault, and a last
+// line "bilan <drawings> <texts> <small texts> <overlapping pairs> <axis
+// strokes> <arrow heads> <texts under a stroke or a head> <axis texts past
+// the edge> <axes without their name>", into the <pre id="resultats"> of the
+// page.
 (function () {
   "use strict";
   const page = document.getElementById("resultats");
@@ -25,6 +28,7 @@
   const tolerance = parseFloat(page.getAttribute("data-tolerance"));
   const lignes = [];
   let nbDessins = 0, nbTextes = 0, nbPetits = 0, nbPaires = 0, nbTraits = 0, nbFleches = 0, nbSous = 0, nbDehors = 0;
+  let nbSansNom = 0;
   const court = (t) => (t.length > 40 ? t.slice(0, 37) + "..." : t);
   const boite = (b) => "(" + b.g.toFixed(1) + ", " + b.h.toFixed(1) + " to " + b.d.toFixed(1) + ", " + b.b.toFixed(1) + ")";
   // The corners of a box, as a convex polygon.
@@ -94,6 +98,13 @@
                     largeur + " x " + hauteur);
       }
     }
+    for (const axe of ["x", "y"]) {
+      const nomme = [...svg.querySelectorAll("text.nom-axe-" + axe)].some((t) => t.textContent.trim() !== "");
+      if (svg.querySelector("line.trait-axe-" + axe) && !nomme) {
+        nbSansNom++;
+        lignes.push(fichier + ": the axis " + axe + " is drawn without its name");
+      }
+    }
     // The strokes of the axes in pixels of the drawing: a line as the band its
     // stroke paints (from end to end, half its width each side), an arrow
     // head as its box grown by half its stroke.
@@ -149,6 +160,6 @@
     }
   }
   lignes.push("bilan " + nbDessins + " " + nbTextes + " " + nbPetits + " " + nbPaires + " " + nbTraits + " " + nbFleches +
-              " " + nbSous + " " + nbDehors);
+              " " + nbSous + " " + nbDehors + " " + nbSansNom);
   page.textContent = lignes.join("\n");
 })();

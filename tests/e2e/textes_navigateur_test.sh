@@ -13,7 +13,9 @@
 # characters: some 30 pixels wide), the value 0.50 has its baseline 5 pixels
 # below the top and its figures reach above it, while the name "Y (m)" ends
 # at x 310 with its baseline 205, its descent 3 pixels above the bottom, and
-# the text "mur" of no axis runs past the right edge (not this check's).
+# the text "mur" of no axis runs past the right edge (not this check's); in
+# a fourth, the vertical axis's line is drawn without its name (the
+# horizontal axis has its name but no line drawn).
 # Exits 77 (skipped) without chromium.
 set -u
 export LC_ALL=C
@@ -57,7 +59,13 @@ $entete
   <text x='300' y='100' font-size="12px">mur</text>
 </svg>
 FIN
-out=$(cd "$tmp" && bash "$here/textes_navigateur.sh" -b faute.svg sain.svg dehors.svg)
+cat >"$tmp/sans_nom.svg" <<FIN
+$entete
+  <line x1='150' y1='200' x2='150' y2='0' style='stroke:rgb(50,50,50);stroke-width:1.5' class="trait-axe-y" />
+  <text x='300' y='125' font-size="12px" text-anchor="end" class="nom-axe-x">Y (m)</text>
+</svg>
+FIN
+out=$(cd "$tmp" && bash "$here/textes_navigateur.sh" -b faute.svg sain.svg dehors.svg sans_nom.svg)
 echec=0
 attendre() {
   if ! printf '%s\n' "$out" | grep -Fq -- "$1"; then echo "FAIL: missing: $1"; echec=1; fi
@@ -71,11 +79,15 @@ attendre_re() {
 }
 attendre_re "^dehors\.svg: the text 'Z \(m\)' \(300\.0, [0-9.]+ to 3[1-9][0-9.]+, [0-9.]+\) runs past the edge of the drawing 310 x 210$"
 attendre_re "^dehors\.svg: the text '0\.50' \(100\.0, -[0-9.]+ to [0-9.]+, [0-9.]+\) runs past the edge of the drawing 310 x 210$"
-# Three drawings, 12 texts, none small nor over another, 5 strokes of axes,
+attendre "sans_nom.svg: the axis y is drawn without its name"
+# Four drawings, 13 texts, none small nor over another, 6 strokes of axes,
 # 2 arrow heads, 4 texts under them: those above, and none of the sound
-# drawing; 2 texts of the axes past the edge.
-attendre "bilan 3 12 0 0 5 2 4 2"
+# drawing; 2 texts of the axes past the edge; 1 axis without its name.
+attendre "bilan 4 13 0 0 6 2 4 2 1"
 if printf '%s\n' "$out" | grep -q '^sain.svg'; then echo "FAIL: a fault in the sound drawing"; echec=1; fi
+if printf '%s\n' "$out" | grep -q '^sans_nom.svg: the axis x'; then
+  echo "FAIL: an axis not drawn said without its name"; echec=1
+fi
 if printf '%s\n' "$out" | grep -Eq "^dehors\.svg: the text '(Y \(m\)|mur)'"; then
   echo "FAIL: a text inside the drawing or of no axis said past its edge"; echec=1
 fi

@@ -551,6 +551,116 @@ TEST_F(Document, DecalagesDesTextesPrisSurLeurAxe) {
   coordonnees_dans(svg_, 810.0, 170.0, "plat");
 }
 
+// The names of a slab's axes lie at the same pixels wherever the slab lies:
+// their places are worked in pixels, not from far ordinates whose rounding
+// would put a text whose top lies on the window's top edge a hair above the
+// drawing. A window 800 x 160 over 7 m by 0.28 m (a slab 5 x 0.2 with its
+// margins): 114.286 pixels a metre across, 571.429 up; ticks every 0.5 m
+// and 0.05 m, tx = 8 and ty = 1.6 pixels; names in 12 pixels, a gap of 3
+// ("Y (m)" 32.88 pixels wide, "Z (m)" 33.36; a box 12 above the baseline, 3
+// below). The origin lies below the window, left of it (HD) or right of it
+// (HG): the horizontal axis runs along the bottom (160), its values and name
+// above it; the vertical axis along the left (0) or right (800) edge.
+// - "Y (m)" half a step of Z (0.014 m, 8 pixels, at most 5 % of the range)
+//   above the axis: point 152, baseline 150.4 (offset -0.2 tx = -1.6). HD:
+//   it ends at the window's right edge, 800. HG: there it would lie on the
+//   vertical axis, whose ticks start at 792: it ends 3 pixels left, at 789.
+// - "Z (m)" half a step of Z below the top (8 pixels) would leave less
+//   than its height above its baseline, ty higher: point ty + 12 = 13.6,
+//   baseline 12, box 0 to 15. Its ticks are at 0.03 m below the top (17.143,
+//   band 16.39 to 17.89), then 0.05 m apart. HD: left of the axis it would
+//   end at -3.75, outside; right of it, from the ticks' end (8), it comes
+//   within 3 pixels of the top tick (15 + 3 > 16.39): it starts 3 pixels
+//   right of the tick, at 11. HG: right of the axis it would start at
+//   803.75 and end at 837.11, past the drawing's 810; left of it, ending at
+//   the ticks' end 792, it comes within 3 pixels of the top tick: it ends at
+//   789.
+// - HG: the vertical axis's values lie left of it; the top one, 1.6 pixels
+//   above its tick with a descent of 3, lies beside the tick: it ends 3
+//   pixels short of the tick's end, at 789 (a viewer may draw a text past
+//   the point it ends at).
+TEST_F(Document, NomsDesAxesDUneDalleAuxMemesPixelsOuQuElleSoit) {
+  struct cas {
+    const char* nom;
+    double x_min, y_min;  // the window from there, 7 m by 0.28 m
+    bool origine_a_droite;
+  };
+  const cas table[] = {
+      {"HD juste hors de l origine", 0.1, 0.05, false},  {"HD a 10 m", 6.5, 9.85, false},
+      {"HD a 1 km", 996.5, 999.85, false},                {"HD a 1E5 m", 99996.5, 99999.85, false},
+      {"HD a 1E7 m", 9999996.5, 9999999.85, false},      {"HG juste hors de l origine", -7.1, 0.05, true},
+      {"HG a 10 m", -13.5, 9.85, true},                   {"HG a 1 km", -1003.5, 999.85, true},
+      {"HG a 1E5 m", -100003.5, 99999.85, true},          {"HG a 1E7 m", -10000003.5, 9999999.85, true},
+  };
+  for (const cas& c : table) {
+    utl_04_initialise_svg({800, 160}, {c.x_min, c.x_min + 7.0}, {c.y_min, c.y_min + 0.28},
+                          {.opt_dx_grille = 0.5,
+                           .opt_dy_grille = 0.05,
+                           .opt_afficher_grille = false,
+                           .opt_afficher_legende = false,
+                           .opt_afficher_axex = false,
+                           .opt_afficher_axey = false,
+                           .opt_fmt_valeurs_y = "(F11.2)"});
+    dessiner([] {
+      utl_04_entete_svg();
+      utl_04_afficher_axex_svg({.opt_label = "Y", .opt_taille_police = "12px", .opt_unite = "m"});
+      utl_04_afficher_axey_svg({.opt_label = "Z", .opt_taille_police = "12px", .opt_unite = "m"});
+      utl_04_finaliser_svg();
+    });
+    const std::string nom_x = texte_de_classe(svg_, "nom-axe-x"), nom_y = texte_de_classe(svg_, "nom-axe-y");
+    const std::string x_nom_x = c.origine_a_droite ? "789.000" : "800.000";
+    const std::string x_nom_y = c.origine_a_droite ? "789.000" : "11.000";
+    EXPECT_EQ(nom_x.rfind("<text x='" + x_nom_x + "' y='152.000' dx='0.000' dy='-1.600'", 0), 0u) << c.nom << "\n"
+                                                                                                << nom_x;
+    EXPECT_EQ(nom_y.rfind("<text x='" + x_nom_y + "' y='13.600' dx='0.000' dy='-1.600'", 0), 0u) << c.nom << "\n"
+                                                                                               << nom_y;
+    EXPECT_NE(nom_x.find("text-anchor=\"end\""), std::string::npos) << c.nom;
+    EXPECT_EQ(nom_y.find("text-anchor=\"end\"") != std::string::npos, c.origine_a_droite) << c.nom;
+    EXPECT_NE(nom_x.find("> Y (m)</text>"), std::string::npos) << c.nom;
+    EXPECT_NE(nom_y.find("> Z (m)</text>"), std::string::npos) << c.nom;
+    if (c.origine_a_droite) {
+      EXPECT_EQ(texte_de_classe(svg_, "valeur-axe-y").rfind("<text x='789.000' y='", 0), 0u) << c.nom;
+    }
+    coordonnees_dans(svg_, 810.0, 170.0, c.nom);
+  }
+}
+
+// A value of the vertical axis left of it ends at the end of its tick, or a
+// gap (a quarter of its font) short of it where its box lies beside the
+// tick; right of the axis it starts at the tick's end. A window 300 x 300
+// over 6 by 4 units, ticks every unit, ty = 3 pixels, values in 8 pixels (a
+// box 8 above the baseline, 2 below, a gap of 2): 1.0 (tick at 75) lies
+// above its tick, its box down to 75 - 3 + 2 = 74, clear of the tick's line
+// (74.25 to 75.75); -1.0 (tick at 225) has its baseline 3 below, its box
+// from 220 to 230, beside the tick. With the origin right of the window the
+// axis runs along the right edge (300), its ticks from 297, the values left
+// of it: 1.0 ends at 297, -1.0 at 295. With the origin left of it, along the
+// left edge, its ticks to 3: both start at 3.
+TEST_F(Document, ValeursVerticalesAGaucheAUnEcartDeLeurGraduation) {
+  struct cas {
+    const char* nom;
+    std::array<double, 2> x;
+    std::string positive, negative;
+  };
+  const cas table[] = {
+      {"origine a droite", {-10, -4}, "<text x='297.000' y='75.000' dx='0.000' dy='-3.000'",
+       "<text x='295.000' y='225.000' dx='0.000' dy='3.000'"},
+      {"origine a gauche", {4, 10}, "<text x='3.000' y='75.000' dx='0.000' dy='-3.000'",
+       "<text x='3.000' y='225.000' dx='0.000' dy='3.000'"},
+  };
+  for (const cas& c : table) {
+    utl_04_initialise_svg({300, 300}, c.x, {-2, 2}, {.opt_dx_grille = 1.0, .opt_dy_grille = 1.0});
+    dessiner([] {
+      utl_04_entete_svg();
+      utl_04_afficher_axey_svg({.opt_taille_police = "8px"});
+      utl_04_finaliser_svg();
+    });
+    EXPECT_NE(svg_.find(c.positive), std::string::npos) << c.nom << "\n" << svg_;
+    EXPECT_NE(svg_.find(c.negative), std::string::npos) << c.nom << "\n" << svg_;
+    EXPECT_EQ(compter(svg_, "class=\"valeur-axe-y\""), 2) << c.nom;
+  }
+}
+
 TEST_F(Document, Legende) {
   struct cas {
     int bande;
