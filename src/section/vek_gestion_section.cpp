@@ -1,20 +1,24 @@
 // The "SECT" command and the section registry: the section body, its zones
 // declared at section level, the work at "FIN_SECT" (flat zone list, material
-// list, points against their mother zones) and the lookups by name. Calls the
-// command reader, the containers, the mechanics store, the materials and the
-// zone classes.
+// list, points against their mother zones, the warning of coordinates read in
+// single precision too coarsely for the section's size) and the lookups by
+// name. Calls the command reader, the containers, the mechanics store, the
+// materials and the zone classes.
 #include "section/vek_gestion_section.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
 #include "materials/vek_gestion_materiau.hpp"
 #include "mechanics/store/sc2_sections.hpp"
+#include "platform/format.hpp"
 #include "reader/and_anadon.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
 #include "reader/vek_utilitaires.hpp"
 #include "section/vek_element_liste.hpp"
+#include "section/vek_geometrie_polygones.hpp"
 
 uef_vector vek_mod_les_sections;
 int vek_mod_numero_courant_section_sc2 = 0;
@@ -39,6 +43,7 @@ void vek_decoder_creer_section(bool& erco) {
   sc2_creer_section(section.get_numero_section_sc2(), ier);
   section.decoder_zone(erco);
   if (!erco) section.controle_section(erco);
+  if (!erco) section.avertir_precision_lue();
 }
 
 void vek_section::initialiser_section(const vek_nom_32& nom_section) {
@@ -182,6 +187,28 @@ void vek_section::controle_section(bool& erco) {
     const vek_zone* z = vek_zone_de(vek_zone_liste(m_les_zones, i));
     if (z != nullptr) z->controle_points_interieurs_zone(erco);
   }
+}
+
+void vek_section::avertir_precision_lue() const {
+  vek_boite boite = vek_boite_vide();
+  double pas = 0;
+  for (int i = 1; i <= m_toutes_les_zones_de_la_section.nombre(); ++i) {
+    const vek_zone* z = vek_zone_de(vek_zone_liste(m_toutes_les_zones_de_la_section, i));
+    if (z == nullptr) continue;
+    for (int j = 1; j <= z->m_les_points_zone.nombre(); ++j) {
+      const vek_point& p = vek_element<vek_point>(z->m_les_points_zone, j);
+      vek_elargir_boite(boite, {p.m_y, p.m_z});
+      pas = std::max(pas, p.m_pas);
+    }
+  }
+  const double taille = vek_taille_boite(boite);
+  if (!(pas > vek_par_pas_lu_relatif_avertissement * taille)) return;
+  const std::string texte = "Attention : section " + std::string(get_nom_zone().trim()) +
+                            " : coordonnees lues en simple precision au pas de " + fmt_es(pas, 7, 1) +
+                            " m pour une taille de " + fmt_es(taille, 7, 1) +
+                            " m ; ecrivez-les avec D (1.5D0 et non 1.5) pour garder les chiffres de ses "
+                            "caracteristiques";
+  vek_ecrire_avertissement((fmt_libre() << texte).texte());
 }
 
 void vek_section::emprise_section() {

@@ -27,6 +27,13 @@ class vek_section final : public vek_zone_generalisee {
   // Refuses outlines of the section body whose concrete overlaps, then warns
   // of every point of a sub-zone lying outside its mother zone.
   void controle_section(bool& erco);
+  // The warning "Attention : section S : coordonnees lues en simple precision
+  // au pas de ..." when the points of the section were read in single
+  // precision with a step (the largest m_pas of the points of all its zones)
+  // above vek_par_pas_lu_relatif_avertissement of its size (the larger side
+  // of the box of those points), where the five digits of its printed
+  // characteristics may move. Console and error file; no flag.
+  void avertir_precision_lue() const;
   // Reads one zone declared at section level ("CHAR", "CONT" or "PREC").
   void decoder_sous_section(const vek_mot& type_zone, bool& erco);
   // The distinct material names of the zones, in the order of the flat list.

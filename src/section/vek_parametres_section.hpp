@@ -24,6 +24,12 @@ inline constexpr double vek_par_precision_axe_relative = 1.0e-3;
 // the section nor on its place.
 inline constexpr double vek_par_tolerance_contact_relative = 1.0e-6;
 
+// A section whose points were read in single precision with a step above
+// this fraction of its size (the larger side of the box of its points) is
+// warned of: its characteristics, printed with five significant digits, may
+// differ from those of the section written in double precision.
+inline constexpr double vek_par_pas_lu_relatif_avertissement = 1.0e-5;
+
 // Point numbers: given by the user from 1 to 9999; generated from 40001 on
 // (the counter starts at 40000 and is advanced before use); every number
 // entered in the store is below 100000; a mirrored point takes its number

@@ -866,6 +866,111 @@ TEST(SaisiesSection, ContactsDesExpressionsSelonLaPrecisionLue) {
   }
 }
 
+// The warning of a section whose points were read in single precision with a
+// step above 1E-5 of its size (the larger side of the box of its points). A
+// single of magnitude in [2^e, 2^(e+1)) is read in steps of 2^(e-23): for a
+// 0.30 x 0.60 rectangle from (p, p), 1E-5 of its size is 6E-6 m, and the
+// step of its largest coordinate p + 0.6 is 2^-18 = 3.8E-6 m below 64
+// (p = 50, and p = 63.3: 63.9), 2^-17 = 7.6E-6 m from 64 to 128 (p = 63.4:
+// 64.0; p = 100), 2^-14 = 6.1E-5 m at 1000 m and 2^-7 = 7.8E-3 m at 1E5 m,
+// whichever the sign. A 1 x 1 square at 100 m (7.6E-6 < 1E-5) is not warned
+// of. Written with D, the points have no step: no warning at 1E5 or 1E7 m.
+// Each warning is one line, for the whole section, whatever zone a coarse
+// point lies in (a duct, a tendon, bars written by points or by a line, an
+// outline laid by a circle, steel plates, bars laid automatically on an
+// outline read in single precision); a refused section has its error alone.
+// The areas are those of the points as read: at 1E5 m, 100000.3 and
+// 100000.6 are read 100000.296875 and 100000.6015625.
+TEST(SaisiesSection, AvertissementPrecisionLue) {
+  const ecriture_contacts s{false}, w{true};
+  const auto lu = [](double x) { return double(static_cast<float>(x)); };
+  const auto rectangle_lu = [&](double p) { return (lu(p + 0.3) - lu(p)) * (lu(p + 0.6) - lu(p)); };
+  const auto avertissement = [](const char* section, const char* pas) {
+    return std::string(" Attention : section ") + section + " : coordonnees lues en simple precision au pas de " +
+           pas + " m pour une taille de 6.0E-01 m ; ecrivez-les avec D (1.5D0 et non 1.5) pour garder les "
+           "chiffres de ses caracteristiques";
+  };
+  const auto rectangle = [](const ecriture_contacts& e, double p, const std::string& dedans = "",
+                            const char* beton = "C30S") {
+    return "SECT SR1 TITR 'x' CONT C TITR 'b' MATE " + std::string(beton) + " " + e.rect(p, p, 0.3, 0.6, 1) +
+           dedans + "FIN_CONT FIN_SECT";
+  };
+  const double p = 1e5;
+  const std::string auto_inf = "FERR F TITR 'f' MATE HAS OPTI DISP INFE STRI FIN_OPTI FIN_FERR ";
+  const std::string plusieurs_zones =
+      "EVID E TITR 'e' " + s.rect(p + 0.05, p + 0.05, 0.05, 0.05, 11) + "FIN_EVID " +
+      s.gaines("G", 50, {p + 0.2}, p + 0.1, 21) + "FERR F TITR 'f' MATE HAS DIAM 12 POIN NUME 31 Y " +
+      s.n(p + 0.15) + " Z " + s.n(p + 0.25) + " FIN_POIN FIN_FERR CONT D TITR 'n' MATE C30S " +
+      s.rect(p + 0.05, p + 0.4, 0.2, 0.1, 41) + "FIN_CONT ";
+  const std::string demi =
+      "SECT SR1 TITR 'x' SYME Z CONT C TITR 'b' MATE C30S PART POIN NUME 1 Y 0 Z " + s.n(p) + " NUME 2 Y " +
+      s.n(0.15) + " Z " + s.n(p) + " NUME 3 Y " + s.n(0.15) + " Z " + s.n(p + 0.6) + " NUME 4 Y 0 Z " +
+      s.n(p + 0.6) + " FIN_POIN FIN_CONT FIN_SECT";
+  const std::string cables = "PREC P TITR 'p' MATE T15S AIRE 150 POIN NUME 11 Y " + s.n(p + 0.15) + " Z " +
+                             s.n(p + 0.1) + " FIN_POIN FIN_PREC ";
+  const std::string droite = "FERR F TITR 'f' MATE HAS DIAM 12 POIN DROI Y_OR " + s.n(p + 0.05) + " Z_OR " +
+                             s.n(p + 0.05) + " Y_EX " + s.n(p + 0.25) + " Z_EX " + s.n(p + 0.05) +
+                             " NOMB 3 NUME 11 FIN_DROI FIN_POIN FIN_FERR ";
+  const std::string cercle = "SECT SR1 TITR 'x' CONT C TITR 'b' MATE C30S POIN CERC Y_CE " + s.n(p) + " Z_CE " +
+                             s.n(p) + " DIAM 0.6 NOMB 36 NUME 1 FIN_CERC FIN_POIN FIN_CONT FIN_SECT";
+  const std::string plats =
+      "SECT SR1 TITR 'x' CHAR ACI TITR 'a' MATE S355S POIN NUME 1 Y " + s.n(p) + " Z " + s.n(p) + " NUME 2 Y " +
+      s.n(p + 0.3) + " Z " + s.n(p) + " NUME 3 Y " + s.n(p + 0.15) + " Z " + s.n(p + 0.01) + " NUME 4 Y " +
+      s.n(p + 0.15) + " Z " + s.n(p + 0.59) + " NUME 5 Y " + s.n(p) + " Z " + s.n(p + 0.6) + " NUME 6 Y " +
+      s.n(p + 0.3) + " Z " + s.n(p + 0.6) + " FIN_POIN PROF NUME 1 ORIG 1 EXTR 2 EPAI 10 NUME 2 ORIG 3 EXTR 4 " +
+      "EPAI 8 NUME 3 ORIG 5 EXTR 6 EPAI 10 FIN_PROF FIN_CHAR FIN_SECT";
+  const struct {
+    const char* quoi;
+    std::string commandes;
+    std::vector<std::string> avertissements;
+    double aire;        // gross area by hand, when checked
+    std::string ligne;  // the error line of a refused section
+  } cas[] = {
+      {"a l origine sans D", rectangle(s, 0), {}, rectangle_lu(0), ""},
+      {"a 50 m sans D", rectangle(s, 50), {}, rectangle_lu(50), ""},
+      {"jusqu a 63.9 m sans D", rectangle(s, 63.3), {}, rectangle_lu(63.3), ""},
+      {"jusqu a 64 m sans D", rectangle(s, 63.4), {avertissement("SR1", "7.6E-06")}, rectangle_lu(63.4), ""},
+      {"a 100 m sans D", rectangle(s, 100), {avertissement("SR1", "7.6E-06")}, rectangle_lu(100), ""},
+      {"carre de 1 m a 100 m sans D",
+       "SECT SR1 TITR 'x' CONT C TITR 'b' MATE C30S " + s.rect(100, 100, 1, 1, 1) + "FIN_CONT FIN_SECT", {}, 1, ""},
+      {"a 1000 m sans D", rectangle(s, 1000), {avertissement("SR1", "6.1E-05")}, rectangle_lu(1000), ""},
+      {"a 1E5 m sans D", rectangle(s, p), {avertissement("SR1", "7.8E-03")}, 0.296875 * 0.6015625, ""},
+      {"a -1E5 m sans D", rectangle(s, -p), {avertissement("SR1", "7.8E-03")}, rectangle_lu(-p), ""},
+      {"a 1E5 m avec D", rectangle(w, p), {}, 0.18, ""},
+      {"a 1E7 m avec D", rectangle(w, 1e7), {}, 0.18, ""},
+      {"deux sections", rectangle(s, 0) + "\nSECT SR2 TITR 'x' CONT C TITR 'b' MATE C30S " +
+                            s.rect(p, p, 0.3, 0.6, 1) + "FIN_CONT FIN_SECT",
+       {avertissement("SR2", "7.8E-03")}, rectangle_lu(0), ""},
+      {"plusieurs zones sans D", rectangle(s, p, plusieurs_zones), {avertissement("SR1", "7.8E-03")}, 0, ""},
+      {"demi contour sous SYME Z sans D", demi, {avertissement("SR1", "7.8E-03")}, 0.3 * 0.6015625, ""},
+      {"barres automatiques avec D", rectangle(w, p, auto_inf), {}, 0.18, ""},
+      {"barres automatiques sans D", rectangle(s, p, auto_inf), {avertissement("SR1", "7.8E-03")}, 0, ""},
+      {"gaine sans D dans un contour avec D", rectangle(w, p, s.gaines("G", 100, {p + 0.15}, p + 0.3)),
+       {avertissement("SR1", "7.8E-03")}, 0.18, ""},
+      {"cable sans D dans un contour avec D", rectangle(w, p, cables, "C30P"), {avertissement("SR1", "7.8E-03")},
+       0.18, ""},
+      {"barres en DROI sans D dans un contour avec D", rectangle(w, p, droite), {avertissement("SR1", "7.8E-03")},
+       0.18, ""},
+      {"contour en CERC sans D", cercle, {avertissement("SR1", "7.8E-03")}, 0, ""},
+      {"plats de charpente sans D", plats, {avertissement("SR1", "7.8E-03")}, 0, ""},
+      {"section refusee sans D", rectangle(s, p, s.gaines("G", 100, {p + 0.1, p + 0.12}, p + 0.3)), {}, 0,
+       "      -  Les gaines 11 de la zone G et 12 de la zone G du contour C se chevauchent"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    const execution_vek e = executer_vek(materiaux + en_lignes(c.commandes) + "\nEDIT SECT SR1");
+    for (const std::string* texte : {&e.err, &e.console})
+      EXPECT_EQ(lignes_avec(*texte, " Attention : section"), c.avertissements) << *texte;
+    if (!c.ligne.empty()) {
+      EXPECT_EQ(e.statut, 1) << e.console;
+      EXPECT_EQ(erreurs_de(lignes_de(e.err)), std::vector<std::string>{c.ligne}) << e.err;
+      continue;
+    }
+    attendre_execution_normale(e);
+    if (c.aire > 0) attendre_proche(caracteristique(e.txt, brutes, "    - Aire      (m2) : "), c.aire, c.quoi);
+  }
+}
+
 // A quarter of a 0.4 x 0.6 beam with two bars 0.1 m apart (numbers 11 and 13):
 // the second image of bar 11 would take 11 + 2 + 9999, the number of the
 // first image of bar 13; it takes the free 40000 and the others keep theirs.
