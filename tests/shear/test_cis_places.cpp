@@ -40,10 +40,11 @@ std::string profil_i(const std::vector<std::string>& travers, const std::vector<
          "FIN_VEK\n";
 }
 
-// The value the note prints after a characteristic's label.
+// The value the note prints after a characteristic's label (the count of
+// lines holding the label when it is not one).
 std::string valeur(const std::string& txt, const std::string& libelle) {
   const std::vector<std::string> l = lignes_avec(txt, libelle);
-  if (l.size() != 1) return "(" + std::to_string(l.size()) + " lignes)";
+  if (l.size() != 1) return std::to_string(l.size()) + " lignes";
   std::string v = l[0].substr(l[0].find(libelle) + libelle.size());
   v.erase(v.find_last_not_of(' ') + 1);
   return v;
