@@ -62,9 +62,9 @@ class cis_cisaillement_section {
   // Relative rounding of a number read in single precision, as the commands
   // read forces and coordinates.
   static constexpr double arrondi_lecture = 0x1p-24;
-  // Rounding steps of doubles, relative to the walls' largest coordinate, to
-  // which a place of the section is known: its walls' ends are known to one
-  // step there, and the places made from them to a few.
+  // What a place of the section may be off by, relative to the walls' largest
+  // coordinate: four rounding steps of a double (2^-52 each), its walls' ends
+  // being known to one step there and the places made from them to a few.
   static constexpr double arrondi_place = 0x1p-50;
 
   cis_cisaillement_section() = default;
