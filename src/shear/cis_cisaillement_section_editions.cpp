@@ -29,7 +29,7 @@ std::string loc_numero(int n) { return ajuster_droite(vek_chaine_numerique_entie
 struct loc_caracteristique {
   const char* libelle;
   double valeur;
-  double echelle;  // the size of such a value for this section; 0 for a value never zero by rounding
+  double arrondi;  // below it such a value is rounding of a zero; 0 for a value never zero by rounding
   bool generale;   // always "(G15.5)"
 };
 
@@ -37,12 +37,12 @@ struct loc_caracteristique {
 // for the torsion constant and for every value of magnitude below 1 (the
 // inertias of a rolled section in m4 and m6 would read 0.0000 with four
 // decimals), fixed notation with four decimals ("(F12.4)") otherwise. A value
-// below arrondi_relatif of its scale is rounding of a zero (the centroid and
-// shear centre of a symmetric section at 1e-16 m, K1 = Kt - K0 of an open one
-// at 1e-19 m4) and is printed as 0, not as five digits of noise.
+// below its rounding is a zero (the centroid and shear centre of a symmetric
+// section at 1e-16 m, or at 1e-11 m when its walls lie 1E5 m from the origin;
+// K1 = Kt - K0 of an open one at 1e-19 m4) and is printed as 0, not as five
+// digits of noise.
 std::string loc_champ_caracteristique(const loc_caracteristique& c) {
-  const bool arrondi = std::isfinite(c.echelle) &&
-                       std::fabs(c.valeur) < cis_cisaillement_section::arrondi_relatif * c.echelle;
+  const bool arrondi = std::isfinite(c.arrondi) && std::fabs(c.valeur) < c.arrondi;
   const double v = arrondi ? 0.0 : c.valeur;
   if (c.generale || std::fabs(v) < 1.0) return vek_chaine_numerique_double(v).str();
   return vek_chaine_numerique_geometrique(v).str();
@@ -77,28 +77,30 @@ void cis_cisaillement_section::cis_editer_parois_minces(const chaine<vek_par_lg_
 void cis_cisaillement_section::cis_editer_caracteristiques_parois_minces(
     std::string_view /*titre*/, const chaine<vek_par_lg_nom>& le_nom_section) const {
   utl_02_ecrire_titre("Caracteristiques cisaillement - section " + std::string(le_nom_section.trim()), 3);
-  // The scale of each kind of value, from the section's extent l and area A
-  // (the size of the terms whose sums make it): l for a place, A for a shear
-  // area, A l2 for an inertia, K1 and Ipt, A l4 for Iw. K0 and Kt, sums of
-  // positive terms and a positive pivot, are never zero by rounding.
+  // The rounding of each kind of value: a place is known to cis_arrondi_place;
+  // any other value to arrondi_relatif of its scale, from the section's
+  // extent l and area A (the size of the terms whose sums make it): A for a
+  // shear area, A l2 for an inertia, K1 and Ipt, A l4 for Iw. K0 and Kt, sums
+  // of positive terms and a positive pivot, are never zero by rounding.
   const double l = m_etendue;
-  const double a = m_ax_curv_final;
-  const double inertie = cis_echelle_inertie();
+  const double place = cis_arrondi_place();
+  const double aire = arrondi_relatif * m_ax_curv_final;
+  const double inertie = arrondi_relatif * cis_echelle_inertie();
   const double sectorielle = inertie * l * l;
   // Angles are in degrees, of a half turn at most.
-  const double demi_tour = 180.0;
+  const double angle = arrondi_relatif * 180.0;
   const loc_caracteristique caracteristiques[] = {
-      {"Centre gravite (*)                  - Ycg : ", m_y_cg_curv_final, l, false},
-      {"Centre gravite (*)                  - Zcg : ", m_z_cg_curv_final, l, false},
-      {"Angle axe Y principal (*) (deg)     - Al  : ", m_angle_alpha_curv_final, demi_tour, false},
+      {"Centre gravite (*)                  - Ycg : ", m_y_cg_curv_final, place, false},
+      {"Centre gravite (*)                  - Zcg : ", m_z_cg_curv_final, place, false},
+      {"Angle axe Y principal (*) (deg)     - Al  : ", m_angle_alpha_curv_final, angle, false},
       {"Inertie Principale (*)              - IY  : ", m_i_y_principal_curv_final, inertie, false},
       {"Inertie Principale (*)              - IZ  : ", m_i_z_principal_curv_final, inertie, false},
-      {"Centre Torsion en repere principal  - Y   : ", m_centre_torsion_rep_principal_curv_final_y, l, false},
-      {"Centre Torsion en repere principal  - Z   : ", m_centre_torsion_rep_principal_curv_final_z, l, false},
-      {"Centre Torsion en repere initial    - Y   : ", m_centre_torsion_rep_travail_y, l, false},
-      {"Centre Torsion en repere initial    - Z   : ", m_centre_torsion_rep_travail_z, l, false},
-      {"Section reduite principale          - AY  : ", m_section_reduite_effort_tranchant_y, a, false},
-      {"Section reduite principale          - AZ  : ", m_section_reduite_effort_tranchant_z, a, false},
+      {"Centre Torsion en repere principal  - Y   : ", m_centre_torsion_rep_principal_curv_final_y, place, false},
+      {"Centre Torsion en repere principal  - Z   : ", m_centre_torsion_rep_principal_curv_final_z, place, false},
+      {"Centre Torsion en repere initial    - Y   : ", m_centre_torsion_rep_travail_y, place, false},
+      {"Centre Torsion en repere initial    - Z   : ", m_centre_torsion_rep_travail_z, place, false},
+      {"Section reduite principale          - AY  : ", m_section_reduite_effort_tranchant_y, aire, false},
+      {"Section reduite principale          - AZ  : ", m_section_reduite_effort_tranchant_z, aire, false},
       {"Inertie Torsion Totale              - Kt  : ", m_inertie_torsion_totale, 0.0, true},
       {"Inertie Torsion Antisymetrique      - K0  : ", m_inertie_torsion_antisymetrique_k0, 0.0, false},
       {"Inertie Torsion Symetrique          - K1  : ", m_inertie_torsion_fermee_k1, inertie, false},

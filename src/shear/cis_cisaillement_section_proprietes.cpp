@@ -53,6 +53,10 @@ void cis_cisaillement_section::cis_calcul_cisaillement_torsion(bool& erreur_conn
 
 double cis_cisaillement_section::cis_echelle_inertie() const { return m_ax_curv_final * m_etendue * m_etendue; }
 
+double cis_cisaillement_section::cis_arrondi_place() const {
+  return std::max(arrondi_relatif * m_etendue, arrondi_place * m_coordonnee_maximale);
+}
+
 bool cis_cisaillement_section::cis_inertie_nulle(double inertie) const {
   return std::fabs(inertie) < arrondi_relatif * cis_echelle_inertie();
 }

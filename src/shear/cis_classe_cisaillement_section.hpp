@@ -62,6 +62,10 @@ class cis_cisaillement_section {
   // Relative rounding of a number read in single precision, as the commands
   // read forces and coordinates.
   static constexpr double arrondi_lecture = 0x1p-24;
+  // What a place of the section may be off by, relative to the walls' largest
+  // coordinate: four rounding steps of a double (2^-52 each), its walls' ends
+  // being known to one step there and the places made from them to a few.
+  static constexpr double arrondi_place = 0x1p-50;
 
   cis_cisaillement_section() = default;
   // The walls' links refer into the section's own point array: no copy.
@@ -152,6 +156,10 @@ class cis_cisaillement_section {
   bool cis_caracteristiques_finies() const;
   // The scale of a second moment of the analysed section, A l2 (m4).
   double cis_echelle_inertie() const;
+  // Below this a place of the analysed section (m: its centroid, its shear
+  // centre) is rounding of a zero: arrondi_relatif of its extent, or
+  // arrondi_place of its largest coordinate, whichever is larger.
+  double cis_arrondi_place() const;
   // A second moment that is rounding of a zero (below arrondi_relatif of
   // A l2): a principal inertia that carries no shear flow, and the note
   // prints 0; a product of inertia that leaves the axes where they are.
