@@ -407,23 +407,22 @@ struct utl_04_axe_opt {
 // The axes with their ticks, values and labels, the label followed by the
 // axis's unit ("Y (m)"); the values are texts of class "valeur-axe-x" or
 // "valeur-axe-y", the label "nom-axe-x" or "nom-axe-y", the line of class
-// "trait-axe-x" or "trait-axe-y", the ticks "graduation-x" or
-// "graduation-y". The label and the values lie clear of the axis's line,
-// ticks and arrow head by utl_04_part_ecart_trait of their font (a value of
-// the horizontal axis starts below the tick's lower end, a value left of the
-// vertical axis ends that far short of its tick where it lies beside it, a
-// label is moved off the line), and are placed off the strokes and the texts
-// drawn before; the
-// axis's strokes are then kept off by what is placed after. The horizontal
-// axis's texts also keep off the strokes of the vertical axis, drawn after
-// it: its label moves along the axis to end left of them (or start right of
-// them). The vertical axis's label goes to the other side of its axis where
-// its own side would take it out of the declared drawing. Each axis runs
-// through the origin or, when the origin lies outside the window, along the
-// window's edge nearest to it (utl_04_croisement_axes_svg); its values and
-// its label lie on the window's side of it. Ticks run from where the other
-// axis crosses to 0.9 of the way to each end of the range. A value that the
-// axis's format cannot write is written in "(G10.3)".
+// "trait-axe-x" or "trait-axe-y", the ticks "graduation-x" or "graduation-y".
+// The label and the values lie clear of the axis's line, ticks and arrow head
+// by utl_04_part_ecart_trait of their font (a value of the horizontal axis
+// starts below the tick's lower end, a value left of the vertical axis ends
+// that far short of its tick where it lies beside it, a label is moved off the
+// line), and are placed off the strokes and the texts drawn before; the axis's
+// strokes are then kept off by what is placed after. The horizontal axis's
+// texts also keep off the strokes of the vertical axis, drawn after it: its
+// label moves along the axis to end left of them (or start right of them). The
+// vertical axis's label goes to the other side of its axis where its own side
+// would take it out of the declared drawing. Each axis runs through the origin
+// or, when the origin lies outside the window, along the window's edge nearest
+// to it (utl_04_croisement_axes_svg); its values and its label lie on the
+// window's side of it. Ticks run from where the other axis crosses to 0.9 of
+// the way to each end of the range. A value that the axis's format cannot write
+// is written in "(G10.3)".
 void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt = {});
 void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt = {});
 // The world point where the axes cross: the origin, each coordinate brought

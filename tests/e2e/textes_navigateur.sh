@@ -8,10 +8,10 @@
 # it) are faults, as is a name or a value of an axis whose box runs past the
 # drawing's declared width or height (by more than a tenth of a pixel), and
 # an axis whose line is drawn without its name. A drawing prints as the
-# print style
-# exe/print.css scales it (its page, margins and the bounds of the rule
-# "object", read by cadre_svg.awk): as large as the printable width and the
-# rule's height allow, at the smaller of the two ratios in points a pixel.
+# print style exe/print.css scales it (its page, margins and the bounds of
+# the rule "object", read by cadre_svg.awk): as large as the printable width
+# and the rule's height allow, at the smaller of the two ratios in points a
+# pixel.
 # Prints one line per fault (nothing for sound drawings); with -b, also a
 # last line "bilan <drawings> <texts> <small texts> <overlapping pairs> <axis
 # strokes> <arrow heads> <texts under a stroke or a head> <axis texts past
