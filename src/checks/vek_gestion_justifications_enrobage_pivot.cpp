@@ -163,7 +163,8 @@ double loc_contrainte_non_fissuree(int num_section_sc2, int num_zone_sc2, int nu
 // The three bullets of a point that fails: its place, its value, the limit.
 void loc_puces_depassement(std::string_view quoi, double yp, double zp, std::string_view valeur, double v,
                            std::string_view limite, double l) {
-  utl_02_ecrire_puce(std::string(quoi) + " limite depassee en y:" + loc_double(yp) + " z:" + loc_double(zp));
+  utl_02_ecrire_puce(std::string(quoi) + " limite depassee en y:" + vek_texte_place(yp, loc_double(yp)) +
+                     " z:" + vek_texte_place(zp, loc_double(zp)));
   utl_02_debut_puce();
   utl_02_ecrire_puce(std::string(valeur) + loc_double(v));
   utl_02_ecrire_puce(std::string(limite) + loc_double(l));

@@ -91,8 +91,10 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
     utl_02_debut_puce();
     utl_02_ecrire_puce("Situation    : " + std::string(label_situation.trim()));
     utl_02_ecrire_puce("Etat_limite  : " + std::string(label_etat_limite.trim()));
-    utl_02_ecrire_puce("Repere       :  y : " + std::string(vek_chaine_numerique_double(y_rep).trim()) + " - z : " +
-                       std::string(vek_chaine_numerique_double(z_rep).trim()) + " - angle : " +
+    const auto place = [](double v) {
+      return vek_texte_place(v, vek_chaine_numerique_double(v).trim());
+    };
+    utl_02_ecrire_puce("Repere       :  y : " + place(y_rep) + " - z : " + place(z_rep) + " - angle : " +
                        std::string(vek_chaine_numerique_double(alpha_rep * 180.0 / std::numbers::pi).trim()));
     utl_02_debut_puce();
     loc_puces_triplet(loc_labels_efforts, efforts_section, vek_chaine_numerique_double);

@@ -343,7 +343,16 @@ void vek_editer_axe_neutre(int num_section_sc2, const vek_triplet& deformee_zone
   utl_02_ecrire_puce("Equation axe neutre (rep\xE8re g\xE9om\xE9trique) : 0=" + vek_chaine_deformation(constante).str() +
                      " + " + vek_chaine_deformation(pentez).str() + "z + " + vek_chaine_deformation(pentey).str() +
                      "y");
-  if (std::abs(pentey) < 1e-10 && std::abs(pentez) > 1e-8)
+  if (std::abs(pentey) < 1e-10 && std::abs(pentez) > 1e-8) {
+    const double z = -constante / pentez;
     utl_02_ecrire_puce("Ordonn\xE9" "e de l'axe neutre (rep\xE8re g\xE9om\xE9trique) : z=" +
-                       vek_chaine_deformation(-constante / pentez).str());
+                       vek_texte_place(z, vek_chaine_deformation(z).str()));
+  }
+}
+
+std::string vek_texte_place(double v, std::string_view proche) {
+  // Five significant digits hold four decimals below 10.
+  constexpr double etendue_cinq_chiffres = 10.0;
+  if (std::abs(v) < etendue_cinq_chiffres) return std::string(proche);
+  return std::string(vek_chaine_numerique_geometrique(v).trim());
 }

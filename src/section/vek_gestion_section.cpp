@@ -116,7 +116,7 @@ void vek_section::decoder_zone(bool& erco) {
 void vek_section::decoder_sous_section(const vek_mot& type_zone, bool& erco) {
   vek_nom_32 nom;
   and_lire_nom(nom, vek_par_lg_nom, erco);
-  if (!erco && vek_pointeur_zone(m_les_zones, nom).pt_zone != nullptr) {
+  if (!erco && vek_nom_zone_pris(m_les_zones, nom)) {
     vek_erreur_commande(" Cette zone existe deja ", erco);
     return;
   }
@@ -144,6 +144,14 @@ void vek_section::decoder_sous_section(const vek_mot& type_zone, bool& erco) {
   } else if (type_zone == "CHAR" && !principal_donne) {
     m_nom_materiau_principal.m_nom = materiau;
   }
+}
+
+bool vek_nom_zone_pris(const uef_vector& zones, const vek_nom_32& nom) {
+  for (int i = 1; i <= zones.nombre(); ++i) {
+    const vek_zone_generalisee* z = vek_zone_liste(zones, i);
+    if (z != nullptr && (z->get_nom_zone().vue() == nom.vue() || vek_nom_zone_pris(z->m_les_zones, nom))) return true;
+  }
+  return false;
 }
 
 void vek_section::lister_zones(bool& erco) {

@@ -71,6 +71,9 @@ extern int vek_mod_numero_courant_section_sc2;
 
 // Handler of "SECT".
 void vek_decoder_creer_section(bool& erco);
+// A zone of that name lies in the tree of these zones, at any depth: every
+// zone of a section has its own name, whatever its level.
+bool vek_nom_zone_pris(const uef_vector& zones, const vek_nom_32& nom);
 // Handler of "EDIT" "SECT": one section by name, or every section for a word
 // beginning with "TOUT"; each gets its chapter and its two drawings.
 void vek_editer_dessiner_sections(bool& erco);

@@ -11,6 +11,7 @@
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
 #include "reader/vek_utilitaires.hpp"
+#include "section/vek_gestion_section.hpp"
 #include "section/vek_gestion_zone.hpp"
 
 namespace {
@@ -235,7 +236,7 @@ void vek_zone::decoder_sous_zone(const vek_mot& type_sous_zone, bool& erco) {
 }
 
 vek_zone* vek_zone::creer_sous_zone(const vek_mot& type_sous_zone, const vek_nom_32& nom_sous_zone, bool& erco) {
-  if (vek_pointeur_zone(m_les_zones, nom_sous_zone).pt_zone != nullptr) {
+  if (vek_nom_zone_pris(m_p_section_mere->m_les_zones, nom_sous_zone)) {
     vek_erreur_commande(" Cette zone existe deja ", erco);
     return nullptr;
   }

@@ -15,6 +15,8 @@
 #   expected/<file>    any file the run writes, whole; expected/<file>.lines: lines in order;
 #                      expected/<file>.absent: lines that must not appear; <file> may
 #                      lie in a sub-folder, as the run writes it (Svg_cas/Loi_11006.svg)
+#   expected/<file>.fin         the last lines of a file, exactly
+#   expected/<file>.taille_max  the largest size of a file, in bytes
 #   expected/absent    names of files the run must not write, one per line
 #   expected/<dir>.liste  the names of the files the run wrote in <dir>, exactly, one per
 #                      line in byte order (Svg_cas.liste: the drawings of the run)
@@ -103,6 +105,22 @@ actual_of() {
       fail "$target does not hold the expected files (- expected, + actual):"
       diff -u "$exp" <(cd "$work/$target" 2>/dev/null && find . -mindepth 1 -maxdepth 1 -printf '%f\n' | sort) |
         tail -n +3
+    fi
+    continue
+  fi
+  if [[ $name == *.fin || $name == *.taille_max ]]; then
+    target=${name%.*}
+    act=$(actual_of "$target")
+    if [ ! -f "$act" ]; then fail "$target was not written"; continue; fi
+    if [[ $name == *.fin ]]; then
+      n=$(wc -l <"$exp")
+      if ! cmp -s "$exp" <(tail -n "$n" "$act"); then
+        fail "$target does not end with the expected lines (- expected, + actual):"
+        diff -u <(visible "$exp") <(tail -n "$n" "$act" | visible) | tail -n +3
+      fi
+    else
+      taille=$(stat -c %s "$act")
+      [ "$taille" -le "$(tr -d ' \n' <"$exp")" ] || fail "$target takes $taille bytes, more than $(cat "$exp")"
     fi
     continue
   fi

@@ -108,13 +108,48 @@ TEST_F(SectionTest, MateriauPrincipal) {
   }
 }
 
-TEST_F(SectionTest, NomDeZoneRepeteDansLaListeAPlat) {
-  ASSERT_TRUE(executer("SECT REPETE TITR 's' CONT ZA TITR 'a' MATE LOI " + carre(0, 0, 4, 1) +
-                       "EVID A1 TITR 'x' " + carre(0.5, 0.5, 1, 5) + "FIN_EVID EVID A2 TITR 'x' " +
-                       carre(2, 2, 1, 9) + "FIN_EVID FIN_CONT CONT B TITR 'b' MATE LOI " + carre(10, 0, 4, 13) +
-                       "EVID A1 TITR 'x' " + carre(10.5, 0.5, 1, 17) + "FIN_EVID FIN_CONT FIN_SECT FIN_VEK\n"));
-  EXPECT_TRUE(ligne_console("      - Nom de zone repete : " + chaine<32>("A1").str())) << console_;
-  EXPECT_EQ(noms_zones(vek_get_pt_section("REPETE")->m_toutes_les_zones_de_la_section), (std::vector<std::string>{"A1", "A2", "ZA", "A1", "B"}));
+// Every zone of a section has its own name, whatever its level: a zone named
+// like its own outline, like another outline (written before or after it) or
+// like a zone of another outline is refused at its name, as two zones of one
+// level are. Each kind of nested zone in each place; names that differ pass.
+TEST_F(SectionTest, ChaqueZoneDUneSectionASonNom) {
+  // A zone of that kind and name at y, its points numbered from p.
+  const auto zone = [](const std::string& genre, const std::string& nom, double y, int p) {
+    const std::string o = std::to_string(y);
+    const std::string p0 = std::to_string(p), p1 = std::to_string(p + 1);
+    if (genre == "FERR") return "FERR " + nom + " TITR 'f' MATE HA DIAM 16 POIN NUME " + p0 + " Y " + o + " Z 0.1 FIN_POIN FIN_FERR ";
+    if (genre == "EVID") return "EVID " + nom + " TITR 'e' " + carre(y + 0.1, 0.5, 0.1, p) + "FIN_EVID ";
+    if (genre == "GAIN") return "GAIN " + nom + " TITR 'g' DIAM 60 POIN NUME " + p0 + " Y " + o + " Z 0.7 FIN_POIN FIN_GAIN ";
+    if (genre == "CABLE")  // the tendons of a duct
+      return "GAIN G" + nom + " TITR 'g' DIAM 60 POIN NUME " + p0 + " Y " + o + " Z 0.7 FIN_POIN PREC " + nom +
+             " TITR 'p' MATE TORON AIRE 150 POIN NUME " + p1 + " Y " + o + " Z 0.7 FIN_POIN FIN_PREC FIN_GAIN ";
+    if (genre == "PREC")
+      return "PREC " + nom + " TITR 'p' MATE TORON AIRE 150 POIN NUME " + p0 + " Y " + o + " Z 0.3 FIN_POIN FIN_PREC ";
+    if (genre == "CONT") return "CONT " + nom + " TITR 'c' MATE BP " + carre(y + 0.1, 0.2, 0.1, p) + "FIN_CONT ";
+    return "CHAR " + nom + " TITR 'k' MATE S355 POIN NUME " + p0 + " Y " + o + " Z 0.2 NUME " + p1 + " Y " + o +
+           " Z 0.4 FIN_POIN PROF NUME 1 ORIG " + p0 + " EXTR " + p1 + " EPAI 10 FIN_PROF FIN_CHAR ";
+  };
+  const auto contour = [](const std::string& nom, double y, int n, const std::string& dedans) {
+    return "CONT " + nom + " TITR 'b' MATE BP " + carre(y, 0, 1, n) + dedans + "FIN_CONT ";
+  };
+  int n = 0;
+  for (const std::string genre : {"FERR", "EVID", "GAIN", "CABLE", "PREC", "CONT", "CHAR"}) {
+    const std::string sections[] = {
+        contour("B", 0, 1, zone(genre, "B", 0.5, 90)),                             // its own outline's name
+        contour("AUTRE", 0, 1, zone(genre, "B", 0.5, 90)) + contour("B", 2, 5, ""),    // an outline written after
+        contour("B", 0, 1, "") + contour("AUTRE", 2, 5, zone(genre, "B", 2.5, 90)),    // an outline written before
+        contour("AUTRE", 0, 1, "FERR B TITR 'f' MATE HA DIAM 16 POIN NUME 80 Y 0.1 Z 0.1 FIN_POIN FIN_FERR ") +
+            contour("C", 2, 5, zone(genre, "B", 2.5, 90)),  // a zone of another outline
+    };
+    for (const std::string& corps : sections) {
+      const std::string nom = "NOMS" + std::to_string(++n);
+      EXPECT_TRUE(executer("SECT " + nom + " TITR 's' " + corps + "FIN_SECT FIN_VEK\n")) << corps;
+      EXPECT_TRUE(ligne_console("      -  Cette zone existe deja")) << corps << "\n" << console_;
+    }
+    const std::string nom = "NOMS" + std::to_string(++n);
+    const std::string corps = contour("AUTRE", 0, 1, zone(genre, "B", 0.5, 90)) + contour("C", 2, 5, zone(genre, "D", 2.5, 95));
+    EXPECT_FALSE(executer("SECT " + nom + " TITR 's' " + corps + "FIN_SECT FIN_VEK\n")) << corps << "\n" << console_;
+  }
 }
 
 // A bar outside its outline is only a warning (a hollow outside its outline

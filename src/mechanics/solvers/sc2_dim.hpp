@@ -308,26 +308,27 @@ dim_affinage loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const 
 
 // The reused record of the trace, emptied.
 fmt_libre& dim_int_ligne();
-// Writes the record on the trace unit, whatever its value.
+// Writes the record on the trace (sc2_tracer), whatever the trace unit.
 void dim_int_ecrire(const fmt_libre& ligne);
 inline fmt_libre& operator<<(fmt_libre& ligne, const dim_vec3& v) { return ligne << v[0] << v[1] << v[2]; }
-// One record of these items (none: an empty line), only when the trace is open.
+// One record of these items (none: an empty line), only while the trace takes lines.
 template <class... T>
 void dim_int_tracer(const T&... items) {
-  if (sc2_par_unite_trace_optimisation <= 0) return;
+  if (!sc2_trace_active()) return;
   fmt_libre& ligne = dim_int_ligne();
   ((void)(ligne << items), ...);
   dim_int_ecrire(ligne);
 }
-// A title record between two empty lines, only when the trace is open.
+// A title record between two empty lines, only while the trace takes lines.
 inline void dim_int_tracer_titre(std::string_view titre) {
   dim_int_tracer();
   dim_int_tracer(titre);
   dim_int_tracer();
 }
-// One record on the trace unit whatever its value.
+// One record whatever the trace unit (none once the trace is cut).
 template <class... T>
 void dim_int_tracer_toujours(const T&... items) {
+  if (sc2_par_unite_trace_optimisation > 0 && !sc2_trace_active()) return;
   fmt_libre& ligne = dim_int_ligne();
   ((void)(ligne << items), ...);
   dim_int_ecrire(ligne);

@@ -7,7 +7,6 @@
 #include "mechanics/solvers/sc2_dim.hpp"
 #include "mechanics/solvers/sc2_efforts.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
-#include "platform/unites.hpp"
 
 namespace {
 
@@ -173,4 +172,4 @@ fmt_libre& dim_int_ligne() {
   return ligne;
 }
 
-void dim_int_ecrire(const fmt_libre& ligne) { plt_ecrire(sc2_par_unite_trace_optimisation, ligne.texte()); }
+void dim_int_ecrire(const fmt_libre& ligne) { sc2_tracer(ligne.texte()); }

@@ -38,7 +38,7 @@ bool loc_fluage_calcule() {
 enum class loc_echec { iterations, deformee, determinant, negatives };
 
 void loc_tracer_echec(loc_echec echec, int nbre_iter, int nb_negatives) {
-  if (sc2_par_unite_trace_optimisation == 0) return;
+  if (!sc2_trace_active()) return;
   fmt_libre& ligne = eff_int_ligne_trace();
   switch (echec) {
     case loc_echec::iterations: ligne << "               ==> Echec_equilibre par nombre iterations max depasses"; break;
@@ -129,7 +129,7 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
       eff_int_equilibre_sans_part_libre(glob_g_loc_zones, glob_g_point_calcul, k, plan, ier_2, raideur, equilibre);
       deform_section = eff_int_plan_depuis_point(plan, o);
       tab_deform_section[static_cast<std::size_t>(nb - 1)] = deform_section;
-      if (sc2_par_unite_trace_optimisation > 0) {
+      if (sc2_trace_active()) {
         fmt_libre& ligne = eff_int_ligne_trace();
         ligne << "               ==> Equilibre atteint  -  Residu    :" << residu_2;
         if (ier_2[0] == err_epsilon_lim)

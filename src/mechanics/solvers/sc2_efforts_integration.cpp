@@ -14,7 +14,6 @@
 #include "mechanics/solvers/sc2_rdm.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
 #include "platform/format.hpp"
-#include "platform/unites.hpp"
 
 namespace {
 
@@ -219,9 +218,9 @@ fmt_libre& eff_int_ligne_trace() {
   return ligne;
 }
 
-void eff_int_tracer(const fmt_libre& ligne) { plt_ecrire(sc2_par_unite_trace_optimisation, ligne.texte()); }
+void eff_int_tracer(const fmt_libre& ligne) { sc2_tracer(ligne.texte()); }
 
-void eff_int_tracer_vide() { plt_ecrire(sc2_par_unite_trace_optimisation, ""); }
+void eff_int_tracer_vide() { sc2_tracer(""); }
 
 void eff_integrer_contour(const sc2_matrice& yz_points, const gbd_loi& loi, const vec3& deform, vec3& eff,
                           mat6* mat) {

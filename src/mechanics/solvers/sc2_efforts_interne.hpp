@@ -579,14 +579,14 @@ inline void eff_int_equilibre_sans_part_libre(const std::vector<Z>& table, const
 
 // ---- Solver trace
 
-// The equilibrium records of the solver trace are asked for.
-inline bool eff_int_trace_equilibre() { return sc2_par_unite_trace_optimisation > 0 && sc2_par_trace_equilibre; }
+// The equilibrium records of the solver trace are asked for, and the trace takes them.
+inline bool eff_int_trace_equilibre() { return sc2_trace_active() && sc2_par_trace_equilibre; }
 
 // The record of the solver trace being built: emptied at each call, its storage kept from one record to
 // the next. Written with eff_int_tracer.
 fmt_libre& eff_int_ligne_trace();
-// Writes the record on the trace unit.
+// Writes the record on the trace (sc2_tracer).
 void eff_int_tracer(const fmt_libre& ligne);
-// Writes an empty record on the trace unit.
+// Writes an empty record on the trace (sc2_tracer).
 void eff_int_tracer_vide();
 inline fmt_libre& operator<<(fmt_libre& ligne, const eff_vec3& v) { return ligne << v[0] << v[1] << v[2]; }

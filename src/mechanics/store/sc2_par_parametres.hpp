@@ -4,10 +4,12 @@
 // The sentinels stand for "no number" in every record of the store; the
 // tolerances and iteration limits are read by the solvers and the sizing
 // optimiser; the trace file is opened once at start-up on unit 99 and
-// receives the solvers' records (free-format lines, buffered).
+// receives the solvers' records (free-format lines, buffered) through
+// sc2_tracer, which bounds its size.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/chaine.hpp"
@@ -99,13 +101,29 @@ extern int sc2_par_unite_trace_optimisation;            // unit of the trace, 0 
 extern chaine<200> sc2_par_fichier_trace_optimisation;  // path of the trace
 extern bool sc2_par_trace_equilibre;                    // also trace the equilibrium iterations
 
+// Largest number of bytes a trace takes from its opening on, its last line
+// included: the line that would pass it is replaced by one that says the
+// trace was cut there and at what size, and nothing more is written.
+inline constexpr std::uint64_t sc2_par_taille_max_trace = 20'000'000;
+
 // Puts back the start values of the tunable parameters (not the homothety nor the trace settings).
 void par_renitialiser();
 
 // Opens the solver trace on `unite_trace_optimisation` (closing a trace unit
 // already open), from its start when `effacer` is true (the old content goes
 // at the first write), at its end otherwise. (40030, 0) when it cannot be opened.
+// The lines written from then on take at most `taille_max` bytes (sc2_tracer).
 void sc2_fixer_trace_dimensionnement(int unite_trace_optimisation, std::string_view fichier_trace_optimisation,
-                                     bool effacer, bool trace_equilibre, std::array<int, 2>& ier_2);
+                                     bool effacer, bool trace_equilibre, std::array<int, 2>& ier_2,
+                                     std::uint64_t taille_max = sc2_par_taille_max_trace);
 // Closes the trace, keeping the file; nothing when none is open.
 void sc2_clore_trace_dimensionnement();
+
+// The one writer of the trace: writes `ligne` and ends it. On an open trace,
+// a line that would take it past its largest size is replaced by the line of
+// the cut, and the lines after it are dropped. With no trace open (unit 0)
+// the line goes to unit 0 unbounded, as every write there.
+void sc2_tracer(std::string_view ligne);
+// The trace is open and takes lines (not cut): the writers ask it before
+// they format a line.
+bool sc2_trace_active();

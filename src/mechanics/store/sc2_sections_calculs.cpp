@@ -6,7 +6,6 @@
 #include "mechanics/store/sc2_sections_interne.hpp"
 #include "mechanics/store/sc2_solveurs.hpp"
 #include "platform/format.hpp"
-#include "platform/unites.hpp"
 
 namespace {
 
@@ -118,9 +117,9 @@ void sc2_solliciter_section(bool bornes, int num_section, int num_etat_lim, std:
     if (!loc_tailles_plan_efforts(deform_section.size(), efforts_section.size(), ier_2)) return;
     eff_section_calcul(section, num_etat_lim, ier_2);
     if (ier_2[0] != 0) return;
-    if (sc2_par_unite_trace_optimisation != 0) {
-      plt_ecrire(sc2_par_unite_trace_optimisation, (fmt_libre() << "   Solliciter section").texte());
-      plt_ecrire(sc2_par_unite_trace_optimisation, "");
+    if (sc2_trace_active()) {
+      sc2_tracer((fmt_libre() << "   Solliciter section").texte());
+      sc2_tracer("");
     }
     std::array<double, 3> d = sc2_int_tableau<3>(deform_section);
     eff_solliciter_section(bornes, sc2_int_tableau<3>(efforts_section), d, ier_2);

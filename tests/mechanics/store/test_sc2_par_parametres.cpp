@@ -117,6 +117,60 @@ TEST_F(Trace, CheminCoupeA200) {
   EXPECT_FALSE(fs::exists(p + "_coupe.tra"));
 }
 
+// A trace of at most 300 bytes: the line of the cut (85 characters and its
+// end) always finds its room, so lines of 50 bytes go in while 50 + 86 more
+// bytes fit: four of them (200 bytes, then 336 would pass 300), then the line
+// of the cut (286 bytes), then nothing; a new opening starts a new count.
+TEST_F(Trace, CoupeeASaTailleMaximale) {
+  const std::string p = chemin("c.tra");
+  const std::string ligne = " " + std::string(48, 'x');
+  const std::string coupure = " Trace coupee a sa taille maximale (300 octets) : la suite du calcul n est pas tracee";
+  paire ier{};
+  sc2_fixer_trace_dimensionnement(99, p, true, true, ier, 300);
+  for (int i = 0; i < 4; ++i) sc2_tracer(ligne);
+  EXPECT_TRUE(sc2_trace_active());
+  sc2_tracer(ligne);
+  EXPECT_FALSE(sc2_trace_active());
+  sc2_tracer("");
+  sc2_tracer(ligne);
+  sc2_clore_trace_dimensionnement();
+  std::string attendu;
+  for (int i = 0; i < 4; ++i) attendu += ligne + "\n";
+  attendu += coupure + "\n";
+  EXPECT_EQ(contenu(p), attendu);
+  EXPECT_EQ(attendu.size(), 286u);
+
+  sc2_fixer_trace_dimensionnement(99, p, true, true, ier, 300);
+  EXPECT_TRUE(sc2_trace_active());
+  sc2_tracer(ligne);
+  sc2_clore_trace_dimensionnement();
+  EXPECT_EQ(contenu(p), ligne + "\n");
+}
+
+// A line that fills the trace exactly with the room of the cut goes in.
+TEST_F(Trace, LigneJusteSousLaTailleMaximale) {
+  const std::string p = chemin("d.tra");
+  paire ier{};
+  sc2_fixer_trace_dimensionnement(99, p, true, true, ier, 300);
+  sc2_tracer(std::string(213, 'y'));  // 214 + 86 = 300
+  EXPECT_TRUE(sc2_trace_active());
+  sc2_tracer("");
+  EXPECT_FALSE(sc2_trace_active());
+  sc2_clore_trace_dimensionnement();
+  EXPECT_EQ(contenu(p).size(), 300u);
+}
+
+// A largest size below the room of the line of the cut: nothing is written.
+TEST_F(Trace, TailleMaximaleSansPlacePourLaCoupure) {
+  const std::string p = chemin("e.tra");
+  paire ier{};
+  sc2_fixer_trace_dimensionnement(99, p, true, true, ier, 50);
+  sc2_tracer(" a");
+  EXPECT_FALSE(sc2_trace_active());
+  sc2_clore_trace_dimensionnement();
+  EXPECT_EQ(contenu(p), "");
+}
+
 TEST_F(Trace, CheminImpossibleDonne40030) {
   paire ier{};
   const std::string p = chemin("absent/x.tra");
