@@ -1,9 +1,9 @@
 #include "mechanics/store/sc2_par_parametres.hpp"
 
+#include <string>
+
 #include "mechanics/store/sc2_err_erreurs.hpp"
 #include "platform/unites.hpp"
-
-#include <string>
 
 double sc2_par_precis_efforts = g_precis_efforts_ini;
 double sc2_par_precis_deforms = g_precis_deforms_ini;
