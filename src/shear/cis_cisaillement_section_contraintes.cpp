@@ -202,7 +202,8 @@ cis_issue_chargement cis_cisaillement_section::cis_calcul_et_edition_contraintes
 
   m_tau_maximal = 0.0;
   m_tau_maximal_extremites = 0.0;
-  int no_paroi_max = vek_par_integer_non_renseigne;
+  // The largest stress of each wall, its ends and inner peak.
+  std::vector<double> tau_parois(static_cast<std::size_t>(m_nb_parois));
   for (int j = 1; j <= m_nb_parois; ++j) {
     cis_paroi& w = cis_int_paroi(*this, j);
     const double fc = w.m_flux_torsion;
@@ -238,15 +239,10 @@ cis_issue_chargement cis_cisaillement_section::cis_calcul_et_edition_contraintes
     const double pic =
         loc_pic_interieur(w.m_lg_paroi, w.m_epaisseur_debut_paroi, w.m_epaisseur_fin_paroi, q0, g0, g1, q1,
                           echelle, std::max(std::fabs(tau_o), std::fabs(tau_x)));
-    const bool pic_retenu = pic >= 0.0;
-    const double tau_interieur = std::fabs(tau_a) + pic;
-    m_tau_maximal = std::max({m_tau_maximal, std::fabs(w.m_tau_maximal_debut_paroi),
-                              std::fabs(w.m_tau_maximal_fin_paroi)});
-    if (pic_retenu) m_tau_maximal = std::max(m_tau_maximal, tau_interieur);
-    // Ties go to the last wall that reaches the maximum.
-    if (m_tau_maximal == w.m_tau_maximal_debut_paroi || m_tau_maximal == w.m_tau_maximal_fin_paroi ||
-        (pic_retenu && m_tau_maximal == tau_interieur))
-      no_paroi_max = w.m_no_externe_paroi;
+    double& tau_paroi = tau_parois[static_cast<std::size_t>(j - 1)];
+    tau_paroi = std::max(w.m_tau_maximal_debut_paroi, w.m_tau_maximal_fin_paroi);
+    if (pic >= 0.0) tau_paroi = std::max(tau_paroi, std::fabs(tau_a) + pic);
+    m_tau_maximal = std::max(m_tau_maximal, tau_paroi);
     contraintes.ajouter_ligne({{0, ajuster_droite(vek_chaine_numerique_entier_ajuste(w.m_no_externe_paroi, 8))},
                                {3, loc_valeur(tau_o)},
                                {3, loc_valeur(tau_x)},
@@ -255,6 +251,15 @@ cis_issue_chargement cis_cisaillement_section::cis_calcul_et_edition_contraintes
                                {1, loc_valeur(w.m_tau_maximal_fin_paroi)}});
   }
   contraintes.ecrire();
+  // The wall named is the last one whose stress reaches the maximum. Stresses
+  // that differ by less than the rounding of the single-precision loads they
+  // come from are a tie: the walls of a symmetric section, however the
+  // rounding of their place leaves them, name the same wall wherever the
+  // section lies.
+  int no_paroi_max = vek_par_integer_non_renseigne;
+  for (int j = 1; j <= m_nb_parois; ++j)
+    if (tau_parois[static_cast<std::size_t>(j - 1)] >= m_tau_maximal * (1.0 - arrondi_lecture))
+      no_paroi_max = cis_int_paroi(*this, j).m_no_externe_paroi;
   utl_02_ecrire_texte(" ");
   utl_02_ecrire_texte(std::string("    ==> Contrainte tangente maximale(**) :") +
                       std::string(vek_chaine_flux(m_tau_maximal).vue()) + " Pour la paroi:" +

@@ -77,7 +77,8 @@ void cis_cisaillement_section::cis_editer_parois_minces(const chaine<vek_par_lg_
 void cis_cisaillement_section::cis_editer_caracteristiques_parois_minces(
     std::string_view /*titre*/, const chaine<vek_par_lg_nom>& le_nom_section) const {
   utl_02_ecrire_titre("Caracteristiques cisaillement - section " + std::string(le_nom_section.trim()), 3);
-  // The rounding of each kind of value: a place is known to cis_arrondi_place;
+  // The rounding of each kind of value: a place is known to cis_arrondi_place,
+  // the principal angle to what a product of inertia at its rounding turns;
   // any other value to arrondi_relatif of its scale, from the section's
   // extent l and area A (the size of the terms whose sums make it): A for a
   // shear area, A l2 for an inertia, K1 and Ipt, A l4 for Iw. K0 and Kt, sums
@@ -87,8 +88,10 @@ void cis_cisaillement_section::cis_editer_caracteristiques_parois_minces(
   const double aire = arrondi_relatif * m_ax_curv_final;
   const double inertie = arrondi_relatif * cis_echelle_inertie();
   const double sectorielle = inertie * l * l;
-  // Angles are in degrees, of a half turn at most.
-  const double angle = arrondi_relatif * 180.0;
+  // The principal angle (degrees) that a product of inertia at its rounding
+  // makes with the principal inertias: a smaller one is no turn of the axes.
+  const double angle = 180.0 / 3.141592653589793 * cis_arrondi_produit_inertie() /
+                       std::fabs(m_i_z_principal_curv_final - m_i_y_principal_curv_final);
   const loc_caracteristique caracteristiques[] = {
       {"Centre gravite (*)                  - Ycg : ", m_y_cg_curv_final, place, false},
       {"Centre gravite (*)                  - Zcg : ", m_z_cg_curv_final, place, false},

@@ -61,6 +61,12 @@ bool cis_cisaillement_section::cis_inertie_nulle(double inertie) const {
   return std::fabs(inertie) < arrondi_relatif * cis_echelle_inertie();
 }
 
+double cis_cisaillement_section::cis_arrondi_produit_inertie() const {
+  // An end moved by d across a wall moves the wall's product of inertia by
+  // about its area times its distance to the centroid times d: A l d in all.
+  return m_ax_curv_final * m_etendue * cis_arrondi_place();
+}
+
 bool cis_cisaillement_section::cis_inerties_egales(double iy, double iz, double iyz) const {
   // An end moved by d moves a second moment by at most 2 t L r d for each
   // wall it bounds (r within l of the centroid): 2 A l d in all.
@@ -242,7 +248,8 @@ void cis_cisaillement_section::cis_calcul_inerties_principales_curvilignes() {
   const double iy = s[3] - a * zg * zg;
   const double iyz = s[4] - a * yg * zg;
   const double iz = s[5] - a * yg * yg;
-  // Principal angle: 0 when the product of inertia is rounding of a zero
+  // Principal angle: 0 when the product of inertia is rounding of a zero,
+  // what the walls' ends known to the rounding of their place can make of it
   // (however inclined the axes, a real product is kept: a section turned by
   // a hair has its weak axis turned with it), and when the inertia is the
   // same about every axis (an equilateral tube, a square box, a cross: any
@@ -250,7 +257,7 @@ void cis_cisaillement_section::cis_calcul_inerties_principales_curvilignes() {
   // lie, would choose one at random; the frame's are kept); pi/4 when the
   // product dominates the difference 10000 times over.
   double alpha = 0.0;
-  if (cis_inertie_nulle(iyz) || cis_inerties_egales(iy, iz, iyz))
+  if (std::fabs(iyz) < cis_arrondi_produit_inertie() || cis_inerties_egales(iy, iz, iyz))
     alpha = 0.0;
   else if (std::fabs(iyz) <= 10000.0 * std::fabs(iz - iy))
     alpha = 0.5 * std::atan(2.0 * iyz / (iz - iy));

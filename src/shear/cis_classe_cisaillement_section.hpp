@@ -162,8 +162,13 @@ class cis_cisaillement_section {
   double cis_arrondi_place() const;
   // A second moment that is rounding of a zero (below arrondi_relatif of
   // A l2): a principal inertia that carries no shear flow, and the note
-  // prints 0; a product of inertia that leaves the axes where they are.
+  // prints 0.
   bool cis_inertie_nulle(double inertie) const;
+  // Below this a product of inertia (m4) is rounding of a zero, and leaves
+  // the principal axes on the walls' axes: A l times cis_arrondi_place, what
+  // the walls' ends known to that place can make of it (arrondi_relatif of
+  // A l2 near the origin; 2^-50 M A l where the ends' coordinates reach M).
+  double cis_arrondi_produit_inertie() const;
   // The centroidal second moments iy, iz and iyz (m4) are those of a section
   // whose inertia is the same about every axis through its centroid, within
   // what the rounding of the walls' ends to arrondi_lecture of the section's

@@ -162,12 +162,17 @@ void cis_morphologie_section::cis_decoder_branches_pendantes(bool& erco) {
 }
 
 void cis_morphologie_section::cis_calcul_emprise_contour() {
-  m_y_min_max = {1000.0, -1000.0};
-  m_z_min_max = {1000.0, -1000.0};
+  // The box of the contour's own vertices, wherever it lies (a box started
+  // from fixed values would reach out to them).
+  m_y_min_max = {0.0, 0.0};
+  m_z_min_max = {0.0, 0.0};
   if (m_les_contours.nombre() == 0) return;
   const auto* c = dynamic_cast<const cis_contour*>(&m_les_contours.lire(1));
-  if (c == nullptr) return;
-  for (int i = 1; i <= c->m_les_points_contour.nombre(); ++i) {
+  if (c == nullptr || c->m_les_points_contour.nombre() == 0) return;
+  const auto& p1 = loc_lire<cis_point_contour>(c->m_les_points_contour, 1);
+  m_y_min_max = {p1.m_y, p1.m_y};
+  m_z_min_max = {p1.m_z, p1.m_z};
+  for (int i = 2; i <= c->m_les_points_contour.nombre(); ++i) {
     const auto& p = loc_lire<cis_point_contour>(c->m_les_points_contour, i);
     m_y_min_max[0] = std::min(m_y_min_max[0], p.m_y);
     m_y_min_max[1] = std::max(m_y_min_max[1], p.m_y);

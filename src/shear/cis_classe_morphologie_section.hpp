@@ -74,8 +74,8 @@ class cis_morphologie_section {
   void cis_decoder_morphologie(const chaine<vek_par_lg_nom>& nom_section, bool& erco);
   // Reads one "BRAN" item after its keyword, up to "FIN_BRAN".
   void cis_decoder_branches_pendantes(bool& erco);
-  // Sets the extent of the first contour, from the starting box (1000, -1000)
-  // in both directions.
+  // Sets the extent of the first contour: the box of its vertices (none
+  // without vertices: both ranges [0, 0]).
   void cis_calcul_emprise_contour();
   // The first contour of that name; its position in ix_contour.
   bool cis_existe_nom_contour(const chaine<vek_par_lg_nom>& nom_contour, int& ix_contour) const;

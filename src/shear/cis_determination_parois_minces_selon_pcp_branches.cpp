@@ -43,10 +43,10 @@ void cis_determination_parois_minces_equivalentes_selon_pcp(cis_donnees_parois_m
   const cis_table<int>& noeud_sommet = d.ix_noeud_associe_a_sommet_contour;
   const cis_table<int>& rang_sommet = d.ix_sommet_noeud_associe_a_sommet_contour;
 
-  // Refuses the input with its console lines.
-  auto refuser = [&](const std::string& message, const std::vector<double>& valeurs) {
+  // Refuses the input with its console lines and the points concerned (y, z, ...).
+  auto refuser = [&](const std::string& message, const std::vector<double>& points) {
     loc_ligne(message);
-    if (!valeurs.empty()) cis_editer_valeurs(valeurs);
+    if (!points.empty()) cis_editer_coordonnees(points, d.origine);
     erreur = true;
   };
   auto no_noeud = [&](int m) { return fmt_i(d.numeros_noeuds.at(static_cast<std::size_t>(m - 1)), 5); };
@@ -140,7 +140,7 @@ void cis_determination_parois_minces_equivalentes_selon_pcp(cis_donnees_parois_m
     const int iter1 = ier1;
     cis_determination_ligne_moyenne(y_branche, z_branche, nl, y_points_branche_completee, z_points_branche_completee,
                                     y_ligne_moyenne, z_ligne_moyenne, nlm, epaisseur_debut_seg_ligne_moyenne,
-                                    epaisseur_fin_seg_ligne_moyenne, ier1);
+                                    epaisseur_fin_seg_ligne_moyenne, ier1, d.origine);
     if (ier1 != iter1) {
       erreur = true;
       return false;

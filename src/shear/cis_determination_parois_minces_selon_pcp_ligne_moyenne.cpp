@@ -94,33 +94,34 @@ void loc_croisement(double y5, double z5, double e, double f, const loc_droite& 
 }
 
 // The message of an intersection without a finite point, with the corners.
-void loc_refuser_intersection(const loc_quadrilatere& q, int& ier1) {
+void loc_refuser_intersection(const loc_quadrilatere& q, int& ier1, const std::array<double, 2>& origine) {
   ++ier1;
   loc_ligne(" - Intersection Indefinie Dans La Construction De La Ligne Moyenne");
-  cis_editer_valeurs(q.coins());
+  cis_editer_coordonnees(q.coins(), origine);
 }
 
 // The message of a mean line parallel to an end side of the quadrilateral
 // (`quadrilatere` names which), with the corners.
-void loc_refuser_parallele(const loc_quadrilatere& q, std::string_view quadrilatere, int& ier1) {
+void loc_refuser_parallele(const loc_quadrilatere& q, std::string_view quadrilatere, int& ier1,
+                           const std::array<double, 2>& origine) {
   ++ier1;
   loc_ligne(std::string(quadrilatere));
   loc_ligne("ligne Moyenne Parallele A Un Cote Extremite");
-  cis_editer_valeurs(q.coins());
+  cis_editer_coordonnees(q.coins(), origine);
 }
 
 }  // namespace
 
-void cis_editer_valeurs(const std::vector<double>& valeurs) {
-  if (valeurs.empty()) {
+void cis_editer_coordonnees(const std::vector<double>& yz, const std::array<double, 2>& origine) {
+  if (yz.empty()) {
     plt_ecrire(plt_unite_console, "");
     return;
   }
   std::string ligne;
-  for (std::size_t k = 0; k < valeurs.size(); ++k) {
+  for (std::size_t k = 0; k < yz.size(); ++k) {
     ligne += ' ';
-    ligne += fmt_e(valeurs[k], 12, 6);
-    if (k % 6 == 5 || k + 1 == valeurs.size()) {
+    ligne += fmt_e(origine[k % 2] + yz[k], 12, 6);
+    if (k % 6 == 5 || k + 1 == yz.size()) {
       plt_ecrire(plt_unite_console, ligne);
       ligne.clear();
     }
@@ -136,7 +137,7 @@ double cis_pente_segment(double x1, double y1, double x2, double y2) {
 }
 
 void vek_controle_angles_interieurs(double y1, double z1, double y2, double z2, double y3, double z3, double y4,
-                                    double z4, double& s, int& ier1) {
+                                    double z4, double& s, int& ier1, const std::array<double, 2>& origine) {
   // The cycle P1, P3, P4, P2.
   const double y[4] = {y1, y3, y4, y2};
   const double z[4] = {z1, z3, z4, z2};
@@ -151,7 +152,7 @@ void vek_controle_angles_interieurs(double y1, double z1, double y2, double z2, 
       ++ier1;
       loc_ligne(" Angle Interne De Quadrilatere");
       loc_ligne("de Branche Voisin De 0 Ou 180 Degres");
-      cis_editer_valeurs({y1, z1, y2, z2, y3, z3, y4, z4});
+      cis_editer_coordonnees({y1, z1, y2, z2, y3, z3, y4, z4}, origine);
       return;
     }
   }
@@ -166,7 +167,8 @@ void vek_controle_angles_interieurs(double y1, double z1, double y2, double z2, 
 void cis_calcul_epaisseur_equivalente_quadrilatere(double y1, double z1, double y2, double z2, double y3, double z3,
                                                    double y4, double z4, double yi1, double zi1, double yi2,
                                                    double zi2, double s, double& epaisseur_debut_seg_ligne_moyenne,
-                                                   double& epaisseur_fin_seg_ligne_moyenne, int& ier1) {
+                                                   double& epaisseur_fin_seg_ligne_moyenne, int& ier1,
+                                                   const std::array<double, 2>& origine) {
   const double allm = cis_distance_points(yi1, zi1, yi2, zi2);
   if (allm < loc_tolerance_points) {
     ++ier1;
@@ -176,7 +178,8 @@ void cis_calcul_epaisseur_equivalente_quadrilatere(double y1, double z1, double 
         {"Coin C du quadrangle     ", {y3, z3}},   {"Coin D du quadrangle     ", {y4, z4}},
         {"Point d\xE9" "but ligne moyenne", {yi1, zi1}}, {"Point fin   ligne moyenne", {yi2, zi2}}};
     for (const auto& [libelle, p] : lignes)
-      plt_ecrire(plt_unite_console, std::string(libelle) + " " + fmt_e(p[0], 12, 6) + " " + fmt_e(p[1], 12, 6));
+      plt_ecrire(plt_unite_console, std::string(libelle) + " " + fmt_e(origine[0] + p[0], 12, 6) + " " +
+                                        fmt_e(origine[1] + p[1], 12, 6));
     return;
   }
   const loc_droite ab = loc_droite_par(y1, z1, y2, z2);
@@ -211,7 +214,7 @@ void cis_calcul_epaisseur_equivalente_quadrilatere(double y1, double z1, double 
   const double e2 = cis_distance_points(yp2, zp2, yp4, zp4);
   const double vi = cis_quotient(2.0 * s / allm, e1 + e2);
   if (!loc_fini({vi * e1, vi * e2})) {
-    loc_refuser_intersection({y1, z1, y2, z2, y3, z3, y4, z4}, ier1);
+    loc_refuser_intersection({y1, z1, y2, z2, y3, z3, y4, z4}, ier1, origine);
     return;
   }
   epaisseur_debut_seg_ligne_moyenne = vi * e1;
@@ -219,14 +222,14 @@ void cis_calcul_epaisseur_equivalente_quadrilatere(double y1, double z1, double 
 }
 
 void cis_editer_coordonnees_branches(const cis_table<double>& y, const cis_table<double>& z,
-                                     const std::array<int, 2>& n) {
+                                     const std::array<int, 2>& n, const std::array<double, 2>& origine) {
   for (int k = 1; k <= 2; ++k) {
     std::vector<double> valeurs;
     for (int i = 1; i <= n[k - 1]; ++i) {
       valeurs.push_back(y(k, i));
       valeurs.push_back(z(k, i));
     }
-    cis_editer_valeurs(valeurs);
+    cis_editer_coordonnees(valeurs, origine);
   }
 }
 
@@ -235,7 +238,8 @@ void cis_determination_ligne_moyenne(cis_table<double>& y_branche, cis_table<dou
                                      cis_table<double>& z_points_branche_completee, cis_table<double>& y_ligne_moyenne,
                                      cis_table<double>& z_ligne_moyenne, int& nlm,
                                      cis_table<double>& epaisseur_debut_seg_ligne_moyenne,
-                                     cis_table<double>& epaisseur_fin_seg_ligne_moyenne, int& ier1) {
+                                     cis_table<double>& epaisseur_fin_seg_ligne_moyenne, int& ier1,
+                                     const std::array<double, 2>& origine) {
   cis_table<double>& yb = y_branche;
   cis_table<double>& zb = z_branche;
   cis_table<double>& yc = y_points_branche_completee;
@@ -257,7 +261,7 @@ void cis_determination_ligne_moyenne(cis_table<double>& y_branche, cis_table<dou
         if (nl[k - 1] <= 1) {
           ++ier1;
           loc_ligne(" - Nombre Insuffisant De Points Sur Ligne De Branche Reduite");
-          cis_editer_valeurs({yb(k, 1), zb(k, 1)});
+          cis_editer_coordonnees({yb(k, 1), zb(k, 1)}, origine);
           return;
         }
         suprim = true;
@@ -328,7 +332,7 @@ void cis_determination_ligne_moyenne(cis_table<double>& y_branche, cis_table<dou
           if (!(d2 > d1 + loc_tolerance_longueur)) {
             ++ier1;
             loc_ligne(" - Quadrilatere De Branche Reduit A Un Triangle");
-            cis_editer_coordonnees_branches(yb, zb, nl);
+            cis_editer_coordonnees_branches(yb, zb, nl, origine);
             return;
           }
           ajouter(yx, zx);
@@ -336,7 +340,7 @@ void cis_determination_ligne_moyenne(cis_table<double>& y_branche, cis_table<dou
           ++ier1;
           loc_ligne(" - Projections De Bissectrices");
           loc_ligne("de Ligne De Branche Dans Le Mauvais Ordre");
-          cis_editer_coordonnees_branches(yb, zb, nl);
+          cis_editer_coordonnees_branches(yb, zb, nl, origine);
           return;
         }
         break;
@@ -354,16 +358,16 @@ void cis_determination_ligne_moyenne(cis_table<double>& y_branche, cis_table<dou
     loc_ligne("et Ligne 2 Completee / Points De Rencontre Des Bissectrices Menees De Ligne 1");
     loc_ligne("ayant Des Nombres De Points Differents " + fmt_i(npd[0], 5) + " " + fmt_i(npd[1], 5));
     loc_ligne("- coordonnees Des Points Des 2 Lignes Delimitant La Branche Initiale ...");
-    cis_editer_coordonnees_branches(yb, zb, nl);
+    cis_editer_coordonnees_branches(yb, zb, nl, origine);
     loc_ligne("et La Branche Completee");
-    cis_editer_coordonnees_branches(yc, zc, npd);
+    cis_editer_coordonnees_branches(yc, zc, npd, origine);
     return;
   }
   for (int i = 1; i <= npd[0]; ++i) {
     if (cis_distance_points(yc(1, i), zc(1, i), yc(2, i), zc(2, i)) <= loc_tolerance_longueur) {
       ++ier1;
       loc_ligne(" - Points De Lignes De Branche Confondus");
-      cis_editer_coordonnees_branches(yc, zc, npd);
+      cis_editer_coordonnees_branches(yc, zc, npd, origine);
       return;
     }
   }
@@ -376,7 +380,7 @@ void cis_determination_ligne_moyenne(cis_table<double>& y_branche, cis_table<dou
                                 yc(2, m), zc(2, m), yc(2, m + 1), zc(2, m + 1)};
     double s = 0.0;
     const int ier_avant = ier1;
-    vek_controle_angles_interieurs(q.y1, q.z1, q.y2, q.z2, q.y3, q.z3, q.y4, q.z4, s, ier1);
+    vek_controle_angles_interieurs(q.y1, q.z1, q.y2, q.z2, q.y3, q.z3, q.y4, q.z4, s, ier1, origine);
     if (ier1 != ier_avant) return;
     const loc_classement k = loc_classer(q);
     const loc_droite pq = loc_droite_par(q.y2, q.z2, q.y4, q.z4);
@@ -399,7 +403,7 @@ void cis_determination_ligne_moyenne(cis_table<double>& y_branche, cis_table<dou
           const double tv13 = cis_pente_segment(q.y1, q.z1, q.y3, q.z3);
           if (std::abs(f) > loc_rapport_verticale * std::abs(e)) {
             if (tv13 < loc_tolerance_verticale || tv24 < loc_tolerance_verticale) {
-              loc_refuser_parallele(q, " - Quadrilatere 1 De Branche", ier1);
+              loc_refuser_parallele(q, " - Quadrilatere 1 De Branche", ier1, origine);
               return;
             }
             yi1 = k.y5, zi1 = gh.pente * k.y5 + gh.ordonnee;
@@ -437,7 +441,7 @@ void cis_determination_ligne_moyenne(cis_table<double>& y_branche, cis_table<dou
           const double tvi15 = cis_pente_segment(k.y5, k.z5, yi1, zi1);
           if (tvi15 < loc_tolerance_verticale) {
             if (tv24 < loc_tolerance_verticale) {
-              loc_refuser_parallele(q, " - Quadrilatere Courant De Branche", ier1);
+              loc_refuser_parallele(q, " - Quadrilatere Courant De Branche", ier1, origine);
               return;
             }
             yi2 = k.y5, zi2 = pq.pente * k.y5 + pq.ordonnee;
@@ -450,7 +454,7 @@ void cis_determination_ligne_moyenne(cis_table<double>& y_branche, cis_table<dou
       }
     }
     if (!loc_fini({yi1, zi1, yi2, zi2})) {
-      loc_refuser_intersection(q, ier1);
+      loc_refuser_intersection(q, ier1, origine);
       return;
     }
     ++nlm;
@@ -458,7 +462,7 @@ void cis_determination_ligne_moyenne(cis_table<double>& y_branche, cis_table<dou
     const int ier_avant_epaisseurs = ier1;
     cis_calcul_epaisseur_equivalente_quadrilatere(q.y1, q.z1, q.y2, q.z2, q.y3, q.z3, q.y4, q.z4, yi1, zi1, yi2, zi2,
                                                   s, epaisseur_debut_seg_ligne_moyenne(m),
-                                                  epaisseur_fin_seg_ligne_moyenne(m), ier1);
+                                                  epaisseur_fin_seg_ligne_moyenne(m), ier1, origine);
     if (ier1 != ier_avant_epaisseurs) return;
   }
 }

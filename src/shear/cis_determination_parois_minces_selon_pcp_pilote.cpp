@@ -3,6 +3,8 @@
 // and the copy of the points and walls made into a thin-wall definition.
 // Calls the morphology and the thin-wall definitions (7) and the container (2).
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include "shear/cis_determination_parois_minces_selon_pcp.hpp"
 #include "shear/cis_determination_parois_minces_selon_pcp_interne.hpp"
@@ -15,6 +17,23 @@ const T& loc_lire(const uef_vector& liste, int position) {
   const T* e = dynamic_cast<const T*>(&liste.lire(position));
   uef_assert(e != nullptr, "Cis_Determination_parois_minces : Cas non prevu");
   return *e;
+}
+
+// The middle of the box of the vertices of every contour (input frame, m);
+// the origin when there is none.
+std::array<double, 2> loc_milieu_boite(const uef_vector& les_contours) {
+  constexpr double infini = std::numeric_limits<double>::infinity();
+  std::array<double, 2> bas{infini, infini}, haut{-infini, -infini};
+  for (int i = 1; i <= les_contours.nombre(); ++i) {
+    const uef_vector& points = loc_lire<cis_contour>(les_contours, i).m_les_points_contour;
+    for (int k = 1; k <= points.nombre(); ++k) {
+      const cis_point_contour& p = loc_lire<cis_point_contour>(points, k);
+      bas = {std::min(bas[0], p.m_y), std::min(bas[1], p.m_z)};
+      haut = {std::max(haut[0], p.m_y), std::max(haut[1], p.m_z)};
+    }
+  }
+  if (bas[0] > haut[0]) return {0.0, 0.0};
+  return {bas[0] + (haut[0] - bas[0]) / 2.0, bas[1] + (haut[1] - bas[1]) / 2.0};
 }
 
 }  // namespace
@@ -47,6 +66,10 @@ void cis_initialisation_determination_parois_minces(const cis_morphologie_sectio
   d.ix_noeud_associe_a_sommet_contour = cis_table<int>(1, n, 0);
   d.ix_sommet_noeud_associe_a_sommet_contour = cis_table<int>(1, n, 0);
 
+  // The derivation works about a point of the section, the middle of the box
+  // of its vertices: the intersections of its lines (slopes and intercepts)
+  // keep their precision wherever the section lies.
+  d.origine = loc_milieu_boite(les_contours);
   int j = 0;
   d.noms_contours.clear();
   for (int i = 1; i <= d.nb_contours; ++i) {
@@ -56,8 +79,8 @@ void cis_initialisation_determination_parois_minces(const cis_morphologie_sectio
     for (int k = 1; k <= c.m_les_points_contour.nombre(); ++k) {
       const cis_point_contour& p = loc_lire<cis_point_contour>(c.m_les_points_contour, k);
       ++j;
-      d.y_sommets_contours(j) = p.m_y;
-      d.z_sommets_contours(j) = p.m_z;
+      d.y_sommets_contours(j) = p.m_y - d.origine[0];
+      d.z_sommets_contours(j) = p.m_z - d.origine[1];
     }
   }
 
@@ -109,8 +132,8 @@ void cis_recuperation_parois_minces_equivalentes(const cis_donnees_parois_minces
   for (int p = 1; p <= d.nb_points_jonc_parois; ++p) {
     cis_point_jonction_parois point;
     point.m_no_externe_point = p;
-    point.m_y = d.y_parois_minces(p);
-    point.m_z = d.z_parois_minces(p);
+    point.m_y = d.origine[0] + d.y_parois_minces(p);
+    point.m_z = d.origine[1] + d.z_parois_minces(p);
     les_points.ajouter(point);
   }
   for (int w = 1; w <= d.nb_parois; ++w) {

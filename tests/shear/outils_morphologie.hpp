@@ -70,6 +70,35 @@ inline cis_morphologie_section morphologie(const std::vector<contour_essai>& con
   return m;
 }
 
+// The morphology `m` moved by (dy, dz): its contours' vertices moved, the
+// same nodes and pendant-branch vertices.
+inline cis_morphologie_section morphologie_deplacee(const cis_morphologie_section& m, double dy, double dz) {
+  std::vector<contour_essai> contours;
+  for (int i = 1; i <= m.m_les_contours.nombre(); ++i) {
+    const auto& c = dynamic_cast<const cis_contour&>(m.m_les_contours.lire(i));
+    contour_essai ce{std::string(c.m_le_nom_contour.trim()), {}};
+    for (int k = 1; k <= c.m_les_points_contour.nombre(); ++k) {
+      const auto& p = dynamic_cast<const cis_point_contour&>(c.m_les_points_contour.lire(k));
+      ce.sommets.push_back({p.m_le_numero_point_contour, p.m_y + dy, p.m_z + dz});
+    }
+    contours.push_back(ce);
+  }
+  const auto references = [](const uef_vector& liste) {
+    std::vector<reference_essai> r;
+    for (int k = 1; k <= liste.nombre(); ++k) {
+      const auto& ref = dynamic_cast<const cis_reference_point_contour&>(liste.lire(k));
+      r.push_back({std::string(ref.m_le_nom_contour.trim()), ref.m_le_numero_point_contour});
+    }
+    return r;
+  };
+  std::vector<noeud_essai> noeuds;
+  for (int k = 1; k <= m.m_les_noeuds_morphologie.nombre(); ++k) {
+    const auto& n = dynamic_cast<const cis_noeud_morphologie&>(m.m_les_noeuds_morphologie.lire(k));
+    noeuds.push_back({n.m_le_numero_noeud_morphologie, references(n.m_les_points_noeud_morphologie)});
+  }
+  return morphologie(contours, noeuds, references(m.m_les_points_branches_pendantes));
+}
+
 // A wall of a definition as values: its points' positions and coordinates, its thicknesses.
 struct paroi_vue_essai {
   int no, debut, fin;

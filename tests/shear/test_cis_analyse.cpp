@@ -718,6 +718,37 @@ TEST(CisAnalyse, IEtroitTourneDUnCheveu) {
   }
 }
 
+// A section symmetric about one axis keeps the frame's axes wherever it
+// lies: a T of flange 0.2 x 10 mm and web 0.2 x 8 mm symmetric about z, its
+// ends placed in doubles up to 1E7 m away, a flange's tip a rounding step of
+// that place off (1.5E-11 m at 1E5 m), as reading it can leave it: a product
+// of inertia of about A l times that step. About the centroid, zg = 0.002 x 0.1 / A above
+// the web's middle: I_Y = 0.002 (0.1 - zg)^2 + 0.008 x 0.2^3 / 12 + 0.0016
+// zg^2, I_Z = 0.01 x 0.2^3 / 12. A tall I turned by 0.0028 degree at 1E5 m
+// keeps its turn.
+TEST(CisAnalyse, SymetrieLoinDeLOrigine) {
+  const double aire = 0.2 * 0.01 + 0.2 * 0.008, zg = 0.002 * 0.1 / aire;
+  const double iy = 0.002 * (0.1 - zg) * (0.1 - zg) + 0.008 * 0.008 / 12 + 0.0016 * zg * zg;
+  for (const point_essai lieu : {point_essai{0, 0}, point_essai{1e3, 1e3}, point_essai{1e5, 1e5},
+                                 point_essai{-1e5, 1e5}, point_essai{1e7, -1e7}}) {
+    SCOPED_TRACE(testing::Message() << "te en (" << lieu.y << ", " << lieu.z << ")");
+    cis_cisaillement_section s;
+    // The right tip read a step off.
+    const double pointe = std::nextafter(lieu.y + 0.1, 2 * lieu.y + 1);
+    analyser(s, {{lieu.y - 0.1, lieu.z + 0.1}, {lieu.y, lieu.z + 0.1}, {pointe, lieu.z + 0.1}, {lieu.y, lieu.z - 0.1}},
+             {{1, 2, 0.01, 0.01}, {2, 3, 0.01, 0.01}, {2, 4, 0.008, 0.008}});
+    EXPECT_EQ(s.m_angle_alpha_curv_final, 0.0);
+    EXPECT_TRUE(proche(s.m_i_y_principal_curv_final, iy, 1e-7));  // the ends known to 2E-9 m at 1E7 m
+    EXPECT_TRUE(proche(s.m_i_z_principal_curv_final, 0.01 * 0.008 / 12, 1e-7));
+  }
+  const double theta = 0.0028 * pi / 180, c = std::cos(theta), sn = std::sin(theta);
+  std::vector<point_essai> p;
+  for (const point_essai& q : points_i(0.05, 1.0)) p.push_back({1e5 + c * q.y - sn * q.z, 1e5 + sn * q.y + c * q.z});
+  cis_cisaillement_section s;
+  analyser(s, p, parois_i(0.01, 0.005));
+  EXPECT_TRUE(proche(s.m_angle_alpha_curv_final, 0.0028, 1e-4));
+}
+
 // A wall is of constant thickness when |e2 - e1| / e_m <= 0.005: its final
 // thicknesses are then both e_m; otherwise the given ones.
 TEST(CisAnalyse, TypeDeParoi) {

@@ -10,6 +10,7 @@
 #include "commun/textes_test.hpp"
 #include "note/outils_note.hpp"
 #include "outils_cisaillement.hpp"
+#include "reader/vek_utilit.hpp"
 
 namespace {
 
@@ -137,6 +138,30 @@ TEST_F(CisContraintes, SansCharge) {
     EXPECT_EQ(s.cis_get_pt_paroi(j)->m_tau_maximal_fin_paroi, 0.0);
   }
   EXPECT_TRUE(contient_ligne(txt_, "    ==> Contrainte tangente maximale(**) :0.0000         Pour la paroi:14"));
+}
+
+// The wall named with the largest stress: a flat plate from y = -1 to 1 cut
+// at 0, under a force along it, peaks at the cut, q / t on each side of it.
+// Thicknesses that differ by less than the rounding of single-precision loads
+// (2^-24) are a tie, as the rounding of a symmetric section's place leaves
+// it: the last wall is named. A larger difference names the thinner wall.
+TEST_F(CisContraintes, ParoiDeLaContrainteMaximale) {
+  struct cas {
+    double rapport;  // of the second wall's thickness to the first's
+    int paroi;
+  };
+  const cas table[] = {{1, 2}, {1 + 1e-12, 2}, {1 - 1e-12, 2}, {1 + 1e-6, 1}, {1 - 1e-6, 2}};
+  for (const cas& c : table) {
+    cis_cisaillement_section s;
+    analyser(s, {{-1, 0}, {0, 0}, {1, 0}}, {{1, 2, 0.01, 0.01}, {2, 3, 0.01 * c.rapport, 0.01 * c.rapport}});
+    ecrire([&] { s.cis_calcul_et_edition_contraintes_sous_chargements("Long", false, 1, 0, 0); });
+    EXPECT_NEAR(s.m_tau_maximal, 75, 1e-3) << c.rapport;  // 1.5 V / A
+    const std::string ligne = "    ==> Contrainte tangente maximale(**) :" +
+                              std::string(vek_chaine_flux(s.m_tau_maximal).vue()) + " Pour la paroi:" +
+                              std::to_string(c.paroi);
+    EXPECT_TRUE(contient_ligne(txt_, ligne)) << c.rapport << txt_;
+    s.cis_detruire_section();
+  }
 }
 
 // A torque on an open section: no mean stress, |C| (e1 + e2) / (2 K_t) at both

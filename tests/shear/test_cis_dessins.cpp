@@ -228,11 +228,15 @@ TEST_F(CisDessins, FichiersEtNote) {
   });
   const std::set<std::string> f = fichiers_svg();
   ASSERT_EQ(f.size(), 3u);
-  const std::string premier = *f.begin();
+  // The normal drawing of thicknesses, whatever the running number (the
+  // names sort as texts: B10 before B9).
   const std::string suffixe = "_Epaisseurs_parois.svg";
+  const auto normal = std::find_if(f.begin(), f.end(), [&](const std::string& x) {
+    return x.size() > suffixe.size() + 1 && x.compare(x.size() - suffixe.size(), suffixe.size(), suffixe) == 0;
+  });
+  ASSERT_NE(normal, f.end());
+  const std::string premier = *normal;
   ASSERT_EQ(premier[0], 'B');
-  ASSERT_GT(premier.size(), suffixe.size() + 1);
-  ASSERT_EQ(premier.substr(premier.size() - suffixe.size()), suffixe);
   const std::string numero = premier.substr(1, premier.size() - suffixe.size() - 1);
   ASSERT_EQ(numero.find_first_not_of("0123456789"), std::string::npos);
   const int n = std::stoi(numero);

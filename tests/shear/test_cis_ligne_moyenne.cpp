@@ -27,8 +27,10 @@ struct ligne_moyenne {
   std::string console;
 };
 
-// Runs the mean line of the branch bounded by the two lines, the console captured.
-ligne_moyenne calculer(const std::vector<pt>& ligne_1, const std::vector<pt>& ligne_2, int ier1 = 0) {
+// Runs the mean line of the branch bounded by the two lines, given from
+// `origine`, the console captured.
+ligne_moyenne calculer(const std::vector<pt>& ligne_1, const std::vector<pt>& ligne_2, int ier1 = 0,
+                       std::array<double, 2> origine = {0, 0}) {
   const int n = 10 * static_cast<int>(ligne_1.size() + ligne_2.size());
   cis_table<double> yb(2, n), zb(2, n), yc(2, n), zc(2, n), ym(1, n), zm(1, n), ed(1, n), ef(1, n);
   ligne_moyenne r;
@@ -38,7 +40,7 @@ ligne_moyenne calculer(const std::vector<pt>& ligne_1, const std::vector<pt>& li
   r.ier1 = ier1;
   plt_vider_tout();
   ::testing::internal::CaptureStdout();
-  cis_determination_ligne_moyenne(yb, zb, r.nl, yc, zc, ym, zm, r.nlm, ed, ef, r.ier1);
+  cis_determination_ligne_moyenne(yb, zb, r.nl, yc, zc, ym, zm, r.nlm, ed, ef, r.ier1, origine);
   plt_vider_tout();
   r.console = ::testing::internal::GetCapturedStdout();
   if (r.ier1 == ier1) {
@@ -152,6 +154,7 @@ TEST(CisLigneMoyenne, EchecsEtLeursMessages) {
     const char* nom;
     std::vector<pt> ligne_1, ligne_2;
     std::string console;
+    std::array<double, 2> origine = {0, 0};  // of the lines' coordinates
   };
   const cas table[] = {
       {"ligne reduite a un point",
@@ -197,6 +200,14 @@ TEST(CisLigneMoyenne, EchecsEtLeursMessages) {
        "  - Points De Lignes De Branche Confondus\n"
        " 0.000000E+00 0.000000E+00 0.100000E+01 0.000000E+00\n"
        " 0.000000E+00 0.500000E-02 0.100000E+01 0.200000E+00\n"},
+      // The same lines given from (1E5, -1E5): their points written where they lie.
+      {"points confondus a 1E5",
+       {{0, 0}, {1, 0}},
+       {{0, 0.005}, {1, 0.2}},
+       "  - Points De Lignes De Branche Confondus\n"
+       " 0.100000E+06 -.100000E+06 0.100001E+06 -.100000E+06\n"
+       " 0.100000E+06 -.100000E+06 0.100001E+06 -.999998E+05\n",
+       {100000, -100000}},
       // P4 lies on the line of P1 P2: the corner P2 is a straight angle.
       {"angle plat",
        {{0, 0}, {1, 0}},
@@ -226,29 +237,30 @@ TEST(CisLigneMoyenne, EchecsEtLeursMessages) {
        " 0.500000E+00 0.300000E+01\n"},
   };
   for (const cas& c : table) {
-    const ligne_moyenne r = calculer(c.ligne_1, c.ligne_2, 7);
+    const ligne_moyenne r = calculer(c.ligne_1, c.ligne_2, 7, c.origine);
     EXPECT_EQ(r.ier1, 8) << c.nom;
     EXPECT_EQ(r.console, c.console) << c.nom;
   }
 }
 
-// A mean segment shorter than 0.02: six labelled lines, the thicknesses untouched.
+// A mean segment shorter than 0.02: six labelled lines, the thicknesses
+// untouched. The points, given from (1000, -2000), are written where they lie.
 TEST(CisLigneMoyenne, SegmentMoyenTropCourt) {
   double debut = -1, fin = -1;
   int ier1 = 2;
   plt_vider_tout();
   ::testing::internal::CaptureStdout();
   cis_calcul_epaisseur_equivalente_quadrilatere(0, 0, 0.01, 0, 0, 0.2, 0.01, 0.2, 0, 0.1, 0.01, 0.1, 0.002, debut,
-                                                fin, ier1);
+                                                fin, ier1, {1000, -2000});
   plt_vider_tout();
   EXPECT_EQ(::testing::internal::GetCapturedStdout(),
             "  - 2 Points De Ligne Moyenne Trop Rapproches\n"
-            "Coin A du quadrangle      0.000000E+00 0.000000E+00\n"
-            "Coin B du quadrangle      0.100000E-01 0.000000E+00\n"
-            "Coin C du quadrangle      0.000000E+00 0.200000E+00\n"
-            "Coin D du quadrangle      0.100000E-01 0.200000E+00\n"
-            "Point d\xE9" "but ligne moyenne 0.000000E+00 0.100000E+00\n"
-            "Point fin   ligne moyenne 0.100000E-01 0.100000E+00\n");
+            "Coin A du quadrangle      0.100000E+04 -.200000E+04\n"
+            "Coin B du quadrangle      0.100001E+04 -.200000E+04\n"
+            "Coin C du quadrangle      0.100000E+04 -.199980E+04\n"
+            "Coin D du quadrangle      0.100001E+04 -.199980E+04\n"
+            "Point d\xE9" "but ligne moyenne 0.100000E+04 -.199990E+04\n"
+            "Point fin   ligne moyenne 0.100001E+04 -.199990E+04\n");
   EXPECT_EQ(ier1, 3);
   EXPECT_EQ(debut, -1);
   EXPECT_EQ(fin, -1);
@@ -262,7 +274,8 @@ TEST(CisLigneMoyenne, LargeurNonDefinieRefusee) {
   int ier1 = 0;
   plt_vider_tout();
   ::testing::internal::CaptureStdout();
-  cis_calcul_epaisseur_equivalente_quadrilatere(0, 0, 0, 1, 1, 0, 1.2, 1, 0.2, 0.5, 0.8, 0.5, 0.5, debut, fin, ier1);
+  cis_calcul_epaisseur_equivalente_quadrilatere(0, 0, 0, 1, 1, 0, 1.2, 1, 0.2, 0.5, 0.8, 0.5, 0.5, debut, fin, ier1,
+                                                {0, 0});
   plt_vider_tout();
   EXPECT_EQ(::testing::internal::GetCapturedStdout(),
             "  - Intersection Indefinie Dans La Construction De La Ligne Moyenne\n"
@@ -278,7 +291,8 @@ TEST(CisLigneMoyenne, EpaisseursDUnQuadrilatereBiais) {
   double debut = 0, fin = 0;
   int ier1 = 0;
   // Long sides z = 0 and z = 0.3 from y = 0 to 2; mean segment from (0, 0.15) to (2, 0.25).
-  cis_calcul_epaisseur_equivalente_quadrilatere(0, 0, 2, 0, 0, 0.3, 2, 0.3, 0, 0.15, 2, 0.25, 0.6, debut, fin, ier1);
+  cis_calcul_epaisseur_equivalente_quadrilatere(0, 0, 2, 0, 0, 0.3, 2, 0.3, 0, 0.15, 2, 0.25, 0.6, debut, fin, ier1,
+                                                {0, 0});
   ASSERT_EQ(ier1, 0);
   // Along the normal of slope -20 both widths are 0.3 sqrt(1 + 1/400).
   EXPECT_NEAR(debut, fin, 1e-12);
@@ -290,7 +304,7 @@ TEST(CisLigneMoyenne, EpaisseursDUnQuadrilatereBiais) {
 TEST(CisLigneMoyenne, ControleDesAngles) {
   double s = -1;
   int ier1 = 0;
-  vek_controle_angles_interieurs(0, 0, 2, 0, 0, 1, 1, 1, s, ier1);
+  vek_controle_angles_interieurs(0, 0, 2, 0, 0, 1, 1, 1, s, ier1, {0, 0});
   EXPECT_EQ(ier1, 0);
   EXPECT_NEAR(s, 1.5, 1e-15);
   // P2 = (1, 0) seen from P1 and P4 = (2, tan 0.5 deg): 0.5 degree from straight.
@@ -298,13 +312,13 @@ TEST(CisLigneMoyenne, ControleDesAngles) {
   plt_vider_tout();
   ::testing::internal::CaptureStdout();
   s = -1;
-  vek_controle_angles_interieurs(0, 0, 1, 0, 0, 1, 2, pente, s, ier1);
+  vek_controle_angles_interieurs(0, 0, 1, 0, 0, 1, 2, pente, s, ier1, {0, 0});
   plt_vider_tout();
   const std::string console = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(ier1, 1);
   EXPECT_EQ(s, -1);
   EXPECT_EQ(console.substr(0, 32), "  Angle Interne De Quadrilatere\n");
   // 0.6 degree passes.
-  vek_controle_angles_interieurs(0, 0, 1, 0, 0, 1, 2, std::tan(0.6 * 3.141592653589793 / 180), s, ier1);
+  vek_controle_angles_interieurs(0, 0, 1, 0, 0, 1, 2, std::tan(0.6 * 3.141592653589793 / 180), s, ier1, {0, 0});
   EXPECT_EQ(ier1, 1);
 }

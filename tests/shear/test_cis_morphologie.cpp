@@ -32,20 +32,23 @@ TEST(CisMorphologie, ContoursEtPointsParNom) {
   EXPECT_FALSE(m.cis_existe_point_contour("B", 2, ix));
 }
 
-// The extent of the first contour only, folded from (1000, -1000); an empty
-// first contour leaves the box inverted.
+// The extent of the first contour only: the box of its vertices wherever
+// they lie (2 km from the origin, on either side of it); an empty first
+// contour has none.
 TEST(CisMorphologie, EmpriseDuPremierContour) {
   cis_morphologie_section m = trois_contours();
   m.cis_calcul_emprise_contour();
   EXPECT_EQ(m.m_y_min_max, (std::array<double, 2>{0, 4}));
   EXPECT_EQ(m.m_z_min_max, (std::array<double, 2>{-1, 3}));
-  cis_morphologie_section loin = morphologie({{"L", {{1, 2000, 2000}, {2, 3000, 2500}, {3, 2500, 3000}}}}, {}, {});
+  cis_morphologie_section loin =
+      morphologie({{"L", {{1, 2000, -2000}, {2, 2000.2, -2000}, {3, 2000.1, -1998.8}}}}, {}, {});
   loin.cis_calcul_emprise_contour();
-  EXPECT_EQ(loin.m_y_min_max, (std::array<double, 2>{1000, 3000}));
+  EXPECT_EQ(loin.m_y_min_max, (std::array<double, 2>{2000, 2000.2}));
+  EXPECT_EQ(loin.m_z_min_max, (std::array<double, 2>{-2000, -1998.8}));
   cis_morphologie_section vide = morphologie({{"V", {}}}, {}, {});
   vide.cis_calcul_emprise_contour();
-  EXPECT_EQ(vide.m_y_min_max, (std::array<double, 2>{1000, -1000}));
-  EXPECT_EQ(vide.m_z_min_max, (std::array<double, 2>{1000, -1000}));
+  EXPECT_EQ(vide.m_y_min_max, (std::array<double, 2>{0, 0}));
+  EXPECT_EQ(vide.m_z_min_max, (std::array<double, 2>{0, 0}));
 }
 
 // Copies of the referenced vertices in the references' order, with the

@@ -4,8 +4,10 @@
 // and walls made, the node treatments, and every input refused.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "outils_cisaillement.hpp"
 #include "outils_morphologie.hpp"
@@ -98,16 +100,16 @@ struct caisson {
 };
 
 void verifier_paroi(const paroi_vue_essai& w, int debut, int fin, double y1, double z1, double y2, double z2,
-                    double e1, double e2) {
+                    double e1, double e2, double tolerance = 1e-12) {
   SCOPED_TRACE("paroi " + std::to_string(w.no));
   EXPECT_EQ(w.debut, debut);
   EXPECT_EQ(w.fin, fin);
-  EXPECT_NEAR(w.y1, y1, 1e-12);
-  EXPECT_NEAR(w.z1, z1, 1e-12);
-  EXPECT_NEAR(w.y2, y2, 1e-12);
-  EXPECT_NEAR(w.z2, z2, 1e-12);
-  EXPECT_NEAR(w.e1, e1, 1e-12);
-  EXPECT_NEAR(w.e2, e2, 1e-12);
+  EXPECT_NEAR(w.y1, y1, tolerance);
+  EXPECT_NEAR(w.z1, z1, tolerance);
+  EXPECT_NEAR(w.y2, y2, tolerance);
+  EXPECT_NEAR(w.z2, z2, tolerance);
+  EXPECT_NEAR(w.e1, e1, tolerance);
+  EXPECT_NEAR(w.e2, e2, tolerance);
 }
 
 // The section analysed from its equivalent walls.
@@ -230,6 +232,38 @@ TEST(CisParoisMinces, AireDesParoisEgaleALAireDeLaSection) {
   }
 }
 
+// The same section anywhere: the walls derived 1 km, 2 km and 1E5 m from the
+// origin, on either side of it, are those derived at the origin moved there,
+// to the rounding of the vertices' coordinates there (1.5E-11 m a step at
+// 1E5 m): the lines of the construction are intersected in the section's
+// own coordinates, not where it lies.
+TEST(CisParoisMinces, MemesParoisEnToutLieu) {
+  section_i i_plein;  // 400 x 200, flanges 16 mm, web 12 mm
+  i_plein.bw = 0.012, i_plein.hw = 0.368, i_plein.bg = i_plein.bd = i_plein.tg = i_plein.td = 0.1;
+  i_plein.ti = i_plein.ts = 0.016;
+  caisson carre;  // 1 x 1, walls 0.1
+  carre.b = carre.h = 1, carre.tw = carre.tf = 0.1;
+  const std::pair<std::string, cis_morphologie_section> sections[] = {
+      {"te", te{}.morphologie_()}, {"I", i_plein.morphologie_()}, {"caisson", carre.morphologie_()}};
+  const std::array<double, 2> places[] = {{1e3, 1e3}, {2e3, 0}, {1e5, 1e5}, {-1e5, 1e5}};
+  for (const auto& [nom, m] : sections) {
+    const derivation origine = deriver(m);
+    ASSERT_FALSE(origine.erreur) << nom << origine.console;
+    const std::vector<paroi_vue_essai> attendues = parois_de(origine.d);
+    for (const auto& [dy, dz] : places) {
+      SCOPED_TRACE(nom + " en (" + std::to_string(dy) + ", " + std::to_string(dz) + ")");
+      const derivation r = deriver(morphologie_deplacee(m, dy, dz));
+      ASSERT_FALSE(r.erreur) << r.console;
+      const std::vector<paroi_vue_essai> w = parois_de(r.d);
+      ASSERT_EQ(w.size(), attendues.size());
+      for (std::size_t j = 0; j < w.size(); ++j) {
+        const paroi_vue_essai& a = attendues[j];
+        verifier_paroi(w[j], a.debut, a.fin, a.y1 + dy, a.z1 + dz, a.y2 + dy, a.z2 + dz, a.e1, a.e2, 1e-10);
+      }
+    }
+  }
+}
+
 // A thin box (t <= b/20): K1 is Bredt's 4 A^2 / (integral of ds / t) on the
 // mean-line rectangle (the links continue the walls' thicknesses into the
 // corners), and the shear centre lies on both symmetry axes.
@@ -305,15 +339,17 @@ TEST(CisParoisMinces, TraitementReflechiDesNoeuds) {
   cis_determination_parois_minces_equivalentes_selon_pcp(d, d.nb_max_val, false, erreur);
   ASSERT_FALSE(erreur);
   ASSERT_EQ(d.nb_points_jonc_parois, 7);
+  // Work coordinates from the middle of the tee's box, (0, 0.6).
   const double zq = 2 * 1.1 - (1.1 + 1.1 + 1.0) / 3;
   EXPECT_NEAR(d.y_parois_minces(7), 0, 1e-15);
-  EXPECT_NEAR(d.z_parois_minces(7), zq, 1e-12);
+  EXPECT_NEAR(d.z_parois_minces(7), zq - 0.6, 1e-12);
   EXPECT_NEAR(d.epaisseur_debut_paroi(4), 0.04 / (3 * std::hypot(0.1, zq - 1.1)), 1e-12);
   EXPECT_NEAR(d.epaisseur_debut_paroi(6), 0.04 / (3 * (zq - 1)), 1e-12);
 }
 
 // The work data of the tee: global vertex numbers, nodes and ranks (1 for a
-// pendant-branch vertex), and the capacity of ten times the vertices.
+// pendant-branch vertex), the capacity of ten times the vertices, and the
+// vertices' coordinates from the middle of their box.
 TEST(CisParoisMinces, DonneesDeTravail) {
   cis_donnees_parois_minces d;
   cis_initialisation_determination_parois_minces(te{}.morphologie_({{"T", 6}, {"T", 7}, {"T", 10}, {"T", 3}}), d);
@@ -328,7 +364,9 @@ TEST(CisParoisMinces, DonneesDeTravail) {
   }
   EXPECT_EQ(d.ix_noeud_associe_a_sommet_contour(11), 0);
   EXPECT_EQ(d.nb_sommets_contours(2), 2147483647);
+  EXPECT_EQ(d.origine, (std::array<double, 2>{0.0, 0.6}));
   EXPECT_DOUBLE_EQ(d.y_sommets_contours(4), 1.0);
+  EXPECT_DOUBLE_EQ(d.z_sommets_contours(5), 1.2 - 0.6);
 }
 
 // A failure of the second branch: the first one's points and walls stay
