@@ -68,8 +68,8 @@ struct and_reel_lu {
   double lu = 0.0;
   // The value as written: the value the same term would have if every real of
   // the command file had been written with D (0.1 is 0.1; (Y0-Y0+0.28), with
-  // < Y0 = 100000. >, is 0.28 exactly; 0.D0 A 0.9D0 INC 0.1D0 gives the run of
-  // doubles from 0 to 0.9 that the same list gives as read). Expressions,
+  // < Y0 = 100000. >, is 0.28 exactly; 1000.1 A 1000.9 INC 0.1 gives the nine
+  // values 1000.1D0 A 1000.9D0 INC 0.1D0 gives as read). Expressions,
   // functions, variables, lists and loops compute it from the written values
   // of their operands as they compute the value as read from theirs, each in
   // its type as written (double for a real written without D, single for what

@@ -86,7 +86,6 @@ bool loc_valeur(const and_terme& modele, double lu, double pas, double ecrit, an
   if (!loc_convertir(modele.type, lu, pas, t)) return false;
   and_terme e;
   and_poser_ecrit(t, e, loc_convertir(modele.type_ecrit, ecrit, 0.0, e));
-  t.type_ecrit = modele.type_ecrit;
   return true;
 }
 
@@ -255,6 +254,10 @@ void and_action_liste_termes(int niveau, int op_precedent, int& resultat) {
   and_initialiser_structure(liste, operandes);
 }
 
+// The generators. The shape of a run (how many values, whether it is
+// accepted) is that of its numbers as written, so that a list gives the same
+// values with or without D; its values as read follow from its numbers as read.
+
 void and_action_dupliquer(int niveau, bool& autre_erreur, int& resultat) {
   resultat = resultat_erreur;
   and_fixer_message(" PARAMETRES REPETITEUR INCORRECTS");
@@ -269,9 +272,6 @@ void and_action_dupliquer(int niveau, bool& autre_erreur, int& resultat) {
   autre_erreur = !ecrit;
 }
 
-// The shape of a run (how many values, whether it is accepted) is that of its
-// numbers as written; its values as read follow from its numbers as read.
-
 void and_action_a(int niveau, bool& autre_erreur, int& resultat) {
   resultat = resultat_erreur;
   and_fixer_message(" EXTREMITES INTERVALLE INCREMENTATION INCORRECTES");
@@ -282,7 +282,8 @@ void and_action_a(int niveau, bool& autre_erreur, int& resultat) {
   bool entier = false;
   const double m = loc_nombre_pas(std::fabs(v), entier);
   if (m == 0.0) {
-    // The ends differ by less than 1: the second end alone.
+    // The ends differ by less than 1 (and not within 1E-4 of it): the second
+    // end alone.
     const bool ecrit = loc_ecrire(niveau, {&y});
     resultat = ecrit ? resultat_terme : resultat_erreur;
     autre_erreur = !ecrit;
