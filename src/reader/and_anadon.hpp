@@ -47,15 +47,50 @@ void and_lire_reel(float& reel, bool& erreur);
 // reads are single-precision quantities, and one beyond their range would
 // make the command's results infinite.
 void and_lire_reel_d(double& reeld, bool& erreur);
-// The same, with `pas`, what the value may be off by as read: what the
-// single-precision numbers it was written with may be off by, each the
-// spacing of the singles at its own magnitude (7.8E-3 at 1E5, 6.1E-5 at
-// 1000), carried through expressions, functions, variables and lists (a sum
-// or difference adds them, a product or quotient weighs them by the other
-// operand, a function by its slope), with the rounding of each result
-// computed in single precision; for a real term at least its own spacing; 0
-// for an integer and for a number computed from integers and doubles only.
+// The same, with `pas`, the single-precision step of the value: what the
+// value as read may be off by from the value as written, each number written
+// without D bringing the spacing of the singles at its own magnitude (7.8E-3
+// at 1E5, 6.1E-5 at 1000), carried to first order through expressions,
+// functions, variables and lists (a sum or difference adds them, a product or
+// quotient weighs them by the other operand, a function by its slope), with
+// the rounding of each result computed in single precision; for a real term
+// at least its own spacing; 0 for an integer and for a number computed from
+// integers and doubles only. A number placed by a number written without D
+// far from the origin therefore carries that number's spacing even where its
+// value happens to be read exactly.
 void and_lire_reel_d(double& reeld, double& pas, bool& erreur);
+
+// A number as the command file gives it.
+struct and_reel_lu {
+  // The value as read, as `and_lire_reel_d` gives it: a real written without
+  // D in single precision (0.1 is 0.100000001490116), widened. The results of
+  // a command are computed on it.
+  double lu = 0.0;
+  // The value as written: the value the same term would have if every real of
+  // the command file had been written with D (0.1 is 0.1; (Y0-Y0+0.28), with
+  // < Y0 = 100000. >, is 0.28 exactly; 1000.1 A 1000.9 INC 0.1 gives the nine
+  // values 1000.1D0 A 1000.9D0 INC 0.1D0 gives as read). Expressions,
+  // functions, variables, lists and loops compute it from the written values
+  // of their operands as they compute the value as read from theirs, each in
+  // its type as written (double for a real written without D, single for what
+  // REEL makes, integer for an integer: ENT(2.9999999999) is 2 as written,
+  // though 3 as read). Where only that computation fails (a division by zero
+  // or an overflow that the values as read escape), it is the value as read.
+  // Verdicts (contacts, bounds) are judged on it, so that a file and the same
+  // file with every real written with D get the same verdict.
+  double ecrit = 0.0;
+  // The single-precision step, as `and_lire_reel_d(reeld, pas, erreur)` gives
+  // it: what warns that single precision moves the value.
+  double pas = 0.0;
+};
+// An integer, real or double term as `and_lire_reel_d` reads it (refused
+// beyond the single range, with the same message), with its value as written
+// and its step. On a refusal `reel` is left as it was.
+void and_lire_reel_lu(and_reel_lu& reel, bool& erreur);
+// An integer, real or double term as `and_lire_reel` reads it (the nearest
+// single), with `ecrit` its value as written, as above. On a refusal both are
+// left as they were.
+void and_lire_reel_ecrit(float& reel, double& ecrit, bool& erreur);
 // A name of at most `lgueur` characters, cut or blank-padded to `nom`. A name
 // is a word: a letter, then letters, digits and single underscores, not ending
 // with one, and not "A", "REP", "INC" or "DIV"; a name made by an expression

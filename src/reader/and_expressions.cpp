@@ -185,6 +185,33 @@ double loc_pas_operation(int rang, double a, double b, double da, double db) {
 constexpr std::string_view loc_message_operation =
     " OPERATION IMPOSSIBLE DANS EXPRESSION (DIVISION PAR ZERO OU DEPASSEMENT)";
 
+// The number `gauche op droite` (op +, -, *, / or **) in the type rules of the
+// expressions, with what it may be off by; false when the operation is
+// refused. `r` has the type of the result either way.
+bool loc_operation_nombres(int op, and_terme gauche, and_terme droite, and_terme& r) {
+  const int type_resultat = std::max(gauche.type, droite.type);
+  if (gauche.type != droite.type) {
+    loc_aligner(gauche, type_resultat);
+    loc_aligner(droite, type_resultat);
+  }
+  const int numero = loc_ptoper[loc_rangee(op) - 1][type_resultat - 1];
+  r = and_terme{};
+  r.type = type_resultat;
+  if (numero <= 5) return loc_operation_entiere(numero, gauche.entier, droite.entier, r.entier);
+  if (numero <= 10) {
+    const bool accepte = loc_operation_reelle(numero - 6, gauche.reel, droite.reel, r.reel);
+    // The result computed in single precision adds its own rounding.
+    double exact = 0.0;
+    loc_operation_reelle<double>(numero - 6, gauche.reel, droite.reel, exact);
+    r.pas = and_pas_arrondi(exact, r.reel) +
+            loc_pas_operation(numero - 6, gauche.reel, droite.reel, gauche.pas, droite.pas);
+    return accepte;
+  }
+  const bool accepte = loc_operation_reelle(numero - 11, gauche.reel_d, droite.reel_d, r.reel_d);
+  r.pas = loc_pas_operation(numero - 11, gauche.reel_d, droite.reel_d, gauche.pas, droite.pas);
+  return accepte;
+}
+
 // The name (at most its first 16 characters) of the current term.
 chaine<and_lg_variable> loc_nom_16() { return and_nom_variable(and_var_chaine.data(), and_lg_terme); }
 
@@ -313,6 +340,7 @@ void and_action_expression(int niveau, int action, int& op_precedent, int& type_
       // A sign applies as 0 + x or 0 - x.
       and_vider_registres();
       and_type_terme = type_entier;
+      and_var_type_ecrit = type_entier;
       and_lg_terme = 0;
       and_ecriture(liste, operandes);
       break;
@@ -360,9 +388,9 @@ void and_action_expression(int niveau, int action, int& op_precedent, int& type_
 
 void and_action_operation(int op_precedent, int& resultat) {
   and_lecture(liste, operandes, dernier_terme);
-  and_terme droite = and_terme_courant();
+  const and_terme droite = and_terme_courant();
   and_lecture(liste, operandes, dernier_terme);
-  and_terme gauche = and_terme_courant();
+  const and_terme gauche = and_terme_courant();
   const auto valable = [](int t) { return t >= type_entier && t <= type_chaine; };
   if (!valable(gauche.type) || !valable(droite.type)) {
     and_fixer_message(" SYNTAXE EXPRESSION INCORRECTE");
@@ -370,45 +398,38 @@ void and_action_operation(int op_precedent, int& resultat) {
     return;
   }
   const int type_resultat = std::max(gauche.type, droite.type);
-  if (gauche.type != droite.type && type_resultat != type_chaine) {
-    loc_aligner(gauche, type_resultat);
-    loc_aligner(droite, type_resultat);
-  }
-  const int numero = loc_ptoper[loc_rangee(op_precedent) - 1][type_resultat - 1];
-  and_vider_registres();
-  and_type_terme = type_resultat;
-  and_lg_terme = 0;
   bool accepte = true;
-  if (numero >= 1 && numero <= 5) {
-    accepte = loc_operation_entiere(numero, gauche.entier, droite.entier, and_var_entier_ou_operateur);
-  } else if (numero >= 6 && numero <= 10) {
-    accepte = loc_operation_reelle(numero - 6, gauche.reel, droite.reel, and_var_reel);
-    // The result computed in single precision adds its own rounding.
-    double exact = 0.0;
-    loc_operation_reelle<double>(numero - 6, gauche.reel, droite.reel, exact);
-    and_var_pas = and_pas_arrondi(exact, and_var_reel) +
-                  loc_pas_operation(numero - 6, gauche.reel, droite.reel, gauche.pas, droite.pas);
-  } else if (numero >= 11 && numero <= 15) {
-    accepte = loc_operation_reelle(numero - 11, gauche.reel_d, droite.reel_d, and_var_reel_d);
-    and_var_pas = loc_pas_operation(numero - 11, gauche.reel_d, droite.reel_d, gauche.pas, droite.pas);
-  } else if (numero == 16) {
-    // Strings are still quoted inside an expression.
-    if (gauche.type == type_chaine && droite.type == type_chaine) {
-      accepte = and_concatener_chaines_cotees(gauche.chaine.data(), gauche.lg, droite.chaine.data(), droite.lg,
-                                              and_var_chaine.data(), and_lg_terme, and_lg_maxi_donnee);
-    } else if (gauche.type == type_chaine && droite.type == type_entier) {
-      accepte = and_concatener_chaine_c_entier(gauche.chaine.data(), gauche.lg, droite.entier,
-                                               and_var_chaine.data(), and_lg_terme, and_lg_maxi_donnee);
-    } else {
-      accepte = false;
-    }
-    if (!accepte) {
-      and_fixer_message(" OPERANDES DE CONCATENATION INCORRECTS DANS EXPRESSION");
-      resultat = resultat_erreur;
-      return;
+  if (type_resultat <= type_reel_d) {
+    // Two numbers: the value as read, then the value as written.
+    and_terme r;
+    accepte = loc_operation_nombres(op_precedent, gauche, droite, r);
+    and_terme e;
+    const bool ecrit = loc_operation_nombres(op_precedent, and_vue_ecrite(gauche), and_vue_ecrite(droite), e);
+    and_poser_ecrit(r, e, ecrit);
+    and_poser_terme(r);
+  } else {
+    and_vider_registres();
+    and_type_terme = type_resultat;
+    and_lg_terme = 0;
+    // "+" with a string (still quoted inside an expression); any other
+    // operator with a string or a name gives an empty term of its type.
+    if (loc_rangee(op_precedent) == 1 && type_resultat == type_chaine) {
+      if (gauche.type == type_chaine && droite.type == type_chaine) {
+        accepte = and_concatener_chaines_cotees(gauche.chaine.data(), gauche.lg, droite.chaine.data(), droite.lg,
+                                                and_var_chaine.data(), and_lg_terme, and_lg_maxi_donnee);
+      } else if (gauche.type == type_chaine && droite.type == type_entier) {
+        accepte = and_concatener_chaine_c_entier(gauche.chaine.data(), gauche.lg, droite.entier,
+                                                 and_var_chaine.data(), and_lg_terme, and_lg_maxi_donnee);
+      } else {
+        accepte = false;
+      }
+      if (!accepte) {
+        and_fixer_message(" OPERANDES DE CONCATENATION INCORRECTS DANS EXPRESSION");
+        resultat = resultat_erreur;
+        return;
+      }
     }
   }
-  // Operation 0 (another operator with a string): an empty string.
   if (!accepte) {
     and_fixer_message(loc_message_operation);
     resultat = resultat_erreur;

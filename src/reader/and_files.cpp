@@ -23,7 +23,7 @@ char& loc_cellule(int debcha, int p) { return and_files_chaines[static_cast<std:
 
 // The registers take the value of a slot as stored: a real narrowed back to
 // single and a double copied, each with its step, a name without value, any
-// other type the integer.
+// other type the integer; a number its value and type as written.
 void loc_valeur_depuis(const and_case_file& c) {
   switch (c.type) {
     case type_reel:
@@ -37,6 +37,17 @@ void loc_valeur_depuis(const and_case_file& c) {
     case type_nom: break;
     default: and_var_entier_ou_operateur = c.entier;
   }
+  if (and_operande(c.type) == type_numerique) {
+    and_var_ecrit = c.ecrit;
+    and_var_type_ecrit = c.type_ecrit;
+  }
+}
+
+// The written value of the current number of an incrementer, delivered in its
+// written type as its value as read is in its own: a single narrowed from the
+// double the run accumulates.
+double loc_ecrit_delivre(const and_case_file& v) {
+  return v.type_ecrit == type_reel ? static_cast<float>(v.ecrit) : v.ecrit;
 }
 
 // The registers take the text of a slot.
@@ -89,7 +100,7 @@ int and_operande(int type) {
 
 and_terme and_terme_courant() {
   return {and_type_terme, and_var_entier_ou_operateur, and_var_reel, and_var_reel_d, and_var_chaine, and_lg_terme,
-          and_var_pas};
+          and_var_pas,   and_var_ecrit,               and_var_type_ecrit};
 }
 
 void and_poser_terme(const and_terme& t) {
@@ -100,6 +111,8 @@ void and_poser_terme(const and_terme& t) {
   and_var_chaine = t.chaine;
   and_lg_terme = t.lg;
   and_var_pas = t.pas;
+  and_var_ecrit = t.ecrit;
+  and_var_type_ecrit = t.type_ecrit;
 }
 
 double and_valeur(const and_terme& t) {
@@ -109,6 +122,34 @@ double and_valeur(const and_terme& t) {
     case type_reel_d: return t.reel_d;
     default: return 0.0;
   }
+}
+
+and_terme and_vue_ecrite(const and_terme& t) {
+  if (and_operande(t.type) != type_numerique) return t;
+  and_terme e = t;
+  e.pas = 0.0;
+  e.type = t.type_ecrit;
+  switch (t.type_ecrit) {
+    case type_entier: e.entier = and_entier_ecrit(t); break;
+    case type_reel:
+      if (!lxs_vers_simple(t.ecrit, e.reel)) e.reel = t.reel;
+      break;
+    default:
+      e.type = type_reel_d;
+      e.reel_d = t.ecrit;
+  }
+  return e;
+}
+
+void and_poser_ecrit(and_terme& t, const and_terme& e, bool accepte) {
+  const double valeur = and_valeur(e);
+  t.ecrit = accepte && std::isfinite(valeur) ? valeur : and_valeur(t);
+  t.type_ecrit = e.type;
+}
+
+int and_entier_ecrit(const and_terme& t) {
+  int r = t.entier;
+  return and_vers_entier(t.ecrit, r) ? r : t.entier;
 }
 
 bool and_vers_entier(double d, int& r) {
@@ -123,6 +164,8 @@ void and_vider_registres() {
   and_var_reel = 0.0f;
   and_var_reel_d = 0.0;
   and_var_pas = 0.0;
+  and_var_ecrit = 0.0;
+  and_var_type_ecrit = 0;
 }
 
 double and_pas_simple(float v) {
@@ -159,6 +202,9 @@ void and_enfiler(and_controle_file& confil, int debfil, int debcha) {
   c.position = confil.f_fin_chaine + 1;
   c.longueur = lg;
   c.pas = 0.0;
+  const bool nombre = and_operande(and_type_terme) == type_numerique;
+  c.ecrit = nombre ? and_var_ecrit : 0.0;
+  c.type_ecrit = nombre ? and_var_type_ecrit : 0;
   switch (and_type_terme) {
     case type_reel:
       c.reel = and_var_reel;
@@ -209,12 +255,16 @@ void and_defiler_tete(and_controle_file& confil, int debfil, int debcha) {
     case type_incrementateur: {
       // Count, then the current value and the step: the value is delivered, the
       // step added to the stored value, and what the step may be off by to
-      // what the value may be off by. A single adds its rounding.
+      // what the value may be off by. A single adds its rounding. The written
+      // value runs alike from the written start by the written step.
       consommees = 0;
       and_lg_terme = 0;
       and_case_file& v = loc_case(debfil, loc_suivant(confil, tete));
       const and_case_file& pas = loc_case(debfil, loc_suivant(confil, loc_suivant(confil, tete)));
       and_type_terme = v.type;
+      and_var_ecrit = loc_ecrit_delivre(v);
+      and_var_type_ecrit = v.type_ecrit;
+      v.ecrit = v.ecrit + pas.ecrit;
       switch (v.type) {
         case type_entier:
           and_var_entier_ou_operateur = v.entier;
@@ -290,16 +340,23 @@ void and_lecture_unite(int niveau) {
     case lex_c_entier:
       and_type_terme = type_entier;
       lxs_decodage_entier(and_var_chaine.data(), nbcar, and_var_entier_ou_operateur, erreur_nombre);
+      and_var_ecrit = and_var_entier_ou_operateur;
+      and_var_type_ecrit = type_entier;
       break;
     case lex_c_reel:
-      // What the decimal written may have lost: the spacing at its magnitude.
+      // What the decimal written may have lost: the spacing at its magnitude;
+      // as written, the double its text gives with D.
       and_type_terme = type_reel;
       lxs_decodage_reel_s(and_var_chaine.data(), nbcar, and_var_reel, erreur_nombre);
       and_var_pas = and_pas_simple(and_var_reel);
+      if (!erreur_nombre) lxs_decodage_reel_d(and_var_chaine.data(), nbcar, and_var_ecrit, erreur_nombre);
+      and_var_type_ecrit = type_reel_d;
       break;
     case lex_c_reel_d:
       and_type_terme = type_reel_d;
       lxs_decodage_reel_d(and_var_chaine.data(), nbcar, and_var_reel_d, erreur_nombre);
+      and_var_ecrit = and_var_reel_d;
+      and_var_type_ecrit = type_reel_d;
       break;
     case lex_c_chaine: and_type_terme = type_chaine; break;
     case lex_c_oper:

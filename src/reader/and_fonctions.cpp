@@ -38,21 +38,21 @@ double xs = 0.0;
 double ys = 0.0;
 
 // Result of a real function: accepted when finite.
-bool loc_reel(float v) {
-  and_var_reel = v;
-  and_type_terme = type_reel;
+bool loc_reel(and_terme& r, float v) {
+  r.reel = v;
+  r.type = type_reel;
   return std::isfinite(v);
 }
 
-bool loc_double(double v) {
-  and_var_reel_d = v;
-  and_type_terme = type_reel_d;
+bool loc_double(and_terme& r, double v) {
+  r.reel_d = v;
+  r.type = type_reel_d;
   return std::isfinite(v);
 }
 
-bool loc_entier(int v) {
-  and_var_entier_ou_operateur = v;
-  and_type_terme = type_entier;
+bool loc_entier(and_terme& r, int v) {
+  r.entier = v;
+  r.type = type_entier;
   return true;
 }
 
@@ -65,6 +65,125 @@ bool loc_clothoide(double a, double r, double s, bool ordonnee, double& v) {
   clotho(a, r, s, x, y, erreur);
   v = ordonnee ? y : x;
   return !erreur;
+}
+
+// The clothoid cache, kept across a computation that must leave it as it was.
+struct loc_cache_clothoide {
+  std::array<double, 5> v = {as, rs, ss, xs, ys};
+  ~loc_cache_clothoide() {
+    as = v[0];
+    rs = v[1];
+    ss = v[2];
+    xs = v[3];
+    ys = v[4];
+  }
+};
+
+// A call of the function of rank `rang` (0 when unknown) on `n` arguments:
+// their greatest and least types, the first three converted as for an
+// operation when the types differ, and the directed-list level a first string
+// argument names (for CPTR).
+struct loc_appel {
+  int rang = 0;
+  int n = 0;
+  int type_max = 0;
+  int type_min = and_nb_type_termes + 1;
+  std::array<and_terme, 3> x{};
+  int niveau = 0;
+};
+
+// The call on the arguments (the first at index 0), each seen as read or, with
+// `ecrit`, as written.
+loc_appel loc_preparer(int rang, const std::array<and_terme, and_nb_maxi_arguments>& args, int n, int niveau,
+                       bool ecrit) {
+  loc_appel a;
+  a.rang = rang;
+  a.n = n;
+  a.niveau = niveau;
+  for (int k = 0; k < n; ++k) {
+    const and_terme& t = args[static_cast<std::size_t>(k)];
+    const int type = ecrit ? and_vue_ecrite(t).type : t.type;
+    a.type_max = std::max(a.type_max, type);
+    a.type_min = std::min(a.type_min, type);
+    if (k < 3) a.x[static_cast<std::size_t>(k)] = ecrit ? and_vue_ecrite(t) : t;
+  }
+  if (a.type_max != a.type_min && a.type_max != type_chaine) {
+    for (and_terme& t : a.x) {
+      if (t.type == type_entier) {
+        t.reel = static_cast<float>(t.entier);
+        t.pas = and_pas_arrondi(t.entier, t.reel);
+        t.type = type_reel;
+      }
+      if (a.type_max == type_reel_d && t.type == type_reel) {
+        t.reel_d = t.reel;
+        t.type = type_reel_d;
+      }
+    }
+  }
+  return a;
+}
+
+// The value of the call into `r`; false when it is refused (a wrong count,
+// type or domain).
+bool loc_evaluer(const loc_appel& a, and_terme& r) {
+  if (a.rang <= 0 || a.type_max < type_entier || a.n != nbargt[static_cast<std::size_t>(a.rang)]) return false;
+  r = and_terme{};
+  r.type = a.type_max;
+  const and_terme& x = a.x[0];
+  const and_terme& y = a.x[1];
+  const and_terme& z = a.x[2];
+  switch (ptoper[a.rang][a.type_max - 1]) {
+    case 1: return x.entier != INT32_MIN && loc_entier(r, std::abs(x.entier));
+    case 2: return loc_entier(r, x.entier);
+    case 3: return loc_reel(r, static_cast<float>(x.entier));
+    case 4: return loc_double(r, x.entier);
+    case 5: return loc_reel(r, std::sin(x.reel));
+    case 6: return loc_reel(r, std::cos(x.reel));
+    case 7: return std::fabs(x.reel - pi_sur_2_simple) > epsilon_simple && loc_reel(r, std::tan(x.reel));
+    case 8: return std::fabs(x.reel) <= 1.0f && loc_reel(r, std::asin(x.reel));
+    case 9: return std::fabs(x.reel) <= 1.0f && loc_reel(r, std::acos(x.reel));
+    case 10: return loc_reel(r, std::atan(x.reel));
+    case 11: return std::fabs(x.reel) > epsilon_simple && loc_reel(r, std::log(x.reel));
+    case 12: return loc_reel(r, std::exp(x.reel));
+    case 13: return loc_reel(r, std::fabs(x.reel));
+    case 14: return and_vers_entier(x.reel, r.entier) && loc_entier(r, r.entier);
+    case 15: return loc_reel(r, x.reel);
+    case 16: return loc_double(r, x.reel);
+    case 17:
+    case 18: {
+      double v = 0.0;
+      float f = 0.0f;
+      return loc_clothoide(x.reel, y.reel, z.reel, a.rang == 14, v) && lxs_vers_simple(v, f) && loc_reel(r, f);
+    }
+    case 19: return loc_double(r, std::sin(x.reel_d));
+    case 20: return loc_double(r, std::cos(x.reel_d));
+    case 21: return std::fabs(x.reel_d - pi_sur_2_double) > epsilon_reel_d && loc_double(r, std::tan(x.reel_d));
+    case 22: return std::fabs(x.reel_d) <= 1.0 && loc_double(r, std::asin(x.reel_d));
+    case 23: return std::fabs(x.reel_d) <= 1.0 && loc_double(r, std::acos(x.reel_d));
+    case 24: return loc_double(r, std::atan(x.reel_d));
+    case 25: return std::fabs(x.reel_d) > epsilon_reel_d && loc_double(r, std::log(x.reel_d));
+    case 26: return loc_double(r, std::exp(x.reel_d));
+    case 27: return loc_double(r, std::fabs(x.reel_d));
+    case 28: return and_vers_entier(x.reel_d, r.entier) && loc_entier(r, r.entier);
+    case 29: {
+      float f = 0.0f;
+      return lxs_vers_simple(x.reel_d, f) && loc_reel(r, f);
+    }
+    case 30: return loc_double(r, x.reel_d);
+    case 31:
+    case 32: {
+      double v = 0.0;
+      return loc_clothoide(x.reel_d, y.reel_d, z.reel_d, a.rang == 14, v) && loc_double(r, v);
+    }
+    case 33: return a.niveau > 0 && loc_entier(r, and_nb_affectations[static_cast<std::size_t>(a.niveau)]);
+    case 34: return loc_entier(r, std::max(x.entier, y.entier));
+    case 35: return loc_entier(r, std::min(x.entier, y.entier));
+    case 36: return loc_reel(r, std::max(x.reel, y.reel));
+    case 37: return loc_reel(r, std::min(x.reel, y.reel));
+    case 38: return loc_double(r, std::max(x.reel_d, y.reel_d));
+    case 39: return loc_double(r, std::min(x.reel_d, y.reel_d));
+    default: return false;
+  }
 }
 
 // The value of the function of rank `rang` in double precision, from which
@@ -93,25 +212,20 @@ double loc_valeur_double(int rang, const std::array<double, 3>& v) {
   }
 }
 
-// What the real result of the function of rank `rang` may be off by: its
-// arguments' steps through its slopes, and the rounding of a result in single
-// precision. The clothoid cache is left as the call itself left it.
-double loc_pas_resultat(int rang, const std::array<and_terme, and_nb_maxi_arguments>& args, int n) {
+// What the real result `r` of the call may be off by: its arguments' steps
+// through its slopes, and the rounding of a result in single precision. The
+// clothoid cache is left as the call itself left it.
+double loc_pas_resultat(const loc_appel& a, const and_terme& r) {
   std::array<double, 3> v{};
   std::array<double, 3> d{};
-  for (std::size_t k = 0; k < std::min<std::size_t>(static_cast<std::size_t>(n), v.size()); ++k) {
-    v[k] = and_valeur(args[k]);
-    d[k] = args[k].pas;
+  for (std::size_t k = 0; k < std::min<std::size_t>(static_cast<std::size_t>(a.n), v.size()); ++k) {
+    v[k] = and_valeur(a.x[k]);
+    d[k] = a.x[k].pas;
   }
-  const std::array<double, 5> cache = {as, rs, ss, xs, ys};
-  const auto f = [rang](const std::array<double, 3>& w) { return loc_valeur_double(rang, w); };
+  const loc_cache_clothoide cache;
+  const auto f = [rang = a.rang](const std::array<double, 3>& w) { return loc_valeur_double(rang, w); };
   double pas = and_pas_propage(f, v, d);
-  if (and_type_terme == type_reel) pas += and_pas_arrondi(f(v), and_var_reel);
-  as = cache[0];
-  rs = cache[1];
-  ss = cache[2];
-  xs = cache[3];
-  ys = cache[4];
+  if (r.type == type_reel) pas += and_pas_arrondi(f(v), r.reel);
   return pas;
 }
 
@@ -124,121 +238,38 @@ void and_action_fonction(int& resultat) {
   and_depiler(and_pile_nb_arguments, n, vide);
   // The arguments, the last one first; a string names a directed-list level.
   std::array<and_terme, and_nb_maxi_arguments> args;
-  std::array<int, and_nb_maxi_arguments> rang_niveau{};
-  int type_max = 0;
-  int type_min = and_nb_type_termes + 1;
+  int niveau = 0;
   bool arguments_valables = n >= 0 && n <= and_nb_maxi_arguments;
   for (int k = n - 1; arguments_valables && k >= 0; --k) {
     and_lecture(liste, operandes, dernier_terme);
-    if (and_type_terme == type_chaine) {
-      and_dequoter_chaine_donnee();
+    if (and_type_terme == type_chaine) and_dequoter_chaine_donnee();
+    if (k == 0 && and_type_terme == type_chaine && and_lg_terme <= and_lg_variable) {
       chaine<and_lg_variable> nom = and_nom_variable(and_var_chaine.data(), and_lg_terme);
       lxs_z_majuscule(nom.data(), and_lg_variable, nom.data());
       for (int j = 1; j <= and_nb_niveaux - 1; ++j)
-        if (and_lg_terme <= and_lg_variable && and_noms_variables[static_cast<std::size_t>(j)] == nom)
-          rang_niveau[static_cast<std::size_t>(k)] = j;
+        if (and_noms_variables[static_cast<std::size_t>(j)] == nom) niveau = j;
     }
     args[static_cast<std::size_t>(k)] = and_terme_courant();
     arguments_valables = and_type_terme >= type_entier && and_type_terme <= type_chaine;
-    type_max = std::max(type_max, and_type_terme);
-    type_min = std::min(type_min, and_type_terme);
-  }
-  if (arguments_valables && type_max != type_min && type_max != type_chaine) {
-    for (int k = 0; k < n; ++k) {
-      and_terme& a = args[static_cast<std::size_t>(k)];
-      if (a.type == type_entier) {
-        a.reel = static_cast<float>(a.entier);
-        a.pas = and_pas_arrondi(a.entier, a.reel);
-        a.type = type_reel;
-      }
-      if (type_max == type_reel_d && a.type == type_reel) {
-        a.reel_d = a.reel;
-        a.type = type_reel_d;
-      }
-    }
   }
 
   and_lecture(liste, operandes, dernier_terme);
   const int rang = and_selecteur_chaines(nomfon.data(), nbfonc, lgfonc);
   const chaine<and_lg_variable> nom_lu = and_nom_variable(and_var_chaine.data(), and_lg_terme);
-  resultat = resultat_erreur;
-  int operation = 0;
-  if (rang > 0 && arguments_valables && type_max >= type_entier) {
-    and_type_terme = type_max;
-    and_lg_terme = 0;
-    operation = ptoper[rang][type_max - 1];
-    if (n == nbargt[static_cast<std::size_t>(rang)]) resultat = resultat_terme;
-  }
-
-  bool accepte = resultat == resultat_terme;
-  if (accepte) {
-    and_vider_registres();
-    const and_terme& x = args[0];
-    const and_terme& y = args[1];
-    const and_terme& z = args[2];
-    switch (operation) {
-      case 1: accepte = x.entier != INT32_MIN && loc_entier(std::abs(x.entier)); break;
-      case 2: accepte = loc_entier(x.entier); break;
-      case 3: accepte = loc_reel(static_cast<float>(x.entier)); break;
-      case 4: accepte = loc_double(x.entier); break;
-      case 5: accepte = loc_reel(std::sin(x.reel)); break;
-      case 6: accepte = loc_reel(std::cos(x.reel)); break;
-      case 7: accepte = std::fabs(x.reel - pi_sur_2_simple) > epsilon_simple && loc_reel(std::tan(x.reel)); break;
-      case 8: accepte = std::fabs(x.reel) <= 1.0f && loc_reel(std::asin(x.reel)); break;
-      case 9: accepte = std::fabs(x.reel) <= 1.0f && loc_reel(std::acos(x.reel)); break;
-      case 10: accepte = loc_reel(std::atan(x.reel)); break;
-      case 11: accepte = std::fabs(x.reel) > epsilon_simple && loc_reel(std::log(x.reel)); break;
-      case 12: accepte = loc_reel(std::exp(x.reel)); break;
-      case 13: accepte = loc_reel(std::fabs(x.reel)); break;
-      case 14: accepte = and_vers_entier(x.reel, and_var_entier_ou_operateur) && loc_entier(and_var_entier_ou_operateur); break;
-      case 15: accepte = loc_reel(x.reel); break;
-      case 16: accepte = loc_double(x.reel); break;
-      case 17:
-      case 18: {
-        double v = 0.0;
-        float f = 0.0f;
-        accepte = loc_clothoide(x.reel, y.reel, z.reel, operation == 18, v) && lxs_vers_simple(v, f) && loc_reel(f);
-        break;
-      }
-      case 19: accepte = loc_double(std::sin(x.reel_d)); break;
-      case 20: accepte = loc_double(std::cos(x.reel_d)); break;
-      case 21: accepte = std::fabs(x.reel_d - pi_sur_2_double) > epsilon_reel_d && loc_double(std::tan(x.reel_d)); break;
-      case 22: accepte = std::fabs(x.reel_d) <= 1.0 && loc_double(std::asin(x.reel_d)); break;
-      case 23: accepte = std::fabs(x.reel_d) <= 1.0 && loc_double(std::acos(x.reel_d)); break;
-      case 24: accepte = loc_double(std::atan(x.reel_d)); break;
-      case 25: accepte = std::fabs(x.reel_d) > epsilon_reel_d && loc_double(std::log(x.reel_d)); break;
-      case 26: accepte = loc_double(std::exp(x.reel_d)); break;
-      case 27: accepte = loc_double(std::fabs(x.reel_d)); break;
-      case 28: accepte = and_vers_entier(x.reel_d, and_var_entier_ou_operateur) && loc_entier(and_var_entier_ou_operateur); break;
-      case 29: {
-        float f = 0.0f;
-        accepte = lxs_vers_simple(x.reel_d, f) && loc_reel(f);
-        break;
-      }
-      case 30: accepte = loc_double(x.reel_d); break;
-      case 31:
-      case 32: {
-        double v = 0.0;
-        accepte = loc_clothoide(x.reel_d, y.reel_d, z.reel_d, operation == 32, v) && loc_double(v);
-        break;
-      }
-      case 33: {
-        const int niveau = rang_niveau[0];
-        accepte = niveau > 0 && loc_entier(and_nb_affectations[static_cast<std::size_t>(niveau)]);
-        break;
-      }
-      case 34: accepte = loc_entier(std::max(x.entier, y.entier)); break;
-      case 35: accepte = loc_entier(std::min(x.entier, y.entier)); break;
-      case 36: accepte = loc_reel(std::max(x.reel, y.reel)); break;
-      case 37: accepte = loc_reel(std::min(x.reel, y.reel)); break;
-      case 38: accepte = loc_double(std::max(x.reel_d, y.reel_d)); break;
-      case 39: accepte = loc_double(std::min(x.reel_d, y.reel_d)); break;
-      default: accepte = false;
+  const int rang_valable = arguments_valables ? rang : 0;
+  // The value as read, then the value as written, which leaves the clothoid
+  // cache as the first left it.
+  const loc_appel lu = loc_preparer(rang_valable, args, n, niveau, false);
+  and_terme r;
+  if (loc_evaluer(lu, r)) {
+    if (r.type == type_reel || r.type == type_reel_d) r.pas = loc_pas_resultat(lu, r);
+    {
+      const loc_cache_clothoide cache;
+      and_terme e;
+      const bool ecrit = loc_evaluer(loc_preparer(rang_valable, args, n, niveau, true), e);
+      and_poser_ecrit(r, e, ecrit);
     }
-  }
-  if (accepte) {
-    resultat = resultat_terme;
-    if (and_type_terme == type_reel || and_type_terme == type_reel_d) and_var_pas = loc_pas_resultat(rang, args, n);
+    and_poser_terme(r);
     and_ecriture(liste, operandes);
     return;
   }

@@ -101,11 +101,27 @@ extern int and_type_terme;
 extern int and_var_entier_ou_operateur;  // integer, operator code, error detail or count
 extern float and_var_reel;
 extern double and_var_reel_d;
-// What the value of a real or double term may be off by: the rounding of the
-// single-precision numbers it was read or computed from, each at its own
-// magnitude, carried through expressions, variables and lists; 0 for an
-// integer and for a number computed from integers and doubles only.
+// The single-precision step of a real or double term: what its value as read
+// may be off by from its value as written. Each number written without D
+// brings the spacing of the singles at its own magnitude (7.8E-3 at 1E5,
+// 6.1E-5 at 1000), carried to first order through expressions, functions,
+// variables and lists (a sum or difference adds them, a product or quotient
+// weighs them by the other operand, a function by its slope), and each result
+// computed in single precision adds its own rounding where it rounds; 0 for
+// an integer and for a number computed from integers and doubles only.
 extern double and_var_pas;
+// The value of a number as written: the value the same term would have if
+// every real of the command file had been written with D. A real written
+// without D is, as written, the double of its text (0.1 is 0.1, not the
+// single 0.100000001); an integer and a double are their own value; every
+// expression, function, variable, list and loop computes it from the written
+// values of its operands exactly as it computes the value as read from theirs,
+// with the type each would have there (`and_var_type_ecrit`: a real written
+// without D is a double as written, a real made by REEL a single). Where that
+// computation is refused (a division by zero or an overflow that the values as
+// read escape), the value as read stands as written.
+extern double and_var_ecrit;
+extern int and_var_type_ecrit;
 extern std::array<char, and_lg_maxi_donnee> and_var_chaine;
 extern int and_lg_terme;  // characters of the text; 0 for a term without text
 

@@ -63,8 +63,8 @@ struct and_controle_file {
   int f_statut = statut_continuer;
 };
 
-// One slot of the pools: type, text position and length, integer, real and
-// what the real may be off by.
+// One slot of the pools: type, text position and length, integer, real, what
+// the real may be off by, and the number's value and type as written.
 struct and_case_file {
   int type = 0;
   int position = 0;
@@ -72,6 +72,8 @@ struct and_case_file {
   int entier = 0;
   double reel = 0.0;
   double pas = 0.0;
+  double ecrit = 0.0;
+  int type_ecrit = 0;
 };
 
 // Pools (1-based) and the directory of the queues, indexed [classe][file].
@@ -148,14 +150,29 @@ struct and_terme {
   std::array<char, and_lg_maxi_donnee> chaine{};
   int lg = 0;
   double pas = 0.0;
+  double ecrit = 0.0;
+  int type_ecrit = 0;
 };
 and_terme and_terme_courant();
 void and_poser_terme(const and_terme& t);
 // The value of a numeric term, widened to double.
 double and_valeur(const and_terme& t);
+// The number as written: a term of its written type holding its written
+// value, without step (a term that is no number is given as it is). The same
+// computation made on the views as written of its operands gives the written
+// value of a result.
+and_terme and_vue_ecrite(const and_terme& t);
+// `t`, computed on the values as read, takes as its written value and type
+// those of `e`, the same computation made on the values as written; when that
+// one was refused (`accepte` false) or is not finite, the value as read of `t`
+// stands as written, with the type `e` was to have.
+void and_poser_ecrit(and_terme& t, const and_terme& e, bool accepte);
+// The written value of an integer term as an integer (its value as read when
+// it holds none).
+int and_entier_ecrit(const and_terme& t);
 // The double truncated toward zero; false when it is not finite or beyond the integer range.
 bool and_vers_entier(double d, int& r);
-// Integer, single, double and step registers to 0.
+// Integer, single, double, step and written-value registers to 0.
 void and_vider_registres();
 // The spacing of the singles at the magnitude of v: 2^(e - 23) for
 // 2^e <= |v| < 2^(e + 1), the least subnormal below.

@@ -99,6 +99,19 @@ void and_lire_reel_d(double& reeld, double& pas, bool& erreur) {
   if (and_type_terme == type_reel_d) pas = and_var_pas;
 }
 
+void and_lire_reel_lu(and_reel_lu& reel, bool& erreur) {
+  double lu = 0.0;
+  double pas = 0.0;
+  and_lire_reel_d(lu, pas, erreur);
+  if (erreur) return;
+  reel = {lu, and_var_ecrit, pas};
+}
+
+void and_lire_reel_ecrit(float& reel, double& ecrit, bool& erreur) {
+  and_lire_reel(reel, erreur);
+  if (!erreur) ecrit = and_var_ecrit;
+}
+
 void and_lire_nom(chaine_vue nom, int lgueur, bool& erreur) {
   and_lire_terme(erreur);
   if (loc_nom_de(lgueur)) {

@@ -60,18 +60,6 @@ and_terme loc_prendre(int niveau) {
   return and_terme_courant();
 }
 
-// A value of the operands' type, without text.
-and_terme loc_nombre(int type, double valeur) {
-  and_terme t;
-  t.type = type;
-  switch (type) {
-    case type_entier: t.entier = static_cast<int>(valeur); break;
-    case type_reel: t.reel = static_cast<float>(valeur); break;
-    default: t.reel_d = valeur;
-  }
-  return t;
-}
-
 // Converts a value that may be off by `pas` to the operands' type: integers
 // truncated (and exact), singles rounded, which adds their rounding; false
 // when it does not fit.
@@ -89,6 +77,27 @@ bool loc_convertir(int type, double valeur, double pas, and_terme& t) {
       t.pas = pas;
       return std::isfinite(valeur);
   }
+}
+
+// A value computed for a run, without text: `lu` converted to the type as read
+// of `modele` and `ecrit` to its type as written, as the operands of the run
+// are; false when the value as read does not fit.
+bool loc_valeur(const and_terme& modele, double lu, double pas, double ecrit, and_terme& t) {
+  if (!loc_convertir(modele.type, lu, pas, t)) return false;
+  and_terme e;
+  and_poser_ecrit(t, e, loc_convertir(modele.type_ecrit, ecrit, 0.0, e));
+  return true;
+}
+
+// Steps of a run from x to y by d as written, q = (y - x) / d: q rounded when
+// it lies within `precision_increment` of a whole number (the last step then
+// reaches y), else q truncated (the last step falls short of y, which follows);
+// -1 when q is not finite or below 0.
+double loc_nombre_pas(double q, bool& entier) {
+  if (!(std::isfinite(q) && q >= 0.0)) return -1.0;
+  const double n = std::round(q);
+  entier = std::fabs(q - n) < precision_increment;
+  return entier ? n : std::floor(q);
 }
 
 // Writes the terms of a run into FILE `niveau`; false on a capacity error,
@@ -115,9 +124,10 @@ void loc_ecrire_incrementeur(int niveau, const and_terme& x, const and_terme& pa
   autre_erreur = !ecrit;
 }
 
-// A count read for a generator: an integer from 1 to the largest number of steps.
+// A count read for a generator: an integer from 1 to the largest number of
+// steps, as written.
 bool loc_compte_valable(const and_terme& n) {
-  return n.type == type_entier && n.entier >= 1 && n.entier <= and_nb_maxi_pas;
+  return n.type == type_entier && and_entier_ecrit(n) >= 1 && and_entier_ecrit(n) <= and_nb_maxi_pas;
 }
 
 }  // namespace
@@ -203,9 +213,10 @@ void and_mutation_operande(int source, int niveau, int& resultat) {
   const bool moins = and_var_entier_ou_operateur == op_moins;
   and_consulter(source, niveau, terme_courant);
   and_lg_terme = 0;  // the value gets its text again in the output list
+  const auto oppose = [](int v) { return static_cast<int>(0U - static_cast<std::uint32_t>(v)); };
   switch (and_type_terme) {
     case type_entier:
-      if (moins) and_var_entier_ou_operateur = static_cast<int>(0U - static_cast<std::uint32_t>(and_var_entier_ou_operateur));
+      if (moins) and_var_entier_ou_operateur = oppose(and_var_entier_ou_operateur);
       break;
     case type_reel:
       if (moins) and_var_reel = -and_var_reel;
@@ -218,6 +229,10 @@ void and_mutation_operande(int source, int niveau, int& resultat) {
       and_initialiser_structure(file, niveau);
       and_traitement_erreur(niveau, false, code_erreur_liste_termes);
       resultat = resultat_erreur;
+      return;
+  }
+  if (moins) {
+    and_var_ecrit = and_var_type_ecrit == type_entier ? oppose(and_entier_ecrit(and_terme_courant())) : -and_var_ecrit;
   }
 }
 
@@ -239,6 +254,10 @@ void and_action_liste_termes(int niveau, int op_precedent, int& resultat) {
   and_initialiser_structure(liste, operandes);
 }
 
+// The generators. The shape of a run (how many values, whether it is
+// accepted) is that of its numbers as written, so that a list gives the same
+// values with or without D; its values as read follow from its numbers as read.
+
 void and_action_dupliquer(int niveau, bool& autre_erreur, int& resultat) {
   resultat = resultat_erreur;
   and_fixer_message(" PARAMETRES REPETITEUR INCORRECTS");
@@ -247,7 +266,7 @@ void and_action_dupliquer(int niveau, bool& autre_erreur, int& resultat) {
   if (!loc_compte_valable(n)) return;
   and_terme repetiteur;
   repetiteur.type = type_repetiteur;
-  repetiteur.entier = n.entier;
+  repetiteur.entier = and_entier_ecrit(n);
   const bool ecrit = loc_ecrire(niveau, {&repetiteur, &x});
   resultat = ecrit ? resultat_liste : resultat_erreur;
   autre_erreur = !ecrit;
@@ -259,19 +278,23 @@ void and_action_a(int niveau, bool& autre_erreur, int& resultat) {
   const and_terme y = loc_prendre(niveau);
   const and_terme x = loc_prendre(niveau);
   if (x.type != y.type) return;
-  const double v = and_valeur(y) - and_valeur(x);
-  const double k = std::trunc(v);
-  if (k == 0.0) {
-    // The ends differ by less than 1: the second end alone.
+  const double v = y.ecrit - x.ecrit;
+  bool entier = false;
+  const double m = loc_nombre_pas(std::fabs(v), entier);
+  if (m == 0.0) {
+    // The ends differ by less than 1 (and not within 1E-4 of it): the second
+    // end alone.
     const bool ecrit = loc_ecrire(niveau, {&y});
     resultat = ecrit ? resultat_terme : resultat_erreur;
     autre_erreur = !ecrit;
     return;
   }
-  const double c = std::fabs(v - k) < precision_increment ? std::fabs(k) - 1.0 : std::fabs(k);
-  if (!(c <= and_nb_maxi_pas)) return;
-  loc_ecrire_incrementeur(niveau, x, loc_nombre(x.type, k > 0 ? 1.0 : -1.0), static_cast<int>(c), y, autre_erreur,
-                          resultat);
+  const double c = entier ? m - 1.0 : m;
+  if (!(c >= 0.0 && c <= and_nb_maxi_pas)) return;
+  const double signe = v > 0 ? 1.0 : -1.0;
+  and_terme pas;
+  if (!loc_valeur(x, signe, 0.0, signe, pas)) return;
+  loc_ecrire_incrementeur(niveau, x, pas, static_cast<int>(c), y, autre_erreur, resultat);
 }
 
 void and_action_increment(int niveau, bool& autre_erreur, int& resultat) {
@@ -281,12 +304,12 @@ void and_action_increment(int niveau, bool& autre_erreur, int& resultat) {
   const and_terme y = loc_prendre(niveau);
   const and_terme x = loc_prendre(niveau);
   if (x.type != y.type || x.type != d.type) return;
-  const double v = and_valeur(y) - and_valeur(x);
-  const double pas = and_valeur(d);
-  const double m = std::fabs(pas) > epsilon_reel ? std::trunc(v / pas) : 0.0;
-  if (v == 0.0 || !(m >= 1.0 && m <= and_nb_maxi_pas)) return;
-  const double c = std::fabs(std::fmod(v, pas)) < std::fabs(precision_increment * pas) ? m - 1.0 : m;
-  loc_ecrire_incrementeur(niveau, x, d, static_cast<int>(c), y, autre_erreur, resultat);
+  const double v = y.ecrit - x.ecrit;
+  if (v == 0.0 || !(std::fabs(d.ecrit) > epsilon_reel)) return;
+  bool entier = false;
+  const double m = loc_nombre_pas(v / d.ecrit, entier);
+  if (!(m >= 1.0 && m <= and_nb_maxi_pas)) return;
+  loc_ecrire_incrementeur(niveau, x, d, static_cast<int>(entier ? m - 1.0 : m), y, autre_erreur, resultat);
 }
 
 void and_action_diviser(int niveau, bool& autre_erreur, int& resultat) {
@@ -296,12 +319,14 @@ void and_action_diviser(int niveau, bool& autre_erreur, int& resultat) {
   if (n.type != type_entier) return;
   const and_terme y = loc_prendre(niveau);
   const and_terme x = loc_prendre(niveau);
-  if (x.type != y.type || and_valeur(y) == and_valeur(x) || n.entier < 1 || n.entier > and_nb_maxi_pas + 1) return;
-  const int c = n.entier - 1;
+  const int nombre = and_entier_ecrit(n);
+  if (x.type != y.type || y.ecrit == x.ecrit || nombre < 1 || nombre > and_nb_maxi_pas + 1) return;
   and_terme pas;
-  if (!loc_convertir(x.type, (and_valeur(y) - and_valeur(x)) / n.entier, (x.pas + y.pas) / n.entier, pas)) return;
-  if (x.type == type_entier && pas.entier == 0) return;
-  loc_ecrire_incrementeur(niveau, x, pas, c, y, autre_erreur, resultat);
+  if (!loc_valeur(x, (and_valeur(y) - and_valeur(x)) / nombre, (x.pas + y.pas) / nombre,
+                  (y.ecrit - x.ecrit) / nombre, pas))
+    return;
+  if (x.type == type_entier && and_entier_ecrit(pas) == 0) return;
+  loc_ecrire_incrementeur(niveau, x, pas, nombre - 1, y, autre_erreur, resultat);
 }
 
 void and_action_repeter(int niveau, bool& autre_erreur, int& resultat) {
@@ -312,7 +337,10 @@ void and_action_repeter(int niveau, bool& autre_erreur, int& resultat) {
   if (!loc_compte_valable(n)) return;
   const and_terme x = loc_prendre(niveau);
   if (x.type != d.type) return;
+  const int nombre = and_entier_ecrit(n);
   and_terme fin;
-  if (!loc_convertir(x.type, and_valeur(x) + n.entier * and_valeur(d), x.pas + n.entier * d.pas, fin)) return;
-  loc_ecrire_incrementeur(niveau, x, d, n.entier - 1, fin, autre_erreur, resultat);
+  if (!loc_valeur(x, and_valeur(x) + nombre * and_valeur(d), x.pas + nombre * d.pas, x.ecrit + nombre * d.ecrit,
+                  fin))
+    return;
+  loc_ecrire_incrementeur(niveau, x, d, nombre - 1, fin, autre_erreur, resultat);
 }

@@ -31,8 +31,11 @@ void loc_ecrire_par_lignes(int unite, std::string_view prefixe, std::string_view
 }
 
 constexpr std::string_view loc_entete_commande = "  ===> ERREUR(S) DANS LA DERNIERE COMMANDE TRAITEE :";
+// Echoed text runs over lines of 69 characters after its prefix; a message
+// (at most 80 characters, as the message register holds) is written whole on
+// one line, never cut inside a word.
 constexpr int loc_largeur_echo = 69;
-constexpr int loc_largeur_message = 79;
+constexpr int loc_largeur_message = and_lg_message;
 
 // Nesting of the echo suspension and the two units it switched off.
 int loc_nb_suspensions = 0;
@@ -129,7 +132,7 @@ void and_echo_message(const char* chaine, int lgchai) {
   if (and_unite_echo_messages != 0) {
     if (and_numero_operation == and_operation_lire_terme) {
       and_erreur_lecture_n_deterministe();
-      loc_ecrire_par_lignes(and_unite_echo_messages, " MESSAGE> ", texte, loc_largeur_echo);
+      loc_ecrire_par_lignes(and_unite_echo_messages, " MESSAGE> ", texte, loc_largeur_message);
     } else {
       and_erreur_lecture_deterministe();
       loc_ecrire_par_lignes(and_unite_echo_messages, "", texte, loc_largeur_message);
@@ -137,7 +140,7 @@ void and_echo_message(const char* chaine, int lgchai) {
     return;
   }
   // Without a message unit every message is fatal.
-  loc_ecrire_par_lignes(plt_unite_console, " MESSAGE> ", texte, loc_largeur_echo);
+  loc_ecrire_par_lignes(plt_unite_console, " MESSAGE> ", texte, loc_largeur_message);
   loc_arret_execution(plt_unite_console);
 }
 

@@ -119,6 +119,8 @@ TEST_F(Lecteurs, PasPortesParLesExpressions) {
       {"(1.D0/4.)", {{0.25, 0x1p-25}}},
       // The integer 2 exact, the single product exact, the double sum.
       {"(2*1000.3+0.5D0)", {{2 * y0 + 0.5, 0x1p-13}}},
+      // 63 + 0.8 rounds in single precision: s(63) + s(0.8) + s(63.8).
+      {"(63.+0.8)", {{63.79999923706055, 0x1p-18 + 0x1p-24 + 0x1p-18}}},
       // 16777217 rounds to the single 16777216, off by s(2^24) = 2.
       {"(16777217+0.D0)", {{16777216, 2}}},
       // sin rounded in single adds s(0.84) = 2^-24 to cos(1) s(1).

@@ -85,8 +85,7 @@ TEST_F(Analyseur, TermeFautifDansUneListeSuiviDeSonMessage) {
             "\n  ===> ERREUR DANS  UNITE SYNTAXIQUE COURANTE :\n\n"
             " ANALYSE> 1 A\n"
             " MESSAGE> 12 : TERME INCORRECT OU AMBIGU\n"
-            " MESSAGE>  ERREUR DANS ANALYSE LISTE TERMES ( TERME , INCREMENTATEUR OU  REPETI\n"
-            " MESSAGE> TEUR)\n");  // lines of 69 characters
+            " MESSAGE>  ERREUR DANS ANALYSE LISTE TERMES ( TERME , INCREMENTATEUR OU  REPETITEUR)\n");  // whole
 }
 
 TEST_F(Analyseur, ValeursGenereesAvecLeurTexteDansLEcho) {
