@@ -83,9 +83,12 @@ void vek_selectionner_segments_contour(const uef_vector& les_points_zone, int le
     const double r = vek_angle_reduit_vecteurs(vek_angle_segment_vecteur(c, axe_y));
     const double zo = c.m_le_point_origine.m_z;
     const double ze = c.m_le_point_extremite.m_z;
-    const bool lateral = (zo > z_mid && ze < z_mid) || (zo < z_mid && ze > z_mid);
     const bool raide = r > angle_horizontal_max;
     const bool plat = r < angle_horizontal_max;
+    // A side that crosses the middle height is lateral unless it lies within
+    // the largest slope of a flat side: a slab whose faces slope is sorted by
+    // its faces' slope, not by where they cross the middle.
+    const bool lateral = !plat && ((zo > z_mid && ze < z_mid) || (zo < z_mid && ze > z_mid));
     if (lateral && c.m_le_centre.m_y >= y_mid) {
       if (!option_stricte || (d[1] > 0 && raide)) les_segments_droite.ajouter(c);
     } else if (lateral) {

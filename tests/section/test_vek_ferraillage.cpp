@@ -1048,8 +1048,10 @@ TEST_F(SectionTest, BarresAuDelaDuDernierNumeroRefuseesAvantDEtrePosees) {
     for (int n = 0; s->get_numero_courant_point_zone_type() < dernier_avant;) s->inc_numero_courant_point_zone_type(n);
     bool erco = false;
     ::testing::internal::CaptureStdout();
-    f.ferrailler_segments(c, faces.sup, f.m_enrobage, f.m_ecartement_aciers_min, f.m_ecartement_aciers_max, true,
-                          erco);
+    const std::vector<vek_limites_lit> limites(static_cast<std::size_t>(lits),
+                                               {f.m_ecartement_aciers_min, f.m_ecartement_aciers_max, 0});
+    std::vector<int> lits_barres;
+    f.ferrailler_segments(c, faces.sup, f.m_enrobage, limites, true, lits_barres, erco);
     console_ = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(erco, refuse) << dernier_avant;
     EXPECT_EQ(ligne_console(message), refuse) << console_;
