@@ -156,9 +156,14 @@ struct dim_repere {
 // The frame of the section as prepared last: the point of its table and the
 // largest distance from it to a point of a zone taking part (1 m without one).
 dim_repere dim_int_repere_table();
+// The distance (m) from the middle of a section to its farthest point at
+// which the area scale is 1 (a beam of about 0.6 x 0.8 m): the steel areas
+// of the ladder and the tolerances are those of such a section.
+inline constexpr double dim_rayon_reference = 0.5;
 // The area scale of the section as prepared last: the square of the largest
-// distance of a point of its active zones from the mean of those points
-// (m2; 1 m2 without one), the same in every frame and wherever it lies.
+// distance of a point of its active zones from the mean of those points,
+// over that of the reference (1 without a point), the same in every frame
+// and wherever the section lies.
 double dim_int_echelle_aires();
 
 // The sizing problem: one at a time (ranks and numbers of zones, variables and
@@ -174,9 +179,10 @@ struct sc2_dim {
   static inline std::vector<double> glob_sauve_c_rempl;  // fill coefficients at the end of the initial fill
   // Steel area (m2) of the current or last step of the initial fill.
   static inline double glob_sect_acier_max = 0.0;
-  // Area (m2) the steel areas of the sizing are measured against: that of the
-  // section's own size (dim_int_echelle_aires), so that a section a thousand
-  // times larger is sized through the same steps at a million times the areas.
+  // The area scale the steel areas of the sizing are measured against: that
+  // of the section's own size (dim_int_echelle_aires), so that a section a
+  // thousand times larger is sized through the same steps at a million
+  // times the areas.
   static inline double glob_echelle_aires = 1.0;
   static inline std::vector<int> glob_sym_vars;                      // kind of each variable
   static inline std::vector<dim_paire> glob_rangs_zones_vars;        // (j, 0) or (j, k < j) per variable
@@ -190,8 +196,8 @@ struct sc2_dim {
   static inline std::vector<dim_repere> glob_reperes;               // per case: the frame of its columns and rows
 };
 
-// The steel tolerance of the sizing (m2): sc2_par_precis_acier for a section
-// of 1 m2 of area scale, in proportion to it.
+// The steel tolerance of the sizing (m2): sc2_par_precis_acier at the area
+// scale 1, in proportion to it.
 inline double dim_int_precis_acier() { return sc2_par_precis_acier * sc2_dim::glob_echelle_aires; }
 
 // ---- Problem state and programme layout

@@ -14,9 +14,9 @@ namespace {
 // Mark of a sizeable zone whose area is still to be measured.
 constexpr double candidate = -1.0;
 
-// The ladder of steel areas of the initial fill, for each m2 of the area
-// scale of the section: a first step that is nearly nothing, then 1e-6
-// raised by half at each step, up to 126 times the scale.
+// The ladder of steel areas (m2) of the initial fill at the area scale 1 of
+// the section (times the scale for another): a first step that is nearly
+// nothing, then 1e-6 m2 raised by half at each step, up to 126 m2.
 constexpr double epsilon_test = 1e-20;
 constexpr double delta_acier = 1e-6;
 constexpr double coeff_augmentation = 1.5;
