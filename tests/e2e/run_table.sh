@@ -7,6 +7,7 @@
 # replace, and lignes, the rows:
 #   == <row name>          starts a row (its command file is modele.vek)
 #   sub <MARK> <text>      every <MARK> of the command file becomes <text>
+#                          (\n in it: a new line)
 #   status <n>             the exit status (default 0)
 #   ligne <file> <text>    a line of <file> (console, or a file the run writes)
 #                          equal to <text>, after those checked before in it
@@ -31,7 +32,7 @@ run_row() {
   local s
   for s in "${subs[@]}"; do
     local mark=${s%%$'\t'*} text=${s#*$'\t'}
-    MARK=$mark TEXT=$text perl -0pi -e 's/\Q$ENV{MARK}\E/$ENV{TEXT}/g' "$work/cas.vek"
+    MARK=$mark TEXT=$text perl -0pi -e '($t = $ENV{TEXT}) =~ s/\\n/\n/g; s/\Q$ENV{MARK}\E/$t/g' "$work/cas.vek"
   done
   (cd "$work" && "$vek" cas.vek </dev/null >console 2>stderr)
   local got=$?
