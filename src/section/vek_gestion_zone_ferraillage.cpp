@@ -571,8 +571,9 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
 
   if (est_renseigne_double(zone_reference.m_diametre_zone)) {
     // A round zone: concentric circles about its centre, layer after layer,
-    // each of the count asked for, else of the count of the first at gaps up
-    // to its largest spacing.
+    // each of the count asked for, else of the count of the first: the bars
+    // the zone already holds (a hollow's circle takes the count of its
+    // outline's), or those of its perimeter at gaps up to its largest spacing.
     const vek_point_plan centre = zone_reference.m_centre_zone;
     int n_premier = 0;
     for (int lit = 1; lit <= m_nb_lits; ++lit) {
@@ -580,7 +581,7 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
       const double diametre_lit = loc_diametre_cercle_lit(zone_reference, d, c, m_distance_lits, lit);
       const double perimetre = loc_pi * diametre_lit;
       if (!erco && !(diametre_lit > 0)) sans_place("");
-      int n = limite.nombre > 0 ? limite.nombre : n_premier;
+      int n = limite.nombre > 0 ? limite.nombre : (lit == 1 ? m_les_points_zone.nombre() : n_premier);
       if (n == 0) n = loc_nombre_barres_cercle(perimetre, limite.distance_maximale, precision);
       if (lit == 1) n_premier = n;
       if (!erco) controler_nombre_points_generes(n, erco);

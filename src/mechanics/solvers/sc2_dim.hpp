@@ -156,14 +156,16 @@ struct dim_repere {
 // The frame of the section as prepared last: the point of its table and the
 // largest distance from it to a point of a zone taking part (1 m without one).
 dim_repere dim_int_repere_table();
-// The distance (m) from the middle of a section to its farthest point at
+// The distance (m) from the middle of a section to its farthest point up to
 // which the area scale is 1 (a beam of about 0.6 x 0.8 m): the steel areas
-// of the ladder and the tolerances are those of such a section.
+// of the ladder and the tolerances of smaller sections are those of such a
+// section, as written in m2.
 inline constexpr double dim_rayon_reference = 0.5;
 // The area scale of the section as prepared last: the square of the largest
 // distance of a point of its active zones from the mean of those points,
-// over that of the reference (1 without a point), the same in every frame
-// and wherever the section lies.
+// over that of the reference, and at least 1 (1 without a point); the same
+// in every frame and wherever the section lies, and in proportion to the
+// square of the size of a larger section.
 double dim_int_echelle_aires();
 
 // The sizing problem: one at a time (ranks and numbers of zones, variables and
