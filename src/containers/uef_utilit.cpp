@@ -6,6 +6,7 @@
 #include <numeric>
 #include <utility>
 
+#include "containers/uti_divers_interne.hpp"
 #include "platform/format.hpp"
 #include "platform/unites.hpp"
 
@@ -134,9 +135,7 @@ int uef_localisation_entier(int v, std::span<const int> t) { return loc_localise
 int uef_localisation_double(double v, std::span<const double> t) { return loc_localiser(v, t); }
 
 double uef_distance_points(std::span<const double> v1, std::span<const double> v2) {
-  double somme = 0.0;
-  for (std::size_t i = 0; i < v1.size(); ++i) somme += (v1[i] - v2[i]) * (v1[i] - v2[i]);
-  return std::sqrt(somme);
+  return uti_int_racine_somme_carres<double>(v1.size(), [&](std::size_t i) { return v1[i] - v2[i]; });
 }
 
 uef_point2 uef_point_intersection_segments(uef_point2 a, uef_point2 b, uef_point2 c, uef_point2 d) {

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "containers/uti_divers.hpp"
+#include "containers/uti_divers_interne.hpp"
 
 namespace {
 
@@ -88,9 +89,7 @@ template <class T>
 T loc_distance(std::span<const T> p1, std::span<const T> p2, int n, std::string_view nom) {
   const std::size_t k = uti_compte_verifie(n, p1.size(), nom);
   uti_exiger_taille(k, p2.size(), nom);
-  T s = T(0);
-  for (std::size_t i = 0; i < k; ++i) s = s + (p1[i] - p2[i]) * (p1[i] - p2[i]);
-  return std::sqrt(s);
+  return uti_int_racine_somme_carres<T>(k, [&](std::size_t i) { return p1[i] - p2[i]; });
 }
 
 // Solves x1.c1 + x2.c2 + x3.c3 = b and gives x3; false when the system is singular.
@@ -271,7 +270,7 @@ float uti_cote_point(std::span<const float, 6> coorpl, std::span<const float, 3>
   if (pvn <= eps) return cotepl[0];
   std::array<float, 3> v{};
   uti_vecteur_2_plans(v, v1p1, v2p1, v1p2, v2p2, eps, ier);
-  const float pvnn = ier == 0 ? std::sqrt(v[0] * v[0] + v[1] * v[1]) : 0.0f;
+  const float pvnn = ier == 0 ? uti_norme_euclidienne_s(v, 2) : 0.0f;
   if (!(pvnn > eps)) {  // a plane vertical within eps gives no elevation
     ier = 1;
     return std::numeric_limits<float>::quiet_NaN();
@@ -282,20 +281,27 @@ float uti_cote_point(std::span<const float, 6> coorpl, std::span<const float, 3>
 
 double uti_angle_2_plans_d(std::span<const double, 3> v1, std::span<const double, 3> v2,
                            std::span<const double, 3> a) {
-  const double aa = loc_scalaire3(a, a);
-  const double k1 = loc_scalaire3(a, v1) / aa, k2 = loc_scalaire3(a, v2) / aa;
+  // The products are taken on unit vectors: those of short vectors (an axis
+  // or projections of 1e-170) would underflow to nothing.
+  const double na = uti_norme_euclidienne_d(a, 3);
+  const std::array<double, 3> u{a[0] / na, a[1] / na, a[2] / na};
+  const double k1 = loc_scalaire3<double>(u, v1), k2 = loc_scalaire3<double>(u, v2);
   std::array<double, 3> v1p{}, v2p{}, v3p{};
   for (int i = 0; i < 3; ++i) {
-    v1p[i] = v1[i] - k1 * a[i];
-    v2p[i] = v2[i] - k2 * a[i];
+    v1p[i] = v1[i] - k1 * u[i];
+    v2p[i] = v2[i] - k2 * u[i];
   }
-  uti_produit_v_spatial_d(v1p, v2p, v3p);
   const double r1p = uti_norme_euclidienne_d(v1p, 3);
   const double r2p = uti_norme_euclidienne_d(v2p, 3);
+  for (int i = 0; i < 3; ++i) {
+    v1p[i] /= r1p;
+    v2p[i] /= r2p;
+  }
+  uti_produit_v_spatial_d(v1p, v2p, v3p);
   const double r3p = uti_norme_euclidienne_d(v3p, 3);
-  const double sig = loc_scalaire3<double>(v3p, a) < 0.0 ? -1.0 : 1.0;
-  // The sine of the angle, r3p / (r1p.r2p), can pass 1 by rounding: clamped.
-  double teta = sig * uti_arc_sinus_d(r3p / r2p / r1p);
+  const double sig = loc_scalaire3<double>(v3p, u) < 0.0 ? -1.0 : 1.0;
+  // The sine of the angle can pass 1 by rounding: clamped.
+  double teta = sig * uti_arc_sinus_d(r3p);
   if (loc_scalaire3<double>(v1p, v2p) < 0.0) teta = loc_pi_d - teta;
   return teta;
 }

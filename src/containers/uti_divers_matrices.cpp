@@ -199,9 +199,7 @@ void loc_bloc(std::span<const T> tabs, std::span<T> tabe, int n, int l, int m, i
 template <class T>
 T loc_norme_euclidienne(std::span<const T> v, int n, std::string_view nom) {
   const size_t k = uti_compte_verifie(n, v.size(), nom);
-  T s = T(0);
-  for (size_t i = 0; i < k; ++i) s = s + v[i] * v[i];
-  return std::sqrt(s);
+  return uti_int_racine_somme_carres<T>(k, [&](size_t i) { return v[i]; });
 }
 
 template <class T>

@@ -4,9 +4,11 @@
 #include "section/vek_classe_point.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
+#include "containers/uti_divers.hpp"
 #include "platform/format.hpp"
 #include "platform/unites.hpp"
 #include "reader/vek_erreurs.hpp"
@@ -46,9 +48,9 @@ void vek_fixer_pas_points(uef_vector& vecteur_points, int premier, double pas) {
 }
 
 double vek_distance_points(const vek_point& point_1, const vek_point& point_2) {
-  const double dz = point_2.m_z - point_1.m_z;
-  const double dy = point_2.m_y - point_1.m_y;
-  return std::sqrt(dz * dz + dy * dy);
+  // Without the underflow of the squares of a distance of 1e-170.
+  const std::array<double, 2> d = {point_2.m_z - point_1.m_z, point_2.m_y - point_1.m_y};
+  return uti_norme_euclidienne_d(d, 2);
 }
 
 void vek_supprimer_point(uef_vector& vecteur_points, int numero_point) {

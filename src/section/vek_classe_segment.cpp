@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "containers/uti_divers.hpp"
 #include "platform/format.hpp"
 #include "platform/unites.hpp"
 #include "reader/vek_erreurs.hpp"
@@ -30,16 +31,27 @@ vek_vecteur loc_difference(const vek_point& origine, const vek_point& extremite)
   return {extremite.m_y - origine.m_y, extremite.m_z - origine.m_z};
 }
 
-}  // namespace
-
-double vek_norme_vecteur(const vek_vecteur& vecteur) {
-  return std::sqrt(vecteur[0] * vecteur[0] + vecteur[1] * vecteur[1]);
+// The vector times the power of two that brings `taille` near 1 (unchanged
+// for a taille of 0 or not finite): exact, so that ratios of products of
+// such vectors are those of the vectors, without their underflow.
+vek_vecteur loc_agrandi(const vek_vecteur& v, double taille) {
+  if (!(taille > 0) || !std::isfinite(taille)) return v;
+  int e = 0;
+  std::frexp(taille, &e);
+  return {std::ldexp(v[0], -e), std::ldexp(v[1], -e)};
 }
 
+}  // namespace
+
+double vek_norme_vecteur(const vek_vecteur& vecteur) { return uti_norme_euclidienne_d(vecteur, 2); }
+
 vek_vecteur vek_vecteur_norme(const vek_vecteur& vecteur) {
-  const double n = vek_norme_vecteur(vecteur);
+  // Taken near unit length first, exactly, by a power of two: the
+  // components of a side of 1e-310 have lost digits below the normal doubles.
+  vek_vecteur v = loc_agrandi(vecteur, std::max(std::abs(vecteur[0]), std::abs(vecteur[1])));
+  const double n = vek_norme_vecteur(v);
   vek_assert(n > vek_par_norme_minimale, " VEK_vecteur_segment_normalise : Cas impossible ");
-  return {vecteur[0] / n, vecteur[1] / n};
+  return {v[0] / n, v[1] / n};
 }
 
 vek_vecteur vek_vecteur_segment(const vek_segment& segment) {
@@ -97,11 +109,17 @@ namespace {
 // Positions k along segment_1 and m along segment_2 of their crossing; false
 // when they are parallel.
 bool loc_croisement(const vek_segment& segment_1, const vek_segment& segment_2, double& k, double& m) {
-  const vek_vecteur i = vek_vecteur_segment(segment_1);
-  const vek_vecteur j = vek_vecteur_segment(segment_2);
+  // The vectors are taken at the scale of the segments: the cross product
+  // of two sides of 1e-170 would underflow and make them parallel.
+  const vek_vecteur i0 = vek_vecteur_segment(segment_1);
+  const vek_vecteur j0 = vek_vecteur_segment(segment_2);
+  const double taille = std::max({std::abs(i0[0]), std::abs(i0[1]), std::abs(j0[0]), std::abs(j0[1])});
+  const vek_vecteur i = loc_agrandi(i0, taille);
+  const vek_vecteur j = loc_agrandi(j0, taille);
   const double d = loc_produit_vectoriel(i, j);
   if (std::abs(d) <= vek_par_norme_minimale) return false;
-  const vek_vecteur ca = loc_difference(segment_1.m_le_point_origine, segment_2.m_le_point_origine);
+  const vek_vecteur ca =
+      loc_agrandi(loc_difference(segment_1.m_le_point_origine, segment_2.m_le_point_origine), taille);
   k = loc_produit_vectoriel(ca, j) / d;
   m = loc_produit_vectoriel(ca, i) / d;
   return true;

@@ -8,6 +8,7 @@
 #include "section/vek_classe_segment.hpp"
 #include "section/vek_element_liste.hpp"
 #include "section/vek_geometrie_polygones.hpp"
+#include "section/vek_parametres_section.hpp"
 
 namespace {
 
@@ -76,16 +77,26 @@ void vek_selectionner_segments_contour(const uef_vector& les_points_zone, int le
     loc_coin(c, suivant, c, c.m_le_point_extremite);
   }
 
+  // The size of the polygon: a slope is judged within the angle its sides'
+  // ends may be off by at the section's precision, so that a side at the
+  // largest slope itself is neither flat nor steep wherever the polygon lies.
+  vek_boite boite = vek_boite_vide();
+  for (const vek_segment& c : cotes) vek_elargir_boite(boite, {c.m_le_point_origine.m_y, c.m_le_point_origine.m_z});
+  const double precision = vek_par_precision_geometrique_relative * vek_taille_boite(boite);
   const vek_vecteur axe_y = {1, 0};
   for (const vek_segment& c : cotes) {
     const vek_vecteur d = vek_vecteur_segment(c);
     // Angle between the side and the y axis, in [0, pi/2].
     const double r = vek_angle_reduit_vecteurs(vek_angle_segment_vecteur(c, axe_y));
+    const double tolerance = precision / vek_norme_vecteur(d);
     const double zo = c.m_le_point_origine.m_z;
     const double ze = c.m_le_point_extremite.m_z;
-    const bool lateral = (zo > z_mid && ze < z_mid) || (zo < z_mid && ze > z_mid);
-    const bool raide = r > angle_horizontal_max;
-    const bool plat = r < angle_horizontal_max;
+    const bool raide = r > angle_horizontal_max + tolerance;
+    const bool plat = r < angle_horizontal_max - tolerance;
+    // A side that crosses the middle height is lateral unless it lies within
+    // the largest slope of a flat side: a slab whose faces slope is sorted by
+    // its faces' slope, not by where they cross the middle.
+    const bool lateral = !plat && ((zo > z_mid && ze < z_mid) || (zo < z_mid && ze > z_mid));
     if (lateral && c.m_le_centre.m_y >= y_mid) {
       if (!option_stricte || (d[1] > 0 && raide)) les_segments_droite.ajouter(c);
     } else if (lateral) {

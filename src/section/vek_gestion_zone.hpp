@@ -93,15 +93,18 @@ class vek_zone : public vek_zone_generalisee {
   void creer_points_non_numerotes_arc(double diametre, double centre_y, double centre_z, double teta1, double teta2,
                                       int nombre, bool& erco);
   // Points spread from origin to end with gaps between the two spacings (m),
-  // generated numbers; for the automatic reinforcement. A point that the
-  // duplicate check reports (bars within 1 mm of each other) is a command
-  // error and ends the spreading (called while erco is false).
+  // generated numbers; for the automatic reinforcement. The count is decided
+  // on the length within `tolerance` (m): a gap longer than the largest
+  // spacing, or shorter than the smallest, by less than tolerance over the
+  // number of gaps is taken as within it. A point that the duplicate check
+  // reports (bars within 1 mm of each other) is a command error and ends the
+  // spreading (called while erco is false).
   void creer_points_sur_segment(const vek_point& point_origine, const vek_point& point_extremite,
                                 double distance_minimale, double distance_maximale, bool origine_incluse,
-                                bool extremite_incluse, bool& erco);
+                                bool extremite_incluse, bool& erco, double tolerance = 0);
   // How many points creer_points_sur_segment lays on a segment of that length.
   static long long nombre_points_sur_segment(double longueur, double distance_minimale, double distance_maximale,
-                                             bool origine_incluse, bool extremite_incluse);
+                                             bool origine_incluse, bool extremite_incluse, double tolerance = 0);
   // The command error " Numero de point incorrect >99999" when `nombre` more
   // generated numbers would pass the store's limit (checked before making the
   // points: an absurd count would otherwise make and compare them all first).
@@ -302,6 +305,14 @@ class vek_precontrainte final : public vek_zone {
   uef_vector m_les_cables;                                     // vek_cable, one per point
 };
 
+// The spacing limits (m) of one layer of an automatic layout and the count
+// of bars asked for per layer (0: the limits alone decide).
+struct vek_limites_lit {
+  double distance_minimale;
+  double distance_maximale;
+  int nombre = 0;
+};
+
 class vek_ferraillage final : public vek_zone {
  public:
   vek_genre_zone genre() const override { return vek_genre_zone::ferraillage; }
@@ -310,17 +321,24 @@ class vek_ferraillage final : public vek_zone {
   // (vek_gestion_zone_ferraillage.cpp).
   void traiter_zone(bool& erco) override;
   // Bars along the sides of the outline or hollow `zone_reference` (on
-  // circles about its centre when it is round), inside the cover `c`, with
-  // gaps up to distance_maximale, in m_nb_lits layers; the free ends of the
-  // chain of sides carry bars when origine_extremite_globale_incluse. A group
-  // of bars is laid as the bar of its disc (rayon_groupe), at the cover from
-  // the faces. A line of bars without room in the concrete of the outline
-  // (less its hollows) is a command error before any bar is laid; so is a
-  // circle whose bars lie outside that concrete or nearer the sides of its
-  // polygons than the cover and half a bar.
+  // circles about its centre when it is round), inside the cover `c`, in
+  // m_nb_lits layers, each within its own limits (`limites`, one per layer;
+  // a circle takes the count asked for, else that of the first at gaps up to
+  // its largest spacing); the free ends of the chain of sides carry bars when
+  // origine_extremite_globale_incluse. The layer of each bar laid is
+  // appended to `lits`. A group of bars is laid as the bar of its disc
+  // (rayon_groupe), at the cover from the faces. A line of bars without room
+  // in the concrete of the outline (less its hollows) is a command error
+  // before any bar is laid; so is a circle whose bars lie outside that
+  // concrete or nearer the sides of its polygons than the cover and half a
+  // bar.
   void ferrailler_segments(const vek_zone& zone_reference, const uef_vector& les_segments, double enrobage_minimal,
-                           double distance_minimale, double distance_maximale,
-                           bool origine_extremite_globale_incluse, bool& erco);
+                           std::span<const vek_limites_lit> limites, bool origine_extremite_globale_incluse,
+                           std::vector<int>& lits, bool& erco);
+  // The length (m) of each of the m_nb_lits lines of bars that
+  // ferrailler_segments lays along those sides (the circles of a round zone).
+  std::vector<double> longueurs_lits(const vek_zone& zone_reference, const uef_vector& les_segments,
+                                     double enrobage_minimal, bool origine_extremite_globale_incluse) const;
   // The sizing's rebuild: the bars are removed (zone and store) and laid again
   // on the same faces for nb_points_necessaires_par_lit bars per layer, under
   // the same store zone number; ferraillage_ajuste is false when the zone's

@@ -108,20 +108,27 @@ struct loc_mesure {
   int nombre = 0;
 };
 
-// Gaps of bars k0 to N / (number of layers): the distance from bar k - 1 to
-// bar k, or from bar k to bar k + 1 when that is smaller.
-void loc_mesurer_espacements(vek_ferraillage& f, int k0, loc_mesure& m) {
+// Gaps of the bars premier, premier + 1, ... of the zone, whose layers are
+// `lits` in the same order, layer by layer: each bar after the first of its
+// layer gives the distance to the bar before it in its layer, or to the bar
+// after it when that is smaller.
+void loc_mesurer_espacements(vek_ferraillage& f, int premier, const std::vector<int>& lits, loc_mesure& m) {
   const uef_vector& barres = f.m_les_points_zone;
-  const int n = barres.nombre();
-  const int dernier = f.m_nb_lits > 0 ? n / f.m_nb_lits : n;
-  for (int k = k0; k <= dernier; ++k) {
-    double ecart = vek_distance_points(vek_element<vek_point>(barres, k - 1), vek_element<vek_point>(barres, k));
-    if (k < n)
-      ecart = std::min(ecart, vek_distance_points(vek_element<vek_point>(barres, k), vek_element<vek_point>(barres, k + 1)));
-    f.m_espacement_max_effectif = std::max(f.m_espacement_max_effectif, ecart);
-    f.m_espacement_min_effectif = std::min(f.m_espacement_min_effectif, ecart);
-    m.somme += ecart;
-    ++m.nombre;
+  const auto barre = [&](std::size_t i) -> const vek_point& {
+    return vek_element<vek_point>(barres, premier + static_cast<int>(i));
+  };
+  for (int lit = 1; lit <= f.m_nb_lits; ++lit) {
+    std::vector<std::size_t> rang;
+    for (std::size_t i = 0; i < lits.size(); ++i)
+      if (lits[i] == lit) rang.push_back(i);
+    for (std::size_t k = 1; k < rang.size(); ++k) {
+      double ecart = vek_distance_points(barre(rang[k - 1]), barre(rang[k]));
+      if (k + 1 < rang.size()) ecart = std::min(ecart, vek_distance_points(barre(rang[k]), barre(rang[k + 1])));
+      f.m_espacement_max_effectif = std::max(f.m_espacement_max_effectif, ecart);
+      f.m_espacement_min_effectif = std::min(f.m_espacement_min_effectif, ecart);
+      m.somme += ecart;
+      ++m.nombre;
+    }
   }
 }
 
@@ -130,12 +137,15 @@ struct loc_faces {
   uef_vector sup, inf, droite, gauche, complete;
 };
 
-loc_faces loc_selectionner(const vek_zone& z, double angle_horizontal_max, bool strict, bool& erco) {
+// The sides by face of the polygon of `points`, those of the zone z (the
+// outline's points as given, or another set of coordinates of them).
+loc_faces loc_selectionner(const vek_zone& z, const uef_vector& points, double angle_horizontal_max, bool strict,
+                           bool& erco) {
   loc_faces f;
   for (uef_vector* l : {&f.sup, &f.inf, &f.droite, &f.gauche, &f.complete})
     l->creer("VEK_Ferraillage:Liste_segments", vek_segment{});
-  vek_selectionner_segments_contour(z.m_les_points_zone, z.get_numero_zone_sc2(), angle_horizontal_max, strict, f.sup,
-                                    f.inf, f.droite, f.gauche, f.complete, erco);
+  vek_selectionner_segments_contour(points, z.get_numero_zone_sc2(), angle_horizontal_max, strict, f.sup, f.inf,
+                                    f.droite, f.gauche, f.complete, erco);
   return f;
 }
 
@@ -159,69 +169,118 @@ bool loc_ligne_dans_le_beton(const loc_beton& beton, const vek_point& a, const v
   return vek_segment_dans_region(beton.region, milieu, milieu, enrobage_barre, beton.tolerance);
 }
 
-// The bars of the layout of `f` along the faces of its outline `c` and, for
-// the wall layouts, around the outline's hollows; lengths and measured
-// spacings. A first layout reports faces without sides; every face and hollow
-// is placed only while erco is false; then the first two bars laid on one
-// another are reported.
-void loc_disposer(vek_ferraillage& f, const vek_contour& c, double s_min, double s_max, bool premiere, bool& erco) {
+// One run of bars of a layout: the sides of one face of the outline or of a
+// hollow, whether the free ends of their chain carry bars, and the group of
+// runs whose bars are measured together (0 for the outline's faces, i for
+// its i-th hollow).
+struct loc_parcours {
+  const vek_zone* zone;
+  const uef_vector* cotes;
+  bool incluse;
+  int groupe;
+  std::string_view face;  // named when a first layout finds it without sides
+};
+
+// The runs of the layout `code` on the faces `faces` of the zone z (the
+// outline when groupe is 0, a hollow otherwise).
+void loc_ajouter_parcours(int code, const vek_zone& z, const loc_faces& faces, int groupe,
+                          std::vector<loc_parcours>& parcours) {
+  switch (code) {
+    case vek_par_ferraillage_superieur_strict:
+    case vek_par_ferraillage_superieur_parois:
+      parcours.push_back({&z, &faces.sup, true, groupe, "sup\xE9rieure"});
+      break;
+    case vek_par_ferraillage_inferieur_strict:
+    case vek_par_ferraillage_inferieur_parois:
+      parcours.push_back({&z, &faces.inf, true, groupe, "inf\xE9rieure"});
+      break;
+    case vek_par_ferraillage_lateral_strict:
+    case vek_par_ferraillage_lateral_parois:
+      parcours.push_back({&z, &faces.droite, false, groupe, "laterale droite"});
+      parcours.push_back({&z, &faces.gauche, false, groupe, "laterale gauche"});
+      break;
+    case vek_par_ferraillage_peripherique_strict:
+    case vek_par_ferraillage_peripherique_parois: parcours.push_back({&z, &faces.complete, true, groupe, ""}); break;
+    default: break;
+  }
+}
+
+// The spacing limits of each layer. Without a count of bars per layer, the
+// limits s_min and s_max. For n bars per layer, each layer is spaced on its
+// own length L over all the runs, L / (n - 1), or L / n for a line closed
+// round the outline (two bars: the ends only), down to s_min where the bars
+// lie closer.
+std::vector<vek_limites_lit> loc_limites_lits(const vek_ferraillage& f, const std::vector<loc_parcours>& parcours,
+                                              double s_min, double s_max, int nb_par_lit) {
+  std::vector<vek_limites_lit> limites(static_cast<std::size_t>(std::max(f.m_nb_lits, 0)), {s_min, s_max, 0});
+  if (nb_par_lit <= 0) return limites;
+  std::vector<double> longueurs(limites.size(), 0.0);
+  for (const loc_parcours& p : parcours) {
+    const std::vector<double> l = f.longueurs_lits(*p.zone, *p.cotes, f.m_enrobage, p.incluse);
+    for (std::size_t k = 0; k < longueurs.size(); ++k) longueurs[k] += l[k];
+  }
+  const bool fermee = f.m_type_ferraillage == vek_par_ferraillage_peripherique_strict ||
+                      f.m_type_ferraillage == vek_par_ferraillage_peripherique_parois;
+  for (std::size_t k = 0; k < limites.size(); ++k) {
+    const double l = longueurs[k];
+    const double s = nb_par_lit > 2 ? (fermee ? l / nb_par_lit : l / (nb_par_lit - 1)) : 2 * l;
+    limites[k] = {std::min(s_min, s), s, nb_par_lit};
+  }
+  return limites;
+}
+
+// The bars of the layout of `f` along the faces of its outline `c`, whose
+// points are `points`, and, for the wall layouts, around the outline's
+// hollows; lengths and measured spacings of every layer. The spacing
+// limits are s_min and s_max, or, for nb_par_lit bars per layer, those of
+// each layer's length. A first layout reports faces without sides; every
+// face and hollow is placed only while erco is false; then the first two
+// bars laid on one another are reported.
+void loc_disposer(vek_ferraillage& f, const vek_contour& c, const uef_vector& points, double s_min, double s_max,
+                  int nb_par_lit, bool premiere, bool& erco) {
   const int code = f.m_type_ferraillage;
   const double e = f.m_enrobage;
   f.m_longueur_ferraillage = 0;
   f.m_espacement_max_effectif = -1;
   f.m_espacement_min_effectif = 1;
   f.m_espacement_moyen_effectif = 0;
-  loc_mesure m;
 
-  const loc_faces faces = loc_selectionner(c, f.m_angle_horizontal_max, loc_strict(code), erco);
-  // One face of the outline, reported when it has no side in a first layout.
-  auto placer = [&](const uef_vector& cotes, std::string_view face, bool incluse) {
-    if (premiere && cotes.nombre() == 0)
-      vek_erreur_commande(std::string(" Aucun cote du contour detecte en face ") + std::string(face), erco);
-    else if (!erco)
-      f.ferrailler_segments(c, cotes, e, s_min, s_max, incluse, erco);
-  };
-  switch (code) {
-    case vek_par_ferraillage_superieur_strict:
-    case vek_par_ferraillage_superieur_parois: placer(faces.sup, "sup\xE9rieure", true); break;
-    case vek_par_ferraillage_inferieur_strict:
-    case vek_par_ferraillage_inferieur_parois: placer(faces.inf, "inf\xE9rieure", true); break;
-    case vek_par_ferraillage_lateral_strict:
-    case vek_par_ferraillage_lateral_parois:
-      placer(faces.droite, "laterale droite", false);
-      placer(faces.gauche, "laterale gauche", false);
-      break;
-    case vek_par_ferraillage_peripherique_strict:
-    case vek_par_ferraillage_peripherique_parois:
-      f.ferrailler_segments(c, faces.complete, e, s_min, s_max, true, erco);
-      break;
-    default: break;
-  }
-  loc_mesurer_espacements(f, 2, m);
-
+  // The runs: the faces of the outline, then those of each hollow.
+  const loc_faces faces = loc_selectionner(c, points, f.m_angle_horizontal_max, loc_strict(code), erco);
+  std::vector<loc_parcours> parcours;
+  loc_ajouter_parcours(code, c, faces, 0, parcours);
+  std::vector<loc_faces> faces_creux;
+  std::vector<const vek_zone*> creux;
   if (loc_parois(code)) {
     for (int i = 1; i <= c.m_les_zones.nombre(); ++i) {
       const vek_zone* h = vek_zone_de(vek_zone_liste(c.m_les_zones, i));
-      if (h == nullptr || h->genre() != vek_genre_zone::evidement) continue;
-      const int b = f.m_les_points_zone.nombre() + 1;
-      const loc_faces cotes = loc_selectionner(*h, f.m_angle_horizontal_max, false, erco);
-      if (erco) continue;
-      switch (code) {
-        case vek_par_ferraillage_superieur_parois:
-          f.ferrailler_segments(*h, cotes.sup, e, s_min, s_max, true, erco);
-          break;
-        case vek_par_ferraillage_inferieur_parois:
-          f.ferrailler_segments(*h, cotes.inf, e, s_min, s_max, true, erco);
-          break;
-        case vek_par_ferraillage_lateral_parois:
-          f.ferrailler_segments(*h, cotes.droite, e, s_min, s_max, false, erco);
-          if (!erco) f.ferrailler_segments(*h, cotes.gauche, e, s_min, s_max, false, erco);
-          break;
-        default: f.ferrailler_segments(*h, cotes.complete, e, s_min, s_max, true, erco);
-      }
-      loc_mesurer_espacements(f, b + 1, m);
+      if (h != nullptr && h->genre() == vek_genre_zone::evidement) creux.push_back(h);
     }
+    faces_creux.reserve(creux.size());
+    for (const vek_zone* h : creux)
+      faces_creux.push_back(loc_selectionner(*h, h->m_les_points_zone, f.m_angle_horizontal_max, false, erco));
+    for (std::size_t i = 0; i < creux.size(); ++i)
+      loc_ajouter_parcours(code, *creux[i], faces_creux[i], static_cast<int>(i) + 1, parcours);
   }
+  const std::vector<vek_limites_lit> limites = loc_limites_lits(f, parcours, s_min, s_max, nb_par_lit);
+
+  loc_mesure m;
+  int groupe = 0;
+  int premier = 1;
+  std::vector<int> lits;
+  for (const loc_parcours& p : parcours) {
+    if (p.groupe != groupe) {
+      loc_mesurer_espacements(f, premier, lits, m);
+      groupe = p.groupe;
+      premier = f.m_les_points_zone.nombre() + 1;
+      lits.clear();
+    }
+    if (premiere && p.groupe == 0 && p.cotes->nombre() == 0 && !p.face.empty())
+      vek_erreur_commande(std::string(" Aucun cote du contour detecte en face ") + std::string(p.face), erco);
+    else if (!erco)
+      f.ferrailler_segments(*p.zone, *p.cotes, e, limites, p.incluse, lits, erco);
+  }
+  loc_mesurer_espacements(f, premier, lits, m);
   // Mean gap; a layout of one bar has none.
   f.m_espacement_moyen_effectif = m.nombre > 0 ? m.somme / m.nombre : 0;
   // Bars laid on one another (largest spacings, layers or a face far too
@@ -249,10 +308,11 @@ bool loc_avertir_espacements(const vek_ferraillage& f) {
 }
 
 // Number of bars on a circle of perimeter p at gaps up to s_max (p / s_max
-// rounded up; none for a circle of no length).
-int loc_nombre_barres_cercle(double perimetre, double s_max) {
-  const double q = std::ceil(perimetre / s_max);
-  if (!(q >= 1)) return 0;
+// rounded up, a perimeter within the tolerance of a whole number of gaps
+// taking that number; none for a circle of no length).
+int loc_nombre_barres_cercle(double perimetre, double s_max, double tolerance) {
+  const double q = std::ceil((perimetre - tolerance) / s_max);
+  if (!(q >= 1)) return perimetre > 0 ? 1 : 0;
   return q < 2.0e9 ? static_cast<int>(q) : 2000000000;
 }
 
@@ -270,6 +330,67 @@ vek_point loc_deplace(const vek_point& p, double y, double z) {
 vek_point loc_decaler_coin(const vek_point& p, double d, double c, double sigma) {
   const double e = sigma * (d / 2 + c) / std::sin(std::abs(p.m_angle_bissectrice));
   return loc_deplace(p, p.m_y + e * p.m_vec_bissectrice[0], p.m_z + e * p.m_vec_bissectrice[1]);
+}
+
+// Bars inside an outline (+1), outside (in the concrete around) a hollow (-1).
+double loc_sigma(const vek_zone& zone_reference) {
+  return zone_reference.genre() == vek_genre_zone::evidement ? -1 : 1;
+}
+
+// Diameter of the circle of bars of layer `lit` of a round zone (bars of
+// diameter d at the cover c, layers `distance` apart). Inside an outline the
+// circle of its concrete is the one its sides touch (n points on a circle of
+// radius R: R cos(pi / n) from the centre); a hollow's polygon lies within
+// the circle of its diameter.
+double loc_diametre_cercle_lit(const vek_zone& zone_reference, double d, double c, double distance, int lit) {
+  const double sigma = loc_sigma(zone_reference);
+  const double diametre = sigma > 0 ? 2 * vek_distance_cotes_polygone(zone_reference.sommets_zone(),
+                                                                       zone_reference.m_centre_zone)
+                                    : zone_reference.m_diametre_zone;
+  return diametre - sigma * 2 * (d / 2 + c + (lit - 1) * distance);
+}
+
+// A line of bars: a side offset by the cover in one layer (from 1), its
+// ends and whether they carry bars.
+struct loc_ligne {
+  vek_point a, b;
+  bool a_inclus, b_inclus;
+  int lit;
+};
+
+// The lines of bars of diameter d along the sides `les_segments`, whose end
+// points carry the corner data of the outline's points: side after side and,
+// for each side, layer after layer. The ends lie on the corners' bisectors at
+// d/2 + c from both sides (outwards for a hollow, sigma = -1); later layers
+// move along the side's own normal, `distance` apart. A vertex shared with
+// the neighbouring side of the list (within `precision`) carries one bar;
+// the free ends of the chain carry bars when `incluse`.
+std::vector<loc_ligne> loc_lignes(const uef_vector& les_segments, double d, double c, double sigma, int nb_lits,
+                                  double distance, bool incluse, double precision) {
+  std::vector<loc_ligne> lignes;
+  const int ns = les_segments.nombre();
+  for (int i = 1; i <= ns; ++i) {
+    const vek_segment cote = vek_element<vek_segment>(les_segments, i);
+    const vek_segment precedent = vek_element<vek_segment>(les_segments, (i + ns - 2) % ns + 1);
+    const vek_segment suivant = vek_element<vek_segment>(les_segments, i % ns + 1);
+    const vek_point& a = cote.m_le_point_origine;
+    const vek_point& b = cote.m_le_point_extremite;
+    const bool a_joint = vek_distance_points(a, precedent.m_le_point_extremite) <= precision;
+    const bool b_joint = vek_distance_points(b, suivant.m_le_point_origine) <= precision;
+    const bool a_inclus = i == 1 ? (a_joint || incluse) : !a_joint;
+    const bool b_inclus = i == ns ? (!b_joint && incluse) : true;
+    vek_point a_lit = loc_decaler_coin(a, d, c, sigma);
+    vek_point b_lit = loc_decaler_coin(b, d, c, sigma);
+    for (int lit = 1; lit <= nb_lits; ++lit) {
+      if (lit > 1) {
+        const double t = sigma * distance;
+        a_lit = loc_deplace(a_lit, a_lit.m_y + t * a.m_vec_orthogonal[0], a_lit.m_z + t * a.m_vec_orthogonal[1]);
+        b_lit = loc_deplace(b_lit, b_lit.m_y + t * b.m_vec_orthogonal[0], b_lit.m_z + t * b.m_vec_orthogonal[1]);
+      }
+      lignes.push_back({a_lit, b_lit, a_inclus, b_inclus, lit});
+    }
+  }
+  return lignes;
 }
 
 // A face of the outline laid by a second zone.
@@ -297,23 +418,14 @@ void loc_retirer_barres(vek_ferraillage& f) {
 }
 
 // The zone's bars laid again on the faces of its outline for n bars per
-// layer, not yet in the store.
+// layer, not yet in the store. The bars asked for may lie closer than the
+// zone's smallest spacing: the placement then takes a layer's largest
+// spacing as its smallest too (the same bars, and a side shorter than it
+// keeps only its origin), and the measured spacings warn of it.
 void loc_disposer_par_lit(vek_ferraillage& f, int n, bool& erco) {
-  // Largest spacing for n bars per layer on the line of length L (a closed
-  // line has as many gaps as bars).
-  const double l = f.m_longueur_ferraillage;
-  double s_max = 2 * l;
-  if (n > 2) {
-    const bool fermee = f.m_type_ferraillage == vek_par_ferraillage_peripherique_strict ||
-                        f.m_type_ferraillage == vek_par_ferraillage_peripherique_parois;
-    s_max = fermee ? l / n : l / (n - 1);
-  }
   loc_retirer_barres(f);
-  // The bars asked for may lie closer than the zone's smallest spacing: the
-  // placement then takes s_max as its smallest spacing too (the same bars,
-  // and a side shorter than s_max keeps only its origin), and the measured
-  // spacings warn of it.
-  loc_disposer(f, loc_contour_mere(f), std::min(f.m_ecartement_aciers_min, s_max), s_max, false, erco);
+  const vek_contour& c = loc_contour_mere(f);
+  loc_disposer(f, c, c.m_les_points_zone, f.m_ecartement_aciers_min, f.m_ecartement_aciers_max, n, false, erco);
 }
 
 // One automatic zone of the outline: layout, entry into the store and, for an
@@ -423,19 +535,23 @@ void vek_ferraillage::traiter_ferraillage_automatique(const vek_contour& le_cont
   // Layers one bar diameter apart unless given.
   if (!est_renseigne_double(m_distance_lits)) m_distance_lits = m_diametre_zone;
 
-  loc_disposer(*this, le_contour, m_ecartement_aciers_min, m_ecartement_aciers_max, true, erco);
+  loc_disposer(*this, le_contour, le_contour.m_les_points_zone, m_ecartement_aciers_min, m_ecartement_aciers_max, 0,
+               true, erco);
   if (!erco) loc_avertir_espacements(*this);
 }
 
 void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const uef_vector& les_segments,
-                                          double enrobage_minimal, double distance_minimale, double distance_maximale,
-                                          bool origine_extremite_globale_incluse, bool& erco) {
+                                          double enrobage_minimal, std::span<const vek_limites_lit> limites,
+                                          bool origine_extremite_globale_incluse, std::vector<int>& lits,
+                                          bool& erco) {
   // A group of bars is laid as its equivalent bar, of the diameter of the
   // disc of its area (d sqrt(n), EN 1992-1-1 8.9.1): the cover is the group's.
   const double d = 2 * rayon_groupe();
   const double c = enrobage_minimal;
-  // Bars inside an outline, outside (in the concrete around) a hollow.
-  const double sigma = zone_reference.genre() == vek_genre_zone::evidement ? -1 : 1;
+  const double sigma = loc_sigma(zone_reference);
+  // Counts are decided within the section's precision, and ends of
+  // neighbouring sides within it are at the same place.
+  const double precision = precision_section({});
 
   // The concrete the bars must lie in, with the cover of the layout.
   const loc_beton beton = loc_beton_de(zone_reference);
@@ -448,28 +564,32 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
             : std::string("l enrobage ne laisse pas de place ");
     vek_erreur_commande(loc_debut_erreur(*this) + quoi + loc_dans_le_beton(beton) + ou, erco);
   };
+  // The bars laid since `avant` belong to layer `lit`.
+  const auto noter_lit = [&](int avant, int lit) {
+    lits.insert(lits.end(), static_cast<std::size_t>(m_les_points_zone.nombre() - avant), lit);
+  };
 
   if (est_renseigne_double(zone_reference.m_diametre_zone)) {
-    // A round zone: concentric circles about its centre, layer after layer.
-    // Inside an outline the circle of its concrete is the one its sides
-    // touch (n points on a circle of radius R: R cos(pi / n) from the
-    // centre); a hollow's polygon lies within the circle of its diameter.
+    // A round zone: concentric circles about its centre, layer after layer,
+    // each of the count asked for, else of the count of the first: the bars
+    // the zone already holds (a hollow's circle takes the count of its
+    // outline's), or those of its perimeter at gaps up to its largest spacing.
     const vek_point_plan centre = zone_reference.m_centre_zone;
-    const double diametre = sigma > 0 ? 2 * vek_distance_cotes_polygone(zone_reference.sommets_zone(), centre)
-                                      : zone_reference.m_diametre_zone;
-    double t = 0;
+    int n_premier = 0;
     for (int lit = 1; lit <= m_nb_lits; ++lit) {
-      if (lit > 1) t += m_distance_lits;
-      const double diametre_lit = diametre - sigma * 2 * (d / 2 + c + t);
+      const vek_limites_lit& limite = limites[static_cast<std::size_t>(lit - 1)];
+      const double diametre_lit = loc_diametre_cercle_lit(zone_reference, d, c, m_distance_lits, lit);
       const double perimetre = loc_pi * diametre_lit;
       if (!erco && !(diametre_lit > 0)) sans_place("");
-      int n = m_les_points_zone.nombre();
-      if (n == 0) n = loc_nombre_barres_cercle(perimetre, distance_maximale);
+      int n = limite.nombre > 0 ? limite.nombre : (lit == 1 ? m_les_points_zone.nombre() : n_premier);
+      if (n == 0) n = loc_nombre_barres_cercle(perimetre, limite.distance_maximale, precision);
+      if (lit == 1) n_premier = n;
       if (!erco) controler_nombre_points_generes(n, erco);
       const int premiere = m_les_points_zone.nombre() + 1;
       if (!erco)
         creer_points_non_numerotes_arc(diametre_lit, centre[0], centre[1], vek_par_double_non_renseigne,
                                        vek_par_double_non_renseigne, n, erco);
+      noter_lit(premiere - 1, lit);
       // Its bars are placed by the numbers of the zone's outline.
       vek_fixer_pas_points(m_les_points_zone, premiere, zone_reference.pas_zone());
       // Each bar of the circle in the concrete, at the cover from the sides
@@ -496,42 +616,14 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
     return;
   }
 
-  // Walks every side, layer after layer, with the offset ends of each layer;
-  // `faire` returns false to stop the walk. The length of the first layers is
-  // summed when `mesurer`.
-  const int ns = les_segments.nombre();
-  // Ends of neighbouring sides at the same place in the section.
-  const double precision = precision_section({});
-  const auto parcourir = [&](bool mesurer, const auto& faire) {
-    for (int i = 1; i <= ns; ++i) {
-      const vek_segment cote = vek_element<vek_segment>(les_segments, i);
-      const vek_segment precedent = vek_element<vek_segment>(les_segments, (i + ns - 2) % ns + 1);
-      const vek_segment suivant = vek_element<vek_segment>(les_segments, i % ns + 1);
-      const vek_point& a = cote.m_le_point_origine;
-      const vek_point& b = cote.m_le_point_extremite;
-      // A vertex shared with the neighbouring side of the list carries one bar;
-      // the free ends of the chain carry bars when the caller asks.
-      const bool a_joint = vek_distance_points(a, precedent.m_le_point_extremite) <= precision;
-      const bool b_joint = vek_distance_points(b, suivant.m_le_point_origine) <= precision;
-      const bool a_inclus = i == 1 ? (a_joint || origine_extremite_globale_incluse) : !a_joint;
-      const bool b_inclus = i == ns ? (!b_joint && origine_extremite_globale_incluse) : true;
-      vek_point a_lit = loc_decaler_coin(a, d, c, sigma);
-      vek_point b_lit = loc_decaler_coin(b, d, c, sigma);
-      if (mesurer) m_longueur_ferraillage += vek_distance_points(a_lit, b_lit);
-      for (int lit = 1; lit <= m_nb_lits; ++lit) {
-        if (lit > 1) {
-          // Later layers move along the side's own normal.
-          const double t = sigma * m_distance_lits;
-          a_lit = loc_deplace(a_lit, a_lit.m_y + t * a.m_vec_orthogonal[0], a_lit.m_z + t * a.m_vec_orthogonal[1]);
-          b_lit = loc_deplace(b_lit, b_lit.m_y + t * b.m_vec_orthogonal[0], b_lit.m_z + t * b.m_vec_orthogonal[1]);
-        }
-        if (!faire(a_lit, b_lit, a_inclus, b_inclus)) return;
-      }
-    }
+  const std::vector<loc_ligne> lignes =
+      loc_lignes(les_segments, d, c, sigma, m_nb_lits, m_distance_lits, origine_extremite_globale_incluse, precision);
+  const auto limite_de = [&](const loc_ligne& l) -> const vek_limites_lit& {
+    return limites[static_cast<std::size_t>(l.lit - 1)];
   };
   // Limits the wrong way round leave no spacing for a side too short for one gap.
-  const auto inverses = [&](double longueur) {
-    return distance_minimale > distance_maximale && longueur <= distance_maximale;
+  const auto inverses = [&](const vek_limites_lit& limite, double longueur) {
+    return limite.distance_minimale > limite.distance_maximale && longueur <= limite.distance_maximale;
   };
 
   // The bars of every side and layer are counted first, up to such a side:
@@ -543,52 +635,65 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
   // previous one) has no offset point: the count stops there and the layout
   // is refused.
   long long nombre = 0;
-  bool angle_nul = false;
-  int sommet_plat = 0;
-  std::string cote_sans_place;
-  parcourir(false, [&](const vek_point& a_lit, const vek_point& b_lit, bool a_inclus, bool b_inclus) {
-    const double longueur = vek_distance_points(a_lit, b_lit);
+  for (const loc_ligne& l : lignes) {
+    const double longueur = vek_distance_points(l.a, l.b);
     if (!std::isfinite(longueur)) {
-      angle_nul = true;
-      sommet_plat = std::isfinite(a_lit.m_y) && std::isfinite(a_lit.m_z) ? b_lit.m_numero_point : a_lit.m_numero_point;
-      return false;
+      const int sommet = std::isfinite(l.a.m_y) && std::isfinite(l.a.m_z) ? l.b.m_numero_point : l.a.m_numero_point;
+      vek_erreur_commande(loc_debut_erreur(*this) + "angle nul au sommet " +
+                              std::string(vek_chaine_numerique_entier(sommet).trim()) + " du contour",
+                          erco);
+      return;
     }
-    if (!loc_ligne_dans_le_beton(beton, a_lit, b_lit, d, enrobage_barre)) {
-      cote_sans_place = " le long du cote " + std::string(vek_chaine_numerique_entier(a_lit.m_numero_point).trim()) +
-                        "-" + std::string(vek_chaine_numerique_entier(b_lit.m_numero_point).trim());
-      if (zone_reference.genre() == vek_genre_zone::evidement)
-        cote_sans_place += " de l evidement " + loc_nom(zone_reference);
-      return false;
+    if (!loc_ligne_dans_le_beton(beton, l.a, l.b, d, enrobage_barre)) {
+      std::string ou = " le long du cote " + std::string(vek_chaine_numerique_entier(l.a.m_numero_point).trim()) +
+                       "-" + std::string(vek_chaine_numerique_entier(l.b.m_numero_point).trim());
+      if (zone_reference.genre() == vek_genre_zone::evidement) ou += " de l evidement " + loc_nom(zone_reference);
+      sans_place(ou);
+      return;
     }
-    if (inverses(longueur)) return false;
-    nombre += nombre_points_sur_segment(longueur, distance_minimale, distance_maximale, a_inclus, b_inclus);
-    return nombre <= reste;
-  });
-  if (angle_nul) {
-    vek_erreur_commande(loc_debut_erreur(*this) + "angle nul au sommet " +
-                            std::string(vek_chaine_numerique_entier(sommet_plat).trim()) + " du contour",
-                        erco);
-    return;
-  }
-  if (!cote_sans_place.empty()) {
-    sans_place(cote_sans_place);
-    return;
+    const vek_limites_lit& limite = limite_de(l);
+    if (inverses(limite, longueur)) break;
+    nombre += nombre_points_sur_segment(longueur, limite.distance_minimale, limite.distance_maximale, l.a_inclus,
+                                        l.b_inclus, precision);
+    if (nombre > reste) break;
   }
   controler_nombre_points_generes(nombre, erco);
   if (erco) return;
 
-  parcourir(true, [&](const vek_point& a_lit, const vek_point& b_lit, bool a_inclus, bool b_inclus) {
-    const double longueur = vek_distance_points(a_lit, b_lit);
-    if (inverses(longueur)) {
+  for (const loc_ligne& l : lignes) {
+    const double longueur = vek_distance_points(l.a, l.b);
+    if (l.lit == 1) m_longueur_ferraillage += longueur;
+    const vek_limites_lit& limite = limite_de(l);
+    if (inverses(limite, longueur)) {
       vek_erreur_commande(loc_debut_erreur(*this) +
                               "espacement min superieur a l espacement max sur un cote de longueur " +
                               std::string(vek_chaine_numerique_double(longueur).trim()),
                           erco);
-      return false;
+      return;
     }
-    creer_points_sur_segment(a_lit, b_lit, distance_minimale, distance_maximale, a_inclus, b_inclus, erco);
-    return !erco;
-  });
+    const int avant = m_les_points_zone.nombre();
+    creer_points_sur_segment(l.a, l.b, limite.distance_minimale, limite.distance_maximale, l.a_inclus, l.b_inclus,
+                             erco, precision);
+    noter_lit(avant, l.lit);
+    if (erco) return;
+  }
+}
+
+std::vector<double> vek_ferraillage::longueurs_lits(const vek_zone& zone_reference, const uef_vector& les_segments,
+                                                    double enrobage_minimal, bool origine_extremite_globale_incluse)
+    const {
+  const double d = 2 * rayon_groupe();
+  std::vector<double> longueurs(static_cast<std::size_t>(std::max(m_nb_lits, 0)), 0.0);
+  if (est_renseigne_double(zone_reference.m_diametre_zone)) {
+    for (int lit = 1; lit <= m_nb_lits; ++lit)
+      longueurs[static_cast<std::size_t>(lit - 1)] =
+          loc_pi * loc_diametre_cercle_lit(zone_reference, d, enrobage_minimal, m_distance_lits, lit);
+    return longueurs;
+  }
+  for (const loc_ligne& l : loc_lignes(les_segments, d, enrobage_minimal, loc_sigma(zone_reference), m_nb_lits,
+                                       m_distance_lits, origine_extremite_globale_incluse, precision_section({})))
+    longueurs[static_cast<std::size_t>(l.lit - 1)] += vek_distance_points(l.a, l.b);
+  return longueurs;
 }
 
 void vek_ferraillage::modifier_ferraillage_automatique(int nb_points_necessaires_par_lit, bool& ferraillage_ajuste,
@@ -617,7 +722,8 @@ void vek_ferraillage::retablir_disposition_section(bool& erco) {
   // Laid again as the section laid it, without its warnings (written then).
   m_diametre_zone = diametre;
   loc_retirer_barres(*this);
-  loc_disposer(*this, loc_contour_mere(*this), m_ecartement_aciers_min, m_ecartement_aciers_max, false, erco);
+  const vek_contour& c = loc_contour_mere(*this);
+  loc_disposer(*this, c, c.m_les_points_zone, m_ecartement_aciers_min, m_ecartement_aciers_max, 0, false, erco);
   if (!erco) finaliser_zone(erco);
   if (!erco && est_renseigne_integer(m_nb_points_par_lit)) {
     loc_disposer_par_lit(*this, m_nb_points_par_lit, erco);

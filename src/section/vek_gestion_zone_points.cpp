@@ -384,27 +384,32 @@ struct loc_repartition {
   int cas = 4;
 };
 
-loc_repartition loc_repartir(double longueur, double dmin, double dmax, bool extremite_incluse) {
+loc_repartition loc_repartir(double longueur, double dmin, double dmax, bool extremite_incluse, double tolerance) {
+  // The counts are decided on the length within the tolerance: a length
+  // that rounding (of the place of the section) puts a hair past a whole
+  // number of spacings takes that number, wherever the section lies.
+  const auto au_dela = [&](int n, double d) { return longueur / (n + 1) > d + tolerance / (n + 1); };
+  const auto en_deca = [&](int n, double d) { return longueur / (n + 1) < d - tolerance / (n + 1); };
   loc_repartition r;
-  const double quotient = std::floor(longueur / dmax);
+  const double quotient = std::floor((longueur + tolerance) / dmax);
   r.n = quotient >= 1 ? static_cast<int>(std::min(quotient - 1, 2.0e9)) : 0;
   r.extremite = extremite_incluse;
   r.delta = longueur / (r.n + 1);
-  if (r.delta > dmax) {
+  if (au_dela(r.n, dmax)) {
     ++r.n;
     r.delta = longueur / (r.n + 1);
     r.cas = 1;
-  } else if (r.n > 0 && r.delta < dmin) {
+  } else if (r.n > 0 && en_deca(r.n, dmin)) {
     const int n_avant = r.n;
     const double delta_avant = r.delta;
     --r.n;
     r.delta = longueur / (r.n + 1);
-    if (r.delta > dmax) {
+    if (au_dela(r.n, dmax)) {
       r.n = n_avant;
       r.delta = delta_avant;
     }
     r.cas = 2;
-  } else if (r.delta < dmin) {
+  } else if (en_deca(r.n, dmin)) {
     r.extremite = false;
     r.delta = dmin;
     r.cas = 3;
@@ -415,8 +420,8 @@ loc_repartition loc_repartir(double longueur, double dmin, double dmax, bool ext
 }  // namespace
 
 long long vek_zone::nombre_points_sur_segment(double longueur, double distance_minimale, double distance_maximale,
-                                              bool origine_incluse, bool extremite_incluse) {
-  const loc_repartition r = loc_repartir(longueur, distance_minimale, distance_maximale, extremite_incluse);
+                                              bool origine_incluse, bool extremite_incluse, double tolerance) {
+  const loc_repartition r = loc_repartir(longueur, distance_minimale, distance_maximale, extremite_incluse, tolerance);
   const long long dernier = r.extremite ? r.n + 1LL : r.n;
   return std::max(0LL, dernier - (origine_incluse ? 0 : 1) + 1);
 }
@@ -431,21 +436,21 @@ void vek_zone::controler_nombre_points_generes(long long nombre, bool& erco) con
 
 void vek_zone::creer_points_sur_segment(const vek_point& point_origine, const vek_point& point_extremite,
                                         double distance_minimale, double distance_maximale, bool origine_incluse,
-                                        bool extremite_incluse, bool& erco) {
+                                        bool extremite_incluse, bool& erco, double tolerance) {
   const double dmax = distance_maximale;
   const double longueur = vek_distance_points(point_origine, point_extremite);
   // A side whose ends, once offset, meet (a face exactly as wide as two
   // covers) has no direction: it takes one bar, at its origin.
   const vek_vecteur u =
       longueur > 0 ? vek_vecteur_points_normalise(point_origine, point_extremite) : vek_vecteur{0, 0};
-  const loc_repartition r = loc_repartir(longueur, distance_minimale, dmax, extremite_incluse);
+  const loc_repartition r = loc_repartir(longueur, distance_minimale, dmax, extremite_incluse, tolerance);
   static constexpr const char* messages[] = {
       "VEK_Creer_points_sur_segment : Distance maximale non verifiee cas 1",
       "VEK_Creer_points_sur_segment : Distance maximale non verifiee cas 2",
       "VEK_Creer_points_sur_segment :  Distance maximale non verifiee cas 3",
       "VEK_Creer_points_sur_segment :  Distance maximale non verifiee cas 4",
   };
-  vek_assert(r.delta <= dmax, messages[r.cas - 1]);
+  vek_assert(r.delta <= dmax + tolerance, messages[r.cas - 1]);
   const int n = r.n;
   const double delta = r.delta;
   const bool extremite = r.extremite;

@@ -208,6 +208,24 @@ TEST(UtiVecteurs, ProduitsVectorielsEtDistance) {
   EXPECT_EQ(uti_distance_d(std::vector<double>{1}, std::vector<double>{4}, 0), 0.0);
 }
 
+// Lengths whose squares underflow (or overflow) keep their value: a 3-4-5
+// triangle at every scale, subnormal legs included, in both precisions.
+TEST(UtiGeometrie, DistancesSansDebordementDesCarres) {
+  for (const double e : {1.0, 1e-170, 1e-300, 1e-320, 1e200}) {
+    SCOPED_TRACE(e);
+    const double d = uti_distance_d(std::vector<double>{0, 0}, std::vector<double>{3 * e, 4 * e}, 2);
+    EXPECT_NEAR(d / (5 * e), 1.0, e < 1e-300 ? 1e-3 : 1e-15);  // 1e-320 holds 4 digits
+    EXPECT_NEAR(uti_norme_euclidienne_d(std::vector<double>{3 * e, -4 * e}, 2) / (5 * e), 1.0, e < 1e-300 ? 1e-3 : 1e-15);
+  }
+  for (const float e : {1.0f, 1e-20f, 1e-40f, 1e30f}) {
+    SCOPED_TRACE(e);
+    EXPECT_NEAR(uti_distance_s(std::vector<float>{0, 0}, std::vector<float>{3 * e, 4 * e}, 2) / (5 * e), 1.0f,
+                e < 1e-38f ? 1e-2f : 1e-6f);
+  }
+  EXPECT_EQ(uti_distance_d(std::vector<double>{0, 0}, std::vector<double>{0, 0}, 2), 0.0);
+  EXPECT_TRUE(std::isnan(uti_norme_euclidienne_d(std::vector<double>{NAN, 1e-300}, 2)));
+}
+
 TEST(UtiPlans, DirectionCommuneDeDeuxPlans) {
   using F3 = std::array<float, 3>;
   F3 v{};
@@ -259,6 +277,10 @@ TEST(UtiPlans, AngleDeDeuxDemiPlans) {
   EXPECT_NEAR(uti_angle_2_plans_d(V3{1, 0, 0}, V3{0, -1, 3}, a), -pi / 2, 1e-15);
   EXPECT_NEAR(uti_angle_2_plans_d(V3{1, 0, 0}, V3{-1, -1, 0}, a), 5 * pi / 4, 1e-15);
   EXPECT_NEAR(uti_angle_2_plans_d(V3{2, 2, 0}, V3{0, 3, 1}, a), pi / 4, 1e-15);
+  // The same half-planes given by vectors of 1e-170 about an axis of 1e-170.
+  const double t = 1e-170;
+  EXPECT_NEAR(uti_angle_2_plans_d(V3{t, 0, 5 * t}, V3{0, t, -2 * t}, V3{0, 0, t}), pi / 2, 1e-15);
+  EXPECT_NEAR(uti_angle_2_plans_d(V3{2 * t, 2 * t, 0}, V3{0, 3 * t, t}, V3{0, 0, t}), pi / 4, 1e-15);
   // Perpendicular half-planes about an oblique axis: never NaN, whatever the rounding.
   for (int k = 1; k < 50; ++k) {
     const double t = 0.37 * k;

@@ -154,8 +154,13 @@ TEST(VekFaces, AngleLimiteEtMiHauteur) {
   faces_test f;
   f.selectionner(p, angle, true);
   EXPECT_EQ(f.sup.nombre(), 0);
+  // Within the polygon's precision (1e-6 of its size over the side's
+  // length, here 1e-6 x 4 / 4.12 rad) a slope is the limit itself.
+  faces_test e;
+  e.selectionner(p, std::nextafter(angle, 1.0), true);
+  EXPECT_EQ(e.sup.nombre(), 0);
   faces_test g;
-  g.selectionner(p, std::nextafter(angle, 1.0), true);
+  g.selectionner(p, angle + 2e-6, true);
   EXPECT_EQ(numeros(g.sup), std::vector<int>{3});
   // Midpoints: z from 0 to 1.5, middle height 0.75. The right side (z 0 to 1)
   // crosses it; the left side (2 to 0) too. A side with an end on the middle
@@ -174,6 +179,42 @@ TEST(VekFaces, AngleLimiteEtMiHauteur) {
   EXPECT_EQ(numeros(h.droite), std::vector<int>{2});
   EXPECT_EQ(numeros(h.inf), (std::vector<int>{1, 6}));
   EXPECT_EQ(h.gauche.nombre(), 0);
+}
+
+// A side within the largest slope of the horizontal is an upper or lower
+// face even where it crosses the middle height; steeper, it is lateral.
+// A slab 1.2 x 0.2 whose faces slope 14 degrees (tan 0.25): midpoints' z
+// from -0.15 to 0.15, middle height 0, crossed by both faces.
+TEST(VekFaces, FaceEnPenteSelonLaDeviation) {
+  const uef_vector p = points({{-0.6, -0.25}, {0.6, 0.05}, {0.6, 0.25}, {-0.6, -0.05}});
+  for (const bool strict : {true, false}) {
+    SCOPED_TRACE(strict);
+    faces_test f;
+    f.selectionner(p, 20 * pi / 180, strict);
+    // The vertical sides cross no middle line: by their midpoints, when not strict.
+    EXPECT_EQ(numeros(f.inf), strict ? std::vector<int>{1} : (std::vector<int>{1, 4}));
+    EXPECT_EQ(numeros(f.sup), strict ? std::vector<int>{3} : (std::vector<int>{2, 3}));
+    faces_test g;
+    g.selectionner(p, 10 * pi / 180, strict);
+    EXPECT_EQ(g.sup.nombre() + g.inf.nombre(), strict ? 0 : 2);  // the vertical sides, by their midpoints
+    // Steeper than 10 degrees both cross it: lateral, both on the right
+    // (midpoints at y 0, the middle width); only side 1 rises.
+    EXPECT_EQ(numeros(g.droite), strict ? std::vector<int>{1} : (std::vector<int>{1, 3}));
+    EXPECT_EQ(g.gauche.nombre(), 0);
+  }
+}
+
+// A square turned by 45 degrees has every side at the default largest slope:
+// none is a face in strict mode, wherever it lies (its sides' angles are
+// pi/4 only within rounding, which the place changes).
+TEST(VekFaces, CarreTourneA45DegresNulleFace) {
+  for (const double y0 : {0.0, 10.0, 1e5}) {
+    SCOPED_TRACE(y0);
+    const double a = std::sqrt(0.5) * 0.4;
+    faces_test f;
+    f.selectionner(points({{y0, -a}, {y0 + a, 0}, {y0, a}, {y0 - a, 0}}), pi / 4, true);
+    EXPECT_EQ(f.sup.nombre() + f.inf.nombre() + f.droite.nombre() + f.gauche.nombre(), 0);
+  }
 }
 
 // The faces of a polygon follow it wherever it lies and whatever its size:
@@ -488,12 +529,13 @@ TEST_F(SectionTest, BarresSurDesCercles) {
   const auto p = points_zone(f);
   // The 32 sides stand 0.25 cos(pi / 32) = 0.248796 from the centre.
   // Diameters 2 (0.248796 - d/2 - c - t): 0.4126, 0.3326, 0.2526; 7 bars
-  // (1.2962 / 0.2 rounded up), then the count the zone holds: 7, then 14.
+  // (1.2962 / 0.2 rounded up) on the first, and as many on each of the
+  // others: 21 bars.
   const double d1 = 2 * (lu(0.5) / 2 * std::cos(pi / 32) - delta_defaut);
   EXPECT_NEAR(d1, 0.412592, 1e-6);
   EXPECT_EQ(std::ceil(pi * d1 / double(0.2f)), 7);
-  ASSERT_EQ(p.size(), 28u);
-  const int par_cercle[] = {7, 7, 14};
+  ASSERT_EQ(p.size(), 21u);
+  const int par_cercle[] = {7, 7, 7};
   std::size_t k = 0;
   for (int lit = 0; lit < 3; ++lit) {
     const double r = (d1 - 2 * lit * lu(40) / 1000) / 2;
@@ -1048,8 +1090,10 @@ TEST_F(SectionTest, BarresAuDelaDuDernierNumeroRefuseesAvantDEtrePosees) {
     for (int n = 0; s->get_numero_courant_point_zone_type() < dernier_avant;) s->inc_numero_courant_point_zone_type(n);
     bool erco = false;
     ::testing::internal::CaptureStdout();
-    f.ferrailler_segments(c, faces.sup, f.m_enrobage, f.m_ecartement_aciers_min, f.m_ecartement_aciers_max, true,
-                          erco);
+    const std::vector<vek_limites_lit> limites(static_cast<std::size_t>(lits),
+                                               {f.m_ecartement_aciers_min, f.m_ecartement_aciers_max, 0});
+    std::vector<int> lits_barres;
+    f.ferrailler_segments(c, faces.sup, f.m_enrobage, limites, true, lits_barres, erco);
     console_ = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(erco, refuse) << dernier_avant;
     EXPECT_EQ(ligne_console(message), refuse) << console_;
@@ -1071,7 +1115,9 @@ TEST_F(SectionTest, BarresAuDelaDuDernierNumeroRefuseesAvantDEtrePosees) {
   bool erco = false;
   ::testing::internal::CaptureStdout();
   faces_test faces;
-  g.ferrailler_segments(cr, faces.sup, g.m_enrobage, g.m_ecartement_aciers_min, g.m_ecartement_aciers_max, true, erco);
+  const std::vector<vek_limites_lit> limites(1, {g.m_ecartement_aciers_min, g.m_ecartement_aciers_max, 0});
+  std::vector<int> lits_barres;
+  g.ferrailler_segments(cr, faces.sup, g.m_enrobage, limites, true, lits_barres, erco);
   console_ = ::testing::internal::GetCapturedStdout();
   EXPECT_TRUE(erco);
   EXPECT_TRUE(ligne_console(message)) << console_;

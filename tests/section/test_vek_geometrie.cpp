@@ -200,6 +200,26 @@ TEST(VekSegment, IntersectionsEtSegmentMoyen) {
   EXPECT_EQ(m.m_le_centre.m_z, 0.5);
 }
 
+// Sides of 1e-170, 1e-300 and subnormal lengths (whose squares underflow)
+// keep their length, direction, angles and crossings; only a side of no
+// length at all is an internal impossibility.
+TEST(VekSegment, CotesTresCourtsSansDebordement) {
+  for (const double e : {1e-170, 1e-300, 1e-320}) {
+    SCOPED_TRACE(e);
+    const double tol = e < 1e-300 ? 1e-3 : 1e-15;  // a subnormal holds a few digits
+    EXPECT_NEAR(vek_distance_points(pt(0, 0), pt(3 * e, 4 * e)) / (5 * e), 1.0, tol);
+    const vek_vecteur u = vek_vecteur_segment_normalise(seg(0, 0, 3 * e, 4 * e));
+    EXPECT_NEAR(u[0], 0.6, tol);
+    EXPECT_NEAR(u[1], 0.8, tol);
+    EXPECT_NEAR(vek_angle_segments(seg(0, 0, e, 0), seg(0, 0, 0, e)), pi / 2, 1e-15);
+    // Two crossing sides of that size cross, at their middles.
+    EXPECT_TRUE(vek_existe_intersection_segments(seg(0, 0, 2 * e, 0), seg(e, -e, e, e)));
+    EXPECT_NEAR(vek_point_intersection_segments(seg(0, 0, 2 * e, 0), seg(e, -e, e, e)).m_y / e, 1.0, tol);
+  }
+  // Lengths of 1 keep their value to the last bit.
+  EXPECT_EQ(vek_distance_points(pt(0, 0), pt(0.3, 0.4)), std::sqrt(0.4 * 0.4 + 0.3 * 0.3));
+}
+
 TEST(VekSegment, VecteurNulFatal) {
   std::string sortie = sortie_arret([] { vek_vecteur_segment_normalise(seg(1, 1, 1, 1)); });
   EXPECT_EQ(sortie, "  VEK_vecteur_segment_normalise : Cas impossible\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n");

@@ -274,6 +274,21 @@ TEST_F(SectionTest, EtalementDePointsEntreDeuxEcartements) {
     premier += static_cast<int>(p.size());
     z0 += 1;
   }
+  // A length a hair past three largest spacings (rounding of a far place):
+  // without a tolerance one more gap, within one the three gaps.
+  for (const auto& [tolerance, nombre] : {std::pair{0.0, 5u}, std::pair{1e-9, 4u}}) {
+    vek_zone& z = zone_attachee(s, s, "CONT", joindre("T", std::to_string(nombre)).c_str());
+    vek_point a = o;
+    a.m_z = z0;
+    vek_point b = a;
+    b.m_y = 0.3 * (1 + 1e-15);
+    bool erco = false;
+    z.creer_points_sur_segment(a, b, 0.05, 0.1, true, true, erco, tolerance);
+    EXPECT_FALSE(erco);
+    EXPECT_EQ(points_zone(z).size(), nombre) << tolerance;
+    EXPECT_EQ(vek_zone::nombre_points_sur_segment(b.m_y, 0.05, 0.1, true, true, tolerance), nombre);
+    z0 += 1;
+  }
   // Another section starts again at 40001.
   vek_section& t = nouvelle_section("ETAL2");
   vek_zone& z = zone_attachee(t, t, "CONT", "A");

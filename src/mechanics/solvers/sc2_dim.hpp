@@ -156,6 +156,17 @@ struct dim_repere {
 // The frame of the section as prepared last: the point of its table and the
 // largest distance from it to a point of a zone taking part (1 m without one).
 dim_repere dim_int_repere_table();
+// The distance (m) from the middle of a section to its farthest point up to
+// which the area scale is 1 (a beam of about 0.6 x 0.8 m): the steel areas
+// of the ladder and the tolerances of smaller sections are those of such a
+// section, as written in m2.
+inline constexpr double dim_rayon_reference = 0.5;
+// The area scale of the section as prepared last: the square of the largest
+// distance of a point of its active zones from the mean of those points,
+// over that of the reference, and at least 1 (1 without a point); the same
+// in every frame and wherever the section lies, and in proportion to the
+// square of the size of a larger section.
+double dim_int_echelle_aires();
 
 // The sizing problem: one at a time (ranks and numbers of zones, variables and
 // cases are 1-based; the arrays hold them from index 0).
@@ -170,6 +181,11 @@ struct sc2_dim {
   static inline std::vector<double> glob_sauve_c_rempl;  // fill coefficients at the end of the initial fill
   // Steel area (m2) of the current or last step of the initial fill.
   static inline double glob_sect_acier_max = 0.0;
+  // The area scale the steel areas of the sizing are measured against: that
+  // of the section's own size (dim_int_echelle_aires), so that a section a
+  // thousand times larger is sized through the same steps at a million
+  // times the areas.
+  static inline double glob_echelle_aires = 1.0;
   static inline std::vector<int> glob_sym_vars;                      // kind of each variable
   static inline std::vector<dim_paire> glob_rangs_zones_vars;        // (j, 0) or (j, k < j) per variable
   static inline std::vector<double> glob_sect_min_vars;              // area taken off each bound row
@@ -181,6 +197,10 @@ struct sc2_dim {
   static inline std::vector<pointeur_soll> glob_pointeurs;           // per case: views into the programme
   static inline std::vector<dim_repere> glob_reperes;               // per case: the frame of its columns and rows
 };
+
+// The steel tolerance of the sizing (m2): sc2_par_precis_acier at the area
+// scale 1, in proportion to it.
+inline double dim_int_precis_acier() { return sc2_par_precis_acier * sc2_dim::glob_echelle_aires; }
 
 // ---- Problem state and programme layout
 

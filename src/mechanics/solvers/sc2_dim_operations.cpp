@@ -14,15 +14,18 @@ namespace {
 // Mark of a sizeable zone whose area is still to be measured.
 constexpr double candidate = -1.0;
 
-// The ladder of steel areas (m2) of the initial fill: a first step that is
-// nearly nothing, then 1e-6 m2 raised by half at each step.
+// The ladder of steel areas (m2) of the initial fill at the area scale 1 of
+// the section (times the scale for another): a first step that is nearly
+// nothing, then 1e-6 m2 raised by half at each step, up to 126 m2.
 constexpr double epsilon_test = 1e-20;
 constexpr double delta_acier = 1e-6;
 constexpr double coeff_augmentation = 1.5;
 constexpr int max_augmentations = 46;
 
 // Steel area (m2) of ladder step a (1 to max_augmentations + 1).
-double loc_sect_acier_max(int a) { return a == 1 ? epsilon_test : delta_acier * std::pow(coeff_augmentation, a - 1); }
+double loc_sect_acier_max(int a) {
+  return (a == 1 ? epsilon_test : delta_acier * std::pow(coeff_augmentation, a - 1)) * sc2_dim::glob_echelle_aires;
+}
 
 // Signs that mirror the six stiffness terms (K11, K12, K22, K13, K23, K33):
 // about Oy (z -> -z: the terms odd in z) and about Oz (y -> -y: those odd in y).
@@ -85,6 +88,7 @@ void loc_surface_zones(std::span<const int> tab_num_etat_lim, std::span<const in
   for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s) {
     dim_int_preparer_cas(tab_num_etat_lim, tab_num_etat, s, ier_2);
     if (loc_echec("LOC_Surface_Zones", ier_2)) return;
+    if (s == 1) sc2_dim::glob_echelle_aires = dim_int_echelle_aires();
     for (int j = 1; j <= nz; ++j) {
       gbd_zone& zone = dim_int_zone(j);
       if (dim_int_surface(j) != candidate || !gbd_zone_est_active(zone)) continue;
@@ -95,7 +99,7 @@ void loc_surface_zones(std::span<const int> tab_num_etat_lim, std::span<const in
         const int type = gbd_zone_type(zone);
         if ((type != sc2_par_profil && type != sc2_par_semis) || gbd_zone_p_matiere(zone) != 0.0)
           return loc_sans_surface(j, ier_2);
-        gbd_zone_fixer_p_matiere(zone, 10.0 * sc2_par_precis_acier, ier_2);
+        gbd_zone_fixer_p_matiere(zone, 10.0 * dim_int_precis_acier(), ier_2);
         if (ier_2[0] == 0) eff_section_calcul(*sc2_dim::glob_pt_section, tab_num_etat_lim[s - 1], ier_2);
         if (loc_echec("LOC_Surface_Zones", ier_2)) return;
         surface = eff_surface_rang_zone(j);
@@ -117,7 +121,7 @@ void loc_init_c_remplissage(std::span<const int> tab_num_etat_lim, std::span<con
   int a = 1;
   dim_int_tracer();
   dim_int_tracer("DEBUT_LOC_Init_C_Remplissage");
-  dim_int_tracer(" Augmentation: ", a, "   Section acier: ", epsilon_test);
+  dim_int_tracer(" Augmentation: ", a, "   Section acier: ", loc_sect_acier_max(a));
   for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s) {
     dim_int_tracer("  Num_Sollicitation : ", s);
     gbd_sect_rappeller_etat(*sc2_dim::glob_pt_section, tab_num_etat[static_cast<std::size_t>(s - 1)], nullptr,

@@ -546,7 +546,7 @@ void loc_optimiser_1(std::span<const int> tab_num_etat_lim, std::span<const int>
                      "Coeff Moderateur: ", coeff_moderateur);
       sc2_dim::glob_b[static_cast<std::size_t>(i - 1)] += ds_var;
     }
-    if (!(dim_int_pas_acier_2() <= sc2_par_precis_acier * sc2_par_precis_acier)) fini = false;
+    if (!(dim_int_pas_acier_2() <= dim_int_precis_acier() * dim_int_precis_acier())) fini = false;
 
     for (int s = 1; s <= ns; ++s) {
       dim_vec3& deform_section = deforms_depart[static_cast<std::size_t>(s - 1)];

@@ -95,7 +95,7 @@ void loc_optimiser_2(std::span<const int> tab_num_etat_lim, std::span<const int>
     for (int i = 1; i <= nv; ++i)
       sc2_dim::glob_b[static_cast<std::size_t>(i - 1)] += coeff_moderateur * sc2_dim::glob_x[static_cast<std::size_t>(i - 1)];
 
-    if (sc2_par_precis_acier > coeff_moderateur * std::sqrt(dim_int_pas_acier_2())) break;
+    if (dim_int_precis_acier() > coeff_moderateur * std::sqrt(dim_int_pas_acier_2())) break;
     if (nbre_iter > sc2_par_max_iter) {
       dim_int_tracer_echec(nbre_iter, " : Nombre d iterations maximal depasse pour optimiseur");
       return echec({err_echec_optim, 0});

@@ -109,6 +109,28 @@ dim_repere dim_int_repere_table() {
   return {o[0], o[1], r2 > 0.0 ? std::sqrt(r2) : 1.0};
 }
 
+double dim_int_echelle_aires() {
+  double somme_y = 0.0, somme_z = 0.0;
+  long long n = 0;
+  const auto points = [](const auto& faire) {
+    for (int r = 1; r <= eff_nbre_zones(); ++r) {
+      const Zone_loc_type& zone = *eff_zone_loc(r);
+      if (!zone.active_non_vide) continue;
+      for (int k = 0; k < zone.yz_points.colonnes(); ++k) faire(zone.yz_points(0, k), zone.yz_points(1, k));
+    }
+  };
+  points([&](double y, double z) {
+    somme_y += y;
+    somme_z += z;
+    ++n;
+  });
+  if (n == 0) return 1.0;
+  const double ym = somme_y / static_cast<double>(n), zm = somme_z / static_cast<double>(n);
+  double r2 = 0.0;
+  points([&](double y, double z) { r2 = std::max(r2, (y - ym) * (y - ym) + (z - zm) * (z - zm)); });
+  return std::max(1.0, r2 / (dim_rayon_reference * dim_rayon_reference));
+}
+
 bool dim_int_allouer_zones(gbd_section& section, dim_paire& ier_2) {
   const int nz = sc2_dim::glob_nbre_zones;
   if (!dim_int_allouer(sc2_dim::glob_pt_zones, nz) || !dim_int_allouer(sc2_dim::glob_surfaces, nz) ||
@@ -164,6 +186,7 @@ void dim_int_liberer() {
   sc2_dim::glob_nbre_sollicitations = 0;
   sc2_dim::glob_nbre_vars = 0;
   sc2_dim::glob_sect_acier_max = 0.0;
+  sc2_dim::glob_echelle_aires = 1.0;
 }
 
 fmt_libre& dim_int_ligne() {

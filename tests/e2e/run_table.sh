@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Runs vek on every row of a table of cases and checks each run.
+#
+#   run_table.sh <vek> <table folder>
+#
+# The folder holds modele.vek, the command file of every row with marks to
+# replace, and lignes, the rows:
+#   == <row name>          starts a row (its command file is modele.vek)
+#   sub <MARK> <text>      every <MARK> of the command file becomes <text>
+#                          (\n in it: a new line)
+#   status <n>             the exit status (default 0)
+#   ligne <file> <text>    a line of <file> (console, or a file the run writes)
+#                          equal to <text>, after those checked before in it
+#   absent <file> <text>   no line of <file> holds <text>
+# Lines that begin with # and blank lines are skipped. Marks are replaced in
+# the order given. Texts are compared byte for byte (ISO 8859-1), trailing
+# blanks of the written lines removed.
+set -u
+export LC_ALL=C
+vek=$1
+table=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+failed=0
+nom=""
+
+run_row() {
+  [ -n "$nom" ] || return 0
+  local work=$root/$nom
+  mkdir -p "$work"
+  cp "$table/modele.vek" "$work/cas.vek"
+  local s
+  for s in "${subs[@]}"; do
+    local mark=${s%%$'\t'*} text=${s#*$'\t'}
+    MARK=$mark TEXT=$text perl -0pi -e '($t = $ENV{TEXT}) =~ s/\\n/\n/g; s/\Q$ENV{MARK}\E/$t/g' "$work/cas.vek"
+  done
+  (cd "$work" && "$vek" cas.vek </dev/null >console 2>stderr)
+  local got=$?
+  [ "$got" = "$status" ] || { echo "FAIL $nom: exit status $got, expected $status"; failed=1; }
+  local c
+  declare -A pos=()
+  for c in "${checks[@]}"; do
+    local kind=${c%%$'\t'*} rest=${c#*$'\t'}
+    local file=${rest%%$'\t'*} text=${rest#*$'\t'}
+    local path=$work/$file
+    [ "$file" = console ] || path=$work/$file
+    if [ ! -f "$path" ]; then echo "FAIL $nom: $file was not written"; failed=1; continue; fi
+    if [ "$kind" = ligne ]; then
+      local from=${pos[$file]:-0}
+      local n
+      n=$(TEXT=$text FROM=$from perl -ne 's/ +$//; chomp; if ($. > $ENV{FROM} && $_ eq $ENV{TEXT}) { print $.; exit }' "$path")
+      if [ -z "$n" ]; then
+        echo "FAIL $nom: $file: line not found after line $from: $text"
+        failed=1
+      else
+        pos[$file]=$n
+      fi
+    else
+      if TEXT=$text perl -ne 'BEGIN { $f = 0 } $f = 1 if index($_, $ENV{TEXT}) >= 0; END { exit !$f }' "$path"; then
+        echo "FAIL $nom: $file holds: $text"
+        failed=1
+      fi
+    fi
+  done
+}
+
+subs=() checks=() status=0
+while IFS= read -r ligne || [ -n "$ligne" ]; do
+  case $ligne in
+    '#'* | '') continue ;;
+    '== '*) run_row; nom=${ligne#== }; subs=() checks=() status=0 ;;
+    'sub '*) r=${ligne#sub }; subs+=("${r%% *}"$'\t'"${r#* }") ;;
+    'status '*) status=${ligne#status } ;;
+    'ligne '* | 'absent '*)
+      kind=${ligne%% *} r=${ligne#* }
+      checks+=("$kind"$'\t'"${r%% *}"$'\t'"${r#* }") ;;
+    *) echo "FAIL: unreadable row line: $ligne"; failed=1 ;;
+  esac
+done <"$table/lignes"
+run_row
+[ "$failed" = 0 ] && echo "table $(basename "$table"): every row passed"
+exit $failed
