@@ -633,11 +633,12 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
   // depth to la plus its height: one that would leave the declared drawing
   // (a tick at the window's edge) is left out. Where a text written before
   // takes its place, it goes to the other side of the axis, or is left out
-  // when that is taken too. Where a stroke of an outline comes within a
-  // pixel of it, it takes the free side of its tick: wholly right of its
-  // line, else wholly left of it, on its side of the axis, else on the
-  // other; it is left out where a stroke of an outline meets every place,
-  // and its tick says so.
+  // when that is taken too. A place that a stroke of an outline comes
+  // within a pixel of is not taken; where one is, the free sides of its
+  // tick follow the places left: wholly right of its line, else wholly left
+  // of it, on its side of the axis, then on the other. It is left out where
+  // a stroke of an outline meets every place that nothing else takes, and
+  // its tick says so.
   const auto graduation = [&](double x) {
     const double x_px = loc_x_glob(x);
     const std::string texte = loc_valeur(glb_fmt_valeurs_x, x);
@@ -793,11 +794,13 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   // the declared drawing (the tick next to the window's top) goes below its
   // tick when it ends above what lies next below: the value of the tick
   // below, or the other axis's ticks; else it is left out, as is a negative
-  // one that would leave the drawing. Where a stroke of an outline comes
-  // within a pixel of it, it takes the free side of its tick: wholly on its
-  // own side of the tick's line (above a positive one, below a negative
-  // one), else wholly on the other, on its side of the axis, else on the
-  // other; it is left out where a stroke of an outline meets every place.
+  // one that would leave the drawing. A place that a stroke of an outline
+  // comes within a pixel of is not taken; where one is, the free sides of
+  // its tick follow the places left: wholly on its own side of the tick's
+  // line (above a positive one, below a negative one), else wholly on the
+  // other, on its side of the axis, then on the other. It is left out where
+  // a stroke of an outline meets every place that nothing else takes, and
+  // its tick says so.
   const auto graduation = [&](double y, bool positif) {
     const double y_px = loc_y_glob(y);
     const std::string texte = loc_valeur(glb_fmt_valeurs_y, y);

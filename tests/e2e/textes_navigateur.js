@@ -14,13 +14,15 @@
 // readable and is no fault. It also reports every name or value of an axis
 // (a text of class "nom-axe-x", "nom-axe-y", "valeur-axe-x" or
 // "valeur-axe-y") whose box runs past the drawing's declared width or height
-// by more than the tolerance: a viewer cuts it there; and every axis whose
-// line ("trait-axe-x", "trait-axe-y") is drawn without its name (a text of
-// class "nom-axe-x", "nom-axe-y"). It writes one line per fault, and a last
-// line "bilan <drawings> <texts> <small texts> <overlapping pairs> <axis
-// strokes> <arrow heads> <texts under a stroke or a head> <axis texts past
-// the edge> <axes without their name>", into the <pre id="resultats"> of the
-// page.
+// by more than the tolerance: a viewer cuts it there; every name or value of
+// an axis that a side of an outline (of class "contour") enters by more than
+// the tolerance; and every axis whose line ("trait-axe-x", "trait-axe-y") is
+// drawn without its name (a text of class "nom-axe-x", "nom-axe-y"). It
+// writes one line per fault, and a last line "bilan <drawings> <texts> <small
+// texts> <overlapping pairs> <axis strokes> <arrow heads> <texts under a
+// stroke or a head> <axis texts past the edge> <axes without their name>
+// <sides of outlines> <axis texts under a side of an outline>", into the
+// <pre id="resultats"> of the page.
 (function () {
   "use strict";
   const page = document.getElementById("resultats");

@@ -677,7 +677,7 @@ TEST_F(Document, ValeursVerticalesAGaucheAUnEcartDeLeurGraduation) {
 //   its tick, under half a step, 20). Left of it, below the axis, it would
 //   lie on 4.0 (276.8 to 296.8): it takes the place above the axis (from the
 //   tick's lower end 153, 10 up). Between sides at 316 and 324 (x 5.8 and
-//   6.2) each place meets one: left out.
+//   6.2) each place meets one: left out, its tick marked (the others not).
 // - A value of the vertical axis right of it starts at its tick's end (204);
 //   -4.0 has its baseline ty = 3 below its tick (pixel 210), its box from 197
 //   to 217, on the outline's side z = -4. Wholly below its tick, a gap off
@@ -717,7 +717,8 @@ TEST_F(Document, TextesDesAxesHorsDesContours) {
       {"valeur omise entre deux cotes",
        {{5.8, -6}, {6.2, -6}, {6.2, 6}, {5.8, 6}},
        true,
-       {},
+       {"<line x1='320.000' y1='153.000' x2='320.000' y2='147.000' style='stroke:rgb( 50, 50, 50);stroke-width:   "
+        "1.500' class=\"graduation-x\" data-valeur=\"sous-contour\" />"},
        {"class=\"valeur-axe-x\"> 6.0</text>"}},
       {"valeurs verticales sous leur graduation",
        {{-9, -4}, {9, -4}, {9, -8}, {-9, -8}},
@@ -756,6 +757,8 @@ TEST_F(Document, TextesDesAxesHorsDesContours) {
     for (const utl_04_boite_pixels& b : textes) EXPECT_FALSE(utl_04_boite_sur_contour_svg(b, 0.999)) << c.nom;
     EXPECT_EQ(compter(svg_, "class=\"nom-axe-"), 2) << c.nom;
     EXPECT_EQ(compter(svg_, "class=\"contour\""), 1) << c.nom;
+    // Only a value left out for the outline marks its tick.
+    EXPECT_EQ(compter(svg_, "data-valeur=\"sous-contour\""), c.absents.empty() ? 0 : 1) << c.nom;
     coordonnees_dans(svg_, 410.0, 310.0, c.nom);
   }
 }
