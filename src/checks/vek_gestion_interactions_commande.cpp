@@ -215,7 +215,8 @@ void loc_dessiner(loc_commande_inte& c, bool& erco) {
                                .opt_label_axe_y = c.plan.label_ordonnee,
                                .opt_unite_axe_x = vek_unite_composante(c.plan.composante_abscisse),
                                .opt_unite_axe_y = vek_unite_composante(c.plan.composante_ordonnee),
-                               .opt_axes_meme_grandeur = vek_axes_meme_grandeur(c.plan)});
+                               .opt_axes_meme_grandeur = vek_axes_meme_grandeur(c.plan),
+                               .opt_courbes_contour = true});
   utl_02_debut_puce();
   utl_02_ecrire_puce(
       "Attention : Si beton precontraint, les cables de precontrainte ne sont pas pris en compte ni du point de vue "

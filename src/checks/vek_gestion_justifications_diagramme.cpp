@@ -390,7 +390,8 @@ std::array<int, 2> loc_dessiner_diagramme(const std::string& titre, const vek_pl
                                .opt_unite_axe_x = vek_unite_composante(plan.composante_abscisse),
                                .opt_unite_axe_y = vek_unite_composante(plan.composante_ordonnee),
                                .opt_points_cadre = positions,
-                               .opt_axes_meme_grandeur = vek_axes_meme_grandeur(plan)},
+                               .opt_axes_meme_grandeur = vek_axes_meme_grandeur(plan),
+                               .opt_courbes_contour = true},
                               true);
   double sx = 0.0, sy = 0.0;
   utl_04_echelle_x_svg(sx);

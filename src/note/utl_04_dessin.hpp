@@ -151,6 +151,10 @@ struct utl_04_initialise_svg_opt {
   // The declared drawing is at least this wide (pixels): room for texts that
   // run beyond the window, the legend's names. 0 when absent.
   std::optional<int> opt_largeur_min{};
+  // The outlines that the caller draws after the header (each a path through
+  // its points, drawn with opt_contour and the default width), which the
+  // axes that the header draws keep off as if drawn before them.
+  std::span<const std::vector<utl_04_point>> opt_contours_a_venir{};
 };
 // Sets the window (pixels), the world ranges and the options given. A window or a
 // range of no extent is reported on the console; an empty range is then drawn
@@ -193,6 +197,12 @@ struct utl_04_ligne_opt {
   // texts placed after it keep off (utl_04_ecrire_texte_libre_svg, the
   // labels and the points' numbers written when the drawing ends).
   std::optional<bool> opt_sans_texte_dessus{};
+  // True: a stroke of an outline (utl_04_chemin_opt::opt_contour).
+  std::optional<bool> opt_contour{};
+  // A data attribute of the element, its name after "data-" and its value:
+  // {"valeur", "sous-contour"} on a tick whose value the outlines left out
+  // (utl_04_afficher_axex_svg). None when absent.
+  std::optional<std::array<std::string_view, 2>> opt_donnee{};
 };
 void utl_04_creer_ligne_svg(utl_04_point xa, utl_04_point xb, const utl_04_ligne_opt& opt = {});
 
@@ -204,6 +214,10 @@ struct utl_04_chemin_opt {
   std::optional<double> opt_opacite_remplissage{};
   std::optional<bool> opt_coordonnes_globales{};  // true: the points are pixels
   std::optional<std::string_view> opt_classe{};   // the class of the element, none when absent
+  // True: a stroke of an outline (a section's polygon or plate, the curve of
+  // a diagram), of class "contour" unless given another, whose sides the
+  // names and values of the axes drawn after it keep off (utl_04_contours_svg).
+  std::optional<bool> opt_contour{};
 };
 // A path through world points (or pixels).
 void utl_04_creer_chemin_svg(std::span<const utl_04_point> tab_xy, const utl_04_chemin_opt& opt = {});
@@ -256,6 +270,14 @@ std::span<const utl_04_trait_pixels> utl_04_traits_svg();
 // Whether a text of box b meets a stroke of an axis or an arrow head drawn
 // since the header, or comes nearer to one than `marge` pixels.
 bool utl_04_boite_sur_trait_svg(const utl_04_boite_pixels& b, double marge);
+// The strokes of the outlines drawn since the last document header (each
+// side of a path or line given opt_contour, and those announced to the
+// header, utl_04_initialise_svg_opt::opt_contours_a_venir), which the names
+// and values of the axes keep off.
+std::span<const utl_04_trait_pixels> utl_04_contours_svg();
+// Whether a text of box b meets a stroke of an outline, or comes nearer to
+// one than `marge` pixels.
+bool utl_04_boite_sur_contour_svg(const utl_04_boite_pixels& b, double marge);
 // The least gap between a text and the strokes of an axis (its line, ticks
 // and arrow head) that it is placed off, as a part of its font size.
 inline constexpr double utl_04_part_ecart_trait = 0.25;
@@ -448,6 +470,10 @@ struct utl_04_graphique_opt {
   // stays readable (utl_04_meme_echelle), else the caption of unequal scales
   // says by how much they differ.
   std::optional<std::array<std::string_view, 2>> opt_axes_meme_grandeur{};
+  // True: the curves are outlines (the closed curve of an interaction
+  // diagram), which the names and values of the axes keep off
+  // (utl_04_chemin_opt::opt_contour).
+  std::optional<bool> opt_courbes_contour{};
 };
 // Writes the graph into the file `path_svg` + `nom_svg` + ".svg" on `unit_svg`
 // (opened and closed here unless already open) and embeds it in the HTML note.
@@ -497,6 +523,7 @@ struct utl_04_serie_opt {
   const std::vector<utl_04_couleur>* opt_mat_couleur_trait = nullptr;
   std::optional<utl_04_couleur> opt_couleur_remplissage{};
   std::optional<double> opt_largeur{};
+  std::optional<bool> opt_contour{};  // the paths are outlines (utl_04_chemin_opt)
 };
 // One path per curve, recorded for the legend when names are given.
 void utl_04_creer_serie_svg(const utl_01_grille<double>& mat_serie, const utl_04_serie_opt& opt = {});

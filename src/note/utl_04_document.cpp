@@ -1,7 +1,9 @@
 // Frame of an SVG drawing: document header and end, axes with ticks, values and
 // labels, grid, and the legend band below the window.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -120,9 +122,13 @@ std::optional<std::string> loc_label(const utl_04_axe_opt& opt, const chaine<5>&
   return utl_04_nom_axe(l, opt.opt_unite.value_or(unite_defaut));
 }
 
-// A line of an axis (its own line or a tick) of class `classe`.
-void loc_trait_axe(utl_04_point a, utl_04_point b, std::string_view classe) {
-  utl_04_creer_ligne_svg(a, b, {.opt_couleur = loc_couleur_axe, .opt_largeur = loc_largeur_axe, .opt_classe = classe});
+// A line of an axis (its own line or a tick) of class `classe`; a tick
+// whose value the outlines left out (`valeur_sous_contour`) says so
+// (data-valeur="sous-contour").
+void loc_trait_axe(utl_04_point a, utl_04_point b, std::string_view classe, bool valeur_sous_contour = false) {
+  utl_04_ligne_opt o{.opt_couleur = loc_couleur_axe, .opt_largeur = loc_largeur_axe, .opt_classe = classe};
+  if (valeur_sous_contour) o.opt_donnee = std::array<std::string_view, 2>{"valeur", "sous-contour"};
+  utl_04_creer_ligne_svg(a, b, o);
 }
 
 // v brought inside [mini, maxi].
@@ -282,6 +288,64 @@ bool loc_rencontre(const utl_04_boite_pixels& b, const loc_elements_axe& element
                      [&](const utl_04_boite_pixels& e) { return utl_04_boites_chevauchent(large, e); });
 }
 
+// The strokes of the outlines that cross the row of pixel ordinates from
+// `haut` to `bas`, each as the box of its part in that row (the band its
+// stroke paints, ends cut square), as high as the declared drawing: what a
+// text of that row keeps off as it moves along it.
+loc_elements_axe loc_contours_dans_rangee(double haut, double bas) {
+  loc_elements_axe boites;
+  const double hauteur = glb_taille_declaree[1];
+  for (const utl_04_trait_pixels& t : glb_contours) {
+    const double dx = t.b[0] - t.a[0], dy = t.b[1] - t.a[1], l = std::hypot(dx, dy);
+    if (!(l > 0.0)) continue;
+    const double nx = -dy / l * t.demi_largeur, ny = dx / l * t.demi_largeur;
+    const std::array<utl_04_point, 4> bande = {utl_04_point{t.a[0] + nx, t.a[1] + ny}, {t.b[0] + nx, t.b[1] + ny},
+                                               {t.b[0] - nx, t.b[1] - ny}, {t.a[0] - nx, t.a[1] - ny}};
+    // The abscissae of the band's corners inside the row and of its sides
+    // where they cross the row's edges.
+    double gauche = std::numeric_limits<double>::max(), droite = -gauche;
+    const auto garder = [&](double x) {
+      gauche = std::min(gauche, x);
+      droite = std::max(droite, x);
+    };
+    for (std::size_t k = 0; k < bande.size(); ++k) {
+      const utl_04_point& p = bande[k];
+      const utl_04_point& q = bande[(k + 1) % bande.size()];
+      if (p[1] >= haut && p[1] <= bas) garder(p[0]);
+      for (const double y : {haut, bas})
+        if ((p[1] - y) * (q[1] - y) < 0.0) garder(p[0] + (q[0] - p[0]) * (y - p[1]) / (q[1] - p[1]));
+    }
+    if (gauche <= droite) boites.push_back({gauche, 0.0, droite, hauteur});
+  }
+  return boites;
+}
+
+// The box of the text `texte` at the place p (its point and offset in
+// pixels), written with `opt`.
+utl_04_boite_pixels loc_boite_place(const std::string& texte, const utl_04_place_texte& p, utl_04_texte_opt opt) {
+  opt.opt_ancre_fin = p.ancre_fin;
+  return utl_04_boite_texte_svg(texte, p.point.value(), p.decalage, opt);
+}
+
+// Whether the text `texte` at the place p, written with `opt`, keeps
+// utl_04_marge_trait_px off the strokes of the outlines; a place they take is
+// added to `prises`.
+bool loc_hors_contour(const std::string& texte, const utl_04_place_texte& p, const utl_04_texte_opt& opt,
+                      std::vector<utl_04_place_texte>& prises) {
+  if (!utl_04_boite_sur_contour_svg(loc_boite_place(texte, p, opt), utl_04_marge_trait_px)) return true;
+  prises.push_back(p);
+  return false;
+}
+
+// Whether a value left out is so for the outlines: no place of `places`
+// (those the outlines leave) is free, and one of `prises` (those they take)
+// would be.
+bool loc_omise_sous_contour(const std::string& texte, utl_04_point x, std::span<const utl_04_place_texte> places,
+                            std::span<const utl_04_place_texte> prises, const utl_04_texte_opt& opt) {
+  const auto libre = [&](const utl_04_place_texte& p) { return utl_04_int_place_libre(texte, x, p, opt); };
+  return std::none_of(places.begin(), places.end(), libre) && std::any_of(prises.begin(), prises.end(), libre);
+}
+
 // The label of the horizontal axis, `texte` written with `opt`: it ends at
 // the pixel abscissa `fin`, half a step from the axis on the side `dessus`
 // (above it) or below it, moved away from the axis until it clears the axis's
@@ -405,6 +469,13 @@ void utl_04_entete_svg() {
   glb_etiquettes.clear();
   glb_traits.clear();
   glb_boites_fleches.clear();
+  glb_contours.clear();
+  for (const std::vector<utl_04_point>& c : glb_contours_a_venir) {
+    std::vector<utl_04_point> sommets;
+    for (const utl_04_point& p : c) sommets.push_back(utl_04_pixels_svg(p));
+    utl_04_int_retenir_contour(sommets, false, utl_04_int_largeur_defaut);
+  }
+  glb_contours_a_venir.clear();
   glb_debord_bas = loc_debord_axe_x();
   const int bande_legende = glb_afficher_legende ? std::max(glb_taille_y_legende, 0) : 0;
   // Under the window: the caller's lines, then the caption of unequal scales,
@@ -538,37 +609,68 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
   const loc_elements_axe axe_y = loc_elements_axe_y(loc_boite(loc_fleche_y(opt)));
   // A value on the side `dessus` of the axis, its text `texte`: from the end
   // of its tick, further along where it would meet the arrow head.
-  const auto place_valeur = [&](double x_px, const std::string& texte, bool dessus) {
+  // Its offset across, `travers` (-la but on the free side of its tick).
+  const auto place_valeur = [&](double x_px, const std::string& texte, bool dessus, double travers) {
     const utl_04_point pied{x_px, loc_pied_valeur_x(g, dessus)};
     utl_04_texte_opt o = valeur;
     o.opt_ancre_fin = dessus;
     double le = g.le(dessus);
     if (fleche) {
-      const utl_04_boite_pixels b = utl_04_boite_texte_svg(texte, pied, {dessus ? -le : le, -g.la}, o);
+      const utl_04_boite_pixels b = utl_04_boite_texte_svg(texte, pied, {dessus ? -le : le, travers}, o);
       le += loc_degager(b, true, dessus ? -1.0 : 1.0, {fleche->boite}, g.ecart);
     }
-    return utl_04_place_texte{{dessus ? -le : le, -g.la}, dessus, pied};
+    return utl_04_place_texte{{dessus ? -le : le, travers}, dessus, pied};
   };
+  // The offsets across of a value wholly right of its tick's line, then
+  // wholly left of it, the gap clear of it; such a place is taken only where
+  // the value lies nearer its tick than the next ones (its box's middle less
+  // than half a step from it), so that it reads as its tick's.
+  const double cote_trait = loc_largeur_axe / 2.0 + g.ecart;
+  const double travers_libres[] = {-(cote_trait + utl_04_part_jambage * g.police),
+                                   cote_trait + utl_04_part_hauteur_texte * g.police};
+  const double demi_pas_px = loc_distx_glob(loc_pas_borne(glb_dx_grille, xmin, xmax)) / 2.0;
   // A value, turned to read downward, lies right of its tick, from la less its
   // depth to la plus its height: one that would leave the declared drawing
   // (a tick at the window's edge) is left out. Where a text written before
   // takes its place, it goes to the other side of the axis, or is left out
-  // when that is taken too.
+  // when that is taken too. A place that a stroke of an outline comes
+  // within a pixel of is not taken; where one is, the free sides of its
+  // tick follow the places left: wholly right of its line, else wholly left
+  // of it, on its side of the axis, then on the other. It is left out where
+  // a stroke of an outline meets every place that nothing else takes, and
+  // its tick says so.
   const auto graduation = [&](double x) {
-    loc_trait_axe({x, loc_bas_trait_x(g)}, {x, loc_haut_trait_x(g)}, "graduation-x");
     const double x_px = loc_x_glob(x);
-    if (x_px + g.la - utl_04_part_jambage * g.police < 0.0 ||
-        x_px + g.la + utl_04_part_hauteur_texte * g.police > glb_taille_declaree[0])
-      return;
     const std::string texte = loc_valeur(glb_fmt_valeurs_x, x);
-    std::vector<utl_04_place_texte> places = {place_valeur(x_px, texte, g.dessus)};
-    if (deux_cotes) places.push_back(place_valeur(x_px, texte, !g.dessus));
-    std::erase_if(places, [&](const utl_04_place_texte& p) {
-      utl_04_texte_opt o = valeur;
-      o.opt_ancre_fin = p.ancre_fin;
-      const utl_04_boite_pixels b = utl_04_boite_texte_svg(texte, p.point.value(), p.decalage, o);
-      return loc_rencontre(b, axe_y, utl_04_marge_trait_px);
-    });
+    bool sous_contour = false;
+    const std::vector<utl_04_place_texte> places = [&]() -> std::vector<utl_04_place_texte> {
+      if (x_px + g.la - utl_04_part_jambage * g.police < 0.0 ||
+          x_px + g.la + utl_04_part_hauteur_texte * g.police > glb_taille_declaree[0])
+        return {};
+      std::vector<bool> cotes{g.dessus};
+      if (deux_cotes) cotes.push_back(!g.dessus);
+      std::vector<utl_04_place_texte> places;
+      for (const bool dessus : cotes) places.push_back(place_valeur(x_px, texte, dessus, -g.la));
+      const auto sur_axe_y = [&](const utl_04_place_texte& p) {
+        return loc_rencontre(loc_boite_place(texte, p, valeur), axe_y, utl_04_marge_trait_px);
+      };
+      std::erase_if(places, sur_axe_y);
+      std::vector<utl_04_place_texte> prises;  // by an outline
+      const auto garder = [&](const utl_04_place_texte& p) { return loc_hors_contour(texte, p, valeur, prises); };
+      std::erase_if(places, [&](const utl_04_place_texte& p) { return !garder(p); });
+      if (!prises.empty()) {
+        for (const bool dessus : cotes)
+          for (const double travers : travers_libres) {
+            const utl_04_place_texte p = place_valeur(x_px, texte, dessus, travers);
+            const utl_04_boite_pixels b = loc_boite_place(texte, p, valeur);
+            if (std::abs((b.gauche + b.droite) / 2.0 - x_px) < demi_pas_px && !sur_axe_y(p) && garder(p))
+              places.push_back(p);
+          }
+        sous_contour = loc_omise_sous_contour(texte, {x_px, 0.0}, places, prises, valeur);
+      }
+      return places;
+    }();
+    loc_trait_axe({x, loc_bas_trait_x(g)}, {x, loc_haut_trait_x(g)}, "graduation-x", sous_contour);
     utl_04_ecrire_texte_libre_svg(texte, {x_px, 0.0}, places, valeur);
   };
   loc_trait_axe({xmin, g.y0}, {xmax, g.y0}, "trait-axe-x");
@@ -592,6 +694,7 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
     const auto libre = [&](const utl_04_boite_pixels& b, bool hors_textes) {
       const auto sur = [&](const utl_04_boite_pixels& t) { return utl_04_boites_chevauchent(b, t); };
       return utl_04_int_dans_dessin(b) && !utl_04_boite_sur_trait_svg(b, utl_04_marge_trait_px) &&
+             !utl_04_boite_sur_contour_svg(b, utl_04_marge_trait_px) &&
              !loc_rencontre(b, axe_y, utl_04_marge_trait_px) &&
              (!hors_textes || std::none_of(glb_boites_textes.begin(), glb_boites_textes.end(), sur));
     };
@@ -602,9 +705,11 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
     for (const bool dessus : cotes) places.push_back(loc_label_x(g, *label, police_label, dessus, elements, bout));
     for (const double sens : {-1.0, 1.0})
       for (std::size_t k = 0; k < cotes.size(); ++k) {
-        const utl_04_boite_pixels colonne{places[k].boite.gauche, 0.0, places[k].boite.droite,
-                                          static_cast<double>(glb_taille_declaree[1])};
-        const double s = loc_degager(colonne, false, sens, axe_y, g.ecart);
+        const utl_04_boite_pixels& b = places[k].boite;
+        const utl_04_boite_pixels colonne{b.gauche, 0.0, b.droite, static_cast<double>(glb_taille_declaree[1])};
+        loc_elements_axe obstacles = loc_contours_dans_rangee(b.haut - g.ecart, b.bas + g.ecart);
+        obstacles.insert(obstacles.end(), axe_y.begin(), axe_y.end());
+        const double s = loc_degager(colonne, false, sens, obstacles, g.ecart);
         if (s > 0.0) places.push_back(loc_label_x(g, *label, police_label, cotes[k], elements, bout + sens * s));
       }
     const auto premiere = [&](bool hors_textes) {
@@ -631,6 +736,11 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   const double haut_texte = utl_04_part_hauteur_texte * police_px;
   const double bas_texte = utl_04_part_jambage * police_px;
   const double ecart = utl_04_part_ecart_trait * police_px;
+  // A value's baseline that far above its tick, or its top that far below
+  // it, lies wholly on that side of the tick's line, the gap clear of it;
+  // such a place is taken only where the value lies nearer its tick than the
+  // next ones (its box's middle less than half a step from it).
+  const double cote_trait = loc_largeur_axe / 2.0 + ecart;
   const std::vector<double> graduations = utl_04_int_graduations(glb_dy_grille, ymin, ymax);
   // The ends of a tick, inside the window.
   const double gauche_trait = std::max(x0 - tx, xmin);
@@ -656,6 +766,7 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   // The pixel abscissa of the ticks' end on the side `a_gauche`.
   const auto bout_trait = [&](bool a_gauche) { return loc_x_glob(a_gauche ? gauche_trait : droite_trait); };
   const double pas = loc_pas_borne(glb_dy_grille, ymin, ymax);
+  const double demi_pas_px = loc_disty_glob(pas) / 2.0;
   const double croisement = utl_04_croisement_axes_svg()[1];
   // A value beside the end of its tick on the side `a_gauche`, farther off
   // where it would meet the arrow head; left of the axis, where it ends at
@@ -679,30 +790,55 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   // A value lies above its tick (positive) or with its baseline below it
   // (negative), on its side of the axis or, where a text written before (the
   // other axis's values about the origin among them) takes that place, on
-  // the other (else it is left out). A positive one whose text would leave the declared drawing
-  // (the tick next to the window's top) goes below its tick when it ends
-  // above what lies next below: the value of the tick below, or the other
-  // axis's ticks; else it is left out, as is a negative one that would leave
-  // the drawing.
+  // the other (else it is left out). A positive one whose text would leave
+  // the declared drawing (the tick next to the window's top) goes below its
+  // tick when it ends above what lies next below: the value of the tick
+  // below, or the other axis's ticks; else it is left out, as is a negative
+  // one that would leave the drawing. A place that a stroke of an outline
+  // comes within a pixel of is not taken; where one is, the free sides of
+  // its tick follow the places left: wholly on its own side of the tick's
+  // line (above a positive one, below a negative one), else wholly on the
+  // other, on its side of the axis, then on the other. It is left out where
+  // a stroke of an outline meets every place that nothing else takes, and
+  // its tick says so.
   const auto graduation = [&](double y, bool positif) {
-    loc_trait_axe({gauche_trait, y}, {droite_trait, y}, "graduation-y");
     const double y_px = loc_y_glob(y);
-    double decalage = positif ? -ty_px : ty_px;
-    const auto dedans = [&](double d) {
-      return y_px + d - haut_texte >= 0.0 && y_px + d + bas_texte <= glb_taille_declaree[1];
-    };
-    if (!dedans(decalage)) {
-      if (!positif) return;
-      decalage = ty_px + haut_texte;
-      const double dessous = y - pas;
-      const double suivant = dessous > croisement ? loc_y_glob(dessous) - ty_px - haut_texte
-                                                  : loc_y_glob(croisement) - ty_px;
-      if (!dedans(decalage) || y_px + decalage + bas_texte > suivant) return;
-    }
     const std::string texte = loc_valeur(glb_fmt_valeurs_y, y);
-    const utl_04_place_texte places[] = {place_valeur(texte, y_px, decalage, gauche),
-                                         place_valeur(texte, y_px, decalage, !gauche)};
-    utl_04_ecrire_texte_libre_svg(texte, places[0].point.value(), std::span(places).first(deux_cotes ? 2 : 1), valeur);
+    bool sous_contour = false;
+    const std::vector<utl_04_place_texte> places = [&]() -> std::vector<utl_04_place_texte> {
+      double decalage = positif ? -ty_px : ty_px;
+      const auto dedans = [&](double d) {
+        return y_px + d - haut_texte >= 0.0 && y_px + d + bas_texte <= glb_taille_declaree[1];
+      };
+      if (!dedans(decalage)) {
+        if (!positif) return {};
+        decalage = ty_px + haut_texte;
+        const double dessous = y - pas;
+        const double suivant =
+            dessous > croisement ? loc_y_glob(dessous) - ty_px - haut_texte : loc_y_glob(croisement) - ty_px;
+        if (!dedans(decalage) || y_px + decalage + bas_texte > suivant) return {};
+      }
+      std::vector<bool> cotes{gauche};
+      if (deux_cotes) cotes.push_back(!gauche);
+      std::vector<utl_04_place_texte> places;
+      for (const bool a_gauche : cotes) places.push_back(place_valeur(texte, y_px, decalage, a_gauche));
+      std::vector<utl_04_place_texte> prises;  // by an outline
+      const auto garder = [&](const utl_04_place_texte& p) { return loc_hors_contour(texte, p, valeur, prises); };
+      std::erase_if(places, [&](const utl_04_place_texte& p) { return !garder(p); });
+      if (!prises.empty()) {
+        const double dessus = -(cote_trait + bas_texte), dessous = cote_trait + haut_texte;
+        for (const bool a_gauche : cotes)
+          for (const double d : {positif ? dessus : dessous, positif ? dessous : dessus}) {
+            const utl_04_place_texte p = place_valeur(texte, y_px, d, a_gauche);
+            // Its box's middle lies (bas - haut) / 2 from its baseline, d from its tick.
+            if (std::abs(d + (bas_texte - haut_texte) / 2.0) < demi_pas_px && garder(p)) places.push_back(p);
+          }
+        sous_contour = loc_omise_sous_contour(texte, {bout_trait(gauche), y_px}, places, prises, valeur);
+      }
+      return places;
+    }();
+    loc_trait_axe({gauche_trait, y}, {droite_trait, y}, "graduation-y", sous_contour);
+    utl_04_ecrire_texte_libre_svg(texte, {bout_trait(gauche), y_px}, places, valeur);
   };
   loc_trait_axe({x0, ymin}, {x0, ymax}, "trait-axe-y");
   loc_dessiner_fleche(fleche);
@@ -748,8 +884,9 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
       const double x = bout_trait(a_gauche);
       utl_04_point point{x, y_label};
       place_nom p{};
-      for (std::size_t essai = 0; essai <= glb_boites_textes.size() + glb_traits.size() + glb_boites_fleches.size();
-           ++essai) {
+      const std::size_t obstacles =
+          glb_boites_textes.size() + glb_traits.size() + glb_boites_fleches.size() + glb_contours.size();
+      for (std::size_t essai = 0; essai <= obstacles; ++essai) {
         const utl_04_boite_pixels b = placer(point, a_gauche);
         if (essai == 0) p = {point, utl_04_int_dans_dessin(b), std::nullopt};
         const double descente = utl_04_int_descente_libre(b, ecart);

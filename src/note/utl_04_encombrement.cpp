@@ -17,6 +17,8 @@ std::vector<utl_04_int_numero> glb_numeros;
 std::vector<utl_04_int_numero> glb_etiquettes;
 std::vector<utl_04_trait_pixels> glb_traits;
 std::vector<utl_04_boite_pixels> glb_boites_fleches;
+std::vector<utl_04_trait_pixels> glb_contours;
+std::vector<std::vector<utl_04_point>> glb_contours_a_venir;
 
 namespace {
 
@@ -162,9 +164,24 @@ double utl_04_int_descente_libre(const utl_04_boite_pixels& b, double ecart) {
     if (loc_trait_sur_boite(t, large)) bas = std::max(bas, std::max(t.a[1], t.b[1]) + t.demi_largeur + ecart);
   for (const utl_04_boite_pixels& f : glb_boites_fleches)
     if (utl_04_boites_chevauchent(large, f)) bas = std::max(bas, f.bas + ecart);
+  for (const utl_04_trait_pixels& t : glb_contours)
+    if (loc_trait_sur_boite(t, large)) bas = std::max(bas, std::max(t.a[1], t.b[1]) + t.demi_largeur + ecart);
   // A box moved down by the shift found before may still overlap a text by
   // a rounding: no shift.
   return bas - b.haut > loc_arrondi_px ? bas - b.haut : 0.0;
+}
+
+std::span<const utl_04_trait_pixels> utl_04_contours_svg() { return glb_contours; }
+
+void utl_04_int_retenir_contour(std::span<const utl_04_point> points, bool ferme, double largeur) {
+  for (std::size_t k = 0; k + 1 < points.size(); ++k) glb_contours.push_back({points[k], points[k + 1], largeur / 2.0});
+  if (ferme && points.size() > 2) glb_contours.push_back({points.back(), points.front(), largeur / 2.0});
+}
+
+bool utl_04_boite_sur_contour_svg(const utl_04_boite_pixels& b, double marge) {
+  const utl_04_boite_pixels large{b.gauche - marge, b.haut - marge, b.droite + marge, b.bas + marge};
+  return std::any_of(glb_contours.begin(), glb_contours.end(),
+                     [&](const utl_04_trait_pixels& t) { return loc_trait_sur_boite(t, large); });
 }
 
 bool utl_04_boite_sur_trait_svg(const utl_04_boite_pixels& b, double marge) {
@@ -184,23 +201,30 @@ utl_04_point loc_decalage_pixels(utl_04_point d, bool pixels) {
   return pixels ? d : utl_04_point{loc_distx_glob(d[0]), loc_disty_glob(d[1])};
 }
 
+// Whether the text at x from `place` lies inside the declared drawing and
+// `prise` (its box) is false.
+template <class Prise>
+bool loc_place_libre(std::string_view texte, utl_04_point x, const utl_04_place_texte& place,
+                     const utl_04_texte_opt& opt, Prise prise) {
+  const bool pixels = opt.opt_coordonnes_globales.value_or(false);
+  utl_04_texte_opt o = opt;
+  o.opt_ancre_fin = place.ancre_fin;
+  const utl_04_boite_pixels b = utl_04_boite_texte_svg(texte, loc_point_pixels(place.point.value_or(x), pixels),
+                                                       loc_decalage_pixels(place.decalage, pixels), o);
+  return utl_04_int_dans_dessin(b) && !prise(b);
+}
+
 // Writes the text at x from the first of `places` where its box lies inside
 // the declared drawing and `prise` (the box) is false; false, with nothing
 // written, when there is none.
 template <class Prise>
 bool loc_ecrire_a_place_libre(std::string_view texte, utl_04_point x, std::span<const utl_04_place_texte> places,
                               const utl_04_texte_opt& opt, Prise prise) {
-  const bool pixels = opt.opt_coordonnes_globales.value_or(false);
   for (const utl_04_place_texte& place : places) {
-    const utl_04_point p = place.point.value_or(x);
-    const utl_04_point x_px = loc_point_pixels(p, pixels);
-    const utl_04_point d = loc_decalage_pixels(place.decalage, pixels);
+    if (!loc_place_libre(texte, x, place, opt, prise)) continue;
     utl_04_texte_opt o = opt;
     o.opt_ancre_fin = place.ancre_fin;
-    const utl_04_boite_pixels b = utl_04_boite_texte_svg(texte, x_px, d, o);
-    if (!utl_04_int_dans_dessin(b)) continue;
-    if (prise(b)) continue;
-    utl_04_ecrire_texte_svg(texte, p, place.decalage, o);
+    utl_04_ecrire_texte_svg(texte, place.point.value_or(x), place.decalage, o);
     return true;
   }
   return false;
@@ -223,6 +247,11 @@ bool loc_place_prise(const utl_04_boite_pixels& b) {
 bool utl_04_ecrire_texte_libre_svg(std::string_view texte, utl_04_point x, std::span<const utl_04_place_texte> places,
                                    const utl_04_texte_opt& opt) {
   return loc_ecrire_a_place_libre(texte, x, places, opt, loc_place_prise);
+}
+
+bool utl_04_int_place_libre(std::string_view texte, utl_04_point x, const utl_04_place_texte& place,
+                            const utl_04_texte_opt& opt) {
+  return loc_place_libre(texte, x, place, opt, loc_place_prise);
 }
 
 namespace {

@@ -63,6 +63,7 @@ void utl_04_initialise_svg(std::array<int, 2> taille_fenetre, std::array<double,
   glb_unite_axe_y = opt.opt_unite_axe_y.value_or("");
   glb_legende_sous_fenetre.assign(opt.opt_legende_sous_fenetre.begin(), opt.opt_legende_sous_fenetre.end());
   glb_largeur_min = opt.opt_largeur_min.value_or(0);
+  glb_contours_a_venir.assign(opt.opt_contours_a_venir.begin(), opt.opt_contours_a_venir.end());
   glb_axes_meme_grandeur = {};
   if (opt.opt_axes_meme_grandeur)
     glb_axes_meme_grandeur = {std::string((*opt.opt_axes_meme_grandeur)[0]),

@@ -179,7 +179,8 @@ void utl_04_creer_serie_svg(const utl_01_grille<double>& mat_serie, const utl_04
                                      : utl_04_noir;
     utl_04_creer_chemin_svg(points, {.opt_couleur_trait = trait,
                                      .opt_couleur_remplissage = opt.opt_couleur_remplissage,
-                                     .opt_largeur = opt.opt_largeur});
+                                     .opt_largeur = opt.opt_largeur,
+                                     .opt_contour = opt.opt_contour});
     if (opt.opt_tab_noms_legende && i <= utl_04_nb_max_series) {
       const auto& noms = *opt.opt_tab_noms_legende;
       glb_tab_legende[static_cast<std::size_t>(i - 1)] =
@@ -215,6 +216,15 @@ void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
   utl_04_preparation_graphe_svg(loc_table_et_points(tab_xy_graphique, opt.opt_points_cadre), fenetre, x_min_max,
                                 y_min_max, dx, dy, fmt_x, fmt_y, loc_proportion_editer, nullptr,
                                 opt.opt_axes_meme_grandeur.has_value());
+  // Curves that are outlines are announced to the header, whose axes keep
+  // off them.
+  std::vector<std::vector<utl_04_point>> contours;
+  if (opt.opt_courbes_contour.value_or(false))
+    for (int j = 2; j <= tab_xy_graphique.colonnes(); ++j) {
+      std::vector<utl_04_point>& c = contours.emplace_back();
+      for (int i = 1; i <= tab_xy_graphique.lignes(); ++i)
+        c.push_back({tab_xy_graphique(i, 1), tab_xy_graphique(i, j)});
+    }
   utl_04_initialiser_fichier_dessin(unite_l);
   utl_04_initialise_svg(fenetre, x_min_max, y_min_max,
                         {.opt_dx_grille = dx,
@@ -231,7 +241,8 @@ void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
                          .opt_unite_axe_x = opt.opt_unite_axe_x,
                          .opt_unite_axe_y = opt.opt_unite_axe_y,
                          .opt_axes_meme_grandeur = opt.opt_axes_meme_grandeur,
-                         .opt_largeur_min = static_cast<int>(std::ceil(largeur_legende))});
+                         .opt_largeur_min = static_cast<int>(std::ceil(largeur_legende)),
+                         .opt_contours_a_venir = contours});
   utl_04_entete_svg();
   // The embedding holds the declared drawing (window, values below it, legend
   // band) with a margin.
@@ -239,7 +250,9 @@ void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
   // One colour per curve (the titles name the first ones).
   std::vector<utl_04_couleur> couleurs;
   utl_04_couleurs_graphe_svg(std::max(k, tab_xy_graphique.colonnes() - 1), couleurs);
-  utl_04_creer_serie_svg(tab_xy_graphique, {.opt_tab_noms_legende = &tab_titres, .opt_mat_couleur_trait = &couleurs});
+  utl_04_creer_serie_svg(tab_xy_graphique, {.opt_tab_noms_legende = &tab_titres,
+                                            .opt_mat_couleur_trait = &couleurs,
+                                            .opt_contour = opt.opt_courbes_contour});
   if (!opt_ne_pas_finaliser.value_or(false)) utl_04_finaliser_svg();
 }
 
@@ -271,7 +284,8 @@ void utl_04_ecrire_graphique_svg(std::string_view nom_svg, std::string_view path
        .opt_label_axe_y = label_y,
        .opt_unite_axe_x = opt.opt_unite_axe_x,
        .opt_unite_axe_y = opt.opt_unite_axe_y,
-       .opt_axes_meme_grandeur = opt.opt_axes_meme_grandeur});
+       .opt_axes_meme_grandeur = opt.opt_axes_meme_grandeur,
+       .opt_courbes_contour = opt.opt_courbes_contour});
   utl_02_ecrire_inclusion_objet_html(fichier, taille);
   if (ouvert_ici) plt_fermer(unit_svg);
 }

@@ -69,6 +69,16 @@ extern std::vector<utl_04_int_numero> glb_etiquettes;
 // their stroke) drawn since the last document header, in pixels.
 extern std::vector<utl_04_trait_pixels> glb_traits;
 extern std::vector<utl_04_boite_pixels> glb_boites_fleches;
+// The strokes of the outlines drawn since the last document header, in
+// pixels, and the outlines announced to the next header (world points).
+extern std::vector<utl_04_trait_pixels> glb_contours;
+extern std::vector<std::vector<utl_04_point>> glb_contours_a_venir;
+// The width of a line or a path drawn without one.
+inline constexpr double utl_04_int_largeur_defaut = 2.0;
+// Records the sides of a path through the pixel points `points` (closed by
+// a side back to the first when `ferme`), painted `largeur` wide, as strokes
+// of an outline.
+void utl_04_int_retenir_contour(std::span<const utl_04_point> points, bool ferme, double largeur);
 // The box in pixels of the head that utl_04_ecrire_fleche_svg draws with
 // these arguments, grown by half its stroke.
 utl_04_boite_pixels utl_04_int_boite_fleche(utl_04_point xa, double theta, const utl_04_fleche_opt& opt);
@@ -79,10 +89,16 @@ void utl_04_int_ecrire_etiquettes();
 bool utl_04_int_dans_dessin(const utl_04_boite_pixels& b);
 // How far down (pixels, 0 or more) the box b of a text goes to clear what is
 // drawn where it lies: the texts written since the header that it overlaps,
-// down to their bottom, and the strokes of the axes and the arrow heads that
-// come within utl_04_marge_trait_px of it, to `ecart` below their lowest
-// point.
+// down to their bottom, and the strokes of the axes, of the outlines and the
+// arrow heads that come within utl_04_marge_trait_px of it, to `ecart` below
+// their lowest point.
 double utl_04_int_descente_libre(const utl_04_boite_pixels& b, double ecart);
+
+// Whether utl_04_ecrire_texte_libre_svg would write the text at x from
+// `place`: inside the declared drawing, off the texts and the strokes of the
+// axes.
+bool utl_04_int_place_libre(std::string_view texte, utl_04_point x, const utl_04_place_texte& place,
+                            const utl_04_texte_opt& opt);
 
 // The document under way: from its header to its end, what the drawing
 // writes is held here (the bytes, a line end after each ending write), to be

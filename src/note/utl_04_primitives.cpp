@@ -11,7 +11,7 @@
 namespace {
 
 constexpr double loc_pi = 3.141592653589793;
-constexpr double loc_largeur_defaut = 2.0;
+constexpr double loc_largeur_defaut = utl_04_int_largeur_defaut;
 constexpr int loc_epaisseur_defaut = 20;
 constexpr std::size_t loc_lg_texte = 500;
 // The largest arrow head, as a fraction of the window's smaller side.
@@ -62,6 +62,9 @@ void loc_attributs_cercle(const utl_04_cercle_opt& opt) {
   utl_04_int_svg_suite("/>");
 }
 
+// The class of a stroke of an outline.
+constexpr std::string_view loc_classe_contour = "contour";
+
 // Magnification of the arc, kept from call to call.
 double loc_grossissement_arc = 1.0;
 
@@ -81,10 +84,15 @@ void utl_04_creer_ligne_svg(utl_04_point xa, utl_04_point xb, const utl_04_ligne
   utl_04_int_svg_suite("y2='" + loc_c(xb[1]) + "' ");
   utl_04_int_svg_suite("style='stroke:rgb(");
   utl_04_int_svg_suite(utl_04_int_rgb(couleur) + ");stroke-width:");
+  const bool contour = opt.opt_contour.value_or(false);
+  const std::string donnee = opt.opt_donnee ? " data-" + std::string((*opt.opt_donnee)[0]) + "=\"" +
+                                                  std::string((*opt.opt_donnee)[1]) + "\""
+                                            : std::string();
   utl_04_int_svg(utl_04_int_f_champ(opt.opt_largeur.value_or(loc_largeur_defaut), 8, 3) + "'" +
-                 loc_classe(opt.opt_classe) + " />");
+                 loc_classe(contour && !opt.opt_classe ? loc_classe_contour : opt.opt_classe) + donnee + " />");
   if (opt.opt_sans_texte_dessus.value_or(false))
     glb_traits.push_back({xa, xb, opt.opt_largeur.value_or(loc_largeur_defaut) / 2.0});
+  if (contour) utl_04_int_retenir_contour(std::array{xa, xb}, false, opt.opt_largeur.value_or(loc_largeur_defaut));
 }
 
 void utl_04_creer_chemin_svg(std::span<const utl_04_point> tab_xy, const utl_04_chemin_opt& opt) {
@@ -111,8 +119,15 @@ void utl_04_creer_chemin_svg(std::span<const utl_04_point> tab_xy, const utl_04_
     utl_04_int_svg_suite("  stroke-dasharray=\"" + utl_04_int_i_champ(*opt.opt_pointille, 3) + ",15\"");
   if (opt.opt_opacite_remplissage)
     utl_04_int_svg_suite(" stroke-opacity=\"" + utl_04_int_f_champ(*opt.opt_opacite_remplissage, 5, 2) + "\" ");
+  const bool contour = opt.opt_contour.value_or(false);
   utl_04_int_svg("  stroke-width=\"" + utl_04_int_f_champ(opt.opt_largeur.value_or(loc_largeur_defaut), 6, 3) + "\"" +
-                 loc_classe(opt.opt_classe) + " />");
+                 loc_classe(contour && !opt.opt_classe ? loc_classe_contour : opt.opt_classe) + " />");
+  if (contour) {
+    std::vector<utl_04_point> sommets;
+    for (const utl_04_point& p : tab_xy) sommets.push_back(pixels ? p : utl_04_pixels_svg(p));
+    utl_04_int_retenir_contour(sommets, opt.opt_couleur_remplissage.has_value(),
+                               opt.opt_largeur.value_or(loc_largeur_defaut));
+  }
 }
 
 void utl_04_creer_cercle_svg(utl_04_point xa, double r, const utl_04_cercle_opt& opt) {

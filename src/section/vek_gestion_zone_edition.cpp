@@ -76,7 +76,9 @@ utl_04_point loc_extremite_profil(const loc_dessin_zone& d, int ix) {
 void loc_dessiner_profil(const loc_dessin_zone& d, const vek_profil& profil) {
   utl_04_creer_ligne_svg(loc_extremite_profil(d, profil.m_ix_point_origine),
                          loc_extremite_profil(d, profil.m_ix_point_extremite),
-                         {.opt_couleur = utl_04_marron, .opt_largeur = std::max(5.0, profil.m_epaisseur_profil)});
+                         {.opt_couleur = utl_04_marron,
+                          .opt_largeur = std::max(5.0, profil.m_epaisseur_profil),
+                          .opt_contour = true});
 }
 
 // One filled circle of the zone's colour at each point.
@@ -97,7 +99,8 @@ void loc_figure(const vek_zone& z, loc_dessin_zone& d, bool profils) {
       if (!d.tableau_y_z.empty())
         utl_04_creer_chemin_svg(d.tableau_y_z, {.opt_couleur_remplissage = z.genre() == vek_genre_zone::contour
                                                                                ? utl_04_gris_0_40
-                                                                               : utl_04_svg_couleur_fond});
+                                                                               : utl_04_svg_couleur_fond,
+                                                .opt_contour = true});
       break;
     case vek_genre_zone::charpente:
       if (profils) {

@@ -349,7 +349,7 @@ void cis_cisaillement_section::cis_dessiner_ligne_moyenne(std::array<double, 2> 
     const cis_paroi& w = m_les_parois[j - 1];
     utl_04_creer_ligne_svg({w.m_pt_point_debut_paroi->m_y, w.m_pt_point_debut_paroi->m_z},
                            {w.m_pt_point_fin_paroi->m_y, w.m_pt_point_fin_paroi->m_z},
-                           {.opt_couleur = utl_04_bleu, .opt_largeur = 2.0});
+                           {.opt_couleur = utl_04_bleu, .opt_largeur = 2.0, .opt_contour = true});
   }
   for (int i = 1; i <= m_nb_points_jonction; ++i) {
     const cis_point_jonction_parois& p = m_les_points_jonction[i - 1];

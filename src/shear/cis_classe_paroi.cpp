@@ -105,7 +105,9 @@ void cis_paroi::cis_dessiner_resultats_paroi(int type_resultats, double ponderat
                                              std::array<double, 2> /*z_min_max*/) const {
   const std::optional<std::array<utl_04_point, 4>> coins = cis_coins_resultats_paroi(type_resultats,
                                                                                       ponderation_resultat);
-  if (coins) utl_04_creer_chemin_svg(*coins, {.opt_couleur_remplissage = loc_bande_de(*this, type_resultats).couleur});
+  if (coins)
+    utl_04_creer_chemin_svg(
+        *coins, {.opt_couleur_remplissage = loc_bande_de(*this, type_resultats).couleur, .opt_contour = true});
 }
 
 void cis_paroi::cis_editer_paroi() const {

@@ -242,7 +242,7 @@ void cis_dessin_zone(std::string_view /*nom_zone*/, int type_zone, const uef_vec
       const utl_04_couleur remplissage = type_zone == cis_zone_contour_exterieur   ? utl_04_gris_0_40
                                          : type_zone == cis_zone_contour_interieur ? utl_04_svg_couleur_fond
                                                                                    : utl_04_bleu_clair;
-      utl_04_creer_chemin_svg(polygone, {.opt_couleur_remplissage = remplissage});
+      utl_04_creer_chemin_svg(polygone, {.opt_couleur_remplissage = remplissage, .opt_contour = true});
       break;
     }
     case cis_zone_ligne_moyenne:
@@ -252,7 +252,7 @@ void cis_dessin_zone(std::string_view /*nom_zone*/, int type_zone, const uef_vec
         if (w == nullptr || w->m_pt_point_debut_paroi == nullptr || w->m_pt_point_fin_paroi == nullptr) continue;
         utl_04_creer_ligne_svg({w->m_pt_point_debut_paroi->m_y, w->m_pt_point_debut_paroi->m_z},
                                {w->m_pt_point_fin_paroi->m_y, w->m_pt_point_fin_paroi->m_z},
-                               {.opt_couleur = couleur, .opt_largeur = 2.0});
+                               {.opt_couleur = couleur, .opt_largeur = 2.0, .opt_contour = true});
       }
       break;
     case cis_zone_branches:

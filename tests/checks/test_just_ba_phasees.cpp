@@ -237,9 +237,16 @@ TEST(JustBaPhasees, ChargesQPivotCDiagrammes) {
   EXPECT_EQ(suite, attendue) << r.console;
   EXPECT_EQ(r.svg.size(), 2u);
   // Each diagram shows the G+Q forces of its state: four points, the two
-  // with a Q factor of 0 at one place ("E2, E4").
+  // with a Q factor of 0 at one place, one mark of two red strokes for
+  // them (E2 and E4, left to the legend: the value 0.100 of N, under the
+  // curve above its tick, stands below it, beside their mark).
   for (const auto& [nom, svg] : r.svg) {
-    EXPECT_NE(svg.find("> E2, E4</text>"), std::string::npos) << nom;
+    EXPECT_NE(svg.find("> E1</text>"), std::string::npos) << nom;
+    EXPECT_NE(svg.find("> E3</text>"), std::string::npos) << nom;
+    const std::string rouge = "style='stroke:rgb(255,  0,  0)";
+    std::size_t traits_rouges = 0;
+    for (std::size_t p = svg.find(rouge); p != std::string::npos; p = svg.find(rouge, p + 1)) ++traits_rouges;
+    EXPECT_EQ(traits_rouges, 6u) << nom;
     EXPECT_EQ(svg.find("E5</text>"), std::string::npos) << nom;
   }
 }

@@ -298,8 +298,8 @@ bool traverse(const std::array<double, 4>& s, const utl_04_boite_pixels& b) {
 // crowded drawing: twelve forces at one point (one label on three lines),
 // five far forces whose arrows meet at the window's top (one label), three
 // far tensions with neighbouring arrows, and forces next to the values of
-// the vertical axis. Every force is named in the drawing or, for none here,
-// left to the legend.
+// the vertical axis. Every force is named in the drawing or left to the
+// legend.
 TEST(JustDiagramme, EtiquettesAlEcart) {
   std::vector<std::array<double, 2>> efforts(12, {0.0, 0.1});
   for (const double m : {0.05, 0.1, 0.15, 0.2, 0.25}) efforts.push_back({150.0, m});
@@ -319,10 +319,13 @@ TEST(JustDiagramme, EtiquettesAlEcart) {
     etiquettes.push_back(vek_boite_etiquette({t.mot}, lt.x + lt.dx, lt.y + lt.dy));
     noms += t.mot + " ";
   }
-  // E1 to E12 at (0, 0.1), just inside the diagram's bottom: their three
-  // lines would lie on its curve, so they take their short form. E13 to E17
-  // on two lines, then one label each.
-  EXPECT_NE(noms.find("E1 ... E12 "), std::string::npos) << noms;
+  // E1 to E12 at (0, 0.1), just inside the diagram's bottom, on the tick
+  // of 0.100: the curve runs through that value below the axis, which is
+  // written above it, beside their mark, where their label stood; with no
+  // other place beside the mark, they are left to the legend. E13 to E17 on
+  // two lines, then one label each.
+  EXPECT_EQ(noms.find("E1 "), std::string::npos) << noms;
+  EXPECT_NE(svg.find("text-anchor=\"end\" class=\"valeur-axe-x\"> 0.100</text>"), std::string::npos) << svg;
   EXPECT_NE(noms.find("E13, E14, E15, E16, E17 "), std::string::npos) << noms;
   for (int e = 18; e <= 24; ++e) EXPECT_NE(noms.find(libelle('E', e) + " "), std::string::npos) << noms;
   for (std::size_t i = 0; i < etiquettes.size(); ++i) {

@@ -16,7 +16,10 @@
 # The axes: the texts of class valeur-axe-x and valeur-axe-y are the values of
 # the horizontal and the vertical axis, those of class nom-axe-x and nom-axe-y
 # their names. An axis with values has a name, a named axis has at least 3
-# values, and its name ends with its unit in parentheses ("Y (m)"), except in
+# values, counting the ticks whose value the section's outline left out
+# (data-valeur="sous-contour": a stroke of the outline met each of its
+# places), and its name ends with its unit in parentheses ("Y (m)"), except
+# in
 # the graphs of the laws (Loi_*.svg), whose legend says their units. The
 # Every text prints at 7 pt or more once the drawing is scaled as the print
 # style scales it (below); and no two point numbers overlap.
@@ -262,6 +265,8 @@ BEGIN {
     ligne = substr(ligne, p + 3); dans_chemin = 1
   }
   if ($0 ~ /<text /) verifier_texte($0)
+  if ($0 ~ /<line / && $0 ~ /data-valeur="sous-contour"/ && match($0, /class="graduation-[xy]"/))
+    sous_contour[substr($0, RSTART + 18, 1)]++
   n = split("x y x1 y1 x2 y2 cx cy", noms, " ")
   if ($0 ~ /<use /) next
   for (i = 1; i <= n; i++) {
@@ -320,8 +325,9 @@ function verifier_axes_et_numeros(    a, nom, ech, i, j, loi) {
     if (nb_classe["valeur-axe-" nom] > 0 && nb_classe["nom-axe-" nom] == 0)
       printf "the %s axis has values but no name\n", nom
     if (nb_classe["nom-axe-" nom] > 0) {
-      if (nb_classe["valeur-axe-" nom] < 3)
-        printf "the %s axis '%s' has %d values, fewer than 3\n", nom, nom_axe["nom-axe-" nom], nb_classe["valeur-axe-" nom]
+      if (nb_classe["valeur-axe-" nom] + sous_contour[nom] < 3)
+        printf "the %s axis '%s' has %d values (and %d left out under the outline), fewer than 3\n", nom,
+               nom_axe["nom-axe-" nom], nb_classe["valeur-axe-" nom], sous_contour[nom]
       if (!loi && nom_axe["nom-axe-" nom] !~ /[(][^()]+[)]$/)
         printf "the %s axis '%s' does not say its unit\n", nom, nom_axe["nom-axe-" nom]
     }

@@ -14,13 +14,15 @@
 // readable and is no fault. It also reports every name or value of an axis
 // (a text of class "nom-axe-x", "nom-axe-y", "valeur-axe-x" or
 // "valeur-axe-y") whose box runs past the drawing's declared width or height
-// by more than the tolerance: a viewer cuts it there; and every axis whose
-// line ("trait-axe-x", "trait-axe-y") is drawn without its name (a text of
-// class "nom-axe-x", "nom-axe-y"). It writes one line per fault, and a last
-// line "bilan <drawings> <texts> <small texts> <overlapping pairs> <axis
-// strokes> <arrow heads> <texts under a stroke or a head> <axis texts past
-// the edge> <axes without their name>", into the <pre id="resultats"> of the
-// page.
+// by more than the tolerance: a viewer cuts it there; every name or value of
+// an axis that a side of an outline (of class "contour") enters by more than
+// the tolerance; and every axis whose line ("trait-axe-x", "trait-axe-y") is
+// drawn without its name (a text of class "nom-axe-x", "nom-axe-y"). It
+// writes one line per fault, and a last line "bilan <drawings> <texts> <small
+// texts> <overlapping pairs> <axis strokes> <arrow heads> <texts under a
+// stroke or a head> <axis texts past the edge> <axes without their name>
+// <sides of outlines> <axis texts under a side of an outline>", into the
+// <pre id="resultats"> of the page.
 (function () {
   "use strict";
   const page = document.getElementById("resultats");
@@ -28,7 +30,7 @@
   const tolerance = parseFloat(page.getAttribute("data-tolerance"));
   const lignes = [];
   let nbDessins = 0, nbTextes = 0, nbPetits = 0, nbPaires = 0, nbTraits = 0, nbFleches = 0, nbSous = 0, nbDehors = 0;
-  let nbSansNom = 0;
+  let nbSansNom = 0, nbContours = 0, nbSurContour = 0;
   const court = (t) => (t.length > 40 ? t.slice(0, 37) + "..." : t);
   const boite = (b) => "(" + b.g.toFixed(1) + ", " + b.h.toFixed(1) + " to " + b.d.toFixed(1) + ", " + b.b.toFixed(1) + ")";
   // The corners of a box, as a convex polygon.
@@ -89,9 +91,9 @@
       }
       const r = t.getBoundingClientRect();
       const b = {texte: texte, g: r.left - cadre.left, d: r.right - cadre.left, h: r.top - cadre.top,
-                 b: r.bottom - cadre.top};
+                 b: r.bottom - cadre.top, axe: textesAxes.includes(t.getAttribute("class") || "")};
       boites.push(b);
-      if (textesAxes.includes(t.getAttribute("class") || "") &&
+      if (b.axe &&
           (b.g < -tolerance || b.h < -tolerance || b.d > largeur + tolerance || b.b > hauteur + tolerance)) {
         nbDehors++;
         lignes.push(fichier + ": the text '" + court(texte) + "' " + boite(b) + " runs past the edge of the drawing " +
@@ -136,6 +138,42 @@
       const b = {g: r.left - cadre.left - e, d: r.right - cadre.left + e, h: r.top - cadre.top - e, b: r.bottom - cadre.top + e};
       traits.push({nom: "the arrow head " + boite(b), poly: coins(b)});
     }
+    // The strokes of the outlines ("contour": a section's polygons, the
+    // curve of a diagram), each side of a path (M, L and Z in absolute
+    // pixels) as the band its stroke paints, which no name or value of an
+    // axis lies under.
+    const contours = [];
+    for (const c of svg.querySelectorAll(".contour")) {
+      const e = parseFloat(getComputedStyle(c).strokeWidth) / 2;
+      const points = [];
+      if (c.tagName === "line") {
+        points.push([c.x1.baseVal.value, c.y1.baseVal.value], [c.x2.baseVal.value, c.y2.baseVal.value]);
+      } else {
+        const d = c.getAttribute("d") || "";
+        const nombres = (d.match(/-?[0-9.]+(?:e[-+]?[0-9]+)?/gi) || []).map(parseFloat);
+        for (let k = 0; k + 1 < nombres.length; k += 2) points.push([nombres[k], nombres[k + 1]]);
+        if (/z\s*$/i.test(d.trim()) && points.length > 0) points.push(points[0]);
+      }
+      for (let k = 0; k + 1 < points.length; k++) {
+        const a = pixel(c, points[k][0], points[k][1]), b = pixel(c, points[k + 1][0], points[k + 1][1]);
+        const long = Math.hypot(b[0] - a[0], b[1] - a[1]);
+        if (!(long > 0) || !(e > 0)) continue;
+        nbContours++;
+        const nx = -(b[1] - a[1]) / long * e, ny = (b[0] - a[0]) / long * e;
+        contours.push({nom: "the outline's side from (" + a[0].toFixed(1) + ", " + a[1].toFixed(1) + ") to (" +
+                            b[0].toFixed(1) + ", " + b[1].toFixed(1) + ")",
+                       poly: [[a[0] + nx, a[1] + ny], [b[0] + nx, b[1] + ny], [b[0] - nx, b[1] - ny],
+                              [a[0] - nx, a[1] - ny]]});
+      }
+    }
+    for (const t of contours) {
+      for (const b of boites) {
+        if (b.axe && penetrent(t.poly, coins(b))) {
+          nbSurContour++;
+          lignes.push(fichier + ": " + t.nom + " runs into the text '" + court(b.texte) + "' " + boite(b));
+        }
+      }
+    }
     for (const t of traits) {
       for (const b of boites) {
         if (penetrent(t.poly, coins(b))) {
@@ -160,6 +198,6 @@
     }
   }
   lignes.push("bilan " + nbDessins + " " + nbTextes + " " + nbPetits + " " + nbPaires + " " + nbTraits + " " + nbFleches +
-              " " + nbSous + " " + nbDehors + " " + nbSansNom);
+              " " + nbSous + " " + nbDehors + " " + nbSansNom + " " + nbContours + " " + nbSurContour);
   page.textContent = lignes.join("\n");
 })();

@@ -5,9 +5,12 @@
 # pixel each way), and a text that a stroke of an axis enters (its line, a
 # tick, the principal axes' lines, or the box of an arrow head, by more than
 # a tenth of a pixel: a tick that ends where its value begins only touches
-# it) are faults, as is a name or a value of an axis whose box runs past the
-# drawing's declared width or height (by more than a tenth of a pixel), and
-# an axis whose line is drawn without its name. A drawing prints as the
+# it) are faults, as is a name or a value of an axis that a side of an
+# outline enters (a stroke of class "contour": a section's polygons and
+# plates, the walls of the shear drawings, the curve of an interaction
+# diagram) or whose box runs past the drawing's declared width or height (by
+# more than a tenth of a pixel), and an axis whose line is drawn without its
+# name. A drawing prints as the
 # print style exe/print.css scales it (its page, margins and the bounds of
 # the rule "object", read by cadre_svg.awk): as large as the printable width
 # and the rule's height allow, at the smaller of the two ratios in points a
@@ -15,7 +18,8 @@
 # Prints one line per fault (nothing for sound drawings); with -b, also a
 # last line "bilan <drawings> <texts> <small texts> <overlapping pairs> <axis
 # strokes> <arrow heads> <texts under a stroke or a head> <axis texts past
-# the edge> <axes without their name>".
+# the edge> <axes without their name> <sides of outlines> <axis texts under
+# a side of an outline>".
 # A browser that does not measure is a fault. Needs chromium; the caller
 # checks it is there. The page, the browser's profile and its temporary
 # files are written in a fresh directory under TMPDIR (or /tmp), removed on

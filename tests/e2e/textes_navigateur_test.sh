@@ -15,7 +15,13 @@
 # at x 310 with its baseline 205, its descent 3 pixels above the bottom, and
 # the text "mur" of no axis runs past the right edge (not this check's); in
 # a fourth, the vertical axis's line is drawn without its name (the
-# horizontal axis has its name but no line drawn).
+# horizontal axis has its name but no line drawn); in a fifth, the outline
+# of a section (a triangle of class "contour", 2 pixels wide, with sides x =
+# 100 from y 20 to 180 and y = 180 from x 100 to 200) runs through the value
+# 0.50 (ending at x 104) and the name "Y (m)" (its baseline at 185), and a
+# line of class "contour" (x 250) through the value 5 (from x 246), while
+# the text "mur" of no axis lies across the triangle's third side and the
+# value 0.20 ends at x 84, clear of it.
 # Exits 77 (skipped) without chromium.
 set -u
 export LC_ALL=C
@@ -65,7 +71,18 @@ $entete
   <text x='300' y='125' font-size="12px" text-anchor="end" class="nom-axe-x">Y (m)</text>
 </svg>
 FIN
-out=$(cd "$tmp" && bash "$here/textes_navigateur.sh" -b faute.svg sain.svg dehors.svg sans_nom.svg)
+cat >"$tmp/contour.svg" <<FIN
+$entete
+  <path d="M100 20 L100 180 L200 180 Z" fill="rgb(153,153,153)" stroke="black" stroke-width="2" class="contour" />
+  <line x1='250' y1='0' x2='250' y2='200' style='stroke:rgb(0,0,0);stroke-width:2' class="contour" />
+  <text x='104' y='60' font-size="12px" text-anchor="end" class="valeur-axe-y">0.50</text>
+  <text x='84' y='140' font-size="12px" text-anchor="end" class="valeur-axe-y">0.20</text>
+  <text x='120' y='185' font-size="12px" class="nom-axe-x">Y (m)</text>
+  <text x='246' y='60' font-size="12px" class="valeur-axe-x">5</text>
+  <text x='140' y='100' font-size="12px">mur</text>
+</svg>
+FIN
+out=$(cd "$tmp" && bash "$here/textes_navigateur.sh" -b faute.svg sain.svg dehors.svg sans_nom.svg contour.svg)
 echec=0
 attendre() {
   if ! printf '%s\n' "$out" | grep -Fq -- "$1"; then echo "FAIL: missing: $1"; echec=1; fi
@@ -80,13 +97,20 @@ attendre_re() {
 attendre_re "^dehors\.svg: the text 'Z \(m\)' \(300\.0, [0-9.]+ to 3[1-9][0-9.]+, [0-9.]+\) runs past the edge of the drawing 310 x 210$"
 attendre_re "^dehors\.svg: the text '0\.50' \(100\.0, -[0-9.]+ to [0-9.]+, [0-9.]+\) runs past the edge of the drawing 310 x 210$"
 attendre "sans_nom.svg: the axis y is drawn without its name"
-# Four drawings, 13 texts, none small nor over another, 6 strokes of axes,
+attendre "contour.svg: the outline's side from (100.0, 20.0) to (100.0, 180.0) runs into the text '0.50'"
+attendre "contour.svg: the outline's side from (100.0, 180.0) to (200.0, 180.0) runs into the text 'Y (m)'"
+attendre "contour.svg: the outline's side from (250.0, 0.0) to (250.0, 200.0) runs into the text '5'"
+# Five drawings, 18 texts, none small nor over another, 6 strokes of axes,
 # 2 arrow heads, 4 texts under them: those above, and none of the sound
-# drawing; 2 texts of the axes past the edge; 1 axis without its name.
-attendre "bilan 4 13 0 0 6 2 4 2 1"
+# drawing; 2 texts of the axes past the edge; 1 axis without its name; 4
+# sides of outlines, 3 texts of the axes under them.
+attendre "bilan 5 18 0 0 6 2 4 2 1 4 3"
 if printf '%s\n' "$out" | grep -q '^sain.svg'; then echo "FAIL: a fault in the sound drawing"; echec=1; fi
 if printf '%s\n' "$out" | grep -q '^sans_nom.svg: the axis x'; then
   echo "FAIL: an axis not drawn said without its name"; echec=1
+fi
+if printf '%s\n' "$out" | grep -Eq "^contour\.svg: .* the text '(0\.20|mur)'"; then
+  echo "FAIL: a text clear of the outline or of no axis said under it"; echec=1
 fi
 if printf '%s\n' "$out" | grep -Eq "^dehors\.svg: the text '(Y \(m\)|mur)'"; then
   echo "FAIL: a text inside the drawing or of no axis said past its edge"; echec=1

@@ -23,6 +23,7 @@ inline void etat_dessin_initial() {
   glb_document_en_cours = false;
   glb_document.clear();
   glb_numeros.clear();
+  glb_contours_a_venir.clear();
 }
 
 class Dessin : public NoteDouble {

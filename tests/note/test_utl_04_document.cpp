@@ -661,6 +661,137 @@ TEST_F(Document, ValeursVerticalesAGaucheAUnEcartDeLeurGraduation) {
   }
 }
 
+// The names and values of the axes keep off the strokes of the outlines
+// drawn before them. A window 400 x 300 over -10 to 10 both ways: 20 pixels
+// a unit across, 15 up, the origin at pixel (200, 150); ticks every 2 units
+// (40 and 30 pixels apart), tx = 4 pixels, ty = 3; texts in 16 pixels ("6.0"
+// 25.6 long, "Eps" 30.4, "Sig" 26.4), a box 16 above the baseline and 4 below,
+// a gap of 4 off the axes' strokes; outlines 2 pixels wide.
+// - A value of the horizontal axis, turned to read downward below it, starts
+//   at pixel y 147 + 10 (its tick's upper end, then the gap below the tick's
+//   lower end, 153 + 4); across, from its point x less 0.8 + 4 to x less 0.8
+//   plus 16: 6.0 from 316.8 to 336.8, on the outline's side x = 6 (pixel 320,
+//   319 to 321). Wholly right of its tick, a gap off the tick's line (0.75 +
+//   4): its offset -(4.75 + 4), from 324.75 to 344.75; wholly left of it,
+//   4.75 + 16, from 295.25 to 315.25 (each with its middle 14.75 pixels from
+//   its tick, under half a step, 20). Left of it, below the axis, it would
+//   lie on 4.0 (276.8 to 296.8): it takes the place above the axis (from the
+//   tick's lower end 153, 10 up). Between sides at 316 and 324 (x 5.8 and
+//   6.2) each place meets one: left out, its tick marked (the others not).
+// - A value of the vertical axis right of it starts at its tick's end (204);
+//   -4.0 has its baseline ty = 3 below its tick (pixel 210), its box from 197
+//   to 217, on the outline's side z = -4. Wholly below its tick, a gap off
+//   the tick's line: top at 210 + 4.75, its offset 4.75 + 16 = 20.75 (its
+//   middle 14.75 pixels from its tick, under half a step, 15), clear of the
+//   side and of the next one, z = -8 (pixel 270), where -8.0 goes the same
+//   way, down to 294.75, inside the drawing (310).
+// - "Eps", ending at the window's right edge (400) from 369.6, lies on the
+//   side x = 9.5 (pixel 390, 389 to 391): it moves left along the axis to end
+//   4 pixels off that side, at 389 - 4 = 385; there it comes within 4 pixels
+//   of the tick at pixel 360 (its lower end 153) and goes down to top 157,
+//   baseline 173, point 173.8 (the offset -0.8).
+// - "Sig", left of its axis, ending 4 pixels off the axis's line (195.25),
+//   its box from 0 to 20 (its baseline 16, point 19), lies on the side z =
+//   9.5 (pixel 7.5, 6.5 to 8.5) from x -9 to -1: it goes down to 4 pixels
+//   below it, its top at 12.5 (point 31.5), where it keeps 4 pixels off the
+//   tick at pixel 30 (from 196): it ends at 192.
+TEST_F(Document, TextesDesAxesHorsDesContours) {
+  struct cas {
+    const char* nom;
+    std::vector<utl_04_point> contour;
+    bool ferme;                        // a filled polygon, else a line through the points
+    std::vector<std::string> textes;   // starts of text elements the drawing holds
+    std::vector<std::string> absents;  // texts it does not
+  };
+  const cas table[] = {
+      {"valeur a droite de sa graduation",
+       {{6, -6}, {8, -6}, {8, 6}, {6, 6}},
+       true,
+       {"<text x='320.000' y='147.000' dx='10.000' dy='-8.750' transform='rotate(90 320.000 147.000)'"},
+       {}},
+      {"valeur a gauche de sa graduation, au-dessus de l'axe",
+       {{6, -6}, {6.5, -6}, {6.5, 6}, {6, 6}},
+       true,
+       {"<text x='320.000' y='153.000' dx='-10.000' dy='20.750' transform='rotate(90 320.000 153.000)'"},
+       {}},
+      {"valeur omise entre deux cotes",
+       {{5.8, -6}, {6.2, -6}, {6.2, 6}, {5.8, 6}},
+       true,
+       {"<line x1='320.000' y1='153.000' x2='320.000' y2='147.000' style='stroke:rgb( 50, 50, 50);stroke-width:   "
+        "1.500' class=\"graduation-x\" data-valeur=\"sous-contour\" />"},
+       {"class=\"valeur-axe-x\"> 6.0</text>"}},
+      {"valeurs verticales sous leur graduation",
+       {{-9, -4}, {9, -4}, {9, -8}, {-9, -8}},
+       true,
+       {"<text x='204.000' y='210.000' dx='0.000' dy='20.750'", "<text x='204.000' y='270.000' dx='0.000' dy='20.750'"},
+       {}},
+      {"nom horizontal le long de son axe",
+       {{5, -6}, {9.5, -6}, {9.5, 6}, {5, 6}},
+       true,
+       {"<text x='385.000' y='173.800' dx='0.000' dy='-0.800' transform='rotate(0 385.000 173.800)'"},
+       {}},
+      {"nom vertical plus bas",
+       {{-9, 9.5}, {-1, 9.5}},
+       false,
+       {"<text x='192.000' y='31.500' dx='0.000' dy='-3.000' transform='rotate(0 192.000 31.500)'"},
+       {}},
+  };
+  for (const cas& c : table) {
+    preparer_axes({-10, 10}, {-10, 10}, {});
+    std::vector<utl_04_boite_pixels> textes;
+    dessiner([&] {
+      utl_04_entete_svg();
+      if (c.ferme)
+        utl_04_creer_chemin_svg(c.contour, {.opt_couleur_remplissage = utl_04_gris_0_40, .opt_contour = true});
+      else
+        utl_04_creer_ligne_svg(c.contour[0], c.contour[1], {.opt_contour = true});
+      utl_04_afficher_axex_svg({.opt_label = "Eps"});
+      utl_04_afficher_axey_svg({.opt_label = "Sig"});
+      const std::span<const utl_04_boite_pixels> b = utl_04_boites_textes_svg();
+      textes.assign(b.begin(), b.end());
+      utl_04_finaliser_svg();
+    });
+    for (const std::string& t : c.textes) EXPECT_NE(svg_.find(t), std::string::npos) << c.nom << "\n" << svg_;
+    for (const std::string& t : c.absents) EXPECT_EQ(svg_.find(t), std::string::npos) << c.nom << "\n" << svg_;
+    // No text of the axes within a pixel of the outline; both names written.
+    for (const utl_04_boite_pixels& b : textes) EXPECT_FALSE(utl_04_boite_sur_contour_svg(b, 0.999)) << c.nom;
+    EXPECT_EQ(compter(svg_, "class=\"nom-axe-"), 2) << c.nom;
+    EXPECT_EQ(compter(svg_, "class=\"contour\""), 1) << c.nom;
+    // Only a value left out for the outline marks its tick.
+    EXPECT_EQ(compter(svg_, "data-valeur=\"sous-contour\""), c.absents.empty() ? 0 : 1) << c.nom;
+    coordonnees_dans(svg_, 410.0, 310.0, c.nom);
+  }
+}
+
+// Outlines that a graph draws after its header's axes are announced to the
+// header, whose values keep off them: the line x = 6 from -6 to 6 through
+// the value 6.0 (as above) puts it wholly right of its tick.
+TEST_F(Document, ContoursAnnoncesALEntete) {
+  const std::vector<std::vector<utl_04_point>> contours = {{{6, -6}, {6, 6}}};
+  utl_04_initialise_svg({400, 300}, {-10, 10}, {-10, 10},
+                        {.opt_dx_grille = 2.0,
+                         .opt_dy_grille = 2.0,
+                         .opt_afficher_grille = false,
+                         .opt_afficher_legende = false,
+                         .opt_afficher_axex = true,
+                         .opt_afficher_axey = false,
+                         .opt_contours_a_venir = contours});
+  dessiner([&] {
+    utl_04_entete_svg();
+    EXPECT_EQ(utl_04_contours_svg().size(), 1u);
+    utl_04_creer_chemin_svg(contours[0], {.opt_contour = true});
+    utl_04_finaliser_svg();
+  });
+  EXPECT_NE(svg_.find("<text x='320.000' y='147.000' dx='10.000' dy='-8.750'"), std::string::npos) << svg_;
+  // The next drawing has none of them.
+  dessiner([] {
+    utl_04_initialise_svg({400, 300}, {-10, 10}, {-10, 10});
+    utl_04_entete_svg();
+    EXPECT_TRUE(utl_04_contours_svg().empty());
+    utl_04_finaliser_svg();
+  });
+}
+
 TEST_F(Document, Legende) {
   struct cas {
     int bande;

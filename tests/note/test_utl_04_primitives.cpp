@@ -167,10 +167,64 @@ TEST_F(Primitives, TextesExactsDesElements) {
        "  <line x1='10000000.000' y1='0.000' x2='-10000000.000' y2='450.000' style='stroke:rgb(  0,  0,  0);"
        "stroke-width:     123456.000' />\n"},
       {"chemin vide", [] { utl_04_creer_chemin_svg({}); }, ""},
+      {"contours: chemin et ligne, classe donnee gardee",
+       [] {
+         const std::vector<utl_04_point> p = {{0, 0}, {1, 0}};
+         utl_04_creer_chemin_svg(p, {.opt_contour = true});
+         utl_04_creer_ligne_svg({0, 0}, {0, 1}, {.opt_contour = true});
+         utl_04_creer_ligne_svg({0, 0}, {0, 1}, {.opt_classe = "trait-axe-y", .opt_contour = true});
+       },
+       "  <path d=\"M150.000 150.000 \n  L165.000 150.000 \n  \"\n  fill=\"none\"  stroke=\"" + noir +
+           "\"  stroke-width=\" 2.000\" class=\"contour\" />\n"
+           "  <line x1='150.000' y1='150.000' x2='150.000' y2='135.000' style='stroke:rgb(  0,  0,  0);stroke-width:   "
+           "2.000' class=\"contour\" />\n"
+           "  <line x1='150.000' y1='150.000' x2='150.000' y2='135.000' style='stroke:rgb(  0,  0,  0);stroke-width:   "
+           "2.000' class=\"trait-axe-y\" />\n"},
   };
   for (const cas_primitive& c : table) {
     dessiner(c.appels);
     EXPECT_EQ(svg_, c.attendu) << c.nom;
+  }
+}
+
+// The sides of an outline are recorded in pixels, half their width each
+// side: a filled path closes on its first point (three sides of a
+// triangle), a path without fill does not (two), a line is one; a path in
+// pixels keeps them. The next header forgets them.
+TEST_F(Primitives, CotesDesContoursRetenus) {
+  const std::vector<utl_04_point> triangle = {{0, 0}, {2, 0}, {0, 2}};
+  struct cas {
+    const char* nom;
+    std::function<void()> appel;
+    std::vector<utl_04_trait_pixels> cotes;
+  };
+  const cas table[] = {
+      {"chemin rempli",
+       [&] { utl_04_creer_chemin_svg(triangle, {.opt_couleur_remplissage = utl_04_gris_0_40, .opt_contour = true}); },
+       {{{150, 150}, {180, 150}, 1.0}, {{180, 150}, {150, 120}, 1.0}, {{150, 120}, {150, 150}, 1.0}}},
+      {"chemin ouvert, large de 5",
+       [&] { utl_04_creer_chemin_svg(triangle, {.opt_largeur = 5.0, .opt_contour = true}); },
+       {{{150, 150}, {180, 150}, 2.5}, {{180, 150}, {150, 120}, 2.5}}},
+      {"chemin en pixels",
+       [&] { utl_04_creer_chemin_svg(triangle, {.opt_coordonnes_globales = true, .opt_contour = true}); },
+       {{{0, 0}, {2, 0}, 1.0}, {{2, 0}, {0, 2}, 1.0}}},
+      {"ligne", [] { utl_04_creer_ligne_svg({0, 0}, {0, 2}, {.opt_contour = true}); }, {{{150, 150}, {150, 120}, 1.0}}},
+      {"chemin sans contour", [&] { utl_04_creer_chemin_svg(triangle); }, {}},
+  };
+  for (const cas& c : table) {
+    dessiner([&] {
+      utl_04_entete_svg();
+      c.appel();
+      const std::span<const utl_04_trait_pixels> t = utl_04_contours_svg();
+      ASSERT_EQ(t.size(), c.cotes.size()) << c.nom;
+      for (std::size_t k = 0; k < t.size(); ++k) {
+        EXPECT_EQ(t[k].a, c.cotes[k].a) << c.nom << " " << k;
+        EXPECT_EQ(t[k].b, c.cotes[k].b) << c.nom << " " << k;
+        EXPECT_EQ(t[k].demi_largeur, c.cotes[k].demi_largeur) << c.nom << " " << k;
+      }
+      utl_04_entete_svg();
+      EXPECT_TRUE(utl_04_contours_svg().empty()) << c.nom;
+    });
   }
 }
 

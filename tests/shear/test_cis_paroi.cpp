@@ -125,9 +125,10 @@ class CisDessinParoi : public Dessin {
     });
     return svg_;
   }
+  // The band's path, a stroke of the section's outline, which the axes' texts keep off.
   static std::string chemin(const std::string& coins, const std::string& couleur) {
     return "  <path d=\"M" + coins + "  Z\"\n   fill=\"rgb(" + couleur +
-           ")\"   stroke=\"rgb(  0,  0,  0)\"  stroke-width=\" 2.000\" />\n";
+           ")\"   stroke=\"rgb(  0,  0,  0)\"  stroke-width=\" 2.000\" class=\"contour\" />\n";
   }
 };
 
