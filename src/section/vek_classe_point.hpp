@@ -58,7 +58,8 @@ double vek_pas_point(const vek_point& point);
 // Raises to `pas` the m_pas of the points of the list from `premier` (1-based)
 // on: points made from numbers read with that rounding.
 void vek_fixer_pas_points(uef_vector& vecteur_points, int premier, double pas);
-// Euclidean distance (m), between the places as read and as written.
+// Euclidean distance (m) between the places as read, and between the places
+// as written.
 double vek_distance_points(const vek_point& point_1, const vek_point& point_2);
 double vek_distance_points_ecrits(const vek_point& point_1, const vek_point& point_2);
 // Deletes the first point of that number; none is an internal impossibility.
