@@ -34,9 +34,29 @@ vek_point get_point(const uef_vector& vecteur_points, int numero_point) {
   return i > 0 ? vek_element<vek_point>(vecteur_points, i) : vek_point{};
 }
 
+std::array<double, 2> vek_ecrit(const vek_point& point) {
+  if (!est_renseigne_double(point.m_y_ecrit) || !est_renseigne_double(point.m_z_ecrit))
+    return {point.m_y, point.m_z};
+  return {point.m_y_ecrit, point.m_z_ecrit};
+}
+
+void vek_placer(vek_point& point, double y, double z, double y_ecrit, double z_ecrit) {
+  point.m_y = y;
+  point.m_z = z;
+  point.m_y_ecrit = y_ecrit;
+  point.m_z_ecrit = z_ecrit;
+}
+
+vek_point vek_point_ecrit(const vek_point& point) {
+  vek_point p = point;
+  const std::array<double, 2> e = vek_ecrit(point);
+  vek_placer(p, e[0], e[1], e[0], e[1]);
+  return p;
+}
+
 double vek_pas_point(const vek_point& point) {
-  const double magnitude = std::max(std::fabs(point.m_y), std::fabs(point.m_z));
-  return std::max(point.m_pas, std::numeric_limits<double>::epsilon() * magnitude);
+  const std::array<double, 2> e = vek_ecrit(point);
+  return std::numeric_limits<double>::epsilon() * std::max(std::fabs(e[0]), std::fabs(e[1]));
 }
 
 void vek_fixer_pas_points(uef_vector& vecteur_points, int premier, double pas) {
@@ -51,6 +71,10 @@ double vek_distance_points(const vek_point& point_1, const vek_point& point_2) {
   // Without the underflow of the squares of a distance of 1e-170.
   const std::array<double, 2> d = {point_2.m_z - point_1.m_z, point_2.m_y - point_1.m_y};
   return uti_norme_euclidienne_d(d, 2);
+}
+
+double vek_distance_points_ecrits(const vek_point& point_1, const vek_point& point_2) {
+  return vek_distance_points(vek_point_ecrit(point_1), vek_point_ecrit(point_2));
 }
 
 void vek_supprimer_point(uef_vector& vecteur_points, int numero_point) {

@@ -69,13 +69,13 @@ std::pair<int, int> vek_paires_voisines(const std::vector<vek_boite>& u, const s
 double vek_taille_points(std::span<const vek_point_plan> points);
 
 // The distance (m) within which boundaries of a section touch (an outline, a
-// hollow, a duct's circle, a bar's): a millionth of the size of the outline
-// that holds them (vek_par_tolerance_contact_relative of `taille`), and twice
-// `pas`, the most that the numbers placing them may be off by as read (the
-// spacing of the singles at the magnitude of those read in single
-// precision): each of the ends that place the two boundaries may have moved
-// by half of it in y and in z. A section written with D is thus judged as at
-// the origin, wherever it lies.
+// hollow, a duct's circle, a bar's), judged on their places as written: a
+// millionth of the size of the outline that holds them
+// (vek_par_tolerance_contact_relative of `taille`), and twice `pas`, the
+// spacing of the doubles at the magnitude of those places, in which they are
+// computed. The numbers as written are the same whether a real is written
+// with D or not, and the tolerance follows the size: a section is judged as
+// at the origin, wherever it lies and however its numbers are written.
 double vek_tolerance_contact(double taille, double pas);
 
 // Sign of the turn from a->b to a->c: 1 left, -1 right, 0 aligned (exact
@@ -136,7 +136,8 @@ struct vek_region_beton {
   std::vector<vek_point_plan> contour;
   std::vector<std::vector<vek_point_plan>> creux;
   std::vector<vek_disque> disques = {};
-  // What the numbers placing its boundaries may be off by as read (m).
+  // What the places of its boundaries may be off by as computed (m):
+  // vek_pas_point.
   double pas = 0;
 };
 

@@ -36,6 +36,12 @@
 using vek_mot = chaine<vek_par_lg_mot>;
 using vek_nom_32 = chaine<vek_par_lg_nom>;
 
+// An arc or a circle of points: diameter, centre (m), start and end angles
+// (degrees; unset for a circle from angle 0).
+struct vek_arc {
+  double diametre, centre_y, centre_z, teta1, teta2;
+};
+
 class vek_zone : public vek_zone_generalisee {
  public:
   vek_zone_generalisee* m_p_section_mere = nullptr;  // the section whose tree holds the zone
@@ -52,6 +58,7 @@ class vek_zone : public vek_zone_generalisee {
   // Centre (y, z) of a round outline or hollow (m): the circle of its "CERC"
   // points; the round shapes are centred at the origin.
   std::array<double, 2> m_centre_zone = {0, 0};
+  std::array<double, 2> m_centre_ecrit_zone = {0, 0};  // the centre as written
 
   // ---- Zone block (vek_gestion_zone_decodage.cpp)
 
@@ -86,12 +93,12 @@ class vek_zone : public vek_zone_generalisee {
                                        int nombre_points_intermediaires, int numero_debut_point,
                                        bool origine_incluse, bool extremite_incluse, bool& erco);
   // `nombre` points of an arc (teta1, teta2 in degrees, both ends carried) or
-  // of a circle from angle 0 (teta1 unset), numbered from `numero`.
-  void creer_points_arc(double diametre, double centre_y, double centre_z, double teta1, double teta2, int nombre,
-                        int numero, bool& erco);
-  // The same with generated numbers; an arc's end angle carries no point.
-  void creer_points_non_numerotes_arc(double diametre, double centre_y, double centre_z, double teta1, double teta2,
-                                      int nombre, bool& erco);
+  // of a circle from angle 0 (teta1 unset), numbered from `numero`: placed as
+  // read by the arc `lu`, as written by the arc `ecrit`.
+  void creer_points_arc(const vek_arc& lu, const vek_arc& ecrit, int nombre, int numero, bool& erco);
+  // The same with generated numbers, as read and as written by one arc; an
+  // arc's end angle carries no point.
+  void creer_points_non_numerotes_arc(const vek_arc& arc, int nombre, bool& erco);
   // Points spread from origin to end with gaps between the two spacings (m),
   // generated numbers; for the automatic reinforcement. The count is decided
   // on the length within `tolerance` (m): a gap longer than the largest
@@ -135,17 +142,21 @@ class vek_zone : public vek_zone_generalisee {
   // ---- Geometry, checks and queries (vek_gestion_zone_requetes.cpp)
 
   double aire_zone() const;  // signed area of the polygon (m2), positive counter-clockwise
-  std::vector<vek_point_plan> sommets_zone() const;  // the points (y, z), in order
-  // What the numbers placing the zone's points may be off by (m): the
-  // largest vek_pas_point of its points.
+  // The points (y, z), in order: as read, or as written (vek_ecrit) for the
+  // checks of contacts.
+  std::vector<vek_point_plan> sommets_zone(bool ecrit = false) const;
+  // What the places as written of the zone's points may be off by as
+  // computed (m): the largest vek_pas_point of its points.
   double pas_zone() const;
   // The concrete of an outline: its polygon less the polygons of its hollows
   // and the discs of its ducts (the outlines nested in it are left to the
-  // caller: their concrete is their own), with what the numbers placing them
-  // may be off by.
-  vek_region_beton region_beton() const;
+  // caller: their concrete is their own), as read or as written, with what
+  // the places as written may be off by.
+  vek_region_beton region_beton(bool ecrit = false) const;
   void emprise_recursive(std::array<double, 2>& y_min_max, std::array<double, 2>& z_min_max) const;
-  bool point_interieur_zone(double y, double z) const;
+  // (y, z) lies in the zone: in its polygon (as read, or as written), within
+  // a duct.
+  bool point_interieur_zone(double y, double z, bool ecrit = false) const;
   // The size of the section as read so far (m): the larger side of the box
   // of the points of its zones and of `points`. Two of its points lie at the
   // same place within vek_par_precision_geometrique_relative of it.

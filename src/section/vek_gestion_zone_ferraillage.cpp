@@ -74,7 +74,8 @@ std::string loc_debut_erreur(const vek_ferraillage& f) {
 }
 
 // The concrete around the bars laid along `zone_reference`, an outline or one
-// of its hollows: the outline's polygon less its hollows and ducts.
+// of its hollows: the outline's polygon less its hollows and ducts, as
+// written (bars are laid from the places as written).
 struct loc_beton {
   const vek_zone* contour = nullptr;
   std::vector<const vek_zone*> creux;
@@ -86,7 +87,7 @@ loc_beton loc_beton_de(const vek_zone& zone_reference) {
   loc_beton b;
   const vek_zone* mere = vek_zone_de(zone_reference.m_p_zone_mere);
   b.contour = zone_reference.genre() == vek_genre_zone::evidement && mere != nullptr ? mere : &zone_reference;
-  b.region = b.contour->region_beton();
+  b.region = b.contour->region_beton(true);
   b.tolerance = vek_tolerance_contact(b.region);
   for (int i = 1; i <= b.contour->m_les_zones.nombre(); ++i) {
     const vek_zone* h = vek_zone_de(vek_zone_liste(b.contour->m_les_zones, i));
@@ -100,6 +101,15 @@ loc_beton loc_beton_de(const vek_zone& zone_reference) {
 std::string loc_dans_le_beton(const loc_beton& b) { return "dans le beton du contour " + loc_nom(*b.contour); }
 
 vek_point_plan loc_plan(const vek_point& p) { return {p.m_y, p.m_z}; }
+
+// The points of zone z at their places as written: a layout is laid from
+// them, so that its bars are those of the file written with D, wherever the
+// section lies, and placed as they are written.
+uef_vector loc_points_ecrits(const vek_zone& z) {
+  uef_vector points = z.m_les_points_zone;
+  for (int i = 1; i <= points.nombre(); ++i) points.remplacer(i, vek_point_ecrit(vek_element<vek_point>(points, i)));
+  return points;
+}
 
 // The gaps measured between bars: their sum and their count (the largest and
 // smallest are the zone's).
@@ -229,15 +239,15 @@ std::vector<vek_limites_lit> loc_limites_lits(const vek_ferraillage& f, const st
   return limites;
 }
 
-// The bars of the layout of `f` along the faces of its outline `c`, whose
-// points are `points`, and, for the wall layouts, around the outline's
-// hollows; lengths and measured spacings of every layer. The spacing
+// The bars of the layout of `f` along the faces of its outline `c` and, for
+// the wall layouts, around the outline's hollows, laid from their places as
+// written; lengths and measured spacings of every layer. The spacing
 // limits are s_min and s_max, or, for nb_par_lit bars per layer, those of
 // each layer's length. A first layout reports faces without sides; every
 // face and hollow is placed only while erco is false; then the first two
 // bars laid on one another are reported.
-void loc_disposer(vek_ferraillage& f, const vek_contour& c, const uef_vector& points, double s_min, double s_max,
-                  int nb_par_lit, bool premiere, bool& erco) {
+void loc_disposer(vek_ferraillage& f, const vek_contour& c, double s_min, double s_max, int nb_par_lit,
+                  bool premiere, bool& erco) {
   const int code = f.m_type_ferraillage;
   const double e = f.m_enrobage;
   f.m_longueur_ferraillage = 0;
@@ -246,7 +256,7 @@ void loc_disposer(vek_ferraillage& f, const vek_contour& c, const uef_vector& po
   f.m_espacement_moyen_effectif = 0;
 
   // The runs: the faces of the outline, then those of each hollow.
-  const loc_faces faces = loc_selectionner(c, points, f.m_angle_horizontal_max, loc_strict(code), erco);
+  const loc_faces faces = loc_selectionner(c, loc_points_ecrits(c), f.m_angle_horizontal_max, loc_strict(code), erco);
   std::vector<loc_parcours> parcours;
   loc_ajouter_parcours(code, c, faces, 0, parcours);
   std::vector<loc_faces> faces_creux;
@@ -258,7 +268,7 @@ void loc_disposer(vek_ferraillage& f, const vek_contour& c, const uef_vector& po
     }
     faces_creux.reserve(creux.size());
     for (const vek_zone* h : creux)
-      faces_creux.push_back(loc_selectionner(*h, h->m_les_points_zone, f.m_angle_horizontal_max, false, erco));
+      faces_creux.push_back(loc_selectionner(*h, loc_points_ecrits(*h), f.m_angle_horizontal_max, false, erco));
     for (std::size_t i = 0; i < creux.size(); ++i)
       loc_ajouter_parcours(code, *creux[i], faces_creux[i], static_cast<int>(i) + 1, parcours);
   }
@@ -341,11 +351,11 @@ double loc_sigma(const vek_zone& zone_reference) {
 // diameter d at the cover c, layers `distance` apart). Inside an outline the
 // circle of its concrete is the one its sides touch (n points on a circle of
 // radius R: R cos(pi / n) from the centre); a hollow's polygon lies within
-// the circle of its diameter.
+// the circle of its diameter. From the places as written.
 double loc_diametre_cercle_lit(const vek_zone& zone_reference, double d, double c, double distance, int lit) {
   const double sigma = loc_sigma(zone_reference);
-  const double diametre = sigma > 0 ? 2 * vek_distance_cotes_polygone(zone_reference.sommets_zone(),
-                                                                       zone_reference.m_centre_zone)
+  const double diametre = sigma > 0 ? 2 * vek_distance_cotes_polygone(zone_reference.sommets_zone(true),
+                                                                       zone_reference.m_centre_ecrit_zone)
                                     : zone_reference.m_diametre_zone;
   return diametre - sigma * 2 * (d / 2 + c + (lit - 1) * distance);
 }
@@ -425,7 +435,7 @@ void loc_retirer_barres(vek_ferraillage& f) {
 void loc_disposer_par_lit(vek_ferraillage& f, int n, bool& erco) {
   loc_retirer_barres(f);
   const vek_contour& c = loc_contour_mere(f);
-  loc_disposer(f, c, c.m_les_points_zone, f.m_ecartement_aciers_min, f.m_ecartement_aciers_max, n, false, erco);
+  loc_disposer(f, c, f.m_ecartement_aciers_min, f.m_ecartement_aciers_max, n, false, erco);
 }
 
 // One automatic zone of the outline: layout, entry into the store and, for an
@@ -535,8 +545,7 @@ void vek_ferraillage::traiter_ferraillage_automatique(const vek_contour& le_cont
   // Layers one bar diameter apart unless given.
   if (!est_renseigne_double(m_distance_lits)) m_distance_lits = m_diametre_zone;
 
-  loc_disposer(*this, le_contour, le_contour.m_les_points_zone, m_ecartement_aciers_min, m_ecartement_aciers_max, 0,
-               true, erco);
+  loc_disposer(*this, le_contour, m_ecartement_aciers_min, m_ecartement_aciers_max, 0, true, erco);
   if (!erco) loc_avertir_espacements(*this);
 }
 
@@ -574,7 +583,7 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
     // each of the count asked for, else of the count of the first: the bars
     // the zone already holds (a hollow's circle takes the count of its
     // outline's), or those of its perimeter at gaps up to its largest spacing.
-    const vek_point_plan centre = zone_reference.m_centre_zone;
+    const vek_point_plan centre = zone_reference.m_centre_ecrit_zone;
     int n_premier = 0;
     for (int lit = 1; lit <= m_nb_lits; ++lit) {
       const vek_limites_lit& limite = limites[static_cast<std::size_t>(lit - 1)];
@@ -587,11 +596,14 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
       if (!erco) controler_nombre_points_generes(n, erco);
       const int premiere = m_les_points_zone.nombre() + 1;
       if (!erco)
-        creer_points_non_numerotes_arc(diametre_lit, centre[0], centre[1], vek_par_double_non_renseigne,
-                                       vek_par_double_non_renseigne, n, erco);
+        creer_points_non_numerotes_arc(
+            {diametre_lit, centre[0], centre[1], vek_par_double_non_renseigne, vek_par_double_non_renseigne}, n, erco);
       noter_lit(premiere - 1, lit);
       // Its bars are placed by the numbers of the zone's outline.
-      vek_fixer_pas_points(m_les_points_zone, premiere, zone_reference.pas_zone());
+      double pas = 0;
+      for (int i = 1; i <= zone_reference.m_les_points_zone.nombre(); ++i)
+        pas = std::max(pas, vek_element<vek_point>(zone_reference.m_les_points_zone, i).m_pas);
+      vek_fixer_pas_points(m_les_points_zone, premiere, pas);
       // Each bar of the circle in the concrete, at the cover from the sides
       // of its outline and hollows.
       for (int i = premiere; !erco && i <= m_les_points_zone.nombre(); ++i) {
@@ -604,7 +616,7 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
           break;
         }
         const auto loin = [&](const vek_zone& z) {
-          return vek_distance_cotes_polygone(z.sommets_zone(), loc_plan(p)) >=
+          return vek_distance_cotes_polygone(z.sommets_zone(true), loc_plan(p)) >=
                  enrobage_barre - beton.tolerance;
         };
         bool assez_loin = loin(*beton.contour);
@@ -723,7 +735,7 @@ void vek_ferraillage::retablir_disposition_section(bool& erco) {
   m_diametre_zone = diametre;
   loc_retirer_barres(*this);
   const vek_contour& c = loc_contour_mere(*this);
-  loc_disposer(*this, c, c.m_les_points_zone, m_ecartement_aciers_min, m_ecartement_aciers_max, 0, false, erco);
+  loc_disposer(*this, c, m_ecartement_aciers_min, m_ecartement_aciers_max, 0, false, erco);
   if (!erco) finaliser_zone(erco);
   if (!erco && est_renseigne_integer(m_nb_points_par_lit)) {
     loc_disposer_par_lit(*this, m_nb_points_par_lit, erco);

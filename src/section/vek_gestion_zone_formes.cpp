@@ -190,7 +190,8 @@ void loc_ajouter_cercle(vek_zone& z, double d, int n, bool& erco) {
     z.m_p_section_mere->inc_numero_courant_point_zone_type(suivant);
   }
   z.m_diametre_zone = d;
-  z.creer_points_arc(d, 0, 0, loc_nr, loc_nr, n, premier, erco);
+  const vek_arc cercle = {d, 0, 0, loc_nr, loc_nr};
+  z.creer_points_arc(cercle, cercle, n, premier, erco);
 }
 
 // Makes the hollow "<name>_E" under the zone; null when it could not be made.

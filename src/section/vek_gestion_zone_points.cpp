@@ -22,20 +22,24 @@ double loc_radians(double degres) { return 1.5707963267948966 * degres / 90; }
 
 std::string loc_texte_entier(int v) { return std::string(vek_chaine_numerique_entier(v).trim()); }
 
-// Reads a real once ("Repetition interdite" for a second one), and raises
-// `pas` to what it may be off by as read.
-void loc_lire_reel_unique(const vek_mot& mot, double& valeur, double& pas, bool& erco) {
+// Reads a real once ("Repetition interdite" for a second one): its value as
+// read, as written, and `pas` raised to its step.
+void loc_lire_reel_unique(const vek_mot& mot, double& valeur, double& ecrit, double& pas, bool& erco) {
   vek_non_repetition_double(mot.trim(), valeur, erco);
-  double lu = 0;
-  if (!erco) and_lire_reel_d(valeur, lu, erco);
-  pas = std::max(pas, lu);
+  if (erco) return;
+  and_reel_lu r;
+  and_lire_reel_lu(r, erco);
+  if (erco) return;
+  valeur = r.lu;
+  ecrit = r.ecrit;
+  pas = std::max(pas, r.pas);
 }
 
-// An angle or a length of an arc, whose rounding as read moves its points
-// by a part of its size (less than a millionth of it).
-void loc_lire_reel_unique(const vek_mot& mot, double& valeur, bool& erco) {
+// An angle or a length of an arc, whose step as read moves its points by a
+// part of its size (less than a millionth of it).
+void loc_lire_reel_unique(const vek_mot& mot, double& valeur, double& ecrit, bool& erco) {
   double pas = 0;
-  loc_lire_reel_unique(mot, valeur, pas, erco);
+  loc_lire_reel_unique(mot, valeur, ecrit, pas, erco);
 }
 
 // Reads a positive integer once; `message` when it is not positive.
@@ -68,28 +72,57 @@ void loc_controler_numeros(const vek_zone& z, int nume, int nomb, int groupe, bo
   }
 }
 
-vek_point loc_point(double y, double z, int numero, double pas = 0) {
+// A point at (y, z) as read, at e as written.
+vek_point loc_point(double y, double z, const vek_point_plan& e, int numero, double pas = 0) {
   vek_point p;
-  p.m_y = y;
-  p.m_z = z;
+  vek_placer(p, y, z, e[0], e[1]);
   p.m_numero_point = numero;
   p.m_pas = pas;
   return p;
 }
 
-// `nombre` points on the circle of radius r about (cy, cz), from angle alpha
-// (rad) by steps delta, numbered from `numero`, or generated when `numero` is unset.
-void loc_points_circulaires(vek_zone& z, double r, double cy, double cz, double alpha, double delta, int nombre,
-                            int numero, bool& erco) {
+// The circle of radius r about (cy, cz) whose points start at angle alpha
+// (rad) by steps delta.
+struct loc_cercle {
+  double r, cy, cz, alpha, delta;
+};
+
+// The circle of points of an arc (the steps of an arc of `nombre` points,
+// whose end angle carries one when `extremite`).
+loc_cercle loc_cercle_arc(const vek_arc& a, int nombre, bool extremite) {
+  const double r = a.diametre / 2;
+  if (!est_renseigne_double(a.teta1)) return {r, a.centre_y, a.centre_z, 0, nombre > 0 ? 6.283185307179586 / nombre : 0};
+  const int intervalles = extremite ? nombre - 1 : nombre;
+  return {r, a.centre_y, a.centre_z, loc_radians(a.teta1),
+          intervalles > 0 ? 1.5707963267948966 * (a.teta2 - a.teta1) / 90 / intervalles : 0};
+}
+
+// `nombre` points on a circle, placed as read by `lu` and as written by
+// `ecrit`, numbered from `numero`, or generated when `numero` is unset.
+void loc_points_circulaires(vek_zone& z, loc_cercle lu, loc_cercle ecrit, int nombre, int numero, bool& erco) {
   for (int i = 1; i <= nombre; ++i) {
     int n = numero;
     if (est_renseigne_integer(numero))
       n = numero + i - 1;
     else
       z.m_p_section_mere->inc_numero_courant_point_zone_type(n);
-    z.ajouter_point_zone(loc_point(cy + r * std::cos(alpha), cz + r * std::sin(alpha), n), erco);
-    alpha += delta;
+    z.ajouter_point_zone(loc_point(lu.cy + lu.r * std::cos(lu.alpha), lu.cz + lu.r * std::sin(lu.alpha),
+                                   {ecrit.cy + ecrit.r * std::cos(ecrit.alpha),
+                                    ecrit.cz + ecrit.r * std::sin(ecrit.alpha)},
+                                   n),
+                         erco);
+    lu.alpha += lu.delta;
+    ecrit.alpha += ecrit.delta;
   }
+}
+
+// The place (as read) of point i of n + 2 evenly from a to b; a single point
+// (n = -1) lies at a: no step, no direction.
+vek_point_plan loc_sur_segment(const vek_point& a, const vek_point& b, int n, int i) {
+  if (n + 1 <= 0) return {a.m_y, a.m_z};
+  const vek_vecteur u = vek_vecteur_points_normalise(a, b);
+  const double delta = vek_distance_points(a, b) / (n + 1);
+  return {a.m_y + i * delta * u[0], a.m_z + i * delta * u[1]};
 }
 
 }  // namespace
@@ -145,23 +178,19 @@ void vek_zone::decoder_point(bool& erco, bool point) {
     }
   }
   int n = vek_par_integer_non_renseigne;
-  double y = vek_par_double_non_renseigne;
-  double z = vek_par_double_non_renseigne;
-  double pas = 0;
+  and_reel_lu y, z;
   and_lire_entier(n, erco);
   if (erco) return;
   // "Y" y "Z" z: another word in either place is refused (the coordinate would stay unset).
-  for (const auto& [nom, valeur] : {std::pair<std::string_view, double*>{"Y", &y}, {"Z", &z}}) {
+  for (const auto& [nom, valeur] : {std::pair<std::string_view, and_reel_lu*>{"Y", &y}, {"Z", &z}}) {
     and_lire_deb_nom(mot, vek_par_lg_mot, erco);
     if (erco) return;
     if (!(mot == nom)) {
       vek_attribut_incorrect(mot.vue(), erco);
       return;
     }
-    double lu = 0;
-    and_lire_reel_d(*valeur, lu, erco);
+    and_lire_reel_lu(*valeur, erco);
     if (erco) return;
-    pas = std::max(pas, lu);
   }
   if (point) {
     and_lire_deb_nom(mot, vek_par_lg_mot, erco);
@@ -176,7 +205,7 @@ void vek_zone::decoder_point(bool& erco, bool point) {
                         erco);
     return;
   }
-  ajouter_point_zone(loc_point(y, z, n, pas), erco);
+  ajouter_point_zone(loc_point(y.lu, z.lu, {y.ecrit, z.ecrit}, n, std::max(y.pas, z.pas)), erco);
 }
 
 void vek_zone::decoder_droite(bool& erco) {
@@ -192,13 +221,13 @@ void vek_zone::decoder_droite(bool& erco) {
     and_lire_deb_nom(mot, vek_par_lg_mot, erco);
     if (erco) return;
     if (mot == "Y_OR") {
-      loc_lire_reel_unique(mot, origine.m_y, origine.m_pas, erco);
+      loc_lire_reel_unique(mot, origine.m_y, origine.m_y_ecrit, origine.m_pas, erco);
     } else if (mot == "Z_OR") {
-      loc_lire_reel_unique(mot, origine.m_z, origine.m_pas, erco);
+      loc_lire_reel_unique(mot, origine.m_z, origine.m_z_ecrit, origine.m_pas, erco);
     } else if (mot == "Y_EX") {
-      loc_lire_reel_unique(mot, extremite.m_y, extremite.m_pas, erco);
+      loc_lire_reel_unique(mot, extremite.m_y, extremite.m_y_ecrit, extremite.m_pas, erco);
     } else if (mot == "Z_EX") {
-      loc_lire_reel_unique(mot, extremite.m_z, extremite.m_pas, erco);
+      loc_lire_reel_unique(mot, extremite.m_z, extremite.m_z_ecrit, extremite.m_pas, erco);
     } else if (mot == "NOMB") {
       loc_lire_entier_positif(mot, nomb, "nombre points negatif ou nul", erco);
     } else if (mot == "NUME") {
@@ -235,17 +264,21 @@ void vek_zone::decoder_droite(bool& erco) {
     creer_nombre_points_sur_segment(origine, extremite, nomb - 2, nume, !sans_origine, !sans_extremite, erco);
     return;
   }
-  // Each position becomes a group of bars touching along the line.
+  // Each position becomes a group of bars touching along the line (as read
+  // and as written).
   const vek_vecteur u = vek_vecteur_points_normalise(origine, extremite);
+  const vek_vecteur ue = vek_vecteur_points_normalise(vek_point_ecrit(origine), vek_point_ecrit(extremite));
   const double d = m_diametre_zone;
   double s = (1 - groupe) * d / 2;
+  const auto decaler = [&](const vek_point& p) {
+    vek_point r = p;
+    const vek_point_plan e = vek_ecrit(p);
+    vek_placer(r, p.m_y + s * u[0], p.m_z + s * u[1], e[0] + s * ue[0], e[1] + s * ue[1]);
+    return r;
+  };
   for (int i = 1; i <= groupe; ++i) {
-    vek_point o = origine;
-    vek_point e = extremite;
-    o.m_y += s * u[0];
-    o.m_z += s * u[1];
-    e.m_y += s * u[0];
-    e.m_z += s * u[1];
+    const vek_point o = decaler(origine);
+    const vek_point e = decaler(extremite);
     creer_nombre_points_sur_segment(o, e, nomb - 2, nume + (i - 1) * nomb, !sans_origine, !sans_extremite, erco);
     s += d;
   }
@@ -255,28 +288,28 @@ void vek_zone::creer_nombre_points_sur_segment(const vek_point& point_origine, c
                                                int nombre_points_intermediaires, int numero_debut_point,
                                                bool origine_incluse, bool extremite_incluse, bool& erco) {
   const int n = nombre_points_intermediaires;
-  // A single point (n = -1) lies at the origin: no step, no direction.
-  vek_vecteur u = {0, 0};
-  double delta = 0;
-  if (n + 1 > 0) {
-    u = vek_vecteur_points_normalise(point_origine, point_extremite);
-    delta = vek_distance_points(point_origine, point_extremite) / (n + 1);
-  }
+  const vek_point origine_ecrite = vek_point_ecrit(point_origine);
+  const vek_point extremite_ecrite = vek_point_ecrit(point_extremite);
   for (int i = 0; i <= n + 1; ++i) {
     const bool fait = (i > 0 && i < n + 1) || (i == 0 && origine_incluse) || (i == n + 1 && extremite_incluse);
     if (!fait) continue;
-    ajouter_point_zone(loc_point(point_origine.m_y + i * delta * u[0], point_origine.m_z + i * delta * u[1],
+    const vek_point_plan p = loc_sur_segment(point_origine, point_extremite, n, i);
+    ajouter_point_zone(loc_point(p[0], p[1], loc_sur_segment(origine_ecrite, extremite_ecrite, n, i),
                                  numero_debut_point + i, std::max(point_origine.m_pas, point_extremite.m_pas)),
                        erco);
   }
 }
 
 void vek_zone::decoder_arc(bool cercle, bool& erco) {
-  double yc = vek_par_double_non_renseigne;
-  double zc = vek_par_double_non_renseigne;
-  double diametre = vek_par_double_non_renseigne;
-  double teta1 = vek_par_double_non_renseigne;
-  double teta2 = vek_par_double_non_renseigne;
+  // The arc as read and as written.
+  vek_arc a = {vek_par_double_non_renseigne, vek_par_double_non_renseigne, vek_par_double_non_renseigne,
+               vek_par_double_non_renseigne, vek_par_double_non_renseigne};
+  vek_arc e = a;
+  double& yc = a.centre_y;
+  double& zc = a.centre_z;
+  double& diametre = a.diametre;
+  double& teta1 = a.teta1;
+  double& teta2 = a.teta2;
   int nomb = vek_par_integer_non_renseigne;
   int nume = vek_par_integer_non_renseigne;
   int groupe = vek_par_integer_non_renseigne;
@@ -286,16 +319,16 @@ void vek_zone::decoder_arc(bool cercle, bool& erco) {
     and_lire_deb_nom(mot, vek_par_lg_mot, erco);
     if (erco) return;
     if (mot == "Y_CE") {
-      loc_lire_reel_unique(mot, yc, pas, erco);
+      loc_lire_reel_unique(mot, yc, e.centre_y, pas, erco);
     } else if (mot == "Z_CE") {
-      loc_lire_reel_unique(mot, zc, pas, erco);
+      loc_lire_reel_unique(mot, zc, e.centre_z, pas, erco);
     } else if (mot == "DIAM") {
-      loc_lire_reel_unique(mot, diametre, erco);
+      loc_lire_reel_unique(mot, diametre, e.diametre, erco);
       if (!erco) vek_assert_commande(diametre > 0, "diametre negatif ou nul", erco);
     } else if (!cercle && mot == "ORIG") {
-      loc_lire_reel_unique(mot, teta1, erco);
+      loc_lire_reel_unique(mot, teta1, e.teta1, erco);
     } else if (!cercle && mot == "EXTR") {
-      loc_lire_reel_unique(mot, teta2, erco);
+      loc_lire_reel_unique(mot, teta2, e.teta2, erco);
     } else if (mot == "NOMB") {
       loc_lire_entier_positif(mot, nomb, "nombre negatif ou nul", erco);
     } else if (mot == "NUME") {
@@ -324,52 +357,50 @@ void vek_zone::decoder_arc(bool cercle, bool& erco) {
   if (erco) return;
   const int premier = m_les_points_zone.nombre() + 1;
   if (!est_renseigne_integer(groupe)) {
-    creer_points_arc(diametre, yc, zc, teta1, teta2, nomb, nume, erco);
+    creer_points_arc(a, e, nomb, nume, erco);
     if (cercle && genre() == vek_genre_zone::contour) {
       // A round outline: its bars are laid on circles about this centre.
       m_diametre_zone = diametre;
       m_centre_zone = {yc, zc};
+      m_centre_ecrit_zone = {e.centre_y, e.centre_z};
     }
   } else {
-    // Groups of bars touching along the arc: phi (degrees) is the angle one bar takes.
-    const double phi = (m_diametre_zone / (diametre / 2)) * 90 / 1.5707963267948966;
-    const double delta = (1 - groupe) * phi / 2;
+    // Groups of bars touching along the arc: phi (degrees) is the angle one
+    // bar takes, as read and as written.
+    const auto decalage = [&](const vek_arc& arc, int i) {
+      const double phi = (m_diametre_zone / (arc.diametre / 2)) * 90 / 1.5707963267948966;
+      return (1 - groupe) * phi / 2 + (i - 1) * phi;
+    };
+    const auto cercle_decale = [&](const vek_arc& arc, int i) {
+      return loc_cercle{arc.diametre / 2, arc.centre_y, arc.centre_z, loc_radians(decalage(arc, i)),
+                        6.283185307179586 / nomb};
+    };
+    const auto arc_decale = [&](vek_arc arc, int i) {
+      const double d = decalage(arc, i);
+      arc.teta1 += d;
+      arc.teta2 += d;
+      return arc;
+    };
     for (int i = 1; i <= groupe; ++i) {
-      const double decalage = delta + (i - 1) * phi;
       const int numero = nume + (i - 1) * nomb;
       if (cercle)
-        loc_points_circulaires(*this, diametre / 2, yc, zc, loc_radians(decalage), 6.283185307179586 / nomb, nomb,
-                               numero, erco);
+        loc_points_circulaires(*this, cercle_decale(a, i), cercle_decale(e, i), nomb, numero, erco);
       else
-        creer_points_arc(diametre, yc, zc, teta1 + decalage, teta2 + decalage, nomb, numero, erco);
+        creer_points_arc(arc_decale(a, i), arc_decale(e, i), nomb, numero, erco);
     }
   }
   vek_fixer_pas_points(m_les_points_zone, premier, pas);
 }
 
-void vek_zone::creer_points_arc(double diametre, double centre_y, double centre_z, double teta1, double teta2,
-                                int nombre, int numero, bool& erco) {
-  const double r = diametre / 2;
-  double alpha = 0;
-  double delta = nombre > 0 ? 6.283185307179586 / nombre : 0;
-  if (est_renseigne_double(teta1)) {
-    alpha = loc_radians(teta1);
-    // Both end angles carry a point; a single point lies at the start angle.
-    delta = nombre > 1 ? 1.5707963267948966 * (teta2 - teta1) / 90 / (nombre - 1) : 0;
-  }
-  loc_points_circulaires(*this, r, centre_y, centre_z, alpha, delta, nombre, numero, erco);
+void vek_zone::creer_points_arc(const vek_arc& lu, const vek_arc& ecrit, int nombre, int numero, bool& erco) {
+  // Both end angles carry a point; a single point lies at the start angle.
+  loc_points_circulaires(*this, loc_cercle_arc(lu, nombre, true), loc_cercle_arc(ecrit, nombre, true), nombre, numero,
+                         erco);
 }
 
-void vek_zone::creer_points_non_numerotes_arc(double diametre, double centre_y, double centre_z, double teta1,
-                                              double teta2, int nombre, bool& erco) {
-  const double r = diametre / 2;
-  double alpha = 0;
-  double delta = nombre > 0 ? 6.283185307179586 / nombre : 0;
-  if (est_renseigne_double(teta1)) {
-    alpha = loc_radians(teta1);
-    delta = nombre > 0 ? 1.5707963267948966 * (teta2 - teta1) / 90 / nombre : 0;
-  }
-  loc_points_circulaires(*this, r, centre_y, centre_z, alpha, delta, nombre, vek_par_integer_non_renseigne, erco);
+void vek_zone::creer_points_non_numerotes_arc(const vek_arc& arc, int nombre, bool& erco) {
+  const loc_cercle c = loc_cercle_arc(arc, nombre, false);
+  loc_points_circulaires(*this, c, c, nombre, vek_par_integer_non_renseigne, erco);
 }
 
 namespace {
@@ -456,9 +487,11 @@ void vek_zone::creer_points_sur_segment(const vek_point& point_origine, const ve
   const bool extremite = r.extremite;
   const int dernier = extremite ? n + 1 : n;
   for (int i = origine_incluse ? 0 : 1; i <= dernier; ++i) {
+    // Laid from the places as written of the outline: placed as written.
     vek_point p = point_origine;
-    p.m_y = point_origine.m_y + i * delta * u[0];
-    p.m_z = point_origine.m_z + i * delta * u[1];
+    const double y = point_origine.m_y + i * delta * u[0];
+    const double z = point_origine.m_z + i * delta * u[1];
+    vek_placer(p, y, z, y, z);
     p.m_pas = std::max(point_origine.m_pas, point_extremite.m_pas);
     m_p_section_mere->inc_numero_courant_point_zone_type(p.m_numero_point);
     ajouter_point_zone(p, erco);

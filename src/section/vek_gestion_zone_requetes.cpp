@@ -57,7 +57,7 @@ std::string loc_coincidence(const vek_zone& z, const vek_point& p, const vek_poi
 void loc_comparer_points(const vek_zone& z, const vek_point& p, const vek_point& point, double precision,
                          bool coincidence_erreur, bool& erco) {
   if (p.m_numero_point == point.m_numero_point) loc_numero_existant(z, point, erco);
-  const double distance = vek_distance_points(p, point);
+  const double distance = vek_distance_points_ecrits(p, point);
   if (distance <= precision) {
     if (coincidence_erreur)
       vek_assert_commande(false, loc_coincidence(z, p, point, distance), erco);
@@ -106,12 +106,12 @@ void vek_zone::emprise_recursive(std::array<double, 2>& y_min_max, std::array<do
   }
 }
 
-std::vector<vek_point_plan> vek_zone::sommets_zone() const {
+std::vector<vek_point_plan> vek_zone::sommets_zone(bool ecrit) const {
   std::vector<vek_point_plan> s;
   s.reserve(static_cast<std::size_t>(m_les_points_zone.nombre()));
   for (int i = 1; i <= m_les_points_zone.nombre(); ++i) {
     const vek_point& p = vek_element<vek_point>(m_les_points_zone, i);
-    s.push_back({p.m_y, p.m_z});
+    s.push_back(ecrit ? vek_ecrit(p) : vek_point_plan{p.m_y, p.m_z});
   }
   return s;
 }
@@ -123,17 +123,17 @@ double vek_zone::pas_zone() const {
   return pas;
 }
 
-vek_region_beton vek_zone::region_beton() const {
+vek_region_beton vek_zone::region_beton(bool ecrit) const {
   vek_region_beton r;
-  r.contour = sommets_zone();
+  r.contour = sommets_zone(ecrit);
   r.pas = pas_zone();
   for (int i = 1; i <= m_les_zones.nombre(); ++i) {
     const vek_zone* h = vek_zone_de(vek_zone_liste(m_les_zones, i));
     if (h == nullptr) continue;
     if (h->genre() == vek_genre_zone::evidement) {
-      r.creux.push_back(h->sommets_zone());
+      r.creux.push_back(h->sommets_zone(ecrit));
     } else if (h->genre() == vek_genre_zone::gaines) {
-      for (const vek_point_plan& c : h->sommets_zone()) r.disques.push_back({c, h->m_diametre_zone / 2});
+      for (const vek_point_plan& c : h->sommets_zone(ecrit)) r.disques.push_back({c, h->m_diametre_zone / 2});
     } else {
       continue;
     }
@@ -142,21 +142,15 @@ vek_region_beton vek_zone::region_beton() const {
   return r;
 }
 
-bool vek_zone::point_interieur_zone(double y, double z) const {
-  const int n = m_les_points_zone.nombre();
+bool vek_zone::point_interieur_zone(double y, double z, bool ecrit) const {
   switch (genre()) {
     case vek_genre_zone::contour:
     case vek_genre_zone::evidement:
-      return vek_point_dans_polygone(sommets_zone(), {y, z});
-    case vek_genre_zone::gaines: {
-      vek_point p;
-      p.m_y = y;
-      p.m_z = z;
-      for (int i = 1; i <= n; ++i) {
-        if (vek_distance_points(vek_element<vek_point>(m_les_points_zone, i), p) < m_diametre_zone / 2) return true;
-      }
+      return vek_point_dans_polygone(sommets_zone(ecrit), {y, z});
+    case vek_genre_zone::gaines:
+      for (const vek_point_plan& c : sommets_zone(ecrit))
+        if (std::hypot(c[0] - y, c[1] - z) < m_diametre_zone / 2) return true;
       return false;
-    }
     default: return true;
   }
 }
@@ -166,8 +160,8 @@ bool vek_zone::point_interieur_zone(double y, double z) const {
 namespace {
 
 // One side of a zone's polygon, from point `rang` to the next (the last side
-// closes the polygon): its ends (y, z), their point numbers and what the
-// numbers placing them may be off by.
+// closes the polygon): its ends (y, z) as written, their point numbers and
+// what their places as written may be off by.
 struct loc_cote {
   std::array<double, 2> a, b;
   int na, nb;
@@ -182,8 +176,8 @@ std::vector<loc_cote> loc_cotes(const vek_zone& z) {
   for (int i = 1; i <= n; ++i) {
     const vek_point& p = vek_element<vek_point>(z.m_les_points_zone, i);
     const vek_point& q = vek_element<vek_point>(z.m_les_points_zone, i % n + 1);
-    cotes.push_back({{p.m_y, p.m_z},
-                     {q.m_y, q.m_z},
+    cotes.push_back({vek_ecrit(p),
+                     vek_ecrit(q),
                      p.m_numero_point,
                      q.m_numero_point,
                      i,
@@ -238,11 +232,11 @@ std::pair<int, int> loc_cotes_communs(const std::vector<loc_cote>& u, const std:
 
 // The first point of zone `z` outside (or inside, when `dedans`) zone `autre`;
 // 0 when none. For outlines that do not meet, so that no point lies on the
-// other's boundary.
+// other's boundary. On the places as written.
 int loc_premier_point(const vek_zone& z, const vek_zone& autre, bool dedans) {
   for (int i = 1; i <= z.m_les_points_zone.nombre(); ++i) {
-    const vek_point& p = vek_element<vek_point>(z.m_les_points_zone, i);
-    if (autre.point_interieur_zone(p.m_y, p.m_z) == dedans) return i;
+    const vek_point_plan p = vek_ecrit(vek_element<vek_point>(z.m_les_points_zone, i));
+    if (autre.point_interieur_zone(p[0], p[1], true) == dedans) return i;
   }
   return 0;
 }
@@ -341,8 +335,7 @@ std::string loc_cote_de(const vek_zone& z, int k) {
 }
 
 // The distance within which the boundaries of two zones of vertices su and
-// sv touch (m): from the size of the box of both and what the numbers placing
-// them may be off by.
+// sv (as written) touch (m): from the size of the box of both.
 double loc_tolerance_contact(const vek_zone& u, std::span<const vek_point_plan> su, const vek_zone& v,
                              std::span<const vek_point_plan> sv) {
   vek_boite b = vek_boite_vide();
@@ -355,8 +348,8 @@ double loc_tolerance_contact(const vek_zone& u, std::span<const vek_point_plan> 
 // point or a side of one inside the other, or one outline for both; nothing
 // when their insides are apart.
 std::optional<std::string> loc_chevauchement(const vek_zone& u, const vek_zone& v) {
-  const std::vector<vek_point_plan> su = u.sommets_zone();
-  const std::vector<vek_point_plan> sv = v.sommets_zone();
+  const std::vector<vek_point_plan> su = u.sommets_zone(true);
+  const std::vector<vek_point_plan> sv = v.sommets_zone(true);
   if (su.empty() || sv.empty()) return std::nullopt;
   const double tolerance = loc_tolerance_contact(u, su, v, sv);
   // Zones whose boxes lie apart (by more than the tolerance) do not overlap.
@@ -395,7 +388,7 @@ std::optional<std::string> loc_chevauchement(const vek_zone& u, const vek_zone& 
 void vek_zone::controle_contours_imbriques(bool& erco) const {
   const bool evidement = genre() == vek_genre_zone::evidement;
   const std::string de_mere = loc_de(*this);
-  const std::vector<vek_point_plan> sommets = sommets_zone();
+  const std::vector<vek_point_plan> sommets = sommets_zone(true);
   // The zones cut out of the concrete: the nested outlines and, in an
   // outline, its hollows.
   std::vector<const vek_zone*> creux;
@@ -405,7 +398,7 @@ void vek_zone::controle_contours_imbriques(bool& erco) const {
   });
   for (const vek_zone* c : creux) {
     if (c->genre() != vek_genre_zone::contour) continue;
-    const std::vector<vek_point_plan> sommets_c = c->sommets_zone();
+    const std::vector<vek_point_plan> sommets_c = c->sommets_zone(true);
     const vek_bord_polygone r =
         vek_situer_bord_polygone(sommets_c, sommets, loc_tolerance_contact(*c, sommets_c, *this, sommets));
     const std::string debut = " Contour " + loc_nom(*c) + " hors " + de_mere + " : ";
@@ -439,11 +432,11 @@ namespace {
 // The hollow or nested outline of zone a whose polygon holds the polygon of
 // zone b (touching allowed); null when none does.
 const vek_zone* loc_sous_zone_tenant(const vek_zone& a, const vek_zone& b) {
-  const std::vector<vek_point_plan> sb = b.sommets_zone();
+  const std::vector<vek_point_plan> sb = b.sommets_zone(true);
   const vek_zone* tenant = nullptr;
   loc_pour_sous_zones(a, [&](const vek_zone& s) {
     if (tenant != nullptr || (s.genre() != vek_genre_zone::evidement && s.genre() != vek_genre_zone::contour)) return;
-    const std::vector<vek_point_plan> ss = s.sommets_zone();
+    const std::vector<vek_point_plan> ss = s.sommets_zone(true);
     const vek_bord_polygone r = vek_situer_bord_polygone(sb, ss, loc_tolerance_contact(b, sb, s, ss));
     if (r.point_dehors == 0 && r.cote_dehors == 0) tenant = &s;
   });
@@ -491,8 +484,8 @@ void vek_controle_contours_section(const uef_vector& zones, std::string_view nom
 
 namespace {
 
-// One duct: the circle about its point, its point number, its zone and what
-// the numbers placing it may be off by.
+// One duct: the circle about its point as written, its point number, its
+// zone and what its place as written may be off by.
 struct loc_gaine {
   std::array<double, 2> c;
   double r;
@@ -508,7 +501,7 @@ std::vector<loc_gaine> loc_gaines(const vek_zone& z) {
   std::vector<loc_gaine> g;
   for (int i = 1; i <= z.m_les_points_zone.nombre(); ++i) {
     const vek_point& p = vek_element<vek_point>(z.m_les_points_zone, i);
-    g.push_back({{p.m_y, p.m_z}, z.m_diametre_zone / 2, p.m_numero_point, &z, vek_pas_point(p)});
+    g.push_back({vek_ecrit(p), z.m_diametre_zone / 2, p.m_numero_point, &z, vek_pas_point(p)});
   }
   return g;
 }
@@ -529,7 +522,7 @@ std::pair<int, int> loc_gaine_traversante(const std::vector<loc_gaine>& gaines, 
 // polygon of zone z; -1 when none. For circles that cross none of its sides.
 int loc_premiere_gaine(const std::vector<loc_gaine>& gaines, const vek_zone& z, bool dedans) {
   for (std::size_t i = 0; i < gaines.size(); ++i)
-    if (z.point_interieur_zone(gaines[i].c[0], gaines[i].c[1]) == dedans) return static_cast<int>(i);
+    if (z.point_interieur_zone(gaines[i].c[0], gaines[i].c[1], true) == dedans) return static_cast<int>(i);
   return -1;
 }
 
@@ -543,7 +536,7 @@ std::optional<std::pair<int, std::string>> loc_defaut_gaines(const std::vector<l
                                                              const vek_zone& contour,
                                                              const std::vector<loc_cote>& cotes,
                                                              const std::vector<const vek_zone*>& creux) {
-  const double taille = vek_taille_points(contour.sommets_zone());
+  const double taille = vek_taille_points(contour.sommets_zone(true));
   if (const auto [i, j] = loc_gaine_traversante(gaines, cotes, taille); i >= 0)
     return std::pair{i, "son cercle rencontre le cote " + loc_nom_cote(cotes[static_cast<std::size_t>(j)])};
   if (const int i = loc_premiere_gaine(gaines, contour, false); i >= 0)
@@ -599,7 +592,7 @@ void vek_contour::controle_gaines(bool& erco) const {
   if (erco) return;
   // Ducts that overlap would take the same concrete out twice; touching, they
   // do not.
-  const double taille = vek_taille_points(sommets_zone());
+  const double taille = vek_taille_points(sommets_zone(true));
   const std::vector<vek_boite> b = loc_boites(toutes);
   const auto [i, j] = vek_paires_voisines(b, b, true, [&](int k, int m) {
     const loc_gaine& g1 = toutes[static_cast<std::size_t>(k)];
@@ -684,17 +677,17 @@ void vek_ferraillage::controle_recouvrement_barres(bool& erco) const {
   if (n < 2 || !(r > 0)) return;
   std::vector<vek_boite> boites;
   for (int i = 1; i <= n; ++i) {
-    const vek_point& p = vek_element<vek_point>(m_les_points_zone, i);
-    boites.push_back(vek_boite_segment({p.m_y, p.m_z}, {p.m_y, p.m_z}, r));
+    const vek_point_plan p = vek_ecrit(vek_element<vek_point>(m_les_points_zone, i));
+    boites.push_back(vek_boite_segment(p, p, r));
   }
   const auto distance = [&](int i, int j) {
-    return vek_distance_points(vek_element<vek_point>(m_les_points_zone, i + 1),
-                               vek_element<vek_point>(m_les_points_zone, j + 1));
+    return vek_distance_points_ecrits(vek_element<vek_point>(m_les_points_zone, i + 1),
+                                      vek_element<vek_point>(m_les_points_zone, j + 1));
   };
-  // The centre of one bar in the other, beyond the contact tolerance in the
-  // outline that holds them.
+  // The centre of one bar in the other (as written), beyond the contact
+  // tolerance in the outline that holds them.
   const vek_zone* mere = vek_zone_de(m_p_zone_mere);
-  const double taille = vek_taille_points((mere != nullptr ? *mere : *this).sommets_zone());
+  const double taille = vek_taille_points((mere != nullptr ? *mere : *this).sommets_zone(true));
   const auto pas = [&](int i) { return vek_pas_point(vek_element<vek_point>(m_les_points_zone, i + 1)); };
   const auto [i, j] = vek_paires_voisines(boites, boites, true, [&](int a, int b) {
     return distance(a, b) < r - vek_tolerance_contact(taille, std::max(pas(a), pas(b)));
@@ -745,7 +738,8 @@ void vek_zone::controle_recursif_points_interieurs_zone(bool& erco) const {
   if (mere == nullptr) return;
   for (int i = 1; i <= m_les_points_zone.nombre(); ++i) {
     const vek_point p = vek_element<vek_point>(m_les_points_zone, i);
-    if (!mere->point_interieur_zone(p.m_y, p.m_z))
+    const vek_point_plan e = vek_ecrit(p);
+    if (!mere->point_interieur_zone(e[0], e[1], true))
       vek_message_avertissement(" Point No: " + loc_n(p.m_numero_point) + " hors de la zone mere");
   }
 }

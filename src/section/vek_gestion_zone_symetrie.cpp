@@ -75,10 +75,15 @@ void loc_passe(vek_zone& zone, bool autour_axe_y, int decalage_point, int decala
   const double precision = vek_par_precision_axe_relative * zone.taille_section({});
   for (int k = n; k >= 1; --k) {
     vek_point stocke = vek_element<vek_point>(points, k);
+    // The place as written is mirrored with the place as read.
+    const vek_point_plan e = vek_ecrit(stocke);
+    vek_placer(stocke, stocke.m_y, stocke.m_z, e[0], e[1]);
     vek_point copie = stocke;
     double& coordonnee = autour_axe_y ? copie.m_z : copie.m_y;
+    double& coordonnee_ecrite = autour_axe_y ? copie.m_z_ecrit : copie.m_y_ecrit;
     if (std::fabs(coordonnee) > precision) {
       coordonnee = -coordonnee;
+      coordonnee_ecrite = -coordonnee_ecrite;
       copie.m_numero_point = loc_numero_image(stocke.m_numero_point + decalage_point, pris.points);
       zone.m_p_section_mere->inc_numero_courant_point_section_sc2();
       copie.m_numero_point_sc2 = zone.m_p_section_mere->get_numero_courant_point_section_sc2();
@@ -99,6 +104,7 @@ void loc_passe(vek_zone& zone, bool autour_axe_y, int decalage_point, int decala
         plt_ecrire(vek_unite_erreurs, debut + " mise \xE0 z\xE9ro");
       }
       sur_axe = 0;
+      (autour_axe_y ? stocke.m_z_ecrit : stocke.m_y_ecrit) = 0;
       stocke.m_numero_point_sym_cible = stocke.m_numero_point;
       stocke.m_ix_point_sym_cible = k;
     }

@@ -18,10 +18,10 @@ inline constexpr double vek_par_precision_axe_relative = 1.0e-3;
 
 // Zones of a section may touch (a duct a side or another duct, a bar a side,
 // a nested outline its mother): the distances between their boundaries are
-// compared with this fraction of the size of the outline that holds them,
-// widened by what the numbers placing them may be off by as read
-// (vek_tolerance_contact), so that the check does not depend on the size of
-// the section nor on its place.
+// compared, on their places as written, with this fraction of the size of
+// the outline that holds them (vek_tolerance_contact), so that the check
+// depends neither on the size of the section, nor on its place, nor on how
+// its numbers are written.
 inline constexpr double vek_par_tolerance_contact_relative = 1.0e-6;
 
 // A section whose points were read in single precision with a step above

@@ -278,8 +278,8 @@ TEST(VekFaces, CoinPlatAuArrondiPres) {
 // ---- Layouts of a rectangle 0.4 wide and 0.6 high
 
 TEST_F(SectionTest, DispositionsDUnRectangle) {
-  const double y = lu(0.2) - delta_defaut;  // the offset rectangle, computed here
-  const double z = lu(0.3) - delta_defaut;
+  const double y = 0.2 - delta_defaut;  // the offset rectangle, computed here
+  const double z = 0.3 - delta_defaut;
   const double l = 2 * z;                   // its height
   const struct {
     const char* options;
@@ -350,7 +350,7 @@ TEST_F(SectionTest, BarresDUnCoteOuvert) {
     const std::string options = std::string("DISP SUPE STRI ") + c.options;
     ASSERT_FALSE(executer(section(nom, rectangle(c.largeur, 0.6), ferr("F", options)))) << options << console_;
     const vek_ferraillage& f = ferraillage(nom, "F");
-    const double longueur = 2 * (lu(c.largeur / 2) - delta_defaut);
+    const double longueur = 2 * (c.largeur / 2 - delta_defaut);
     const double s_max = f.m_ecartement_aciers_max;
     const double s_min = f.m_ecartement_aciers_min;
     const auto p = points_zone(f);
@@ -380,7 +380,7 @@ TEST_F(SectionTest, AvertissementDEspacementSurLaConsole) {
   const std::string nom = nouveau_nom();
   // 0.6 wide: the offset side 0.515 in 3 gaps of 0.17167 with E_MI 0.18.
   ASSERT_FALSE(executer(section(nom, rectangle(0.6, 0.6), ferr("F", "DISP SUPE STRI E_MI 0.18")))) << console_;
-  const double ecart = (lu(0.6) - 2 * delta_defaut) / 3;
+  const double ecart = (0.6 - 2 * delta_defaut) / 3;
   const std::vector<std::string> lignes = lignes_de(console_);
   const auto debut = std::find(lignes.begin(), lignes.end(), " ATTENTION  - Espacements max ou min non verifies :");
   ASSERT_NE(debut, lignes.end()) << console_;
@@ -407,8 +407,8 @@ TEST_F(SectionTest, DeuxLitsEtGroupesDeBarres) {
   // A pair of 25 mm bars is laid as the bar of its area, 25 sqrt(2) mm: its
   // disc's edge at the cover.
   const double delta_paire = double(0.03f) + 0.025 * std::sqrt(2.0) / 2;
-  const double y = lu(0.2) - delta_paire;
-  const double z = lu(0.3) - delta_paire;
+  const double y = 0.2 - delta_paire;
+  const double z = 0.3 - delta_paire;
   // The second layer moves along the side's normal, 0.04 lower.
   const double z2 = z - lu(40) / 1000;
   attendu_pres(points_zone(f), {{y, z}, {0, z}, {-y, z}, {y, z2}, {0, z2}, {-y, z2}}, "deux lits");
@@ -459,7 +459,7 @@ TEST_F(SectionTest, SelectionsRangeesDuPlusPetitAuPlusGrand) {
       EXPECT_EQ(f.m_diametre_zone, c.diametres.back() / 1000.0) << ordre;
       EXPECT_EQ(f.diametre_disposition(), c.diametres.back() / 1000.0) << ordre;
       const auto p = points_zone(f);
-      const double z = -lu(0.3) + double(0.03f) + c.diametres.back() / 2000.0;
+      const double z = -0.3 + double(0.03f) + c.diametres.back() / 2000.0;
       ASSERT_FALSE(p.empty());
       EXPECT_NEAR(p.front().z, z, 1e-12) << ordre;
       if (premiers.empty()) premiers = p;
@@ -494,12 +494,12 @@ TEST_F(SectionTest, OptionsLues) {
   EXPECT_EQ(f.m_diametre_zone, 0.012);
   EXPECT_EQ(f.m_distance_lits, 0.012);
   const double decalage = 0.006 * std::sqrt(3.0) + 0.04;
-  const double y = lu(0.5) - decalage;
+  const double y = 0.5 - decalage;
   const auto p = points_zone(f);
   ASSERT_EQ(p.size(), 7u);  // 0.8992 in 6 gaps of 0.1499
   EXPECT_NEAR(p.front().y, y, 1e-12);
   EXPECT_NEAR(p.back().y, -y, 1e-12);
-  EXPECT_NEAR(p.front().z, lu(0.3) - decalage, 1e-12);
+  EXPECT_NEAR(p.front().z, 0.3 - decalage, 1e-12);
 }
 
 TEST_F(SectionTest, CotePlusCourtQueLEcartementMinimal) {
@@ -507,7 +507,7 @@ TEST_F(SectionTest, CotePlusCourtQueLEcartementMinimal) {
   const std::string nom = nouveau_nom();
   ASSERT_FALSE(executer(section(nom, rectangle(0.13, 0.6), ferr("F", "DISP SUPE STRI")))) << console_;
   const vek_ferraillage& f = ferraillage(nom, "F");
-  attendu_pres(points_zone(f), {{lu(0.065) - delta_defaut, lu(0.3) - delta_defaut}}, "cote court");
+  attendu_pres(points_zone(f), {{0.065 - delta_defaut, 0.3 - delta_defaut}}, "cote court");
   // One bar: no gap, a mean of 0.
   EXPECT_EQ(f.m_espacement_moyen_effectif, 0);
   EXPECT_EQ(f.m_espacement_max_effectif, -1);
@@ -531,7 +531,7 @@ TEST_F(SectionTest, BarresSurDesCercles) {
   // Diameters 2 (0.248796 - d/2 - c - t): 0.4126, 0.3326, 0.2526; 7 bars
   // (1.2962 / 0.2 rounded up) on the first, and as many on each of the
   // others: 21 bars.
-  const double d1 = 2 * (lu(0.5) / 2 * std::cos(pi / 32) - delta_defaut);
+  const double d1 = 2 * (0.5 / 2 * std::cos(pi / 32) - delta_defaut);
   EXPECT_NEAR(d1, 0.412592, 1e-6);
   EXPECT_EQ(std::ceil(pi * d1 / double(0.2f)), 7);
   ASSERT_EQ(p.size(), 21u);
@@ -560,8 +560,8 @@ TEST_F(SectionTest, CercleHorsDeLOrigine) {
   const vek_zone& contour = *zone_nommee(decale.c_str(), "C");
   EXPECT_EQ(contour.m_centre_zone, (std::array<double, 2>{lu(0.3), lu(-0.2)}));
   for (std::size_t i = 0; i < a.size(); ++i) {
-    EXPECT_NEAR(b[i].y, a[i].y + lu(0.3), 1e-12);
-    EXPECT_NEAR(b[i].z, a[i].z + lu(-0.2), 1e-12);
+    EXPECT_NEAR(b[i].y, a[i].y + 0.3, 1e-12);
+    EXPECT_NEAR(b[i].z, a[i].z - 0.2, 1e-12);
     EXPECT_TRUE(contour.point_interieur_zone(b[i].y, b[i].z)) << i;
   }
 }
@@ -585,7 +585,7 @@ TEST_F(SectionTest, CerclesDePeuDePoints) {
     ASSERT_EQ(static_cast<int>(p.size()), c.barres) << c.points;
     double plus_proche = 1;
     for (const point_lu& b : p) {
-      EXPECT_NEAR(std::hypot(b.y - lu(0.1), b.z - lu(-0.2)), r, 1e-9) << c.points;
+      EXPECT_NEAR(std::hypot(b.y - 0.1, b.z + 0.2), r, 1e-9) << c.points;
       for (std::size_t i = 0; i < sommets.size(); ++i) {
         const point_lu& a = sommets[i];
         const point_lu& e = sommets[(i + 1) % sommets.size()];
@@ -628,11 +628,11 @@ TEST_F(SectionTest, ParoisAutourDUnEvidementPolygonal) {
                                 ferr("F", "DISP SUPE PARO"))))
       << console_;
   const auto p = points_zone(ferraillage(nom, "F"));
-  const double y = lu(0.5) - delta_defaut;
-  const double z = lu(0.5) - delta_defaut;
+  const double y = 0.5 - delta_defaut;
+  const double z = 0.5 - delta_defaut;
   // The hollow's upper side, offset outwards (into the concrete above it).
-  const double yh = lu(0.2) + delta_defaut;
-  const double zh = lu(0.2) + delta_defaut;
+  const double yh = 0.2 + delta_defaut;
+  const double zh = 0.2 + delta_defaut;
   // The outline's side 0.915 long in 5 gaps, the hollow's 0.485 long in 3.
   attendu_pres(p, {{y, z}, {y - 2 * y / 5, z}, {y - 4 * y / 5, z}, {y - 6 * y / 5, z}, {y - 8 * y / 5, z}, {-y, z},
                    {yh, zh}, {yh - 2 * yh / 3, zh}, {yh - 4 * yh / 3, zh}, {-yh, zh}},
@@ -661,8 +661,8 @@ TEST_F(SectionTest, LitExpliciteReconstruit) {
                                       " FIN_LITS FIN_FERR")))
         << console_;
     const vek_ferraillage& f = ferraillage(nom, "F");
-    const double y = lu(0.2) - delta_defaut;
-    const double z = lu(0.3) - delta_defaut;
+    const double y = 0.2 - delta_defaut;
+    const double z = 0.3 - delta_defaut;
     const auto p = points_zone(f);
     ASSERT_EQ(static_cast<int>(p.size()), c.nombre);
     for (int i = 0; i < c.nombre; ++i) {
@@ -690,8 +690,8 @@ TEST_F(SectionTest, ReconstructionPourLeDimensionnement) {
   const int zone = f.get_numero_zone_sc2();
   const std::vector<int> anciens = points_zone_store(s, zone);
   ASSERT_EQ(anciens.size(), 10u);
-  const double y = lu(0.2) - delta_defaut;
-  const double z = lu(0.3) - delta_defaut;
+  const double y = 0.2 - delta_defaut;
+  const double z = 0.3 - delta_defaut;
   const double longueur = 4 * (y + z);
   // The sizing chose 16 mm bars and 12 bars per layer: a closed line of
   // length L has gaps up to L / 12; each side is cut on its own.
@@ -705,8 +705,8 @@ TEST_F(SectionTest, ReconstructionPourLeDimensionnement) {
   EXPECT_TRUE(ajuste);
   const double s_max = longueur / 12;
   const double d = 0.016 / 2 + double(0.03f);
-  const double y2 = lu(0.2) - d;
-  const double z2 = lu(0.3) - d;
+  const double y2 = 0.2 - d;
+  const double z2 = 0.3 - d;
   const int g_court = static_cast<int>(std::ceil(2 * y2 / s_max));
   const int g_long = static_cast<int>(std::ceil(2 * z2 / s_max));
   const auto p = points_zone(f);
@@ -1070,7 +1070,7 @@ TEST_F(SectionTest, BarresAuDelaDuDernierNumeroRefuseesAvantDEtrePosees) {
   // The upper side of a rectangle 1 wide, 1 - 2 (d/2 + c) long: 5 gaps of at
   // most 0.2, so 6 bars a layer, the last numbered 99999 when the counter
   // stood at 99993 (one layer) or 99987 (two layers: counted together).
-  ASSERT_EQ(std::ceil((lu(1.0) - 2 * delta_defaut) / double(0.2f)), 5);
+  ASSERT_EQ(std::ceil((1.0 - 2 * delta_defaut) / double(0.2f)), 5);
   const struct {
     int lits, dernier_avant;
     bool refuse;
@@ -1109,7 +1109,7 @@ TEST_F(SectionTest, BarresAuDelaDuDernierNumeroRefuseesAvantDEtrePosees) {
   vek_ferraillage& g = ferraillage(rond, "F");
   const vek_zone& cr = *zone_nommee(rond.c_str(), "C");
   vek_section* sr = vek_get_pt_section(rond);
-  ASSERT_EQ(std::ceil(pi * (lu(1.0) - 2 * delta_defaut) / double(0.2f)), 15);
+  ASSERT_EQ(std::ceil(pi * (1.0 - 2 * delta_defaut) / double(0.2f)), 15);
   g.m_les_points_zone.detruire();
   for (int n = 0; sr->get_numero_courant_point_zone_type() < 99999 - 14;) sr->inc_numero_courant_point_zone_type(n);
   bool erco = false;

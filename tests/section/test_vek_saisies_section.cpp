@@ -808,18 +808,17 @@ TEST(SaisiesSection, ContactsSelonLaPrecisionLue) {
 }
 
 // Outlines placed by expressions of numbers read in single precision are
-// judged within what those numbers may be off by, whatever the type of the
-// result. B1, written with D, ends at y = Y0 (1000.3 or 100000.3); B2 starts
-// at an expression of the variable Y0 = 1000.3 or 100000.3, read
-// 1000.29998779 (1.2E-5 m into B1; steps of 6.1E-5 m, two allowed) or
-// 100000.296875 (3.1 mm into B1; steps of 7.8 mm): the double results
-// (Y0+0.D0), (Y0*1.0D0) and DBLE(Y0) keep Y0's step and are accepted, gross
-// area 0.5 + 0.5 = 1. (100000.45-100000.) is 0.453125, 3.1 mm past the side
-// 0.45 of B1, off by the steps of both terms (2 x 7.8 mm) and accepted: gross
-// 0.5 + (0.453125 + 0.05) x 1 = 1.003125. B2 10 mm into B1 at 1000.3
-// (Y0-0.01D0) and 50 mm at 100000.3 (Y0-0.05D0) overlap beyond the steps and
-// are refused.
-TEST(SaisiesSection, ContactsDesExpressionsSelonLaPrecisionLue) {
+// judged on their values as written, as if every real were written with D.
+// B1, written with D, ends at y = Y0 (1000.3 or 100000.3); B2 starts at an
+// expression of the variable Y0 = 1000.3 or 100000.3, read 1000.29998779 or
+// 100000.296875 but written 1000.3 and 100000.3: (Y0+0.D0), (Y0*1.0D0) and
+// DBLE(Y0) touch B1 as written and are accepted, their shared corners warned
+// of as points of B1, gross area as read 0.5 + 0.5 = 1.
+// (100000.45-100000.) is 0.45 as written, touching the side 0.45 of B1, and
+// accepted; as read it is 0.453125: gross 0.5 + (0.453125 + 0.05) x 1 =
+// 1.003125. B2 10 mm into B1 at 1000.3 (Y0-0.01D0) and 50 mm at 100000.3
+// (Y0-0.05D0) overlap as written and are refused.
+TEST(SaisiesSection, ContactsDesExpressionsCommeEcrits) {
   // B1 and B2 from their left to their right side (texts as written), both 1 m high.
   const auto section = [](const std::string& y0, const std::string& b1_gauche, const std::string& b1_droite,
                           const std::string& gauche, const std::string& droite) {
@@ -857,7 +856,8 @@ TEST(SaisiesSection, ContactsDesExpressionsSelonLaPrecisionLue) {
     SCOPED_TRACE(c.quoi);
     const execution_vek e = executer_vek(c.commandes);
     if (c.ligne.empty()) {
-      attendre_execution_normale(e);
+      EXPECT_EQ(e.statut, 0) << e.console;
+      EXPECT_NE(e.err.find("Execution de Vek terminee"), std::string::npos) << e.err;
       attendre_proche(caracteristique(e.txt, brutes, "    - Aire      (m2) : "), c.aire, c.quoi);
     } else {
       EXPECT_EQ(e.statut, 1) << e.console;

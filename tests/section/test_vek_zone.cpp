@@ -639,3 +639,32 @@ TEST_F(SectionTest, PlaquesEnDoubleSousUneMemeZoneDeSection) {
 }
 
 }  // namespace
+
+// The mirroring of a partial zone mirrors the places as written with the
+// places as read: an image of a point written (Y0-Y0+0.2) with Y0 = 1E5
+// (read 0.203125, written 0.2) is written -0.2, and a point on the axis is
+// on it as written too.
+TEST_F(SectionTest, ImagesDesPlacesEcrites) {
+  vek_section& s = nouvelle_section("ECRSYM", vek_par_symetrie_z);
+  vek_zone& z = zone_attachee(s, s, "CONT", "C");
+  ajouter(z, {{1, 0, -0.3}, {2, 0.203125, -0.3}, {3, 0.203125, 0.3}, {4, 0, 0.3}});
+  uef_vector& points = z.m_les_points_zone;
+  for (int i = 1; i <= 4; ++i) {
+    vek_point p = vek_element<vek_point>(points, i);
+    vek_placer(p, p.m_y, p.m_z, p.m_y == 0 ? 1.0e-300 : 0.2, p.m_z);
+    points.remplacer(i, p);
+  }
+  bool erco = false;
+  z.symetriser_zone_partielle(vek_par_symetrie_z, erco);
+  EXPECT_FALSE(erco);
+  // 1, 2, 3, 4, then the images of 3 and 2.
+  const double y_ecrit[] = {0, 0.2, 0.2, 0, -0.2, -0.2};
+  const double z_ecrit[] = {-0.3, -0.3, 0.3, 0.3, 0.3, -0.3};
+  ASSERT_EQ(points.nombre(), 6);
+  for (int i = 1; i <= 6; ++i) {
+    const vek_point p = vek_element<vek_point>(points, i);
+    EXPECT_EQ(vek_ecrit(p)[0], y_ecrit[i - 1]) << i;
+    EXPECT_EQ(vek_ecrit(p)[1], z_ecrit[i - 1]) << i;
+    EXPECT_EQ(p.m_y, i <= 4 ? (i == 1 || i == 4 ? 0 : 0.203125) : -0.203125) << i;
+  }
+}
