@@ -668,6 +668,9 @@ void vek_zone::controle_non_recursif_duplication_point(const vek_point& point, d
 }
 
 void vek_zone::controle_points_confondus_zone(bool& erco) const {
+  // The corners of a predefined shape follow from its dimensions, checked
+  // as it is read.
+  if (est_renseigne_integer(get_forme_zone())) return;
   std::array<double, 2> y_min_max = {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
   std::array<double, 2> z_min_max = y_min_max;
   emprise_recursive(y_min_max, z_min_max);
