@@ -147,8 +147,8 @@ class vek_zone : public vek_zone_generalisee {
   void emprise_recursive(std::array<double, 2>& y_min_max, std::array<double, 2>& z_min_max) const;
   bool point_interieur_zone(double y, double z) const;
   // The size of the section as read so far (m): the larger side of the box
-  // of the points of its zones and of `points`. Two of its points lie at the
-  // same place within vek_par_precision_geometrique_relative of it.
+  // of the points of its zones and of `points`. Points of two of its zones
+  // lie at the same place within vek_par_precision_geometrique_relative of it.
   double taille_section(std::span<const vek_point_plan> points) const;
   // The distance within which two points of the section with `points` lie
   // at the same place: vek_par_precision_geometrique_relative of its size.
@@ -162,7 +162,7 @@ class vek_zone : public vek_zone_generalisee {
   void controle_duplication_point(const vek_point& point, bool& erco) const;
   // Two points of the zone, complete (mirror images included), at the same
   // place: not farther apart than vek_tolerance_contact of the zone's size
-  // (its points and sub-zones with their footprint, emprise_recursive) and
+  // (its points, with the diameter of its ducts, bars or tendons) and
   // of what its numbers may be off by as read. A command error, reported for
   // the first point (in the zone's order) that meets an earlier one, as its
   // reading would have reported it: the verdict does not depend on the order

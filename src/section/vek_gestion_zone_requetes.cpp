@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -671,10 +670,12 @@ void vek_zone::controle_points_confondus_zone(bool& erco) const {
   // The corners of a predefined shape follow from its dimensions, checked
   // as it is read.
   if (est_renseigne_integer(get_forme_zone())) return;
-  std::array<double, 2> y_min_max = {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
-  std::array<double, 2> z_min_max = y_min_max;
-  emprise_recursive(y_min_max, z_min_max);
-  const double taille = vek_taille_boite({y_min_max[0], y_min_max[1], z_min_max[0], z_min_max[1]});
+  // The zone's own points (a sub-zone, a bar written far off, is not the
+  // zone), and for ducts, bars and tendons the diameter each takes.
+  double taille = vek_taille_points(sommets_zone());
+  const bool semis = genre() == vek_genre_zone::gaines || genre() == vek_genre_zone::ferraillage ||
+                     genre() == vek_genre_zone::precontrainte;
+  if (semis && est_renseigne_double(m_diametre_zone)) taille += m_diametre_zone;
   const double tolerance = vek_tolerance_contact(taille, pas_zone());
   bool trouve = false;
   for (int j = 2; j <= m_les_points_zone.nombre() && !trouve; ++j) {
