@@ -158,8 +158,8 @@ class vek_zone : public vek_zone_generalisee {
   // a duct.
   bool point_interieur_zone(double y, double z, bool ecrit = false) const;
   // The size of the section as read so far (m): the larger side of the box
-  // of the points of its zones and of `points`. Two of its points lie at the
-  // same place within vek_par_precision_geometrique_relative of it.
+  // of the points of its zones and of `points`. Points of two of its zones
+  // lie at the same place within vek_par_precision_geometrique_relative of it.
   double taille_section(std::span<const vek_point_plan> points) const;
   // The distance within which two points of the section with `points` lie
   // at the same place: vek_par_precision_geometrique_relative of its size.
@@ -167,8 +167,18 @@ class vek_zone : public vek_zone_generalisee {
   // A new point against the section's points: a number already used, or a
   // point of this zone at the same place, is a command error; a point of
   // another zone at the same place a warning (none against a duct's point,
-  // nor for a duct's point against a tendon's).
+  // nor for a duct's point against a tendon's). Within the zone the
+  // tolerance is that of its points read so far (vek_tolerance_contact of
+  // their size), never more than that of the whole zone.
   void controle_duplication_point(const vek_point& point, bool& erco) const;
+  // Two points of the zone, complete (mirror images included), at the same
+  // place: not farther apart than vek_tolerance_contact of the zone's size
+  // (its points, with the diameter of its ducts, bars or tendons) and
+  // of what its numbers may be off by as read. A command error, reported for
+  // the first point (in the zone's order) that meets an earlier one, as its
+  // reading would have reported it: the verdict does not depend on the order
+  // the points were given in, nor on the place of the zone.
+  void controle_points_confondus_zone(bool& erco) const;
   void controle_non_recursif_duplication_point(const vek_point& point, double precision, bool& erco) const;
   void controle_recursif_duplication_point(const vek_point& point, double precision, bool point_de_gaine,
                                            bool& erco) const;

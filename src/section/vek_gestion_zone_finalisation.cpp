@@ -42,7 +42,8 @@ void loc_controler_nombre_points(const vek_zone& z, std::string_view message_tro
 }
 
 // The start of a zone entered as one store zone per element (plate or
-// tendon): a partial zone of a symmetric section is made whole first. Returns
+// tendon): a partial zone of a symmetric section is made whole first, and
+// its points at the same place refused. Returns
 // the store number of the first element (the zone's own, which it gives up),
 // or nothing after an error.
 std::optional<int> loc_debut_zones_par_element(vek_zone& z, bool& erco) {
@@ -50,6 +51,8 @@ std::optional<int> loc_debut_zones_par_element(vek_zone& z, bool& erco) {
     z.symetriser_zone_partielle(z.m_p_section_mere->get_symetrie(), erco);
     if (erco) return std::nullopt;
   }
+  z.controle_points_confondus_zone(erco);
+  if (erco) return std::nullopt;
   const int premier = z.get_numero_zone_sc2();
   z.set_numero_zone_sc2(vek_par_integer_non_renseigne);
   return premier;
@@ -181,6 +184,8 @@ void vek_zone::finaliser_zone(bool& erco) {
     for (int i = 1; i <= m_les_points_zone.nombre(); ++i)
       liste.push_back(vek_element<vek_point>(m_les_points_zone, i).m_numero_point_sc2);
   }
+  controle_points_confondus_zone(erco);
+  if (erco) return;
   for (int i = 1; i <= m_les_points_zone.nombre(); ++i) {
     const vek_point p = vek_element<vek_point>(m_les_points_zone, i);
     vek_assert_commande(p.m_numero_point < vek_par_numero_point_max, loc_message_numero, erco);

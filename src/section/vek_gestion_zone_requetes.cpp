@@ -637,9 +637,15 @@ double vek_zone::precision_section(std::span<const vek_point_plan> points) const
 
 void vek_zone::controle_duplication_point(const vek_point& point, bool& erco) const {
   const std::array<vek_point_plan, 1> nouveau = {{{point.m_y, point.m_z}}};
-  const double precision = precision_section(nouveau);
-  controle_non_recursif_duplication_point(point, precision, erco);
+  // The zone read so far is within the whole zone: what this refuses, the
+  // check of the whole zone would refuse too, in any order of the points.
+  std::vector<vek_point_plan> zone = sommets_zone();
+  zone.push_back(nouveau[0]);
+  const double tolerance_zone =
+      vek_tolerance_contact(vek_taille_points(zone), std::max(pas_zone(), vek_pas_point(point)));
+  controle_non_recursif_duplication_point(point, tolerance_zone, erco);
   if (erco) return;
+  const double precision = precision_section(nouveau);
   const bool gaine = genre() == vek_genre_zone::gaines;
   const uef_vector& zones = m_p_section_mere->m_les_zones;
   for (int i = 1; i <= zones.nombre(); ++i) {
@@ -651,6 +657,30 @@ void vek_zone::controle_duplication_point(const vek_point& point, bool& erco) co
 void vek_zone::controle_non_recursif_duplication_point(const vek_point& point, double precision, bool& erco) const {
   for (int i = 1; i <= m_les_points_zone.nombre(); ++i)
     loc_comparer_points(*this, vek_element<vek_point>(m_les_points_zone, i), point, precision, true, erco);
+}
+
+void vek_zone::controle_points_confondus_zone(bool& erco) const {
+  // The corners of a predefined shape follow from its dimensions, checked
+  // as it is read.
+  if (est_renseigne_integer(get_forme_zone())) return;
+  // The zone's own points (a sub-zone, a bar written far off, is not the
+  // zone), and for ducts, bars and tendons the diameter each takes.
+  double taille = vek_taille_points(sommets_zone());
+  const bool semis = genre() == vek_genre_zone::gaines || genre() == vek_genre_zone::ferraillage ||
+                     genre() == vek_genre_zone::precontrainte;
+  if (semis && est_renseigne_double(m_diametre_zone)) taille += m_diametre_zone;
+  const double tolerance = vek_tolerance_contact(taille, pas_zone());
+  bool trouve = false;
+  for (int j = 2; j <= m_les_points_zone.nombre() && !trouve; ++j) {
+    const vek_point point = vek_element<vek_point>(m_les_points_zone, j);
+    for (int i = 1; i < j; ++i) {
+      const vek_point p = vek_element<vek_point>(m_les_points_zone, i);
+      const double distance = vek_distance_points(p, point);
+      if (distance > tolerance) continue;
+      vek_erreur_commande(loc_coincidence(*this, p, point, distance), erco);
+      trouve = true;
+    }
+  }
 }
 
 void vek_zone::controle_recursif_duplication_point(const vek_point& point, double precision, bool point_de_gaine,

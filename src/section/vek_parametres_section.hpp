@@ -3,13 +3,13 @@
 // contour side. Data only (the material kinds are the materials').
 #pragma once
 
-// Two points of a section lie at the same place when they are not farther
-// apart than this fraction of the section's size (the larger side of the box
-// of its points), whatever its size, its place or the slenderness of its
-// parts: within the rounding of coordinates read to a few times the
-// precision of a single-precision number. (Bars lie at the same place when
-// the centre of one lies in the other:
-// vek_ferraillage::controle_recouvrement_barres.)
+// Points of two zones of a section lie at the same place when they are not
+// farther apart than this fraction of the section's size (the larger side of
+// the box of its points), whatever its size or place: within the rounding of
+// coordinates read to a few times the precision of a single-precision number.
+// (Two points of one zone are judged on the zone's size,
+// vek_zone::controle_points_confondus_zone; bars lie at the same place when
+// the centre of one lies in the other: controle_recouvrement_barres.)
 inline constexpr double vek_par_precision_geometrique_relative = 1.0e-6;
 // A point of a partial zone that lies nearer the axis of symmetry than this
 // fraction of the section's size is put on it (with a warning): the
