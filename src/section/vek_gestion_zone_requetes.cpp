@@ -639,8 +639,8 @@ void vek_zone::controle_duplication_point(const vek_point& point, bool& erco) co
   const std::array<vek_point_plan, 1> nouveau = {{{point.m_y, point.m_z}}};
   // The zone read so far is within the whole zone: what this refuses, the
   // check of the whole zone would refuse too, in any order of the points.
-  std::vector<vek_point_plan> zone = sommets_zone();
-  zone.push_back(nouveau[0]);
+  std::vector<vek_point_plan> zone = sommets_zone(true);
+  zone.push_back(vek_ecrit(point));
   const double tolerance_zone =
       vek_tolerance_contact(vek_taille_points(zone), std::max(pas_zone(), vek_pas_point(point)));
   controle_non_recursif_duplication_point(point, tolerance_zone, erco);
@@ -665,7 +665,7 @@ void vek_zone::controle_points_confondus_zone(bool& erco) const {
   if (est_renseigne_integer(get_forme_zone())) return;
   // The zone's own points (a sub-zone, a bar written far off, is not the
   // zone), and for ducts, bars and tendons the diameter each takes.
-  double taille = vek_taille_points(sommets_zone());
+  double taille = vek_taille_points(sommets_zone(true));
   const bool semis = genre() == vek_genre_zone::gaines || genre() == vek_genre_zone::ferraillage ||
                      genre() == vek_genre_zone::precontrainte;
   if (semis && est_renseigne_double(m_diametre_zone)) taille += m_diametre_zone;
@@ -675,7 +675,7 @@ void vek_zone::controle_points_confondus_zone(bool& erco) const {
     const vek_point point = vek_element<vek_point>(m_les_points_zone, j);
     for (int i = 1; i < j; ++i) {
       const vek_point p = vek_element<vek_point>(m_les_points_zone, i);
-      const double distance = vek_distance_points(p, point);
+      const double distance = vek_distance_points_ecrits(p, point);
       if (distance > tolerance) continue;
       vek_erreur_commande(loc_coincidence(*this, p, point, distance), erco);
       trouve = true;
