@@ -419,7 +419,7 @@ bool loc_entree_parametre(loc_lecture_situation& l, bool& erco) {
   and_reel_lu lu;
   and_lire_reel_lu(lu, erco);
   if (erco) return false;
-  const double valeur = lu.lu;
+  double valeur = lu.lu;
   const double ecrit = lu.ecrit;
   vek_assert_commande(ecrit >= 0, "Valeur attribut " + std::string(w1.vue()) + " incorrecte:  <0", erco);
   if (erco) return false;
@@ -451,6 +451,9 @@ bool loc_entree_parametre(loc_lecture_situation& l, bool& erco) {
     case loc_controle::degre_els:
       vek_assert_commande(ecrit >= 1.4 && ecrit <= 2.0,
                           "Valeur degre " + nom + " incorrecte : <1.4 ou >2" + situation, erco);
+      // A bound written without D is read just past it (1.4 as 1.39999998):
+      // the law takes the bound.
+      valeur = std::clamp(valeur, 1.4, 2.0);
       break;
     case loc_controle::aucun:
       break;
