@@ -61,8 +61,11 @@ void loc_discretisation(loc_commande_cisa& c, const loc_mot& mot, bool& erco) {
   vek_non_repetition_mot_clef(c.disc, mot.vue(), erco);
   if (erco) return;
   c.disc = true;
-  and_lire_reel_d(c.lg_discretisation_paroi, erco);
-  if (!erco) vek_assert_commande(c.lg_discretisation_paroi > 0.0, "Pas de discretisiation n\xE9gatif", erco);
+  and_reel_lu lg;
+  and_lire_reel_lu(lg, erco);
+  if (erco) return;
+  c.lg_discretisation_paroi = lg.lu;
+  vek_assert_commande(lg.ecrit > 0.0, "Pas de discretisiation n\xE9gatif", erco);
 }
 
 // "REPE" "BRUT" | "GEOM": the frame of the load cases.

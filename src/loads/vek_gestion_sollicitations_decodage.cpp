@@ -198,21 +198,23 @@ void vek_decoder_surcharge_ponderation(vek_ponderations_gpq12& ponderations_gpq1
   if (erco) return;
   const int f = famille == "G" ? 1 : famille == "P" ? 2 : famille == "Q" ? 3 : 0;
   if (f == 0) return vek_erreur_commande("Type d effort incorrect: " + famille, erco);
-  double favorable = 0, defavorable = 0;
+  // The factors are judged as written and kept as read.
+  and_reel_lu favorable, defavorable;
   if (!vek_lire_mot(mot, erco)) return;
   if (mot != "FAVO") return vek_erreur_commande("syntaxe incorrecte: mot clef FAVORABLE attendu", erco);
-  and_lire_reel_d(favorable, erco);
+  and_lire_reel_lu(favorable, erco);
   if (erco || !vek_lire_mot(mot, erco)) return;
   if (mot != "DEFA") return vek_erreur_commande("syntaxe incorrecte: mot clef DEFAVORABLE attendu", erco);
-  and_lire_reel_d(defavorable, erco);
+  and_lire_reel_lu(defavorable, erco);
   if (erco) return;
-  if (favorable > defavorable) return vek_erreur_commande("valeurs incorrectes: v_fav > v_defavorable", erco);
-  if (favorable > 1) return vek_erreur_commande("valeurs incorrectes: v_fav superieur a 1", erco);
-  if (defavorable < 1) return vek_erreur_commande("valeurs incorrectes: v_defav inferieur a 1", erco);
+  if (favorable.ecrit > defavorable.ecrit)
+    return vek_erreur_commande("valeurs incorrectes: v_fav > v_defavorable", erco);
+  if (favorable.ecrit > 1) return vek_erreur_commande("valeurs incorrectes: v_fav superieur a 1", erco);
+  if (defavorable.ecrit < 1) return vek_erreur_commande("valeurs incorrectes: v_defav inferieur a 1", erco);
   const int s = vek_conversion_en_type_situation(label_situation.vue());
   const int e = vek_conversion_en_type_etat_limite(label_etat_limite.vue());
   ponderations_gpq12[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(e - 1)]
-                    [static_cast<std::size_t>(f - 1)] = {defavorable, favorable};
+                    [static_cast<std::size_t>(f - 1)] = {defavorable.lu, favorable.lu};
 }
 
 void vek_decoder_corps_sollicitations(vek_sollicitations& sollicitations, bool& erco) {

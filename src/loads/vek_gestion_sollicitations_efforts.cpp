@@ -127,15 +127,19 @@ void loc_entree(loc_tensions_bloc& b, bool& erco) {
   if (!vek_existe_cable_section(section, t.m_nom_precontrainte, t.m_numero_point))
     return vek_erreur_commande(" Point non defini " + point, erco);
   if (!vek_lire_mot_attendu("TENS", erco)) return;
-  and_lire_reel_d(t.m_tension, erco);
+  and_reel_lu tension;
+  and_lire_reel_lu(tension, erco);
   if (erco) return;
-  if (!(t.m_tension > 0)) return vek_erreur_commande(" Tension negative ou nulle du point :" + point, erco);
+  t.m_tension = tension.lu;
+  if (!(tension.ecrit > 0)) return vek_erreur_commande(" Tension negative ou nulle du point :" + point, erco);
   vek_mot mot;
   if (!vek_lire_mot(mot, erco)) return;
   if (mot == "INJE") {
-    and_lire_reel_d(t.m_rho, erco);
+    and_reel_lu rho;
+    and_lire_reel_lu(rho, erco);
     if (erco) return;
-    if (!(t.m_rho >= 0 && t.m_rho <= 1))
+    t.m_rho = rho.lu;
+    if (!(rho.ecrit >= 0 && rho.ecrit <= 1))
       return vek_erreur_commande(" Coefficient rho incorrect:  <0 ou > 1 du point :" + point, erco);
   } else if (mot != "NON_") {
     return vek_attribut_incorrect(mot.vue(), erco);

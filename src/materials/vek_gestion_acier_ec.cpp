@@ -144,10 +144,11 @@ void loc_lire_fissuration(vek_bloc_situation_acier& bloc, bool& erco) {
   double& donnee = frequente ? bloc.ouverture_freq : bloc.ouverture_quas;
   vek_non_repetition_double(frequente ? "FREQ" : "QUAS", donnee, erco);
   if (erco) return;
-  double w = 0.0;
-  and_lire_reel_d(w, erco);
+  and_reel_lu lu;
+  and_lire_reel_lu(lu, erco);
   if (erco) return;
-  if (!(w > 0.0 && w <= 10.0)) vek_erreur_commande(" Valeur fissuration incorrecte : <= 0  ou > 10", erco);
+  const double w = lu.lu;
+  if (!(lu.ecrit > 0.0 && lu.ecrit <= 10.0)) vek_erreur_commande(" Valeur fissuration incorrecte : <= 0  ou > 10", erco);
   donnee = w;
   if (frequente) {
     s.m_ouverture_fissure_max_els_freq = w / 1000.0;

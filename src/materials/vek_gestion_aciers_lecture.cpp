@@ -40,8 +40,8 @@ void loc_controler_type_et_titre(const vek_bloc_situation_acier& bloc, bool& erc
   vek_assert_renseigne_chaine(bloc.titre.vue(), "Titre", erco);
 }
 
-// The check of a parameter's value beyond >= 0; the message names the
-// parameter, the material and the situation.
+// The check of a parameter's value as written beyond >= 0; the message names
+// the parameter, the material and the situation.
 void loc_controler_parametre(const vek_bloc_situation_acier& bloc, const vek_parametre_acier& parametre,
                              double valeur, bool& erco) {
   const std::string debut = "Valeur attribut " + std::string(parametre.nom) + " incorrecte:  ";
@@ -71,10 +71,11 @@ bool loc_lire_parametre(vek_bloc_situation_acier& bloc, bool& erco) {
       if (erco) return false;
     }
   }
-  double valeur = 0.0;
-  and_lire_reel_d(valeur, erco);
+  and_reel_lu lu;
+  and_lire_reel_lu(lu, erco);
   if (erco) return false;
-  vek_assert_commande(valeur >= 0.0, "Valeur attribut " + std::string(mots[0].vue()) + " incorrecte:  <0", erco);
+  const double valeur = lu.lu;
+  vek_assert_commande(lu.ecrit >= 0.0, "Valeur attribut " + std::string(mots[0].vue()) + " incorrecte:  <0", erco);
   if (erco) return false;
   const std::string cle = modu ? std::string("MODU")
                                : std::string(mots[0].vue()) + "_" + std::string(mots[1].vue()) + "_" +
@@ -84,7 +85,7 @@ bool loc_lire_parametre(vek_bloc_situation_acier& bloc, bool& erco) {
     if (table[i].cle != cle) continue;
     vek_non_repetition_double(table[i].nom, bloc.parametres[i], erco);
     if (erco) return false;
-    loc_controler_parametre(bloc, table[i], valeur, erco);
+    loc_controler_parametre(bloc, table[i], lu.ecrit, erco);
     if (erco) return false;
     bloc.parametres[i] = valeur;
     table[i].fixer(bloc.situation, valeur);
@@ -188,14 +189,14 @@ bool vek_lire_resistance_acier(const chaine<vek_par_lg_mot>& mot, double& valeur
                                bool& erco) {
   vek_non_repetition_double(mot.vue(), valeur, erco);
   if (erco) return false;
-  double v = 0.0;
-  and_lire_reel_d(v, erco);
+  and_reel_lu v;
+  and_lire_reel_lu(v, erco);
   if (erco) return false;
-  if (v <= 0.0) {
+  if (v.ecrit <= 0.0) {
     vek_erreur_commande(message, erco);
     return false;
   }
-  valeur = v;
+  valeur = v.lu;
   return true;
 }
 

@@ -38,6 +38,8 @@ struct loc_lecture_materiau : vek_bloc_lecture {
   int zone_section = NRI;
   int type_beton = NRI;
   double fck = NR;
+  // The relative humidity as written, once "HUMI" is read.
+  double humidite_ecrite = NR;
   chaine<vek_par_lg_titre> titre = vek_par_chaine_non_renseigne;
 };
 
@@ -97,18 +99,22 @@ void loc_fati(loc_lecture_materiau& l, bool& erco) {
 void loc_fck(loc_lecture_materiau& l, bool& erco) {
   vek_non_repetition_double(l.mot.vue(), l.fck, erco);
   if (erco) return;
-  and_lire_reel_d(l.fck, erco);
+  and_reel_lu fck;
+  and_lire_reel_lu(fck, erco);
   if (erco) return;
-  vek_assert_commande(l.fck > 0, " Attribut FCK incorrect : <=0 ", erco);
+  l.fck = fck.lu;
+  vek_assert_commande(fck.ecrit > 0, " Attribut FCK incorrect : <=0 ", erco);
   if (!erco) l.m.set_fck(l.fck);
 }
 
 void loc_humi(loc_lecture_materiau& l, bool& erco) {
   if (!loc_premiere_fois(l, l.humidite_relative, erco)) return;
-  and_lire_reel_d(l.m.m_humidite_relative, erco);
+  and_reel_lu rh;
+  and_lire_reel_lu(rh, erco);
   if (erco) return;
-  const double rh = l.m.m_humidite_relative;
-  vek_assert_commande(rh > 50 && rh <= 100, " Attribut humidite incorrect : <= 50 ou > 100", erco);
+  l.m.m_humidite_relative = rh.lu;
+  l.humidite_ecrite = rh.ecrit;
+  vek_assert_commande(rh.ecrit > 50 && rh.ecrit <= 100, " Attribut humidite incorrect : <= 50 ou > 100", erco);
 }
 
 void loc_prec(loc_lecture_materiau& l, bool& erco) {
@@ -121,13 +127,12 @@ void loc_prec(loc_lecture_materiau& l, bool& erco) {
 
 void loc_rayo(loc_lecture_materiau& l, bool& erco) {
   if (!loc_premiere_fois(l, l.rayon_moyen, erco)) return;
-  and_lire_reel_d(l.m.m_rayon_moyen, erco);
+  and_reel_lu r;
+  and_lire_reel_lu(r, erco);
   if (erco) return;
-  // The lower limit is 0.01 in single precision, just below 0.01: a value
-  // written "0.01" (a single-precision term) equals it and is refused.
-  const double r = l.m.m_rayon_moyen;
-  vek_assert_commande(!(r <= 0.009999999776482582 || r > 10), " Attribut rayon moyen incorrect : <=0.01 ou > 10",
-                      erco);
+  l.m.m_rayon_moyen = r.lu;
+  // From 0.01 to 10 as written: 0.01 itself is accepted, with or without D.
+  vek_assert_commande(r.ecrit >= 0.01 && r.ecrit <= 10, " Attribut rayon moyen incorrect : <=0.01 ou > 10", erco);
 }
 
 void loc_sect(loc_lecture_materiau& l, bool& erco) {
@@ -159,11 +164,14 @@ void loc_titr(loc_lecture_materiau& l, bool& erco) {
 
 // The creep and shrinkage of a high-performance concrete (EN 1992-2 Annex B)
 // hold for cement class R and a relative humidity up to 80 %: checked once the
-// attributes are complete, before a situation computes them.
-void loc_controler_haute_performance(const vek_materiau_beton_ec& m, bool& erco) {
+// attributes are complete, before a situation computes them; the humidity is
+// judged as written.
+void loc_controler_haute_performance(const loc_lecture_materiau& l, bool& erco) {
+  const vek_materiau_beton_ec& m = l.m;
   if (m.m_type_beton == vek_par_type_beton_ec_normal) return;
   const std::string materiau = " (" + vek_designation_materiau(m) + ")";
-  vek_assert_commande(m.m_humidite_relative <= 80,
+  const double humidite = est_renseigne_double(l.humidite_ecrite) ? l.humidite_ecrite : m.m_humidite_relative;
+  vek_assert_commande(humidite <= 80,
                       "Coefficient_fluage_BHP :La valeur d'humidite relative max pour le cas des BHP est 80" + materiau,
                       erco);
   vek_assert_commande(m.m_type_ciment == vek_par_type_ciment_ec_r,
@@ -179,7 +187,7 @@ void loc_situ(loc_lecture_materiau& l, bool& erco) {
     vek_erreur_commande("FCK doit etre renseigne avant l'option Situation", erco);
     return;
   }
-  loc_controler_haute_performance(m, erco);
+  loc_controler_haute_performance(l, erco);
   if (erco) return;
   auto& s =
       static_cast<vek_situation_beton_ec&>(vek_ajouter_situation_materiau(m, vek_situation_beton_ec(), l.titre.vue()));
@@ -200,7 +208,7 @@ void loc_fin(loc_lecture_materiau& l, bool& erco) {
   vek_assert_renseigne_double(l.m.get_fck(), "FCK", erco);
   vek_assert_renseigne_integer(l.precontraint, "PRECONTRAINT", erco);
   if (erco) return;
-  loc_controler_haute_performance(l.m, erco);
+  loc_controler_haute_performance(l, erco);
   if (erco) return;
   vek_completer_situations_materiau(l.m, &vek_materiau_beton_ec::creer_situation_beton, erco);
 }
@@ -234,7 +242,8 @@ namespace {
 
 // The advanced coefficients of "PARA": the key of four words, the name under
 // which a repetition is reported, the given marker (shared by the two keys of
-// one component), the component, and the check of the value beyond >= 0: a
+// one component), the component, and the check of the value as written
+// beyond >= 0: a
 // coating coefficient needs a prestressed concrete; a partial factor, αcc and
 // a peak strain must be positive; a parabola degree lies in [1.4, 2] (the
 // ultimate one is first refused at 1 or less).
@@ -274,15 +283,6 @@ constexpr std::array<loc_cle_parametre, 19> loc_cles_parametres = {{
     {"DEGR_ELS _PARA_LOI ", "DEGR_ELS_PARA_LOI", 15, &S::m_degre_parabole_els, loc_controle::degre_els},
     {"DEGR_ELU _PARA_LOI ", "DEGR_ELU_PARA_LOI", 16, &S::m_degre_parabole_elu, loc_controle::degre_elu},
 }};
-
-// The exponent n of a parabola law lies in [1.4, 2], from C90/105 to C50/60
-// and below (EN 1992-1-1 Table 3.1). A value within 1e-6 relative of a bound
-// (1.4 read in single precision) is taken as that bound.
-bool loc_degre_parabole_admis(double& n) {
-  for (const double borne : {1.4, 2.0})
-    if (std::fabs(n - borne) <= 1e-6 * borne) n = borne;
-  return n >= 1.4 && n <= 2.0;
-}
 
 struct loc_lecture_situation : vek_bloc_lecture {
   vek_situation_beton_ec& s;
@@ -352,9 +352,11 @@ void loc_els(loc_lecture_situation& l, bool& erco) {
   l.type_loi_els = type;
   l.s.m_type_loi_els = type;
   if (type == vek_par_type_loi_lineaire_equivalente) {
-    and_lire_reel_d(l.s.m_coefficient_equivalence_els, erco);
+    and_reel_lu coefficient;
+    and_lire_reel_lu(coefficient, erco);
     if (erco) return;
-    vek_assert_commande(l.s.m_coefficient_equivalence_els > 0,
+    l.s.m_coefficient_equivalence_els = coefficient.lu;
+    vek_assert_commande(coefficient.ecrit > 0,
                         " Le Coefficient d equivalence doit etre superieur a zero", erco);
   }
 }
@@ -379,12 +381,13 @@ void loc_pond(loc_lecture_situation& l, bool& erco) {
   vek_assert_commande(!vek_option_retour_etat_0,
                       " La ponderation ne peut \xEAtre modifiee en cas de retour  a l'etat 0 ", erco);
   if (erco) return;
-  and_lire_reel_d(l.ponderation_lois_ct_lt, erco);
+  and_reel_lu w;
+  and_lire_reel_lu(w, erco);
   if (erco) return;
-  const double w = l.ponderation_lois_ct_lt;
-  l.s.m_ponderation_lois_ct_lt = w;
-  l.s.m_le_beton_ec.set_ponderation_lois_ct_lt(w);
-  vek_assert_commande(w >= 0 && w <= 1, " Attribut ponderation incorrect : <0 ou >1 ", erco);
+  l.ponderation_lois_ct_lt = w.lu;
+  l.s.m_ponderation_lois_ct_lt = w.lu;
+  l.s.m_le_beton_ec.set_ponderation_lois_ct_lt(w.lu);
+  vek_assert_commande(w.ecrit >= 0 && w.ecrit <= 1, " Attribut ponderation incorrect : <0 ou >1 ", erco);
 }
 
 void loc_titr_situation(loc_lecture_situation& l, bool& erco) {
@@ -413,10 +416,12 @@ bool loc_entree_parametre(loc_lecture_situation& l, bool& erco) {
     vek_erreur_commande(" Incompatibite avec le type de loi ELS", erco);
     return false;
   }
-  double valeur = NR;
-  and_lire_reel_d(valeur, erco);
+  and_reel_lu lu;
+  and_lire_reel_lu(lu, erco);
   if (erco) return false;
-  vek_assert_commande(valeur >= 0, "Valeur attribut " + std::string(w1.vue()) + " incorrecte:  <0", erco);
+  double valeur = lu.lu;
+  const double ecrit = lu.ecrit;
+  vek_assert_commande(ecrit >= 0, "Valeur attribut " + std::string(w1.vue()) + " incorrecte:  <0", erco);
   if (erco) return false;
   const std::string cle =
       std::string(w1.vue()) + "_" + std::string(w2.vue()) + "_" + std::string(w3.vue()) + "_" + std::string(w4.vue());
@@ -437,15 +442,18 @@ bool loc_entree_parametre(loc_lecture_situation& l, bool& erco) {
                           "Attribut ENROBAGE incorrect pour un b\xE9ton non pr\xE9" "contraint", erco);
       break;
     case loc_controle::positif:
-      vek_assert_commande(valeur > 0, "Valeur attribut " + nom + " incorrecte:  <=0" + situation, erco);
+      vek_assert_commande(ecrit > 0, "Valeur attribut " + nom + " incorrecte:  <=0" + situation, erco);
       break;
     case loc_controle::degre_elu:
-      vek_assert_commande(valeur > 1, "Valeur degre " + std::string(w1.vue()) + " incorrect : <=1", erco);
+      vek_assert_commande(ecrit > 1, "Valeur degre " + std::string(w1.vue()) + " incorrect : <=1", erco);
       if (erco) break;
       [[fallthrough]];
     case loc_controle::degre_els:
-      vek_assert_commande(loc_degre_parabole_admis(valeur),
+      vek_assert_commande(ecrit >= 1.4 && ecrit <= 2.0,
                           "Valeur degre " + nom + " incorrecte : <1.4 ou >2" + situation, erco);
+      // A bound written without D is read just past it (1.4 as 1.39999998):
+      // the law takes the bound.
+      valeur = std::clamp(valeur, 1.4, 2.0);
       break;
     case loc_controle::aucun:
       break;

@@ -62,9 +62,15 @@ int loc_type_situation(const loc_mot& mot, bool& erco) {
 }
 
 // A real value of a keyword given once: the repetition is checked on it.
-void loc_lire_reel_unique(const loc_mot& mot, double& valeur, bool& erco) {
+// Returns its value as written (0 after an error).
+double loc_lire_reel_unique(const loc_mot& mot, double& valeur, bool& erco) {
   vek_non_repetition_double(mot.vue(), valeur, erco);
-  if (!erco) and_lire_reel_d(valeur, erco);
+  if (erco) return 0.0;
+  and_reel_lu lu;
+  and_lire_reel_lu(lu, erco);
+  if (erco) return 0.0;
+  valeur = lu.lu;
+  return lu.ecrit;
 }
 
 // A value not given counts as 0.
@@ -175,12 +181,10 @@ void vek_situation_materiau_generique::decoder_creer_loi(std::string_view /*loi*
     if (erco) return;
     if (mot == "FIN_") break;
     if (mot == "MIN") {
-      loc_lire_reel_unique(mot, epsilon_min, erco);
-      if (!erco && epsilon_min > 0.0)
+      if (loc_lire_reel_unique(mot, epsilon_min, erco) > 0.0)
         vek_erreur_commande("Valeur attribut " + mot.str() + " incorrecte >0", erco);
     } else if (mot == "MAX") {
-      loc_lire_reel_unique(mot, epsilon_max, erco);
-      if (!erco && epsilon_max < 0.0)
+      if (loc_lire_reel_unique(mot, epsilon_max, erco) < 0.0)
         vek_erreur_commande("Valeur attribut " + mot.str() + " incorrecte <0", erco);
     } else if (mot == "INTE") {
       decoder_intervalle_loi(les_intervalles, erco);

@@ -1,8 +1,11 @@
 #include "reader/lxs_lexica.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <system_error>
 
 namespace {
 
@@ -11,53 +14,52 @@ int loc_chiffre(char c) { return c - '0'; }
 bool loc_lettre_exposant(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
 // Decodes a real text of at most `lg_max` characters whose exponent is at most
-// `e_max`: sign · mantissa · 10**(scale ± exponent), in double precision.
-bool loc_decoder_reel(const char* zone, int lg, int lg_max, int e_max, double& resultat) {
+// `e_max` into the T nearest to the decimal it writes (rounded once, from the
+// decimal itself); false for a text that is not a real or a value beyond the
+// range of T.
+template <typename T>
+bool loc_decoder_reel(const char* zone, int lg, int lg_max, int e_max, T& resultat) {
   if (lg < 1 || lg > lg_max) return false;
+  // The text again as from_chars reads it: sign, digits, point, digits, "e"
+  // and the exponent (D becomes e, a leading "+" goes).
+  std::string texte;
   int i = 0;
-  double signe = 1.0;
   if (zone[0] == '-' || zone[0] == '+') {
-    signe = zone[0] == '-' ? -1.0 : 1.0;
+    if (zone[0] == '-') texte += '-';
     i = 1;
   }
   if (i >= lg) return false;
-  double valeur = 0.0;
+  texte += '0';
   int nb_chiffres = 0;
-  int echelle = 0;
-  for (; i < lg && lxs_un_chiffre(zone[i]); ++i, ++nb_chiffres) valeur = 10.0 * valeur + loc_chiffre(zone[i]);
-  if (i == lg) {
-    resultat = signe * valeur;
-    return true;
-  }
-  if (zone[i] == '.') {
+  for (; i < lg && lxs_un_chiffre(zone[i]); ++i, ++nb_chiffres) texte += zone[i];
+  if (i < lg && zone[i] == '.') {
+    texte += '.';
     ++i;
-    if (i == lg) {
-      resultat = signe * valeur;
-      return nb_chiffres > 0;
+    if (i == lg && nb_chiffres == 0) return false;
+    for (; i < lg && lxs_un_chiffre(zone[i]); ++i, ++nb_chiffres) texte += zone[i];
+  }
+  if (i < lg) {
+    if (nb_chiffres == 0 || !loc_lettre_exposant(zone[i]) || i == lg - 1) return false;
+    texte += 'e';
+    ++i;
+    if (zone[i] == '-' || zone[i] == '+') {
+      texte += zone[i];
+      if (++i == lg) return false;
     }
-    for (; i < lg && lxs_un_chiffre(zone[i]); ++i, ++nb_chiffres, --echelle)
-      valeur = 10.0 * valeur + loc_chiffre(zone[i]);
-    if (i == lg) {
-      resultat = lxs_puissance_entiere(10.0, echelle) * (signe * valeur);
-      return true;
+    int exposant = 0;
+    for (; i < lg; ++i) {
+      if (!lxs_un_chiffre(zone[i])) return false;
+      const int d = loc_chiffre(zone[i]);
+      if ((e_max - d) / 10 < exposant) return false;
+      exposant = 10 * exposant + d;
+      texte += zone[i];
     }
   }
-  if (nb_chiffres == 0 || !loc_lettre_exposant(zone[i]) || i == lg - 1) return false;
-  ++i;
-  int signe_exposant = 1;
-  if (zone[i] == '-' || zone[i] == '+') {
-    signe_exposant = zone[i] == '-' ? -1 : 1;
-    if (++i == lg) return false;
-  }
-  int exposant = 0;
-  for (; i < lg; ++i) {
-    if (!lxs_un_chiffre(zone[i])) return false;
-    const int d = loc_chiffre(zone[i]);
-    if ((e_max - d) / 10 < exposant) return false;
-    exposant = 10 * exposant + d;
-  }
-  resultat = signe * valeur * lxs_puissance_entiere(10.0, echelle + signe_exposant * exposant);
-  return std::isfinite(resultat);
+  T valeur{};
+  const auto [fin, ec] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+  if (ec != std::errc{} || fin != texte.data() + texte.size() || !std::isfinite(valeur)) return false;
+  resultat = valeur;
+  return true;
 }
 
 // Classes of the zone classification: 1 letter (not E or D), 2 E, 3 D, 4 "_",
@@ -138,14 +140,11 @@ bool lxs_vers_simple(double d, float& r) {
 }
 
 void lxs_decodage_reel_s(const char* zone, int lg, float& reels, bool& erreur) {
-  double valeur = 0.0;
-  erreur = !loc_decoder_reel(zone, lg, lxs_lmax_reel_s, lxs_emax_reel_s, valeur) || !lxs_vers_simple(valeur, reels);
+  erreur = !loc_decoder_reel(zone, lg, lxs_lmax_reel_s, lxs_emax_reel_s, reels);
 }
 
 void lxs_decodage_reel_d(const char* zone, int lg, double& reeld, bool& erreur) {
-  double valeur = 0.0;
-  erreur = !loc_decoder_reel(zone, lg, lxs_lmax_reel_d, lxs_emax_reel_d, valeur);
-  if (!erreur) reeld = valeur;
+  erreur = !loc_decoder_reel(zone, lg, lxs_lmax_reel_d, lxs_emax_reel_d, reeld);
 }
 
 void lxs_quel_terme(const char* zone, int lg, int& type, bool& erreur) {

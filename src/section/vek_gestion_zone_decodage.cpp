@@ -314,10 +314,11 @@ void vek_zone::decoder_aire(bool& erco) {
     vek_attribut_incorrect("Aire", erco);
     return;
   }
-  double a = 0;  // mm2
-  and_lire_reel_d(a, erco);
+  and_reel_lu lu;  // mm2
+  and_lire_reel_lu(lu, erco);
   if (erco) return;
-  if (a <= 1.0) {
+  const double a = lu.lu;
+  if (lu.ecrit <= 1.0) {
     vek_erreur_commande(" Attribut aire incorrect : <=1 mm2", erco);
     return;
   }
@@ -327,10 +328,13 @@ void vek_zone::decoder_aire(bool& erco) {
 }
 
 void vek_zone::decoder_diametre(bool& erco) {
-  and_lire_reel_d(m_diametre_zone, erco);
+  // Bounds judged on the diameter as written, the zone built on it as read.
+  and_reel_lu lu;
+  and_lire_reel_lu(lu, erco);
   if (erco) return;
-  const double d = m_diametre_zone;
-  if (d <= 0) {
+  m_diametre_zone = lu.lu;
+  const double d = lu.lu;
+  if (lu.ecrit <= 0) {
     vek_erreur_commande(" Attribut diametre incorrect : <=0", erco);
     return;
   }
@@ -340,7 +344,7 @@ void vek_zone::decoder_diametre(bool& erco) {
       m_encombrement_zone_sc2 = 3.141592653589793 * (d * d) / 4;
       break;
     case vek_genre_zone::gaines: {  // mm
-      vek_assert_commande(d > 1.0, "Diametre < 1mm", erco);
+      vek_assert_commande(lu.ecrit > 1.0, "Diametre < 1mm", erco);
       m_diametre_zone = d / 1000;
       const double dm = m_diametre_zone;
       m_matiere_zone_sc2 = 0;

@@ -76,6 +76,8 @@ bool loc_lire_bloc(std::span<const loc_cle> table, std::span<double> valeurs, bo
       return false;
     }
     double& v = valeurs[static_cast<std::size_t>(cle->valeur)];
+    // Checked as written (an integer as read), kept as read.
+    and_reel_lu lu;
     if (cle->entier) {
       int n = loc_donne(v) ? static_cast<int>(v) : vek_par_integer_non_renseigne;
       vek_non_repetition_integer(mot.trim(), n, erco);
@@ -83,13 +85,15 @@ bool loc_lire_bloc(std::span<const loc_cle> table, std::span<double> valeurs, bo
       and_lire_entier(n, erco);
       if (erco) return false;
       v = n;
+      lu.ecrit = n;
     } else {
       vek_non_repetition_double(mot.trim(), v, erco);
       if (erco) return false;
-      and_lire_reel_d(v, erco);
+      and_lire_reel_lu(lu, erco);
       if (erco) return false;
+      v = lu.lu;
     }
-    vek_assert_commande(cle->valide(v), cle->message, erco);
+    vek_assert_commande(cle->valide(lu.ecrit), cle->message, erco);
     if (erco) return false;
   }
 }

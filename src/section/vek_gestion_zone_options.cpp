@@ -42,9 +42,11 @@ struct loc_bloc_options {
 };
 
 // A real read once: "Repetition interdite" when the component is set already.
-bool loc_lire_reel_unique(const vek_mot& mot, double deja, double& valeur, bool& erco) {
+// `valeur` is its value as written, on which its bounds are judged; the
+// component takes the value as read.
+bool loc_lire_reel_unique(const vek_mot& mot, double deja, and_reel_lu& valeur, bool& erco) {
   vek_non_repetition_double(mot.trim(), deja, erco);
-  if (!erco) and_lire_reel_d(valeur, erco);
+  if (!erco) and_lire_reel_lu(valeur, erco);
   return !erco;
 }
 
@@ -57,11 +59,11 @@ bool loc_lire_entier_unique(const vek_mot& mot, int deja, int& valeur, bool& erc
 
 // "DEVI": largest angle of a flat side with the horizontal, degrees, stored in radians.
 void loc_deviation(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, bool& erco) {
-  double v = 0;
+  and_reel_lu v;
   if (!loc_lire_reel_unique(mot, f.m_angle_horizontal_max, v, erco)) return;
-  vek_assert_commande(v > 0 && v < 90,
+  vek_assert_commande(v.ecrit > 0 && v.ecrit < 90,
                       " Valeur de la d\xE9viation angulaire horizontale  max incorrecte <=0 ou >=90", erco);
-  if (!erco) f.m_angle_horizontal_max = 1.5707963267948966 * v / 90;
+  if (!erco) f.m_angle_horizontal_max = 1.5707963267948966 * v.lu / 90;
 }
 
 // The "DISP" codes: the first four letters of its two words, joined.
@@ -101,18 +103,18 @@ void loc_disposition_aciers(vek_ferraillage& f, loc_bloc_options&, const vek_mot
 
 // "DIST": distance between layers, mm, stored in m.
 void loc_distance_lits(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, bool& erco) {
-  double v = 0;
+  and_reel_lu v;
   if (!loc_lire_reel_unique(mot, f.m_distance_lits, v, erco)) return;
-  vek_assert_commande(v > 0, " Valeur de la distance entre lits n\xE9gative ou nulle", erco);
-  if (!erco) f.m_distance_lits = v / 1000;
+  vek_assert_commande(v.ecrit > 0, " Valeur de la distance entre lits n\xE9gative ou nulle", erco);
+  if (!erco) f.m_distance_lits = v.lu / 1000;
 }
 
 // "ENRO": cover, mm (more than 1), stored in m.
 void loc_enrobage(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, bool& erco) {
-  double v = 0;
+  and_reel_lu v;
   if (!loc_lire_reel_unique(mot, f.m_enrobage, v, erco)) return;
-  vek_assert_commande(v > 1, " Valeur de l'enrobage < 1mm", erco);
-  if (!erco) f.m_enrobage = v / 1000;
+  vek_assert_commande(v.ecrit > 1, " Valeur de l'enrobage < 1mm", erco);
+  if (!erco) f.m_enrobage = v.lu / 1000;
 }
 
 constexpr std::string_view loc_min_superieur_max = " Valeur de l'espacement min superieure a l espacement max";
@@ -120,22 +122,22 @@ constexpr std::string_view loc_min_superieur_max = " Valeur de l'espacement min 
 // "E_MA": largest spacing between bars, m, not below the smallest (equal
 // limits ask for one spacing).
 void loc_espacement_max(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, bool& erco) {
-  double v = 0;
+  and_reel_lu v;
   if (!loc_lire_reel_unique(mot, f.m_ecartement_aciers_max, v, erco)) return;
-  vek_assert_commande(v > 0, " Valeur de l'espacement max n\xE9gative ou nulle", erco);
+  vek_assert_commande(v.ecrit > 0, " Valeur de l'espacement max n\xE9gative ou nulle", erco);
   if (!erco && est_renseigne_double(f.m_ecartement_aciers_min))
-    vek_assert_commande(f.m_ecartement_aciers_min <= v, loc_min_superieur_max, erco);
-  if (!erco) f.m_ecartement_aciers_max = v;
+    vek_assert_commande(f.m_ecartement_aciers_min <= v.lu, loc_min_superieur_max, erco);
+  if (!erco) f.m_ecartement_aciers_max = v.lu;
 }
 
 // "E_MI": smallest spacing between bars, m.
 void loc_espacement_min(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, bool& erco) {
-  double v = 0;
+  and_reel_lu v;
   if (!loc_lire_reel_unique(mot, f.m_ecartement_aciers_min, v, erco)) return;
-  vek_assert_commande(v > 0, " Valeur de l'espacement min n\xE9gative ou nulle", erco);
+  vek_assert_commande(v.ecrit > 0, " Valeur de l'espacement min n\xE9gative ou nulle", erco);
   if (!erco && est_renseigne_double(f.m_ecartement_aciers_max))
-    vek_assert_commande(v <= f.m_ecartement_aciers_max, loc_min_superieur_max, erco);
-  if (!erco) f.m_ecartement_aciers_min = v;
+    vek_assert_commande(v.lu <= f.m_ecartement_aciers_max, loc_min_superieur_max, erco);
+  if (!erco) f.m_ecartement_aciers_min = v.lu;
 }
 
 // "GROU": bars per group, once per block (the component has a default).
@@ -285,9 +287,11 @@ void vek_zone::decoder_profil(bool& erco) {
       and_lire_nom(mot, vek_par_lg_nom, erco);
       if (erco) return;
       if (mot == "EPAI") {
-        and_lire_reel_d(epaisseur, erco);
+        and_reel_lu lu;
+        and_lire_reel_lu(lu, erco);
         if (erco) return;
-        vek_assert_commande(epaisseur > 0, "Epaisseur negative", erco);
+        epaisseur = lu.lu;
+        vek_assert_commande(lu.ecrit > 0, "Epaisseur negative", erco);
         entree_complete = true;
       } else {
         vek_assert_renseigne_double(epaisseur, "EPAI", erco);

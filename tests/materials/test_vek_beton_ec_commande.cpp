@@ -62,8 +62,8 @@ TEST_F(BetonEcCommande, ErreursEtBornes) {
       {"FCK 30 PREC NON HUMI 100 TITR 'T' FIN_MATE", ""},
       {"FCK 30 PREC NON HUMI 100.5 TITR 'T' FIN_MATE",
        entete + ligne(" Attribut humidite incorrect : <= 50 ou > 100")},
-      // "0.01" is a single-precision term: it equals the limit and is refused.
-      {"FCK 30 PREC NON RAYO 0.01 TITR 'T' FIN_MATE", entete + ligne(" Attribut rayon moyen incorrect : <=0.01 ou > 10")},
+      // "0.01" is read just below 0.01 in single precision; written, it is the bound.
+      {"FCK 30 PREC NON RAYO 0.01 TITR 'T' FIN_MATE", ""},
       {"FCK 30 PREC NON RAYO 0.01D0 TITR 'T' FIN_MATE", ""},
       {"FCK 30 PREC NON RAYO 0.005 TITR 'T' FIN_MATE",
        entete + ligne(" Attribut rayon moyen incorrect : <=0.01 ou > 10")},

@@ -27,8 +27,8 @@ TEST_F(Analyseur, TableDesTermes) {
       {"= : . ? **", {"O=", "O:", "O.", "O?", "O**", "FIN"}},
       // Delimiters never reach the readers: the next line follows.
       {"X ; Y\n\n$ note\nZ", {"NX", "NY", "NZ", "FIN"}},
-      // A number decoded along its own lexeme: single, then widened.
-      {"0.3 0.3D0", {"R0.3", "D0.30000000000000004", "FIN"}},
+      // A number decoded along its own lexeme, to the nearest single or double.
+      {"0.3 0.3D0", {"R0.3", "D0.3", "FIN"}},
       {"", {"FIN"}},
   };
   for (const cas_termes& c : cas) EXPECT_EQ(termes(c.texte), c.attendu) << c.texte;

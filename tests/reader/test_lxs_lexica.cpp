@@ -64,33 +64,68 @@ TEST(Lexica, DecodageReelSimple) {
   }
 }
 
-TEST(Lexica, DecodageReelDoubleParPuissancesDeDixMultipliees) {
+// Each literal decodes to the double nearest to the decimal it writes: the
+// expected values are the compiler's own correctly rounded literals.
+TEST(Lexica, DecodageReelDoubleAuPlusProche) {
   const cas_reel cas[] = {
-      {"0.3D0", false, 0.30000000000000004},  // 3 · 10**-1, not the nearest double of 0.3
+      {"100000.1D0", false, 100000.1},
       {"0.1D0", false, 0.1},
+      {"0.3D0", false, 0.3},
+      {"0.01D0", false, 0.01},
+      {"0.0099D0", false, 0.0099},
+      {"1.D-170", false, 1e-170},
+      {"-5000.05D0", false, -5000.05},
+      {"1000.9d0", false, 1000.9},
+      {"123456.789012345678D-3", false, 123.456789012345678},
+      {".1D+1", false, 1.0},
+      {"1.5D286", false, 1.5e286},
+      {"99999999999999999999D286", false, 99999999999999999999e286},
+      {"1D20", false, 1e20},
       {"1.5D287", true, 0},
       {"1234567890123456789012345", true, 0},  // 25 characters
+      {"1.5D", true, 0},
+      {"D5", true, 0},
+      {"1.2.3D0", true, 0},
   };
   for (const cas_reel& c : cas) {
-    double v = 0;
+    double v = -1.0;
     bool err = false;
     lxs_decodage_reel_d(c.texte, lg(c.texte), v, err);
     EXPECT_EQ(err, c.erreur) << c.texte;
-    if (!c.erreur) {
-      EXPECT_EQ(v, c.valeur) << c.texte;
-    }
+    EXPECT_EQ(v, c.erreur ? -1.0 : c.valeur) << c.texte;
   }
 }
 
-TEST(Lexica, GrandsExposantsDouble) {
-  // 15 · 10**285 by squaring lies within a few units in the last place of 1.5e286;
-  // 24 characters cannot go beyond the largest double.
-  for (const char* t : {"1.5D286", "99999999999999999999D286"}) {
-    double v = 0;
-    bool err = true;
-    lxs_decodage_reel_d(t, lg(t), v, err);
-    EXPECT_FALSE(err) << t;
-    EXPECT_DOUBLE_EQ(v, std::string_view(t) == "1.5D286" ? 1.5e286 : 99999999999999999999e286) << t;
+struct cas_simple {
+  const char* texte;
+  bool erreur;
+  float valeur;
+};
+
+// A single is the float nearest to the decimal written, not the double
+// nearest to it rounded again.
+TEST(Lexica, DecodageReelSimpleAuPlusProche) {
+  const cas_simple cas[] = {
+      {"0.1", false, 0.1f},
+      {"100000.1", false, 100000.1f},
+      {"0.01", false, 0.01f},
+      {"1E20", false, 1e20f},
+      {"-1.E-25", false, -1e-25f},
+      // Just above the midpoint 0x1.3d87e1p-17 of two singles, and nearer to
+      // it than half a double's spacing: its nearest double is that midpoint,
+      // which rounds to the even single below.
+      {"9.4631545835E-6", false, 0x1.3d87e2p-17f},
+      // 3.4028235E38 is below the largest single's upper rounding limit
+      // (2 - 2**-24) 2**127 = 3.40282357e38; 3.4028236E38 is above it.
+      {"34028235000000E25", false, 3.40282347e38f},
+      {"34028236000000E25", true, 0.0f},
+  };
+  for (const cas_simple& c : cas) {
+    float v = -1.0f;
+    bool err = false;
+    lxs_decodage_reel_s(c.texte, lg(c.texte), v, err);
+    EXPECT_EQ(err, c.erreur) << c.texte;
+    EXPECT_EQ(v, c.erreur ? -1.0f : c.valeur) << c.texte;
   }
 }
 
