@@ -73,9 +73,11 @@ struct and_reel_lu {
   // functions, variables, lists and loops compute it from the written values
   // of their operands as they compute the value as read from theirs, each in
   // its type as written (double for a real written without D, single for what
-  // REEL makes, integer for an integer: ENT(2.9999999999) is 2 as written,
-  // though 3 as read). Where only that computation fails (a division by zero
-  // or an overflow that the values as read escape), it is the value as read.
+  // REEL makes, integer for an integer). An integer has one value, this one,
+  // as read too: ENT(2.9999999999) is 2 (though single precision reads its
+  // argument 3), ENT(0.6/0.2) 3 (0.6D0/0.2D0 is 3 within a unit in its last
+  // place). Where only that computation fails (a division by zero or an
+  // overflow that the values as read escape), it is the value as read.
   // Verdicts (contacts, bounds) are judged on it, so that a file and the same
   // file with every real written with D get the same verdict.
   double ecrit = 0.0;

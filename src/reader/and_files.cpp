@@ -159,6 +159,18 @@ bool and_vers_entier(double d, int& r) {
   return true;
 }
 
+bool and_entier_de_reel(double d, int& r) {
+  // Four spacings of the doubles at the magnitude of the value: what a few
+  // operations on doubles may leave of a whole number.
+  constexpr int unites = 4;
+  const double entier = std::round(d);
+  const double grandeur = std::max(std::fabs(d), std::fabs(entier));
+  const double tolerance =
+      grandeur > 0 ? unites * std::ldexp(1.0, std::ilogb(grandeur) - (std::numeric_limits<double>::digits - 1))
+                   : 0.0;
+  return and_vers_entier(std::fabs(d - entier) <= tolerance ? entier : d, r);
+}
+
 void and_vider_registres() {
   and_var_entier_ou_operateur = 0;
   and_var_reel = 0.0f;

@@ -146,7 +146,7 @@ bool loc_evaluer(const loc_appel& a, and_terme& r) {
     case 11: return std::fabs(x.reel) > epsilon_simple && loc_reel(r, std::log(x.reel));
     case 12: return loc_reel(r, std::exp(x.reel));
     case 13: return loc_reel(r, std::fabs(x.reel));
-    case 14: return and_vers_entier(x.reel, r.entier) && loc_entier(r, r.entier);
+    case 14: return and_entier_de_reel(x.reel, r.entier) && loc_entier(r, r.entier);
     case 15: return loc_reel(r, x.reel);
     case 16: return loc_double(r, x.reel);
     case 17:
@@ -164,7 +164,7 @@ bool loc_evaluer(const loc_appel& a, and_terme& r) {
     case 25: return std::fabs(x.reel_d) > epsilon_reel_d && loc_double(r, std::log(x.reel_d));
     case 26: return loc_double(r, std::exp(x.reel_d));
     case 27: return loc_double(r, std::fabs(x.reel_d));
-    case 28: return and_vers_entier(x.reel_d, r.entier) && loc_entier(r, r.entier);
+    case 28: return and_entier_de_reel(x.reel_d, r.entier) && loc_entier(r, r.entier);
     case 29: {
       float f = 0.0f;
       return lxs_vers_simple(x.reel_d, f) && loc_reel(r, f);
@@ -261,14 +261,23 @@ void and_action_fonction(int& resultat) {
   // cache as the first left it.
   const loc_appel lu = loc_preparer(rang_valable, args, n, niveau, false);
   and_terme r;
-  if (loc_evaluer(lu, r)) {
-    if (r.type == type_reel || r.type == type_reel_d) r.pas = loc_pas_resultat(lu, r);
-    {
-      const loc_cache_clothoide cache;
-      and_terme e;
-      const bool ecrit = loc_evaluer(loc_preparer(rang_valable, args, n, niveau, true), e);
-      and_poser_ecrit(r, e, ecrit);
-    }
+  bool accepte = loc_evaluer(lu, r);
+  and_terme e;
+  bool ecrit = false;
+  {
+    const loc_cache_clothoide cache;
+    ecrit = loc_evaluer(loc_preparer(rang_valable, args, n, niveau, true), e);
+  }
+  if ((accepte && r.type == type_entier) || (ecrit && e.type == type_entier)) {
+    // An integer has one value, the one as written (ENT of a real): counts,
+    // steps and numbers made from it are those of the file written with D.
+    accepte = ecrit && e.type == type_entier;
+    r = e;
+  } else if (accepte && (r.type == type_reel || r.type == type_reel_d)) {
+    r.pas = loc_pas_resultat(lu, r);
+  }
+  if (accepte) {
+    and_poser_ecrit(r, e, ecrit);
     and_poser_terme(r);
     and_ecriture(liste, operandes);
     return;

@@ -117,9 +117,11 @@ extern double and_var_pas;
 // expression, function, variable, list and loop computes it from the written
 // values of its operands exactly as it computes the value as read from theirs,
 // with the type each would have there (`and_var_type_ecrit`: a real written
-// without D is a double as written, a real made by REEL a single). Where that
-// computation is refused (a division by zero or an overflow that the values as
-// read escape), the value as read stands as written.
+// without D is a double as written, a real made by REEL a single). An integer
+// made from reals (ENT) takes its value as written as read too, so that an
+// integer term has one value. Where that computation is refused (a division by
+// zero or an overflow that the values as read escape), the value as read
+// stands as written.
 extern double and_var_ecrit;
 extern int and_var_type_ecrit;
 extern std::array<char, and_lg_maxi_donnee> and_var_chaine;

@@ -172,6 +172,11 @@ void and_poser_ecrit(and_terme& t, const and_terme& e, bool accepte);
 int and_entier_ecrit(const and_terme& t);
 // The double truncated toward zero; false when it is not finite or beyond the integer range.
 bool and_vers_entier(double d, int& r);
+// The integer a real as written stands for: the whole number it lies within
+// a few units in its last place of (0.6D0/0.2D0, 2.9999999999999996, is 3),
+// else the real truncated toward zero (2.9999999999D0 is 2); false when it is
+// not finite or beyond the integer range.
+bool and_entier_de_reel(double d, int& r);
 // Integer, single, double, step and written-value registers to 0.
 void and_vider_registres();
 // The spacing of the singles at the magnitude of v: 2^(e - 23) for

@@ -124,6 +124,31 @@ void loc_ecrire_incrementeur(int niveau, const and_terme& x, const and_terme& pa
   autre_erreur = !ecrit;
 }
 
+// The numbers of a run are of one kind: integers alone, or reals, those with
+// and without D mixing as in an operation of an expression (the run is then
+// of doubles, a single widened exactly, as read and as written alike, so that
+// the run is that of its numbers written with D); false when an integer meets
+// a real.
+bool loc_meme_genre(std::initializer_list<and_terme*> termes) {
+  int entiers = 0;
+  bool double_lu = false;
+  bool double_ecrit = false;
+  for (const and_terme* t : termes) {
+    entiers += t->type == type_entier ? 1 : 0;
+    double_lu = double_lu || t->type == type_reel_d;
+    double_ecrit = double_ecrit || t->type_ecrit == type_reel_d;
+  }
+  if (entiers > 0) return entiers == static_cast<int>(termes.size());
+  for (and_terme* t : termes) {
+    if (double_lu && t->type == type_reel) {
+      t->reel_d = t->reel;
+      t->type = type_reel_d;
+    }
+    if (double_ecrit) t->type_ecrit = type_reel_d;
+  }
+  return true;
+}
+
 // A count read for a generator: an integer from 1 to the largest number of
 // steps, as written.
 bool loc_compte_valable(const and_terme& n) {
@@ -275,9 +300,9 @@ void and_action_dupliquer(int niveau, bool& autre_erreur, int& resultat) {
 void and_action_a(int niveau, bool& autre_erreur, int& resultat) {
   resultat = resultat_erreur;
   and_fixer_message(" EXTREMITES INTERVALLE INCREMENTATION INCORRECTES");
-  const and_terme y = loc_prendre(niveau);
-  const and_terme x = loc_prendre(niveau);
-  if (x.type != y.type) return;
+  and_terme y = loc_prendre(niveau);
+  and_terme x = loc_prendre(niveau);
+  if (!loc_meme_genre({&x, &y})) return;
   const double v = y.ecrit - x.ecrit;
   bool entier = false;
   const double m = loc_nombre_pas(std::fabs(v), entier);
@@ -300,10 +325,10 @@ void and_action_a(int niveau, bool& autre_erreur, int& resultat) {
 void and_action_increment(int niveau, bool& autre_erreur, int& resultat) {
   resultat = resultat_erreur;
   and_fixer_message(" PARAMETRES INCREMENTATION INCORRECTS");
-  const and_terme d = loc_prendre(niveau);
-  const and_terme y = loc_prendre(niveau);
-  const and_terme x = loc_prendre(niveau);
-  if (x.type != y.type || x.type != d.type) return;
+  and_terme d = loc_prendre(niveau);
+  and_terme y = loc_prendre(niveau);
+  and_terme x = loc_prendre(niveau);
+  if (!loc_meme_genre({&x, &y, &d})) return;
   const double v = y.ecrit - x.ecrit;
   if (v == 0.0 || !(std::fabs(d.ecrit) > epsilon_reel)) return;
   bool entier = false;
@@ -317,10 +342,10 @@ void and_action_diviser(int niveau, bool& autre_erreur, int& resultat) {
   and_fixer_message(" PARAMETRES INCREMENTATION INCORRECTS");
   const and_terme n = loc_prendre(niveau);
   if (n.type != type_entier) return;
-  const and_terme y = loc_prendre(niveau);
-  const and_terme x = loc_prendre(niveau);
+  and_terme y = loc_prendre(niveau);
+  and_terme x = loc_prendre(niveau);
   const int nombre = and_entier_ecrit(n);
-  if (x.type != y.type || y.ecrit == x.ecrit || nombre < 1 || nombre > and_nb_maxi_pas + 1) return;
+  if (!loc_meme_genre({&x, &y}) || y.ecrit == x.ecrit || nombre < 1 || nombre > and_nb_maxi_pas + 1) return;
   and_terme pas;
   if (!loc_valeur(x, (and_valeur(y) - and_valeur(x)) / nombre, (x.pas + y.pas) / nombre,
                   (y.ecrit - x.ecrit) / nombre, pas))
@@ -332,11 +357,11 @@ void and_action_diviser(int niveau, bool& autre_erreur, int& resultat) {
 void and_action_repeter(int niveau, bool& autre_erreur, int& resultat) {
   resultat = resultat_erreur;
   and_fixer_message(" PARAMETRES INCREMENTATION INCORRECTS");
-  const and_terme d = loc_prendre(niveau);
+  and_terme d = loc_prendre(niveau);
   const and_terme n = loc_prendre(niveau);
   if (!loc_compte_valable(n)) return;
-  const and_terme x = loc_prendre(niveau);
-  if (x.type != d.type) return;
+  and_terme x = loc_prendre(niveau);
+  if (!loc_meme_genre({&x, &d})) return;
   const int nombre = and_entier_ecrit(n);
   and_terme fin;
   if (!loc_valeur(x, and_valeur(x) + nombre * and_valeur(d), x.pas + nombre * d.pas, x.ecrit + nombre * d.ecrit,

@@ -53,8 +53,9 @@ TEST_F(Ecrits, ValeursLuesEtEcrites) {
       {"(DBLE(0.1)) (REEL(0.1D0)) (MAX(0, 0.28)) (ABS(-0.1))",
        {0.10000000149011612, 0.10000000149011612, 0.2800000011920929, 0.10000000149011612},
        {0.1, 0.10000000149011612, 0.28, 0.1}},
-      // 2.9999999999 is the single 3 as read: ENT gives 3 as read, 2 as written.
-      {"(ENT(2.9999999999))", {3}, {2}},
+      // 2.9999999999 is the single 3 as read, but an integer has one value,
+      // the one as written: ENT gives 2.
+      {"(ENT(2.9999999999))", {2}, {2}},
       {"(SIN(1.))", {double(std::sin(1.0f))}, {std::sin(1.0)}},
       // A loop's values, as read in single precision, as written in doubles.
       {"< < (I*0.1) > I = 1 A 3 >", {0.10000000149011612, 0.20000000298023224, 0.30000001192092896},
@@ -63,6 +64,9 @@ TEST_F(Ecrits, ValeursLuesEtEcrites) {
       // 1 / 3 as written, added to itself for the second value.
       {"0. A 1. DIV 3", {0, 0.3333333432674408, 0.6666666865348816, 1}, {0, 1.0 / 3, 2.0 / 3, 1}},
       {"1000. REP 2 INC 0.5", {1000, 1000.5, 1001}, {1000, 1000.5, 1001}},
+      // Ends 3.003 apart: the three whole steps short of the end, then the
+      // end, which single precision reads 100003 (spacing 2^-7 there).
+      {"100000. A 100003.003", {100000, 100001, 100002, 100003, 100003}, {100000, 100001, 100002, 100003, 100003.003}},
   };
   for (const cas_ecrit& c : cas) {
     const std::vector<and_reel_lu> r = nombres(c.texte);
@@ -111,6 +115,10 @@ TEST_F(Ecrits, CommeSiToutEtaitEcritAvecD) {
       {"< < < (I*0.1+J) > I = 1 A 3 > J = 0.5 A 2.5 >", "< < < (I*0.1D0+J) > I = 1 A 3 > J = 0.5D0 A 2.5D0 >"},
       {"< < (I) > I = 0.1 A 0.7 INC 0.2 >", "< < (I) > I = 0.1D0 A 0.7D0 INC 0.2D0 >"},
       {"0. A 0.9 INC 0.1 0. A 0.95 INC 0.1", "0.D0 A 0.9D0 INC 0.1D0 0.D0 A 0.95D0 INC 0.1D0"},
+      // Reals with and without D mix in one list, which is of doubles.
+      {"0. A 0.9D0 INC 0.1 1000.3 A 1003.3D0 (REEL(0.1)) A 0.9 INC 0.2 1000.3 REP 2 INC 0.7D0 1. A 2.D0 DIV 3",
+       "0.D0 A 0.9D0 INC 0.1D0 1000.3D0 A 1003.3D0 (REEL(0.1D0)) A 0.9D0 INC 0.2D0 1000.3D0 REP 2 INC 0.7D0 "
+       "1.D0 A 2.D0 DIV 3"},
   };
   for (const cas_avec_d& c : cas) {
     const std::vector<and_reel_lu> f = nombres(c.texte);
@@ -121,6 +129,53 @@ TEST_F(Ecrits, CommeSiToutEtaitEcritAvecD) {
     for (std::size_t k = 0; k < f.size(); ++k) {
       EXPECT_EQ(f[k].ecrit, d[k].lu) << c.texte << " " << k;
       EXPECT_EQ(d[k].ecrit, d[k].lu) << c.avec_d << " " << k;
+    }
+  }
+}
+
+// An integer made from reals has one value, the one as written, as read too:
+// the same in the file and in the file with every real written with D. A
+// real as written within a few units in its last place of a whole number is
+// that number: 0.6D0/0.2D0 is 2.9999999999999996 (3 less one unit at 2^-51),
+// 0.7D0-0.2D0 is 0.5 - 2^-54 and that over 0.1D0 is 5 less one unit at 2^-50;
+// 1D0 - 1D-16 lies one unit of 2^-53 below 1, 1D0 - 1D-15 about 4.5 units
+// of 2^-52 below it (past the four allowed). Lists of such integers count and
+// lay the same values, each once, never past their end.
+struct cas_entier {
+  const char* texte;
+  const char* avec_d;
+  std::vector<double> valeurs;
+};
+
+TEST_F(Ecrits, UnEntierFaitDeReelsAUneValeur) {
+  const cas_entier cas[] = {
+      {"(ENT(0.6/0.2))", "(ENT(0.6D0/0.2D0))", {3}},
+      {"(ENT(-0.6/0.2))", "(ENT(-0.6D0/0.2D0))", {-3}},
+      {"(ENT((0.7-0.2)/0.1))", "(ENT((0.7D0-0.2D0)/0.1D0))", {5}},
+      {"(ENT(2.9999999999)) (ENT(1.9999999999))", "(ENT(2.9999999999D0)) (ENT(1.9999999999D0))", {2, 1}},
+      {"(ENT(0.99999999999)) (ENT(10.9999999999))", "(ENT(0.99999999999D0)) (ENT(10.9999999999D0))", {0, 10}},
+      {"(ENT(1.-1E-16)) (ENT(1.-1E-15))", "(ENT(1.D0-1.D-16)) (ENT(1.D0-1.D-15))", {1, 0}},
+      // Read as the single 2147483648, beyond the integers; written below.
+      {"(ENT(2147483647.5))", "(ENT(2147483647.5D0))", {2147483647}},
+      {"(ENT(REEL(2.9999999999)))", "(ENT(REEL(2.9999999999D0)))", {3}},
+      {"(10+ENT(2.9999999999))", "(10+ENT(2.9999999999D0))", {12}},
+      {"< NS = (ENT(0.6/0.2)) >\n0 A 6 INC (NS)", "< NS = (ENT(0.6D0/0.2D0)) >\n0 A 6 INC (NS)", {0, 3, 6}},
+      {"(ENT(0.99999999999)) A 3 DIV 3", "(ENT(0.99999999999D0)) A 3 DIV 3", {0, 1, 2, 3}},
+      {"1 A (ENT(0.6/0.2)+1)", "1 A (ENT(0.6D0/0.2D0)+1)", {1, 2, 3, 4}},
+      {"1 A 5 INC (ENT(1.9999999999))", "1 A 5 INC (ENT(1.9999999999D0))", {1, 2, 3, 4, 5}},
+      {"(ENT(2.9999999999)) * 7", "(ENT(2.9999999999D0)) * 7", {7, 7}},
+      {"1 REP (ENT(0.6/0.2)) INC 2", "1 REP (ENT(0.6D0/0.2D0)) INC 2", {1, 3, 5, 7}},
+      {"< < (I) > I = 0 A 6 INC (ENT(0.6/0.2)) >", "< < (I) > I = 0 A 6 INC (ENT(0.6D0/0.2D0)) >", {0, 3, 6}},
+  };
+  for (const cas_entier& c : cas) {
+    for (const char* texte : {c.texte, c.avec_d}) {
+      const std::vector<and_reel_lu> r = nombres(texte);
+      EXPECT_EQ(console_, "") << texte;
+      ASSERT_EQ(r.size(), c.valeurs.size()) << texte;
+      for (std::size_t k = 0; k < r.size(); ++k) {
+        EXPECT_EQ(r[k].lu, c.valeurs[k]) << texte << " " << k;
+        EXPECT_EQ(r[k].ecrit, c.valeurs[k]) << texte << " " << k;
+      }
     }
   }
 }
@@ -150,6 +205,10 @@ TEST_F(Ecrits, LongueurDesListesCommeEcrites) {
       {"0.2D0 A 1.2D0", 2},
       {"1.2D0 A 0.2D0", 2},
       {"0.D0 A 0.5D0", 1},
+      // Quotients as written just above a whole number: 0.6000000000000001 /
+      // 0.2 and 0.30000000000000004 / 0.1 are 3 and a unit or so.
+      {"0.2 A 0.8 INC 0.2", 4},
+      {"0.1 A 0.4 INC 0.1", 4},
   };
   for (const cas_compte& c : cas) {
     const std::vector<and_reel_lu> r = nombres(c.texte);

@@ -40,6 +40,11 @@ TEST_F(Analyseur, Generateurs) {
       {"(1, 2) 3", {"I1", "I2", "I3", "FIN"}},
       {"1 A (3)", {"I1", "I2", "I3", "FIN"}},
       {"(0) A (2) INC (1)", {"I0", "I1", "I2", "FIN"}},
+      // Reals with and without D mix: the list is of doubles.
+      {"0. A 1.D0 INC 0.5", {"D0", "D0.5", "D1", "FIN"}},
+      {"1.5D0 REP 2 INC 1.", {"D1.5", "D2.5", "D3.5", "FIN"}},
+      // One step within 1E-4: the start and the end.
+      {"0. A 0.99999 INC 1.", {"R0", "R0.99999", "FIN"}},
       {"2147483000 A 2147483647 INC 100",
        {"I2147483000", "I2147483100", "I2147483200", "I2147483300", "I2147483400", "I2147483500", "I2147483600",
         "I2147483647", "FIN"}},
@@ -50,6 +55,19 @@ TEST_F(Analyseur, Generateurs) {
 TEST_F(Analyseur, GenerateursRefuses) {
   const cas_liste cas[] = {
       {"1 A 1.5", {extremites, "FIN"}},
+      {"1 A 2.D0", {extremites, "FIN"}},
+      {"1. A 3.D0 INC 1", {incrementation, "FIN"}},
+      // A step larger than the range, under 1E-6, or between equal ends.
+      {"0. A 0.9 INC 2.", {incrementation, "FIN"}},
+      {"0. A 1.D-5 INC 1.D-7", {incrementation, "FIN"}},
+      {"1. A 1. INC 0.5", {incrementation, "FIN"}},
+      {"1. A 1. DIV 2", {incrementation, "FIN"}},
+      {"1 A 3 DIV 3", {incrementation, "FIN"}},  // integer step 0
+      // More steps than a generator lays.
+      {"0 A 100001 INC 1", {incrementation, "FIN"}},
+      {"0. A 1. DIV 100002", {incrementation, "FIN"}},
+      {"1 REP 100001 INC 1", {incrementation, "FIN"}},
+      {"100001 * 1.5", {repetiteur, "FIN"}},
       {"1 A 100003", {extremites, "FIN"}},
       {"0 A 1 INC 0.5", {incrementation, "FIN"}},
       {"0 A 10 INC -2", {incrementation, "FIN"}},
@@ -77,6 +95,36 @@ TEST_F(Analyseur, GenerateursRefuses) {
        {"E9:12 : TERME INCORRECT OU AMBIGU", "FIN"}},
   };
   for (const cas_liste& c : cas) EXPECT_EQ(termes(c.texte), c.attendu) << c.texte;
+}
+
+// The largest lists a generator lays, and what one line holds: 100,000
+// terms, its end included, with 400,000 characters, each value taking the
+// characters of its text and one more.
+TEST_F(Analyseur, ListesLesPlusLongues) {
+  const std::string capacite = "E12: DEPASSEMENT CAPACITE  DANS LISTE   SORTIE";
+  struct cas_longueur {
+    const char* texte;
+    std::size_t valeurs;  // 0: refused for want of room
+  };
+  const cas_longueur cas[] = {
+      {"99999 * 1", 99999},
+      {"100000 * 1", 0},
+      // 1 to 60000 written out: 9 x 2 + 90 x 3 + 900 x 4 + 9000 x 5 + 50001 x 6
+      // = 348,894 characters; to 70000, 408,894.
+      {"1 A 60000", 60000},
+      {"1 A 70000", 0},
+      // Reals take more: 99,998 of them, at least "1.000" and a blank each.
+      {"1. A 99998. INC 1.", 0},
+  };
+  for (const cas_longueur& c : cas) {
+    const Termes t = termes(std::string(c.texte) + "\n");
+    if (c.valeurs == 0) {
+      EXPECT_EQ(t, (Termes{capacite, "FIN"})) << c.texte;
+    } else {
+      ASSERT_EQ(t.size(), c.valeurs + 1) << c.texte;
+      EXPECT_EQ(t.back(), "FIN");
+    }
+  }
 }
 
 TEST_F(Analyseur, TermeFautifDansUneListeSuiviDeSonMessage) {
