@@ -37,9 +37,10 @@ class cis_definition_section_en_parois {
   // the cuts (placed as read and as written) and thicknesses interpolated.
   // The count is taken on L as written (the places as written of the wall's
   // ends), a quotient within the rounding of a whole number, at the
-  // magnitude of the ends' coordinates, being that whole number. A piece count beyond the 32-bit
-  // range, or a cut of more than 5000 junction points, is a command error
-  // (`erreur` set; the output holds the points only).
+  // magnitude of the ends' coordinates, being that whole number. A piece
+  // count beyond the 32-bit range, or a cut of more than 5000 junction
+  // points, is a command error (`erreur` set; the output holds the points
+  // only).
   void cis_discretiser_parois(double lg_discretisation_parois,
                               cis_definition_section_en_parois& la_definition_en_parois_discretisee,
                               bool& erreur);
