@@ -64,7 +64,8 @@ void loc_discretisation(loc_commande_cisa& c, const loc_mot& mot, bool& erco) {
   and_reel_lu lg;
   and_lire_reel_lu(lg, erco);
   if (erco) return;
-  c.lg_discretisation_paroi = lg.lu;
+  // It only counts the pieces of each wall: a count taken on values as written.
+  c.lg_discretisation_paroi = lg.ecrit;
   vek_assert_commande(lg.ecrit > 0.0, "Pas de discretisiation n\xE9gatif", erco);
 }
 
@@ -216,6 +217,9 @@ void vek_lire_charpente_externe(const chaine<vek_par_lg_nom>& nom_section,
     p.m_no_externe_point = point.m_numero_point;
     p.m_y = point.m_y;
     p.m_z = point.m_z;
+    const std::array<double, 2> ecrit = vek_ecrit(point);
+    p.m_y_ecrit = ecrit[0];
+    p.m_z_ecrit = ecrit[1];
     les_points.ajouter(p);
   }
   for (int j = 1; j <= charpente.m_les_profils_charpente.nombre(); ++j) {

@@ -17,7 +17,8 @@ void vek_traiter_cisaillement(bool& erco);
 
 // Fills `la_definition_en_parois` (emptied first) from the section's first
 // top-level steel frame: one junction point per point of the zone (its number
-// and coordinates), one wall of constant thickness per plate (its number,
-// between the points of its two positions, the plate's thickness at both ends).
+// and coordinates, as read and as written), one wall of constant thickness
+// per plate (its number, between the points of its two positions, the
+// plate's thickness at both ends).
 void vek_lire_charpente_externe(const chaine<vek_par_lg_nom>& nom_section,
                                 cis_definition_section_en_parois& la_definition_en_parois);

@@ -25,8 +25,6 @@ namespace {
 // files of a run share a name.
 int loc_no_dessin = 0;
 
-// Smallest extent of a drawing (single-precision 0.1), m.
-constexpr double loc_etendue_min = 0.10000000149011612;
 // The approximations of pi and pi/2 that turn the principal axes (single precision).
 constexpr double loc_pi_approche = 3.140000104904175;
 constexpr double loc_pi_sur_2_approche = 1.5707800388336182;
@@ -118,10 +116,12 @@ std::array<loc_axe_principal, 2> loc_axes_principaux(const cis_cisaillement_sect
 // it, its stroke (2 pixels) half a pixel beyond.
 double loc_demi_fleche(utl_04_point u) { return cis_pixels_fleche * (std::abs(u[0]) + std::abs(u[1])) + 1.0; }
 
-// The extents of a box of the world (m: y drawn along x, z along y), never
-// below the smallest extent of a drawing.
-double loc_dy(const utl_04_boite& b) { return std::max(loc_etendue_min, b.largeur()); }
-double loc_dz(const utl_04_boite& b) { return std::max(loc_etendue_min, b.hauteur()); }
+// The extents of a box of the world (m: y drawn along x, z along y). A
+// drawing's box holds the walls widened by a tenth of their larger extent on
+// each side, so that neither is 0 (every wall has a length) and the window
+// is framed on the walls at one scale whatever their size.
+double loc_dy(const utl_04_boite& b) { return b.largeur(); }
+double loc_dz(const utl_04_boite& b) { return b.hauteur(); }
 
 // A mark of a size in pixels at a world point: from `gauche` pixels left of
 // it to `droite` right, from `dessous` pixels below it to `dessus` above.

@@ -63,9 +63,8 @@ class cis_cisaillement_section {
   // read forces and coordinates.
   static constexpr double arrondi_lecture = 0x1p-24;
   // What a place of the section may be off by, relative to the walls' largest
-  // coordinate: four rounding steps of a double (2^-52 each), its walls' ends
-  // being known to one step there and the places made from them to a few.
-  static constexpr double arrondi_place = 0x1p-50;
+  // coordinate.
+  static constexpr double arrondi_place = cis_arrondi_coordonnee;
 
   cis_cisaillement_section() = default;
   // The walls' links refer into the section's own point array: no copy.

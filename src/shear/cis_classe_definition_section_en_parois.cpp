@@ -5,9 +5,11 @@
 #include "shear/cis_classe_definition_section_en_parois.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "containers/uef_utilit.hpp"
 #include "platform/format.hpp"
@@ -23,6 +25,31 @@ constexpr double loc_nb_troncons_max = 2147483647.0;
 // a + b on 32 bits, wrapping as the machine does.
 int loc_somme_32(int a, int b) {
   return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+// The pieces a wall of length `l` as written (m) is cut into at the step `lg`
+// (m, as written): the smallest whole number not below l / lg, 1 for a wall
+// no longer than a step. A length within rounding of a whole number of steps
+// is that many steps: the rounding of the wall's ends, whose coordinates as
+// written reach `m` in magnitude (the difference of two far coordinates
+// carries theirs), and of the length itself. So a wall of 0.1 cut at 0.05
+// gives 2 pieces at the origin and 1000 m away alike. The quotient as it is
+// when it is beyond the 32-bit range (or not a number), for the caller to refuse.
+double loc_nb_troncons(double l, double lg, double m) {
+  const double quotient = l / lg;
+  if (!(quotient <= loc_nb_troncons_max)) return quotient;
+  double n = std::ceil(quotient);
+  if (n > 1.0 && std::abs(l - (n - 1.0) * lg) <= cis_arrondi_coordonnee * (2.0 * m + l)) n -= 1.0;
+  return std::max(n, 1.0);
+}
+
+// The length of wall w as written (m) and the largest magnitude of its ends'
+// coordinates as written, its points taken from `les_points`.
+std::array<double, 2> loc_longueur_ecrite(const cis_paroi& w, uef_vector& les_points) {
+  const std::array<double, 2> a = cis_place_ecrite(cis_point_de_liste(les_points, w.m_ix_point_debut_paroi));
+  const std::array<double, 2> b = cis_place_ecrite(cis_point_de_liste(les_points, w.m_ix_point_fin_paroi));
+  const double m = std::max({std::abs(a[0]), std::abs(a[1]), std::abs(b[0]), std::abs(b[1])});
+  return {std::hypot(b[0] - a[0], b[1] - a[1]), m};
 }
 
 // Binds the wall's two links to the points of `les_points` at its two positions.
@@ -106,23 +133,25 @@ void cis_definition_section_en_parois::cis_discretiser_parois(double lg_discreti
     no_paroi_max = std::max(no_paroi_max, w.m_no_externe_paroi);
   }
 
-  // The points the cut will hold, counted before any is made: each wall of n
-  // pieces adds n - 1 points.
-  // A cut refused is a command error: nothing is cut.
+  // Every wall's count of pieces, taken on its length as written; the points
+  // the cut will hold, counted before any is made: each wall of n pieces adds
+  // n - 1 points. A cut refused is a command error: nothing is cut.
+  std::vector<int> nb_troncons(static_cast<std::size_t>(m_les_parois.nombre()), 1);
   const long long nb_points_donnes = sortie.m_les_points_jonction_parois.nombre();
   long long nb_points = nb_points_donnes;
   for (int j = 1; j <= m_les_parois.nombre(); ++j) {
     const cis_paroi& w = cis_paroi_de_liste(m_les_parois, j);
-    if (w.m_lg_paroi <= lg) continue;
-    const double quotient = w.m_lg_paroi / lg;
-    if (!(lg > 0.0) || !(quotient <= loc_nb_troncons_max)) {
+    const std::array<double, 2> l = loc_longueur_ecrite(w, m_les_points_jonction_parois);
+    const double n = loc_nb_troncons(l[0], lg, l[1]);
+    if (!(lg > 0.0) || !(n <= loc_nb_troncons_max)) {
       vek_erreur_commande(std::string("Cisaillement/Torsion - Discretisation impossible de la paroi ") +
                               std::string(vek_chaine_numerique_entier(w.m_no_externe_paroi).trim()) +
                               " : nombre de troncons superieur a 2147483647",
                           erreur);
       return;
     }
-    nb_points += static_cast<long long>(std::ceil(quotient)) - 1;
+    nb_troncons[static_cast<std::size_t>(j - 1)] = static_cast<int>(n);
+    nb_points += static_cast<long long>(n) - 1;
   }
   if (nb_points > loc_nb_points_max) {
     // The count says where its points come from: the walls as given, or
@@ -140,15 +169,13 @@ void cis_definition_section_en_parois::cis_discretiser_parois(double lg_discreti
   for (int j = 1; j <= m_les_parois.nombre(); ++j) {
     const cis_paroi& w = cis_paroi_de_liste(m_les_parois, j);
     const double lg_paroi = w.m_lg_paroi;
-    if (lg_paroi <= lg) {
+    const int nb_parois = nb_troncons[static_cast<std::size_t>(j - 1)];
+    if (nb_parois == 1) {
       // Short enough: copied whole, its links bound to the output's points.
       parois.ajouter(w);
       loc_lier(cis_paroi_de_liste(parois, parois.nombre()), points);
       continue;
     }
-    const double quotient = lg_paroi / lg;
-    int nb_parois = static_cast<int>(quotient);
-    if (nb_parois < quotient) ++nb_parois;
 
     const double lg_paroi_discrete = lg_paroi / nb_parois;
     const double delta_epaisseur = (w.m_epaisseur_fin_paroi - w.m_epaisseur_debut_paroi) / nb_parois;
@@ -156,6 +183,8 @@ void cis_definition_section_en_parois::cis_discretiser_parois(double lg_discreti
     cis_point_jonction_parois& pf = cis_point_de_liste(points, w.m_ix_point_fin_paroi);
     const double dy = (pf.m_y - p0.m_y) / nb_parois;
     const double dz = (pf.m_z - p0.m_z) / nb_parois;
+    const std::array<double, 2> e0 = cis_place_ecrite(p0);
+    const std::array<double, 2> ef = cis_place_ecrite(pf);
     // The working point; the counter advances once here, a number no point gets.
     cis_point_jonction_parois le_point_suivant = p0;
     uef_pp(no_point_max);
@@ -182,6 +211,8 @@ void cis_definition_section_en_parois::cis_discretiser_parois(double lg_discreti
       le_point_suivant.m_no_externe_point = uef_pp(no_point_max);
       le_point_suivant.m_y = p0.m_y + k * dy;
       le_point_suivant.m_z = p0.m_z + k * dz;
+      le_point_suivant.m_y_ecrit = e0[0] + k * ((ef[0] - e0[0]) / nb_parois);
+      le_point_suivant.m_z_ecrit = e0[1] + k * ((ef[1] - e0[1]) / nb_parois);
       points.ajouter(le_point_suivant);
       ix_courant = points.nombre();
       pt_courant = &cis_point_de_liste(points, ix_courant);

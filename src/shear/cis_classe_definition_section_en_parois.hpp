@@ -34,9 +34,13 @@ class cis_definition_section_en_parois {
   // Sets every wall's m_lg_paroi here and fills the emptied output with the
   // points, then the walls, each wall longer than `lg_discretisation_parois` (m,
   // strictly positive) cut into ceil(L / lg) equal pieces, with new points at
-  // the cuts and thicknesses interpolated. A piece count beyond the 32-bit
-  // range, or a cut of more than 5000 junction points, is a command error
-  // (`erreur` set; the output holds the points only).
+  // the cuts (placed as read and as written) and thicknesses interpolated.
+  // The count is taken on L as written (the places as written of the wall's
+  // ends), a quotient within the rounding of a whole number, at the
+  // magnitude of the ends' coordinates, being that whole number. A piece
+  // count beyond the 32-bit range, or a cut of more than 5000 junction
+  // points, is a command error (`erreur` set; the output holds the points
+  // only).
   void cis_discretiser_parois(double lg_discretisation_parois,
                               cis_definition_section_en_parois& la_definition_en_parois_discretisee,
                               bool& erreur);

@@ -1,4 +1,4 @@
-// Console listing of a junction point of thin walls.
+// Console listing of a junction point of thin walls, and its place as written.
 // Calls the platform's units and free-format records, and the unset-value tests of the reader (1).
 #include "shear/cis_classe_point_jonction_parois.hpp"
 
@@ -13,4 +13,9 @@ void cis_point_jonction_parois::cis_editer_point_jonction_parois() const {
   if (est_renseigne_double(m_aire_sectorielle_principale))
     plt_ecrire(plt_unite_console,
                (fmt_libre() << "Aire_Sectorielle_Principale.......:" << m_aire_sectorielle_principale).texte());
+}
+
+std::array<double, 2> cis_place_ecrite(const cis_point_jonction_parois& p) {
+  if (!est_renseigne_double(p.m_y_ecrit) || !est_renseigne_double(p.m_z_ecrit)) return {p.m_y, p.m_z};
+  return {p.m_y_ecrit, p.m_z_ecrit};
 }

@@ -22,7 +22,8 @@ extern cis_cisaillement_section le_cisaillement_section;
 // Builds and analyses the shear section of `nom_section`: the thin walls
 // derived from the morphology (when `pt_morphologie` is given) are appended to
 // `la_definition_en_parois`, every wall is cut to at most
-// `lg_discretisation_paroi` (m), then the section is analysed and its results
+// `lg_discretisation_paroi` (m, as written: it counts the pieces of a wall on
+// its length as written), then the section is analysed and its results
 // written and drawn. `erreur_cisaillement` is set when the derivation fails
 // (only the morphology is drawn), the cut is refused, or the analysis refuses
 // the walls, cannot factorise its matrices or finds a characteristic that is

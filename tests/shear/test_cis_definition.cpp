@@ -2,6 +2,7 @@
 // the merge of two definitions.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,57 @@ TEST(CisDefinition, NumerosDesNouveauxPoints) {
   EXPECT_EQ(pt(sortie, 4).m_no_externe_point, 14);
   EXPECT_EQ(pt(sortie, 5).m_no_externe_point, 16);
   EXPECT_EQ(pr(sortie, 4).m_no_externe_paroi, 6);
+}
+
+// The pieces of a wall are counted on its length as written: its ends' places
+// as written (as read where they have none), a length within the rounding of
+// a whole number of steps at the magnitude of its ends' coordinates being
+// that many steps. A wall 0.1 long cut at 0.05 gives 2 pieces at the origin,
+// 1000 m, 1E5 m or 2 km away, though the difference of its far ends is
+// 0.10000000000002274 at 1000 m; and read in single precision (0.1 read
+// 0.100000001490116), 2 all the same, laid on its ends as read. A wall
+// longer by a ten-millionth of a step, or by a step and a half, is not one
+// of a whole number of steps.
+TEST(CisDefinition, TronconsComptesSurLaLongueurEcrite) {
+  const double y01f = 0.100000001490116119384765625;  // 0.1 read in single precision
+  const struct {
+    std::array<double, 2> debut_lu, fin_lu, debut_ecrit, fin_ecrit;
+    double lg;
+    int troncons;
+  } cas[] = {
+      {{-0.1, 0.0}, {0.0, 0.0}, {-0.1, 0.0}, {0.0, 0.0}, 0.05, 2},
+      {{999.9, 1000.0}, {1000.0, 1000.0}, {999.9, 1000.0}, {1000.0, 1000.0}, 0.05, 2},
+      {{1000.0, 1000.0}, {1000.0, 999.8}, {1000.0, 1000.0}, {1000.0, 999.8}, 0.05, 4},
+      {{99999.9, 1e5}, {1e5, 1e5}, {99999.9, 1e5}, {1e5, 1e5}, 0.05, 2},
+      {{1e5, 1e5}, {1e5, 99999.8}, {1e5, 1e5}, {1e5, 99999.8}, 0.05, 4},
+      {{2000.0, -2000.0}, {2000.15, -2000.0}, {2000.0, -2000.0}, {2000.15, -2000.0}, 0.05, 3},
+      {{0.0, 0.0}, {y01f, 0.0}, {0.0, 0.0}, {0.1, 0.0}, 0.05, 2},
+      {{999.9, 1000.0}, {1000.0000005, 1000.0}, {999.9, 1000.0}, {1000.0000005, 1000.0}, 0.05, 3},
+      {{0.0, 0.0}, {0.075, 0.0}, {0.0, 0.0}, {0.075, 0.0}, 0.05, 2},
+      {{0.0, 0.0}, {0.05, 0.0}, {0.0, 0.0}, {0.05, 0.0}, 0.05, 1},
+  };
+  for (const auto& c : cas) {
+    cis_definition_section_en_parois d, sortie;
+    remplir_definition(d, {{c.debut_lu[0], c.debut_lu[1]}, {c.fin_lu[0], c.fin_lu[1]}}, {{1, 2, 0.01, 0.01}});
+    pt(d, 1).m_y_ecrit = c.debut_ecrit[0];
+    pt(d, 1).m_z_ecrit = c.debut_ecrit[1];
+    pt(d, 2).m_y_ecrit = c.fin_ecrit[0];
+    pt(d, 2).m_z_ecrit = c.fin_ecrit[1];
+    ASSERT_TRUE(decouper(d, c.lg, sortie));
+    EXPECT_EQ(sortie.m_les_parois.nombre(), c.troncons) << c.fin_lu[0] << " " << c.fin_lu[1];
+    EXPECT_EQ(sortie.m_les_points_jonction_parois.nombre(), 2 + c.troncons - 1) << c.fin_lu[0];
+    verifier_liens(sortie);
+  }
+  // The cut of the wall read in single precision is laid on its ends as read,
+  // its point placed as written too.
+  cis_definition_section_en_parois d, sortie;
+  remplir_definition(d, {{0.0, 0.0}, {y01f, 0.0}}, {{1, 2, 0.01, 0.01}});
+  pt(d, 2).m_y_ecrit = 0.1;
+  pt(d, 2).m_z_ecrit = 0.0;
+  ASSERT_TRUE(decouper(d, 0.05, sortie));
+  EXPECT_EQ(pt(sortie, 3).m_y, y01f / 2);
+  EXPECT_EQ(pt(sortie, 3).m_y_ecrit, 0.05);
+  EXPECT_EQ(pr(sortie, 1).m_lg_paroi, y01f / 2);
 }
 
 // A piece count beyond the integers is refused, never wrapped: a command
