@@ -393,8 +393,13 @@ struct dim_linearisation {
   // The residual is within sc2_par_precis_efforts of the applied forces, both in the case's frame.
   bool equilibre = false;
 };
-// The stiffness is clearly positive definite.
-inline bool dim_int_raideur_positive(double rp_min) { return rp_min >= sc2_par_precis_efforts; }
+// The stiffness is clearly positive definite: its smallest eigenvalue in a
+// case's frame, a force as each of its terms, at least sc2_par_precis_efforts
+// at the area scale 1, in proportion to it (the stiffness of a section of
+// any size, its terms so measured, is its modulus times its area).
+inline bool dim_int_raideur_positive(double rp_min) {
+  return rp_min >= sc2_par_precis_efforts * sc2_dim::glob_echelle_aires;
+}
 // Restores case s, prepares the section for it and writes its rows
 // linearised at its plane (load frame), in the case's frame: forces per unit
 // area of each variable, the stiffness (kept from an earlier writing when it
