@@ -156,16 +156,15 @@ struct dim_repere {
 // The frame of the section as prepared last: the point of its table and the
 // largest distance from it to a point of a zone taking part (1 m without one).
 dim_repere dim_int_repere_table();
-// The distance (m) from the middle of a section to its farthest point up to
+// The distance (m) from the middle of a section to its farthest point at
 // which the area scale is 1 (a beam of about 0.6 x 0.8 m): the steel areas
-// of the ladder and the tolerances of smaller sections are those of such a
-// section, as written in m2.
+// of the ladder and the tolerances of such a section are as written in m2.
 inline constexpr double dim_rayon_reference = 0.5;
 // The area scale of the section as prepared last: the square of the largest
 // distance of a point of its active zones from the mean of those points,
-// over that of the reference, and at least 1 (1 without a point); the same
-// in every frame and wherever the section lies, and in proportion to the
-// square of the size of a larger section.
+// over that of the reference (1 without a point); the same in every frame
+// and wherever the section lies, and in proportion to the square of the
+// size of the section, smaller or larger.
 double dim_int_echelle_aires();
 
 // The sizing problem: one at a time (ranks and numbers of zones, variables and
@@ -183,8 +182,8 @@ struct sc2_dim {
   static inline double glob_sect_acier_max = 0.0;
   // The area scale the steel areas of the sizing are measured against: that
   // of the section's own size (dim_int_echelle_aires), so that a section a
-  // thousand times larger is sized through the same steps at a million
-  // times the areas.
+  // thousand times larger or smaller is sized through the same steps at a
+  // million times, or a millionth of, the areas.
   static inline double glob_echelle_aires = 1.0;
   static inline std::vector<int> glob_sym_vars;                      // kind of each variable
   static inline std::vector<dim_paire> glob_rangs_zones_vars;        // (j, 0) or (j, k < j) per variable
