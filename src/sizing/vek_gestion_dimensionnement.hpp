@@ -66,17 +66,22 @@ struct vek_cas_non_porte {
 // The status of the sizing of one load set: one of the three outcomes and,
 // for a failure, why: the permanent state without equilibrium, or the load
 // case the bars do not carry in the final check, or none when the sizing run
-// found no fill.
+// found no fill; and the area scale of the section its last sizing run
+// measured the steel against.
 struct vek_statut_dimensionnement {
   int code = vek_par_dimensionnement_reussi;
   std::optional<vek_etat_permanent_en_echec> etat_sans_equilibre;
   std::optional<vek_cas_non_porte> cas_non_porte;
+  // 1 for a section of 0.5 m from its middle to its farthest point, in
+  // proportion to the square of its size.
+  double echelle_aires = 1.0;
 };
 
 // Largest number of passes of the iteration loop when "ITER" is not given.
 inline constexpr int vek_par_nb_max_iterations_defaut = 51;
-// A steel area (m2) above 0 and at most this is taken as none.
-inline constexpr double vek_par_aire_acier_negligeable = 1e-7;
+// The change of steel (cm2) below which an odd pass ends the iteration loop,
+// at the area scale 1, in proportion to it.
+inline constexpr double vek_par_variation_acier_convergence = 1.0;
 // pi / 4 in single precision, widened: the area of a bar of unit diameter.
 inline constexpr double vek_par_pi_sur_4_simple = 0.7853981852531433;
 
@@ -137,7 +142,9 @@ inline constexpr int vek_par_nb_max_passes_verification = 10;
 // The iteration loop of one load set: passes 1 to nb_max_iterations (made
 // odd first, the caller's value changed) of `procedure`, the first pass with
 // its recall; ends on a failed pass, or on a change below 1 cm2 at an odd
-// pass, or on a command error of a pass (erco). Console and note lines of
+// pass (times the area scale of the pass's sizing run: the same passes for
+// a section of any size, its forces scaled alike), or on a command error of
+// a pass (erco). Console and note lines of
 // every pass; `statut` the last status.
 //
 // With opt_reprise (a section without prestressing), a pass after the first
@@ -448,8 +455,7 @@ void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_
 
 // The smallest integer not below v; the unset integer when it does not fit.
 int vek_arrondi_superieur(double v);
-// Steel area of a zone, m2: fill x material parameter x points, an area
-// above 0 and at most 1e-7 m2 taken as 0.
+// Steel area of a zone, m2: fill x material parameter x points.
 double vek_aire_acier_zone(double c_remplissage, double p_matiere, int nb_points);
 // An area in m2 as whole cm2, rounded up.
 int vek_aire_cm2(double aire_m2);

@@ -308,7 +308,9 @@ void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32&
     loc_console(fmt_libre() << "Iteration:" << dim_glo_iteration << " - Aire totale acier : "
                             << loc_tronquer(aire_acier) << "cm2");
     // Only an odd pass may end the loop.
-    const bool convergence = std::abs(variation_aire_acier) < 1.0 && dim_glo_iteration % 2 == 1;
+    const bool convergence =
+        std::abs(variation_aire_acier) < vek_par_variation_acier_convergence * statut.echelle_aires &&
+        dim_glo_iteration % 2 == 1;
     if (opt_verification == nullptr) {
       if (convergence) return;
       continue;

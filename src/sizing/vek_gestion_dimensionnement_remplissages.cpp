@@ -107,9 +107,7 @@ int vek_arrondi_superieur(double v) {
 }
 
 double vek_aire_acier_zone(double c_remplissage, double p_matiere, int nb_points) {
-  const double aire = c_remplissage * p_matiere * nb_points;
-  if (aire > 0.0 && aire <= vek_par_aire_acier_negligeable) return 0.0;
-  return aire;
+  return c_remplissage * p_matiere * nb_points;
 }
 
 int vek_aire_cm2(double aire_m2) { return vek_arrondi_superieur(aire_m2 * 10000.0); }

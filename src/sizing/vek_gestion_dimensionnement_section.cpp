@@ -111,7 +111,7 @@ void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& n
   {
     sc2_err_retour_appelant retour;
     sc2_dimensionner(num_section_sc2, cas.les_num_etat_lim_sc2, cas.les_etats_efforts, cas.les_efforts_section,
-                     sc2_par_base_preferentielle_reduite, ier, &ecart_optimum);
+                     sc2_par_base_preferentielle_reduite, ier, &ecart_optimum, &statut.echelle_aires);
     // Only the code tells the outcome: on success the detail names the method used.
     if (ier[0] != 0 && ier[0] != err_dim_aciers && ier[0] != err_echec_optim) {
       vek_refus_magasin("Dimensionnement impossible sous : " + std::string(nom_sollicitations.trim()), ier, retour,

@@ -19,8 +19,8 @@ struct cas_aire {
 
 TEST(Arrondis, AiresEtDiametres) {
   const cas_aire cas[] = {
-      {1.0, 5e-8, 1, 0, 0},       // at most 1e-7 m2: none, and no bar
-      {1.0, 1e-7, 1, 0, 0},       // the bound itself is none
+      {1.0, 3.2e-8, 1, 1, 1},     // 3.2e-4 cm2 rounded up; sqrt(3.2e-8/(pi/4)) = 0.20 mm
+      {1.0, 1.4e-15, 3, 1, 1},    // a need of a section a million times smaller is still one
       {1.0, 2e-7, 1, 1, 1},       // 0.002 cm2 rounded up; sqrt(2e-7/(pi/4)) = 0.505 mm
       {0.6, 2e-4, 4, 5, 13},      // 4.8 cm2; sqrt(0.6 x 2e-4/(pi/4)) = 12.36 mm
       {0.0, 2e-4, 4, 0, 0},       // a fill of 0
@@ -31,10 +31,10 @@ TEST(Arrondis, AiresEtDiametres) {
     EXPECT_EQ(vek_aire_cm2(vek_aire_acier_zone(x.c, x.p_matiere, x.nb_points)), x.cm2);
     EXPECT_EQ(vek_diametre_minimal_mm(x.c, x.p_matiere, x.nb_points), x.d_mm);
   }
-  // The area itself: c x p x n, or 0 at most 1e-7.
+  // The area itself: c x p x n, however small.
   EXPECT_DOUBLE_EQ(vek_aire_acier_zone(0.6, 2e-4, 4), 4.8e-4);
-  EXPECT_EQ(vek_aire_acier_zone(1.0, 5e-8, 2), 0.0);
-  EXPECT_DOUBLE_EQ(vek_aire_acier_zone(1.0, 5e-8, 3), 1.5e-7);
+  EXPECT_DOUBLE_EQ(vek_aire_acier_zone(1.0, 5e-8, 2), 1e-7);
+  EXPECT_DOUBLE_EQ(vek_aire_acier_zone(0.5, 1e-14, 3), 1.5e-14);
 }
 
 TEST(Arrondis, ArrondiSuperieur) {

@@ -15,10 +15,11 @@ struct passe_vue {
 };
 
 // Runs the loop with `nb_max` passes at most: pass i returns statuts[i - 1]
-// (1 when the list is shorter), its change is variations_cm2[i - 1] cm2 (10
-// when shorter). The donnees hold the passes seen, then the counter and the
-// number of passes after the loop.
-resultat_cas boucle(int nb_max, const std::vector<int>& statuts, const std::vector<double>& variations_cm2) {
+// (1 when the list is shorter) with the area scale `echelle`, its change is
+// variations_cm2[i - 1] cm2 (10 when shorter). The donnees hold the passes
+// seen, then the counter and the number of passes after the loop.
+resultat_cas boucle(int nb_max, const std::vector<int>& statuts, const std::vector<double>& variations_cm2,
+                    double echelle = 1.0) {
   return executer_cas("", {}, [=] {
     std::vector<passe_vue> vues;
     int nb = nb_max;
@@ -29,7 +30,7 @@ resultat_cas boucle(int nb_max, const std::vector<int>& statuts, const std::vect
       EXPECT_EQ(l, "L1");
       vues.push_back({dim_glo_iteration, editer});
       const auto i = static_cast<std::size_t>(dim_glo_iteration - 1);
-      st = {i < statuts.size() ? statuts[i] : vek_par_dimensionnement_reussi, std::nullopt, std::nullopt};
+      st = {i < statuts.size() ? statuts[i] : vek_par_dimensionnement_reussi, std::nullopt, std::nullopt, echelle};
     };
     const vek_mesure_variation_acier variation = [&](const vek_nom_32&) {
       const auto i = static_cast<std::size_t>(dim_glo_iteration - 1);
@@ -75,6 +76,33 @@ TEST(Boucle, UnePremierePasseSousUnCm2Conclut) {
   // A change of exactly 1 cm2 does not end the loop.
   const resultat_cas r2 = boucle(51, {}, {1.0, 1.0, 0.0});
   EXPECT_EQ(lignes_de(r2.donnees).back(), "compteur 3 max 51 statut 1");
+}
+
+// The change that ends the loop follows the area scale of the pass's
+// sizing run: 1 cm2 at the scale 1, 1e-4 cm2 for a section a hundred times
+// smaller, 1e4 cm2 for one a hundred times larger.
+TEST(Boucle, LeSeuilSuitLEchelleDesAires) {
+  struct cas_echelle {
+    double echelle;
+    std::vector<double> variations_cm2;
+    const char* fin;
+  };
+  const cas_echelle cas[] = {
+      // the passes of UnePassePaireNeConclutPas, every change times the scale
+      {1e-4, {5e-4, 0.5e-4, 0.99e-4}, "compteur 3 max 51 statut 1"},
+      {1e4, {5e4, 0.5e4, 0.99e4}, "compteur 3 max 51 statut 1"},
+      // 0.5 cm2 ends the loop at the scale 1, not a hundred times smaller
+      {1.0, {0.5}, "compteur 1 max 51 statut 1"},
+      {1e-4, {0.5, 0.2, 2e-4, 2e-4, 0.99e-4}, "compteur 5 max 51 statut 1"},
+      // 5000 cm2 ends it a hundred times larger
+      {1e4, {5000.0}, "compteur 1 max 51 statut 1"},
+  };
+  for (const cas_echelle& c : cas) {
+    SCOPED_TRACE(c.echelle);
+    const resultat_cas r = boucle(51, {}, c.variations_cm2, c.echelle);
+    ASSERT_EQ(r.statut, 0) << r.console;
+    EXPECT_EQ(lignes_de(r.donnees).back(), c.fin);
+  }
 }
 
 TEST(Boucle, EchecEnPremierePasse) {

@@ -118,7 +118,7 @@ TEST(Remplissages, ListageDUneZoneVideEtDUnePetiteAire) {
   ASSERT_EQ(r.statut, 0) << r.console;
   EXPECT_EQ(lignes_avec(r.txt, "Ferraillage : "),
             (std::vector<std::string>{"Ferraillage : FA - Section d'acier totale necessaire: 0cm2",
-                                      "Ferraillage : FB - Section d'acier totale necessaire: 0cm2",
+                                      "Ferraillage : FB - Section d'acier totale necessaire: 1cm2",
                                       "Ferraillage : FA - Section d'acier totale necessaire: 0cm2",
                                       "Ferraillage : FB - Section d'acier totale necessaire: 1cm2"}));
   EXPECT_EQ(r.donnees, "courant 0\n");

@@ -156,16 +156,15 @@ struct dim_repere {
 // The frame of the section as prepared last: the point of its table and the
 // largest distance from it to a point of a zone taking part (1 m without one).
 dim_repere dim_int_repere_table();
-// The distance (m) from the middle of a section to its farthest point up to
+// The distance (m) from the middle of a section to its farthest point at
 // which the area scale is 1 (a beam of about 0.6 x 0.8 m): the steel areas
-// of the ladder and the tolerances of smaller sections are those of such a
-// section, as written in m2.
+// of the ladder and the tolerances of such a section are as written in m2.
 inline constexpr double dim_rayon_reference = 0.5;
 // The area scale of the section as prepared last: the square of the largest
 // distance of a point of its active zones from the mean of those points,
-// over that of the reference, and at least 1 (1 without a point); the same
-// in every frame and wherever the section lies, and in proportion to the
-// square of the size of a larger section.
+// over that of the reference (1 without a point); the same in every frame
+// and wherever the section lies, and in proportion to the square of the
+// size of the section, smaller or larger.
 double dim_int_echelle_aires();
 
 // The sizing problem: one at a time (ranks and numbers of zones, variables and
@@ -183,8 +182,8 @@ struct sc2_dim {
   static inline double glob_sect_acier_max = 0.0;
   // The area scale the steel areas of the sizing are measured against: that
   // of the section's own size (dim_int_echelle_aires), so that a section a
-  // thousand times larger is sized through the same steps at a million
-  // times the areas.
+  // thousand times larger or smaller is sized through the same steps at a
+  // million times, or a millionth of, the areas.
   static inline double glob_echelle_aires = 1.0;
   static inline std::vector<int> glob_sym_vars;                      // kind of each variable
   static inline std::vector<dim_paire> glob_rangs_zones_vars;        // (j, 0) or (j, k < j) per variable
@@ -393,8 +392,13 @@ struct dim_linearisation {
   // The residual is within sc2_par_precis_efforts of the applied forces, both in the case's frame.
   bool equilibre = false;
 };
-// The stiffness is clearly positive definite.
-inline bool dim_int_raideur_positive(double rp_min) { return rp_min >= sc2_par_precis_efforts; }
+// The stiffness is clearly positive definite: its smallest eigenvalue in a
+// case's frame, a force as each of its terms, at least sc2_par_precis_efforts
+// at the area scale 1, in proportion to it (the stiffness of a section of
+// any size, its terms so measured, is its modulus times its area).
+inline bool dim_int_raideur_positive(double rp_min) {
+  return rp_min >= sc2_par_precis_efforts * sc2_dim::glob_echelle_aires;
+}
 // Restores case s, prepares the section for it and writes its rows
 // linearised at its plane (load frame), in the case's frame: forces per unit
 // area of each variable, the stiffness (kept from an earlier writing when it

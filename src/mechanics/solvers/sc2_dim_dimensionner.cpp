@@ -213,7 +213,7 @@ void dim_int_construire_probleme(gbd_section& section, std::span<const int> tab_
 
 void dim_dimensionner(gbd_section& pt_section, std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                       const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, dim_paire& ier_2,
-                      double* opt_ecart_optimum) {
+                      double* opt_ecart_optimum, double* opt_echelle_aires) {
   dim_int_tracer_titre("                              DEBUT OPTIMISATION ");
   ier_2 = {0, 0};
   double ecart_optimum = 0.0;
@@ -238,6 +238,7 @@ void dim_dimensionner(gbd_section& pt_section, std::span<const int> tab_num_etat
     if (ier_2[0] != 0) err_traiter("DIM_Dimensionner", ier_2);
   }
   if (opt_ecart_optimum != nullptr) *opt_ecart_optimum = ecart_optimum;
+  if (opt_echelle_aires != nullptr) *opt_echelle_aires = sc2_dim::glob_echelle_aires;
   dim_int_liberer();
   dim_int_tracer_titre("                               FIN OPTIMISATION ");
 }

@@ -166,7 +166,12 @@ double loc_ecart_limites(int s, const dim_vec3& d) {
 // rows of the retained cases in their order, the strain columns of the t-th
 // retained case right after those of the one before it (columns nv + 3 t to
 // nv + 3 t + 2, from 0); the matrix by rows without its zeros (a value that
-// is not a number is kept).
+// is not a number is kept). Its steel columns are the changes of area in
+// units of the section's area scale: the simplex scales each row to unit
+// norm and measures its tolerances as distances, and with the areas in m2
+// a bound row of a section a thousand times smaller would hold its steel to
+// within a tenth of itself; so measured, a section of any size, its forces
+// scaled alike, gives the simplex the same programme.
 class loc_programme_retenu {
  public:
   std::vector<double> x;  // the solution: the steel columns, then the planes of the retained cases
@@ -197,6 +202,7 @@ class loc_programme_retenu {
     double f = 0.0;
     int ier = 0;
     splx_solve(vue, b_, couts_, x, f, ier, flags_);
+    for (std::size_t j = 0; j < nv; ++j) x[j] *= sc2_dim::glob_echelle_aires;
     const std::size_t m = ilign.size();
     for (std::size_t i = static_cast<std::size_t>(sc2_dim::glob_nbre_vars); i < m; ++i) ilign[i] = 0;
     for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s) {
@@ -220,16 +226,17 @@ class loc_programme_retenu {
     valeurs_.clear();
     b_.clear();
     lignes_.clear();
+    const double echelle = sc2_dim::glob_echelle_aires;
     const auto ajouter_ligne = [&](std::size_t i, std::size_t colonne_cas, bool avec_cas) {
-      const auto ajouter = [&](std::size_t bloc, std::size_t colonne) {
+      const auto ajouter = [&](std::size_t bloc, std::size_t colonne, double facteur) {
         const double v = a.blocs[bloc * m + i];
         if (v == 0.0) return;
         colonnes_.push_back(static_cast<std::uint32_t>(colonne));
-        valeurs_.push_back(v);
+        valeurs_.push_back(v * facteur);
       };
-      for (std::size_t j = 0; j < nv; ++j) ajouter(j, j);
+      for (std::size_t j = 0; j < nv; ++j) ajouter(j, j, echelle);
       if (avec_cas)
-        for (std::size_t t = 0; t < 3; ++t) ajouter(nv + t, colonne_cas + t);
+        for (std::size_t t = 0; t < 3; ++t) ajouter(nv + t, colonne_cas + t, 1.0);
       debuts_.push_back(colonnes_.size());
       b_.push_back(sc2_dim::glob_b[i]);
       lignes_.push_back(i);

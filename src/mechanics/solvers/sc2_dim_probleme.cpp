@@ -128,7 +128,7 @@ double dim_int_echelle_aires() {
   const double ym = somme_y / static_cast<double>(n), zm = somme_z / static_cast<double>(n);
   double r2 = 0.0;
   points([&](double y, double z) { r2 = std::max(r2, (y - ym) * (y - ym) + (z - zm) * (z - zm)); });
-  return std::max(1.0, r2 / (dim_rayon_reference * dim_rayon_reference));
+  return r2 > 0.0 ? r2 / (dim_rayon_reference * dim_rayon_reference) : 1.0;
 }
 
 bool dim_int_allouer_zones(gbd_section& section, dim_paire& ier_2) {

@@ -187,10 +187,11 @@ void sc2_effort_resistant_limite(bool bornes, int num_section, int num_etat_lim,
 // saved state tab_num_etat(i), forces column i of tab_efforts (3 rows).
 // ier_2 (0, 2) and 53020: fills that are not the least steel; opt_ecart_optimum
 // (when given) then receives what the sizing could estimate of the steel in
-// excess (dim_dimensionner).
+// excess, opt_echelle_aires the area scale of the section the steel was
+// measured against (dim_dimensionner).
 void sc2_dimensionner(int num_section, std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                       const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, sc2_ier& ier_2,
-                      double* opt_ecart_optimum = nullptr);
+                      double* opt_ecart_optimum = nullptr, double* opt_echelle_aires = nullptr);
 
 // ---- Tendons (a scatter zone of one point inside the zone of its duct)
 

@@ -279,7 +279,7 @@ void sc2_effort_resistant_limite(bool bornes, int num_section, int num_etat_lim,
 
 void sc2_dimensionner(int num_section, std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                       const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, sc2_ier& ier_2,
-                      double* opt_ecart_optimum) {
+                      double* opt_ecart_optimum, double* opt_echelle_aires) {
   sc2_int_sur_section(num_section, "SC2_Dimensionner", ier_2, [&](gbd_section& section) {
     const std::size_t n = tab_num_etat_lim.size();
     if (tab_num_etat.size() != n || static_cast<std::size_t>(tab_efforts.colonnes()) != n) {
@@ -288,7 +288,7 @@ void sc2_dimensionner(int num_section, std::span<const int> tab_num_etat_lim, st
       ier_2 = {err_dim_effort, tab_efforts.lignes()};
     } else {
       dim_dimensionner(section, tab_num_etat_lim, tab_num_etat, tab_efforts, opt_choix_base_pref, ier_2,
-                       opt_ecart_optimum);
+                       opt_ecart_optimum, opt_echelle_aires);
     }
   });
 }

@@ -87,10 +87,14 @@ void dgi_interaction(bool bornes, gbd_section& pt_section, int num_etat_lim, con
 // when the programme linearised at the fills has no solution, or for 53020
 // (both methods failed on a section without sizing variable); 0 after
 // (0, 0) and (0, 1). 53010 also when no fill the methods found, nor the
-// initial fill, holds every case.
+// initial fill, holds every case. opt_echelle_aires (when given) receives the
+// area scale the steel was measured against: 1 for a section of 0.5 m from
+// its middle to its farthest point, in proportion to the square of its size
+// (1 without a load case).
 void dim_dimensionner(gbd_section& pt_section, std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                       const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref,
-                      std::array<int, 2>& ier_2, double* opt_ecart_optimum = nullptr);
+                      std::array<int, 2>& ier_2, double* opt_ecart_optimum = nullptr,
+                      double* opt_echelle_aires = nullptr);
 
 // Law and point queries.
 

@@ -72,9 +72,12 @@ TEST_F(Affinage, LaPoutreDeuxFoisArmeeALAcierMinimal) {
   EXPECT_EQ(ier, (paire{0, sc2_par_dimensionnement_premiere_methode}));
   EXPECT_GT(acier(2) + acier(3), (1.0 - 1e-4) * total);
   EXPECT_LT(acier(2) + acier(3), 1.005 * total);
-  // the difference of the layers is the concrete's force: the split is that of the least too
-  EXPECT_NEAR(acier(2), minimal[0], 0.01 * minimal[0]);
-  EXPECT_NEAR(acier(3), minimal[1], 0.03 * minimal[1]);
+  // the difference of the layers is the concrete's force: the split is that
+  // of the least too, each layer within the half per cent of the total that
+  // the total is held to (the stage ends near the plane where the bottom
+  // bars just yield, the kink of their law, a little to one side of it)
+  EXPECT_NEAR(acier(2), minimal[0], 0.005 * total);
+  EXPECT_NEAR(acier(3), minimal[1], 0.005 * total);
 }
 
 // From fills that hold with too much steel (those a sizing once ended on,

@@ -74,12 +74,19 @@ TEST_F(CasNombreux, LEnveloppeDonneLesAiresDeSesCasGouvernants) {
   for (int z = 2; z <= 5; ++z) EXPECT_NEAR(remplissage(z) * 1e-4, attendu[static_cast<std::size_t>(z - 2)], 1e-8) << z;
 }
 
-// One solve of the first linearisation of 30 cases: the solution, starting from no retained case, is
-// that of the simplex given the whole programme, and the flags hold a base of the whole programme.
+// One solve of a linearisation of 30 cases (every bar at 4 cm2): the solution, starting from no
+// retained case, is that of the simplex given the whole programme, and the flags hold a base of the
+// whole programme.
 TEST_F(CasNombreux, LaSolutionEstCelleDuProgrammeEntier) {
   rectangle_quatre_barres();
   const cas c(maitres_et_reduits(30));
   construire(c);
+  // every bar at 4 cm2, where the linearisation of some cases leaves their
+  // strain limits when the steel is taken off
+  for (int z = 2; z <= 5; ++z) {
+    paire e{};
+    sc2_fixer_c_remplissage(num_section, z, 4e-4 / 1e-4, e);
+  }
   dim_travail travail(sc2_par_base_preferentielle_reduite);
   paire ier{};
   dim_int_initialiser(sc2_par_sans_bornes, c.etats_lim, c.etats, c.efforts, travail.deforms_depart, ier);

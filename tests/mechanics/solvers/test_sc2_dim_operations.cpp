@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "test_sc2_dim_commun.hpp"
@@ -43,21 +44,36 @@ struct Operations : Dimensionnement {
 
 const cas compression({{0.5, 0.0, 0.0}});  // held by the concrete alone
 
+// The area scale of the rectangle b x h with bars at (0, z) for each z given:
+// the farthest of its corners and bars from their mean, squared, over 0.5^2.
+// The mean is on Oz; the farthest point a corner on the side away from it.
+double echelle_rectangle(std::initializer_list<double> z_barres) {
+  double somme = 0.0;
+  for (const double z : z_barres) somme += z;
+  const double z_moyen = somme / static_cast<double>(4 + z_barres.size());
+  return ((b / 2) * (b / 2) + (h / 2 + std::fabs(z_moyen)) * (h / 2 + std::fabs(z_moyen))) / 0.25;
+}
+
 TEST_F(Operations, SurfacesDesZonesQuiPrennentPart) {
   nappe(c(), 2, {{-0.1, -0.2}, {0.1, -0.2}});
-  nappe(c(), 3, {{0.0, 0.2}}, 0.0);  // no material parameter: measured with 1e-4
+  nappe(c(), 3, {{0.0, 0.2}}, 0.0);  // no material parameter: measured with 1e-4 at the area scale 1
   nappe(c(), 4, {{0.0, 0.0}});
   paire ier{};
   sc2_activer_zone(num_section, 4, false, false, ier);  // never active: takes no part
   sauver_etat();
   ASSERT_EQ(surfaces(compression), (paire{0, 0}));
+  // 1e-4 at the area scale 1: the points of the active zones, corners and
+  // bars, about (0, -0.2 / 7), the top corners the farthest, 0.15^2 +
+  // 0.27857^2 = 0.100102 m2: 0.400408 times 1e-4
+  const double echelle = echelle_rectangle({-0.2, -0.2, 0.2});
+  EXPECT_NEAR(echelle, 0.400408, 1e-6);
   EXPECT_EQ(surface(1), 0.0);
   EXPECT_DOUBLE_EQ(surface(2), 2e-4);
-  EXPECT_DOUBLE_EQ(surface(3), 1e-4);
+  EXPECT_DOUBLE_EQ(surface(3), 1e-4 * echelle);
   EXPECT_EQ(surface(4), 0.0);
   double p = 0.0;
   sc2_lire_param_zone(num_section, 3, &p, nullptr, ier);
-  EXPECT_DOUBLE_EQ(p, 1e-4);
+  EXPECT_DOUBLE_EQ(p, 1e-4 * echelle);
   for (const int z : {2, 3, 4}) EXPECT_EQ(remplissage(z), 0.0) << z;
   EXPECT_EQ(remplissage(1), 1.0);
 }
@@ -98,13 +114,16 @@ TEST_F(Operations, UneSectionQuiTientSansAcierSArreteAuPremierPalier) {
   nappe(c(), 2, {{0.0, -0.2}});
   sauver_etat();
   ASSERT_EQ(remplir(compression), (paire{0, 0}));
-  EXPECT_EQ(sc2_dim::glob_sect_acier_max, 1e-20);
-  EXPECT_DOUBLE_EQ(remplissage(2), 1e-20 / 1e-4);
+  // the first step, 1e-20 m2 at the area scale 1: about (0, -0.04), 0.15^2 + 0.29^2 = 0.1066 m2, 0.4264
+  const double echelle = echelle_rectangle({-0.2});
+  EXPECT_NEAR(echelle, 0.4264, 1e-12);
+  EXPECT_DOUBLE_EQ(sc2_dim::glob_sect_acier_max, 1e-20 * echelle);
+  EXPECT_DOUBLE_EQ(remplissage(2), 1e-20 * echelle / 1e-4);
   EXPECT_EQ(sc2_dim::glob_sauve_c_rempl, (std::vector<double>{1.0, remplissage(2)}));
   const std::vector<std::string> t = trace();
   EXPECT_EQ(compter(t, " Augmentation: "), 1);
   EXPECT_EQ(compter(t, " (init) GBD_ZONE_Fixer_C_Remplissage "), 1);
-  EXPECT_EQ(compter(t, " Equilibre atteint avec Aire : 1E-20"), 1);
+  EXPECT_EQ(compter(t, " Equilibre atteint avec Aire : 4.264E-21"), 1);
 }
 
 // The common area climbs for the second case; the first is not solved again.
@@ -115,8 +134,11 @@ TEST_F(Operations, LaireCommuneMonteAvecLesCasSuivants) {
   const cas k({{0.0, 0.05, 0.0}, {0.0, 0.15, 0.0}});
   ASSERT_EQ(remplir(k), (paire{0, 0}));
   const double aire = sc2_dim::glob_sect_acier_max;
-  // a step of the ladder 1e-6 x 1.5^(a-1)
-  const double a = std::log(aire / 1e-6) / std::log(1.5);
+  // a step of the ladder 1e-6 x 1.5^(a-1) times the area scale: the bars
+  // about (0, 0), the corners the farthest, 0.15^2 + 0.25^2 = 0.085 m2, 0.34
+  const double echelle = echelle_rectangle({-0.2, 0.2});
+  EXPECT_NEAR(echelle, 0.34, 1e-12);
+  const double a = std::log(aire / (1e-6 * echelle)) / std::log(1.5);
   EXPECT_NEAR(a, std::round(a), 1e-9);
   for (const int z : {2, 3}) EXPECT_DOUBLE_EQ(remplissage(z) * 1e-4, aire) << z;
   // the second case holds at that area within the law bounds, and not at the step below
@@ -131,7 +153,7 @@ TEST_F(Operations, LaireCommuneMonteAvecLesCasSuivants) {
   const std::vector<std::string> t = trace();
   EXPECT_EQ(compter(t, "  Num_Sollicitation :            1"), 1);
   EXPECT_EQ(compter(t, "  Num_Sollicitation :            2"), 1);
-  EXPECT_EQ(compter(t, " Augmentation:            2    Section acier:  1.5E-06"), 1);
+  EXPECT_EQ(compter(t, " Augmentation:            2    Section acier:  5.1E-07"), 1);  // 1.5e-6 x 0.34
 }
 
 TEST_F(Operations, EchelleEpuiseeSansEquilibre) {
@@ -139,13 +161,14 @@ TEST_F(Operations, EchelleEpuiseeSansEquilibre) {
   sauver_etat();
   sc2_err_effacer();
   EXPECT_EQ(remplir(cas({{-1e6, 0.0, 0.0}})), (paire{err_dim_aciers, 0}));
-  EXPECT_EQ(sc2_dim::glob_sect_acier_max, 125.94992596820732);  // 1e-6 x 1.5^46
+  // 1e-6 x 1.5^46 = 125.9499 m2 at the area scale 1; this section's is 0.4264
+  EXPECT_DOUBLE_EQ(sc2_dim::glob_sect_acier_max, 125.94992596820732 * echelle_rectangle({-0.2}));
   EXPECT_EQ(pile_noms(), (std::vector<std::string>{"LOC_Init_C_Remplissage"}));
   const std::vector<std::string> t = trace();
   EXPECT_EQ(compter(t, " Augmentation: "), 47);
-  EXPECT_EQ(compter(t, " Augmentation:           46    Section acier:  83.9666173121382"), 1);
-  EXPECT_EQ(compter(t, " Augmentation:           47    Section acier:  125.949925968207"), 1);
-  EXPECT_EQ(compter(t, " Equilibre non atteint avec Aire : 125.949925968207"), 1);
+  EXPECT_EQ(compter(t, " Augmentation:           46    Section acier:  35.8033656218957"), 1);  // 83.96662 x 0.4264
+  EXPECT_EQ(compter(t, " Augmentation:           47    Section acier:  53.7050484328436"), 1);
+  EXPECT_EQ(compter(t, " Equilibre non atteint avec Aire : 53.7050484328436"), 1);
   EXPECT_EQ(compter(t, " FIN LOC_Init_C_Remplissage"), 1);
 }
 
