@@ -1,5 +1,6 @@
 #include "containers/uef_utilit.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -129,6 +130,27 @@ bool uef_division_vecteurs_licite(std::span<const double> vecteur_num,
   }
   return true;
 }
+
+int uef_comparer_ecrits(double a, double b) {
+  constexpr double arrondis = 4 * std::numeric_limits<double>::epsilon();
+  if (a == b) return 0;
+  if (std::isfinite(a) && std::isfinite(b) && std::abs(a - b) <= arrondis * std::max(std::abs(a), std::abs(b)))
+    return 0;
+  return a < b ? -1 : 1;
+}
+
+void uef_ordonner_comme_ecrits(double& lu_1, double ecrit_1, double& lu_2, double ecrit_2) {
+  const int ecrit = uef_comparer_ecrits(ecrit_1, ecrit_2);
+  const int lu = lu_1 < lu_2 ? -1 : (lu_1 > lu_2 ? 1 : 0);
+  if (ecrit == 0) {
+    lu_2 = lu_1;
+  } else if (lu != ecrit) {
+    lu_1 = ecrit_1;
+    lu_2 = ecrit_2;
+  }
+}
+
+bool uef_positif_ecrit_et_lu(double ecrit, double lu) { return ecrit > 0 && lu > 0; }
 
 int uef_localisation_entier(int v, std::span<const int> t) { return loc_localiser(v, t); }
 

@@ -1,6 +1,7 @@
 // Companion library of the container: the fatal check, warnings, and a small
-// numeric toolbox (conditioned values, exponent tests, searches, distances,
-// intersections, a root search, sorts and index sorts).
+// numeric toolbox (conditioned values, exponent tests, comparisons of values
+// as written, searches, distances, intersections, a root search, sorts and
+// index sorts).
 //
 // Messages go to the console, one free-format record per line.
 #pragma once
@@ -32,6 +33,23 @@ bool uef_multiplication_vecteurs_licite(std::span<const double> vecteur_num,
 // True when exponent(num(i)) - exponent(den(i)) <= exposant_max for every i.
 bool uef_division_vecteurs_licite(std::span<const double> vecteur_num,
                                   std::span<const double> vecteur_den, double exposant_max);
+
+// Values as written compared within the rounding of doubles: -1, 0 or 1 as
+// a is below, equal to or above b, where two finite values no farther apart
+// than a few units in the last place of the larger (4 x 2**-52 of it) are
+// equal: (0.45/3) and 0.15, (0.3+0.6) and 0.9. A bound "a > b" is
+// `uef_comparer_ecrits(a, b) > 0`, "a >= b" is `>= 0`.
+int uef_comparer_ecrits(double a, double b);
+// Two values of one order, as read (`lu_1`, `lu_2`, single-precision numbers
+// widened) and as written: when the values as read do not keep the order of
+// the values as written, they take it. Equal as written, the second takes the
+// first's value as read; in an order as written that their values as read
+// lose or reverse, both take their values as written.
+void uef_ordonner_comme_ecrits(double& lu_1, double ecrit_1, double& lu_2, double ecrit_2);
+// A value that must be positive: above 0 as written and as read (a number
+// written above 0 but beyond the range of the singles is read 0, and has no
+// size).
+bool uef_positif_ecrit_et_lu(double ecrit, double lu);
 
 // First position (from 1) holding v exactly; 2147483647 when none.
 int uef_localisation_entier(int v, std::span<const int> t);

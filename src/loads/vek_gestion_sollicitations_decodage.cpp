@@ -5,6 +5,7 @@
 // the section model's queries.
 #include <string>
 
+#include "containers/uef_utilit.hpp"
 #include "loads/vek_gestion_sollicitations_interne.hpp"
 #include "materials/vek_classe_etat_limite.hpp"
 #include "materials/vek_classe_situation_materiau.hpp"
@@ -198,7 +199,8 @@ void vek_decoder_surcharge_ponderation(vek_ponderations_gpq12& ponderations_gpq1
   if (erco) return;
   const int f = famille == "G" ? 1 : famille == "P" ? 2 : famille == "Q" ? 3 : 0;
   if (f == 0) return vek_erreur_commande("Type d effort incorrect: " + famille, erco);
-  // The factors are judged as written and kept as read.
+  // The factors are judged as written (two values equal within the rounding of
+  // doubles being equal) and kept as read, in the order of the values as written.
   and_reel_lu favorable, defavorable;
   if (!vek_lire_mot(mot, erco)) return;
   if (mot != "FAVO") return vek_erreur_commande("syntaxe incorrecte: mot clef FAVORABLE attendu", erco);
@@ -207,10 +209,13 @@ void vek_decoder_surcharge_ponderation(vek_ponderations_gpq12& ponderations_gpq1
   if (mot != "DEFA") return vek_erreur_commande("syntaxe incorrecte: mot clef DEFAVORABLE attendu", erco);
   and_lire_reel_lu(defavorable, erco);
   if (erco) return;
-  if (favorable.ecrit > defavorable.ecrit)
+  if (uef_comparer_ecrits(favorable.ecrit, defavorable.ecrit) > 0)
     return vek_erreur_commande("valeurs incorrectes: v_fav > v_defavorable", erco);
-  if (favorable.ecrit > 1) return vek_erreur_commande("valeurs incorrectes: v_fav superieur a 1", erco);
-  if (defavorable.ecrit < 1) return vek_erreur_commande("valeurs incorrectes: v_defav inferieur a 1", erco);
+  if (uef_comparer_ecrits(favorable.ecrit, 1) > 0)
+    return vek_erreur_commande("valeurs incorrectes: v_fav superieur a 1", erco);
+  if (uef_comparer_ecrits(defavorable.ecrit, 1) < 0)
+    return vek_erreur_commande("valeurs incorrectes: v_defav inferieur a 1", erco);
+  uef_ordonner_comme_ecrits(favorable.lu, favorable.ecrit, defavorable.lu, defavorable.ecrit);
   const int s = vek_conversion_en_type_situation(label_situation.vue());
   const int e = vek_conversion_en_type_etat_limite(label_etat_limite.vue());
   ponderations_gpq12[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(e - 1)]

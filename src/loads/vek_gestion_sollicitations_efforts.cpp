@@ -4,6 +4,7 @@
 // section model's queries.
 #include <string>
 
+#include "containers/uef_utilit.hpp"
 #include "loads/vek_gestion_sollicitations_interne.hpp"
 #include "materials/vek_lecture_blocs.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
@@ -106,10 +107,10 @@ struct loc_tensions_bloc : vek_bloc_lecture {
 };
 
 // A tendon stress (MPa) at most the limit stress min(0.8 fpk, 0.9 fp0.1k) of
-// its steel (EN 1992-1-1, 5.10.2.1): the limit is computed with factors held
-// in single precision, so a stress typed at the limit itself (1476 for
-// fp0.1k = 1640) stands up to 1e-6 relative above it.
-bool loc_tension_admissible(double tension, double limite) { return tension - limite <= 1.0e-6 * limite; }
+// its steel (EN 1992-1-1, 5.10.2.1), both as written: a stress written at the
+// limit itself (1476 for fp0.1k = 1640) is accepted, whatever the writing of
+// either, and 1476.001 is not.
+bool loc_tension_admissible(double tension, double limite) { return uef_comparer_ecrits(tension, limite) <= 0; }
 
 // "PREC" zone "POIN" n "TENS" sigma "INJE" rho | "NON_": one tendon.
 void loc_entree(loc_tensions_bloc& b, bool& erco) {
@@ -131,7 +132,8 @@ void loc_entree(loc_tensions_bloc& b, bool& erco) {
   and_lire_reel_lu(tension, erco);
   if (erco) return;
   t.m_tension = tension.lu;
-  if (!(tension.ecrit > 0)) return vek_erreur_commande(" Tension negative ou nulle du point :" + point, erco);
+  if (!uef_positif_ecrit_et_lu(tension.ecrit, tension.lu))
+    return vek_erreur_commande(" Tension negative ou nulle du point :" + point, erco);
   vek_mot mot;
   if (!vek_lire_mot(mot, erco)) return;
   if (mot == "INJE") {
@@ -139,7 +141,7 @@ void loc_entree(loc_tensions_bloc& b, bool& erco) {
     and_lire_reel_lu(rho, erco);
     if (erco) return;
     t.m_rho = rho.lu;
-    if (!(rho.ecrit >= 0 && rho.ecrit <= 1))
+    if (!(rho.ecrit >= 0 && uef_comparer_ecrits(rho.ecrit, 1) <= 0))
       return vek_erreur_commande(" Coefficient rho incorrect:  <0 ou > 1 du point :" + point, erco);
   } else if (mot != "NON_") {
     return vek_attribut_incorrect(mot.vue(), erco);
@@ -148,7 +150,8 @@ void loc_entree(loc_tensions_bloc& b, bool& erco) {
   if (erco) return;
   b.e->m_les_tensions.ajouter(t);
   b.entree_lue = true;
-  if (!loc_tension_admissible(t.m_tension, vek_contrainte_limite_precontrainte_section(section, t.m_nom_precontrainte)))
+  if (!loc_tension_admissible(tension.ecrit,
+                              vek_contrainte_limite_precontrainte_section(section, t.m_nom_precontrainte)))
     vek_erreur_commande(" Tension superieure \xE0" " min (0.8fpk, 0.9fp0.1k)  du point :" + point, erco);
 }
 

@@ -4,6 +4,7 @@
 // builders, the reader and the note writer.
 #include "materials/vek_gestion_acier_charpente.hpp"
 
+#include "containers/uef_utilit.hpp"
 #include "materials/vek_aciers_ec.hpp"
 #include "mechanics/store/sc2_lois.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
@@ -138,19 +139,22 @@ namespace {
 
 using loc_bloc_materiau = vek_bloc_materiau_acier<vek_materiau_acier_charpente>;
 
-// fu >= fy once both are given, checked as each one is read.
-void loc_controler_fy_fu(const vek_materiau_acier_charpente& m, bool& erco) {
-  if (est_renseigne_double(m.m_fy) && est_renseigne_double(m.m_fu))
-    vek_assert_commande(m.m_fu >= m.m_fy, " Fy > Fu ", erco);
+// fu >= fy once both are given, checked as each one is read, as written (two
+// strengths equal within the rounding of doubles are equal); the strengths as
+// read then take the order of the strengths as written (fu / fy at least 1).
+void loc_controler_fy_fu(vek_materiau_acier_charpente& m, bool& erco) {
+  if (!est_renseigne_double(m.m_fy) || !est_renseigne_double(m.m_fu)) return;
+  vek_assert_commande(uef_comparer_ecrits(m.m_fu_ecrit, m.m_fy_ecrit) >= 0, " Fy > Fu ", erco);
+  if (!erco) uef_ordonner_comme_ecrits(m.m_fy, m.m_fy_ecrit, m.m_fu, m.m_fu_ecrit);
 }
 
 void loc_fu(loc_bloc_materiau& b, bool& erco) {
-  if (vek_lire_resistance_acier(b.mot, b.materiau.m_fu, " Attribut FU incorrect : <=0", erco))
+  if (vek_lire_resistance_acier(b.mot, b.materiau.m_fu, &b.materiau.m_fu_ecrit, " Attribut FU incorrect : <=0", erco))
     loc_controler_fy_fu(b.materiau, erco);
 }
 
 void loc_fy(loc_bloc_materiau& b, bool& erco) {
-  if (vek_lire_resistance_acier(b.mot, b.materiau.m_fy, " Attribut FY incorrect : <=0", erco))
+  if (vek_lire_resistance_acier(b.mot, b.materiau.m_fy, &b.materiau.m_fy_ecrit, " Attribut FY incorrect : <=0", erco))
     loc_controler_fy_fu(b.materiau, erco);
 }
 

@@ -47,6 +47,9 @@ class vek_materiau_acier_charpente : public uef_element_copiable<vek_materiau_ac
  public:
   double m_fy = vek_par_double_non_renseigne;  // yield strength, MPa
   double m_fu = vek_par_double_non_renseigne;  // ultimate tensile strength, MPa
+  // The two strengths as written, on which their order is judged.
+  double m_fy_ecrit = vek_par_double_non_renseigne;
+  double m_fu_ecrit = vek_par_double_non_renseigne;
 
   void editer_materiau() override;
   void decoder_materiau(bool& erco) override;

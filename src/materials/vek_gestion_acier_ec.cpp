@@ -4,6 +4,7 @@
 // situation classes, the store's law builders, the reader and the note writer.
 #include "materials/vek_gestion_acier_ec.hpp"
 
+#include "containers/uef_utilit.hpp"
 #include "materials/vek_aciers_ec.hpp"
 #include "mechanics/store/sc2_lois.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
@@ -148,7 +149,8 @@ void loc_lire_fissuration(vek_bloc_situation_acier& bloc, bool& erco) {
   and_lire_reel_lu(lu, erco);
   if (erco) return;
   const double w = lu.lu;
-  if (!(lu.ecrit > 0.0 && lu.ecrit <= 10.0)) vek_erreur_commande(" Valeur fissuration incorrecte : <= 0  ou > 10", erco);
+  if (!(uef_positif_ecrit_et_lu(lu.ecrit, lu.lu) && uef_comparer_ecrits(lu.ecrit, 10.0) <= 0))
+    vek_erreur_commande(" Valeur fissuration incorrecte : <= 0  ou > 10", erco);
   donnee = w;
   if (frequente) {
     s.m_ouverture_fissure_max_els_freq = w / 1000.0;
@@ -238,7 +240,7 @@ void loc_fiss(loc_bloc_materiau& b, bool& erco) {
 }
 
 void loc_fyk(loc_bloc_materiau& b, bool& erco) {
-  vek_lire_resistance_acier(b.mot, b.materiau.m_fyk, " Attribut FYK incorrect : <=0", erco);
+  vek_lire_resistance_acier(b.mot, b.materiau.m_fyk, nullptr, " Attribut FYK incorrect : <=0", erco);
 }
 
 // "SECT": the value word is read before the repetition check.

@@ -323,10 +323,11 @@ void vek_lire_situation_materiau_acier(vek_materiau& materiau, const vek_situati
                                        const chaine<vek_par_lg_titre>& titre_materiau, bool& erco);
 
 // A numeric attribute of a material block: refused when already given, then
-// read; a value <= 0 is the error `message`. Returns whether a value was
-// taken into `valeur`.
-bool vek_lire_resistance_acier(const chaine<vek_par_lg_mot>& mot, double& valeur, std::string_view message,
-                               bool& erco);
+// read; a value <= 0 as written, or read 0, is the error `message`. Returns
+// whether a value was taken into `valeur` (as read; into `opt_ecrit` as
+// written).
+bool vek_lire_resistance_acier(const chaine<vek_par_lg_mot>& mot, double& valeur, double* opt_ecrit,
+                               std::string_view message, bool& erco);
 // "TITR" of a material block: refused when already given, then read into
 // the block's title and given to the material.
 template <class Bloc>

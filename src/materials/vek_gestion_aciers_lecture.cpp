@@ -4,6 +4,7 @@
 // classes and the reader.
 #include <string>
 
+#include "containers/uef_utilit.hpp"
 #include "materials/vek_gestion_aciers.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
@@ -40,18 +41,19 @@ void loc_controler_type_et_titre(const vek_bloc_situation_acier& bloc, bool& erc
   vek_assert_renseigne_chaine(bloc.titre.vue(), "Titre", erco);
 }
 
-// The check of a parameter's value as written beyond >= 0; the message names
-// the parameter, the material and the situation.
+// The check of a parameter's value as written beyond >= 0 (a positive one
+// also as read); the message names the parameter, the material and the
+// situation.
 void loc_controler_parametre(const vek_bloc_situation_acier& bloc, const vek_parametre_acier& parametre,
-                             double valeur, bool& erco) {
+                             const and_reel_lu& valeur, bool& erco) {
   const std::string debut = "Valeur attribut " + std::string(parametre.nom) + " incorrecte:  ";
   const std::string situation = " (" + vek_designation_situation(bloc.situation) + ")";
   switch (parametre.controle) {
     case vek_controle_parametre_acier::positif:
-      vek_assert_commande(valeur > 0.0, debut + "<=0" + situation, erco);
+      vek_assert_commande(uef_positif_ecrit_et_lu(valeur.ecrit, valeur.lu), debut + "<=0" + situation, erco);
       break;
     case vek_controle_parametre_acier::au_moins_un:
-      vek_assert_commande(valeur >= 1.0, debut + "<1" + situation, erco);
+      vek_assert_commande(uef_comparer_ecrits(valeur.ecrit, 1.0) >= 0, debut + "<1" + situation, erco);
       break;
     case vek_controle_parametre_acier::positif_ou_nul:
       break;
@@ -85,7 +87,7 @@ bool loc_lire_parametre(vek_bloc_situation_acier& bloc, bool& erco) {
     if (table[i].cle != cle) continue;
     vek_non_repetition_double(table[i].nom, bloc.parametres[i], erco);
     if (erco) return false;
-    loc_controler_parametre(bloc, table[i], lu.ecrit, erco);
+    loc_controler_parametre(bloc, table[i], lu, erco);
     if (erco) return false;
     bloc.parametres[i] = valeur;
     table[i].fixer(bloc.situation, valeur);
@@ -185,18 +187,19 @@ void vek_lire_situation_materiau_acier(vek_materiau& materiau, const vek_situati
   if (!erco) materiau.controle_situations_materiau(erco);
 }
 
-bool vek_lire_resistance_acier(const chaine<vek_par_lg_mot>& mot, double& valeur, std::string_view message,
-                               bool& erco) {
+bool vek_lire_resistance_acier(const chaine<vek_par_lg_mot>& mot, double& valeur, double* opt_ecrit,
+                               std::string_view message, bool& erco) {
   vek_non_repetition_double(mot.vue(), valeur, erco);
   if (erco) return false;
   and_reel_lu v;
   and_lire_reel_lu(v, erco);
   if (erco) return false;
-  if (v.ecrit <= 0.0) {
+  if (!uef_positif_ecrit_et_lu(v.ecrit, v.lu)) {
     vek_erreur_commande(message, erco);
     return false;
   }
   valeur = v.lu;
+  if (opt_ecrit != nullptr) *opt_ecrit = v.ecrit;
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "containers/uef_utilit.hpp"
 #include "materials/vek_gestion_beton_ec.hpp"
 #include "materials/vek_lecture_blocs.hpp"
 #include "reader/and_anadon.hpp"
@@ -103,7 +104,7 @@ void loc_fck(loc_lecture_materiau& l, bool& erco) {
   and_lire_reel_lu(fck, erco);
   if (erco) return;
   l.fck = fck.lu;
-  vek_assert_commande(fck.ecrit > 0, " Attribut FCK incorrect : <=0 ", erco);
+  vek_assert_commande(uef_positif_ecrit_et_lu(fck.ecrit, fck.lu), " Attribut FCK incorrect : <=0 ", erco);
   if (!erco) l.m.set_fck(l.fck);
 }
 
@@ -114,7 +115,8 @@ void loc_humi(loc_lecture_materiau& l, bool& erco) {
   if (erco) return;
   l.m.m_humidite_relative = rh.lu;
   l.humidite_ecrite = rh.ecrit;
-  vek_assert_commande(rh.ecrit > 50 && rh.ecrit <= 100, " Attribut humidite incorrect : <= 50 ou > 100", erco);
+  vek_assert_commande(uef_comparer_ecrits(rh.ecrit, 50) > 0 && uef_comparer_ecrits(rh.ecrit, 100) <= 0,
+                      " Attribut humidite incorrect : <= 50 ou > 100", erco);
 }
 
 void loc_prec(loc_lecture_materiau& l, bool& erco) {
@@ -132,7 +134,8 @@ void loc_rayo(loc_lecture_materiau& l, bool& erco) {
   if (erco) return;
   l.m.m_rayon_moyen = r.lu;
   // From 0.01 to 10 as written: 0.01 itself is accepted, with or without D.
-  vek_assert_commande(r.ecrit >= 0.01 && r.ecrit <= 10, " Attribut rayon moyen incorrect : <=0.01 ou > 10", erco);
+  vek_assert_commande(uef_comparer_ecrits(r.ecrit, 0.01) >= 0 && uef_comparer_ecrits(r.ecrit, 10) <= 0,
+                      " Attribut rayon moyen incorrect : <0.01 ou > 10", erco);
 }
 
 void loc_sect(loc_lecture_materiau& l, bool& erco) {
@@ -259,6 +262,9 @@ struct loc_cle_parametre {
 
 using S = vek_situation_beton_ec;
 constexpr int loc_nb_marqueurs = 17;
+// The markers of the peak and ultimate strains of the ultimate law.
+constexpr int loc_marqueur_pic_elu = 13;
+constexpr int loc_marqueur_rupture_elu = 14;
 constexpr std::array<loc_cle_parametre, 19> loc_cles_parametres = {{
     {"ALPH_    _    _    ", "ALPH", 0, &S::m_alpha_compression, loc_controle::positif},
     {"COEF_ELS _CARA_COMP", "COEF_ELS_CARA_COMP", 1, &S::m_coeff_sigma_max_els_car, loc_controle::aucun},
@@ -277,9 +283,12 @@ constexpr std::array<loc_cle_parametre, 19> loc_cles_parametres = {{
     {"COEF_ELU _PARA_PART", "COEF_ELU_PARA_PART", 10, &S::m_coefficient_partiel_elu, loc_controle::positif},
     {"DEFO_ELS _PARA_PIC ", "DEFO_ELS_PARA_PIC", 11, &S::m_deformation_els_pic, loc_controle::positif},
     {"DEFO_ELS _PARA_RUPT", "DEFO_ELS_PARA_RUPT", 12, &S::m_deformation_els_rupture, loc_controle::aucun},
-    {"DEFO_ELU _BILI_PIC ", "DEFO_ELU_BILI_PIC", 13, &S::m_deformation_elu_pic, loc_controle::positif},
-    {"DEFO_ELU _BILI_RUPT", "DEFO_ELU_BILI_RUPT", 14, &S::m_deformation_elu_rupture, loc_controle::aucun},
-    {"DEFO_ELU _PARA_RUPT", "DEFO_ELU_PARA_RUPT", 14, &S::m_deformation_elu_rupture, loc_controle::aucun},
+    {"DEFO_ELU _BILI_PIC ", "DEFO_ELU_BILI_PIC", loc_marqueur_pic_elu, &S::m_deformation_elu_pic,
+     loc_controle::positif},
+    {"DEFO_ELU _BILI_RUPT", "DEFO_ELU_BILI_RUPT", loc_marqueur_rupture_elu, &S::m_deformation_elu_rupture,
+     loc_controle::aucun},
+    {"DEFO_ELU _PARA_RUPT", "DEFO_ELU_PARA_RUPT", loc_marqueur_rupture_elu, &S::m_deformation_elu_rupture,
+     loc_controle::aucun},
     {"DEGR_ELS _PARA_LOI ", "DEGR_ELS_PARA_LOI", 15, &S::m_degre_parabole_els, loc_controle::degre_els},
     {"DEGR_ELU _PARA_LOI ", "DEGR_ELU_PARA_LOI", 16, &S::m_degre_parabole_elu, loc_controle::degre_elu},
 }};
@@ -291,9 +300,14 @@ struct loc_lecture_situation : vek_bloc_lecture {
   double ponderation_lois_ct_lt = NR;
   chaine<vek_par_lg_titre> titre = vek_par_chaine_non_renseigne;
   bool parametres_definis = false;
+  // The coefficients given, as read and as written, by marker.
   std::array<double, loc_nb_marqueurs> donnes{};
+  std::array<double, loc_nb_marqueurs> ecrits{};
 
-  explicit loc_lecture_situation(vek_situation_beton_ec& situation) : s(situation) { donnes.fill(NR); }
+  explicit loc_lecture_situation(vek_situation_beton_ec& situation) : s(situation) {
+    donnes.fill(NR);
+    ecrits.fill(NR);
+  }
 };
 
 // The type keywords "EXPL" ("SERV" or "INFI"), "CONS", "ACCI", "SEIS": first
@@ -356,7 +370,7 @@ void loc_els(loc_lecture_situation& l, bool& erco) {
     and_lire_reel_lu(coefficient, erco);
     if (erco) return;
     l.s.m_coefficient_equivalence_els = coefficient.lu;
-    vek_assert_commande(coefficient.ecrit > 0,
+    vek_assert_commande(uef_positif_ecrit_et_lu(coefficient.ecrit, coefficient.lu),
                         " Le Coefficient d equivalence doit etre superieur a zero", erco);
   }
 }
@@ -387,7 +401,8 @@ void loc_pond(loc_lecture_situation& l, bool& erco) {
   l.ponderation_lois_ct_lt = w.lu;
   l.s.m_ponderation_lois_ct_lt = w.lu;
   l.s.m_le_beton_ec.set_ponderation_lois_ct_lt(w.lu);
-  vek_assert_commande(w.ecrit >= 0 && w.ecrit <= 1, " Attribut ponderation incorrect : <0 ou >1 ", erco);
+  vek_assert_commande(w.ecrit >= 0 && uef_comparer_ecrits(w.ecrit, 1) <= 0, " Attribut ponderation incorrect : <0 ou >1 ",
+                      erco);
 }
 
 void loc_titr_situation(loc_lecture_situation& l, bool& erco) {
@@ -442,14 +457,16 @@ bool loc_entree_parametre(loc_lecture_situation& l, bool& erco) {
                           "Attribut ENROBAGE incorrect pour un b\xE9ton non pr\xE9" "contraint", erco);
       break;
     case loc_controle::positif:
-      vek_assert_commande(ecrit > 0, "Valeur attribut " + nom + " incorrecte:  <=0" + situation, erco);
+      vek_assert_commande(uef_positif_ecrit_et_lu(ecrit, valeur),
+                          "Valeur attribut " + nom + " incorrecte:  <=0" + situation, erco);
       break;
     case loc_controle::degre_elu:
-      vek_assert_commande(ecrit > 1, "Valeur degre " + std::string(w1.vue()) + " incorrect : <=1", erco);
+      vek_assert_commande(uef_comparer_ecrits(ecrit, 1) > 0,
+                          "Valeur degre " + std::string(w1.vue()) + " incorrect : <=1", erco);
       if (erco) break;
       [[fallthrough]];
     case loc_controle::degre_els:
-      vek_assert_commande(ecrit >= 1.4 && ecrit <= 2.0,
+      vek_assert_commande(uef_comparer_ecrits(ecrit, 1.4) >= 0 && uef_comparer_ecrits(ecrit, 2.0) <= 0,
                           "Valeur degre " + nom + " incorrecte : <1.4 ou >2" + situation, erco);
       // A bound written without D is read just past it (1.4 as 1.39999998):
       // the law takes the bound.
@@ -460,6 +477,7 @@ bool loc_entree_parametre(loc_lecture_situation& l, bool& erco) {
   }
   if (erco) return false;
   donne = valeur;
+  l.ecrits[static_cast<std::size_t>(entree->marqueur)] = ecrit;
   s.*(entree->composante) = valeur;
   return true;
 }
@@ -476,8 +494,17 @@ void loc_para(loc_lecture_situation& l, bool& erco) {
   }
 }
 
+// A coefficient of the situation as written: as given, else its value (a
+// default).
+double loc_ecrit(const loc_lecture_situation& l, int marqueur, double valeur) {
+  const double ecrit = l.ecrits[static_cast<std::size_t>(marqueur)];
+  return est_renseigne_double(ecrit) ? ecrit : valeur;
+}
+
 // "FIN_SITU": the type and the title are mandatory; then the strains not
-// given and the laws of the situation.
+// given and the laws of the situation. The peak and ultimate strains of the
+// ultimate law take the order of their values as written, on which the law
+// judges them (two strains equal within the rounding of doubles are equal).
 void loc_fin_situation(loc_lecture_situation& l, bool& erco) {
   vek_situation_beton_ec& s = l.s;
   l.fini = true;
@@ -487,6 +514,9 @@ void loc_fin_situation(loc_lecture_situation& l, bool& erco) {
   vek_assert_renseigne_chaine(l.titre.vue(), "Titre", erco);
   if (erco) return;
   s.assigner_deformations();
+  uef_ordonner_comme_ecrits(s.m_deformation_elu_pic, loc_ecrit(l, loc_marqueur_pic_elu, s.m_deformation_elu_pic),
+                            s.m_deformation_elu_rupture,
+                            loc_ecrit(l, loc_marqueur_rupture_elu, s.m_deformation_elu_rupture));
   const int type = s.get_type_situation_projet();
   if (!vek_situation_accidentelle(type)) s.creer_lois_beton_els_ec();
   s.creer_lois_beton_elu_ec();

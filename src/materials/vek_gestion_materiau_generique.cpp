@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/uef_utilit.hpp"
 #include "materials/vek_classe_intervalle.hpp"
 #include "materials/vek_edition_loi.hpp"
 #include "materials/vek_lecture_blocs.hpp"
@@ -75,6 +76,24 @@ double loc_lire_reel_unique(const loc_mot& mot, double& valeur, bool& erco) {
 
 // A value not given counts as 0.
 double loc_ou_zero(double v) { return est_renseigne_double(v) ? v : 0.0; }
+
+// The starting strains of a law as read, in the order of the strains as
+// written, on which the store judges that they increase: where the values as
+// read lose or reverse an order of the values as written, every start takes
+// its value as written; two starts equal within the rounding of doubles are
+// one value.
+void loc_ordonner_debuts(std::vector<double>& lus, const std::vector<double>& ecrits) {
+  for (std::size_t i = 1; i < lus.size(); ++i) {
+    const int ecrit = uef_comparer_ecrits(ecrits[i - 1], ecrits[i]);
+    const int lu = lus[i - 1] < lus[i] ? -1 : (lus[i - 1] > lus[i] ? 1 : 0);
+    if (ecrit != 0 && lu != ecrit) {
+      lus = ecrits;
+      break;
+    }
+  }
+  for (std::size_t i = 1; i < lus.size(); ++i)
+    if (uef_comparer_ecrits(ecrits[i - 1], ecrits[i]) == 0) lus[i] = lus[i - 1];
+}
 
 }  // namespace
 
@@ -175,20 +194,28 @@ void vek_situation_materiau_generique::decoder_creer_loi(std::string_view /*loi*
   int nbre_interv = 0;
   double epsilon_min = vek_par_double_non_renseigne;
   double epsilon_max = vek_par_double_non_renseigne;
+  // The strains as written: the bounds and the start of each interval.
+  double epsilon_min_ecrit = 0.0;
+  double epsilon_max_ecrit = 0.0;
+  std::vector<double> debuts_ecrits;
   for (;;) {
     loc_mot mot;
     and_lire_deb_nom(mot, vek_par_lg_mot, erco);
     if (erco) return;
     if (mot == "FIN_") break;
     if (mot == "MIN") {
-      if (loc_lire_reel_unique(mot, epsilon_min, erco) > 0.0)
-        vek_erreur_commande("Valeur attribut " + mot.str() + " incorrecte >0", erco);
+      epsilon_min_ecrit = loc_lire_reel_unique(mot, epsilon_min, erco);
+      if (epsilon_min_ecrit > 0.0) vek_erreur_commande("Valeur attribut " + mot.str() + " incorrecte >0", erco);
     } else if (mot == "MAX") {
-      if (loc_lire_reel_unique(mot, epsilon_max, erco) < 0.0)
-        vek_erreur_commande("Valeur attribut " + mot.str() + " incorrecte <0", erco);
+      epsilon_max_ecrit = loc_lire_reel_unique(mot, epsilon_max, erco);
+      if (epsilon_max_ecrit < 0.0) vek_erreur_commande("Valeur attribut " + mot.str() + " incorrecte <0", erco);
     } else if (mot == "INTE") {
-      decoder_intervalle_loi(les_intervalles, erco);
-      if (!erco) ++nbre_interv;
+      double debut_ecrit = 0.0;
+      decoder_intervalle_loi(les_intervalles, debut_ecrit, erco);
+      if (!erco) {
+        ++nbre_interv;
+        debuts_ecrits.push_back(debut_ecrit);
+      }
     } else {
       vek_attribut_incorrect(mot.vue(), erco);
     }
@@ -196,11 +223,18 @@ void vek_situation_materiau_generique::decoder_creer_loi(std::string_view /*loi*
   }
   vek_assert_commande(nbre_interv > 0, "Aucun intervalle n est defini", erco);
   if (erco) return;
+  // The starts and the bounds as read, in the order of their values as written.
+  std::vector<double> debuts;
+  for (int i = 1; i <= nbre_interv; ++i) debuts.push_back(vek_cp_intervalle(*les_intervalles.copier(i)).m_epsilon);
+  loc_ordonner_debuts(debuts, debuts_ecrits);
+  if (est_renseigne_double(epsilon_min) && est_renseigne_double(epsilon_max))
+    uef_ordonner_comme_ecrits(epsilon_min, epsilon_min_ecrit, epsilon_max, epsilon_max_ecrit);
   std::vector<double> tableau_loi;
   tableau_loi.reserve(static_cast<std::size_t>(loc_nbre_param_par_interv * nbre_interv));
   for (int i = 1; i <= nbre_interv; ++i) {
     const vek_intervalle intervalle = vek_cp_intervalle(*les_intervalles.copier(i));
-    for (double v : {intervalle.m_epsilon, intervalle.m_a0, intervalle.m_a1, intervalle.m_a2, intervalle.m_a3})
+    for (double v : {debuts[static_cast<std::size_t>(i - 1)], intervalle.m_a0, intervalle.m_a1, intervalle.m_a2,
+                     intervalle.m_a3})
       tableau_loi.push_back(v);
   }
   creer_loi_materiau_generique(get_numero_materiau_sc2(), epsilon_min, epsilon_max, nbre_interv,
@@ -208,14 +242,15 @@ void vek_situation_materiau_generique::decoder_creer_loi(std::string_view /*loi*
   signaler_refus_loi(erco);
 }
 
-void vek_situation_materiau_generique::decoder_intervalle_loi(uef_vector& les_intervalles, bool& erco) {
+void vek_situation_materiau_generique::decoder_intervalle_loi(uef_vector& les_intervalles, double& epsilon_ecrit,
+                                                              bool& erco) {
   vek_intervalle lu;
   for (;;) {
     loc_mot mot;
     and_lire_deb_nom(mot, vek_par_lg_mot, erco);
     if (erco) return;
     if (mot == "EPSI") {
-      loc_lire_reel_unique(mot, lu.m_epsilon, erco);
+      epsilon_ecrit = loc_lire_reel_unique(mot, lu.m_epsilon, erco);
     } else if (mot == "A0") {
       loc_lire_reel_unique(mot, lu.m_a0, erco);
     } else if (mot == "A1") {

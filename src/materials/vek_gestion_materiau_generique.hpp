@@ -28,8 +28,9 @@ class vek_situation_materiau_generique
   void creer_loi_materiau_generique(int no_materiau_zone, double epsilon_min, double epsilon_max,
                                     int nbre_interv, int nbre_param_par_interv,
                                     std::span<const double> tableau_loi, std::string_view label_loi);
-  // Reads one interval after "INTE", up to "FIN_INTE", and appends it to les_intervalles.
-  void decoder_intervalle_loi(uef_vector& les_intervalles, bool& erco);
+  // Reads one interval after "INTE", up to "FIN_INTE", and appends it to
+  // les_intervalles; `epsilon_ecrit` takes its starting strain as written.
+  void decoder_intervalle_loi(uef_vector& les_intervalles, double& epsilon_ecrit, bool& erco);
   // Reads one law after its keyword `loi`, up to a word beginning "FIN_", and
   // creates it under the limit state `label_loi`.
   void decoder_creer_loi(std::string_view loi, std::string_view label_loi, bool& erco);

@@ -5,6 +5,9 @@
 // writer.
 #include "materials/vek_gestion_precontrainte_ec.hpp"
 
+#include <algorithm>
+
+#include "containers/uef_utilit.hpp"
 #include "materials/vek_aciers_ec.hpp"
 #include "mechanics/store/sc2_lois.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
@@ -41,6 +44,10 @@ double vek_materiau_precontrainte_ec::get_fpk() const { return vek_get_fpk(*this
 
 double vek_get_fp0_1k(const vek_materiau_precontrainte_ec& materiau) { return materiau.m_fp0_1k; }
 double vek_get_fpk(const vek_materiau_precontrainte_ec& materiau) { return materiau.m_fpk; }
+
+double vek_materiau_precontrainte_ec::tension_limite_ecrite() const {
+  return std::min(0.8 * m_fpk_ecrit, 0.9 * m_fp0_1k_ecrit);
+}
 
 // ---------------------------------------------------------------------------
 // Situations: defaults and laws
@@ -152,11 +159,12 @@ struct loc_bloc_materiau : vek_bloc_materiau_acier<vek_materiau_precontrainte_ec
 };
 
 void loc_fp01(loc_bloc_materiau& b, bool& erco) {
-  vek_lire_resistance_acier(b.mot, b.materiau.m_fp0_1k, " Attribut Fp0_1K incorrect : <=0", erco);
+  vek_lire_resistance_acier(b.mot, b.materiau.m_fp0_1k, &b.materiau.m_fp0_1k_ecrit, " Attribut Fp0_1K incorrect : <=0",
+                            erco);
 }
 
 void loc_fpk(loc_bloc_materiau& b, bool& erco) {
-  vek_lire_resistance_acier(b.mot, b.materiau.m_fpk, " Attribut FpK incorrect : <=0", erco);
+  vek_lire_resistance_acier(b.mot, b.materiau.m_fpk, &b.materiau.m_fpk_ecrit, " Attribut FpK incorrect : <=0", erco);
 }
 
 void loc_situ(loc_bloc_materiau& b, bool& erco) {
@@ -182,7 +190,10 @@ void loc_fin(loc_bloc_materiau& b, bool& erco) {
   vek_assert_renseigne_double(b.materiau.m_fp0_1k, "FP0_", erco);
   vek_assert_renseigne_double(b.materiau.m_fpk, "FPK", erco);
   if (erco) return;
-  vek_assert_commande(b.materiau.m_fpk > b.materiau.m_fp0_1k, "fp0_1k >= Fpk", erco);
+  // fpk above fp0.1k as written, two strengths equal within the rounding of
+  // doubles being equal.
+  vek_assert_commande(uef_comparer_ecrits(b.materiau.m_fpk_ecrit, b.materiau.m_fp0_1k_ecrit) > 0, "fp0_1k >= Fpk",
+                      erco);
   if (!erco)
     vek_completer_situations_materiau(b.materiau, &vek_materiau_precontrainte_ec::creer_situation_precontrainte,
                                       erco);

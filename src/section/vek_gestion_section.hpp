@@ -165,8 +165,9 @@ const vek_zone* vek_get_pt_zone_sc2_section(const vek_nom_32& nom_section, int n
 // when none.
 const vek_zone* vek_get_pt_zone_active_materiau_hors_cables(const vek_nom_32& nom_section, int num_materiau_sc2);
 // The limit of a tendon tension (MPa): min(0.9 fp0,1k, 0.8 fpk) of the
-// prestressing steel of the zone of that name, the factors in single
-// precision; the unset double (no limit) when that zone is not a tendon
+// prestressing steel of the zone of that name, of its strengths as written
+// (a tension is judged as written against it); the unset double (no limit)
+// when that zone is not a tendon
 // group of a prestressing steel. A name that no section bears stops as
 // vek_get_pt_nom_zone_section does.
 double vek_contrainte_limite_precontrainte_section(const vek_nom_32& nom_section,

@@ -200,11 +200,7 @@ double vek_contrainte_limite_precontrainte_section(const vek_nom_32& nom_section
   if (z == nullptr || !est_renseigne_chaine(z->m_nom_materiau_zone.vue())) return vek_par_double_non_renseigne;
   const vek_materiau* m = vek_get_pt_materiau(z->m_nom_materiau_zone.vue());
   if (typeid(*m) != typeid(vek_materiau_precontrainte_ec)) return vek_par_double_non_renseigne;
-  const auto& acier = static_cast<const vek_materiau_precontrainte_ec&>(*m);
-  // 0.9 and 0.8 held in single precision.
-  const double limite_fp0_1k = double(0.9f) * acier.get_fp0_1k();
-  const double limite_fpk = double(0.8f) * acier.get_fpk();
-  return limite_fp0_1k < limite_fpk ? limite_fp0_1k : limite_fpk;
+  return static_cast<const vek_materiau_precontrainte_ec&>(*m).tension_limite_ecrite();
 }
 
 bool vek_est_section_ferraillage_dimensionnable(const vek_nom_32& nom_section) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "containers/uef_utilit.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "reader/and_anadon.hpp"
 #include "reader/vek_erreurs.hpp"
@@ -328,13 +329,14 @@ void vek_zone::decoder_aire(bool& erco) {
 }
 
 void vek_zone::decoder_diametre(bool& erco) {
-  // Bounds judged on the diameter as written, the zone built on it as read.
+  // Bounds judged on the diameter as written, the zone built on it as read:
+  // a diameter read 0 has no area.
   and_reel_lu lu;
   and_lire_reel_lu(lu, erco);
   if (erco) return;
   m_diametre_zone = lu.lu;
   const double d = lu.lu;
-  if (lu.ecrit <= 0) {
+  if (!uef_positif_ecrit_et_lu(lu.ecrit, lu.lu)) {
     vek_erreur_commande(" Attribut diametre incorrect : <=0", erco);
     return;
   }

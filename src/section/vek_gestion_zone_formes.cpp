@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "containers/uef_utilit.hpp"
 #include "reader/and_anadon.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
@@ -31,17 +32,49 @@ bool loc_donne(double v) { return est_renseigne_double(v); }
 
 // ---- Shared machinery
 
-// The value checks of the sub-keywords.
-bool loc_positif(double v) { return v > 0; }
-bool loc_plus_de_dix(double n) { return n > 10; }
-bool loc_devers_admissible(double d) { return std::abs(d) < 25; }
+// The value checks of the sub-keywords, on the value as written and as read:
+// a dimension is above 0 as written and as read (a dimension read 0 has no
+// size); the others are judged as written.
+bool loc_positif(double ecrit, double lu) { return uef_positif_ecrit_et_lu(ecrit, lu); }
+bool loc_plus_de_dix(double n, double) { return n > 10; }
+bool loc_devers_admissible(double d, double) { return uef_comparer_ecrits(std::abs(d), 25) < 0; }
+
+// The bounds between values of a shape, two of them equal within the
+// rounding of doubles being equal: a > b, a >= b.
+bool loc_plus_grand(double a, double b) { return uef_comparer_ecrits(a, b) > 0; }
+bool loc_au_moins(double a, double b) { return uef_comparer_ecrits(a, b) >= 0; }
+
+// A bound between values of a shape: whether it holds, and the message when
+// it does not.
+struct loc_borne {
+  bool tenue;
+  std::string_view message;
+};
+using loc_bornes = std::vector<loc_borne>;
+
+// The bounds of a shape on its values as written: every one that does not
+// hold is reported, in order.
+void loc_juger(const loc_bornes& bornes, bool& erco) {
+  for (const loc_borne& b : bornes) vek_assert_commande(b.tenue, b.message, erco);
+}
+
+// The same bounds on the values as read decide what the points are built on:
+// a shape whose values as read break a bound that its values as written keep
+// (a web written just below the whole height, read at it) is built on its
+// values as written, as the same file with every real written with D.
+template <std::size_t N>
+void loc_valeurs_des_points(std::array<double, N>& lues, const std::array<double, N>& ecrites,
+                            const loc_bornes& bornes_lues) {
+  if (!std::all_of(bornes_lues.begin(), bornes_lues.end(), [](const loc_borne& b) { return b.tenue; }))
+    lues = ecrites;
+}
 
 // One sub-keyword of a shape block: the value it sets (synonyms share one),
 // the check of that value and the message when the check fails.
 struct loc_cle {
   std::string_view mot;
   int valeur;
-  bool (*valide)(double);
+  bool (*valide)(double ecrit, double lu);
   std::string_view message;
   bool entier = false;  // an integer term
 };
@@ -62,9 +95,10 @@ bool loc_genre_accepte(const vek_zone& z, std::string_view garde, bool evidement
 }
 
 // Reads the block up to and including a word beginning "FIN_": each value
-// once, then its check. False as soon as an error is reported (the rest of the
-// block is not read).
-bool loc_lire_bloc(std::span<const loc_cle> table, std::span<double> valeurs, bool& erco) {
+// once, as read into `valeurs` and as written into `ecrits`, then its check.
+// False as soon as an error is reported (the rest of the block is not read).
+bool loc_lire_bloc(std::span<const loc_cle> table, std::span<double> valeurs, std::span<double> ecrits,
+                   bool& erco) {
   for (;;) {
     vek_mot mot;
     and_lire_deb_nom(mot, vek_par_lg_mot, erco);
@@ -76,7 +110,7 @@ bool loc_lire_bloc(std::span<const loc_cle> table, std::span<double> valeurs, bo
       return false;
     }
     double& v = valeurs[static_cast<std::size_t>(cle->valeur)];
-    // Checked as written (an integer as read), kept as read.
+    // Checked as written (an integer as read), kept as read and as written.
     and_reel_lu lu;
     if (cle->entier) {
       int n = loc_donne(v) ? static_cast<int>(v) : vek_par_integer_non_renseigne;
@@ -85,7 +119,7 @@ bool loc_lire_bloc(std::span<const loc_cle> table, std::span<double> valeurs, bo
       and_lire_entier(n, erco);
       if (erco) return false;
       v = n;
-      lu.ecrit = n;
+      lu = {double(n), double(n), 0.0};
     } else {
       vek_non_repetition_double(mot.trim(), v, erco);
       if (erco) return false;
@@ -93,7 +127,8 @@ bool loc_lire_bloc(std::span<const loc_cle> table, std::span<double> valeurs, bo
       if (erco) return false;
       v = lu.lu;
     }
-    vek_assert_commande(cle->valide(lu.ecrit), cle->message, erco);
+    ecrits[static_cast<std::size_t>(cle->valeur)] = lu.ecrit;
+    vek_assert_commande(cle->valide(lu.ecrit, lu.lu), cle->message, erco);
     if (erco) return false;
   }
 }
@@ -103,14 +138,17 @@ void loc_exiger(std::span<const loc_requis> requis, std::span<const double> vale
   for (const auto& r : requis) vek_assert_renseigne_double(valeurs[static_cast<std::size_t>(r.valeur)], r.nom, erco);
 }
 
-// The values of a shape block: all unset, then the block read and every
-// required value not given reported. False when the block itself failed
-// (nothing is then required); a missing value sets erco but gives true, so
-// that a shape can still report its further required groups.
+// The values of a shape block, as read and as written: all unset, then the
+// block read and every required value not given reported. False when the
+// block itself failed (nothing is then required); a missing value sets erco
+// but gives true, so that a shape can still report its further required
+// groups. The points are built on the values as read, the bounds between
+// values judged on the values as written.
 bool loc_lire_valeurs(std::span<const loc_cle> table, std::span<const loc_requis> requis, std::span<double> valeurs,
-                      bool& erco) {
+                      std::span<double> ecrits, bool& erco) {
   std::fill(valeurs.begin(), valeurs.end(), loc_nr);
-  if (!loc_lire_bloc(table, valeurs, erco)) return false;
+  std::fill(ecrits.begin(), ecrits.end(), loc_nr);
+  if (!loc_lire_bloc(table, valeurs, ecrits, erco)) return false;
   loc_exiger(requis, valeurs, erco);
   return true;
 }
@@ -255,8 +293,8 @@ void vek_zone::decoder_zone_rectangle(bool& erco) {
       {"LARG", L, loc_positif, "Attribut largeur incorrect : <=0"},
   };
   static constexpr loc_requis requis[] = {{H, "HAUT"}, {L, "LARG"}};
-  std::array<double, NB> v;
-  if (!loc_lire_valeurs(table, requis, v, erco) || erco) return;
+  std::array<double, NB> v, e;
+  if (!loc_lire_valeurs(table, requis, v, e, erco) || erco) return;
   const double h = v[H], l = v[L];
   loc_ajouter_polygone(*this, {{l / 2, h / 2}, {-l / 2, h / 2}, {-l / 2, -h / 2}, {l / 2, -h / 2}});
 }
@@ -283,20 +321,25 @@ void vek_zone::decoder_zone_rectangle_evide(bool& erco) {
   };
   static constexpr loc_requis requis[] = {{H, "HAUT"}, {L, "LARG"}, {ES, "EP_S"}, {EI, "EP_I"}, {EL, "EP_L"}};
   static constexpr loc_requis requis_goussets[] = {{LG, "L_GO"}, {HG, "H_GO"}};
-  std::array<double, NB> v;
-  if (!loc_lire_valeurs(table, requis, v, erco)) return;
+  std::array<double, NB> v, e;
+  if (!loc_lire_valeurs(table, requis, v, e, erco)) return;
   const bool goussets = loc_donne(v[LG]) || loc_donne(v[HG]);
   if (goussets) loc_exiger(requis_goussets, v, erco);
   if (erco) return;
-  const double h = v[H], l = v[L], es = v[ES], ei = v[EI], el = v[EL], lg = v[LG], hg = v[HG];
-  vek_assert_commande(h > es + ei, "Epaisseurs superieures \xE0" "  la hauteur", erco);
-  vek_assert_commande(l > 2 * el, "Epaisseurs superieures \xE0" " la largeur", erco);
-  if (goussets) {
-    vek_assert_commande(h > es + ei + 2 * hg, "Epaisseurs superieures \xE0" " la hauteur", erco);
-    vek_assert_commande(l > 2 * (el + lg), "Epaisseurs superieures \xE0" " la largeur", erco);
-  }
+  const auto bornes = [goussets](const std::array<double, NB>& x) {
+    loc_bornes b = {{loc_plus_grand(x[H], x[ES] + x[EI]), "Epaisseurs superieures \xE0" "  la hauteur"},
+                    {loc_plus_grand(x[L], 2 * x[EL]), "Epaisseurs superieures \xE0" " la largeur"}};
+    if (goussets) {
+      b.push_back({loc_plus_grand(x[H], x[ES] + x[EI] + 2 * x[HG]), "Epaisseurs superieures \xE0" " la hauteur"});
+      b.push_back({loc_plus_grand(x[L], 2 * (x[EL] + x[LG])), "Epaisseurs superieures \xE0" " la largeur"});
+    }
+    return b;
+  };
+  loc_juger(bornes(e), erco);
   loc_controler_nom_evidement(*this, erco);
   if (erco) return;
+  loc_valeurs_des_points(v, e, bornes(v));
+  const double h = v[H], l = v[L], es = v[ES], ei = v[EI], el = v[EL], lg = v[LG], hg = v[HG];
   loc_ajouter_polygone(*this, {{l / 2, 0}, {-l / 2, 0}, {-l / 2, -h}, {l / 2, -h}});
   if (goussets)
     loc_evidement_polygone(*this,
@@ -330,8 +373,8 @@ void vek_zone::decoder_zone_circulaire(bool& erco) {
       {"NOMB", N, loc_plus_de_dix, loc_message_nombre, true},
   };
   static constexpr loc_requis requis[] = {{D, "DIAMETRE"}};
-  std::array<double, NB> v;
-  if (!loc_lire_valeurs(table, requis, v, erco) || erco) return;
+  std::array<double, NB> v, e;
+  if (!loc_lire_valeurs(table, requis, v, e, erco) || erco) return;
   const int n = loc_donne(v[N]) ? static_cast<int>(v[N]) : loc_nombre_points_cercle_defaut;
   controler_nombre_points_generes(n, erco);
   if (erco) return;
@@ -349,14 +392,18 @@ void vek_zone::decoder_zone_tube(bool& erco) {
       {"NOMB", N, loc_plus_de_dix, loc_message_nombre, true},
   };
   static constexpr loc_requis requis[] = {{D, "DIAMETRE"}, {E, "EPAISSEUR"}};
-  std::array<double, NB> v;
-  if (!loc_lire_valeurs(table, requis, v, erco) || erco) return;
-  const double d = v[D], e = v[E];
+  std::array<double, NB> v, ecrits;
+  if (!loc_lire_valeurs(table, requis, v, ecrits, erco) || erco) return;
+  const auto bornes = [](const std::array<double, NB>& x) {
+    return loc_bornes{{loc_plus_grand(x[D] / 2, x[E]), "Attribut epaisseur incorrecte : > rayon "}};
+  };
+  loc_juger(bornes(ecrits), erco);
   const int n = loc_donne(v[N]) ? static_cast<int>(v[N]) : loc_nombre_points_cercle_defaut;
-  vek_assert_commande(d / 2 > e, "Attribut epaisseur incorrecte : > rayon ", erco);
   loc_controler_nom_evidement(*this, erco);
   controler_nombre_points_generes(2LL * n, erco);
   if (erco) return;
+  loc_valeurs_des_points(v, ecrits, bornes(v));
+  const double d = v[D], e = v[E];
   loc_ajouter_cercle(*this, d, n, erco);
   if (erco) return;
   vek_zone* creux = loc_creer_evidement(*this, erco);
@@ -404,12 +451,16 @@ void vek_zone::decoder_zone_en_te(bool& erco) {
       {"L_AM", LA, loc_positif, loc_message_l_ame},
   };
   static constexpr loc_requis requis[] = {{HT, "H_TOTALE"}, {LT, "L_TOTALE"}, {HA, "H_AME"}, {LA, "L_AME"}};
-  std::array<double, NB> v;
-  if (!loc_lire_valeurs(table, requis, v, erco) || erco) return;
-  const double ht = v[HT], lt = v[LT], ha = v[HA], la = v[LA];
-  vek_assert_commande(lt > la, loc_message_ame_large, erco);
-  vek_assert_commande(ht > ha, "Attribut hauteur ame >= hauteur totale", erco);
+  std::array<double, NB> v, e;
+  if (!loc_lire_valeurs(table, requis, v, e, erco) || erco) return;
+  const auto bornes = [](const std::array<double, NB>& x) {
+    return loc_bornes{{loc_plus_grand(x[LT], x[LA]), loc_message_ame_large},
+                      {loc_plus_grand(x[HT], x[HA]), "Attribut hauteur ame >= hauteur totale"}};
+  };
+  loc_juger(bornes(e), erco);
   if (erco) return;
+  loc_valeurs_des_points(v, e, bornes(v));
+  const double ht = v[HT], lt = v[LT], ha = v[HA], la = v[LA];
   const double f = ht - ha;  // flange depth
   loc_ajouter_polygone(*this, {{-lt / 2, 0},
                                {-lt / 2, -f},
@@ -440,27 +491,38 @@ void vek_zone::decoder_zone_te_encorbellement(bool& erco) {
                                           {LE, "L_ENCORBELLEMENT"},
                                           {HE, "H_EXTREMITE_ENCORBELLEMENT"},
                                           {HO, "H_ORIGINE_ENCORBELLEMENT"}};
-  std::array<double, NB> v;
-  if (!loc_lire_valeurs(table, requis, v, erco) || erco) return;
-  const double ht = v[HT], lt = v[LT], he = v[HE], ho = v[HO], le = v[LE], lj = v[LJ], hj = v[HJ];
-  vek_assert_commande(ht > he, "Attribut hauteur extremite > hauteur totale", erco);
-  vek_assert_commande(lt > 2 * le, "Attribut largeur encorbellement >  largeur totale /2", erco);
-  vek_assert_commande(ht >= ho, "Attribut hauteur origine > hauteur totale", erco);
-  vek_assert_commande(ho >= he, "Attribut hauteur origine < hauteur extremite", erco);
-  const bool joue = loc_donne(lj);
-  if (loc_joue_complete(loc_donne(hj), joue, erco)) {
-    vek_assert_commande(ht >= ho + hj, "Attribut hauteur origine + hauteur joue > hauteur totale", erco);
-    vek_assert_commande(lt / 2 >= lj + le, "Attribut largeurs joue + encobellement> largeur totale/2", erco);
-  }
+  std::array<double, NB> v, e;
+  if (!loc_lire_valeurs(table, requis, v, e, erco) || erco) return;
+  // The haunch's bounds come after the report of its values missing.
+  const auto bornes = [](const std::array<double, NB>& x) {
+    return loc_bornes{{loc_plus_grand(x[HT], x[HE]), "Attribut hauteur extremite > hauteur totale"},
+                      {loc_plus_grand(x[LT], 2 * x[LE]), "Attribut largeur encorbellement >  largeur totale /2"},
+                      {loc_au_moins(x[HT], x[HO]), "Attribut hauteur origine > hauteur totale"},
+                      {loc_au_moins(x[HO], x[HE]), "Attribut hauteur origine < hauteur extremite"}};
+  };
+  const auto bornes_joue = [](const std::array<double, NB>& x) {
+    return loc_bornes{
+        {loc_au_moins(x[HT], x[HO] + x[HJ]), "Attribut hauteur origine + hauteur joue > hauteur totale"},
+        {loc_au_moins(x[LT] / 2, x[LJ] + x[LE]), "Attribut largeurs joue + encobellement> largeur totale/2"}};
+  };
+  loc_juger(bornes(e), erco);
+  const bool joue = loc_donne(v[LJ]);
+  const bool joue_complete = loc_joue_complete(loc_donne(v[HJ]), joue, erco);
+  if (joue_complete) loc_juger(bornes_joue(e), erco);
   if (erco) return;
+  loc_bornes lues = bornes(v);
+  if (joue_complete)
+    for (const loc_borne& b : bornes_joue(v)) lues.push_back(b);
+  loc_valeurs_des_points(v, e, lues);
+  const double ht = v[HT], lt = v[LT], he = v[HE], ho = v[HO], le = v[LE], lj = v[LJ], hj = v[HJ];
   const double b = lt / 2 - le;  // half-width of the web at the cantilever root
-  // Two depths no farther apart than two points at the same place in the
-  // section (the shape's box with it) make one corner.
-  const std::array<vek_point_plan, 2> boite = {{{-lt / 2, -ht}, {lt / 2, 0}}};
+  // Two depths as written no farther apart than two points at the same place
+  // in the section (the shape's box with it) make one corner.
+  const std::array<vek_point_plan, 2> boite = {{{-e[LT] / 2, -e[HT]}, {e[LT] / 2, 0}}};
   const double tolerance = precision_section(boite);
   if (joue) {
     const double w = lt / 2 - le - lj;  // half-width of the web below the haunches
-    if (std::abs(ho + hj - ht) > tolerance)
+    if (std::abs(e[HO] + e[HJ] - e[HT]) > tolerance)
       loc_ajouter_polygone(*this, {{-lt / 2, 0},
                                    {-lt / 2, -he},
                                    {-b, -ho},
@@ -480,7 +542,7 @@ void vek_zone::decoder_zone_te_encorbellement(bool& erco) {
                                    {b, -ho},
                                    {lt / 2, -he},
                                    {lt / 2, 0}});
-  } else if (std::abs(ho - ht) > tolerance) {
+  } else if (std::abs(e[HO] - e[HT]) > tolerance) {
     loc_ajouter_polygone(*this, {{-lt / 2, 0},
                                  {-lt / 2, -he},
                                  {-b, -ho},
@@ -508,19 +570,24 @@ void vek_zone::decoder_zone_en_i(bool& erco) {
       {"L_JO", LJ, loc_positif, loc_message_l_joue},
   };
   static constexpr loc_requis requis[] = {{HT, "H_TOTALE"}, {LT, "L_TOTALE"}, {HTA, "H_TABLE"}, {LA, "L_AME"}};
-  std::array<double, NB> v;
-  if (!loc_lire_valeurs(table, requis, v, erco) || erco) return;
-  const double ht = v[HT], lt = v[LT], hta = v[HTA], la = v[LA], lj = v[LJ];
-  const bool joue = loc_donne(v[HJ]), largeur_joue = loc_donne(lj);
-  vek_assert_commande(lt > la, loc_message_ame_large, erco);
-  if (joue) {
-    vek_assert_commande(ht > 2 * (hta + v[HJ]), loc_message_table_joue, erco);
-    if (largeur_joue) vek_assert_commande(lt >= la + 2 * lj, loc_message_ame_joues, erco);
-  } else {
-    vek_assert_commande(!largeur_joue, loc_message_joue_interdite, erco);
-    vek_assert_commande(ht > 2 * hta, "Attribut 2*hauteur table >= hauteur totale", erco);
-  }
+  std::array<double, NB> v, e;
+  if (!loc_lire_valeurs(table, requis, v, e, erco) || erco) return;
+  const bool joue = loc_donne(v[HJ]), largeur_joue = loc_donne(v[LJ]);
+  const auto bornes = [joue, largeur_joue](const std::array<double, NB>& x) {
+    loc_bornes b = {{loc_plus_grand(x[LT], x[LA]), loc_message_ame_large}};
+    if (joue) {
+      b.push_back({loc_plus_grand(x[HT], 2 * (x[HTA] + x[HJ])), loc_message_table_joue});
+      if (largeur_joue) b.push_back({loc_au_moins(x[LT], x[LA] + 2 * x[LJ]), loc_message_ame_joues});
+    } else {
+      b.push_back({!largeur_joue, loc_message_joue_interdite});
+      b.push_back({loc_plus_grand(x[HT], 2 * x[HTA]), "Attribut 2*hauteur table >= hauteur totale"});
+    }
+    return b;
+  };
+  loc_juger(bornes(e), erco);
   if (erco) return;
+  loc_valeurs_des_points(v, e, bornes(v));
+  const double ht = v[HT], lt = v[LT], hta = v[HTA], la = v[LA], lj = v[LJ];
   const double hj = joue ? v[HJ] : 0;
   loc_ajouter_polygone_i(*this, ht, lt, lt, hta, hta, la, hj, hj, largeur_joue, lj, lj);
 }
@@ -547,23 +614,28 @@ void vek_zone::decoder_zone_en_i_non_symetrique(bool& erco) {
   // The lower table width is required too: the outline has no lower width without it.
   static constexpr loc_requis requis[] = {
       {HT, "H_TOTALE"}, {LTS, "L_TABLE"}, {LTI, "L_TABLE_INF"}, {HTS, "H_TABLE"}, {LA, "L_AME"}};
-  std::array<double, NB> v;
-  if (!loc_lire_valeurs(table, requis, v, erco) || erco) return;
+  std::array<double, NB> v, e;
+  if (!loc_lire_valeurs(table, requis, v, e, erco) || erco) return;
   // An absent value takes part in the checks as the unset marker, so that they fail.
-  const double ht = v[HT], lts = v[LTS], lti = v[LTI], hts = v[HTS], hti = v[HTI], la = v[LA];
   const bool joue = loc_donne(v[HJS]), largeur_joue = loc_donne(v[LJS]);
-  vek_assert_commande(std::max(lts, lti) > la, loc_message_ame_large, erco);
-  if (joue) {
-    vek_assert_commande(ht > hts + hti + v[HJS] + v[HJI], loc_message_table_joue, erco);
-    if (largeur_joue) {
-      vek_assert_commande(lts >= la + 2 * v[LJS], loc_message_ame_joues, erco);
-      vek_assert_commande(lti >= la + 2 * v[LJI], loc_message_ame_joues, erco);
+  const auto bornes = [joue, largeur_joue](const std::array<double, NB>& x) {
+    loc_bornes b = {{loc_plus_grand(std::max(x[LTS], x[LTI]), x[LA]), loc_message_ame_large}};
+    if (joue) {
+      b.push_back({loc_plus_grand(x[HT], x[HTS] + x[HTI] + x[HJS] + x[HJI]), loc_message_table_joue});
+      if (largeur_joue) {
+        b.push_back({loc_au_moins(x[LTS], x[LA] + 2 * x[LJS]), loc_message_ame_joues});
+        b.push_back({loc_au_moins(x[LTI], x[LA] + 2 * x[LJI]), loc_message_ame_joues});
+      }
+    } else {
+      b.push_back({!largeur_joue, loc_message_joue_interdite});
+      b.push_back({loc_plus_grand(x[HT], x[HTS] + x[HTI]), "Attribut hauteurs tables >= hauteur totale"});
     }
-  } else {
-    vek_assert_commande(!largeur_joue, loc_message_joue_interdite, erco);
-    vek_assert_commande(ht > hts + hti, "Attribut hauteurs tables >= hauteur totale", erco);
-  }
+    return b;
+  };
+  loc_juger(bornes(e), erco);
   if (erco) return;
+  loc_valeurs_des_points(v, e, bornes(v));
+  const double ht = v[HT], lts = v[LTS], lti = v[LTI], hts = v[HTS], hti = v[HTI], la = v[LA];
   const double hjs = joue ? v[HJS] : 0, hji = joue ? v[HJI] : 0;
   loc_ajouter_polygone_i(*this, ht, lts, lti, hts, hti, la, hjs, hji, largeur_joue, v[LJS], v[LJI]);
 }
@@ -597,110 +669,139 @@ void vek_zone::decoder_zone_caisson(bool& erco) {
       {HO, "H_ORIGINE_ENCORBELLEMENT"}, {EE, "EP_EXTRADOS"}, {EI, "EP_INTRADOS"}, {EA, "EP_AME"}};
   static constexpr loc_requis requis_goussets_intrados[] = {{HGI, "H_GOUSSET_INTRADOS"}, {LGI, "L_GOUSSET_INTRADOS"}};
   static constexpr loc_requis requis_goussets_extrados[] = {{HGE, "H_GOUSSET_EXTRADOS"}, {LGE, "L_GOUSSET_EXTRADOS"}};
-  std::array<double, NB> v;
-  if (!loc_lire_valeurs(table, requis, v, erco)) return;
+  std::array<double, NB> v, e;
+  if (!loc_lire_valeurs(table, requis, v, e, erco)) return;
   if (loc_donne(v[HGI]) || (loc_donne(v[LGI]) && !erco)) loc_exiger(requis_goussets_intrados, v, erco);
   if (loc_donne(v[HGE]) || (loc_donne(v[LGE]) && !erco)) loc_exiger(requis_goussets_extrados, v, erco);
   if (erco) return;
-  const double ht = v[HT], lt = v[LT], he = v[HE], ho = v[HO], le = v[LE], ei = v[EI], ee = v[EE], ea = v[EA];
   const bool goussets_intrados = loc_donne(v[LGI]), goussets_extrados = loc_donne(v[LGE]);
   const bool joue = loc_donne(v[LJ]), hauteur_joue = loc_donne(v[HJ]);
-  // Gusset dimensions of the checks: 0 when not given.
-  const double hgi = goussets_intrados ? v[HGI] : 0, lgi = goussets_intrados ? v[LGI] : 0;
-  const double hge = goussets_extrados ? v[HGE] : 0, lge = goussets_extrados ? v[LGE] : 0;
-  vek_assert_commande(ho >= he, "Attribut hauteur extremite encorbellement > hauteur origine encorbellement", erco);
-  vek_assert_commande(ht > ei + ho + hgi,
-                      "Attribut hauteur origine +epaisseur_intrados+hauteurs_goussets_inferieurs > hauteur totale",
-                      erco);
-  vek_assert_commande(ht > ee + ei + hgi + hge,
-                      "epaisseur_intrados + epaisseur_extrados+ h_goussets_intrados + h_goussets_extrados  < h_totale",
-                      erco);
-  vek_assert_commande(lt / 2 > ea + le + lgi,
-                      "l_encorbellement+epaisseur_ame+l_goussets_intrados >  largeur totale /2", erco);
-  vek_assert_commande(lt / 2 > ea + le + lge,
-                      "l_encorbellement+epaisseur_ame+l_goussets_extrados >  largeur totale /2", erco);
-  const double lj = v[LJ], hj = v[HJ];
-  if (loc_joue_complete(hauteur_joue, joue, erco)) {
-    vek_assert_commande(ht >= ei + hj + ho + hgi,
-                        "h_joue+h_origine_encorbellement+epaisseur_intrados+ h_goussets_intrados> hauteur totale",
-                        erco);
-    vek_assert_commande(lt / 2 >= ea + lj + le + lgi,
-                        "Attribut largeurs joue + encobellement + ame + goussets intrados> largeur totale/2", erco);
-    vek_assert_commande(lt / 2 >= ea + lj + le + lge,
-                        "Attribut largeurs joue + encobellement + ame + goussets extrados> largeur totale/2", erco);
-  }
-  double li = v[LI];
-  if (loc_donne(li)) {
-    vek_assert_commande(li > ea + lgi, "Attribut largeur intrados <= epaisseur_ame+l_goussets_intrado", erco);
-    vek_assert_commande(lt - 2 * le > li, "Attribut largeur intrados >l_totale-2*l_encorbellement", erco);
-    if (joue)
-      vek_assert_commande(lt - 2 * le - 2 * lj > li, "Attribut largeur intrados >l_totale-2*l_encorbellement-2*l_joue",
-                          erco);
-  } else {
-    li = joue ? lt - 2 * le - 2 * lj : lt - 2 * le;  // vertical webs
-  }
+  // The bounds between the values; gusset dimensions not given are 0. Those
+  // of the haunch and of the bottom width come after the report of the
+  // haunch's values missing.
+  const auto bornes = [&](const std::array<double, NB>& x) {
+    const double ht = x[HT], lt = x[LT], he = x[HE], ho = x[HO], le = x[LE], ei = x[EI], ee = x[EE], ea = x[EA];
+    const double hgi = goussets_intrados ? x[HGI] : 0, lgi = goussets_intrados ? x[LGI] : 0;
+    const double hge = goussets_extrados ? x[HGE] : 0, lge = goussets_extrados ? x[LGE] : 0;
+    return loc_bornes{
+        {loc_au_moins(ho, he), "Attribut hauteur extremite encorbellement > hauteur origine encorbellement"},
+        {loc_plus_grand(ht, ei + ho + hgi),
+         "Attribut hauteur origine +epaisseur_intrados+hauteurs_goussets_inferieurs > hauteur totale"},
+        {loc_plus_grand(ht, ee + ei + hgi + hge),
+         "epaisseur_intrados + epaisseur_extrados+ h_goussets_intrados + h_goussets_extrados  < h_totale"},
+        {loc_plus_grand(lt / 2, ea + le + lgi), "l_encorbellement+epaisseur_ame+l_goussets_intrados >  largeur totale /2"},
+        {loc_plus_grand(lt / 2, ea + le + lge), "l_encorbellement+epaisseur_ame+l_goussets_extrados >  largeur totale /2"}};
+  };
+  const auto bornes_suite = [&](const std::array<double, NB>& x, bool joue_complete) {
+    const double ht = x[HT], lt = x[LT], ho = x[HO], le = x[LE], ei = x[EI], ea = x[EA], lj = x[LJ], hj = x[HJ];
+    const double hgi = goussets_intrados ? x[HGI] : 0, lgi = goussets_intrados ? x[LGI] : 0;
+    const double lge = goussets_extrados ? x[LGE] : 0;
+    loc_bornes b;
+    if (joue_complete) {
+      b.push_back({loc_au_moins(ht, ei + hj + ho + hgi),
+                   "h_joue+h_origine_encorbellement+epaisseur_intrados+ h_goussets_intrados> hauteur totale"});
+      b.push_back({loc_au_moins(lt / 2, ea + lj + le + lgi),
+                   "Attribut largeurs joue + encobellement + ame + goussets intrados> largeur totale/2"});
+      b.push_back({loc_au_moins(lt / 2, ea + lj + le + lge),
+                   "Attribut largeurs joue + encobellement + ame + goussets extrados> largeur totale/2"});
+    }
+    const double li = x[LI];
+    if (loc_donne(li)) {
+      b.push_back({loc_plus_grand(li, ea + lgi), "Attribut largeur intrados <= epaisseur_ame+l_goussets_intrado"});
+      b.push_back({loc_plus_grand(lt - 2 * le, li), "Attribut largeur intrados >l_totale-2*l_encorbellement"});
+      if (joue)
+        b.push_back({loc_plus_grand(lt - 2 * le - 2 * lj, li),
+                     "Attribut largeur intrados >l_totale-2*l_encorbellement-2*l_joue"});
+    }
+    return b;
+  };
+  loc_juger(bornes(e), erco);
+  const bool joue_complete = loc_joue_complete(hauteur_joue, joue, erco);
+  loc_juger(bornes_suite(e, joue_complete), erco);
   if (erco) return;
-  const double hc = loc_donne(v[HC]) ? v[HC] : 0;
-  const double s = loc_donne(v[DEV]) ? -v[DEV] / 100 : 0;  // slope of the top face: z = s y
-  // A point at depths below the top face: (y, s y - d1 - d2); a zero height
-  // is +0 (without crossfall s y is -0 on the left).
-  auto haut = [s](double y, double d1, double d2 = 0) -> loc_xy {
-    const double z = s * y - d1 - d2;
-    return {y, z == 0 ? 0.0 : z};
+
+  // The outline and the cell of the values as read or as written.
+  struct polygones {
+    loc_polygone contour, cellule;
+  };
+  const auto faire_polygones = [&](const std::array<double, NB>& x) {
+    const double ht = x[HT], lt = x[LT], he = x[HE], ho = x[HO], le = x[LE], ei = x[EI], ee = x[EE], ea = x[EA];
+    const double hgi = goussets_intrados ? x[HGI] : 0, lgi = goussets_intrados ? x[LGI] : 0;
+    const double hge = goussets_extrados ? x[HGE] : 0, lge = goussets_extrados ? x[LGE] : 0;
+    const double lj = x[LJ], hj = x[HJ];
+    double li = x[LI];
+    if (!loc_donne(li)) li = joue ? lt - 2 * le - 2 * lj : lt - 2 * le;  // vertical webs
+    const double hc = loc_donne(x[HC]) ? x[HC] : 0;
+    const double s = loc_donne(x[DEV]) ? -x[DEV] / 100 : 0;  // slope of the top face: z = s y
+    // A point at depths below the top face: (y, s y - d1 - d2); a zero height
+    // is +0 (without crossfall s y is -0 on the left).
+    auto haut = [s](double y, double d1, double d2 = 0) -> loc_xy {
+      const double z = s * y - d1 - d2;
+      return {y, z == 0 ? 0.0 : z};
+    };
+
+    polygones p;
+    if (joue) {
+      p.contour = {{0, hc},
+                   haut(-lt / 2, 0),
+                   haut(-lt / 2, he),
+                   haut(-(lt / 2 - le), ho),
+                   haut(-(lt / 2 - le - lj), ho, hj),
+                   {-li / 2, -ht},
+                   {li / 2, -ht},
+                   haut(lt / 2 - le - lj, ho, hj),
+                   haut(lt / 2 - le, ho),
+                   haut(lt / 2, he),
+                   haut(lt / 2, 0)};
+    } else {
+      p.contour = {{0, hc},
+                   haut(-lt / 2, 0),
+                   haut(-lt / 2, he),
+                   haut(-(lt / 2 - le), ho),
+                   {-li / 2, -ht},
+                   {li / 2, -ht},
+                   haut(lt / 2 - le, ho),
+                   haut(lt / 2, he),
+                   haut(lt / 2, 0)};
+    }
+
+    // Inner faces of the webs: half-width r + p u at the height u above the bottom face.
+    const double h = hauteur_joue ? ht - ho - hj : ht - ho;             // web height
+    const double c = joue ? lt / 2 - le - lj : lt / 2 - le;             // half-width at the web tops
+    const double pente = (c - li / 2) / h;                              // web slope
+    const double r = li / 2 - ea / std::cos(std::atan(pente));          // inner half-width at the bottom face
+    const double a = ei * pente + r;                                    // on top of the bottom slab
+    const double t = (ht - ee) * pente + r;                             // under the top slab
+    const double ai = a - lgi, as = (hgi + ei) * pente + r;             // bottom gussets: slab, web
+    const double ts = t - lge, ti = (ht - ee - hge) * pente + r;        // top gussets: slab, web
+    const double z_bas = ei - ht, z_gousset_bas = ei + hgi - ht;
+
+    if (goussets_extrados && goussets_intrados)
+      p.cellule = {haut(-ts, ee),           haut(-ti, ee, hge), {-as, z_gousset_bas}, {-ai, z_bas},
+                   {ai, z_bas},             {as, z_gousset_bas}, haut(ti, ee, hge),   haut(ts, ee)};
+    else if (goussets_extrados)
+      p.cellule = {haut(-ts, ee), haut(-ti, ee, hge), {-a, z_bas}, {a, z_bas}, haut(ti, ee, hge), haut(ts, ee)};
+    else if (goussets_intrados)
+      p.cellule = {haut(-t, ee), {-as, z_gousset_bas}, {-ai, z_bas}, {ai, z_bas}, {as, z_gousset_bas}, haut(t, ee)};
+    else
+      p.cellule = {haut(-t, ee), {-a, z_bas}, {a, z_bas}, haut(t, ee)};
+    return p;
   };
 
-  loc_polygone contour;
-  if (joue) {
-    contour = {{0, hc},
-               haut(-lt / 2, 0),
-               haut(-lt / 2, he),
-               haut(-(lt / 2 - le), ho),
-               haut(-(lt / 2 - le - lj), ho, hj),
-               {-li / 2, -ht},
-               {li / 2, -ht},
-               haut(lt / 2 - le - lj, ho, hj),
-               haut(lt / 2 - le, ho),
-               haut(lt / 2, he),
-               haut(lt / 2, 0)};
-  } else {
-    contour = {{0, hc},
-               haut(-lt / 2, 0),
-               haut(-lt / 2, he),
-               haut(-(lt / 2 - le), ho),
-               {-li / 2, -ht},
-               {li / 2, -ht},
-               haut(lt / 2 - le, ho),
-               haut(lt / 2, he),
-               haut(lt / 2, 0)};
-  }
-
-  // Inner faces of the webs: half-width r + p u at the height u above the bottom face.
-  const double h = hauteur_joue ? ht - ho - hj : ht - ho;             // web height
-  const double c = joue ? lt / 2 - le - lj : lt / 2 - le;             // half-width at the web tops
-  const double p = (c - li / 2) / h;                                  // web slope
-  const double r = li / 2 - ea / std::cos(std::atan(p));              // inner half-width at the bottom face
-  const double a = ei * p + r;                                        // on top of the bottom slab
-  const double t = (ht - ee) * p + r;                                 // under the top slab
-  const double ai = a - lgi, as = (hgi + ei) * p + r;                 // bottom gussets: slab, web
-  const double ts = t - lge, ti = (ht - ee - hge) * p + r;            // top gussets: slab, web
-  const double z_bas = ei - ht, z_gousset_bas = ei + hgi - ht;
-
-  loc_polygone cellule;
-  if (goussets_extrados && goussets_intrados)
-    cellule = {haut(-ts, ee),           haut(-ti, ee, hge), {-as, z_gousset_bas}, {-ai, z_bas},
-               {ai, z_bas},             {as, z_gousset_bas}, haut(ti, ee, hge),   haut(ts, ee)};
-  else if (goussets_extrados)
-    cellule = {haut(-ts, ee), haut(-ti, ee, hge), {-a, z_bas}, {a, z_bas}, haut(ti, ee, hge), haut(ts, ee)};
-  else if (goussets_intrados)
-    cellule = {haut(-t, ee), {-as, z_gousset_bas}, {-ai, z_bas}, {ai, z_bas}, {as, z_gousset_bas}, haut(t, ee)};
-  else
-    cellule = {haut(-t, ee), {-a, z_bas}, {a, z_bas}, haut(t, ee)};
-
   // A crossed cell can keep a positive area: its shape is checked here.
-  vek_assert_commande(loc_cellule_interieure(contour, cellule),
-                      "Attributs du caisson incompatibles : la cellule sort du contour ou se recoupe", erco);
+  const auto cellule = [&](const std::array<double, NB>& x) {
+    const polygones p = faire_polygones(x);
+    return loc_borne{loc_cellule_interieure(p.contour, p.cellule),
+                     "Attributs du caisson incompatibles : la cellule sort du contour ou se recoupe"};
+  };
+  loc_juger({cellule(e)}, erco);
   loc_controler_nom_evidement(*this, erco);
   if (erco) return;
-  loc_ajouter_polygone(*this, contour);
-  loc_evidement_polygone(*this, cellule, erco);
+  loc_bornes lues = bornes(v);
+  for (const loc_borne& b : bornes_suite(v, joue_complete)) lues.push_back(b);
+  lues.push_back(cellule(v));
+  loc_valeurs_des_points(v, e, lues);
+  const polygones p = faire_polygones(v);
+  loc_ajouter_polygone(*this, p.contour);
+  loc_evidement_polygone(*this, p.cellule, erco);
 }

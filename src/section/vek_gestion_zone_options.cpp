@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "containers/uef_utilit.hpp"
 #include "materials/vek_classe_materiau.hpp"
 #include "materials/vek_gestion_materiau.hpp"
 #include "reader/and_anadon.hpp"
@@ -36,9 +37,13 @@ void loc_extremites_profil(const vek_zone& z, int o, int e, int& ix_origine, int
 
 // ---- Options and layers of a reinforcement zone
 
-// What one "OPTI" or "LITS" block has read so far.
+// What one "OPTI" or "LITS" block has read so far (a zone has one of them,
+// once).
 struct loc_bloc_options {
   bool groupe_renseigne = false;  // "GROU" given in this block
+  // The smallest and largest spacings as written, m, once read.
+  double espacement_min_ecrit = vek_par_double_non_renseigne;
+  double espacement_max_ecrit = vek_par_double_non_renseigne;
 };
 
 // A real read once: "Repetition interdite" when the component is set already.
@@ -61,7 +66,7 @@ bool loc_lire_entier_unique(const vek_mot& mot, int deja, int& valeur, bool& erc
 void loc_deviation(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, bool& erco) {
   and_reel_lu v;
   if (!loc_lire_reel_unique(mot, f.m_angle_horizontal_max, v, erco)) return;
-  vek_assert_commande(v.ecrit > 0 && v.ecrit < 90,
+  vek_assert_commande(uef_positif_ecrit_et_lu(v.ecrit, v.lu) && uef_comparer_ecrits(v.ecrit, 90) < 0,
                       " Valeur de la d\xE9viation angulaire horizontale  max incorrecte <=0 ou >=90", erco);
   if (!erco) f.m_angle_horizontal_max = 1.5707963267948966 * v.lu / 90;
 }
@@ -105,7 +110,8 @@ void loc_disposition_aciers(vek_ferraillage& f, loc_bloc_options&, const vek_mot
 void loc_distance_lits(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, bool& erco) {
   and_reel_lu v;
   if (!loc_lire_reel_unique(mot, f.m_distance_lits, v, erco)) return;
-  vek_assert_commande(v.ecrit > 0, " Valeur de la distance entre lits n\xE9gative ou nulle", erco);
+  vek_assert_commande(uef_positif_ecrit_et_lu(v.ecrit, v.lu), " Valeur de la distance entre lits n\xE9gative ou nulle",
+                      erco);
   if (!erco) f.m_distance_lits = v.lu / 1000;
 }
 
@@ -113,31 +119,45 @@ void loc_distance_lits(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot
 void loc_enrobage(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, bool& erco) {
   and_reel_lu v;
   if (!loc_lire_reel_unique(mot, f.m_enrobage, v, erco)) return;
-  vek_assert_commande(v.ecrit > 1, " Valeur de l'enrobage < 1mm", erco);
+  vek_assert_commande(uef_comparer_ecrits(v.ecrit, 1) > 0, " Valeur de l'enrobage < 1mm", erco);
   if (!erco) f.m_enrobage = v.lu / 1000;
 }
 
-constexpr std::string_view loc_min_superieur_max = " Valeur de l'espacement min superieure a l espacement max";
+// The smallest spacing not above the largest once both are given, as written
+// (two limits equal within the rounding of doubles ask for one spacing); the
+// limits as read then take the order of the limits as written.
+void loc_controler_espacements(vek_ferraillage& f, const loc_bloc_options& b, bool& erco) {
+  if (!est_renseigne_double(b.espacement_min_ecrit) || !est_renseigne_double(b.espacement_max_ecrit)) return;
+  vek_assert_commande(uef_comparer_ecrits(b.espacement_min_ecrit, b.espacement_max_ecrit) <= 0,
+                      " Valeur de l'espacement min superieure a l espacement max", erco);
+  if (!erco)
+    uef_ordonner_comme_ecrits(f.m_ecartement_aciers_min, b.espacement_min_ecrit, f.m_ecartement_aciers_max,
+                              b.espacement_max_ecrit);
+}
 
-// "E_MA": largest spacing between bars, m, not below the smallest (equal
-// limits ask for one spacing).
-void loc_espacement_max(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, bool& erco) {
+// A spacing limit, m, above 0: kept as read in `lu` and as written in
+// `ecrit`, then the two limits compared once both are given.
+void loc_espacement(vek_ferraillage& f, loc_bloc_options& b, const vek_mot& mot, double& lu, double& ecrit,
+                    std::string_view message, bool& erco) {
   and_reel_lu v;
-  if (!loc_lire_reel_unique(mot, f.m_ecartement_aciers_max, v, erco)) return;
-  vek_assert_commande(v.ecrit > 0, " Valeur de l'espacement max n\xE9gative ou nulle", erco);
-  if (!erco && est_renseigne_double(f.m_ecartement_aciers_min))
-    vek_assert_commande(f.m_ecartement_aciers_min <= v.lu, loc_min_superieur_max, erco);
-  if (!erco) f.m_ecartement_aciers_max = v.lu;
+  if (!loc_lire_reel_unique(mot, lu, v, erco)) return;
+  vek_assert_commande(uef_positif_ecrit_et_lu(v.ecrit, v.lu), message, erco);
+  if (erco) return;
+  lu = v.lu;
+  ecrit = v.ecrit;
+  loc_controler_espacements(f, b, erco);
+}
+
+// "E_MA": largest spacing between bars, m, not below the smallest.
+void loc_espacement_max(vek_ferraillage& f, loc_bloc_options& b, const vek_mot& mot, bool& erco) {
+  loc_espacement(f, b, mot, f.m_ecartement_aciers_max, b.espacement_max_ecrit,
+                 " Valeur de l'espacement max n\xE9gative ou nulle", erco);
 }
 
 // "E_MI": smallest spacing between bars, m.
-void loc_espacement_min(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, bool& erco) {
-  and_reel_lu v;
-  if (!loc_lire_reel_unique(mot, f.m_ecartement_aciers_min, v, erco)) return;
-  vek_assert_commande(v.ecrit > 0, " Valeur de l'espacement min n\xE9gative ou nulle", erco);
-  if (!erco && est_renseigne_double(f.m_ecartement_aciers_max))
-    vek_assert_commande(v.lu <= f.m_ecartement_aciers_max, loc_min_superieur_max, erco);
-  if (!erco) f.m_ecartement_aciers_min = v.lu;
+void loc_espacement_min(vek_ferraillage& f, loc_bloc_options& b, const vek_mot& mot, bool& erco) {
+  loc_espacement(f, b, mot, f.m_ecartement_aciers_min, b.espacement_min_ecrit,
+                 " Valeur de l'espacement min n\xE9gative ou nulle", erco);
 }
 
 // "GROU": bars per group, once per block (the component has a default).
@@ -291,7 +311,7 @@ void vek_zone::decoder_profil(bool& erco) {
         and_lire_reel_lu(lu, erco);
         if (erco) return;
         epaisseur = lu.lu;
-        vek_assert_commande(lu.ecrit > 0, "Epaisseur negative", erco);
+        vek_assert_commande(uef_positif_ecrit_et_lu(lu.ecrit, lu.lu), "Epaisseur negative", erco);
         entree_complete = true;
       } else {
         vek_assert_renseigne_double(epaisseur, "EPAI", erco);

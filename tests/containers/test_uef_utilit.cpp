@@ -54,6 +54,81 @@ TEST(UefUtilit, TestsDExposants) {
   EXPECT_FALSE(uef_division_vecteurs_licite(inf, den, 1e9));
 }
 
+// Values as written: equal when they differ by the rounding of doubles only
+// (a few units in the last place), in order otherwise; single-precision
+// rounding is no double rounding.
+TEST(UefUtilit, ComparaisonDesValeursEcrites) {
+  const double un_plus = [](int ulps) {
+    double v = 1.0;
+    for (int i = 0; i < ulps; ++i) v = std::nextafter(v, 2.0);
+    return v;
+  }(4);
+  struct cas {
+    double a, b;
+    int attendu;
+  } const table[] = {
+      {0.3 + 0.6, 0.9, 0},          // 0.8999999999999999 and 0.9
+      {0.1 + 0.2, 0.3, 0},          // 0.30000000000000004 and 0.3
+      {0.7 * 3, 2.1, 0},            // 2.0999999999999996 and 2.1
+      {1860.0 * 2 / 2, 1860.0, 0},
+      {un_plus, 1.0, 0},            // 4 units in the last place apart
+      {std::nextafter(un_plus, 2.0), 1.0, 1},
+      {0.89999999, 0.9, -1},
+      {double(0.15f), 0.15, 1},     // 0.15000000596046448: a single's rounding
+      {1860.00001, 1860.0, 1},
+      {355.0, 354.99999, 1},
+      {0.0, -0.0, 0},
+      {1e-300, 0.0, 1},
+      {-1e-300, 0.0, -1},
+      {grand, grand, 0},
+      {grand, 1e300, 1},
+      {std::numeric_limits<double>::infinity(), grand, 1},
+  };
+  for (const cas& c : table) {
+    EXPECT_EQ(uef_comparer_ecrits(c.a, c.b), c.attendu) << c.a << " " << c.b;
+    EXPECT_EQ(uef_comparer_ecrits(c.b, c.a), -c.attendu) << c.b << " " << c.a;
+  }
+  EXPECT_NE(0.3 + 0.6, 0.9);
+  EXPECT_NE(0.1 + 0.2, 0.3);
+  EXPECT_NE(0.7 * 3, 2.1);
+}
+
+// Two values as read keep the order of their values as written.
+TEST(UefUtilit, OrdreDesValeursEcrites) {
+  const double f = double(0.15f), g = double(0.45f / 3.0f);  // 0.15000000596 and 0.14999999106
+  ASSERT_GT(f, g);
+  struct cas {
+    double lu_1, ecrit_1, lu_2, ecrit_2, attendu_1, attendu_2;
+  } const table[] = {
+      // Equal as written, reversed as read: the second takes the first as read.
+      {f, 0.15, g, 0.45 / 3, f, f},
+      {double(0.9f), 0.9, double(0.3f + 0.6f), 0.3 + 0.6, double(0.9f), double(0.9f)},
+      // Apart as written, one value as read: both as written.
+      {double(0.0035f), 0.0035, double(0.00350000001f), 0.00350000001, 0.0035, 0.00350000001},
+      // Reversed as read: both as written.
+      {1.0, 1.0, 0.5, 2.0, 1.0, 2.0},
+      // In the order as written: as read.
+      {double(0.05f), 0.05, double(0.2f), 0.2, double(0.05f), double(0.2f)},
+      {double(0.9f), 0.9, double(0.7f), 0.7, double(0.9f), double(0.7f)},
+  };
+  for (const cas& c : table) {
+    double a = c.lu_1, b = c.lu_2;
+    uef_ordonner_comme_ecrits(a, c.ecrit_1, b, c.ecrit_2);
+    EXPECT_EQ(a, c.attendu_1);
+    EXPECT_EQ(b, c.attendu_2);
+  }
+  EXPECT_EQ(double(0.0035f), double(0.00350000001f));
+}
+
+// Positive as written and as read: 1E-50 as written is read 0 in single precision.
+TEST(UefUtilit, PositifEcritEtLu) {
+  EXPECT_TRUE(uef_positif_ecrit_et_lu(0.01, double(0.01f)));
+  EXPECT_FALSE(uef_positif_ecrit_et_lu(1e-50, double(float(1e-25) * float(1e-25))));
+  EXPECT_FALSE(uef_positif_ecrit_et_lu(0.0, 0.0));
+  EXPECT_FALSE(uef_positif_ecrit_et_lu(-1.0, -1.0));
+  EXPECT_TRUE(uef_positif_ecrit_et_lu(1e-50, 1e-50));  // a double keeps it
+}
+
 TEST(UefUtilit, Intersections) {
   struct cas {
     uef_point2 a, b, c, d, attendu;

@@ -513,8 +513,8 @@ TEST_F(SollRefusTest, Efforts) {
 
 TEST_F(SollRefusTest, Tensions) {
   const std::string nom = nom_unique();
-  // The limit is 0.9 x 1024 in single precision: 921.5999755859375 MPa, which
-  // the input gives exactly; rho 0 and 1 are accepted.
+  // 921.5999755859375 MPa (the single nearest 921.6) lies below the limit
+  // 0.9 x 1024 = 921.6 and is kept as given; rho 0 and 1 are accepted.
   ASSERT_FALSE(executer("SOLL " + nom + " SECT BP TITR 't' REPE GEOM PREC TOTA POST\n"
                         "ETAT ELU DURA SITU SERV A_PO EFFO G N 1 FIN_EFFO\n"
                         "EFFO P N 1 TENS PREC P1 POIN 5 TENS 921.5999755859375 INJE 0 PREC P1 POIN 6 TENS 800 INJE 1\n"
@@ -554,33 +554,29 @@ TEST_F(SollRefusTest, Tensions) {
   for (const refus& r : cas) refuser(r);
 }
 
-// A stress typed at the limit min(0.8 fpk, 0.9 fp0.1k) = 0.9 x 1024 = 921.6 MPa
-// is accepted although the program holds 0.9 in single precision (its limit
-// is 921.5999755859375): stresses up to 1e-6 relative above the limit stand,
-// beyond it they are refused.
+// A stress at the limit min(0.8 fpk, 0.9 fp0.1k) = 0.9 x 1024 = 921.6 MPa
+// (EN 1992-1-1, 5.10.2.1 (1): fp0.1k is the smaller), judged on the stress
+// and the strengths as written: the limit itself stands however it is written
+// ((921.5D0+0.1D0) is 921.6 within the rounding of doubles), anything above it
+// is refused, even 921.60001, which single precision reads 921.60004.
 TEST_F(SollRefusTest, TensionALaLimite) {
-  const double limite = 0.9 * 1024.0;  // EN 1992-1-1, 5.10.2.1 (1): fp0.1k is the smaller
   const struct {
-    double tension;
+    const char* tension;
     bool acceptee;
   } cas[] = {
-      {limite, true},
-      {limite * (1.0 + 0.9e-6), true},
-      {limite * (1.0 - 0.5e-6), true},
-      {limite * (1.0 + 1.1e-6), false},
+      {"921.6", true},       {"921.6D0", true},      {"(0.9D0*1024)", true},         {"(921.5D0+0.1D0)", true},
+      {"921.59999", true},   {"921.60001", false},   {"921.60001D0", false},         {"921.6009D0", false},
   };
   for (const auto& c : cas) {
-    char texte[32];
-    std::snprintf(texte, sizeof texte, "%.9fD0", c.tension);
     const std::string nom = nom_unique();
     const bool erreur = executer("SOLL " + nom + " SECT BP TITR 't' REPE GEOM PREC TOTA POST\n"
                                  "ETAT ELU DURA SITU SERV A_PO EFFO G N 1 FIN_EFFO\n"
-                                 "EFFO P N 1 TENS PREC P1 POIN 5 TENS " + std::string(texte) +
+                                 "EFFO P N 1 TENS PREC P1 POIN 5 TENS " + std::string(c.tension) +
                                  " NON_INJECTE FIN_TENS FIN_EFFO FIN_ETAT FIN_SOLL");
-    EXPECT_EQ(erreur, !c.acceptee) << texte;
+    EXPECT_EQ(erreur, !c.acceptee) << c.tension;
     EXPECT_EQ(rapports(), c.acceptee ? ""
                                      : erreurs_attendues({" Tension superieure \xE0" " min (0.8fpk, 0.9fp0.1k)  du point :5"}))
-        << texte;
+        << c.tension;
   }
 }
 

@@ -143,6 +143,32 @@ TEST_F(MateLoisUtilisateur, LoisCreeesDansLeStore) {
   EXPECT_EQ(vek_type_materiau("S_LOIS"), vek_par_materiau_type_specifique);
 }
 
+// The starts of the intervals increase as written, two starts equal within
+// the rounding of doubles being one ((0.1D0+0.2D0) is 0.30000000000000004):
+// 0.001 and 0.00100000001, one single as read (0.001000000047), make a law
+// whose starts are as written; starts in order as read are kept as read.
+TEST_F(MateLoisUtilisateur, DebutsDesIntervallesEcrits) {
+  const auto loi = [](const std::string& nom, const std::string& e1, const std::string& e2) {
+    return "SPEC " + nom + " TITR 't' SITU CONS TITR 's' QUAS INTE EPSI 0 A1 1000 FIN_INTE INTE EPSI " + e1 +
+           " A0 1 FIN_INTE INTE EPSI " + e2 + " A0 2 FIN_INTE FIN_QUAS FIN_SITU FIN_MATE\n";
+  };
+  bool erco = false;
+  EXPECT_EQ(mate(loi("S_DEB1", "0.001", "0.00100000001"), erco), "");
+  EXPECT_FALSE(erco);
+  EXPECT_EQ(loi_nommee("S_DEB1", "CONSTRUCTION", "ELS_QP").eps, (std::vector<double>{0.0, 0.001, 0.00100000001}));
+  EXPECT_EQ(mate(loi("S_DEB2", "0.001", "0.002"), erco), "");
+  EXPECT_FALSE(erco);
+  EXPECT_EQ(loi_nommee("S_DEB2", "CONSTRUCTION", "ELS_QP").eps,
+            (std::vector<double>{0.0, double(0.001f), double(0.002f)}));
+  const std::string refus = mate(loi("S_DEB3", "0.3D0", "(0.1D0+0.2D0)"), erco);
+  EXPECT_TRUE(erco);
+  EXPECT_NE(refus.find("Loi refusee (materiau S_DEB3, situation CONSTRUCTION, etat limite ELS_QP)"), std::string::npos)
+      << refus;
+  EXPECT_NE(refus.find("GBD_LOI_Creer"), std::string::npos) << refus;
+  EXPECT_EQ(double(0.001f), double(0.00100000001f));
+  EXPECT_NE(0.1 + 0.2, 0.3);
+}
+
 // The listing: the material's title, each situation, each limit state with its law.
 class ListingLoisUtilisateur : public NoteDouble {};
 

@@ -18,8 +18,9 @@
 inline constexpr double module_t1860 = 195000.0;
 inline constexpr int etat_lim_t1860 = 1010;
 
-// Adds a prestressing steel of characteristic strengths fpk and fp0,1k (MPa)
-// to the registry, without a law; its number in the store.
+// Adds a prestressing steel of characteristic strengths fpk and fp0,1k (MPa,
+// as read and as written) to the registry, without a law; its number in the
+// store.
 inline int ajouter_acier_precontrainte(const char* nom, double fpk, double fp0_1k) {
   vek_materiau_precontrainte_ec m;
   m.set_nom_materiau(nom);
@@ -27,6 +28,8 @@ inline int ajouter_acier_precontrainte(const char* nom, double fpk, double fp0_1
   m.set_numero_materiau_sc2(vek_mod_les_materiaux.nombre() + 1);
   m.m_fpk = fpk;
   m.m_fp0_1k = fp0_1k;
+  m.m_fpk_ecrit = fpk;
+  m.m_fp0_1k_ecrit = fp0_1k;
   vek_mod_les_materiaux.ajouter(m);
   return m.get_numero_materiau_sc2();
 }

@@ -502,6 +502,41 @@ TEST_F(SectionTest, OptionsLues) {
   EXPECT_NEAR(p.front().z, 0.3 - decalage, 1e-12);
 }
 
+// The two spacings judged on their values as written, equal within the
+// rounding of doubles being equal, and kept as read in that order: 0.15 and
+// (0.45/3), read 0.15000000596 and 0.14999999106, ask for one spacing, the
+// first as read; 0.199999999 and 0.2, both read 0.2, are kept as written;
+// 0.20000001 and 0.2 are refused in every writing.
+TEST_F(SectionTest, EspacementsJugesEcrits) {
+  const struct {
+    const char* options;
+    double min, max;  // 0: refused
+  } cas[] = {
+      {"E_MI 0.15 E_MA (0.45/3)", lu(0.15), lu(0.15)},
+      {"E_MA (0.45/3) E_MI 0.15", lu(0.15), lu(0.15)},
+      {"E_MI (0.05D0*3) E_MA 0.15D0", 0.05 * 3, 0.05 * 3},
+      {"E_MI 0.199999999 E_MA 0.2", 0.199999999, 0.2},
+      {"E_MI 0.1 E_MA 0.2", lu(0.1), lu(0.2)},
+      {"E_MI 0.20000001 E_MA 0.2", 0, 0},
+      {"E_MI 0.20000001D0 E_MA 0.2D0", 0, 0},
+      {"E_MA 0.2 E_MI 0.20000001", 0, 0},
+  };
+  for (const auto& c : cas) {
+    const std::string nom = nouveau_nom();
+    const std::string options = std::string("DISP SUPE STRI ") + c.options;
+    const bool erreur = executer(section(nom, rectangle(1.0, 0.6), ferr("F", options)));
+    ASSERT_EQ(erreur, c.min == 0) << c.options << console_;
+    if (erreur) {
+      EXPECT_TRUE(ligne_console("      -  Valeur de l'espacement min superieure a l espacement max")) << c.options;
+      continue;
+    }
+    const vek_ferraillage& f = ferraillage(nom, "F");
+    EXPECT_EQ(f.m_ecartement_aciers_min, c.min) << c.options;
+    EXPECT_EQ(f.m_ecartement_aciers_max, c.max) << c.options;
+  }
+  EXPECT_GT(lu(0.15), double(0.45f / 3));
+}
+
 TEST_F(SectionTest, CotePlusCourtQueLEcartementMinimal) {
   // 0.13 wide: the offset side is 0.045, below s_min: only its origin.
   const std::string nom = nouveau_nom();

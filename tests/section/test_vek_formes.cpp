@@ -776,6 +776,77 @@ TEST_F(SectionTest, ErreursDesFormes) {
   }
 }
 
+// The bounds between a shape's dimensions, judged on them as written: two
+// values equal within the rounding of doubles are equal ((0.1D0+0.2D0) is
+// 0.30000000000000004, (0.3D0*3) 0.8999999999999999), two apart by less than
+// the singles' spacing are apart (0.89999999 and 0.9 are both read
+// 0.89999998), whatever the writing.
+TEST_F(SectionTest, BornesEntreDimensionsEcrites) {
+  struct cas {
+    const char* forme;
+    const char* message;  // nullptr: accepted
+  } const table[] = {
+      {"TE H_TO 0.9 L_TO 1.2 H_AM (0.3D0+0.6D0) L_AM 0.3 FIN_TE", "Attribut hauteur ame >= hauteur totale"},
+      {"TE H_TO 0.9 L_TO 1.2 H_AM 0.9 L_AM 0.3 FIN_TE", "Attribut hauteur ame >= hauteur totale"},
+      {"TE H_TO 0.9 L_TO 1.2 H_AM 0.89999999 L_AM 0.3 FIN_TE", nullptr},
+      {"TE H_TO 0.9 L_TO 1.2 H_AM 0.7 L_AM (0.4D0*3) FIN_TE", "Attribut largeur ame >= largeur totale"},
+      {"TE H_TO 0.9 L_TO 1.2 H_AM 0.7 L_AM 1.19999999 FIN_TE", nullptr},
+      // The root as deep as the whole: 6 points.
+      {"TE_E H_TO (0.3D0*3) L_TO 3 H_EX 0.15 H_OR 0.9 L_EN 1 FIN_TE_E", nullptr},
+      {"TE_E H_TO 0.9 L_TO 3 H_EX 0.15 H_OR 0.90000001 L_EN 1 FIN_TE_E", "Attribut hauteur origine > hauteur totale"},
+      {"TE_E H_TO 1 L_TO 3 H_EX 0.1 H_OR 0.5 L_EN 1 L_JO 0.2 H_JO (0.1D0+0.4D0) FIN_TE_E", nullptr},
+      {"TE_E H_TO 1 L_TO 3 H_EX 0.1 H_OR 0.5 L_EN 1 L_JO 0.2 H_JO 0.50000001 FIN_TE_E",
+       "Attribut hauteur origine + hauteur joue > hauteur totale"},
+      // 2 (0.2 + 0.3) is the total height 1.
+      {"I_SY H_TO 1 L_TO 1 H_TA 0.2 L_AM 0.2 H_JO (0.1D0+0.2D0) FIN_I_SY",
+       "Attribut hauteur table +joue >= hauteur totale"},
+      {"I_SY H_TO 1 L_TO 1 H_TA 0.2 L_AM 0.2 H_JO 0.299999999 FIN_I_SY", nullptr},
+      {"I_NO H_TO 1 LT_S 1 LT_I 0.6 HT_S 0.2 HT_I (0.7D0+0.1D0) L_AM 0.2 FIN_I_NO",
+       "Attribut hauteurs tables >= hauteur totale"},
+      {"I_NO H_TO 1 LT_S 1 LT_I 0.6 HT_S 0.2 HT_I 0.79999999 L_AM 0.2 FIN_I_NO", nullptr},
+      {"REC_EVIDE HAUT 0.6 LARG 1 EP_S 0.3 EP_I (0.1D0+0.2D0) EP_L 0.1 FIN_RECE",
+       "Epaisseurs superieures \xE0" "  la hauteur"},
+      {"TUBE DIAM 1 EPAI (0.1D0+0.4D0) FIN_TUBE", "Attribut epaisseur incorrecte : > rayon "},
+      // The tip as deep as the root.
+      {"CAIS H_TO 2 L_TO 10 H_EX (0.1D0+0.2D0) H_OR 0.3D0 L_EN 2.5 E_EX 0.25 E_IN 0.2 E_AM 0.4 FIN_CAIS", nullptr},
+      {"CAIS H_TO 2 L_TO 10 H_EX 0.30000001 H_OR 0.3 L_EN 2.5 E_EX 0.25 E_IN 0.2 E_AM 0.4 FIN_CAIS",
+       "Attribut hauteur extremite encorbellement > hauteur origine encorbellement"},
+  };
+  int n = 0;
+  for (const cas& c : table) {
+    const std::string nom = "F_PAIRE" + std::to_string(++n);
+    EXPECT_EQ(executer(section_forme(nom, c.forme)), c.message != nullptr) << c.forme << "\n" << console_;
+    if (c.message != nullptr) {
+      EXPECT_TRUE(ligne_console(ligne(c.message))) << c.forme << "\n" << console_;
+    }
+  }
+}
+
+// A shape whose dimensions as read break a bound that they keep as written is
+// built on them as written, as the file written with D builds it: a web
+// 0.89999999 high under a tee 0.9 high (both read 0.89999998) leaves a flange
+// 0.9 - 0.89999999 = 1E-8 deep, not none; haunches 0.299999999 high (read
+// 0.30000001) leave a web of 1 - 2 (0.2 + 0.299999999) = 2E-9 between them;
+// a wall 0.49999999 thick (read 0.5) a hollow of 2E-8.
+TEST_F(SectionTest, FormeBatieSurLesValeursEcrites) {
+  ASSERT_FALSE(executer(section_forme("F_ECRIT_TE", "TE H_TO 0.9 L_TO 1.2 H_AM 0.89999999 L_AM 0.3 FIN_TE")))
+      << console_;
+  const polygone te = coordonnees(*zone_de("F_ECRIT_TE", "C"));
+  ASSERT_EQ(te.size(), 8u);
+  EXPECT_EQ(te[1].z, -(0.9 - 0.89999999));
+  EXPECT_LT(te[1].z, 0.0);
+  ASSERT_FALSE(executer(section_forme("F_ECRIT_I", "I_SY H_TO 1 L_TO 1 H_TA 0.2 L_AM 0.2 H_JO 0.299999999 FIN_I_SY")))
+      << console_;
+  const polygone i = coordonnees(*zone_de("F_ECRIT_I", "C"));
+  ASSERT_EQ(i.size(), 12u);
+  EXPECT_EQ(i[2].z, -0.2 - 0.299999999);
+  EXPECT_EQ(i[3].z, 0.2 + 0.299999999 - 1);
+  EXPECT_GT(i[2].z, i[3].z);
+  ASSERT_FALSE(executer(section_forme("F_ECRIT_TUBE", "TUBE DIAM 1 EPAI 0.49999999 FIN_TUBE"))) << console_;
+  const vek_zone* tube = zone_de("F_ECRIT_TUBE", "C");
+  EXPECT_EQ(zone_de("F_ECRIT_TUBE", "C_E", tube)->m_diametre_zone, 1 - 2 * 0.49999999);
+}
+
 // Automatic bars laid on shaped outlines: on a "RECT", the bars of the
 // offset rectangle (cover 0.03, bars of 25 mm) whatever the outline's first
 // point; on a "CIRC" and a "TUBE" of n points, one circle about the origin

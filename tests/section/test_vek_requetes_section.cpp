@@ -183,13 +183,10 @@ TEST_F(RequetesTest, SectionDeCablesSansMateriauPrincipal) {
 }
 
 TEST_F(RequetesTest, ContrainteLimiteDesCables) {
-  // min(0.9 fp0,1k, 0.8 fpk), the factors held in single precision.
-  const double limite_fp0_1k = 0.8999999761581421 * 1640;
-  const double limite_fpk = 0.800000011920929 * 1860;
-  EXPECT_EQ(limite_fp0_1k, 1475.999960899353);
-  EXPECT_EQ(limite_fpk, 1488.0000221729279);
-  EXPECT_EQ(vek_contrainte_limite_precontrainte_section("REQ_S", "P1"), limite_fp0_1k);
-  EXPECT_EQ(vek_contrainte_limite_precontrainte_section("REQ_S", "P2"), limite_fp0_1k);
+  // min(0.9 fp0,1k, 0.8 fpk) of the strengths as written (EN 1992-1-1,
+  // 5.10.2.1): min(0.9 x 1640, 0.8 x 1860) = min(1476, 1488).
+  EXPECT_DOUBLE_EQ(vek_contrainte_limite_precontrainte_section("REQ_S", "P1"), 1476.0);
+  EXPECT_DOUBLE_EQ(vek_contrainte_limite_precontrainte_section("REQ_S", "P2"), 1476.0);
   // Where 0.8 fpk is the smaller.
   if (!est_renseigne_integer(vek_get_materiau_numero_sc2("T1770"))) ajouter_acier_precontrainte("T1770", 1770, 1600);
   ASSERT_FALSE(
@@ -197,8 +194,8 @@ TEST_F(RequetesTest, ContrainteLimiteDesCables) {
                "FIN_PREC PREC Q TITR 'q' MATE LOI AIRE 150 POIN NUME 2 Y 1 Z 0 FIN_POIN FIN_PREC "
                "CONT C TITR 'c' MATE LOI " + carre(-1, -1, 3, 11) + "FIN_CONT FIN_SECT FIN_VEK\n"))
       << console_;
-  EXPECT_EQ(vek_contrainte_limite_precontrainte_section("REQ_T1770", "P"), 0.800000011920929 * 1770);
-  EXPECT_LT(0.800000011920929 * 1770, 0.8999999761581421 * 1600);
+  // min(0.9 x 1600, 0.8 x 1770) = min(1440, 1416).
+  EXPECT_DOUBLE_EQ(vek_contrainte_limite_precontrainte_section("REQ_T1770", "P"), 1416.0);
   // No prestressing steel, or no such zone: no limit.
   EXPECT_FALSE(est_renseigne_double(vek_contrainte_limite_precontrainte_section("REQ_T1770", "Q")));
   EXPECT_FALSE(est_renseigne_double(vek_contrainte_limite_precontrainte_section("REQ_S", "C1")));
