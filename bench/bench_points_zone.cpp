@@ -1,16 +1,18 @@
-// Reading the points of one zone: "SECT" of a 100 x 1 m rectangle holding one
-// zone of n bars of 8 mm laid by one "DROI" along its middle, and of an
-// outline of n vertices laid by one "CERC" of 10 m; each new point is
-// checked against the points of the section (its number, its place in its
-// zone and in the other zones), and the whole zone once complete. n = 1000
-// and 9999 (the largest point number). Each point costs about the same
-// whatever the points before it: 9999 points take about 10 times as long as
-// 1000, not 100 times.
+// Reading the points of one zone: "SECT" of a 1 x 100 m rectangle holding
+// one zone of n bars of 8 mm laid by one "DROI" up its middle (all at one y,
+// where a sweep of boxes by y would compare every pair), and of an outline
+// of n vertices laid by one "CERC" of 10 m. Each new point is checked
+// against the points of the section (its number, its place in its zone and
+// in the other zones), and the whole zone once complete. n = 1000 and 9999
+// (the largest point number). Each point costs about the same whatever the
+// points before it: 9999 points take about 10 times as long as 1000, not
+// 100 times.
 //
-// Measured (time of one "SECT", g++ 12 Release, a shared 8-core machine):
+// Measured (time of one "SECT", g++ 12 Release, a shared 8-core machine
+// under a load of about 15):
 //   n                          1000      9999
-//   bars of one zone           2.6 ms    27 ms
-//   vertices of one outline    2.5 ms    26 ms
+//   bars of one zone           4.7 ms    47 ms
+//   vertices of one outline    4.3 ms    57 ms
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -32,9 +34,9 @@ std::string section_barres(const std::string& nom, int n) {
   std::ostringstream c;
   c << "SECT " << nom << " TITR 's'\n"
     << "  CONT B TITR 'b' MATE C30\n"
-    << "    RECT HAUT 1 LARG 100 FIN_RECT\n"
+    << "    RECT HAUT 100 LARG 1 FIN_RECT\n"
     << "    FERR F TITR 'f' MATE HA DIAM 8\n"
-    << "      POIN DROI Y_OR -49.995D0 Z_OR 0 Y_EX 49.995D0 Z_EX 0 NOMB " << n << " NUME 1 FIN_DROI FIN_POIN\n"
+    << "      POIN DROI Y_OR 0 Z_OR -49.995D0 Y_EX 0 Z_EX 49.995D0 NOMB " << n << " NUME 1 FIN_DROI FIN_POIN\n"
     << "    FIN_FERR\n"
     << "  FIN_CONT\n"
     << "FIN_SECT\n";

@@ -722,27 +722,28 @@ void vek_ferraillage::controle_recouvrement_barres(bool& erco) const {
   const int n = m_les_points_zone.nombre();
   const double r = rayon_groupe();
   if (n < 2 || !(r > 0)) return;
-  std::vector<vek_boite> boites;
-  for (int i = 1; i <= n; ++i) {
-    const vek_point_plan p = vek_ecrit(vek_element<vek_point>(m_les_points_zone, i));
-    boites.push_back(vek_boite_segment(p, p, r));
-  }
-  const auto distance = [&](int i, int j) {
-    return vek_distance_points_ecrits(vek_element<vek_point>(m_les_points_zone, i + 1),
-                                      vek_element<vek_point>(m_les_points_zone, j + 1));
-  };
+  const std::vector<vek_point_plan> centres = sommets_zone(true);
+  const auto barre = [&](int i) -> const vek_point& { return vek_element<vek_point>(m_les_points_zone, i); };
   // The centre of one bar in the other (as written), beyond the contact
-  // tolerance in the outline that holds them.
+  // tolerance in the outline that holds them; each bar looked for among the
+  // bars after it near its place, the first pair in the zone's order.
   const vek_zone* mere = vek_zone_de(m_p_zone_mere);
   const double taille = vek_taille_points((mere != nullptr ? *mere : *this).sommets_zone(true));
-  const auto pas = [&](int i) { return vek_pas_point(vek_element<vek_point>(m_les_points_zone, i + 1)); };
-  const auto [i, j] = vek_paires_voisines(boites, boites, true, [&](int a, int b) {
-    return distance(a, b) < r - vek_tolerance_contact(taille, std::max(pas(a), pas(b)));
-  });
-  if (i >= 0)
-    vek_erreur_commande(loc_coincidence(*this, vek_element<vek_point>(m_les_points_zone, i + 1),
-                                        vek_element<vek_point>(m_les_points_zone, j + 1), distance(i, j)),
-                        erco);
+  vek_grille grille(centres.front(), 2 * r);
+  for (int i = 1; i <= n; ++i) grille.ajouter(centres[static_cast<std::size_t>(i - 1)], i);
+  for (int i = 1; i < n; ++i) {
+    int premier = n + 1;
+    grille.pour_voisins(centres[static_cast<std::size_t>(i - 1)], [&](int j) {
+      if (j <= i || j >= premier) return;
+      const double tolerance =
+          vek_tolerance_contact(taille, std::max(vek_pas_point(barre(i)), vek_pas_point(barre(j))));
+      if (vek_distance_points_ecrits(barre(i), barre(j)) < r - tolerance) premier = j;
+    });
+    if (premier > n) continue;
+    const double distance = vek_distance_points_ecrits(barre(i), barre(premier));
+    vek_erreur_commande(loc_coincidence(*this, barre(i), barre(premier), distance), erco);
+    return;
+  }
 }
 
 const vek_zone* vek_zone::zone_sous_section() const {
