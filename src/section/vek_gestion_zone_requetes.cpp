@@ -729,7 +729,10 @@ void vek_ferraillage::controle_recouvrement_barres(bool& erco) const {
   // bars after it near its place, the first pair in the zone's order.
   const vek_zone* mere = vek_zone_de(m_p_zone_mere);
   const double taille = vek_taille_points((mere != nullptr ? *mere : *this).sommets_zone(true));
-  vek_grille grille(centres.front(), 2 * r);
+  // Cells of twice the radius, and of a millionth of the bars' spread at
+  // least, so that bars of a tiny radius are not millions of cells apart.
+  const double etendue = vek_taille_points(centres);
+  vek_grille grille(centres.front(), std::max(2 * r, vek_par_precision_geometrique_relative * etendue));
   for (int i = 1; i <= n; ++i) grille.ajouter(centres[static_cast<std::size_t>(i - 1)], i);
   for (int i = 1; i < n; ++i) {
     int premier = n + 1;
