@@ -15,13 +15,6 @@
 #include "reader/vek_utilit.hpp"
 #include "section/vek_element_liste.hpp"
 
-bool existe_point_geometrique(const uef_vector& vecteur_points, const vek_point& point, double precision) {
-  for (int i = 1; i <= vecteur_points.nombre(); ++i) {
-    if (vek_distance_points(vek_element<vek_point>(vecteur_points, i), point) <= precision) return true;
-  }
-  return false;
-}
-
 int get_position_point(const uef_vector& vecteur_points, int numero_point) {
   for (int i = 1; i <= vecteur_points.nombre(); ++i) {
     if (vek_element<vek_point>(vecteur_points, i).m_numero_point == numero_point) return i;

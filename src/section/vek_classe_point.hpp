@@ -38,9 +38,6 @@ class vek_point : public uef_element_copiable<vek_point> {
   bool m_est_entrant = false;
 };
 
-// A point of the list lies at the same place as `point`: not farther from it
-// than `precision` (m).
-bool existe_point_geometrique(const uef_vector& vecteur_points, const vek_point& point, double precision);
 // Position (from 1) of the first point of that number; 0 when none.
 int get_position_point(const uef_vector& vecteur_points, int numero_point);
 // A copy of the first point of that number; a default point when none.

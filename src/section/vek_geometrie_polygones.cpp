@@ -87,6 +87,14 @@ double vek_taille_boite(const vek_boite& b) {
   return taille > 0 ? taille : 0.0;
 }
 
+vek_grille::cle vek_grille::cellule(const vek_point_plan& p) const {
+  const auto rang = [this](double x) {
+    const double r = std::floor(x / m_cote);
+    return std::isnan(r) ? 0LL : static_cast<long long>(std::clamp(r, -1.0e18, 1.0e18));
+  };
+  return {rang(p[0] - m_origine[0]), rang(p[1] - m_origine[1])};
+}
+
 double vek_taille_points(std::span<const vek_point_plan> points) {
   vek_boite b = vek_boite_vide();
   for (const vek_point_plan& p : points) vek_elargir_boite(b, p);

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -64,6 +66,47 @@ std::pair<int, int> vek_paires_voisines(const std::vector<vek_boite>& u, const s
   }
   return premiere;
 }
+
+// Points of the plane filed by square cells of side `cote` (positive) from
+// `origine`: a point at most half `cote` from a place lies in one of the
+// nine cells about it, whatever the rounding of their places, so that the
+// points near a place are found among a few, whatever the number filed.
+// Cells past 1e18 of them from the origin are merged into the outermost
+// ones (their points still found, among more).
+class vek_grille {
+ public:
+  vek_grille(const vek_point_plan& origine, double cote) : m_origine(origine), m_cote(cote) {}
+  double cote() const { return m_cote; }
+  // Files the point p under the number `indice`.
+  void ajouter(const vek_point_plan& p, int indice) { m_cellules[cellule(p)].push_back(indice); }
+  // Calls f with the number of every point filed in the nine cells about p
+  // (those at most half `cote` from it among them), in no particular order.
+  template <class F>
+  void pour_voisins(const vek_point_plan& p, F&& f) const {
+    const cle c = cellule(p);
+    for (long long di = -1; di <= 1; ++di)
+      for (long long dj = -1; dj <= 1; ++dj) {
+        const auto k = m_cellules.find({c.i + di, c.j + dj});
+        if (k == m_cellules.end()) continue;
+        for (const int indice : k->second) f(indice);
+      }
+  }
+
+ private:
+  struct cle {
+    long long i, j;
+    bool operator==(const cle&) const = default;
+  };
+  struct hachage {
+    std::size_t operator()(const cle& c) const {
+      return static_cast<std::size_t>(c.i) * 0x9E3779B97F4A7C15ULL ^ static_cast<std::size_t>(c.j);
+    }
+  };
+  cle cellule(const vek_point_plan& p) const;
+  vek_point_plan m_origine;
+  double m_cote;
+  std::unordered_map<cle, std::vector<int>, hachage> m_cellules;
+};
 
 // The size of a polygon or of points: the larger side of their box (m).
 double vek_taille_points(std::span<const vek_point_plan> points);

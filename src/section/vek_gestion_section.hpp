@@ -16,6 +16,7 @@
 #include "mechanics/store/sc2_sections.hpp"
 #include "section/vek_classe_nom.hpp"
 #include "section/vek_gestion_zone.hpp"
+#include "section/vek_index_points.hpp"
 #include "shear/cis_classe_morphologie_section.hpp"
 
 class vek_section final : public vek_zone_generalisee {
@@ -60,6 +61,8 @@ class vek_section final : public vek_zone_generalisee {
   std::array<double, 2> m_z_min_max = {0, 0};
   vek_nom m_nom_materiau_principal;
   cis_morphologie_section m_morphologie;
+  // The points of its zones, filed for the checks of each new point.
+  vek_index_points m_index_points;
 };
 
 // The registry: one handle per section, in the order of the "SECT" commands,

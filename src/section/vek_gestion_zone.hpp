@@ -31,6 +31,7 @@
 #include "section/vek_classe_selection_acier.hpp"
 #include "section/vek_classe_zone_generalisee.hpp"
 #include "section/vek_geometrie_polygones.hpp"
+#include "section/vek_index_points.hpp"
 #include "section/vek_pointeur_zone_generalisee.hpp"
 
 using vek_mot = chaine<vek_par_lg_mot>;
@@ -164,12 +165,17 @@ class vek_zone : public vek_zone_generalisee {
   // The distance within which two points of the section with `points` lie
   // at the same place: vek_par_precision_geometrique_relative of its size.
   double precision_section(std::span<const vek_point_plan> points) const;
+  // The section's index of the points of its zones, brought up to date.
+  vek_index_points& index_points_section() const;
   // A new point against the section's points: a number already used, or a
   // point of this zone at the same place, is a command error; a point of
   // another zone at the same place a warning (none against a duct's point,
   // nor for a duct's point against a tendon's). Within the zone the
   // tolerance is that of its points read so far (vek_tolerance_contact of
-  // their size), never more than that of the whole zone.
+  // their size), never more than that of the whole zone; against the other
+  // zones, vek_par_precision_geometrique_relative of the section's size.
+  // Asks the section's index for the points near it: a zone of n points is
+  // checked in about n steps.
   void controle_duplication_point(const vek_point& point, bool& erco) const;
   // Two points of the zone, complete (mirror images included), at the same
   // place: not farther apart than vek_tolerance_contact of the zone's size
@@ -179,9 +185,6 @@ class vek_zone : public vek_zone_generalisee {
   // reading would have reported it: the verdict does not depend on the order
   // the points were given in, nor on the place of the zone.
   void controle_points_confondus_zone(bool& erco) const;
-  void controle_non_recursif_duplication_point(const vek_point& point, double precision, bool& erco) const;
-  void controle_recursif_duplication_point(const vek_point& point, double precision, bool point_de_gaine,
-                                           bool& erco) const;
   void controle_duplication_profil(const vek_profil& profil, bool& erco) const;
   void controle_recursif_duplication_profil(const vek_profil& profil, bool& erco) const;
   void controle_points_interieurs_zone(bool& erco) const;

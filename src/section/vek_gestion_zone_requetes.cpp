@@ -17,6 +17,7 @@
 #include "section/vek_classe_cable.hpp"
 #include "section/vek_element_liste.hpp"
 #include "section/vek_geometrie_polygones.hpp"
+#include "section/vek_gestion_section.hpp"
 #include "section/vek_gestion_zone.hpp"
 #include "section/vek_parametres_section.hpp"
 
@@ -223,11 +224,25 @@ std::pair<int, int> loc_cotes_secants(const std::vector<loc_cote>& c) {
   });
 }
 
-// The first side of u (and of v) where two polygons' outlines meet.
-std::pair<int, int> loc_cotes_communs(const std::vector<loc_cote>& u, const std::vector<loc_cote>& v) {
-  return vek_paires_voisines(loc_boites(u), loc_boites(v), false, [&](int i, int j) {
-    return loc_se_rencontrent(u[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(j)]);
+// The first side of u (and of v) where two polygons' outlines meet: sides
+// not farther apart than `tolerance` (m), as written.
+std::pair<int, int> loc_cotes_communs(const std::vector<loc_cote>& u, const std::vector<loc_cote>& v,
+                                      double tolerance) {
+  std::vector<vek_boite> bu;
+  bu.reserve(u.size());
+  for (const loc_cote& c : u) bu.push_back(vek_boite_segment(c.a, c.b, tolerance));
+  return vek_paires_voisines(bu, loc_boites(v), false, [&](int i, int j) {
+    const loc_cote& s = u[static_cast<std::size_t>(i)];
+    const loc_cote& t = v[static_cast<std::size_t>(j)];
+    return vek_distance_segments(s.a, s.b, t.a, t.b) <= tolerance;
   });
+}
+
+// What the sides may be off by as computed: the largest of their pas.
+double loc_pas_cotes(const std::vector<loc_cote>& c) {
+  double pas = 0;
+  for (const loc_cote& x : c) pas = std::max(pas, x.pas);
+  return pas;
 }
 
 // The first point of zone `z` outside (or inside, when `dedans`) zone `autre`;
@@ -262,10 +277,16 @@ void vek_contour::controle_evidements(bool& erco) const {
   loc_pour_sous_zones(*this, [&](const vek_zone& s) {
     if (s.genre() == vek_genre_zone::evidement) evidements.push_back(&s);
   });
+  // Sides touch within the contact tolerance of the outline, as written:
+  // a hollow that only touches its outline, or another hollow, is refused
+  // however its numbers are written.
+  double pas = loc_pas_cotes(cotes);
+  for (const vek_zone* e : evidements) pas = std::max(pas, loc_pas_cotes(loc_cotes(*e)));
+  const double tolerance = vek_tolerance_contact(vek_taille_points(sommets_zone(true)), pas);
   for (const vek_zone* e : evidements) {
     const std::string debut = " Evidement " + std::string(e->get_nom_zone().trim()) + " hors du contour " + contour;
     const std::vector<loc_cote> ce = loc_cotes(*e);
-    const auto [i, j] = loc_cotes_communs(ce, cotes);
+    const auto [i, j] = loc_cotes_communs(ce, cotes, tolerance);
     if (i >= 0) {
       vek_erreur_commande(debut + " : le cote " + loc_nom_cote(ce[static_cast<std::size_t>(i)]) +
                               " rencontre le cote " + loc_nom_cote(cotes[static_cast<std::size_t>(j)]),
@@ -288,7 +309,7 @@ void vek_contour::controle_evidements(bool& erco) const {
                                 " se chevauchent";
       const std::vector<loc_cote> c1 = loc_cotes(e1);
       const std::vector<loc_cote> c2 = loc_cotes(e2);
-      const auto [i, j] = loc_cotes_communs(c2, c1);
+      const auto [i, j] = loc_cotes_communs(c2, c1, tolerance);
       if (i >= 0) {
         vek_erreur_commande(debut + " : le cote " + loc_nom_cote(c2[static_cast<std::size_t>(i)]) +
                                 " rencontre le cote " + loc_nom_cote(c1[static_cast<std::size_t>(j)]),
@@ -607,27 +628,9 @@ void vek_contour::controle_gaines(bool& erco) const {
                         erco);
 }
 
-namespace {
-
-// Widens the box b to the points of zone z and of its sub-zones.
-void loc_elargir_boite(const vek_zone& z, vek_boite& b) {
-  for (int i = 1; i <= z.m_les_points_zone.nombre(); ++i) {
-    const vek_point& p = vek_element<vek_point>(z.m_les_points_zone, i);
-    vek_elargir_boite(b, {p.m_y, p.m_z});
-  }
-  loc_pour_sous_zones(z, [&](const vek_zone& s) { loc_elargir_boite(s, b); });
-}
-
-}  // namespace
-
 double vek_zone::taille_section(std::span<const vek_point_plan> points) const {
-  vek_boite b = vek_boite_vide();
+  vek_boite b = index_points_section().boite_lue();
   for (const vek_point_plan& p : points) vek_elargir_boite(b, p);
-  const uef_vector& zones = m_p_section_mere->m_les_zones;
-  for (int i = 1; i <= zones.nombre(); ++i) {
-    const vek_zone* z = vek_zone_de(vek_zone_liste(zones, i));
-    if (z != nullptr) loc_elargir_boite(*z, b);
-  }
   return vek_taille_boite(b);
 }
 
@@ -635,28 +638,49 @@ double vek_zone::precision_section(std::span<const vek_point_plan> points) const
   return vek_par_precision_geometrique_relative * taille_section(points);
 }
 
-void vek_zone::controle_duplication_point(const vek_point& point, bool& erco) const {
-  const std::array<vek_point_plan, 1> nouveau = {{{point.m_y, point.m_z}}};
-  // The zone read so far is within the whole zone: what this refuses, the
-  // check of the whole zone would refuse too, in any order of the points.
-  std::vector<vek_point_plan> zone = sommets_zone(true);
-  zone.push_back(vek_ecrit(point));
-  const double tolerance_zone =
-      vek_tolerance_contact(vek_taille_points(zone), std::max(pas_zone(), vek_pas_point(point)));
-  controle_non_recursif_duplication_point(point, tolerance_zone, erco);
-  if (erco) return;
-  const double precision = precision_section(nouveau);
-  const bool gaine = genre() == vek_genre_zone::gaines;
-  const uef_vector& zones = m_p_section_mere->m_les_zones;
-  for (int i = 1; i <= zones.nombre(); ++i) {
-    const vek_zone* z = vek_zone_de(vek_zone_liste(zones, i));
-    if (z != nullptr) z->controle_recursif_duplication_point(point, precision, gaine, erco);
-  }
+vek_index_points& vek_zone::index_points_section() const {
+  vek_assert(m_p_section_mere != nullptr && m_p_section_mere->est_section(), " Index des points : Cas impossible");
+  vek_index_points& index = static_cast<vek_section*>(m_p_section_mere)->m_index_points;
+  index.mettre_a_jour(*m_p_section_mere);
+  return index;
 }
 
-void vek_zone::controle_non_recursif_duplication_point(const vek_point& point, double precision, bool& erco) const {
-  for (int i = 1; i <= m_les_points_zone.nombre(); ++i)
-    loc_comparer_points(*this, vek_element<vek_point>(m_les_points_zone, i), point, precision, true, erco);
+void vek_zone::controle_duplication_point(const vek_point& point, bool& erco) const {
+  vek_index_points& index = index_points_section();
+  const vek_point_plan ecrit = vek_ecrit(point);
+  // The zone read so far is within the whole zone: what this refuses, the
+  // check of the whole zone would refuse too, in any order of the points.
+  const vek_index_points::zone_filee zone = index.zone(*this);
+  vek_boite boite_zone = zone.ecrite;
+  vek_elargir_boite(boite_zone, ecrit);
+  const double tolerance_zone =
+      vek_tolerance_contact(vek_taille_boite(boite_zone), std::max(zone.pas, vek_pas_point(point)));
+  // The section's size as read so far, with the new point.
+  vek_boite boite_section = index.boite_lue();
+  vek_elargir_boite(boite_section, {point.m_y, point.m_z});
+  const double precision = vek_par_precision_geometrique_relative * vek_taille_boite(boite_section);
+  const std::vector<vek_index_points::entree> voisins =
+      index.voisins(ecrit, std::max(tolerance_zone, precision), point.m_numero_point);
+  const auto point_de = [](const vek_index_points::entree& v) -> const vek_point& {
+    return vek_element<vek_point>(v.zone->m_les_points_zone, v.position);
+  };
+  for (const vek_index_points::entree& v : voisins)
+    if (v.zone == this) loc_comparer_points(*this, point_de(v), point, tolerance_zone, true, erco);
+  if (erco) return;
+  // The other zones, each after its sub-zones. A duct and a tendon share
+  // their point, whichever is given first (the images of a partial duct zone
+  // come after those of its tendons).
+  const bool gaine = genre() == vek_genre_zone::gaines;
+  for (const vek_index_points::entree& v : voisins) {
+    const vek_zone& z = *v.zone;
+    if (&z == this) continue;
+    const vek_point& p = point_de(v);
+    if (z.genre() == vek_genre_zone::gaines || (gaine && z.genre() == vek_genre_zone::precontrainte)) {
+      if (p.m_numero_point == point.m_numero_point) loc_numero_existant(z, point, erco);
+    } else {
+      loc_comparer_points(z, p, point, precision, false, erco);
+    }
+  }
 }
 
 void vek_zone::controle_points_confondus_zone(bool& erco) const {
@@ -665,39 +689,32 @@ void vek_zone::controle_points_confondus_zone(bool& erco) const {
   if (est_renseigne_integer(get_forme_zone())) return;
   // The zone's own points (a sub-zone, a bar written far off, is not the
   // zone), and for ducts, bars and tendons the diameter each takes.
-  double taille = vek_taille_points(sommets_zone(true));
+  const std::vector<vek_point_plan> sommets = sommets_zone(true);
+  if (sommets.empty()) return;
+  double taille = vek_taille_points(sommets);
   const bool semis = genre() == vek_genre_zone::gaines || genre() == vek_genre_zone::ferraillage ||
                      genre() == vek_genre_zone::precontrainte;
   if (semis && est_renseigne_double(m_diametre_zone)) taille += m_diametre_zone;
   const double tolerance = vek_tolerance_contact(taille, pas_zone());
-  bool trouve = false;
-  for (int j = 2; j <= m_les_points_zone.nombre() && !trouve; ++j) {
-    const vek_point point = vek_element<vek_point>(m_les_points_zone, j);
-    for (int i = 1; i < j; ++i) {
-      const vek_point p = vek_element<vek_point>(m_les_points_zone, i);
+  // Each point looked for among those before it, filed near their places.
+  vek_grille grille(sommets.front(), tolerance > 0 ? 2 * tolerance : 1.0);
+  std::vector<int> proches;
+  for (int j = 1; j <= static_cast<int>(sommets.size()); ++j) {
+    const vek_point& point = vek_element<vek_point>(m_les_points_zone, j);
+    const vek_point_plan& place = sommets[static_cast<std::size_t>(j - 1)];
+    proches.clear();
+    grille.pour_voisins(place, [&](int i) { proches.push_back(i); });
+    std::sort(proches.begin(), proches.end());
+    bool trouve = false;
+    for (const int i : proches) {
+      const vek_point& p = vek_element<vek_point>(m_les_points_zone, i);
       const double distance = vek_distance_points_ecrits(p, point);
       if (distance > tolerance) continue;
       vek_erreur_commande(loc_coincidence(*this, p, point, distance), erco);
       trouve = true;
     }
-  }
-}
-
-void vek_zone::controle_recursif_duplication_point(const vek_point& point, double precision, bool point_de_gaine,
-                                                   bool& erco) const {
-  loc_pour_sous_zones(*this, [&](const vek_zone& s) {
-    s.controle_recursif_duplication_point(point, precision, point_de_gaine, erco);
-  });
-  // A duct and a tendon share their point, whichever is given first (the
-  // images of a partial duct zone come after those of its tendons).
-  const bool sans_coincidence =
-      genre() == vek_genre_zone::gaines || (point_de_gaine && genre() == vek_genre_zone::precontrainte);
-  for (int i = 1; i <= m_les_points_zone.nombre(); ++i) {
-    const vek_point p = vek_element<vek_point>(m_les_points_zone, i);
-    if (sans_coincidence) {
-      if (p.m_numero_point == point.m_numero_point) loc_numero_existant(*this, point, erco);
-    } else
-      loc_comparer_points(*this, p, point, precision, false, erco);
+    if (trouve) return;
+    grille.ajouter(place, j);
   }
 }
 
@@ -705,27 +722,31 @@ void vek_ferraillage::controle_recouvrement_barres(bool& erco) const {
   const int n = m_les_points_zone.nombre();
   const double r = rayon_groupe();
   if (n < 2 || !(r > 0)) return;
-  std::vector<vek_boite> boites;
-  for (int i = 1; i <= n; ++i) {
-    const vek_point_plan p = vek_ecrit(vek_element<vek_point>(m_les_points_zone, i));
-    boites.push_back(vek_boite_segment(p, p, r));
-  }
-  const auto distance = [&](int i, int j) {
-    return vek_distance_points_ecrits(vek_element<vek_point>(m_les_points_zone, i + 1),
-                                      vek_element<vek_point>(m_les_points_zone, j + 1));
-  };
+  const std::vector<vek_point_plan> centres = sommets_zone(true);
+  const auto barre = [&](int i) -> const vek_point& { return vek_element<vek_point>(m_les_points_zone, i); };
   // The centre of one bar in the other (as written), beyond the contact
-  // tolerance in the outline that holds them.
+  // tolerance in the outline that holds them; each bar looked for among the
+  // bars after it near its place, the first pair in the zone's order.
   const vek_zone* mere = vek_zone_de(m_p_zone_mere);
   const double taille = vek_taille_points((mere != nullptr ? *mere : *this).sommets_zone(true));
-  const auto pas = [&](int i) { return vek_pas_point(vek_element<vek_point>(m_les_points_zone, i + 1)); };
-  const auto [i, j] = vek_paires_voisines(boites, boites, true, [&](int a, int b) {
-    return distance(a, b) < r - vek_tolerance_contact(taille, std::max(pas(a), pas(b)));
-  });
-  if (i >= 0)
-    vek_erreur_commande(loc_coincidence(*this, vek_element<vek_point>(m_les_points_zone, i + 1),
-                                        vek_element<vek_point>(m_les_points_zone, j + 1), distance(i, j)),
-                        erco);
+  // Cells of twice the radius, and of a millionth of the bars' spread at
+  // least, so that bars of a tiny radius are not millions of cells apart.
+  const double etendue = vek_taille_points(centres);
+  vek_grille grille(centres.front(), std::max(2 * r, vek_par_precision_geometrique_relative * etendue));
+  for (int i = 1; i <= n; ++i) grille.ajouter(centres[static_cast<std::size_t>(i - 1)], i);
+  for (int i = 1; i < n; ++i) {
+    int premier = n + 1;
+    grille.pour_voisins(centres[static_cast<std::size_t>(i - 1)], [&](int j) {
+      if (j <= i || j >= premier) return;
+      const double tolerance =
+          vek_tolerance_contact(taille, std::max(vek_pas_point(barre(i)), vek_pas_point(barre(j))));
+      if (vek_distance_points_ecrits(barre(i), barre(j)) < r - tolerance) premier = j;
+    });
+    if (premier > n) continue;
+    const double distance = vek_distance_points_ecrits(barre(i), barre(premier));
+    vek_erreur_commande(loc_coincidence(*this, barre(i), barre(premier), distance), erco);
+    return;
+  }
 }
 
 const vek_zone* vek_zone::zone_sous_section() const {
@@ -766,11 +787,21 @@ void vek_zone::controle_recursif_points_interieurs_zone(bool& erco) const {
   if (genre() == vek_genre_zone::contour || genre() == vek_genre_zone::evidement) return;
   const vek_zone* mere = vek_zone_de(m_p_zone_mere);
   if (mere == nullptr) return;
+  // A point on the side of an outline or hollow (within the contact
+  // tolerance of its size, as written) lies in it, wherever the side runs.
+  const bool polygone = mere->genre() == vek_genre_zone::contour || mere->genre() == vek_genre_zone::evidement;
+  const std::vector<vek_point_plan> sommets = mere->sommets_zone(true);
+  const double taille = vek_taille_points(sommets);
+  const double pas = mere->pas_zone();
   for (int i = 1; i <= m_les_points_zone.nombre(); ++i) {
-    const vek_point p = vek_element<vek_point>(m_les_points_zone, i);
+    const vek_point& p = vek_element<vek_point>(m_les_points_zone, i);
     const vek_point_plan e = vek_ecrit(p);
-    if (!mere->point_interieur_zone(e[0], e[1], true))
-      vek_message_avertissement(" Point No: " + loc_n(p.m_numero_point) + " hors de la zone mere");
+    const bool dedans = polygone ? vek_point_dans_polygone(sommets, e) ||
+                                       vek_distance_cotes_polygone(sommets, e) <=
+                                           vek_tolerance_contact(taille, std::max(pas, vek_pas_point(p)))
+                                 : mere->point_interieur_zone(e[0], e[1], true);
+    if (dedans) continue;
+    vek_message_avertissement(" Point No: " + loc_n(p.m_numero_point) + " hors de la zone mere");
   }
 }
 

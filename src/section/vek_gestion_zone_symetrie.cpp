@@ -72,7 +72,11 @@ void loc_passe(vek_zone& zone, bool autour_axe_y, int decalage_point, int decala
                loc_numeros_pris& pris, bool& erco) {
   uef_vector& points = zone.m_les_points_zone;
   const int n = points.nombre();
-  const double precision = vek_par_precision_axe_relative * zone.taille_section({});
+  // Near the axis within a thousandth of the section's size as written so
+  // far, and of what a place as written may be off by: the verdict of the
+  // file written with D, however the coordinate is written.
+  vek_index_points& index = zone.index_points_section();
+  const double precision = vek_par_precision_axe_relative * vek_taille_boite(index.boite_ecrite());
   for (int k = n; k >= 1; --k) {
     vek_point stocke = vek_element<vek_point>(points, k);
     // The place as written is mirrored with the place as read.
@@ -81,7 +85,9 @@ void loc_passe(vek_zone& zone, bool autour_axe_y, int decalage_point, int decala
     vek_point copie = stocke;
     double& coordonnee = autour_axe_y ? copie.m_z : copie.m_y;
     double& coordonnee_ecrite = autour_axe_y ? copie.m_z_ecrit : copie.m_y_ecrit;
-    if (std::fabs(coordonnee) > precision) {
+    const double ecart = std::fabs(coordonnee_ecrite);
+    const double arrondi = 2 * vek_pas_point(stocke);
+    if (ecart > precision + arrondi) {
       coordonnee = -coordonnee;
       coordonnee_ecrite = -coordonnee_ecrite;
       copie.m_numero_point = loc_numero_image(stocke.m_numero_point + decalage_point, pris.points);
@@ -95,7 +101,8 @@ void loc_passe(vek_zone& zone, bool autour_axe_y, int decalage_point, int decala
       stocke.m_ix_point_sym_cible = points.nombre();
     } else {
       double& sur_axe = autour_axe_y ? stocke.m_z : stocke.m_y;
-      if (sur_axe != 0) {
+      double& sur_axe_ecrit = autour_axe_y ? stocke.m_z_ecrit : stocke.m_y_ecrit;
+      if (ecart != 0) {
         // The console gets the accented letters in UTF-8, the error file in
         // ISO 8859-1 as every file vek writes.
         const std::string debut = std::string(" ATTENTION  - Coordonnee ") + (autour_axe_y ? "z" : "y") +
@@ -103,8 +110,9 @@ void loc_passe(vek_zone& zone, bool autour_axe_y, int decalage_point, int decala
         plt_ecrire(plt_unite_console, debut + " mise \xC3\xA0 z\xC3\xA9ro");
         plt_ecrire(vek_unite_erreurs, debut + " mise \xE0 z\xE9ro");
       }
+      if (sur_axe != 0 || sur_axe_ecrit != 0) index.invalider();
       sur_axe = 0;
-      (autour_axe_y ? stocke.m_z_ecrit : stocke.m_y_ecrit) = 0;
+      sur_axe_ecrit = 0;
       stocke.m_numero_point_sym_cible = stocke.m_numero_point;
       stocke.m_ix_point_sym_cible = k;
     }

@@ -41,18 +41,6 @@ uef_vector points(std::initializer_list<vek_point> l) {
   return v;
 }
 
-// At the same place: not farther than the precision given, at any scale.
-TEST(VekPoint, ExistencesGeometriquesALaPrecisionDonnee) {
-  for (const double k : {1.0, 1e-6, 1e4}) {
-    SCOPED_TRACE(k);
-    const uef_vector v = points({pt(3 * k, 0), pt(0, 0)});
-    EXPECT_TRUE(existe_point_geometrique(v, pt(0.001 * k, 0), 0.001 * k));
-    EXPECT_FALSE(existe_point_geometrique(v, pt(0.0011 * k, 0), 0.001 * k));
-    EXPECT_TRUE(existe_point_geometrique(v, pt(0, 0), 0));
-  }
-  EXPECT_FALSE(existe_point_geometrique(uef_vector{}, pt(0, 0), 1));
-}
-
 TEST(VekPoint, RecherchesParNumeroPremierTrouve) {
   uef_vector v = points({pt(1, 1, 5), pt(2, 2, 7), pt(3, 3, 7)});
   EXPECT_EQ(get_position_point(v, 7), 2);

@@ -190,4 +190,42 @@ TEST(VekGeometriePolygones, RegionDeBetonPointsDistancesCroisements) {
   EXPECT_FALSE(vek_segment_dans_region(r, {2.5, 1.7}, {3.5, 1.7}, 0.25, tolerance));
 }
 
+// A grid of cells of side 2 finds, among the points filed, every one at
+// most 1 from a place (and none 3 cells away), wherever the places lie: at
+// the origin, 1E5 m off, and 1E30 m off, where the cells past 1E18 from the
+// grid's origin are merged into the outermost.
+TEST(VekGeometriePolygones, GrilleDesPointsProches) {
+  for (const double o : {0.0, 1e5, -1e5}) {
+    SCOPED_TRACE(o);
+    vek_grille g({o, o}, 2);
+    const vek_point_plan files[] = {{o, o}, {o + 0.9, o + 0.4}, {o + 1, o}, {o - 0.6, o - 0.8}, {o + 6, o}, {o, o - 7}};
+    for (int i = 0; i < 6; ++i) g.ajouter(files[i], i);
+    const struct {
+      vek_point_plan p;
+      std::vector<int> proches;  // within 1 of p
+      std::vector<int> loin;     // 3 cells or more away
+    } cas[] = {
+        {{o, o}, {0, 1, 2, 3}, {4, 5}},
+        {{o + 0.5, o + 0.5}, {0, 1, 2}, {4, 5}},
+        {{o + 6.5, o - 0.5}, {4}, {0, 1, 2, 3, 5}},
+        {{o, o - 6.1}, {5}, {0, 1, 2, 4}},
+    };
+    for (const auto& c : cas) {
+      std::vector<int> trouves;
+      g.pour_voisins(c.p, [&](int i) { trouves.push_back(i); });
+      for (const int i : c.proches) EXPECT_NE(std::count(trouves.begin(), trouves.end(), i), 0) << i;
+      for (const int i : c.loin) EXPECT_EQ(std::count(trouves.begin(), trouves.end(), i), 0) << i;
+      for (const int i : trouves) EXPECT_EQ(std::count(trouves.begin(), trouves.end(), i), 1) << i;
+    }
+  }
+  vek_grille g({0, 0}, 1e-9);
+  g.ajouter({1e30, 1e30}, 0);
+  g.ajouter({1e30 + 1e15, 1e30}, 1);
+  g.ajouter({-1e30, 0}, 2);
+  std::vector<int> trouves;
+  g.pour_voisins({1e30, 1e30}, [&](int i) { trouves.push_back(i); });
+  std::sort(trouves.begin(), trouves.end());
+  EXPECT_EQ(trouves, (std::vector<int>{0, 1}));
+}
+
 }  // namespace

@@ -668,3 +668,59 @@ TEST_F(SectionTest, ImagesDesPlacesEcrites) {
     EXPECT_EQ(p.m_y, i <= 4 ? (i == 1 || i == 4 ? 0 : 0.203125) : -0.203125) << i;
   }
 }
+
+namespace {
+
+// The numbers of the points the section's index gives near a place (and of
+// a number), in the order it gives them.
+std::vector<int> numeros_voisins(vek_zone& z, const vek_point_plan& p, double rayon, int numero) {
+  std::vector<int> r;
+  for (const vek_index_points::entree& e : z.index_points_section().voisins(p, rayon, numero))
+    r.push_back(vek_element<vek_point>(e.zone->m_les_points_zone, e.position).m_numero_point);
+  return r;
+}
+
+}  // namespace
+
+// The section's index of points follows its zones' lists: it gives the
+// points near a place and those of a number, a zone's sub-zones before its
+// own points as the checks walk them; it files the points appended since it
+// last looked, and files them all anew when a list shrank or a place moved.
+TEST_F(SectionTest, IndexDesPointsDeLaSection) {
+  vek_section& s = nouvelle_section("INDEX");
+  vek_zone& a = zone_attachee(s, s, "CONT", "A");
+  ajouter(a, {{1, 0, 0}, {2, 1, 0}, {3, 1, 1}});
+  vek_zone& f = zone_attachee(a, s, "FERR", "F");
+  ajouter(f, {{11, 0.001, 0}, {12, 0.5, 0.5}});
+  vek_zone& b = zone_attachee(s, s, "CONT", "B");
+  ajouter(b, {{21, 2, 0}, {22, 3, 0}, {23, 3, 1}});
+  // Near (0, 0) within 0.01: the bar 11 of F, then the corner 1 of A; the
+  // bar 12 too by its number.
+  EXPECT_EQ(numeros_voisins(a, {0, 0}, 0.01, 12), (std::vector<int>{11, 12, 1}));
+  EXPECT_EQ(numeros_voisins(a, {3, 1}, 0.01, 99), (std::vector<int>{23}));
+  const vek_boite lue = a.index_points_section().boite_lue();
+  EXPECT_EQ(lue.ymin, 0);
+  EXPECT_EQ(lue.ymax, 3);
+  EXPECT_EQ(lue.zmax, 1);
+  // Appended since: found.
+  ajouter(b, {{24, 2.5, 0.5}});
+  EXPECT_EQ(numeros_voisins(b, {2.5, 0.5}, 0.01, 99), (std::vector<int>{24}));
+  // The bars laid again elsewhere: the old places are gone.
+  f.m_les_points_zone.detruire();
+  ajouter(f, {{13, 0.3, 0.3}});
+  EXPECT_EQ(numeros_voisins(a, {0, 0}, 0.01, 11), (std::vector<int>{1}));
+  EXPECT_EQ(numeros_voisins(a, {0.3, 0.3}, 0.01, 99), (std::vector<int>{13}));
+  // A place moved in its list, reported: found at its new place only.
+  vek_point p = vek_element<vek_point>(b.m_les_points_zone, 1);
+  vek_placer(p, 2, 0.2, 2, 0.2);
+  b.m_les_points_zone.remplacer(1, p);
+  a.index_points_section().invalider();
+  EXPECT_EQ(numeros_voisins(a, {2, 0.2}, 0.01, 99), (std::vector<int>{21}));
+  EXPECT_EQ(numeros_voisins(a, {2, 0}, 0.01, 99), (std::vector<int>{}));
+  // What is known of a zone: the box of its places as written.
+  const vek_index_points::zone_filee zb = a.index_points_section().zone(b);
+  EXPECT_EQ(zb.nombre, 4);
+  EXPECT_EQ(zb.ecrite.ymin, 2);
+  EXPECT_EQ(zb.ecrite.zmin, 0);
+  EXPECT_EQ(zb.ecrite.zmax, 1);
+}
