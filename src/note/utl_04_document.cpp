@@ -440,9 +440,8 @@ struct loc_glissement {
 // line (along y with `selon_y`, loc_place_le_long, off `autres` by `ecart`)
 // out of the filled paths (the section) and in the drawing, else the first
 // slid to the first gap between the strokes, over them; none when it is left
-// out. `sous_contour` says
-// whether it is left out for the strokes of the drawing: one of `prises`
-// would be free.
+// out. `sous_contour` says whether it is left out for the strokes of the
+// drawing: one of `prises` would be free.
 std::optional<utl_04_place_texte> loc_choisir_place(const std::string& texte, std::span<const utl_04_place_texte> places,
                                                     std::span<const utl_04_place_texte> prises,
                                                     std::span<const loc_glissement> glissements, bool selon_y,
@@ -760,14 +759,14 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
   // depth to la plus its height: one that would leave the declared drawing
   // (a tick at the window's edge) is left out. Where a text written before
   // takes its place, it goes to the other side of the axis, or is left out
-  // when that is taken too. A place that a stroke of an outline comes
+  // when that is taken too. A place that a stroke of the drawing comes
   // within a pixel of is not taken; where one is, the free sides of its
   // tick follow the places left: wholly right of its line, else wholly left
-  // of it, on its side of the axis, then on the other. It is left out where
-  // a stroke of an outline meets every place that nothing else takes, and
-  // its tick says so.
-  // Where a value's place beside its tick slides to along the tick's line,
-  // off the strokes drawn, the axis's own and the vertical axis's.
+  // of it, on its side of the axis, then on the other. Where a stroke of the
+  // drawing meets every place that nothing else takes, one of these places
+  // slides along the tick's line (loc_choisir_place), off the strokes drawn,
+  // the axis's own and the vertical axis's; where none is clear, it is left
+  // out and its tick says so.
   loc_elements_axe autres = elements;
   autres.insert(autres.end(), axe_y.begin(), axe_y.end());
   const auto graduation = [&](double x) {
@@ -931,13 +930,14 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   // the declared drawing (the tick next to the window's top) goes below its
   // tick when it ends above what lies next below: the value of the tick
   // below, or the other axis's ticks; else it is left out, as is a negative
-  // one that would leave the drawing. A place that a stroke of an outline
+  // one that would leave the drawing. A place that a stroke of the drawing
   // comes within a pixel of is not taken; where one is, the free sides of
   // its tick follow the places left: wholly on its own side of the tick's
   // line (above a positive one, below a negative one), else wholly on the
-  // other, on its side of the axis, then on the other. It is left out where
-  // a stroke of an outline meets every place that nothing else takes, and
-  // its tick says so.
+  // other, on its side of the axis, then on the other. Where a stroke of the
+  // drawing meets every place that nothing else takes, one of these places
+  // slides along the tick's line (loc_choisir_place); where none is clear,
+  // it is left out and its tick says so.
   const auto graduation = [&](double y, bool positif) {
     const double y_px = loc_y_glob(y);
     const std::string texte = loc_valeur(glb_fmt_valeurs_y, y);
