@@ -161,15 +161,15 @@ void loc_ajouter_traits_axes(std::vector<vek_segment_pixels>& traits) {
 }
 
 // Draws the marks in red, crosses and diamonds of half-size (dx, dy) in
-// units of the drawing, whose scales are (sx, sy) pixels per unit, then their
-// labels where they find room beside them (vek_placer_etiquettes), inside
-// the window and off the diagram's curve (`courbe`, in pixels), the marks, the
-// strokes of the axes and the texts already written.
+// units of the drawing, whose scales are (sx, sy) pixels per unit, then the
+// axes, off them, then the marks' labels where they find room beside them
+// (vek_placer_etiquettes), inside the window and off the diagram's curve
+// (`courbe`, in pixels), the marks, the strokes of the axes and the texts
+// already written.
 void loc_dessiner_reperes(const std::vector<loc_repere>& reperes, double dx, double dy, double sx, double sy,
                           std::vector<vek_segment_pixels> courbe) {
   const utl_04_ligne_opt rouge{.opt_couleur = utl_04_rouge, .opt_coordonnes_globales = true};
   std::vector<vek_segment_pixels> traits = std::move(courbe);
-  loc_ajouter_traits_axes(traits);
   std::vector<vek_repere_pixels> reperes_pixels;
   for (const loc_repere& r : reperes) {
     const std::vector<vek_segment_pixels> t = loc_traits_repere(r, dx * sx, dy * sy, sx, sy);
@@ -182,6 +182,8 @@ void loc_dessiner_reperes(const std::vector<loc_repere>& reperes, double dx, dou
     traits.insert(traits.end(), t.begin(), t.end());
     reperes_pixels.push_back({.boite = b, .noms = r.noms});
   }
+  utl_04_afficher_axes_svg();
+  loc_ajouter_traits_axes(traits);
   const std::array<int, 2> fenetre = utl_04_taille_fenetre_svg();
   const std::vector<std::optional<vek_etiquette_pixels>> etiquettes =
       vek_placer_etiquettes(reperes_pixels, traits, utl_04_boites_textes_svg(),

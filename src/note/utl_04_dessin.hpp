@@ -151,10 +151,12 @@ struct utl_04_initialise_svg_opt {
   // The declared drawing is at least this wide (pixels): room for texts that
   // run beyond the window, the legend's names. 0 when absent.
   std::optional<int> opt_largeur_min{};
-  // The outlines that the caller draws after the header (each a path through
-  // its points, drawn with opt_contour and the default width), which the
-  // axes that the header draws keep off as if drawn before them.
-  std::span<const std::vector<utl_04_point>> opt_contours_a_venir{};
+  // True: the header keeps the place of the axes whose switches are on
+  // (after the grid) and draws them there only when utl_04_afficher_axes_svg
+  // is called, or the document ends, whichever comes first; their texts then
+  // keep off the strokes drawn after the header (a graph's curves, the marks
+  // of a diagram), which still paint over them. False when absent.
+  std::optional<bool> opt_axes_apres_dessin{};
 };
 // Sets the window (pixels), the world ranges and the options given. A window or a
 // range of no extent is reported on the console; an empty range is then drawn
@@ -199,6 +201,9 @@ struct utl_04_ligne_opt {
   std::optional<bool> opt_sans_texte_dessus{};
   // True: a stroke of an outline (utl_04_chemin_opt::opt_contour).
   std::optional<bool> opt_contour{};
+  // True: a line of the drawing's frame (an axis's line or tick, the grid),
+  // which is no stroke of the drawing (utl_04_traits_dessin_svg).
+  std::optional<bool> opt_cadre{};
   // A data attribute of the element, its name after "data-" and its value:
   // {"valeur", "sous-contour"} on a tick whose value the outlines left out
   // (utl_04_afficher_axex_svg). None when absent.
@@ -215,8 +220,7 @@ struct utl_04_chemin_opt {
   std::optional<bool> opt_coordonnes_globales{};  // true: the points are pixels
   std::optional<std::string_view> opt_classe{};   // the class of the element, none when absent
   // True: a stroke of an outline (a section's polygon or plate, the curve of
-  // a diagram), of class "contour" unless given another, whose sides the
-  // names and values of the axes drawn after it keep off (utl_04_contours_svg).
+  // a diagram), of class "contour" unless given another.
   std::optional<bool> opt_contour{};
 };
 // A path through world points (or pixels).
@@ -270,14 +274,16 @@ std::span<const utl_04_trait_pixels> utl_04_traits_svg();
 // Whether a text of box b meets a stroke of an axis or an arrow head drawn
 // since the header, or comes nearer to one than `marge` pixels.
 bool utl_04_boite_sur_trait_svg(const utl_04_boite_pixels& b, double marge);
-// The strokes of the outlines drawn since the last document header (each
-// side of a path or line given opt_contour, and those announced to the
-// header, utl_04_initialise_svg_opt::opt_contours_a_venir), which the names
-// and values of the axes keep off.
-std::span<const utl_04_trait_pixels> utl_04_contours_svg();
-// Whether a text of box b meets a stroke of an outline, or comes nearer to
-// one than `marge` pixels.
-bool utl_04_boite_sur_contour_svg(const utl_04_boite_pixels& b, double marge);
+// The strokes of the drawing drawn since the last document header: each
+// side of its lines, paths and arcs (an arc as 8 chords) but the lines of its
+// frame (utl_04_ligne_opt::opt_cadre) and those given opt_sans_texte_dessus
+// (strokes of axes), which the names and values of the axes keep off, as
+// they do the circles and rectangles drawn (a bar's dot).
+std::span<const utl_04_trait_pixels> utl_04_traits_dessin_svg();
+// Whether a text of box b meets a stroke of the drawing, a circle or a
+// rectangle drawn since the header, or comes nearer to one than `marge`
+// pixels.
+bool utl_04_boite_sur_dessin_svg(const utl_04_boite_pixels& b, double marge);
 // The least gap between a text and the strokes of an axis (its line, ticks
 // and arrow head) that it is placed off, as a part of its font size.
 inline constexpr double utl_04_part_ecart_trait = 0.25;
@@ -290,17 +296,18 @@ inline constexpr double utl_04_marge_trait_px = 1.0;
 bool utl_04_boites_chevauchent(const utl_04_boite_pixels& a, const utl_04_boite_pixels& b);
 // The size that a text is taken to have, from its font size, by every
 // element that places itself off texts or keeps texts inside the drawing:
-// the font size above the baseline and a quarter of it below; as wide as the
-// widest of the usual default fonts of the viewers draw it (DejaVu, whose
-// digits take 0.636 of the font size, is wider than Times and Arial): see
+// the font size above the baseline and a quarter of it below (more than any
+// of the usual default fonts of the viewers reaches: DejaVu 0.93 and 0.24,
+// Liberation 0.91 and 0.22); as wide as the widest of them draws it: see
 // utl_04_largeur_texte_px.
 inline constexpr double utl_04_taille_police_defaut = 16.0;
 inline constexpr double utl_04_part_hauteur_texte = 1.0;
 inline constexpr double utl_04_part_jambage = 0.25;
 // The width in pixels of the text (Latin-1 bytes, one character each) in a
-// font of `police` pixels: the sum of its characters' advances in the wider
-// of DejaVu Serif and DejaVu Sans, rounded up to a hundredth of the font size
-// (a digit 0.64, "M" 1.03, "i" 0.32).
+// font of `police` pixels: the sum of its characters' advances in the widest
+// of DejaVu Sans, DejaVu Serif, Liberation Sans and Liberation Serif (Arial
+// and Times New Roman draw as these two), rounded up to a hundredth of the
+// font size (a digit 0.64, from DejaVu; "Y" 0.73, from Times; "M" 1.03).
 double utl_04_largeur_texte_px(std::string_view texte, double police);
 // Where the legend's names start, pixels from the drawing's left edge.
 inline constexpr double utl_04_x_texte_legende = 80.0;
@@ -407,7 +414,12 @@ void utl_04_ecrire_groupe(std::string_view nom_groupe, double x, double y);
 // The document is held until its end, so that its header declares what the
 // end adds below the window.
 void utl_04_entete_svg();
-// The points' numbers held back (utl_04_ecrire_numero_svg) and, when some
+// The axes the header held back (utl_04_initialise_svg_opt::
+// opt_axes_apres_dessin): drawn now, at their place after the grid; nothing
+// when there are none.
+void utl_04_afficher_axes_svg();
+// The axes the header held back (utl_04_afficher_axes_svg); the labels and
+// the points' numbers held back (utl_04_ecrire_numero_svg) and, when some
 // were left out, the line under the window that says so; the legend when its
 // switch is on (its lines 20 pixels apart at least, a line of its 16-pixel
 // font); then the end of the document, which is written whole to the drawing
@@ -471,8 +483,7 @@ struct utl_04_graphique_opt {
   // says by how much they differ.
   std::optional<std::array<std::string_view, 2>> opt_axes_meme_grandeur{};
   // True: the curves are outlines (the closed curve of an interaction
-  // diagram), which the names and values of the axes keep off
-  // (utl_04_chemin_opt::opt_contour).
+  // diagram), of class "contour" (utl_04_chemin_opt::opt_contour).
   std::optional<bool> opt_courbes_contour{};
 };
 // Writes the graph into the file `path_svg` + `nom_svg` + ".svg" on `unit_svg`
@@ -481,8 +492,11 @@ void utl_04_ecrire_graphique_svg(std::string_view nom_svg, std::string_view path
                                  std::span<const double> absc, const utl_01_grille<double>& tab_donnees,
                                  const std::vector<std::string>& tab_legende, const utl_04_graphique_opt& opt = {});
 // Writes one graph on the open unit `unite_l`; `taille_fenetre_tot` receives the
-// size to embed it with. With `opt_ne_pas_finaliser` the caller adds elements
-// and ends the document itself.
+// size to embed it with. Its axes are drawn once its curves are, off them
+// (utl_04_initialise_svg_opt::opt_axes_apres_dessin). With
+// `opt_ne_pas_finaliser` the caller adds elements and ends the document
+// itself: its strokes drawn before it calls utl_04_afficher_axes_svg are kept
+// off by the axes' texts, its texts placed after keep off the axes.
 void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
                                  const std::vector<std::string>& tab_titres, int unite_l,
                                  std::array<int, 2>& taille_fenetre_tot, const utl_04_graphique_opt& opt = {},

@@ -126,7 +126,8 @@ std::optional<std::string> loc_label(const utl_04_axe_opt& opt, const chaine<5>&
 // whose value the outlines left out (`valeur_sous_contour`) says so
 // (data-valeur="sous-contour").
 void loc_trait_axe(utl_04_point a, utl_04_point b, std::string_view classe, bool valeur_sous_contour = false) {
-  utl_04_ligne_opt o{.opt_couleur = loc_couleur_axe, .opt_largeur = loc_largeur_axe, .opt_classe = classe};
+  utl_04_ligne_opt o{
+      .opt_couleur = loc_couleur_axe, .opt_largeur = loc_largeur_axe, .opt_classe = classe, .opt_cadre = true};
   if (valeur_sous_contour) o.opt_donnee = std::array<std::string_view, 2>{"valeur", "sous-contour"};
   utl_04_creer_ligne_svg(a, b, o);
 }
@@ -288,35 +289,57 @@ bool loc_rencontre(const utl_04_boite_pixels& b, const loc_elements_axe& element
                      [&](const utl_04_boite_pixels& e) { return utl_04_boites_chevauchent(large, e); });
 }
 
-// The strokes of the outlines that cross the row of pixel ordinates from
-// `haut` to `bas`, each as the box of its part in that row (the band its
-// stroke paints, ends cut square), as high as the declared drawing: what a
-// text of that row keeps off as it moves along it.
-loc_elements_axe loc_contours_dans_rangee(double haut, double bas) {
+// The strokes `traits` that cross the band of pixel ordinates from `debut`
+// to `fin` (a row; with `selon_y`, the band of abscissae, a column), each as
+// the box of its part in that band (the band its stroke paints, ends cut
+// square), across the whole declared drawing: what a text of that band keeps
+// off as it moves along it.
+loc_elements_axe loc_traits_dans_bande(std::span<const utl_04_trait_pixels> traits, double debut, double fin,
+                                       bool selon_y) {
   loc_elements_axe boites;
-  const double hauteur = glb_taille_declaree[1];
-  for (const utl_04_trait_pixels& t : glb_contours) {
+  // Along the band (u) and across it (v).
+  const std::size_t u = selon_y ? 1 : 0, v = 1 - u;
+  for (const utl_04_trait_pixels& t : traits) {
     const double dx = t.b[0] - t.a[0], dy = t.b[1] - t.a[1], l = std::hypot(dx, dy);
     if (!(l > 0.0)) continue;
     const double nx = -dy / l * t.demi_largeur, ny = dx / l * t.demi_largeur;
     const std::array<utl_04_point, 4> bande = {utl_04_point{t.a[0] + nx, t.a[1] + ny}, {t.b[0] + nx, t.b[1] + ny},
                                                {t.b[0] - nx, t.b[1] - ny}, {t.a[0] - nx, t.a[1] - ny}};
-    // The abscissae of the band's corners inside the row and of its sides
-    // where they cross the row's edges.
-    double gauche = std::numeric_limits<double>::max(), droite = -gauche;
-    const auto garder = [&](double x) {
-      gauche = std::min(gauche, x);
-      droite = std::max(droite, x);
+    // Where the band's corners inside the band of the text lie along it, and
+    // its sides where they cross that band's edges.
+    double bas = std::numeric_limits<double>::max(), haut = -bas;
+    const auto garder = [&](double w) {
+      bas = std::min(bas, w);
+      haut = std::max(haut, w);
     };
     for (std::size_t k = 0; k < bande.size(); ++k) {
       const utl_04_point& p = bande[k];
       const utl_04_point& q = bande[(k + 1) % bande.size()];
-      if (p[1] >= haut && p[1] <= bas) garder(p[0]);
-      for (const double y : {haut, bas})
-        if ((p[1] - y) * (q[1] - y) < 0.0) garder(p[0] + (q[0] - p[0]) * (y - p[1]) / (q[1] - p[1]));
+      if (p[v] >= debut && p[v] <= fin) garder(p[u]);
+      for (const double w : {debut, fin})
+        if ((p[v] - w) * (q[v] - w) < 0.0) garder(p[u] + (q[u] - p[u]) * (w - p[v]) / (q[v] - p[v]));
     }
-    if (gauche <= droite) boites.push_back({gauche, 0.0, droite, hauteur});
+    if (bas > haut) continue;
+    if (selon_y)
+      boites.push_back({0.0, bas, static_cast<double>(glb_taille_declaree[0]), haut});
+    else
+      boites.push_back({bas, 0.0, haut, static_cast<double>(glb_taille_declaree[1])});
   }
+  return boites;
+}
+
+// The boxes that meet the band from `debut` to `fin` (as loc_traits_dans_bande).
+void loc_boites_dans_bande(std::span<const utl_04_boite_pixels> boites, double debut, double fin, bool selon_y,
+                           loc_elements_axe& dans) {
+  for (const utl_04_boite_pixels& b : boites)
+    if ((selon_y ? b.droite : b.bas) > debut && (selon_y ? b.gauche : b.haut) < fin) dans.push_back(b);
+}
+
+// What the strokes of the drawing and its dots take in the band from `debut`
+// to `fin` (as loc_traits_dans_bande).
+loc_elements_axe loc_dessin_dans_bande(double debut, double fin, bool selon_y) {
+  loc_elements_axe boites = loc_traits_dans_bande(glb_traits_dessin, debut, fin, selon_y);
+  loc_boites_dans_bande(glb_boites_cercles, debut, fin, selon_y, boites);
   return boites;
 }
 
@@ -328,22 +351,114 @@ utl_04_boite_pixels loc_boite_place(const std::string& texte, const utl_04_place
 }
 
 // Whether the text `texte` at the place p, written with `opt`, keeps
-// utl_04_marge_trait_px off the strokes of the outlines; a place they take is
-// added to `prises`.
-bool loc_hors_contour(const std::string& texte, const utl_04_place_texte& p, const utl_04_texte_opt& opt,
-                      std::vector<utl_04_place_texte>& prises) {
-  if (!utl_04_boite_sur_contour_svg(loc_boite_place(texte, p, opt), utl_04_marge_trait_px)) return true;
+// utl_04_marge_trait_px off the strokes and the dots of the drawing; a place
+// they take is added to `prises`.
+bool loc_hors_dessin(const std::string& texte, const utl_04_place_texte& p, const utl_04_texte_opt& opt,
+                     std::vector<utl_04_place_texte>& prises) {
+  if (!utl_04_boite_sur_dessin_svg(loc_boite_place(texte, p, opt), utl_04_marge_trait_px)) return true;
   prises.push_back(p);
   return false;
 }
 
-// Whether a value left out is so for the outlines: no place of `places`
-// (those the outlines leave) is free, and one of `prises` (those they take)
-// would be.
-bool loc_omise_sous_contour(const std::string& texte, utl_04_point x, std::span<const utl_04_place_texte> places,
-                            std::span<const utl_04_place_texte> prises, const utl_04_texte_opt& opt) {
-  const auto libre = [&](const utl_04_place_texte& p) { return utl_04_int_place_libre(texte, x, p, opt); };
-  return std::none_of(places.begin(), places.end(), libre) && std::any_of(prises.begin(), prises.end(), libre);
+// The width the declared drawing may grow to without printing smaller: as
+// long as the print style's height bounds its scale (pixels).
+double loc_largeur_permise() {
+  return std::max(static_cast<double>(glb_taille_declaree[0]),
+                  std::floor(glb_taille_declaree[1] * utl_04_largeur_imprimee_pt / utl_04_hauteur_imprimee_pt));
+}
+
+// What the filled paths drawn take in the band from `debut` to `fin` (as
+// loc_traits_dans_bande): each the box of its part there, its inside with it.
+loc_elements_axe loc_surfaces_dans_bande(double debut, double fin, bool selon_y) {
+  loc_elements_axe boites;
+  for (const std::vector<utl_04_point>& s : glb_surfaces) {
+    std::vector<utl_04_trait_pixels> cotes;
+    for (std::size_t k = 0; k < s.size(); ++k) cotes.push_back({s[k], s[(k + 1) % s.size()], 0.0});
+    const loc_elements_axe parties = loc_traits_dans_bande(cotes, debut, fin, selon_y);
+    if (parties.empty()) continue;
+    utl_04_boite_pixels b = parties.front();
+    for (const utl_04_boite_pixels& p : parties)
+      b = {std::min(b.gauche, p.gauche), std::min(b.haut, p.haut), std::max(b.droite, p.droite), std::max(b.bas, p.bas)};
+    boites.push_back(b);
+  }
+  return boites;
+}
+
+// The place of a value that the strokes of the drawing keep from every place
+// beside its tick: its place p slid along its tick's line (along x, or along
+// y with `selon_y`) in the direction `sens` (+1 or -1), out to the first
+// position whose box keeps `ecart` pixels off every stroke of the drawing or
+// of an axis, every dot, arrow head and text, every filled path with
+// `hors_surfaces` (out of the section) and `autres` (the strokes of the axes
+// still to be drawn). None when that position lies outside the declared
+// drawing, which may grow to the right up to loc_largeur_permise (a margin
+// that the drawing gives itself), or in a graph's legend.
+std::optional<utl_04_place_texte> loc_place_le_long(const std::string& texte, utl_04_place_texte p,
+                                                    const utl_04_texte_opt& opt, bool selon_y, double sens,
+                                                    double ecart, const loc_elements_axe& autres, bool hors_surfaces) {
+  const utl_04_boite_pixels b = loc_boite_place(texte, p, opt);
+  const double debut = (selon_y ? b.gauche : b.haut) - ecart, fin = (selon_y ? b.droite : b.bas) + ecart;
+  loc_elements_axe obstacles = loc_dessin_dans_bande(debut, fin, selon_y);
+  const loc_elements_axe axes = loc_traits_dans_bande(glb_traits, debut, fin, selon_y);
+  obstacles.insert(obstacles.end(), axes.begin(), axes.end());
+  if (hors_surfaces) {
+    const loc_elements_axe surfaces = loc_surfaces_dans_bande(debut, fin, selon_y);
+    obstacles.insert(obstacles.end(), surfaces.begin(), surfaces.end());
+  }
+  loc_boites_dans_bande(glb_boites_fleches, debut, fin, selon_y, obstacles);
+  loc_boites_dans_bande(glb_boites_textes, debut, fin, selon_y, obstacles);
+  loc_boites_dans_bande(autres, debut, fin, selon_y, obstacles);
+  const double s = sens * loc_degager(b, selon_y, sens, obstacles, ecart);
+  const utl_04_boite_pixels c = loc_decalee(b, selon_y, s);
+  // A graph's legend, drawn when it ends, lies below the room of the values.
+  const double bas = glb_afficher_legende ? loc_y_glob(glb_y_min_max[0]) + glb_debord_bas : glb_taille_declaree[1];
+  if (c.gauche < 0.0 || c.haut < 0.0 || c.droite > loc_largeur_permise() || c.bas > bas) return std::nullopt;
+  (*p.point)[selon_y ? 1 : 0] += s;
+  return p;
+}
+
+// Writes the value `texte` at the place p with `opt`, the declared drawing
+// grown to the right to hold it.
+void loc_ecrire_valeur(const std::string& texte, const utl_04_place_texte& p, utl_04_texte_opt opt) {
+  const double droite = loc_boite_place(texte, p, opt).droite + utl_04_marge_trait_px;
+  if (droite > glb_taille_declaree[0]) glb_taille_declaree[0] = static_cast<int>(std::ceil(droite));
+  opt.opt_ancre_fin = p.ancre_fin;
+  utl_04_ecrire_texte_svg(texte, p.point.value(), p.decalage, opt);
+}
+
+// A place of a value to slide along its tick's line (loc_place_le_long):
+// where it starts, and the direction (+1 or -1).
+struct loc_glissement {
+  utl_04_place_texte depart;
+  double sens;
+};
+
+// Where the value `texte` of a tick goes (written with `opt`, pixels): the
+// first free place of `places` (those beside its tick that the drawing's
+// strokes leave, utl_04_int_place_libre), else, when the drawing's strokes
+// took some (`prises`), the first of `glissements` slid along the tick's
+// line (along y with `selon_y`, loc_place_le_long, off `autres` by `ecart`)
+// out of the filled paths (the section) and in the drawing, else the first
+// slid to the first gap between the strokes, over them; none when it is left
+// out. `sous_contour` says whether it is left out for the strokes of the
+// drawing: one of `prises` would be free.
+std::optional<utl_04_place_texte> loc_choisir_place(const std::string& texte, std::span<const utl_04_place_texte> places,
+                                                    std::span<const utl_04_place_texte> prises,
+                                                    std::span<const loc_glissement> glissements, bool selon_y,
+                                                    double ecart, const loc_elements_axe& autres,
+                                                    const utl_04_texte_opt& opt, bool& sous_contour) {
+  const auto libre = [&](const utl_04_place_texte& p) { return utl_04_int_place_libre(texte, p.point.value(), p, opt); };
+  sous_contour = false;
+  const auto premiere = std::find_if(places.begin(), places.end(), libre);
+  if (premiere != places.end()) return *premiere;
+  if (prises.empty()) return std::nullopt;
+  for (const bool hors_surfaces : {true, false})
+    for (const loc_glissement& g : glissements)
+      if (const std::optional<utl_04_place_texte> p =
+              loc_place_le_long(texte, g.depart, opt, selon_y, g.sens, ecart, autres, hors_surfaces))
+        return p;
+  sous_contour = std::any_of(prises.begin(), prises.end(), libre);
+  return std::nullopt;
 }
 
 // The label of the horizontal axis, `texte` written with `opt`: it ends at
@@ -469,13 +584,8 @@ void utl_04_entete_svg() {
   glb_etiquettes.clear();
   glb_traits.clear();
   glb_boites_fleches.clear();
-  glb_contours.clear();
-  for (const std::vector<utl_04_point>& c : glb_contours_a_venir) {
-    std::vector<utl_04_point> sommets;
-    for (const utl_04_point& p : c) sommets.push_back(utl_04_pixels_svg(p));
-    utl_04_int_retenir_contour(sommets, false, utl_04_int_largeur_defaut);
-  }
-  glb_contours_a_venir.clear();
+  glb_traits_dessin.clear();
+  glb_surfaces.clear();
   glb_debord_bas = loc_debord_axe_x();
   const int bande_legende = glb_afficher_legende ? std::max(glb_taille_y_legende, 0) : 0;
   // Under the window: the caller's lines, then the caption of unequal scales,
@@ -500,11 +610,27 @@ void utl_04_entete_svg() {
   loc_haut_lignes = loc_y_glob(glb_y_min_max[0]) + glb_debord_bas + bande_legende + loc_marge_echelles;
   for (std::size_t i = 0; i < lignes.size(); ++i) loc_ligne_sous_fenetre(lignes[i], i);
   if (glb_afficher_grille) utl_04_afficher_grille_svg();
+  glb_place_axes = glb_document.size();
+  glb_axes_en_attente = true;
+  if (!glb_axes_apres_dessin) utl_04_afficher_axes_svg();
+}
+
+void utl_04_afficher_axes_svg() {
+  if (!glb_axes_en_attente) return;
+  glb_axes_en_attente = false;
+  // Drawn at the end of the document, then moved to their place: the writes
+  // are appended one after the other, so that the document reads as if they
+  // had been made there.
+  const std::size_t debut = glb_document.size();
   if (glb_afficher_axex) utl_04_afficher_axex_svg();
   if (glb_afficher_axey) utl_04_afficher_axey_svg();
+  if (!glb_document_en_cours || glb_place_axes >= debut) return;
+  std::rotate(glb_document.begin() + static_cast<std::ptrdiff_t>(glb_place_axes),
+              glb_document.begin() + static_cast<std::ptrdiff_t>(debut), glb_document.end());
 }
 
 void utl_04_finaliser_svg() {
+  utl_04_afficher_axes_svg();
   utl_04_int_ecrire_etiquettes();
   const int total = static_cast<int>(glb_numeros.size());
   const int omis = utl_04_int_ecrire_numeros();
@@ -633,16 +759,21 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
   // depth to la plus its height: one that would leave the declared drawing
   // (a tick at the window's edge) is left out. Where a text written before
   // takes its place, it goes to the other side of the axis, or is left out
-  // when that is taken too. A place that a stroke of an outline comes
+  // when that is taken too. A place that a stroke of the drawing comes
   // within a pixel of is not taken; where one is, the free sides of its
   // tick follow the places left: wholly right of its line, else wholly left
-  // of it, on its side of the axis, then on the other. It is left out where
-  // a stroke of an outline meets every place that nothing else takes, and
-  // its tick says so.
+  // of it, on its side of the axis, then on the other. Where a stroke of the
+  // drawing meets every place that nothing else takes, one of these places
+  // slides along the tick's line (loc_choisir_place), off the strokes drawn,
+  // the axis's own and the vertical axis's; where none is clear, it is left
+  // out and its tick says so.
+  loc_elements_axe autres = elements;
+  autres.insert(autres.end(), axe_y.begin(), axe_y.end());
   const auto graduation = [&](double x) {
     const double x_px = loc_x_glob(x);
     const std::string texte = loc_valeur(glb_fmt_valeurs_x, x);
-    bool sous_contour = false;
+    std::vector<utl_04_place_texte> prises;  // by the strokes of the drawing
+    std::vector<loc_glissement> glissements;
     const std::vector<utl_04_place_texte> places = [&]() -> std::vector<utl_04_place_texte> {
       if (x_px + g.la - utl_04_part_jambage * g.police < 0.0 ||
           x_px + g.la + utl_04_part_hauteur_texte * g.police > glb_taille_declaree[0])
@@ -650,28 +781,33 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
       std::vector<bool> cotes{g.dessus};
       if (deux_cotes) cotes.push_back(!g.dessus);
       std::vector<utl_04_place_texte> places;
-      for (const bool dessus : cotes) places.push_back(place_valeur(x_px, texte, dessus, -g.la));
+      for (const bool dessus : cotes) {
+        places.push_back(place_valeur(x_px, texte, dessus, -g.la));
+        glissements.push_back({places.back(), dessus ? -1.0 : 1.0});
+      }
       const auto sur_axe_y = [&](const utl_04_place_texte& p) {
         return loc_rencontre(loc_boite_place(texte, p, valeur), axe_y, utl_04_marge_trait_px);
       };
       std::erase_if(places, sur_axe_y);
-      std::vector<utl_04_place_texte> prises;  // by an outline
-      const auto garder = [&](const utl_04_place_texte& p) { return loc_hors_contour(texte, p, valeur, prises); };
+      const auto garder = [&](const utl_04_place_texte& p) { return loc_hors_dessin(texte, p, valeur, prises); };
       std::erase_if(places, [&](const utl_04_place_texte& p) { return !garder(p); });
       if (!prises.empty()) {
         for (const bool dessus : cotes)
           for (const double travers : travers_libres) {
             const utl_04_place_texte p = place_valeur(x_px, texte, dessus, travers);
             const utl_04_boite_pixels b = loc_boite_place(texte, p, valeur);
-            if (std::abs((b.gauche + b.droite) / 2.0 - x_px) < demi_pas_px && !sur_axe_y(p) && garder(p))
-              places.push_back(p);
+            if (!(std::abs((b.gauche + b.droite) / 2.0 - x_px) < demi_pas_px)) continue;
+            glissements.push_back({p, dessus ? -1.0 : 1.0});
+            if (!sur_axe_y(p) && garder(p)) places.push_back(p);
           }
-        sous_contour = loc_omise_sous_contour(texte, {x_px, 0.0}, places, prises, valeur);
       }
       return places;
     }();
+    bool sous_contour = false;
+    const std::optional<utl_04_place_texte> place =
+        loc_choisir_place(texte, places, prises, glissements, true, g.ecart, autres, valeur, sous_contour);
     loc_trait_axe({x, loc_bas_trait_x(g)}, {x, loc_haut_trait_x(g)}, "graduation-x", sous_contour);
-    utl_04_ecrire_texte_libre_svg(texte, {x_px, 0.0}, places, valeur);
+    if (place) loc_ecrire_valeur(texte, *place, valeur);
   };
   loc_trait_axe({xmin, g.y0}, {xmax, g.y0}, "trait-axe-x");
   loc_dessiner_fleche(fleche);
@@ -694,7 +830,7 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
     const auto libre = [&](const utl_04_boite_pixels& b, bool hors_textes) {
       const auto sur = [&](const utl_04_boite_pixels& t) { return utl_04_boites_chevauchent(b, t); };
       return utl_04_int_dans_dessin(b) && !utl_04_boite_sur_trait_svg(b, utl_04_marge_trait_px) &&
-             !utl_04_boite_sur_contour_svg(b, utl_04_marge_trait_px) &&
+             !utl_04_boite_sur_dessin_svg(b, utl_04_marge_trait_px) &&
              !loc_rencontre(b, axe_y, utl_04_marge_trait_px) &&
              (!hors_textes || std::none_of(glb_boites_textes.begin(), glb_boites_textes.end(), sur));
     };
@@ -707,7 +843,7 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
       for (std::size_t k = 0; k < cotes.size(); ++k) {
         const utl_04_boite_pixels& b = places[k].boite;
         const utl_04_boite_pixels colonne{b.gauche, 0.0, b.droite, static_cast<double>(glb_taille_declaree[1])};
-        loc_elements_axe obstacles = loc_contours_dans_rangee(b.haut - g.ecart, b.bas + g.ecart);
+        loc_elements_axe obstacles = loc_dessin_dans_bande(b.haut - g.ecart, b.bas + g.ecart, false);
         obstacles.insert(obstacles.end(), axe_y.begin(), axe_y.end());
         const double s = loc_degager(colonne, false, sens, obstacles, g.ecart);
         if (s > 0.0) places.push_back(loc_label_x(g, *label, police_label, cotes[k], elements, bout + sens * s));
@@ -794,17 +930,19 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   // the declared drawing (the tick next to the window's top) goes below its
   // tick when it ends above what lies next below: the value of the tick
   // below, or the other axis's ticks; else it is left out, as is a negative
-  // one that would leave the drawing. A place that a stroke of an outline
+  // one that would leave the drawing. A place that a stroke of the drawing
   // comes within a pixel of is not taken; where one is, the free sides of
   // its tick follow the places left: wholly on its own side of the tick's
   // line (above a positive one, below a negative one), else wholly on the
-  // other, on its side of the axis, then on the other. It is left out where
-  // a stroke of an outline meets every place that nothing else takes, and
-  // its tick says so.
+  // other, on its side of the axis, then on the other. Where a stroke of the
+  // drawing meets every place that nothing else takes, one of these places
+  // slides along the tick's line (loc_choisir_place); where none is clear,
+  // it is left out and its tick says so.
   const auto graduation = [&](double y, bool positif) {
     const double y_px = loc_y_glob(y);
     const std::string texte = loc_valeur(glb_fmt_valeurs_y, y);
-    bool sous_contour = false;
+    std::vector<utl_04_place_texte> prises;  // by the strokes of the drawing
+    std::vector<loc_glissement> glissements;
     const std::vector<utl_04_place_texte> places = [&]() -> std::vector<utl_04_place_texte> {
       double decalage = positif ? -ty_px : ty_px;
       const auto dedans = [&](double d) {
@@ -821,9 +959,11 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
       std::vector<bool> cotes{gauche};
       if (deux_cotes) cotes.push_back(!gauche);
       std::vector<utl_04_place_texte> places;
-      for (const bool a_gauche : cotes) places.push_back(place_valeur(texte, y_px, decalage, a_gauche));
-      std::vector<utl_04_place_texte> prises;  // by an outline
-      const auto garder = [&](const utl_04_place_texte& p) { return loc_hors_contour(texte, p, valeur, prises); };
+      for (const bool a_gauche : cotes) {
+        places.push_back(place_valeur(texte, y_px, decalage, a_gauche));
+        glissements.push_back({places.back(), a_gauche ? -1.0 : 1.0});
+      }
+      const auto garder = [&](const utl_04_place_texte& p) { return loc_hors_dessin(texte, p, valeur, prises); };
       std::erase_if(places, [&](const utl_04_place_texte& p) { return !garder(p); });
       if (!prises.empty()) {
         const double dessus = -(cote_trait + bas_texte), dessous = cote_trait + haut_texte;
@@ -831,14 +971,18 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
           for (const double d : {positif ? dessus : dessous, positif ? dessous : dessus}) {
             const utl_04_place_texte p = place_valeur(texte, y_px, d, a_gauche);
             // Its box's middle lies (bas - haut) / 2 from its baseline, d from its tick.
-            if (std::abs(d + (bas_texte - haut_texte) / 2.0) < demi_pas_px && garder(p)) places.push_back(p);
+            if (!(std::abs(d + (bas_texte - haut_texte) / 2.0) < demi_pas_px)) continue;
+            glissements.push_back({p, a_gauche ? -1.0 : 1.0});
+            if (garder(p)) places.push_back(p);
           }
-        sous_contour = loc_omise_sous_contour(texte, {bout_trait(gauche), y_px}, places, prises, valeur);
       }
       return places;
     }();
+    bool sous_contour = false;
+    const std::optional<utl_04_place_texte> place =
+        loc_choisir_place(texte, places, prises, glissements, false, ecart, elements, valeur, sous_contour);
     loc_trait_axe({gauche_trait, y}, {droite_trait, y}, "graduation-y", sous_contour);
-    utl_04_ecrire_texte_libre_svg(texte, {bout_trait(gauche), y_px}, places, valeur);
+    if (place) loc_ecrire_valeur(texte, *place, valeur);
   };
   loc_trait_axe({x0, ymin}, {x0, ymax}, "trait-axe-y");
   loc_dessiner_fleche(fleche);
@@ -885,7 +1029,8 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
       utl_04_point point{x, y_label};
       place_nom p{};
       const std::size_t obstacles =
-          glb_boites_textes.size() + glb_traits.size() + glb_boites_fleches.size() + glb_contours.size();
+          glb_boites_textes.size() + glb_traits.size() + glb_boites_fleches.size() + glb_traits_dessin.size() +
+          glb_boites_cercles.size();
       for (std::size_t essai = 0; essai <= obstacles; ++essai) {
         const utl_04_boite_pixels b = placer(point, a_gauche);
         if (essai == 0) p = {point, utl_04_int_dans_dessin(b), std::nullopt};
@@ -914,7 +1059,8 @@ void utl_04_afficher_grille_svg() {
   const double xmax = glb_x_min_max[1];
   const double ymin = glb_y_min_max[0];
   const double ymax = glb_y_min_max[1];
-  const utl_04_ligne_opt trait{.opt_couleur = loc_couleur_grille, .opt_largeur = loc_largeur_grille};
+  const utl_04_ligne_opt trait{
+      .opt_couleur = loc_couleur_grille, .opt_largeur = loc_largeur_grille, .opt_classe = "grille", .opt_cadre = true};
   // Lines outside the window are not drawn.
   const auto verticale = [&](double x) {
     if (loc_dans(x, xmin, xmax)) utl_04_creer_ligne_svg({x, ymin}, {x, ymax}, trait);

@@ -17,31 +17,33 @@ std::vector<utl_04_int_numero> glb_numeros;
 std::vector<utl_04_int_numero> glb_etiquettes;
 std::vector<utl_04_trait_pixels> glb_traits;
 std::vector<utl_04_boite_pixels> glb_boites_fleches;
-std::vector<utl_04_trait_pixels> glb_contours;
-std::vector<std::vector<utl_04_point>> glb_contours_a_venir;
+std::vector<utl_04_trait_pixels> glb_traits_dessin;
+std::vector<std::vector<utl_04_point>> glb_surfaces;
 
 namespace {
 
 // The advance of each character from the blank (32) to 255 in hundredths of
-// the font size: that of DejaVu Serif or DejaVu Sans, whichever is wider,
-// rounded up (Times and Arial draw every one narrower). The characters from
-// 127 to 159, which a drawing does not write, take that of a digit.
+// the font size: the widest of DejaVu Sans, DejaVu Serif, Liberation Sans and
+// Liberation Serif (the metrics of Arial and Times New Roman), the fonts that
+// the browsers draw a text in when the drawing names none, rounded up. The
+// characters from 127 to 159, which a drawing does not write, take that of a
+// digit.
 constexpr int loc_premier_caractere = 32;
 constexpr std::array<unsigned char, 224> loc_centiemes = {
-    32,  41,  46,  84,  64,  95,  89,  28,  39,  39,  50,  84,  32,  37,  32,  34,   // blank to /
-    64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  34,  34,  84,  84,  84,  54,   // 0 to ?
-    100, 73,  74,  77,  81,  73,  70,  80,  88,  40,  41,  75,  67,  103, 88,  82,   // @ to O
-    68,  82,  76,  69,  67,  85,  73,  103, 72,  66,  70,  39,  34,  39,  84,  50,   // P to _
-    50,  62,  64,  56,  64,  62,  37,  64,  65,  32,  31,  61,  32,  98,  65,  62,   // ` to o
-    64,  64,  48,  53,  41,  65,  60,  86,  60,  60,  53,  64,  34,  64,  84,  64,   // p to 127
+    32,  41,  46,  84,  64,  96,  90,  28,  40,  40,  50,  84,  32,  37,  32,  34,   // blank to /
+    64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  34,  34,  84,  84,  84,  56,   // 0 to ?
+    102, 73,  74,  77,  81,  73,  70,  80,  88,  40,  50,  75,  67,  103, 88,  82,   // @ to O
+    68,  82,  76,  69,  67,  85,  73,  103, 73,  73,  70,  40,  34,  40,  84,  56,   // P to _
+    50,  62,  65,  57,  65,  62,  38,  65,  65,  32,  32,  61,  32,  98,  65,  62,   // ` to o
+    65,  65,  48,  53,  41,  65,  60,  86,  60,  60,  53,  64,  34,  64,  84,  64,   // p to 127
     64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,   // 128 to 143
     64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,  64,   // 144 to 159
-    32,  41,  64,  64,  64,  64,  34,  50,  50,  100, 48,  62,  84,  37,  100, 50,   // 160 to 175
-    50,  84,  41,  41,  50,  65,  64,  32,  50,  41,  48,  62,  97,  97,  97,  54,   // 176 to 191
+    32,  41,  64,  64,  64,  64,  34,  56,  50,  100, 48,  62,  84,  37,  100, 56,   // 160 to 175
+    50,  84,  41,  41,  50,  65,  64,  32,  50,  41,  48,  62,  97,  97,  97,  62,   // 176 to 191
     73,  73,  73,  73,  73,  73,  101, 77,  73,  73,  73,  73,  40,  40,  40,  40,   // 192 to 207
-    81,  88,  82,  82,  82,  82,  82,  84,  82,  85,  85,  85,  85,  66,  68,  67,   // 208 to 223
-    62,  62,  62,  62,  62,  62,  99,  56,  62,  62,  62,  62,  32,  32,  32,  32,   // 224 to 239
-    62,  65,  62,  62,  62,  62,  62,  84,  62,  65,  65,  65,  65,  60,  64,  60};  // 240 to 255
+    81,  88,  82,  82,  82,  82,  82,  84,  82,  85,  85,  85,  85,  73,  68,  67,   // 208 to 223
+    62,  62,  62,  62,  62,  62,  99,  57,  62,  62,  62,  62,  32,  32,  32,  32,   // 224 to 239
+    62,  65,  62,  62,  62,  62,  62,  84,  62,  65,  65,  65,  65,  60,  65,  60};  // 240 to 255
 
 }  // namespace
 
@@ -164,24 +166,29 @@ double utl_04_int_descente_libre(const utl_04_boite_pixels& b, double ecart) {
     if (loc_trait_sur_boite(t, large)) bas = std::max(bas, std::max(t.a[1], t.b[1]) + t.demi_largeur + ecart);
   for (const utl_04_boite_pixels& f : glb_boites_fleches)
     if (utl_04_boites_chevauchent(large, f)) bas = std::max(bas, f.bas + ecart);
-  for (const utl_04_trait_pixels& t : glb_contours)
+  for (const utl_04_boite_pixels& c : glb_boites_cercles)
+    if (utl_04_boites_chevauchent(large, c)) bas = std::max(bas, c.bas + ecart);
+  for (const utl_04_trait_pixels& t : glb_traits_dessin)
     if (loc_trait_sur_boite(t, large)) bas = std::max(bas, std::max(t.a[1], t.b[1]) + t.demi_largeur + ecart);
   // A box moved down by the shift found before may still overlap a text by
   // a rounding: no shift.
   return bas - b.haut > loc_arrondi_px ? bas - b.haut : 0.0;
 }
 
-std::span<const utl_04_trait_pixels> utl_04_contours_svg() { return glb_contours; }
+std::span<const utl_04_trait_pixels> utl_04_traits_dessin_svg() { return glb_traits_dessin; }
 
-void utl_04_int_retenir_contour(std::span<const utl_04_point> points, bool ferme, double largeur) {
-  for (std::size_t k = 0; k + 1 < points.size(); ++k) glb_contours.push_back({points[k], points[k + 1], largeur / 2.0});
-  if (ferme && points.size() > 2) glb_contours.push_back({points.back(), points.front(), largeur / 2.0});
+void utl_04_int_retenir_traits(std::span<const utl_04_point> points, bool ferme, double largeur) {
+  for (std::size_t k = 0; k + 1 < points.size(); ++k)
+    glb_traits_dessin.push_back({points[k], points[k + 1], largeur / 2.0});
+  if (ferme && points.size() > 2) glb_traits_dessin.push_back({points.back(), points.front(), largeur / 2.0});
 }
 
-bool utl_04_boite_sur_contour_svg(const utl_04_boite_pixels& b, double marge) {
+bool utl_04_boite_sur_dessin_svg(const utl_04_boite_pixels& b, double marge) {
   const utl_04_boite_pixels large{b.gauche - marge, b.haut - marge, b.droite + marge, b.bas + marge};
-  return std::any_of(glb_contours.begin(), glb_contours.end(),
-                     [&](const utl_04_trait_pixels& t) { return loc_trait_sur_boite(t, large); });
+  return std::any_of(glb_traits_dessin.begin(), glb_traits_dessin.end(),
+                     [&](const utl_04_trait_pixels& t) { return loc_trait_sur_boite(t, large); }) ||
+         std::any_of(glb_boites_cercles.begin(), glb_boites_cercles.end(),
+                     [&](const utl_04_boite_pixels& c) { return utl_04_boites_chevauchent(large, c); });
 }
 
 bool utl_04_boite_sur_trait_svg(const utl_04_boite_pixels& b, double marge) {
@@ -234,12 +241,15 @@ bool loc_ecrire_a_place_libre(std::string_view texte, utl_04_point x, std::span<
 
 namespace {
 
-// Whether a text of box b meets a text written before it, a stroke of an
-// axis or an arrow head.
+// Whether a text of box b comes within utl_04_marge_trait_px of a text
+// written before it (a viewer may draw either a little past its box), a
+// stroke of an axis or an arrow head.
 bool loc_place_prise(const utl_04_boite_pixels& b) {
+  const double m = utl_04_marge_trait_px;
+  const utl_04_boite_pixels large{b.gauche - m, b.haut - m, b.droite + m, b.bas + m};
   return std::any_of(glb_boites_textes.begin(), glb_boites_textes.end(),
-                     [&](const utl_04_boite_pixels& t) { return utl_04_boites_chevauchent(b, t); }) ||
-         utl_04_boite_sur_trait_svg(b, utl_04_marge_trait_px);
+                     [&](const utl_04_boite_pixels& t) { return utl_04_boites_chevauchent(large, t); }) ||
+         utl_04_boite_sur_trait_svg(b, m);
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ int glb_debord_bas = 0;
 std::array<int, 2> glb_taille_declaree{310, 310};
 std::array<std::string, 2> glb_axes_meme_grandeur;
 int glb_largeur_min = 0;
+bool glb_axes_apres_dessin = false;
+bool glb_axes_en_attente = false;
+std::size_t glb_place_axes = 0;
 
 namespace {
 
@@ -63,7 +66,7 @@ void utl_04_initialise_svg(std::array<int, 2> taille_fenetre, std::array<double,
   glb_unite_axe_y = opt.opt_unite_axe_y.value_or("");
   glb_legende_sous_fenetre.assign(opt.opt_legende_sous_fenetre.begin(), opt.opt_legende_sous_fenetre.end());
   glb_largeur_min = opt.opt_largeur_min.value_or(0);
-  glb_contours_a_venir.assign(opt.opt_contours_a_venir.begin(), opt.opt_contours_a_venir.end());
+  glb_axes_apres_dessin = opt.opt_axes_apres_dessin.value_or(false);
   glb_axes_meme_grandeur = {};
   if (opt.opt_axes_meme_grandeur)
     glb_axes_meme_grandeur = {std::string((*opt.opt_axes_meme_grandeur)[0]),

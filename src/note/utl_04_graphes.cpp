@@ -216,15 +216,6 @@ void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
   utl_04_preparation_graphe_svg(loc_table_et_points(tab_xy_graphique, opt.opt_points_cadre), fenetre, x_min_max,
                                 y_min_max, dx, dy, fmt_x, fmt_y, loc_proportion_editer, nullptr,
                                 opt.opt_axes_meme_grandeur.has_value());
-  // Curves that are outlines are announced to the header, whose axes keep
-  // off them.
-  std::vector<std::vector<utl_04_point>> contours;
-  if (opt.opt_courbes_contour.value_or(false))
-    for (int j = 2; j <= tab_xy_graphique.colonnes(); ++j) {
-      std::vector<utl_04_point>& c = contours.emplace_back();
-      for (int i = 1; i <= tab_xy_graphique.lignes(); ++i)
-        c.push_back({tab_xy_graphique(i, 1), tab_xy_graphique(i, j)});
-    }
   utl_04_initialiser_fichier_dessin(unite_l);
   utl_04_initialise_svg(fenetre, x_min_max, y_min_max,
                         {.opt_dx_grille = dx,
@@ -242,7 +233,7 @@ void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
                          .opt_unite_axe_y = opt.opt_unite_axe_y,
                          .opt_axes_meme_grandeur = opt.opt_axes_meme_grandeur,
                          .opt_largeur_min = static_cast<int>(std::ceil(largeur_legende)),
-                         .opt_contours_a_venir = contours});
+                         .opt_axes_apres_dessin = true});
   utl_04_entete_svg();
   // The embedding holds the declared drawing (window, values below it, legend
   // band) with a margin.
@@ -253,6 +244,8 @@ void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
   utl_04_creer_serie_svg(tab_xy_graphique, {.opt_tab_noms_legende = &tab_titres,
                                             .opt_mat_couleur_trait = &couleurs,
                                             .opt_contour = opt.opt_courbes_contour});
+  // The axes, held back by the header, keep off the curves (and the caller's
+  // strokes, when it ends the document itself).
   if (!opt_ne_pas_finaliser.value_or(false)) utl_04_finaliser_svg();
 }
 

@@ -51,7 +51,8 @@ extern std::array<std::string, 2> glb_axes_meme_grandeur;
 extern int glb_largeur_min;
 // The boxes of the texts written since the last document header, in pixels.
 extern std::vector<utl_04_boite_pixels> glb_boites_textes;
-// The boxes of the circles drawn since the last document header, in pixels.
+// The boxes of the circles (and rectangles) drawn since the last document
+// header, in pixels.
 extern std::vector<utl_04_boite_pixels> glb_boites_cercles;
 // A point's number held back until the drawing ends: its text, its point and
 // its places in pixels, and the options of its text (their texts kept here).
@@ -69,16 +70,24 @@ extern std::vector<utl_04_int_numero> glb_etiquettes;
 // their stroke) drawn since the last document header, in pixels.
 extern std::vector<utl_04_trait_pixels> glb_traits;
 extern std::vector<utl_04_boite_pixels> glb_boites_fleches;
-// The strokes of the outlines drawn since the last document header, in
-// pixels, and the outlines announced to the next header (world points).
-extern std::vector<utl_04_trait_pixels> glb_contours;
-extern std::vector<std::vector<utl_04_point>> glb_contours_a_venir;
+// The strokes of the drawing drawn since the last document header (every
+// side of its lines and paths but those of its frame), in pixels.
+extern std::vector<utl_04_trait_pixels> glb_traits_dessin;
+// The filled paths drawn since the last document header (a section's
+// polygons, the bands of the shear drawings), their points in pixels.
+extern std::vector<std::vector<utl_04_point>> glb_surfaces;
 // The width of a line or a path drawn without one.
 inline constexpr double utl_04_int_largeur_defaut = 2.0;
 // Records the sides of a path through the pixel points `points` (closed by
 // a side back to the first when `ferme`), painted `largeur` wide, as strokes
-// of an outline.
-void utl_04_int_retenir_contour(std::span<const utl_04_point> points, bool ferme, double largeur);
+// of the drawing.
+void utl_04_int_retenir_traits(std::span<const utl_04_point> points, bool ferme, double largeur);
+// The axes of the header held back (utl_04_initialise_svg_opt::
+// opt_axes_apres_dessin): whether they are still to be drawn, and the place
+// in the held document where they go (after the grid).
+extern bool glb_axes_apres_dessin;
+extern bool glb_axes_en_attente;
+extern std::size_t glb_place_axes;
 // The box in pixels of the head that utl_04_ecrire_fleche_svg draws with
 // these arguments, grown by half its stroke.
 utl_04_boite_pixels utl_04_int_boite_fleche(utl_04_point xa, double theta, const utl_04_fleche_opt& opt);
@@ -89,9 +98,9 @@ void utl_04_int_ecrire_etiquettes();
 bool utl_04_int_dans_dessin(const utl_04_boite_pixels& b);
 // How far down (pixels, 0 or more) the box b of a text goes to clear what is
 // drawn where it lies: the texts written since the header that it overlaps,
-// down to their bottom, and the strokes of the axes, of the outlines and the
-// arrow heads that come within utl_04_marge_trait_px of it, to `ecart` below
-// their lowest point.
+// down to their bottom, and the strokes of the axes and of the drawing, the
+// dots and the arrow heads that come within utl_04_marge_trait_px of it, to
+// `ecart` below their lowest point.
 double utl_04_int_descente_libre(const utl_04_boite_pixels& b, double ecart);
 
 // Whether utl_04_ecrire_texte_libre_svg would write the text at x from

@@ -90,9 +90,12 @@ void utl_04_creer_ligne_svg(utl_04_point xa, utl_04_point xb, const utl_04_ligne
                                             : std::string();
   utl_04_int_svg(utl_04_int_f_champ(opt.opt_largeur.value_or(loc_largeur_defaut), 8, 3) + "'" +
                  loc_classe(contour && !opt.opt_classe ? loc_classe_contour : opt.opt_classe) + donnee + " />");
+  // A stroke of an axis is kept off by every text; another line, but the
+  // frame's, by the names and values of the axes.
   if (opt.opt_sans_texte_dessus.value_or(false))
     glb_traits.push_back({xa, xb, opt.opt_largeur.value_or(loc_largeur_defaut) / 2.0});
-  if (contour) utl_04_int_retenir_contour(std::array{xa, xb}, false, opt.opt_largeur.value_or(loc_largeur_defaut));
+  else if (!opt.opt_cadre.value_or(false))
+    utl_04_int_retenir_traits(std::array{xa, xb}, false, opt.opt_largeur.value_or(loc_largeur_defaut));
 }
 
 void utl_04_creer_chemin_svg(std::span<const utl_04_point> tab_xy, const utl_04_chemin_opt& opt) {
@@ -122,12 +125,10 @@ void utl_04_creer_chemin_svg(std::span<const utl_04_point> tab_xy, const utl_04_
   const bool contour = opt.opt_contour.value_or(false);
   utl_04_int_svg("  stroke-width=\"" + utl_04_int_f_champ(opt.opt_largeur.value_or(loc_largeur_defaut), 6, 3) + "\"" +
                  loc_classe(contour && !opt.opt_classe ? loc_classe_contour : opt.opt_classe) + " />");
-  if (contour) {
-    std::vector<utl_04_point> sommets;
-    for (const utl_04_point& p : tab_xy) sommets.push_back(pixels ? p : utl_04_pixels_svg(p));
-    utl_04_int_retenir_contour(sommets, opt.opt_couleur_remplissage.has_value(),
-                               opt.opt_largeur.value_or(loc_largeur_defaut));
-  }
+  std::vector<utl_04_point> sommets;
+  for (const utl_04_point& p : tab_xy) sommets.push_back(pixels ? p : utl_04_pixels_svg(p));
+  utl_04_int_retenir_traits(sommets, opt.opt_couleur_remplissage.has_value(), opt.opt_largeur.value_or(loc_largeur_defaut));
+  if (opt.opt_couleur_remplissage) glb_surfaces.push_back(std::move(sommets));
 }
 
 void utl_04_creer_cercle_svg(utl_04_point xa, double r, const utl_04_cercle_opt& opt) {
@@ -145,8 +146,13 @@ void utl_04_creer_cercle_svg(utl_04_point xa, double r, const utl_04_cercle_opt&
 }
 
 void utl_04_creer_rectangle_svg(utl_04_point xa, double l, double h, const utl_04_cercle_opt& opt) {
-  utl_04_int_svg("  <rect x='" + loc_c(loc_x_glob(xa[0])) + "' y='" + loc_c(loc_y_glob(xa[1])) + "' width='" +
-                 loc_c(loc_distx_glob(l)) + "' height='" + loc_c(loc_disty_glob(h)) + "'");
+  const double x = loc_x_glob(xa[0]), y = loc_y_glob(xa[1]), w = loc_distx_glob(l), d = loc_disty_glob(h);
+  utl_04_int_svg("  <rect x='" + loc_c(x) + "' y='" + loc_c(y) + "' width='" + loc_c(w) + "' height='" + loc_c(d) +
+                 "'");
+  // What it paints, its stroke's outer half included.
+  const double bord = opt.opt_epaisseur_trait.value_or(loc_epaisseur_defaut) / 2.0;
+  glb_boites_cercles.push_back(
+      {std::min(x, x + w) - bord, std::min(y, y + d) - bord, std::max(x, x + w) + bord, std::max(y, y + d) + bord});
   loc_attributs_cercle(opt);
 }
 
@@ -276,6 +282,15 @@ void utl_04_ecrire_arc_svg(utl_04_point xa, double theta, const utl_04_arc_opt& 
   utl_04_int_svg_suite("  \" fill=\"none\"");
   utl_04_int_svg_suite("  stroke=\"rgb(" + utl_04_int_rgb(couleur) + ")\"");
   utl_04_int_svg("  stroke-width=\"" + utl_04_int_f_champ(largeur, 6, 3) + "\" />");
+  // The curve as the names and values of the axes keep off it: 8 chords.
+  constexpr int nb_cordes = 8;
+  std::vector<utl_04_point> courbe;
+  for (int k = 0; k <= nb_cordes; ++k) {
+    const double t = static_cast<double>(k) / nb_cordes, u = 1.0 - t;
+    courbe.push_back(utl_04_pixels_svg({u * u * p1[0] + 2.0 * u * t * p2[0] + t * t * p3[0],
+                                        u * u * p1[1] + 2.0 * u * t * p2[1] + t * t * p3[1]}));
+  }
+  utl_04_int_retenir_traits(courbe, false, largeur);
   const utl_04_fleche_opt fleche{.opt_largeur = largeur, .opt_grossissement = loc_grossissement_arc};
   if (opt.opt_fleche_1.value_or(false)) utl_04_ecrire_fleche_svg(p1, couleur, couleur, -theta - 180.0, fleche);
   if (opt.opt_fleche_2.value_or(false)) utl_04_ecrire_fleche_svg(p3, couleur, couleur, -theta - 90.0, fleche);

@@ -323,11 +323,15 @@ TEST(JustDiagramme, EtiquettesAlEcart) {
   // of 0.100: the curve runs through that value below the axis, which is
   // written above it, beside their mark, where their label stood; with no
   // other place beside the mark, they are left to the legend. E13 to E17 on
-  // two lines, then one label each.
+  // two lines, then one label each but E24 (N 2.4, on the vertical axis just
+  // under the curve): the curve, the value 3.00 and the label of E13 to E17
+  // (below the value 6.00, which the arrows of those far forces push right
+  // of its tick) take every place beside its mark; it is named in the legend.
   EXPECT_EQ(noms.find("E1 "), std::string::npos) << noms;
   EXPECT_NE(svg.find("text-anchor=\"end\" class=\"valeur-axe-x\"> 0.100</text>"), std::string::npos) << svg;
   EXPECT_NE(noms.find("E13, E14, E15, E16, E17 "), std::string::npos) << noms;
-  for (int e = 18; e <= 24; ++e) EXPECT_NE(noms.find(libelle('E', e) + " "), std::string::npos) << noms;
+  for (int e = 18; e <= 23; ++e) EXPECT_NE(noms.find(libelle('E', e) + " "), std::string::npos) << noms;
+  EXPECT_EQ(champs_ligne(r.txt, "Diagramme:N/My", "E24").size(), 8u);
   for (std::size_t i = 0; i < etiquettes.size(); ++i) {
     const utl_04_boite_pixels& b = etiquettes[i];
     EXPECT_TRUE(b.gauche >= 0 && b.droite <= 800 && b.haut >= 0 && b.bas <= 400) << i;

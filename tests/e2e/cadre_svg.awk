@@ -7,10 +7,10 @@
 # size; and so does every text, taken as the box its characters fill from
 # where it is anchored: its point (x, y) moved by its offset (dx, dy), the box
 # laid from there by its text-anchor (start, middle, end), as wide as its
-# characters' advances in DejaVu Sans or Serif, whichever is wider (the widest
-# of the browsers' usual default fonts; an entity &#NNN; is the character
-# NNN), 0.8 of its font size above the baseline and 0.2 below, the whole
-# turned by its rotation about (x, y); the font size is its font-size
+# characters' advances in the widest of the browsers' usual default fonts
+# (DejaVu Sans and Serif, Liberation Sans and Serif; an entity &#NNN; is the
+# character NNN), 0.8 of its font size above the baseline and 0.2 below, the
+# whole turned by its rotation about (x, y); the font size is its font-size
 # attribute, in pixels or a percentage of the default 16 pixels (16 without
 # one).
 # The axes: the texts of class valeur-axe-x and valeur-axe-y are the values of
@@ -93,17 +93,19 @@ function verifier_texte(l,    tx, ty, tdx, tdy, angle, t, n, fs, v, larg, x0, ax
     }
   }
 }
-# The advances of the characters 32 to 255 in hundredths of the font size, in
-# DejaVu Sans or DejaVu Serif, whichever is wider (their published metrics:
-# a digit 1303 / 2048 = 0.636 of the font, rounded up).
+# The advances of the characters 32 to 255 in hundredths of the font size,
+# in DejaVu Sans, DejaVu Serif, Liberation Sans or Liberation Serif (the
+# metrics of Arial and Times New Roman), whichever is widest (their published
+# metrics rounded up: a digit 1303 / 2048 = 0.636 of the font in DejaVu, "Y"
+# 1479 / 2048 = 0.722 in Liberation Serif).
 function advances(    a, n, i) {
-  n = split("32 41 46 84 64 95 89 28 39 39 50 84 32 37 32 34 64 64 64 64 64 64 64 64 64 64 34 34 84 84 84 54 " \
-            "100 73 74 77 81 73 70 80 88 40 41 75 67 103 88 82 68 82 76 69 67 85 73 103 72 66 70 39 34 39 84 50 " \
-            "50 62 64 56 64 62 37 64 65 32 31 61 32 98 65 62 64 64 48 53 41 65 60 86 60 60 53 64 34 64 84 64 " \
+  n = split("32 41 46 84 64 96 90 28 40 40 50 84 32 37 32 34 64 64 64 64 64 64 64 64 64 64 34 34 84 84 84 56 " \
+            "102 73 74 77 81 73 70 80 88 40 50 75 67 103 88 82 68 82 76 69 67 85 73 103 73 73 70 40 34 40 84 56 " \
+            "50 62 65 57 65 62 38 65 65 32 32 61 32 98 65 62 65 65 48 53 41 65 60 86 60 60 53 64 34 64 84 64 " \
             "64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 64 " \
-            "32 41 64 64 64 64 34 50 50 100 48 62 84 37 100 50 50 84 41 41 50 65 64 32 50 41 48 62 97 97 97 54 " \
-            "73 73 73 73 73 73 101 77 73 73 73 73 40 40 40 40 81 88 82 82 82 82 82 84 82 85 85 85 85 66 68 67 " \
-            "62 62 62 62 62 62 99 56 62 62 62 62 32 32 32 32 62 65 62 62 62 62 62 84 62 65 65 65 65 60 64 60", a, " ")
+            "32 41 64 64 64 64 34 56 50 100 48 62 84 37 100 56 50 84 41 41 50 65 64 32 50 41 48 62 97 97 97 62 " \
+            "73 73 73 73 73 73 101 77 73 73 73 73 40 40 40 40 81 88 82 82 82 82 82 84 82 85 85 85 85 73 68 67 " \
+            "62 62 62 62 62 62 99 57 62 62 62 62 32 32 32 32 62 65 62 62 62 62 62 84 62 65 65 65 65 60 65 60", a, " ")
   for (i = 1; i <= n; i++) centiemes[31 + i] = a[i]
   for (i = 32; i < 127; i++) code[sprintf("%c", i)] = i
 }

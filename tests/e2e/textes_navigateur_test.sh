@@ -21,7 +21,15 @@
 # 0.50 (ending at x 104) and the name "Y (m)" (its baseline at 185), and a
 # line of class "contour" (x 250) through the value 5 (from x 246), while
 # the text "mur" of no axis lies across the triangle's third side and the
-# value 0.20 ends at x 84, clear of it.
+# value 0.20 ends at x 84, clear of it; in a sixth, strokes of no outline
+# run through texts of the axes: a curve (a path along y 60) through the
+# value 0.30, a dot (radius 4, stroke 1) at (150, 120) under the start of
+# -1.50, a mark (a red line) across 0.05 and a quadratic curve through the
+# name "Z", while a grid line (class "grille") crosses 0.10 and 0.40 starts
+# 5.5 pixels right of a dot: no fault for these two; in a seventh, an axis
+# has three ticks (one whose value the outline left out) and one value,
+# its scale unread, while the other axis has one tick and no value.
+# Each fault is found in both font sets, DejaVu and Liberation.
 # Exits 77 (skipped) without chromium.
 set -u
 export LC_ALL=C
@@ -82,38 +90,86 @@ $entete
   <text x='140' y='100' font-size="12px">mur</text>
 </svg>
 FIN
-out=$(cd "$tmp" && bash "$here/textes_navigateur.sh" -b faute.svg sain.svg dehors.svg sans_nom.svg contour.svg)
+cat >"$tmp/traits.svg" <<FIN
+$entete
+  <path d="M0 60 L300 60" fill="none" stroke="rgb(0,0,255)" stroke-width="2" />
+  <text x='40' y='64' font-size="12px" class="valeur-axe-y">0.30</text>
+  <circle cx='150' cy='120' r='4' stroke="rgb(0,0,0)" stroke-width="1" fill="rgb(0,0,0)" />
+  <text x='154' y='124' font-size="12px" class="valeur-axe-x">-1.50</text>
+  <line x1='200' y1='160' x2='220' y2='180' style='stroke:rgb(255,0,0);stroke-width:2' />
+  <text x='205' y='176' font-size="12px" class="valeur-axe-y">0.05</text>
+  <path d="M240 20 Q 280 20 280 60" fill="none" stroke="rgb(0,0,0)" stroke-width="2" />
+  <text x='262' y='32' font-size="12px" class="nom-axe-y">Z</text>
+  <line x1='100' y1='0' x2='100' y2='200' style='stroke:rgb(180,180,180);stroke-width:0.5' class="grille" />
+  <text x='95' y='104' font-size="12px" class="valeur-axe-y">0.10</text>
+  <circle cx='30' cy='150' r='4' stroke="rgb(0,0,0)" stroke-width="1" fill="rgb(0,0,0)" />
+  <text x='40' y='154' font-size="12px" class="valeur-axe-y">0.40</text>
+</svg>
+FIN
+cat >"$tmp/echelle.svg" <<FIN
+$entete
+  <line x1='50' y1='100' x2='50' y2='104' style='stroke:rgb(50,50,50);stroke-width:1.5' class="graduation-x" />
+  <line x1='100' y1='100' x2='100' y2='104' style='stroke:rgb(50,50,50);stroke-width:1.5' class="graduation-x" />
+  <line x1='150' y1='100' x2='150' y2='104' style='stroke:rgb(50,50,50);stroke-width:1.5' class="graduation-x"
+        data-valeur="sous-contour" />
+  <text x='100' y='108' font-size="12px" transform="rotate(90 100 108)" class="valeur-axe-x">1.0</text>
+  <line x1='20' y1='50' x2='24' y2='50' style='stroke:rgb(50,50,50);stroke-width:1.5' class="graduation-y" />
+</svg>
+FIN
+out=$(cd "$tmp" && bash "$here/textes_navigateur.sh" -b faute.svg sain.svg dehors.svg sans_nom.svg contour.svg traits.svg \
+  echelle.svg)
 echec=0
-attendre() {
-  if ! printf '%s\n' "$out" | grep -Fq -- "$1"; then echo "FAIL: missing: $1"; echec=1; fi
-}
-attendre "faute.svg: the trait-axe-x from (0.0, 100.0) to (300.0, 100.0) runs into the text 'Y (m)'"
-attendre "faute.svg: the arrow head (293.0, 33.0 to 301.0, 47.0) runs into the text '0.12'"
-attendre "faute.svg: the trait-axe-principal from (100.0, 150.0) to (200.0, 200.0) runs into the text 'Cg'"
-attendre "faute.svg: the graduation-x from (50.0, 20.0) to (50.0, 30.0) runs into the text '5'"
-attendre_re() {
-  if ! printf '%s\n' "$out" | grep -Eq -- "$1"; then echo "FAIL: missing: $1"; echec=1; fi
-}
-attendre_re "^dehors\.svg: the text 'Z \(m\)' \(300\.0, [0-9.]+ to 3[1-9][0-9.]+, [0-9.]+\) runs past the edge of the drawing 310 x 210$"
-attendre_re "^dehors\.svg: the text '0\.50' \(100\.0, -[0-9.]+ to [0-9.]+, [0-9.]+\) runs past the edge of the drawing 310 x 210$"
-attendre "sans_nom.svg: the axis y is drawn without its name"
-attendre "contour.svg: the outline's side from (100.0, 20.0) to (100.0, 180.0) runs into the text '0.50'"
-attendre "contour.svg: the outline's side from (100.0, 180.0) to (200.0, 180.0) runs into the text 'Y (m)'"
-attendre "contour.svg: the outline's side from (250.0, 0.0) to (250.0, 200.0) runs into the text '5'"
-# Five drawings, 18 texts, none small nor over another, 6 strokes of axes,
-# 2 arrow heads, 4 texts under them: those above, and none of the sound
-# drawing; 2 texts of the axes past the edge; 1 axis without its name; 4
-# sides of outlines, 3 texts of the axes under them.
-attendre "bilan 5 18 0 0 6 2 4 2 1 4 3"
-if printf '%s\n' "$out" | grep -q '^sain.svg'; then echo "FAIL: a fault in the sound drawing"; echec=1; fi
-if printf '%s\n' "$out" | grep -q '^sans_nom.svg: the axis x'; then
+for police in DejaVu Liberation; do
+  attendre() {
+    if ! printf '%s\n' "$out" | grep -Fxq -- "$police: $1"; then echo "FAIL: missing: $police: $1"; echec=1; fi
+  }
+  attendre_debut() {
+    if ! printf '%s\n' "$out" | grep -Fq -- "$police: $1"; then echo "FAIL: missing: $police: $1"; echec=1; fi
+  }
+  attendre_re() {
+    if ! printf '%s\n' "$out" | grep -Eq -- "^$police: $1"; then echo "FAIL: missing: $police: $1"; echec=1; fi
+  }
+  attendre_debut "faute.svg: the trait-axe-x from (0.0, 100.0) to (300.0, 100.0) runs into the text 'Y (m)'"
+  attendre_debut "faute.svg: the arrow head (293.0, 33.0 to 301.0, 47.0) runs into the text '0.12'"
+  attendre_debut "faute.svg: the trait-axe-principal from (100.0, 150.0) to (200.0, 200.0) runs into the text 'Cg'"
+  attendre_debut "faute.svg: the graduation-x from (50.0, 20.0) to (50.0, 30.0) runs into the text '5'"
+  attendre_re "dehors\.svg: the text 'Z \(m\)' \(300\.0, [0-9.]+ to 3[1-9][0-9.]+, [0-9.]+\) runs past the edge of the drawing 310 x 210$"
+  attendre_re "dehors\.svg: the text '0\.50' \(100\.0, -[0-9.]+ to [0-9.]+, [0-9.]+\) runs past the edge of the drawing 310 x 210$"
+  attendre "sans_nom.svg: the axis y is drawn without its name"
+  attendre_debut "contour.svg: the outline's side from (100.0, 20.0) to (100.0, 180.0) runs into the text '0.50'"
+  attendre_debut "contour.svg: the outline's side from (100.0, 180.0) to (200.0, 180.0) runs into the text 'Y (m)'"
+  attendre_debut "contour.svg: the outline's side from (250.0, 0.0) to (250.0, 200.0) runs into the text '5'"
+  attendre_debut "traits.svg: the path's side from (0.0, 60.0) to (300.0, 60.0) runs into the text '0.30'"
+  attendre_debut "traits.svg: the circle about (150.0, 120.0), radius 4.5 runs into the text '-1.50'"
+  attendre_debut "traits.svg: the line from (200.0, 160.0) to (220.0, 180.0) runs into the text '0.05'"
+  attendre_re "traits\.svg: the path's side from \([0-9.]+, [0-9.]+\) to \([0-9.]+, [0-9.]+\) runs into the text 'Z'"
+  attendre "echelle.svg: the axis x has 3 ticks and 1 value"
+  # Seven drawings, 25 texts, none small nor over another, 10 strokes of
+  # axes, 2 arrow heads, 4 texts under them: those above, and none of the
+  # sound drawing; 2 texts of the axes past the edge; 1 axis without its
+  # name; 17 strokes of the drawings (4 sides of outlines, the wall, the
+  # path's side, 2 circles, the mark and 8 chords of the curve), 9 texts of
+  # the axes under them (3 chords of the curve run into "Z"); 1 axis without
+  # its scale.
+  if ! printf '%s\n' "$out" | grep -Fxq -- "bilan $police 7 25 0 0 10 2 4 2 1 17 9 1"; then
+    echo "FAIL: missing: bilan $police 7 25 0 0 10 2 4 2 1 17 9 1"; echec=1
+  fi
+done
+if printf '%s\n' "$out" | grep -q ': sain.svg'; then echo "FAIL: a fault in the sound drawing"; echec=1; fi
+if printf '%s\n' "$out" | grep -q ': sans_nom.svg: the axis x'; then
   echo "FAIL: an axis not drawn said without its name"; echec=1
 fi
-if printf '%s\n' "$out" | grep -Eq "^contour\.svg: .* the text '(0\.20|mur)'"; then
+if printf '%s\n' "$out" | grep -Eq ": contour\.svg: .* the text '(0\.20|mur)'"; then
   echo "FAIL: a text clear of the outline or of no axis said under it"; echec=1
 fi
-if printf '%s\n' "$out" | grep -Eq "^dehors\.svg: the text '(Y \(m\)|mur)'"; then
+if printf '%s\n' "$out" | grep -Eq ": dehors\.svg: the text '(Y \(m\)|mur)'"; then
   echo "FAIL: a text inside the drawing or of no axis said past its edge"; echec=1
+fi
+if printf '%s\n' "$out" | grep -Eq ": traits\.svg: .* the text '(0\.10|0\.40)'"; then
+  echo "FAIL: a text under the grid or clear of a dot said under a stroke"; echec=1
+fi
+if printf '%s\n' "$out" | grep -q ': echelle.svg: the axis y'; then
+  echo "FAIL: an axis of one tick said without its scale"; echec=1
 fi
 [ $echec -eq 0 ] || { echo "--- measured:"; printf '%s\n' "$out"; }
 exit $echec

@@ -23,7 +23,7 @@ inline void etat_dessin_initial() {
   glb_document_en_cours = false;
   glb_document.clear();
   glb_numeros.clear();
-  glb_contours_a_venir.clear();
+  glb_axes_apres_dessin = glb_axes_en_attente = false;
 }
 
 class Dessin : public NoteDouble {

@@ -677,7 +677,12 @@ TEST_F(Document, ValeursVerticalesAGaucheAUnEcartDeLeurGraduation) {
 //   its tick, under half a step, 20). Left of it, below the axis, it would
 //   lie on 4.0 (276.8 to 296.8): it takes the place above the axis (from the
 //   tick's lower end 153, 10 up). Between sides at 316 and 324 (x 5.8 and
-//   6.2) each place meets one: left out, its tick marked (the others not).
+//   6.2) of a section from z -6 to 6 (pixels 240 to 60) each place meets
+//   one: it slides down along its tick's line out of the section, its top 4
+//   pixels below the lower side's stroke (241): 245, 88 lower than below its
+//   tick (157), its point at 147 + 88 = 235. Between sides that run the
+//   window's whole height it finds no room, along its line either: left
+//   out, its tick marked (the others not).
 // - A value of the vertical axis right of it starts at its tick's end (204);
 //   -4.0 has its baseline ty = 3 below its tick (pixel 210), its box from 197
 //   to 217, on the outline's side z = -4. Wholly below its tick, a gap off
@@ -714,8 +719,13 @@ TEST_F(Document, TextesDesAxesHorsDesContours) {
        true,
        {"<text x='320.000' y='153.000' dx='-10.000' dy='20.750' transform='rotate(90 320.000 153.000)'"},
        {}},
-      {"valeur omise entre deux cotes",
+      {"valeur glissee le long de sa graduation hors de la section",
        {{5.8, -6}, {6.2, -6}, {6.2, 6}, {5.8, 6}},
+       true,
+       {"<text x='320.000' y='235.000' dx='10.000' dy='-0.800' transform='rotate(90 320.000 235.000)'"},
+       {}},
+      {"valeur omise entre deux cotes",
+       {{5.8, -10}, {6.2, -10}, {6.2, 10}, {5.8, 10}},
        true,
        {"<line x1='320.000' y1='153.000' x2='320.000' y2='147.000' style='stroke:rgb( 50, 50, 50);stroke-width:   "
         "1.500' class=\"graduation-x\" data-valeur=\"sous-contour\" />"},
@@ -754,7 +764,7 @@ TEST_F(Document, TextesDesAxesHorsDesContours) {
     for (const std::string& t : c.textes) EXPECT_NE(svg_.find(t), std::string::npos) << c.nom << "\n" << svg_;
     for (const std::string& t : c.absents) EXPECT_EQ(svg_.find(t), std::string::npos) << c.nom << "\n" << svg_;
     // No text of the axes within a pixel of the outline; both names written.
-    for (const utl_04_boite_pixels& b : textes) EXPECT_FALSE(utl_04_boite_sur_contour_svg(b, 0.999)) << c.nom;
+    for (const utl_04_boite_pixels& b : textes) EXPECT_FALSE(utl_04_boite_sur_dessin_svg(b, 0.999)) << c.nom;
     EXPECT_EQ(compter(svg_, "class=\"nom-axe-"), 2) << c.nom;
     EXPECT_EQ(compter(svg_, "class=\"contour\""), 1) << c.nom;
     // Only a value left out for the outline marks its tick.
@@ -763,33 +773,121 @@ TEST_F(Document, TextesDesAxesHorsDesContours) {
   }
 }
 
-// Outlines that a graph draws after its header's axes are announced to the
-// header, whose values keep off them: the line x = 6 from -6 to 6 through
-// the value 6.0 (as above) puts it wholly right of its tick.
-TEST_F(Document, ContoursAnnoncesALEntete) {
-  const std::vector<std::vector<utl_04_point>> contours = {{{6, -6}, {6, 6}}};
+// Axes held back by the header are drawn when the drawing asks for them or
+// ends, off the strokes drawn before, at their place after the grid: the
+// line x = 6 from -6 to 6 (a mark, as above) through the value 6.0 puts it
+// wholly right of its tick, though the axis comes before the line in the
+// document, which paints over it. Drawn once.
+TEST_F(Document, AxesApresLeDessin) {
+  for (const bool demandes : {false, true}) {
+    utl_04_initialise_svg({400, 300}, {-10, 10}, {-10, 10},
+                          {.opt_dx_grille = 2.0,
+                           .opt_dy_grille = 2.0,
+                           .opt_afficher_grille = true,
+                           .opt_afficher_legende = false,
+                           .opt_afficher_axex = true,
+                           .opt_afficher_axey = false,
+                           .opt_axes_apres_dessin = true});
+    dessiner([&] {
+      utl_04_entete_svg();
+      EXPECT_TRUE(utl_04_traits_svg().empty());
+      utl_04_creer_ligne_svg({6, -6}, {6, 6}, {.opt_couleur = utl_04_rouge});
+      if (demandes) {
+        utl_04_afficher_axes_svg();
+        EXPECT_FALSE(utl_04_traits_svg().empty());
+      }
+      utl_04_finaliser_svg();
+    });
+    EXPECT_NE(svg_.find("<text x='320.000' y='147.000' dx='10.000' dy='-8.750'"), std::string::npos) << svg_;
+    EXPECT_EQ(compter(svg_, "class=\"trait-axe-x\""), 1) << demandes;
+    const std::size_t grille = svg_.rfind("class=\"grille\""), axe = svg_.find("class=\"trait-axe-x\""),
+                      ligne = svg_.find("stroke:rgb(255,  0,  0)");
+    EXPECT_LT(grille, axe) << demandes;
+    EXPECT_LT(axe, ligne) << demandes;
+    EXPECT_LT(svg_.rfind("class=\"valeur-axe-x\""), ligne) << demandes;
+  }
+  // Drawn by the header, they keep off only what was drawn before.
   utl_04_initialise_svg({400, 300}, {-10, 10}, {-10, 10},
-                        {.opt_dx_grille = 2.0,
-                         .opt_dy_grille = 2.0,
-                         .opt_afficher_grille = false,
-                         .opt_afficher_legende = false,
-                         .opt_afficher_axex = true,
-                         .opt_afficher_axey = false,
-                         .opt_contours_a_venir = contours});
-  dessiner([&] {
-    utl_04_entete_svg();
-    EXPECT_EQ(utl_04_contours_svg().size(), 1u);
-    utl_04_creer_chemin_svg(contours[0], {.opt_contour = true});
-    utl_04_finaliser_svg();
-  });
-  EXPECT_NE(svg_.find("<text x='320.000' y='147.000' dx='10.000' dy='-8.750'"), std::string::npos) << svg_;
-  // The next drawing has none of them.
+                        {.opt_dx_grille = 2.0, .opt_dy_grille = 2.0, .opt_afficher_axex = true});
   dessiner([] {
-    utl_04_initialise_svg({400, 300}, {-10, 10}, {-10, 10});
     utl_04_entete_svg();
-    EXPECT_TRUE(utl_04_contours_svg().empty());
+    EXPECT_FALSE(utl_04_traits_svg().empty());
+    utl_04_creer_ligne_svg({6, -6}, {6, 6}, {.opt_couleur = utl_04_rouge});
     utl_04_finaliser_svg();
   });
+  EXPECT_NE(svg_.find("<text x='320.000' y='147.000' dx='10.000' dy='-0.800'"), std::string::npos) << svg_;
+}
+
+// A value of the vertical axis that the section's outline keeps from every
+// place beside its tick slides along its tick's line to the first place
+// clear of every stroke: out of the section (the declared drawing growing to
+// the right to hold it while the print's height still bounds its scale),
+// else over the section, between its strokes; with no room either way it is
+// left out and its tick marked. The axis runs along the window's left edge
+// (the origin left of the window, x from 1 to 11), y from -5 to 5 ticked
+// every 2 units (2.0, 4.0, -2.0, -4.0, in 16 pixels: 25.6 long), tx = 0.1
+// unit; the section from x 1.5 (its left side crossing the values, which
+// start at the ticks' end) to x_droite, z -4.5 to 4.5.
+// - Window 300 x 600 (30 and 60 pixels a unit; declared 310 x 610, bound by
+//   the print's height: it may grow to 610 x 527.24 / 538.58 = 597 pixels
+//   wide), the section out to x 10.5 (pixel 285, its side to 286): each
+//   value starts 4 pixels further, at 290; -2.0 and -4.0 (31.52 long) end at
+//   321.52: the drawing grows to hold them and a pixel more, 323 wide.
+// - Window 600 x 300 (60 and 30 pixels a unit; bound by its width, it may
+//   not grow), the section out to x 10.9 (pixel 594): right of it a value
+//   would end at 624.6, past 610; it lies over the section, 4 pixels right
+//   of its left side (pixel 30, to 31): from 35. The top side (z 4.5, pixel
+//   15) runs along the row of 4.0 above its tick (pixel 30, the box from 11
+//   to 31): that one slides from its place wholly below its tick (its top
+//   0.75 + 4 below the tick, the offset 20.75).
+// - The same window with lines every 0.25 unit (15 pixels) across the
+//   section: no gap holds a value; each is left out, its tick marked.
+TEST_F(Document, ValeursLeLongDeLeurGraduation) {
+  struct cas {
+    const char* nom;
+    std::array<int, 2> fenetre;
+    double x_droite;
+    bool hachures;
+    std::string valeur;  // the start of the text of 2.0, empty when left out
+    int largeur;         // the declared width
+  };
+  const cas table[] = {
+      {"hors de la section, dessin elargi", {300, 600}, 10.5, false, "<text x='290.000' y='180.000' dx='0.000' dy='-6.000'",
+       323},
+      {"sur la section", {600, 300}, 10.9, false, "<text x='35.000' y='90.000' dx='0.000' dy='-3.000'", 610},
+      {"sur la section, sous sa graduation", {600, 300}, 10.9, false,
+       "<text x='35.000' y='30.000' dx='0.000' dy='20.750'", 610},
+      {"omise", {600, 300}, 10.9, true, "", 610},
+  };
+  for (const cas& c : table) {
+    utl_04_initialise_svg(c.fenetre, {1, 11}, {-5, 5},
+                          {.opt_dx_grille = 2.0,
+                           .opt_dy_grille = 2.0,
+                           .opt_afficher_grille = false,
+                           .opt_afficher_legende = false,
+                           .opt_afficher_axex = false,
+                           .opt_afficher_axey = false});
+    dessiner([&] {
+      utl_04_entete_svg();
+      const std::vector<utl_04_point> section = {{1.5, -4.5}, {c.x_droite, -4.5}, {c.x_droite, 4.5}, {1.5, 4.5}};
+      utl_04_creer_chemin_svg(section, {.opt_couleur_remplissage = utl_04_gris_0_40, .opt_contour = true});
+      if (c.hachures)
+        for (double x = 1.75; x < c.x_droite; x += 0.25) utl_04_creer_ligne_svg({x, -4.5}, {x, 4.5});
+      utl_04_afficher_axey_svg();
+      utl_04_finaliser_svg();
+    });
+    if (c.valeur.empty()) {
+      EXPECT_EQ(compter(svg_, "class=\"valeur-axe-y\""), 0) << c.nom;
+      EXPECT_EQ(compter(svg_, "data-valeur=\"sous-contour\""), 4) << c.nom;
+    } else {
+      EXPECT_NE(svg_.find(c.valeur), std::string::npos) << c.nom << "\n" << svg_;
+      EXPECT_EQ(compter(svg_, "class=\"valeur-axe-y\""), 4) << c.nom;
+      EXPECT_EQ(compter(svg_, "data-valeur"), 0) << c.nom;
+    }
+    EXPECT_NE(svg_.find("width='" + std::to_string(c.largeur) + "' viewBox='0 0 " + std::to_string(c.largeur)),
+              std::string::npos)
+        << c.nom;
+  }
 }
 
 TEST_F(Document, Legende) {

@@ -1,6 +1,6 @@
 // What a drawing takes up: the box of a text from its font size (its
-// characters as wide as DejaVu draws them, the size above the baseline, a
-// quarter below), turned with the text; the boxes of the texts written since
+// characters as wide as the widest default font draws them, the size above
+// the baseline, a quarter below), turned with the text; the boxes of the texts written since
 // the document header; the places of texts and of the points' numbers.
 #include <gtest/gtest.h>
 
@@ -10,10 +10,13 @@ namespace {
 
 using Encombrement = Dessin;
 
-// The width of a text: the advances of DejaVu (Sans or Serif, the wider) in
-// hundredths of the font size, rounded up: "0" 1303 / 2048 = 0.636 of the
-// font, "M" 1.024 (Serif), "i" 0.320 (Serif), the blank 0.318, "e" with an
-// acute accent 0.615 (Sans); a control character is written as a blank.
+// The width of a text: the advances of the widest of DejaVu Sans and Serif
+// and of Times New Roman and Arial (their published widths, which Liberation
+// Serif and Sans share) in hundredths of the font size, rounded up: "0" 1303
+// / 2048 = 0.636 of the font (DejaVu), "M" 1.024 (DejaVu Serif), "i" 0.320
+// (DejaVu Serif), the blank 0.318, "e" with an acute accent 0.615 (DejaVu
+// Sans), "(" 799 / 2048 = 0.390 (DejaVu), "Y" 0.722 (Times), "J" 0.500
+// (Arial); a control character is written as a blank.
 TEST_F(Encombrement, LargeurDesCaracteres) {
   struct cas {
     std::string texte;
@@ -29,6 +32,9 @@ TEST_F(Encombrement, LargeurDesCaracteres) {
       {"\xE9", 100, 62},
       {"\t", 100, 32},
       {"E1", 16, (0.73 + 0.64) * 16},
+      {"(", 100, 40},
+      {"Y", 100, 73},
+      {"J", 100, 50},
   };
   for (const cas& c : table) EXPECT_NEAR(utl_04_largeur_texte_px(c.texte, c.police), c.largeur, 1e-9) << c.texte;
 }

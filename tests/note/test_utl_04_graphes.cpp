@@ -263,17 +263,17 @@ TEST_F(Graphes, SansFinaliserPuisElementsDeLAppelant) {
 // The window holds the points the caller gives besides the curves (their
 // margins from the largest magnitudes, points included); only the curves are
 // drawn.
-// The curve of a graph drawn as an outline (an interaction diagram's) is of
-// class "contour", and the header's axes keep off it though it is drawn
-// after them. The triangle (4, -10), (4, 10), (-10, 0): x from -11 to 5 over
-// 800 pixels (50 a unit), ticks every 2, y from -11 to 11 over 400 (the
-// axis at pixel 200, ty = 0.22 unit = 4 pixels, tx = 0.16 unit = 8 pixels).
-// The value 4.00 (tick at pixel 750) starts below the axis at 196 + 16 (the
-// larger of 2 tx and 204 + 4 - 196), across from 750 + 1.6 - 4 (its offset
-// -0.2 tx = -1.6): the side x = 4 runs through it. Drawn as an outline, it
-// lies wholly right of its tick: offset -(0.75 + 4 + 4); as a plain curve
-// (a law's), where it was.
-TEST_F(Graphes, CourbeContourEviteeParLesAxes) {
+// The curves of a graph, outlines (an interaction diagram's, of class
+// "contour") or not (a law's), are kept off by its axes, which are drawn once
+// the curves are though they come before them in the document. The triangle
+// (4, -10), (4, 10), (-10, 0): x from -11 to 5 over 800 pixels (50 a unit),
+// ticks every 2, y from -11 to 11 over 400 (the axis at pixel 200, ty = 0.22
+// unit = 4 pixels, tx = 0.16 unit = 8 pixels). The value 4.00 (tick at pixel
+// 750) starts below the axis at 196 + 16 (the larger of 2 tx and 204 + 4 -
+// 196), across from 750 + 1.6 - 4 (its offset -0.2 tx = -1.6): the side x =
+// 4 runs through it. It lies wholly right of its tick: offset -(0.75 + 4 +
+// 4).
+TEST_F(Graphes, CourbesEviteesParLesAxes) {
   for (const bool contour : {true, false}) {
     std::array<int, 2> taille{};
     dessiner([&] {
@@ -281,9 +281,9 @@ TEST_F(Graphes, CourbeContourEviteeParLesAxes) {
                                   {.opt_courbes_contour = contour});
     });
     EXPECT_EQ(compter(svg_, "class=\"contour\""), contour ? 1 : 0);
-    const std::string valeur = "<text x='750.000' y='196.000' dx='16.000' dy='" +
-                               std::string(contour ? "-8.750" : "-1.600") + "' transform='rotate(90 750.000 196.000)'";
+    const std::string valeur = "<text x='750.000' y='196.000' dx='16.000' dy='-8.750' transform='rotate(90 750.000 196.000)'";
     EXPECT_NE(svg_.find(valeur), std::string::npos) << contour << "\n" << svg_;
+    EXPECT_LT(svg_.find("class=\"trait-axe-x\""), svg_.find("<path d=")) << contour;
   }
 }
 

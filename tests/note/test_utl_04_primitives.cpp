@@ -187,17 +187,22 @@ TEST_F(Primitives, TextesExactsDesElements) {
   }
 }
 
-// The sides of an outline are recorded in pixels, half their width each
-// side: a filled path closes on its first point (three sides of a
-// triangle), a path without fill does not (two), a line is one; a path in
-// pixels keeps them. The next header forgets them.
-TEST_F(Primitives, CotesDesContoursRetenus) {
+// The sides of every line and path are recorded in pixels as strokes of the
+// drawing, half their width each side: a filled path closes on its first
+// point (three sides of a triangle), a path without fill does not (two), a
+// line is one; a path in pixels keeps them; an arc is 8 chords of its curve.
+// The lines of the frame (an axis's, the grid) and the strokes of axes given
+// opt_sans_texte_dessus are not. The next header forgets them.
+TEST_F(Primitives, TraitsDuDessinRetenus) {
   const std::vector<utl_04_point> triangle = {{0, 0}, {2, 0}, {0, 2}};
   struct cas {
     const char* nom;
     std::function<void()> appel;
     std::vector<utl_04_trait_pixels> cotes;
   };
+  // The arc about (0, 0) at theta 0 with magnification 1 runs from (1, 0)
+  // through the control point (1, -1) to (0, -1): at t = 1/2 the curve
+  // passes (0.75, -0.75), pixel (161.25, 161.25).
   const cas table[] = {
       {"chemin rempli",
        [&] { utl_04_creer_chemin_svg(triangle, {.opt_couleur_remplissage = utl_04_gris_0_40, .opt_contour = true}); },
@@ -209,13 +214,18 @@ TEST_F(Primitives, CotesDesContoursRetenus) {
        [&] { utl_04_creer_chemin_svg(triangle, {.opt_coordonnes_globales = true, .opt_contour = true}); },
        {{{0, 0}, {2, 0}, 1.0}, {{2, 0}, {0, 2}, 1.0}}},
       {"ligne", [] { utl_04_creer_ligne_svg({0, 0}, {0, 2}, {.opt_contour = true}); }, {{{150, 150}, {150, 120}, 1.0}}},
-      {"chemin sans contour", [&] { utl_04_creer_chemin_svg(triangle); }, {}},
+      {"chemin d'une courbe", [&] { utl_04_creer_chemin_svg(triangle); },
+       {{{150, 150}, {180, 150}, 1.0}, {{180, 150}, {150, 120}, 1.0}}},
+      {"ligne d'une marque", [] { utl_04_creer_ligne_svg({0, 0}, {0, 2}, {.opt_couleur = utl_04_rouge}); },
+       {{{150, 150}, {150, 120}, 1.0}}},
+      {"ligne du cadre", [] { utl_04_creer_ligne_svg({0, 0}, {0, 2}, {.opt_cadre = true}); }, {}},
+      {"trait d'un axe", [] { utl_04_creer_ligne_svg({0, 0}, {0, 2}, {.opt_sans_texte_dessus = true}); }, {}},
   };
   for (const cas& c : table) {
     dessiner([&] {
       utl_04_entete_svg();
       c.appel();
-      const std::span<const utl_04_trait_pixels> t = utl_04_contours_svg();
+      const std::span<const utl_04_trait_pixels> t = utl_04_traits_dessin_svg();
       ASSERT_EQ(t.size(), c.cotes.size()) << c.nom;
       for (std::size_t k = 0; k < t.size(); ++k) {
         EXPECT_EQ(t[k].a, c.cotes[k].a) << c.nom << " " << k;
@@ -223,7 +233,51 @@ TEST_F(Primitives, CotesDesContoursRetenus) {
         EXPECT_EQ(t[k].demi_largeur, c.cotes[k].demi_largeur) << c.nom << " " << k;
       }
       utl_04_entete_svg();
-      EXPECT_TRUE(utl_04_contours_svg().empty()) << c.nom;
+      EXPECT_TRUE(utl_04_traits_dessin_svg().empty()) << c.nom;
+    });
+  }
+  dessiner([] {
+    utl_04_entete_svg();
+    utl_04_ecrire_arc_svg({0, 0}, 0, {.opt_grossissement = 1});
+    const std::span<const utl_04_trait_pixels> t = utl_04_traits_dessin_svg();
+    ASSERT_EQ(t.size(), 8u);
+    EXPECT_NEAR(t.front().a[0], 165.0, 1e-9);
+    EXPECT_NEAR(t.front().a[1], 150.0, 1e-9);
+    EXPECT_NEAR(t[3].b[0], 161.25, 1e-9);
+    EXPECT_NEAR(t[3].b[1], 161.25, 1e-9);
+    EXPECT_NEAR(t.back().b[0], 150.0, 1e-9);
+    EXPECT_NEAR(t.back().b[1], 165.0, 1e-9);
+  });
+}
+
+// What the names and values of the axes keep off: a stroke of the drawing,
+// a dot (a circle of radius 0.2, 3 pixels, stroke 1: out to 3.5 pixels from
+// its centre) and a rectangle, each with the margin asked for; not a line of
+// the frame.
+TEST_F(Primitives, BoitesSurLeDessin) {
+  struct cas {
+    const char* nom;
+    std::function<void()> appel;
+    utl_04_boite_pixels boite;
+    bool sur, sur_avec_marge;
+  };
+  const cas table[] = {
+      {"ligne", [] { utl_04_creer_ligne_svg({0, -2}, {0, 2}); }, {151.5, 140, 170, 160}, false, true},
+      {"ligne du cadre", [] { utl_04_creer_ligne_svg({0, -2}, {0, 2}, {.opt_cadre = true}); }, {149, 140, 170, 160},
+       false, false},
+      {"cercle", [] { utl_04_creer_cercle_svg({0, 0}, 0.2, {.opt_epaisseur_trait = 1}); }, {153, 140, 170, 160}, true,
+       true},
+      {"a cote du cercle", [] { utl_04_creer_cercle_svg({0, 0}, 0.2, {.opt_epaisseur_trait = 1}); },
+       {154, 140, 170, 160}, false, true},
+      {"rectangle", [] { utl_04_creer_rectangle_svg({0, 0}, 2, 2, {.opt_epaisseur_trait = 2}); },
+       {181.5, 100, 200, 200}, false, true},
+  };
+  for (const cas& c : table) {
+    dessiner([&] {
+      utl_04_entete_svg();
+      c.appel();
+      EXPECT_EQ(utl_04_boite_sur_dessin_svg(c.boite, 0.0), c.sur) << c.nom;
+      EXPECT_EQ(utl_04_boite_sur_dessin_svg(c.boite, 1.0), c.sur_avec_marge) << c.nom;
     });
   }
 }

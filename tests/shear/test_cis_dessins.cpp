@@ -82,8 +82,9 @@ std::string attribut(const std::string& texte, const std::string& nom, std::size
 
 // What a drawing draws outside its declared size, one line per fault: a
 // coordinate (x, y, x1 ... cy, the points of the paths), or an unrotated label
-// whose characters leave it (a 16-pixel font: characters at least 8 pixels
-// wide, reaching 11 pixels above the baseline).
+// whose characters leave it (characters at least half their font wide,
+// reaching 11/16 of it above the baseline; the font of its font-size="..px",
+// else 16 pixels).
 std::vector<std::string> hors_cadre(const std::string& svg) {
   std::vector<std::string> fautes;
   const std::size_t racine = svg.find("<svg ");
@@ -113,14 +114,17 @@ std::vector<std::string> hors_cadre(const std::string& svg) {
     const std::string contenu = svg.substr(fin_balise + 1, svg.find("</text>", p) - fin_balise - 1);
     const std::size_t debut = std::min(contenu.find_first_not_of(' '), contenu.size());
     const double n = static_cast<double>(contenu.find_last_not_of(' ') + 1 - debut);
+    const std::string balise = svg.substr(p, fin_balise - p);
+    const std::size_t taille = balise.find("font-size=\"");
+    const double police = taille == std::string::npos ? 16.0 : std::stod(balise.substr(taille + 11));
     double x = nombre(attribut(svg, "x", p, fin_balise)) + nombre(attribut(svg, "dx", p, fin_balise));
     const double y = nombre(attribut(svg, "y", p, fin_balise)) + nombre(attribut(svg, "dy", p, fin_balise));
     // A label anchored at its end extends to the left of its position.
-    if (svg.substr(p, fin_balise - p).find("text-anchor=\"end\"") != std::string::npos) x -= 8.0 * n;
+    if (balise.find("text-anchor=\"end\"") != std::string::npos) x -= police / 2.0 * n;
     const std::string quoi = "label " + contenu;
     verifier(quoi + " start", x, true);
-    verifier(quoi + " end", x + 8.0 * n, true);
-    verifier(quoi + " top", y - 11.0, false);
+    verifier(quoi + " end", x + police / 2.0 * n, true);
+    verifier(quoi + " top", y - police * 11.0 / 16.0, false);
     verifier(quoi + " baseline", y, false);
   }
   return fautes;
@@ -502,22 +506,22 @@ TEST_F(CisDessins, FiguresDesZones) {
   EXPECT_FALSE(ligne_avec(svg, {"<line x1='" + b + "' y1='" + h + "' x2='" + h + "' y2='" + b + "'",
                                 "stroke:rgb(  0,  0,255)"}).empty()) << svg;
   EXPECT_FALSE(ligne_avec(svg, {"<line x1='" + h + "' y1='" + h + "' x2='" + b + "' y2='" + b + "'"}).empty());
-  // "Cct" in 16 pixels (27.84 wide, 16 above its baseline and 4 below) above
+  // "Cct" in 16 pixels (28.0 wide, 16 above its baseline and 4 below) above
   // right of its cross (7 pixels each way with its stroke), a quarter of its
   // font (4 pixels) clear of it: its box's centre toward 45 degrees, 21
   // pixels right and up (it clears the cross upward first: (10 + 7 + 4) /
-  // cos 45), so it starts at 21 - 13.92 and its baseline lies 21 - 10 + 4
+  // cos 45), so it starts at 21 - 14 and its baseline lies 21 - 10 + 4
   // above the point.
   EXPECT_NE(svg.find("> Cct</text>"), std::string::npos);
-  EXPECT_FALSE(ligne_avec(svg, {"x='50.000' y='50.000' dx='7.080' dy='-15.000'", "Cct"}).empty()) << svg;
+  EXPECT_FALSE(ligne_avec(svg, {"x='50.000' y='50.000' dx='7.000' dy='-15.000'", "Cct"}).empty()) << svg;
   EXPECT_NE(svg.find("<circle cx='50.000' cy='50.000' r='6.000'\n stroke=\"rgb(\n255,  0,  0)\" stroke-width=\" 1.00\"  fill=\"\n"
                      "rgb(255,255,255)\" />"),
             std::string::npos)
       << svg;
-  // "Cg" (22.56 wide) below right of its circle (6.5 pixels with half its
+  // "Cg" (22.72 wide) below right of its circle (6.5 pixels with half its
   // stroke): centre 20.5 right and down ((10 + 6.5 + 4) / cos 45), start
-  // 20.5 - 11.28, baseline 20.5 + 10 - 4 below the point.
-  EXPECT_FALSE(ligne_avec(svg, {"x='50.000' y='50.000' dx='9.220' dy='26.500'", "Cg"}).empty());
+  // 20.5 - 11.36, baseline 20.5 + 10 - 4 below the point.
+  EXPECT_FALSE(ligne_avec(svg, {"x='50.000' y='50.000' dx='9.140' dy='26.500'", "Cg"}).empty());
   EXPECT_FALSE(ligne_avec(svg, {"<line x1='" + b + "' y1='" + h + "' x2='" + h + "' y2='" + b + "'",
                                 "stroke:rgb(  0,255,  0)"}).empty()) << svg;
   // Polygon through the three points and back to the first, grey, black outline.

@@ -279,7 +279,14 @@ TEST_F(CisGestion, DerivationEnEchec) {
 // band of 2 x 16.25 + 13 / 4 - 1 = 34.75, 35 pixels. The caption's first line
 // ("Echelles differentes :" with its accents, 10.96 of its font with the
 // widths of the drawing library, and 5 pixels each side) is narrower than
-// the tall windows: 141.5 pixels in 12, 152.5 in 13.
+// the tall windows: 141.5 pixels in 12, 152.5 in 13. In the tall 160 x 800
+// window the number of the corner (1, 0), pixel (137.143, 685.714), finds
+// no room: the values 0.800 and 1.00 of Y above the axis (the latter wholly
+// right of its tick, which the outline's side runs along) and the name
+// "Y (m)" below it take its places; a third line under the window says so
+// ("Num\xE9ros de points omis faute de place : 1 sur 5", 298.44 pixels in its
+// 12-pixel font with the widths of the drawing library, 5 each side), 15
+// pixels lower: 857 x 309.
 TEST_F(CisGestion, FenetresDeLaMorphologie) {
   const struct {
     double dy, dz;
@@ -287,7 +294,7 @@ TEST_F(CisGestion, FenetresDeLaMorphologie) {
   } cas[] = {
       {1, 1, "<svg height='810' width='810'", " width  = '1000'  \n height = '1000' >", "<svg height='910' width='910'"},
       {10, 1, "<svg height='202' width='810'", " width  = '1000'  \n height = ' 200' >", "<svg height='441' width='1810'"},
-      {1, 10, "<svg height='842' width='170'", " width  = ' 200'  \n height = '1000' >", "<svg height='945' width='190'"},
+      {1, 10, "<svg height='857' width='309'", " width  = ' 200'  \n height = '1000' >", "<svg height='945' width='190'"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.normale);
