@@ -42,6 +42,7 @@ efforts='^  ===> Efforts N : '
 declare -A exclus=(
   [boucle_corps_4997_termes]="a loop body at the limit of the characters a body holds, which each D lengthens"
   [boucle_corps_4998_termes]="a loop body at the limit of the characters a body holds, which each D lengthens"
+  [sect_caracteristiques_loin_origine]="a rectangle of 0.3 m at 1E9, where singles are 64 m apart: read without D it has no area and is refused"
 )
 declare -A statut_seul=(
   [expression_depassement_message_entier]="a product beyond the range of singles but not of doubles: refused as it is computed as written, by the command with D"
@@ -52,6 +53,11 @@ declare -A omises=(
 declare -A raison_omises=(
   [cisa_effort_hors_limites]="the value refused is printed as it is read, its factor 1E22 in single precision without D"
 )
+
+# Rows of tables about how a number is written, not run: a pattern of their
+# names and its reason.
+lignes_exclues='_1E-25_fois_1E-25$'
+raison_lignes_exclues="a value written as the product 1E-25*1E-25, 0 in single precision and 1E-50 in double: refused without D as it is read, a value above 0 with D"
 
 ecarts=0 compares=0 sans_reel=0
 
@@ -134,6 +140,10 @@ if [ -f "$cible/lignes" ] && [ -f "$cible/modele.vek" ]; then
   nom="" subs=()
   ligne_table() {
     [ -n "$nom" ] || return 0
+    if [[ $nom =~ $lignes_exclues ]]; then
+      echo "$table: $nom: not compared: $raison_lignes_exclues"
+      return 0
+    fi
     nouveau
     cp "$cible/modele.vek" "$root/prepare/run/cas.vek"
     local s
