@@ -138,12 +138,6 @@ void vek_editer_deformations_contraintes_zone_precontrainte(const vek_nom_32& no
 // The neutral axis of the plane deform_section + deformee_zone, in the
 // section's own axes.
 void vek_editer_axe_neutre(int num_section_sc2, const vek_triplet& deformee_zone, const vek_triplet& deform_section);
-// The text of a place (a coordinate, m) that a check prints: `proche`, its
-// text of five significant digits, where these place it to a tenth of a
-// millimetre (below 10 m from the origin); farther, the four decimals of the
-// tables of points (vek_chaine_numerique_geometrique), so that places a
-// section far from the origin holds are told apart as near it.
-std::string vek_texte_place(double v, std::string_view proche);
 
 // ---------------------------------------------------------------------------
 // Coating-zone and pivot C checks (vek_gestion_justifications_enrobage_pivot.cpp)

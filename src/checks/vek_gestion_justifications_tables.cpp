@@ -350,9 +350,3 @@ void vek_editer_axe_neutre(int num_section_sc2, const vek_triplet& deformee_zone
   }
 }
 
-std::string vek_texte_place(double v, std::string_view proche) {
-  // Five significant digits hold four decimals below 10.
-  constexpr double etendue_cinq_chiffres = 10.0;
-  if (std::abs(v) < etendue_cinq_chiffres) return std::string(proche);
-  return std::string(vek_chaine_numerique_geometrique(v).trim());
-}

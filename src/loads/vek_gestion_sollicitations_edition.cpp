@@ -14,6 +14,9 @@ namespace {
 // A real as the note's tables write it ("(G15.5)", left-adjusted), trailing blanks removed.
 std::string loc_reel(double v) { return std::string(vek_chaine_numerique_double(v).trim()); }
 
+// A place of the frame to 0.1 mm wherever it lies, as a check lists it.
+std::string loc_place(double v) { return vek_texte_place(v, vek_chaine_numerique_double(v).trim()); }
+
 // A point number written "(I10)", left-adjusted and stripped.
 std::string loc_point(int v) {
   const std::string s = fmt_i(v, 10);
@@ -24,7 +27,7 @@ std::string loc_point(int v) {
 // The bullet of the load frame.
 std::string loc_repere(const vek_sollicitations& s) {
   if (s.m_type_repere == vek_par_repere_defini)
-    return "Repere  : y : " + loc_reel(s.m_y) + " z : " + loc_reel(s.m_z) + " Angle : " + loc_reel(s.m_alpha);
+    return "Repere  : y : " + loc_place(s.m_y) + " z : " + loc_place(s.m_z) + " Angle : " + loc_reel(s.m_alpha);
   if (s.m_type_repere == vek_par_repere_brut) return "Repere  : Brut";
   return "Repere  : Geometrique";
 }

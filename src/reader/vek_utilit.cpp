@@ -1,6 +1,7 @@
 #include "reader/vek_utilit.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/format.hpp"
 
@@ -54,4 +55,11 @@ chaine<vek_par_lg_format_flux> vek_chaine_flux(double val) {
 chaine<vek_par_lg_format_deformation> vek_chaine_deformation(double val) {
   return loc_texte<vek_par_lg_format_deformation>(est_renseigne_double(val),
                                                   vek_format_chaine_numerique_deformation, val);
+}
+
+std::string vek_texte_place(double v, std::string_view proche) {
+  // Five significant digits hold four decimals below 10.
+  constexpr double etendue_cinq_chiffres = 10.0;
+  if (std::abs(v) < etendue_cinq_chiffres) return std::string(proche);
+  return std::string(vek_chaine_numerique_geometrique(v).trim());
 }

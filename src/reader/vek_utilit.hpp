@@ -29,6 +29,12 @@ std::string vek_chaine_numerique_entier_ajuste(int val, int n);
 chaine<vek_par_lg_format_flux> vek_chaine_flux(double val);
 // Exponent form with 5 digits, 15 wide.
 chaine<vek_par_lg_format_deformation> vek_chaine_deformation(double val);
+// The text of a place (a coordinate, m) that a listing prints: `proche`, its
+// text of five significant digits, where these place it to a tenth of a
+// millimetre (below 10 m from the origin); farther, the four decimals of the
+// tables of points (vek_chaine_numerique_geometrique), so that places a
+// section far from the origin holds are told apart as near it.
+std::string vek_texte_place(double v, std::string_view proche);
 
 // File names of the run, set once at start-up: the root name (the path less
 // its extension), the root name without its directory, the path prefix of the

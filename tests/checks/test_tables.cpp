@@ -155,23 +155,3 @@ TEST(Tables, AxeNeutre) {
   EXPECT_NEAR(valeur_apres(r.txt, "Ordonn\xE9" "e de l'axe neutre (rep\xE8re g\xE9om\xE9trique) : z="), -0.05, 1e-6);
   EXPECT_EQ(lignes_avec(r.txt, "Ordonn\xE9" "e de l'axe neutre").size(), 1u);
 }
-
-namespace {
-
-// A place keeps its five significant digits while they hold four decimals
-// (below 10 m), and farther takes the four decimals of the tables of points.
-TEST(Places, CinqChiffresPresDeLOrigineQuatreDecimalesAuDela) {
-  const struct {
-    double v;
-    const char* proche;
-    const char* attendu;
-  } cas[] = {
-      {0.088807, "0.88807E-01", "0.88807E-01"}, {9.99994, "9.9999", "9.9999"},
-      {-9.99994, "-9.9999", "-9.9999"},         {10.0, "10.000", "10.0000"},
-      {-10.0, "-10.000", "-10.0000"},           {100000.26, "0.10000E+06", "100000.2600"},
-      {-99999.75, "-0.10000E+06", "-99999.7500"},
-  };
-  for (const auto& c : cas) EXPECT_EQ(vek_texte_place(c.v, c.proche), c.attendu) << c.v;
-}
-
-}  // namespace

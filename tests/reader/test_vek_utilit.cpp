@@ -24,6 +24,22 @@ TEST(Renseigne, Marqueurs) {
   EXPECT_TRUE(est_renseigne_integer(-2147483647 - 1));
 }
 
+// A place keeps its five significant digits while they hold four decimals
+// (below 10 m), and farther takes the four decimals of the tables of points.
+TEST(TextesNumeriques, PlacesCinqChiffresPresDeLOrigineQuatreDecimalesAuDela) {
+  const struct {
+    double v;
+    const char* proche;
+    const char* attendu;
+  } cas[] = {
+      {0.088807, "0.88807E-01", "0.88807E-01"}, {9.99994, "9.9999", "9.9999"},
+      {-9.99994, "-9.9999", "-9.9999"},         {10.0, "10.000", "10.0000"},
+      {-10.0, "-10.000", "-10.0000"},           {100000.26, "0.10000E+06", "100000.2600"},
+      {-99999.75, "-0.10000E+06", "-99999.7500"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(vek_texte_place(c.v, c.proche), c.attendu) << c.v;
+}
+
 TEST(TextesNumeriques, Valeurs) {
   EXPECT_EQ(vek_chaine_numerique_entier(2147483647).vue(), "Non renseigne  ");
   EXPECT_EQ(vek_chaine_numerique_entier(42).vue(), "42             ");
