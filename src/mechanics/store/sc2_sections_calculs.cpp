@@ -37,16 +37,16 @@ double loc_coordonnee_sans_arrondi(double v, double iy, double iz, double a) {
 }
 
 // Elastic characteristics from the stiffness terms m1 to m6 (K11, K12, K22,
-// K13, K23, K33) of a section of extent l (m). Iy and Iz are equal within
-// what rounding its points to single precision of its extent leaves of
-// their difference and of the product (points moved by d move each by at
-// most 2 E.S l d). The principal axes are the frame's when the product of
-// inertia is rounding of a zero, and when the inertia is the same about
-// every axis (a circle, a square, a regular polygon: any axis is
-// principal); equal inertias with a product (a rectangle turned by 45
-// degrees, an equal-leg angle) take the axes at +45 degrees whatever the
-// sign of the rounding left in Iz - Iy, so that Y is the same axis in every
-// writing and at every place.
+// K13, K23, K33) of a section of extent l (m). Rounding its points to single
+// precision of its extent leaves `arrondi` of Iz - Iy and of the product
+// (points moved by d move each by at most 2 E.S l d): Iy and Iz within it
+// are equal. The principal axes are the frame's when the product of inertia
+// is rounding of a zero, and when the inertia is the same about every axis
+// (equal inertias and a product within rounding: a circle, a square, a
+// regular polygon; any axis is principal). Equal inertias with a product (a
+// rectangle turned by 45 degrees, an equal-leg angle) take the axes at +45
+// degrees whatever sign the rounding leaves to Iz - Iy, so that Y is the
+// same axis in every writing and at every place.
 void loc_caracteristiques(const std::array<double, 6>& m, double l, double& yg, double& zg, double& alpha,
                           double& e_iy, double& e_iz) {
   yg = -m[3] / m[0];
