@@ -54,10 +54,12 @@ declare -A raison_omises=(
   [cisa_effort_hors_limites]="the value refused is printed as it is read, its factor 1E22 in single precision without D"
 )
 
-# Rows of tables about how a number is written, not run: a pattern of their
-# names and its reason.
-lignes_exclues='_1E-25_fois_1E-25$'
-raison_lignes_exclues="a value written as the product 1E-25*1E-25, 0 in single precision and 1E-50 in double: refused without D as it is read, a value above 0 with D"
+# Rows of tables about how a number is written, not run: a pattern of
+# "<table>/<row>" and its reason.
+declare -A lignes_exclues=(
+  ['_1E-25_fois_1E-25$']="a value written as the product 1E-25*1E-25, 0 in single precision and 1E-50 in double: refused without D as it is read, a value above 0 with D"
+  ['^inerties_egales_ecrites/loin_D$']="a turned rectangle and an equal-leg angle written with D 1E5 m from the origin: without D their points are read as singles, 6.1E-5 m apart at 1000 and 7.8E-3 m at 1E5, the rectangle no longer a rectangle and the angle's legs unequal, their inertias apart by far more than rounding: sections with principal axes of their own"
+)
 
 ecarts=0 compares=0 sans_reel=0
 
@@ -140,10 +142,13 @@ if [ -f "$cible/lignes" ] && [ -f "$cible/modele.vek" ]; then
   nom="" subs=()
   ligne_table() {
     [ -n "$nom" ] || return 0
-    if [[ $nom =~ $lignes_exclues ]]; then
-      echo "$table: $nom: not compared: $raison_lignes_exclues"
-      return 0
-    fi
+    local motif
+    for motif in "${!lignes_exclues[@]}"; do
+      if [[ $table/$nom =~ $motif ]]; then
+        echo "$table: $nom: not compared: ${lignes_exclues[$motif]}"
+        return 0
+      fi
+    done
     nouveau
     cp "$cible/modele.vek" "$root/prepare/run/cas.vek"
     local s

@@ -37,12 +37,16 @@ double loc_coordonnee_sans_arrondi(double v, double iy, double iz, double a) {
 }
 
 // Elastic characteristics from the stiffness terms m1 to m6 (K11, K12, K22,
-// K13, K23, K33) of a section of extent l (m). The principal axes are the
-// frame's when the product of inertia is rounding of a zero, and when the
-// inertia is the same about every axis (a circle, a square, a regular
-// polygon: any axis is principal) within what rounding its points to single
-// precision of its extent leaves of the difference and the product (points
-// moved by d move each by at most 2 E.S l d).
+// K13, K23, K33) of a section of extent l (m). Rounding its points to single
+// precision of its extent leaves `arrondi` of Iz - Iy and of the product
+// (points moved by d move each by at most 2 E.S l d): Iy and Iz within it
+// are equal. The principal axes are the frame's when the product of inertia
+// is rounding of a zero, and when the inertia is the same about every axis
+// (equal inertias and a product within rounding: a circle, a square, a
+// regular polygon; any axis is principal). Equal inertias with a product (a
+// rectangle turned by 45 degrees, an equal-leg angle) take the axes at +45
+// degrees whatever sign the rounding leaves to Iz - Iy, so that Y is the
+// same axis in every writing and at every place.
 void loc_caracteristiques(const std::array<double, 6>& m, double l, double& yg, double& zg, double& alpha,
                           double& e_iy, double& e_iz) {
   yg = -m[3] / m[0];
@@ -51,12 +55,12 @@ void loc_caracteristiques(const std::array<double, 6>& m, double l, double& yg, 
   const double iz = m[5] - m[3] * m[3] / m[0];
   const double iyz = m[1] * m[3] / m[0] - m[4];
   const double arrondi = 2.0 * arrondi_lecture * std::abs(m[0]) * l * l;
-  if (std::abs(iyz) <= tolerance_e_iyz * (std::abs(iy) + std::abs(iz)) ||
-      (std::abs(iz - iy) <= arrondi && std::abs(iyz) <= arrondi)) {
+  const bool egales = std::abs(iz - iy) <= arrondi;
+  if (std::abs(iyz) <= tolerance_e_iyz * (std::abs(iy) + std::abs(iz)) || (egales && std::abs(iyz) <= arrondi)) {
     alpha = 0.0;
     e_iy = iy;
     e_iz = iz;
-  } else if (iy == iz) {
+  } else if (egales) {
     alpha = 0.7853981633974483;
     e_iy = iy - iyz;
     e_iz = iz + iyz;

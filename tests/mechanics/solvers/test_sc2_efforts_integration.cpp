@@ -581,6 +581,93 @@ TEST_F(SectionPreparee, InertiesEgalesAxesDuRepere) {
   }
 }
 
+TEST_F(SectionPreparee, InertiesEgalesAvecProduitAxesA45Degres) {
+  // Sections whose inertias about y and z are equal and whose product is
+  // not take the axes at +45 degrees, Y the axis of Iy - Iyz, whatever the
+  // sign of the rounding left in Iz - Iy: written as computed, to 12
+  // decimals, in single precision, at the origin and far from it. Unit
+  // modulus. A 0.30 x 0.60 rectangle turned by 45 degrees, its long sides
+  // along (-1, 1) or along (1, 1): 0.3 0.6^3 / 12 = 0.0054 about the axis
+  // across them, 0.6 0.3^3 / 12 = 0.00135 about the axis along them; Y
+  // along (1, 1).
+  // An equal-leg angle, legs 0.6 x 0.2 (rectangles 0.6 x 0.2 and 0.2 x 0.4,
+  // centroid 0.08 in from its outer sides): Iy = Iz = 0.6 0.2^3 / 12 + 0.12
+  // 0.12^2 + 0.2 0.4^3 / 12 + 0.08 0.18^2 = 0.01736 / 3 and int y z dA =
+  // -+(0.12 0.08 0.12 + 0.08 0.12 0.18) = -+0.00288, the larger inertia
+  // about its axis of symmetry.
+  creer_loi(1, el, {0.0}, {{0.0, 1.0}});
+  const double pi = 3.141592653589793;
+  const auto tourne = [&](const std::vector<point>& l, double degres) {
+    const double c = std::cos(degres * pi / 180), s = std::sin(degres * pi / 180);
+    std::vector<point> r;
+    for (const point p : l) r.push_back({c * p[0] - s * p[1], s * p[0] + c * p[1]});
+    return r;
+  };
+  struct forme {
+    const char* nom;
+    std::vector<point> points;
+    double e_iy, e_iz;
+  };
+  const std::vector<forme> formes = {
+      {"rectangle long selon (-1, 1)", tourne(rectangle(-0.15, -0.3, 0.15, 0.3), 45.0), 0.0054, 0.00135},
+      {"rectangle long selon (1, 1)", tourne(rectangle(-0.15, -0.3, 0.15, 0.3), -45.0), 0.00135, 0.0054},
+      {"rectangle ecrit a 12 decimales",
+       {{0.106066017178, -0.318198051534},
+        {0.318198051534, -0.106066017178},
+        {-0.106066017178, 0.318198051534},
+        {-0.318198051534, 0.106066017178}},
+       0.0054,
+       0.00135},
+      {"corniere", {{-0.3, -0.3}, {0.3, -0.3}, {0.3, -0.1}, {-0.1, -0.1}, {-0.1, 0.3}, {-0.3, 0.3}},
+       0.01736 / 3 + 0.00288, 0.01736 / 3 - 0.00288},
+      {"corniere symetrique", {{0.3, 0.3}, {0.1, 0.3}, {0.1, -0.1}, {-0.3, -0.1}, {-0.3, -0.3}, {0.3, -0.3}},
+       0.01736 / 3 - 0.00288, 0.01736 / 3 + 0.00288},
+  };
+  int numero = 1;
+  for (const forme& f : formes) {
+    for (const point o : {point{0.0, 0.0}, point{1e5, -1e3}, point{-3e4, 3e4}}) {
+      for (const bool simple : {false, true}) {
+        if (simple && (o[0] != 0.0 || o[1] != 0.0)) continue;  // singles keep no shape far away
+        SCOPED_TRACE(testing::Message() << f.nom << " en (" << o[0] << ", " << o[1] << ")"
+                                        << (simple ? " en simple precision" : ""));
+        std::vector<point> l;
+        for (const point p : f.points) {
+          const point q{o[0] + p[0], o[1] + p[1]};
+          l.push_back(simple ? point{double(float(q[0])), double(float(q[1]))} : q);
+        }
+        constructeur c(numero);
+        c.zone(1, sc2_par_contour, 1, l);
+        paire ier{};
+        double y = 0, z = 0, al = 0, e_sx = 0, e_iy = 0, e_iz = 0;
+        sc2_caracteristiques_mecaniques(numero++, el, y, z, al, e_sx, e_iy, e_iz, std::nullopt, ier);
+        EXPECT_EQ(ier, (paire{0, 0}));
+        EXPECT_EQ(al, 0.7853981633974483);
+        // Within what singles leave of the closed forms (2^-24 of each length).
+        EXPECT_NEAR(e_iy, f.e_iy, 1e-6 * f.e_iy);
+        EXPECT_NEAR(e_iz, f.e_iz, 1e-6 * f.e_iz);
+      }
+    }
+  }
+  // Turned by a thousandth of a degree off the tie, Iz - Iy = (0.0054 -
+  // 0.00135) sin(0.002 deg) = 1.4E-7, far above the rounding: the
+  // principal axes are the rectangle's own, the axis along its long sides
+  // at 45.001 degrees (Y the axis across them, at -44.999) or at 44.999
+  // degrees (Y the axis along them).
+  for (const double degres : {45.001, 44.999}) {
+    SCOPED_TRACE(degres);
+    constructeur c(numero);
+    c.zone(1, sc2_par_contour, 1, tourne(rectangle(-0.3, -0.15, 0.3, 0.15), degres));
+    paire ier{};
+    double y = 0, z = 0, al = 0, e_sx = 0, e_iy = 0, e_iz = 0;
+    sc2_caracteristiques_mecaniques(numero++, el, y, z, al, e_sx, e_iy, e_iz, std::nullopt, ier);
+    EXPECT_EQ(ier, (paire{0, 0}));
+    const bool y_long = degres < 45.0;
+    EXPECT_NEAR(al, (y_long ? degres : degres - 90.0) * pi / 180, 1e-9);
+    EXPECT_NEAR(e_iy, y_long ? 0.00135 : 0.0054, 1e-12);
+    EXPECT_NEAR(e_iz, y_long ? 0.0054 : 0.00135, 1e-12);
+  }
+}
+
 TEST_F(SectionPreparee, InterfacePubliqueCaracteristiquesEtEfforts) {
   // A 0.4 x 0.6 rectangle centred at (1, 2) of unit modulus, whatever the load frame.
   creer_loi(1, el, {0.0}, {{0.0, 1.0}});
