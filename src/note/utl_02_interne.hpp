@@ -101,8 +101,9 @@ std::string utl_02_int_html(std::string_view texte, std::size_t longueur);
 // read otherwise ("#" a fragment, "?" a query, "%" an escape, ":" a scheme in
 // a first folder), a blank, a control character and each byte above 127
 // percent-encoded ("%23"), letters, digits, "/" and "-._~!$&'()*+,;=@" kept;
-// then escaped for HTML ("&" as "&#38;"). The one form of every file name
-// a link, an embedded drawing or a link to an anchor in another file names.
+// then escaped for HTML ("&" as "&#38;"), never cut. Every link of the note
+// (an embedded drawing, a link to a file or to an anchor in another file)
+// gives its file in this form.
 std::string utl_02_int_lien_html(std::string_view fichier);
 
 // Partition of a table into partial tables: the count of own columns of each.

@@ -331,7 +331,7 @@ void plt_fixer_unite_erreurs(int unite) { loc_unite_erreurs = unite; }
 void plt_arreter_ecriture_impossible(std::string_view chemin) {
   const std::string message = std::string(loc_ecriture_impossible) + std::string(chemin) + " : " + loc_raison_echec;
   plt_ecrire(plt_unite_console, message);
-  if (loc_unite_erreurs >= 0 && loc_unite_erreurs != plt_unite_console) plt_ecrire(loc_unite_erreurs, message);
+  if (loc_unite_erreurs >= 0) plt_ecrire(loc_unite_erreurs, message);
   plt_arreter(1);
 }
 
