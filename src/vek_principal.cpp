@@ -50,16 +50,23 @@ void loc_ecrire_console(std::string_view texte) {
 // The version in 4 characters with 2 decimals (7.06).
 std::string loc_version_texte() { return fmt_f(loc_version, 4, 2); }
 
-// The path of the command file from the command line; handles "-v". Without
-// a path, the usage lines are written and the run ends as a failure.
-chaine<loc_lg_chemin> vek_execution(int argc, char** argv) {
-  chaine<loc_lg_chemin> nom_fichier = argc > 1 ? argv[1] : "";
-  if (nom_fichier == "-v") {
+// Argument i of the command line as given, blanks included, cut to
+// loc_lg_chemin characters; empty when absent.
+std::string loc_argument(int argc, char** argv, int i) {
+  return i < argc ? std::string(argv[i]).substr(0, loc_lg_chemin) : std::string();
+}
+
+// The path of the command file from the command line, as named (a blank in
+// it, even a last one, is part of the name); handles "-v". Without a path,
+// the usage lines are written and the run ends as a failure.
+std::string vek_execution(int argc, char** argv) {
+  std::string nom_fichier = loc_argument(argc, argv, 1);
+  if (sans_blancs_fin(nom_fichier) == "-v") {
     plt_ecrire(plt_unite_console, loc_version_texte());
-    nom_fichier = argc > 2 ? argv[2] : "";
-    if (nom_fichier.est_blanc()) plt_arreter(0);
+    nom_fichier = loc_argument(argc, argv, 2);
+    if (sans_blancs_fin(nom_fichier).empty()) plt_arreter(0);
   }
-  if (nom_fichier.est_blanc()) {
+  if (sans_blancs_fin(nom_fichier).empty()) {
     plt_ecrire(plt_unite_console, "usage : vek <fichier>.vek");
     plt_ecrire(plt_unite_console, "        vek -v");
     plt_arreter(1);
@@ -79,23 +86,25 @@ std::string_view loc_racine_chemin(std::string_view chemin) {
 // Directory of the drawings, beside the command file.
 std::string loc_repertoire_dessins;
 
-// Derives the names of every file of the run from the path.
-void loc_fixer_noms_fichiers(const chaine<loc_lg_chemin>& nom_fichier) {
-  const std::string_view racine = loc_racine_chemin(nom_fichier.trim());
+// Derives the names of every file of the run from the path, as named: "t .vek"
+// is read, and its outputs are "t .txt" and the others, with the drawings in
+// "Svg_t /".
+void loc_fixer_noms_fichiers(std::string_view nom_fichier) {
+  const std::string racine(loc_racine_chemin(nom_fichier).substr(0, vek_par_lg_nom_fichier));
   const std::size_t barre = racine.find_last_of("/\\");
-  const std::size_t lgpath = barre == std::string_view::npos ? 0 : barre + 1;
-  const std::string_view partie_fichier = racine.substr(lgpath);
-  const std::string_view chemin_fichier = racine.substr(0, lgpath);
+  const std::size_t lgpath = barre == std::string::npos ? 0 : barre + 1;
+  const std::string partie_fichier = racine.substr(lgpath);
+  const std::string chemin_fichier = racine.substr(0, lgpath);
 
   glo_racine_nom_fichier = racine;
   glo_racine_nette_nom_fichier = partie_fichier;
-  const std::string repertoire = "Svg_" + std::string(sans_blancs_fin(partie_fichier));
-  glo_racine_nom_fichier_svg = std::string(chemin_fichier) + repertoire + "/";
+  const std::string repertoire = "Svg_" + partie_fichier;
+  glo_racine_nom_fichier_svg = chemin_fichier + repertoire + "/";
   glo_repertoire_svg = repertoire + "/";
-  loc_repertoire_dessins = std::string(sans_blancs_fin(chemin_fichier)) + repertoire;
+  loc_repertoire_dessins = chemin_fichier + repertoire;
 }
 
-std::string loc_racine() { return std::string(glo_racine_nom_fichier.trim()); }
+const std::string& loc_racine() { return glo_racine_nom_fichier; }
 
 // Opens the command file, the error file and the two notes; a failure ends the run.
 void loc_ouvrir_fichiers() {
@@ -112,6 +121,9 @@ void loc_ouvrir_fichiers() {
     loc_ecrire_console(" ERREUR : ouverture du fichier des Erreurs impossible");
     plt_arreter(1);
   }
+  // A file of the run that cannot be written (a drawing, the trace) is said
+  // in the error file too.
+  plt_fixer_unite_erreurs(vek_unite_erreurs);
   const struct {
     int unite;
     const char* extension;
@@ -293,8 +305,8 @@ void loc_boucle_commandes(bool& erco) {
 void vek_principal(int argc, char** argv) {
   bool erco = false;
   if (argc > 0) utl_02_fixer_chemin_programme(argv[0]);
-  const chaine<loc_lg_chemin> nom_fichier = vek_execution(argc, argv);
-  if (nom_fichier.trim().size() > loc_lg_chemin_max)
+  const std::string nom_fichier = vek_execution(argc, argv);
+  if (nom_fichier.size() > loc_lg_chemin_max)
     vek_assert_commande(false, "Nom de fichier ou de repertoire trop long", erco);
   loc_fixer_noms_fichiers(nom_fichier);
   and_preparer_lecture();
@@ -303,8 +315,15 @@ void vek_principal(int argc, char** argv) {
   vek_editer_entete_ndc();
   // Every stop from here on ends the run as a command error does.
   plt_fixer_fin_arret(&loc_fin_arret);
+  // A trace that cannot be opened is a file of the run that cannot be
+  // written, said as such, not a stop of the mechanics library.
+  const std::string trace = loc_racine() + ".tra";
   std::array<int, 2> ier_2{};
-  sc2_fixer_trace_dimensionnement(loc_unite_trace, loc_racine() + ".tra", true, true, ier_2);
+  {
+    sc2_err_retour_appelant retour;
+    sc2_fixer_trace_dimensionnement(loc_unite_trace, trace, true, true, ier_2);
+  }
+  if (ier_2[0] != 0) plt_arreter_ecriture_impossible(trace);
 
   chaine<4> mot;
   and_lire_deb_nom(mot, 4, erco);

@@ -16,7 +16,6 @@
 #include "note/utl_02_ecriture_resu.hpp"
 #include "note/utl_04_dessin.hpp"
 #include "platform/chaine.hpp"
-#include "platform/unites.hpp"
 #include "reader/and_anadon.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
@@ -202,8 +201,8 @@ void loc_dessiner(loc_commande_inte& c, bool& erco) {
                                  c.label_fixee + "_" + vek_texte_entier_proche(c.valeur_fixee);
   ++mod_glo_no_diagramme;
   const std::string nom_numerote = utl_04_nom_dessin_numerote(nom_dessin, mod_glo_no_diagramme);
-  plt_ouvrir(vek_unite_svg_interactions, std::string(glo_racine_nom_fichier_svg.trim()) + nom_numerote + ".svg",
-             plt_mode::remplacer);
+  utl_04_ouvrir_fichier_dessin(vek_unite_svg_interactions,
+                               std::string(glo_racine_nom_fichier_svg.trim()) + nom_numerote + ".svg");
 
   const std::string titre(c.titre.trim());
   utl_02_ecrire_titre(titre, 2);

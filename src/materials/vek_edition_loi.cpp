@@ -179,13 +179,8 @@ void vek_editer_loi_etat_limite(int sc2_num_materiau, int sc2_num_etat_limite) {
   const std::string nom_diagramme = "Loi_" + loc_entier(sc2_num_materiau) + loc_entier(sc2_num_etat_limite);
 
   utl_02_ecrire_passage_ligne_html();
-  const std::string fichier = std::string(glo_racine_nom_fichier_svg.trim()) + nom_diagramme + ".svg";
-  if (plt_ouvrir(vek_unite_svg_loi, fichier, plt_mode::remplacer) != 0) {
-    // The drawing directory could not be made: the drawing is left out.
-    plt_ecrire(plt_unite_console, (fmt_libre() << " VEK_Editer_loi_etat_limite : ouverture impossible du fichier "
-                                               << fichier).texte());
-    return;
-  }
+  utl_04_ouvrir_fichier_dessin(vek_unite_svg_loi,
+                               std::string(glo_racine_nom_fichier_svg.trim()) + nom_diagramme + ".svg");
   utl_04_ecrire_graphique_svg(std::string(glo_repertoire_svg.trim()) + nom_diagramme, "", vek_unite_svg_loi,
                               points.abscisses, ordonnees, titres,
                               {.opt_proportion = false, .opt_label_axe_x = "Eps", .opt_label_axe_y = "Sig"});

@@ -71,7 +71,7 @@ void utl_02_finaliser_html(std::optional<std::string_view> opt_nom_fic, std::opt
   if (glb_ecrire_sommaire_dynam)
     plt_ecrire(u, "");
   else
-    plt_ecrire(u, " <a href=\"../" + std::string(opt_nom_fic ? sans_blancs_fin(*opt_nom_fic) : "") +
+    plt_ecrire(u, " <a href=\"../" + (opt_nom_fic ? utl_02_int_lien_html(sans_blancs_fin(*opt_nom_fic)) : "") +
                       "_NDC.html\">Retour Accueil</a> ");
   plt_ecrire(u, "      </TD> ");
   plt_ecrire(u, "      <TD align='right' width=25%> ");

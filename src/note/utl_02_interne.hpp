@@ -96,6 +96,15 @@ std::string utl_02_int_sans_controles(std::string_view texte);
 // `texte` cut or padded to `longueur` characters, its control characters
 // blanks, and escaped for HTML within them.
 std::string utl_02_int_html(std::string_view texte, std::size_t longueur);
+// A file name (a path relative to the note, "/" between its folders) as a
+// link of the HTML note writes it, whole: each byte that a URL's path would
+// read otherwise ("#" a fragment, "?" a query, "%" an escape, ":" a scheme in
+// a first folder), a blank, a control character and each byte above 127
+// percent-encoded ("%23"), letters, digits, "/" and "-._~!$&'()*+,;=@" kept;
+// then escaped for HTML ("&" as "&#38;"), never cut. Every link of the note
+// (an embedded drawing, a link to a file or to an anchor in another file)
+// gives its file in this form.
+std::string utl_02_int_lien_html(std::string_view fichier);
 
 // Partition of a table into partial tables: the count of own columns of each.
 std::vector<int> loc_calcul_nb_tableaux_partiels(const utl_01_grille<chaine<80>>& tableau, int colonnes_info);

@@ -50,8 +50,8 @@ void loc_ecrire_puce_html(std::string_view texte, const utl_02_puce_html_opt& op
   if (opt.opt_lien_ancre_html_int) lien = utl_02_int_entier_texte(*opt.opt_lien_ancre_html_int);
   if (opt.opt_lien_ancre_html) lien = loc_coupe(*opt.opt_lien_ancre_html, loc_lg_ancre);
   if (lien) {
-    const std::string a = "<a href='" + std::string(opt.opt_fic_html ? sans_blancs_fin(*opt.opt_fic_html) : "") + "#" +
-                          *lien + "'>" + t + "</a></li>";
+    const std::string fic = opt.opt_fic_html ? utl_02_int_lien_html(sans_blancs_fin(*opt.opt_fic_html)) : "";
+    const std::string a = "<a href='" + fic + "#" + *lien + "'>" + t + "</a></li>";
     if (!dynamique) {
       utl_02_int_ecrire_tete_html(unite, "<li>" + a);
       return;

@@ -88,7 +88,7 @@ void loc_ecrire_sommaire_dynamique_html(std::optional<int> opt_unit, std::option
        {" <!--[if(!IE)|(gte IE 9)]><!--> ", "  <div class=\"conteneur\">", "  <div class=\"menu_bar\">", "<ul>"})
     plt_ecrire(u, l);
   if (opt_nom_fic)
-    plt_ecrire(u, "<li><div class=\"bouton\"> <a href=\"../" + std::string(sans_blancs_fin(*opt_nom_fic)) +
+    plt_ecrire(u, "<li><div class=\"bouton\"> <a href=\"../" + utl_02_int_lien_html(sans_blancs_fin(*opt_nom_fic)) +
                       "_NDC.html\">Retour Accueil</a></div></li>");
   for (const char* l :
        {"<li><div class=\"bouton\"><a href=\"\"> Retour haut de page</a></div></li>",

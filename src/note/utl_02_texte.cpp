@@ -1,5 +1,6 @@
 // Paragraphs, notes, warnings, links, page breaks and embedded objects.
 #include <algorithm>
+#include <cctype>
 
 #include "note/utl_02_ecriture_resu.hpp"
 #include "note/utl_02_interne.hpp"
@@ -63,6 +64,25 @@ std::string utl_02_int_html(std::string_view texte, std::size_t longueur) {
   return tampon;
 }
 
+std::string utl_02_int_lien_html(std::string_view fichier) {
+  static constexpr std::string_view gardes = "/-._~!$&'()*+,;=@";
+  static constexpr char chiffres[] = "0123456789ABCDEF";
+  std::string url;
+  for (const char c : fichier) {
+    const auto o = static_cast<unsigned char>(c);
+    if (o < 128 && (std::isalnum(o) || gardes.find(c) != std::string_view::npos)) {
+      url.push_back(c);
+    } else {
+      url.push_back('%');
+      url.push_back(chiffres[o >> 4]);
+      url.push_back(chiffres[o & 15]);
+    }
+  }
+  // Room for every reference of the escaping ("&#38;", five characters): a
+  // link is never cut. No blank is left to trim.
+  return std::string(sans_blancs_fin(utl_02_int_html(url, 5 * url.size())));
+}
+
 void utl_02_ecrire_code_mot_html(std::string_view texte_html, int type_ancre, std::string_view intit_ancre,
                                  std::string& mot_cle, std::string& mot_texte,
                                  std::optional<std::string_view> opt_fic) {
@@ -77,7 +97,8 @@ void utl_02_ecrire_code_mot_html(std::string_view texte_html, int type_ancre, st
       mot_texte.append(" id='").append(a).append("'>").append(t);
       break;
     case utl_02_ancre_lien:
-      mot_texte.append(" href='").append(opt_fic ? sans_blancs_fin(*opt_fic) : "").append("#").append(a);
+      mot_texte.append(" href='").append(opt_fic ? utl_02_int_lien_html(sans_blancs_fin(*opt_fic)) : "");
+      mot_texte.append("#").append(a);
       mot_texte.append("'>").append(t);
       mot_cle.assign(1, 'a');  // the element becomes a link
       break;
@@ -177,7 +198,7 @@ void utl_02_ecrire_lien_hypertexte_txt(std::string_view, std::string_view texte,
 
 void utl_02_ecrire_lien_hypertexte_html(std::string_view cible, std::string_view texte, std::optional<int> opt_unit) {
   const int unite = utl_02_int_liberer_html(opt_unit);
-  plt_ecrire(unite, "<a href='" + std::string(sans_blancs_fin(utl_02_int_html(cible, loc_lg_texte_html))) + "'>");
+  plt_ecrire(unite, "<a href='" + utl_02_int_lien_html(sans_blancs_fin(cible)) + "'>");
   plt_ecrire(unite, sans_blancs_fin(utl_02_int_html(texte, loc_lg_texte_html)));
   plt_ecrire(unite, "</a>");
 }
@@ -216,7 +237,7 @@ void utl_02_ecrire_inclusion_objet_html(std::string_view cible, std::optional<st
   const std::array<int, 2> taille = opt_taille_fenetre.value_or(std::array<int, 2>{10, 10});
   const std::string largeur = fmt_i(taille[0], 4);
   const std::string hauteur = fmt_i(taille[1], 4);
-  const std::string t(sans_blancs_fin(utl_02_int_html(cible, loc_lg_texte_html)));
+  const std::string t = utl_02_int_lien_html(sans_blancs_fin(cible));
   const auto objet = [&] {
     plt_ecrire(unite, "<object data = '" + t + "'");
     plt_ecrire(unite, " width  = '" + largeur + "'  ");

@@ -135,8 +135,8 @@ void utl_02_ecrire_titre_html(std::string_view titre, int niveau, const utl_02_a
   std::string attribut;
   if (opt.opt_lien_ancre_html) {
     element = "a";
-    attribut = " href='" + std::string(opt.opt_fic_html ? sans_blancs_fin(*opt.opt_fic_html) : "") + "#" +
-               std::string(sans_blancs_fin(*opt.opt_lien_ancre_html)) + "'";
+    const std::string fic = opt.opt_fic_html ? utl_02_int_lien_html(sans_blancs_fin(*opt.opt_fic_html)) : "";
+    attribut = " href='" + fic + "#" + std::string(sans_blancs_fin(*opt.opt_lien_ancre_html)) + "'";
   } else if (opt.opt_ancre_html) {
     std::string_view a = sans_blancs_fin(*opt.opt_ancre_html);
     a.remove_prefix(std::min(a.find_first_not_of(' '), a.size()));

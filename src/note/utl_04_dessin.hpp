@@ -3,10 +3,11 @@
 // end, axes, grid, legend) and the x-y graphs.
 //
 // A drawing is made in this order: the caller opens its SVG file on a unit of its
-// own, selects it (utl_04_initialiser_fichier_dessin), sets the window and the
-// world ranges (utl_04_initialise_svg), writes the header (utl_04_entete_svg),
-// draws, ends the document (utl_04_finaliser_svg) and closes the file. Every
-// setting persists from one drawing to the next until a call changes it.
+// own (utl_04_ouvrir_fichier_dessin), selects it (utl_04_initialiser_fichier_dessin),
+// sets the window and the world ranges (utl_04_initialise_svg), writes the header
+// (utl_04_entete_svg), draws, ends the document (utl_04_finaliser_svg) and closes
+// the file. Every setting persists from one drawing to the next until a call
+// changes it.
 //
 // World coordinates are converted to pixels; pixel y grows downward, so the
 // world point (xmin, ymax) is the pixel origin. Texts are escaped for XML.
@@ -122,6 +123,12 @@ int utl_04_nb_graduations(double pixels, double police);
 // ---------------------------------------------------------------------------
 // Drawing state and transform.
 
+// Opens the SVG file `chemin` on `unite`, empty (a file still connected to
+// the unit is closed first). A file that cannot be written (a folder the run
+// may not write in, its name taken by a directory) stops the run, saying
+// which file and why (plt_arreter_ecriture_impossible): a run never ends as a
+// success without a drawing its note shows.
+void utl_04_ouvrir_fichier_dessin(int unite, std::string_view chemin);
 // Selects the unit that receives the SVG text (unchanged when absent).
 void utl_04_initialiser_fichier_dessin(std::optional<int> opt_unit_html_svg = {});
 

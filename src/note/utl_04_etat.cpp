@@ -43,6 +43,10 @@ constexpr int loc_taille_y_legende_defaut = 50;
 
 }  // namespace
 
+void utl_04_ouvrir_fichier_dessin(int unite, std::string_view chemin) {
+  if (plt_ouvrir(unite, chemin, plt_mode::remplacer) != 0) plt_arreter_ecriture_impossible(chemin);
+}
+
 void utl_04_initialiser_fichier_dessin(std::optional<int> opt_unit_html_svg) {
   if (opt_unit_html_svg) glb_unit_html_svg = *opt_unit_html_svg;
 }

@@ -260,10 +260,7 @@ void utl_04_ecrire_graphique_svg(std::string_view nom_svg, std::string_view path
   if (static_cast<int>(absc.size()) != tab_donnees.lignes())
     utl_01_erreur_programmation("UTL_04_Ecrire_Graphique_SVG : abscisses et ordonnees de tailles differentes");
   const bool ouvert_ici = !plt_est_ouverte(unit_svg);
-  if (ouvert_ici && plt_ouvrir(unit_svg, fichier, plt_mode::remplacer) != 0) {
-    plt_ecrire(plt_unite_console, " UTL_04_Ecrire_Graphique_SVG : ouverture impossible du fichier " + fichier);
-    return;
-  }
+  if (ouvert_ici) utl_04_ouvrir_fichier_dessin(unit_svg, fichier);
   utl_01_grille<double> table(tab_donnees.lignes(), tab_donnees.colonnes() + 1);
   for (int i = 1; i <= table.lignes(); ++i) {
     table(i, 1) = absc[static_cast<std::size_t>(i - 1)];

@@ -1,12 +1,15 @@
 #include "platform/unites.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <utility>
@@ -63,6 +66,12 @@ bool loc_en_arret = false;
 void (*loc_fin_arret)(int statut) = nullptr;
 // Run by plt_arreter before it closes the units; once.
 void (*loc_avant_arret)() = nullptr;
+// The unit of the run's error file (-1: none).
+int loc_unite_erreurs = -1;
+// Why the last opening that failed was refused.
+std::string loc_raison_echec;
+
+constexpr std::string_view loc_ecriture_impossible = " ERREUR : ecriture impossible dans le fichier ";
 
 // A file could not be written: the run cannot go on without losing output,
 // nor finish its notes.
@@ -70,15 +79,31 @@ void (*loc_avant_arret)() = nullptr;
   loc_fin_arret = nullptr;
   if (!loc_en_arret) {
     std::fflush(stdout);
-    std::fprintf(stderr, " ERREUR : ecriture impossible dans le fichier %s\n", u.nom.c_str());
+    std::fprintf(stderr, "%s%s\n", std::string(loc_ecriture_impossible).c_str(), u.nom.c_str());
     std::fflush(stderr);
   }
   plt_arreter(1);
 }
 
-bool loc_est_fichier_regulier(std::FILE* f) {
+// Opens a regular file for reading. The opening cannot block (a FIFO that
+// nothing writes to would wait for ever), and the check that the file is a
+// regular one is made on what was opened. nullptr, with the system's reason
+// in `raison`, when it cannot be read or is no regular file.
+std::FILE* loc_ouvrir_lecture(const std::string& nom, std::string& raison) {
+  const int fd = ::open(nom.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    raison = std::strerror(errno);
+    return nullptr;
+  }
   struct stat st {};
-  return fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode);
+  std::FILE* f = nullptr;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    raison = std::strerror(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+  } else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 || (f = fdopen(fd, "rb")) == nullptr) {
+    raison = std::strerror(errno);
+  }
+  if (f == nullptr) ::close(fd);
+  return f;
 }
 
 void loc_ecrire(int unite, std::string_view texte, bool fin_ligne) {
@@ -141,12 +166,11 @@ int plt_ouvrir(int unite, std::string_view chemin, plt_mode mode) {
   bool tronquer = false;
   switch (mode) {
     case plt_mode::lecture:
-      if (!existe) return plt_err_fichier_absent;
-      f = std::fopen(nom.c_str(), "rb");
-      if (f != nullptr && !loc_est_fichier_regulier(f)) {
-        std::fclose(f);
-        return plt_err_systeme;
+      if (!existe) {
+        loc_raison_echec = std::strerror(ENOENT);
+        return plt_err_fichier_absent;
       }
+      if ((f = loc_ouvrir_lecture(nom, loc_raison_echec)) == nullptr) return plt_err_systeme;
       break;
     case plt_mode::debut:
       f = std::fopen(nom.c_str(), existe ? "r+b" : "w+b");
@@ -154,12 +178,18 @@ int plt_ouvrir(int unite, std::string_view chemin, plt_mode mode) {
       break;
     case plt_mode::remplacer: f = std::fopen(nom.c_str(), "wb"); break;
     case plt_mode::nouveau:
-      if (existe) return plt_err_fichier_present;
+      if (existe) {
+        loc_raison_echec = std::strerror(EEXIST);
+        return plt_err_fichier_present;
+      }
       f = std::fopen(nom.c_str(), "wb");
       break;
     case plt_mode::ajout: f = std::fopen(nom.c_str(), "ab"); break;
   }
-  if (f == nullptr) return plt_err_systeme;
+  if (f == nullptr) {
+    loc_raison_echec = std::strerror(errno);
+    return plt_err_systeme;
+  }
   if (mode != plt_mode::lecture) std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
   loc_unites()[unite] = {f, nom, mode == plt_mode::lecture, false, false, tronquer};
   return 0;
@@ -175,6 +205,8 @@ int plt_fermer(int unite) {
   loc_unites().erase(unite);
   return ok && ferme ? 0 : plt_err_systeme;
 }
+
+std::string plt_raison_echec_ouverture() { return loc_raison_echec; }
 
 bool plt_est_ouverte(int unite) { return loc_trouver(unite) != nullptr; }
 
@@ -294,6 +326,15 @@ void plt_fixer_fin_arret(void (*fin)(int statut)) { loc_fin_arret = fin; }
 
 void plt_avant_arret(void (*fonction)()) { loc_avant_arret = fonction; }
 
+void plt_fixer_unite_erreurs(int unite) { loc_unite_erreurs = unite; }
+
+void plt_arreter_ecriture_impossible(std::string_view chemin) {
+  const std::string message = std::string(loc_ecriture_impossible) + std::string(chemin) + " : " + loc_raison_echec;
+  plt_ecrire(plt_unite_console, message);
+  if (loc_unite_erreurs >= 0) plt_ecrire(loc_unite_erreurs, message);
+  plt_arreter(1);
+}
+
 void plt_arreter(int statut) {
   // Each taken before it runs: a stop from inside it does not run it again.
   if (void (*const fin)(int) = std::exchange(loc_fin_arret, nullptr); fin != nullptr && !loc_en_arret) fin(statut);
@@ -320,11 +361,11 @@ void plt_arreter(int statut) {
 }
 
 bool plt_fichier_existe(std::string_view chemin) {
-  std::FILE* f = std::fopen(std::string(chemin).c_str(), "rb");
+  std::string raison;
+  std::FILE* f = loc_ouvrir_lecture(std::string(chemin), raison);
   if (f == nullptr) return false;
-  const bool ok = loc_est_fichier_regulier(f);
   std::fclose(f);
-  return ok;
+  return true;
 }
 
 bool plt_refaire_repertoire(std::string_view chemin) {

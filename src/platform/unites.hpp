@@ -43,8 +43,13 @@ inline constexpr int plt_err_systeme = 24;          // the file system refused
 // Connects `unite` to the file `chemin`. A unit already connected to a file is
 // closed first (its open line ended and its buffer written), even when the new
 // file cannot be opened; the console units 0 and 6 answer plt_err_deja_ouverte.
+// A file to read must be a regular file: anything else (a directory, a FIFO
+// that nothing writes to) is refused at once, without waiting on it.
 // Returns 0 or one of the codes above.
 int plt_ouvrir(int unite, std::string_view chemin, plt_mode mode);
+// The system's words for why the last opening that failed was refused
+// ("Permission denied", "Is a directory"); empty before any failure.
+std::string plt_raison_echec_ouverture();
 // Ends the connection (an open line is ended first) and keeps the file. Returns 0, or
 // plt_err_non_ouverte for a unit that is not open, or plt_err_systeme when the last
 // flush failed.
@@ -90,6 +95,15 @@ void plt_fixer_fin_arret(void (*fin)(int statut));
 // A function that plt_arreter runs, once, after the end of the run (what a
 // writer still holds back); nullptr for none.
 void plt_avant_arret(void (*fonction)());
+// The unit of the run's error file, which a stop for a file that cannot be
+// written says it in besides the console; none (-1) at start.
+void plt_fixer_unite_erreurs(int unite);
+// A file of the run that cannot be written (a drawing, the trace): " ERREUR :
+// ecriture impossible dans le fichier " + chemin + " : " + the system's reason
+// for the last failed opening, on the console and in the run's error file,
+// then the stop of the run with status 1 (through the end of the run when
+// one is set: the notes are finished).
+[[noreturn]] void plt_arreter_ecriture_impossible(std::string_view chemin);
 
 // True when a regular file of that name can be opened for reading.
 bool plt_fichier_existe(std::string_view chemin);

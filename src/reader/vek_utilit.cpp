@@ -5,8 +5,8 @@
 
 #include "platform/format.hpp"
 
-chaine<vek_par_lg_nom_fichier> glo_racine_nom_fichier;
-chaine<vek_par_lg_nom_fichier> glo_racine_nette_nom_fichier;
+std::string glo_racine_nom_fichier;
+std::string glo_racine_nette_nom_fichier;
 chaine<vek_par_lg_nom_fichier> glo_racine_nom_fichier_svg;
 chaine<vek_par_lg_nom_fichier> glo_repertoire_svg;
 

@@ -77,12 +77,9 @@ std::string loc_nom_dessin(const vek_section& s, int n, std::string_view suffixe
 // closed first), directs the drawing library to it and starts the drawing of
 // a window of that size over the frame, as every drawing of a section starts
 // (cis_entete_dessin: its own ticks, units and caption). A file that cannot
-// be made stops the run, naming it.
-void loc_ouvrir_dessin(int unite, const std::string& nom, std::string_view procedure, std::array<int, 2> fenetre,
-                       const loc_cadre& c) {
-  const std::string chemin = std::string(glo_racine_nom_fichier_svg.trim()) + nom;
-  vek_assert(plt_ouvrir(unite, chemin, plt_mode::remplacer) == 0,
-             std::string(procedure) + " : ouverture impossible du fichier " + chemin);
+// be written stops the run, naming it (utl_04_ouvrir_fichier_dessin).
+void loc_ouvrir_dessin(int unite, const std::string& nom, std::array<int, 2> fenetre, const loc_cadre& c) {
+  utl_04_ouvrir_fichier_dessin(unite, std::string(glo_racine_nom_fichier_svg.trim()) + nom);
   utl_04_initialiser_fichier_dessin(unite);
   cis_entete_dessin(fenetre, c.y_monde, c.z_monde);
 }
@@ -222,7 +219,7 @@ void vek_section::editer_dessiner(bool& erco) {
                       2);
   const loc_cadre c = loc_preparer_cadre(*this);
   const std::string nom = loc_nom_dessin(*this, n, ".svg");
-  loc_ouvrir_dessin(loc_unite_dessin, nom, "VEK_Editer_dessiner_section", c.fenetres.normale, c);
+  loc_ouvrir_dessin(loc_unite_dessin, nom, c.fenetres.normale, c);
   utl_02_ecrire_saut_page_html();
   utl_02_ecrire_cleaner_html();
   utl_02_ecrire_inclusion_objet_html(std::string(glo_repertoire_svg.trim()) + nom, c.fenetres.objet);
@@ -238,8 +235,7 @@ void vek_section::editer_dessiner(bool& erco) {
 void vek_section::dessiner_grand_format() {
   const int n = ++loc_no_dessin_grand_format;
   const loc_cadre c = loc_preparer_cadre(*this);
-  loc_ouvrir_dessin(loc_unite_grand_format, loc_nom_dessin(*this, n, "_D.svg"), "VEK_Dessiner_section_grand_format",
-                    c.fenetres.large, c);
+  loc_ouvrir_dessin(loc_unite_grand_format, loc_nom_dessin(*this, n, "_D.svg"), c.fenetres.large, c);
   loc_pour_zones_section(*this, [&](const vek_zone& z) { z.dessin_recursif(2, m_y_min_max, m_z_min_max); });
   cis_axes_dessin();
   plt_fermer(loc_unite_grand_format);

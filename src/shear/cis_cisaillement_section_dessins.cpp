@@ -297,9 +297,8 @@ void cis_cisaillement_section::cis_dessiner_caracteristiques_parois_minces(const
   const std::optional<loc_valeur_maximale> maximum_dessine = loc_maximum_dessine(*this, type_resultats);
   std::vector<std::string> legende;
   if (maximum_dessine) legende.push_back(maximum_dessine->texte());
-  if (!cis_debut_dessin(nom_fichier, titre, type_resultats == 13 ? 4 : 3, grande_largeur, cis_fenetres(dy, dz),
-                        cadre.x, cadre.y, dy, dz, legende))
-    return;
+  cis_debut_dessin(nom_fichier, titre, type_resultats == 13 ? 4 : 3, grande_largeur, cis_fenetres(dy, dz), cadre.x,
+                   cadre.y, dy, dz, legende);
   for (int j = 1; j <= m_nb_parois; ++j)
     m_les_parois[j - 1].cis_dessiner_resultats_paroi(type_resultats, ponderation_resultat, y_min_max, z_min_max);
   cis_dessiner_ligne_moyenne(y_min_max, z_min_max, type_resultats == 6);

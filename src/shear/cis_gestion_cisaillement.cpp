@@ -150,8 +150,7 @@ void cis_dessiner_morphologie_parois(cis_morphologie_section& m,
   uef_assert(dy > 0.0 && dz > 0.0, " Dessin section impossible : une dimension est nulle");
   const std::string nom_fichier = utl_04_nom_dessin_numerote(m.m_le_nom_section.trim(), loc_no_dessin_morphologie) +
                                   (grande_largeur ? "_Morphologie_D.svg" : "_Morphologie.svg");
-  if (!cis_debut_dessin(nom_fichier, "", 0, grande_largeur, cis_fenetres(dy, dz), y_min_max, z_min_max, dy, dz))
-    return;
+  cis_debut_dessin(nom_fichier, "", 0, grande_largeur, cis_fenetres(dy, dz), y_min_max, z_min_max, dy, dz);
   loc_pour_zones_morphologie(m, [&](const std::string& nom_zone, int genre, const uef_vector& points) {
     cis_dessin_zone(nom_zone, genre, points, y_min_max, z_min_max);
   });

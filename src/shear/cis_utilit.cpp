@@ -178,17 +178,12 @@ void cis_entete_dessin(std::array<int, 2> fenetre, std::array<double, 2> y_monde
   utl_04_entete_svg();
 }
 
-bool cis_debut_dessin(std::string_view nom_fichier, std::string_view titre, int niveau, bool grande_largeur,
+void cis_debut_dessin(std::string_view nom_fichier, std::string_view titre, int niveau, bool grande_largeur,
                       const cis_fenetres_dessin& fenetres, std::array<double, 2> y_min_max,
                       std::array<double, 2> z_min_max, double dy, double dz, std::span<const std::string> legende) {
-  const std::string fichier = std::string(glo_racine_nom_fichier_svg.trim()) + std::string(nom_fichier);
   const std::string relatif = std::string(glo_repertoire_svg.trim()) + std::string(nom_fichier);
-  if (plt_ouvrir(cis_unite_svg, fichier, plt_mode::remplacer) != 0) {
-    // The drawing directory could not be made: the drawing is left out.
-    plt_ecrire(plt_unite_console,
-               (fmt_libre() << " CIS_Dessin : ouverture impossible du fichier " << fichier).texte());
-    return false;
-  }
+  utl_04_ouvrir_fichier_dessin(cis_unite_svg,
+                               std::string(glo_racine_nom_fichier_svg.trim()) + std::string(nom_fichier));
   if (!titre.empty()) utl_02_ecrire_titre(titre, niveau);
   if (grande_largeur) {
     utl_02_ecrire_texte("     ");
@@ -203,7 +198,6 @@ bool cis_debut_dessin(std::string_view nom_fichier, std::string_view titre, int 
     utl_02_ecrire_cleaner_html();
     utl_02_ecrire_inclusion_objet_html(relatif, fenetres.objet);
   }
-  return true;
 }
 
 void cis_fin_dessin() {

@@ -47,9 +47,9 @@ void cis_entete_dessin(std::array<int, 2> fenetre, std::array<double, 2> y_monde
 // `titre` of level `niveau` when not empty, the link of a wide drawing, and
 // starts the SVG document (cis_entete_dessin, with the lines `legende` under
 // the window) over y in [y_min - dy/5, y_max + dy/5] and z in [z_min - dz/5,
-// z_max + dz/5], embedded in the HTML note when normal. False, with a console
-// line and nothing written, when the file cannot be opened.
-bool cis_debut_dessin(std::string_view nom_fichier, std::string_view titre, int niveau, bool grande_largeur,
+// z_max + dz/5], embedded in the HTML note when normal. A file that cannot be
+// written stops the run (utl_04_ouvrir_fichier_dessin).
+void cis_debut_dessin(std::string_view nom_fichier, std::string_view titre, int niveau, bool grande_largeur,
                       const cis_fenetres_dessin& fenetres, std::array<double, 2> y_min_max,
                       std::array<double, 2> z_min_max, double dy, double dz, std::span<const std::string> legende = {});
 // Ends it: the section's axes with their values, names "Y", "Z" and arrow

@@ -22,8 +22,9 @@
 
 // Sets the units, the reader, the store and the note writer up as a run does,
 // in the working directory: commands read from cas.vek on unit 50, errors on
-// unit 8 (cas.err), notes on units 9 and 10 (cas.txt, cas.html), drawings in
-// Svg_cas/, the store in print-and-stop.
+// unit 8 (cas.err, where a file that cannot be written is said too), notes on
+// units 9 and 10 (cas.txt, cas.html), drawings in Svg_cas/, the store in
+// print-and-stop.
 inline void preparer_execution() {
   glo_racine_nom_fichier = "cas";
   glo_racine_nom_fichier_svg = "Svg_cas/";
@@ -31,6 +32,7 @@ inline void preparer_execution() {
   and_preparer_lecture();
   plt_ouvrir(50, "cas.vek", plt_mode::lecture);
   plt_ouvrir(8, "cas.err", plt_mode::remplacer);
+  plt_fixer_unite_erreurs(8);
   plt_ouvrir(9, "cas.txt", plt_mode::remplacer);
   plt_ouvrir(10, "cas.html", plt_mode::remplacer);
   sc2_err_afficher_erreur_et_arreter();

@@ -4,9 +4,21 @@
 #
 # A case folder holds:
 #   <name>.vek         the command file (exactly one)
+#   commande_de        optional, in place of the command file: the name of another case
+#                      whose command file and files/ this case runs (with its own setting)
 #   args               optional: the command-line arguments, one per line
 #                      (default: the command file's name)
 #   files/             optional: copied into the working directory
+#   non_inscriptible   optional: folders of the working directory, one per line, that the
+#                      run cannot write in, as a folder left by another user: each is made
+#                      with a file "garde" in it (so that the run cannot remove it) and
+#                      made read-only; when the runner is root, which writes through
+#                      permissions, the folders are root's and vek runs as the user nobody
+#                      (65534) in a working directory of that user (from a copy beside it,
+#                      as nobody may not reach the build's folder)
+#   tubes              optional: names of FIFOs made in the working directory, one per
+#                      line, that nothing writes to; vek must not wait on them (it is
+#                      stopped after 30 s, a failure)
 #   exe/               optional: copied to ../exe beside the working directory
 #   avec_exe           optional marker: the program's own exe/ is copied there instead
 #   expected/status    the exit status (default 0)
@@ -23,6 +35,9 @@
 #
 # The run happens in a fresh temporary directory with standard input from
 # /dev/null. Differences are shown with trailing blanks as "·" and tabs as "→".
+# Every file that a link of an HTML note names (an embedded drawing, a link to
+# a drawing) must be one the run wrote, the link read as a browser reads it
+# (its references, then its percent escapes, decoded).
 # Standard output and standard error must hold no line ending with a blank.
 # When xmllint is installed, every .svg file the run writes must parse as XML, and
 # every .html file must parse as HTML without a single error or warning. Every
@@ -52,8 +67,11 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 work=$root/run
 mkdir -p "$work"
-cp "$case_dir"/*.vek "$work"/ 2>/dev/null
-[ -d "$case_dir/files" ] && cp -R "$case_dir/files/." "$work"/
+source_dir=$case_dir
+[ -f "$case_dir/commande_de" ] && source_dir=$(dirname "$case_dir")/$(tr -d ' \n' <"$case_dir/commande_de")
+cp "$source_dir"/*.vek "$work"/ 2>/dev/null
+[ -d "$source_dir/files" ] && cp -R "$source_dir/files/." "$work"/
+[ -d "$case_dir/files" ] && [ "$source_dir" != "$case_dir" ] && cp -R "$case_dir/files/." "$work"/
 [ -d "$case_dir/exe" ] && cp -R "$case_dir/exe" "$root/exe"
 [ -f "$case_dir/avec_exe" ] && cp -R "$(dirname "$0")/../../exe" "$root/exe"
 
@@ -61,11 +79,32 @@ args=()
 if [ -f "$case_dir/args" ]; then
   while IFS= read -r line || [ -n "$line" ]; do args+=("$line"); done <"$case_dir/args"
 else
-  for f in "$case_dir"/*.vek; do args+=("$(basename "$f")"); done
+  for f in "$source_dir"/*.vek; do args+=("$(basename "$f")"); done
 fi
 
-(cd "$work" && "$vek" "${args[@]}" </dev/null >"$root/console" 2>"$root/stderr")
+lignes_de() { [ -f "$1" ] && grep -v '^$' "$1"; }
+comme=()
+mapfile -t proteges < <(lignes_de "$case_dir/non_inscriptible")
+for d in "${proteges[@]}"; do
+  mkdir -p "$work/$d"
+  : >"$work/$d/garde"
+  chmod 555 "$work/$d"
+done
+if [ ${#proteges[@]} -gt 0 ] && [ "$(id -u)" = 0 ]; then
+  chmod 711 "$root"
+  cp "$vek" "$root/vek"
+  vek=../vek
+  chown -R 65534:65534 "$work"
+  for d in "${proteges[@]}"; do chown -R 0:0 "$work/$d"; done
+  comme=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+mapfile -t tubes < <(lignes_de "$case_dir/tubes")
+for t in "${tubes[@]}"; do mkfifo "$work/$t"; done
+[ ${#tubes[@]} -gt 0 ] && comme=(timeout 30 "${comme[@]}")
+
+(cd "$work" && "${comme[@]}" "$vek" "${args[@]}" </dev/null >"$root/console" 2>"$root/stderr")
 status=$?
+for d in "${proteges[@]}"; do chmod u+w "$work/$d"; done
 
 visible() {
   awk '{ n = length($0); while (n > 0 && substr($0, n, 1) == " ") n--
@@ -76,6 +115,7 @@ visible() {
 
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
+[ ${#tubes[@]} -gt 0 ] && [ "$status" = 124 ] && fail "vek waited on a FIFO: ${tubes[*]}"
 
 expected_status=0
 [ -f "$case_dir/expected/status" ] && expected_status=$(tr -d ' \n' <"$case_dir/expected/status")
@@ -183,6 +223,23 @@ if command -v xmllint >/dev/null; then
     fi
   done < <(find "$work" -type f -name '*.html' -print0 | sort -z)
 fi
+
+# Every file a note links to is one the run wrote.
+while IFS= read -r -d '' html; do
+  out=$(DOSSIER=$(dirname "$html") perl -ne '
+    while (/(?:data = |href=)(["\x27])([^"\x27]*)\1/g) {
+      my $lien = $2;
+      next if $lien eq "" || $lien =~ /^(?:#|javascript:)/;
+      $lien =~ s/&#(\d+);/chr($1)/ge;
+      $lien =~ s/#.*//;
+      $lien =~ s/%([0-9A-Fa-f]{2})/chr(hex($1))/ge;
+      print "$lien\n" unless -e "$ENV{DOSSIER}/$lien" || $vu{$lien}++;
+    }' "$html")
+  if [ -n "$out" ]; then
+    fail "${html#"$work"/} links to files the run did not write:"
+    printf '%s\n' "$out" | head -n 20 | visible | sed 's/^/    /'
+  fi
+done < <(find "$work" -type f -name '*.html' -print0 | sort -z)
 
 # Every output file named *.<extension> checked by the awk script, which
 # prints what it finds wrong; the failure says what the file is not.

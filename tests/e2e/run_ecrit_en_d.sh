@@ -192,6 +192,10 @@ else
     echo "$nom: not compared: ${exclus[$nom]}"
     exit 0
   fi
+  if [ -f "$cible/commande_de" ]; then
+    echo "$nom: not compared: it runs the command file of $(cat "$cible/commande_de"), compared with that case"
+    exit 0
+  fi
   nouveau
   cp "$cible"/*.vek "$root/prepare/run"/ 2>/dev/null
   [ -d "$cible/files" ] && cp -R "$cible/files/." "$root/prepare/run"/

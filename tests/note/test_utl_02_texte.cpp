@@ -125,6 +125,52 @@ TEST_F(Paragraphes, UnitesDonneesParAppel) {
   EXPECT_EQ(fermer_et_lire(22), "<p>ailleurs</p>\n");
 }
 
+// A file name as every link of the HTML note writes it: what a URL's path
+// reads as something else percent-encoded, then the escaping of the note.
+TEST(LienHtml, FichierEncodePuisEchappe) {
+  const struct {
+    const char* fichier;
+    const char* lien;
+  } table[] = {
+      {"Svg_p#2/S1.svg", "Svg_p%232/S1.svg"},                  // "#" would start a fragment
+      {"Svg_q?1/S1.svg", "Svg_q%3F1/S1.svg"},                  // "?" a query
+      {"Svg_%41/S1.svg", "Svg_%2541/S1.svg"},                  // "%41" would read "A"
+      {"Svg_t /S1_D.svg", "Svg_t%20/S1_D.svg"},                // a blank, even the last of a name
+      {"Svg_\xE9t\xE9/x.svg", "Svg_%E9t%E9/x.svg"},          // Latin-1 bytes
+      {"Svg_a\tb/x.svg", "Svg_a%09b/x.svg"},                  // a control character
+      {"c:d/x.svg", "c%3Ad/x.svg"},                            // no scheme in a first folder
+      {"<>\"`{}|\\^[]", "%3C%3E%22%60%7B%7D%7C%5C%5E%5B%5D"},  // never a reference of the escaping
+      {"Svg_a'b&c/x.svg", "Svg_a&#39;b&#38;c/x.svg"},          // kept in the path, escaped for HTML
+      {"az-AZ_09.~!$()*+,;=@/", "az-AZ_09.~!$()*+,;=@/"},
+  };
+  for (const auto& c : table) EXPECT_EQ(utl_02_int_lien_html(c.fichier), c.lien) << c.fichier;
+  // A long name is never cut.
+  std::string attendu = "Svg_";
+  for (int i = 0; i < 300; ++i) attendu += "%23";
+  EXPECT_EQ(utl_02_int_lien_html("Svg_" + x(300, '#') + "/S1.svg"), attendu + "/S1.svg");
+}
+
+// Every writer of a link gives the file in that form: the embedded drawing,
+// the link to a drawing, the links to an anchor in another file.
+TEST_F(Paragraphes, LiensEncodesDansChaqueEcrivain) {
+  ecrire([] {
+    utl_02_ecrire_inclusion_objet_html("Svg_p#2 &/S1.svg", std::array<int, 2>{300, 200});
+    utl_02_ecrire_lien_hypertexte("Svg_p#2 &/S1_D.svg", "Dessin");
+    utl_02_ecrire_texte("Voir", {.opt_lien_ancre = "c", .opt_fic = "n#1.html"});
+    utl_02_ecrire_titre_html("Titre", 2, {.opt_lien_ancre_html = "c", .opt_fic_html = "n#1.html"});
+    utl_02_debut_puce_html();
+    utl_02_ecrire_puce_html("Puce", {.opt_lien_ancre_html = "c", .opt_fic_html = "n#1.html"});
+    utl_02_fin_puce_html();
+  });
+  const std::string objet = "<object data = 'Svg_p%232%20&#38;/S1.svg'\n width  = ' 300'  \n";
+  const std::size_t premier = html_.find(objet);
+  ASSERT_NE(premier, std::string::npos) << html_;
+  EXPECT_NE(html_.find(objet, premier + 1), std::string::npos);  // both objects of the block
+  for (const char* l : {"<a href='Svg_p%232%20&#38;/S1_D.svg'>\n", "<a href='n%231.html#c'>Voir</a><br>",
+                        "<a href='n%231.html#c'>Titre", "<li><a href='n%231.html#c'>Puce</a></li>"})
+    EXPECT_NE(html_.find(l), std::string::npos) << l << "\n" << html_;
+}
+
 TEST(CodeMotHtml, GenresDAncre) {
   std::string cle = "p";
   std::string texte;

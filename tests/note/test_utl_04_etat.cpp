@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +82,41 @@ TEST_F(EtatDessin, DessinDeDimensionNulle) {
   EXPECT_EQ(glb_x_min_max, (std::array<double, 2>{1.0, 3.0}));
   EXPECT_DOUBLE_EQ(loc_x_glob(2.0), 150.0);
   EXPECT_DOUBLE_EQ(loc_y_glob(5.0), 150.0);
+}
+
+// A drawing that cannot be written stops the run: its file and the system's
+// reason on the console and in the run's error file, then the end of the run
+// (here a line in the error file), status 1. A drawing that can be written
+// is opened empty, the file before it on its unit closed whole.
+TEST_F(EtatDessin, DessinQuiNePeutEtreEcritArreteLeCalcul) {
+  std::filesystem::create_directories("Svg_cas/S1.svg");
+  const struct {
+    const char* fichier;
+    int erreur;
+  } table[] = {{"Svg_cas/S1.svg", EISDIR}, {"Svg_absent/S1.svg", ENOENT}};
+  for (const auto& c : table) {
+    const resultat_processus r = executer_dans_processus([&] {
+      plt_ouvrir(8, "cas.err", plt_mode::remplacer);
+      plt_fixer_unite_erreurs(8);
+      plt_fixer_fin_arret([](int statut) {
+        plt_ecrire(8, "fin du run " + std::to_string(statut));
+        plt_arreter(statut);
+      });
+      utl_04_ouvrir_fichier_dessin(11, c.fichier);
+      plt_arreter(0);
+    });
+    const std::string message =
+        std::string(" ERREUR : ecriture impossible dans le fichier ") + c.fichier + " : " + std::strerror(c.erreur);
+    EXPECT_EQ(r.statut, 1) << c.fichier;
+    EXPECT_EQ(r.sortie, message + "\n") << c.fichier;
+    EXPECT_EQ(lire("cas.err"), message + "\nfin du run 1\n") << c.fichier;
+  }
+  poser("S1.svg", "ancien");
+  utl_04_ouvrir_fichier_dessin(11, "S0.svg");
+  plt_ecrire_suite(11, "<svg/>");
+  utl_04_ouvrir_fichier_dessin(11, "S1.svg");
+  EXPECT_EQ(lire("S0.svg"), "<svg/>\n");
+  EXPECT_EQ(fermer_et_lire(11), "");
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "commun/capture.hpp"
 #include "commun/fichiers_test.hpp"
 #include "platform/chaine.hpp"
 #include "platform/unites.hpp"
@@ -152,6 +158,45 @@ TEST_F(Unites, GrandsNumerosEtUniteConsole) {
   for (int i = 0; i < 100000; ++i) plt_ecrire(99, "ligne de trace");
   EXPECT_EQ(plt_fermer(99), 0);
   EXPECT_EQ(fs::file_size(p), 100000u * 15u);
+}
+
+// A file to read must be a regular file, refused at once otherwise: a FIFO
+// that nothing writes to (an opening that would wait for ever; the child
+// stops on its alarm if it waits), a directory. A refusal keeps the system's
+// reason.
+TEST_F(Unites, LectureRefuseSansAttendreCeQuiNEstPasUnFichier) {
+  const std::string tube = chemin("cas.vek");
+  ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+  const resultat_processus r = executer_dans_processus([&] {
+    ::alarm(20);
+    if (plt_ouvrir(50, tube, plt_mode::lecture) != plt_err_systeme || plt_est_ouverte(50)) plt_arreter(2);
+    if (plt_fichier_existe(tube)) plt_arreter(3);
+  });
+  EXPECT_EQ(r.statut, 0);
+  EXPECT_EQ(plt_ouvrir(50, dir_.string(), plt_mode::lecture), plt_err_systeme);
+  EXPECT_EQ(plt_raison_echec_ouverture(), std::strerror(EISDIR));
+  EXPECT_EQ(plt_ouvrir(1, dir_.string(), plt_mode::remplacer), plt_err_systeme);
+  EXPECT_EQ(plt_raison_echec_ouverture(), std::strerror(EISDIR));
+  EXPECT_EQ(plt_ouvrir(1, chemin("absent/a.svg"), plt_mode::debut), plt_err_systeme);
+  EXPECT_EQ(plt_raison_echec_ouverture(), std::strerror(ENOENT));
+}
+
+// A file of the run that cannot be written: its name and the reason of the
+// failed opening on the console and in the run's error file, status 1.
+TEST_F(Unites, FichierQuiNePeutEtreEcritArreteLeCalcul) {
+  const std::string err = chemin("cas.err");
+  const resultat_processus r = executer_dans_processus([&] {
+    plt_ouvrir(2, err, plt_mode::remplacer);
+    plt_ecrire(2, "avant");
+    plt_fixer_unite_erreurs(2);
+    plt_ouvrir(1, dir_.string(), plt_mode::debut);
+    plt_arreter_ecriture_impossible("cas.tra");
+  });
+  const std::string message =
+      std::string(" ERREUR : ecriture impossible dans le fichier cas.tra : ") + std::strerror(EISDIR);
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(r.sortie, message + "\n");
+  EXPECT_EQ(contenu(err), "avant\n" + message + "\n");
 }
 
 TEST_F(Unites, RepertoireRefait) {

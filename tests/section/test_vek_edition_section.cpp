@@ -5,7 +5,9 @@
 // allow, the refusal of an area or inertia that is not positive, and the
 // stops (a section of no extent, a drawing that cannot be made).
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -449,6 +451,8 @@ TEST_F(EditionSectionTest, SectionSansEtendueArreteLeDessin) {
   EXPECT_TRUE(dessins().empty());
 }
 
+// A drawing that cannot be written stops the run as a file that cannot be
+// written, not as an internal impossibility.
 TEST_F(EditionSectionTest, DessinImpossibleACreerArreteLExecution) {
   definir("NUMA", std::string("SECT NUMA TITR 't' CONT C TITR 'c' MATE LOI ") + carre(0, 0, 1, 1) +
                       "FIN_CONT FIN_SECT");
@@ -458,15 +462,19 @@ TEST_F(EditionSectionTest, DessinImpossibleACreerArreteLExecution) {
     plt_fermer(50);
     plt_ouvrir(50, rep_.chemin("edit.vek"), plt_mode::lecture);
     and_preparer_lecture();
+    plt_fixer_unite_erreurs(8);
     bool erco = false;
     vek_editer_dessiner_sections(erco);
   });
   EXPECT_EQ(r.statut, 1);
-  const std::string debut =
-      "\n VEK_Editer_dessiner_section : ouverture impossible du fichier " + rep_.chemin("absent") + "/NUMA";
+  const std::string debut = "\n ERREUR : ecriture impossible dans le fichier " + rep_.chemin("absent") + "/NUMA";
+  const std::string fin = std::string(".svg : ") + std::strerror(ENOENT) + "\n";
   EXPECT_NE(r.sortie.find(debut), std::string::npos) << r.sortie;
-  EXPECT_NE(r.sortie.find(".svg\n  ARRET PREMATURE : PREVENIR LE GESTIONNAIRE\n"), std::string::npos) << r.sortie;
-  EXPECT_NE(lire_fichier(rep_.chemin("donnees.err")).find("ouverture impossible du fichier"), std::string::npos);
+  EXPECT_EQ(r.sortie.substr(r.sortie.size() - std::min(r.sortie.size(), fin.size())), fin) << r.sortie;
+  EXPECT_EQ(r.sortie.find("ARRET PREMATURE"), std::string::npos) << r.sortie;
+  const std::string err = lire_fichier(rep_.chemin("donnees.err"));
+  EXPECT_NE(err.find(debut.substr(1)), std::string::npos) << err;
+  EXPECT_NE(err.find(fin), std::string::npos) << err;
 }
 
 }  // namespace

@@ -272,7 +272,8 @@ TEST_F(CisDessins, FichiersEtNote) {
             std::string::npos)
       << html_.substr(html_.find("<a href"), 200);
   EXPECT_EQ(html_.find("<object data = '" + large + "'"), std::string::npos);
-  EXPECT_NE(html_.find("<object data = '" + tau + "'"), std::string::npos);
+  // A blank of a file's name is written %20 in a link.
+  EXPECT_NE(html_.find("<object data = 'B" + std::to_string(n + 2) + "_Tau%20Maximal.svg'"), std::string::npos);
   EXPECT_TRUE(erreurs_html(html_).empty());
 }
 
