@@ -90,7 +90,7 @@ std::string loc_repertoire_dessins;
 // is read, and its outputs are "t .txt" and the others, with the drawings in
 // "Svg_t /".
 void loc_fixer_noms_fichiers(std::string_view nom_fichier) {
-  const std::string racine(loc_racine_chemin(nom_fichier).substr(0, vek_par_lg_nom_fichier));
+  const std::string racine(loc_racine_chemin(nom_fichier));
   const std::size_t barre = racine.find_last_of("/\\");
   const std::size_t lgpath = barre == std::string::npos ? 0 : barre + 1;
   const std::string partie_fichier = racine.substr(lgpath);
@@ -306,8 +306,12 @@ void vek_principal(int argc, char** argv) {
   bool erco = false;
   if (argc > 0) utl_02_fixer_chemin_programme(argv[0]);
   const std::string nom_fichier = vek_execution(argc, argv);
-  if (nom_fichier.size() > loc_lg_chemin_max)
+  // The names of the run would be cut and could name another file: the run
+  // ends before it opens any.
+  if (nom_fichier.size() > loc_lg_chemin_max) {
     vek_assert_commande(false, "Nom de fichier ou de repertoire trop long", erco);
+    plt_arreter(1);
+  }
   loc_fixer_noms_fichiers(nom_fichier);
   and_preparer_lecture();
   loc_ouvrir_fichiers();

@@ -202,12 +202,12 @@ void loc_dessiner(loc_commande_inte& c, bool& erco) {
   ++mod_glo_no_diagramme;
   const std::string nom_numerote = utl_04_nom_dessin_numerote(nom_dessin, mod_glo_no_diagramme);
   utl_04_ouvrir_fichier_dessin(vek_unite_svg_interactions,
-                               std::string(glo_racine_nom_fichier_svg.trim()) + nom_numerote + ".svg");
+                               glo_racine_nom_fichier_svg + nom_numerote + ".svg");
 
   const std::string titre(c.titre.trim());
   utl_02_ecrire_titre(titre, 2);
   utl_02_ecrire_titre("Diagramme d'interaction", 3);
-  utl_04_ecrire_graphique_svg(std::string(glo_repertoire_svg.trim()) + nom_numerote, "",
+  utl_04_ecrire_graphique_svg(glo_repertoire_svg + nom_numerote, "",
                               vek_unite_svg_interactions, abscisses, ordonnees, {titre},
                               {.opt_proportion = false,
                                .opt_label_axe_x = c.plan.label_abscisse,

@@ -513,11 +513,11 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
   // The drawing, in the HTML note; the bullets, the legend table, the table
   // of the diagram's points.
   utl_04_ouvrir_fichier_dessin(vek_unite_svg_interactions,
-                               std::string(glo_racine_nom_fichier_svg.trim()) + fichier);
+                               glo_racine_nom_fichier_svg + fichier);
   const std::array<int, 2> taille_fenetre =
       loc_dessiner_diagramme(titre, plan, loc_courbe_fermee(yz_points), diagramme, situation.places);
   plt_fermer(vek_unite_svg_interactions);
-  utl_02_ecrire_inclusion_objet_html(std::string(glo_repertoire_svg.trim()) + fichier, taille_fenetre);
+  utl_02_ecrire_inclusion_objet_html(glo_repertoire_svg + fichier, taille_fenetre);
   loc_ecrire_avertissements(opt_prec_iso_incluse, situation.hors_plan, opt_etat_permanent);
   utl_01_type_tableau tableau_efforts;
   const std::string titre_legende =

@@ -20,9 +20,6 @@ inline constexpr int vek_par_lg_titre = 80;
 // Units of the command file and of the error file.
 inline constexpr int vek_unite_donnees = 50;
 inline constexpr int vek_unite_erreurs = 8;
-// Length of a file name of the run.
-inline constexpr int vek_par_lg_nom_fichier = 256;
-
 // Ways of writing a number in a table, and the lengths of the texts.
 inline constexpr std::string_view vek_format_chaine_numerique_double = "(G15.5)";
 inline constexpr std::string_view vek_format_chaine_numerique_geometrique = "(F12.4)";

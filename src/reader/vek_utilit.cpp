@@ -7,8 +7,8 @@
 
 std::string glo_racine_nom_fichier;
 std::string glo_racine_nette_nom_fichier;
-chaine<vek_par_lg_nom_fichier> glo_racine_nom_fichier_svg;
-chaine<vek_par_lg_nom_fichier> glo_repertoire_svg;
+std::string glo_racine_nom_fichier_svg;
+std::string glo_repertoire_svg;
 
 namespace {
 

@@ -37,11 +37,11 @@ chaine<vek_par_lg_format_deformation> vek_chaine_deformation(double val);
 std::string vek_texte_place(double v, std::string_view proche);
 
 // File names of the run, set once at start-up: the root name (the path less
-// its extension) and the root name without its directory, each as named, its
-// blanks kept ("t " for "t .vek"), cut to vek_par_lg_nom_fichier characters;
-// the path prefix of the drawings and the drawing directory as the HTML note
-// refers to it, each ending with "/".
+// its extension) and the root name without its directory, each whole as
+// named, its blanks kept ("t " for "t .vek"); the path prefix of the drawings
+// and the drawing directory as the HTML note refers to it, each ending with
+// "/".
 extern std::string glo_racine_nom_fichier;
 extern std::string glo_racine_nette_nom_fichier;
-extern chaine<vek_par_lg_nom_fichier> glo_racine_nom_fichier_svg;
-extern chaine<vek_par_lg_nom_fichier> glo_repertoire_svg;
+extern std::string glo_racine_nom_fichier_svg;
+extern std::string glo_repertoire_svg;

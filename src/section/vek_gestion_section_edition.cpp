@@ -79,7 +79,7 @@ std::string loc_nom_dessin(const vek_section& s, int n, std::string_view suffixe
 // (cis_entete_dessin: its own ticks, units and caption). A file that cannot
 // be written stops the run, naming it (utl_04_ouvrir_fichier_dessin).
 void loc_ouvrir_dessin(int unite, const std::string& nom, std::array<int, 2> fenetre, const loc_cadre& c) {
-  utl_04_ouvrir_fichier_dessin(unite, std::string(glo_racine_nom_fichier_svg.trim()) + nom);
+  utl_04_ouvrir_fichier_dessin(unite, glo_racine_nom_fichier_svg + nom);
   utl_04_initialiser_fichier_dessin(unite);
   cis_entete_dessin(fenetre, c.y_monde, c.z_monde);
 }
@@ -222,9 +222,9 @@ void vek_section::editer_dessiner(bool& erco) {
   loc_ouvrir_dessin(loc_unite_dessin, nom, c.fenetres.normale, c);
   utl_02_ecrire_saut_page_html();
   utl_02_ecrire_cleaner_html();
-  utl_02_ecrire_inclusion_objet_html(std::string(glo_repertoire_svg.trim()) + nom, c.fenetres.objet);
+  utl_02_ecrire_inclusion_objet_html(glo_repertoire_svg + nom, c.fenetres.objet);
   utl_02_ecrire_texte("     ");
-  utl_02_ecrire_lien_hypertexte(std::string(glo_repertoire_svg.trim()) + loc_nom_dessin(*this, n, "_D.svg"),
+  utl_02_ecrire_lien_hypertexte(glo_repertoire_svg + loc_nom_dessin(*this, n, "_D.svg"),
                                 "==================================> DESSIN EN GRANDE LARGEUR");
   loc_pour_zones_section(*this, [&](const vek_zone& z) { z.edition_recursive(2, m_y_min_max, m_z_min_max); });
   cis_axes_dessin();

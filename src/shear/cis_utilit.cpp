@@ -181,9 +181,9 @@ void cis_entete_dessin(std::array<int, 2> fenetre, std::array<double, 2> y_monde
 void cis_debut_dessin(std::string_view nom_fichier, std::string_view titre, int niveau, bool grande_largeur,
                       const cis_fenetres_dessin& fenetres, std::array<double, 2> y_min_max,
                       std::array<double, 2> z_min_max, double dy, double dz, std::span<const std::string> legende) {
-  const std::string relatif = std::string(glo_repertoire_svg.trim()) + std::string(nom_fichier);
+  const std::string relatif = glo_repertoire_svg + std::string(nom_fichier);
   utl_04_ouvrir_fichier_dessin(cis_unite_svg,
-                               std::string(glo_racine_nom_fichier_svg.trim()) + std::string(nom_fichier));
+                               glo_racine_nom_fichier_svg + std::string(nom_fichier));
   if (!titre.empty()) utl_02_ecrire_titre(titre, niveau);
   if (grande_largeur) {
     utl_02_ecrire_texte("     ");

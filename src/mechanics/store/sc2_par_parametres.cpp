@@ -19,7 +19,7 @@ int sc2_par_max_nb_homothetie = g_max_nb_homothetie;
 bool sc2_par_ecraser_permis = false;
 
 int sc2_par_unite_trace_optimisation = 0;
-chaine<200> sc2_par_fichier_trace_optimisation;
+std::string sc2_par_fichier_trace_optimisation;
 bool sc2_par_trace_equilibre = false;
 
 namespace {
@@ -64,7 +64,7 @@ void sc2_fixer_trace_dimensionnement(int unite_trace_optimisation, std::string_v
   loc_reserve_trace = loc_ligne_coupure().size() + 1;
   loc_trace_coupee = false;
   ier_2 = {0, 0};
-  const int code = plt_ouvrir(unite_trace_optimisation, sc2_par_fichier_trace_optimisation.trim(),
+  const int code = plt_ouvrir(unite_trace_optimisation, sc2_par_fichier_trace_optimisation,
                               effacer ? plt_mode::debut : plt_mode::ajout);
   if (code != 0) {
     ier_2 = {err_fichier_trace, 0};

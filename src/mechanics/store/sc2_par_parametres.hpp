@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/chaine.hpp"
@@ -98,7 +99,7 @@ extern bool sc2_par_ecraser_permis;      // a record may replace one of the same
 
 // Solver trace settings, set when the run starts and kept to its end.
 extern int sc2_par_unite_trace_optimisation;            // unit of the trace, 0 = none
-extern chaine<200> sc2_par_fichier_trace_optimisation;  // path of the trace
+extern std::string sc2_par_fichier_trace_optimisation;  // path of the trace, whole
 extern bool sc2_par_trace_equilibre;                    // also trace the equilibrium iterations
 
 // Largest number of bytes a trace takes from its opening on, its last line

@@ -60,6 +60,21 @@ class Trace : public ::testing::Test {
   repertoire_temporaire rep_{"vek_trace"};
 };
 
+// A trace whose path is longer than 200 characters is written under that
+// path, not under a cut one (which could name another file).
+TEST_F(Trace, CheminLongEcritEntier) {
+  const std::string racine = chemin(std::string(240 - chemin("").size(), 'r'));
+  const std::string p = racine + ".tra";
+  { std::ofstream(racine.substr(0, 200)) << "autre fichier\n"; }
+  paire ier{9, 9};
+  sc2_fixer_trace_dimensionnement(99, p, true, true, ier);
+  EXPECT_EQ(ier, (paire{0, 0}));
+  plt_ecrire(99, "trace");
+  sc2_clore_trace_dimensionnement();
+  EXPECT_EQ(contenu(p), "trace\n");
+  EXPECT_EQ(contenu(racine.substr(0, 200)), "autre fichier\n");
+}
+
 TEST_F(Trace, OuvertureEffaceeAuPremierEnregistrement) {
   const std::string p = chemin("a.tra");
   { std::ofstream(p) << "ancien\n"; }
@@ -68,7 +83,7 @@ TEST_F(Trace, OuvertureEffaceeAuPremierEnregistrement) {
   EXPECT_EQ(ier, (paire{0, 0}));
   EXPECT_EQ(sc2_par_unite_trace_optimisation, 99);
   EXPECT_TRUE(sc2_par_trace_equilibre);
-  EXPECT_EQ(sc2_par_fichier_trace_optimisation.trim(), p);
+  EXPECT_EQ(sc2_par_fichier_trace_optimisation, p);
   EXPECT_EQ(contenu(p), "ancien\n");  // nothing lost before the first write
   plt_ecrire(99, (fmt_libre() << "   Solliciter section").texte());
   plt_ecrire(99, "");
