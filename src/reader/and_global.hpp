@@ -132,7 +132,8 @@ extern int and_var_type_ecrit;
 // result computed in single precision (what REEL makes computes so) adds the
 // rounding of the singles where it rounds; 0 for an integer. ENT takes a real
 // within it of a whole number as that number, and a number within it of 0 is
-// 0 as written.
+// 0 as written (and as read, where it is read as written), off by nothing
+// more.
 extern double and_var_arrondi;
 extern std::array<char, and_lg_maxi_donnee> and_var_chaine;
 extern int and_lg_terme;  // characters of the text; 0 for a term without text
