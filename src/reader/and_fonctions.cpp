@@ -146,6 +146,9 @@ bool loc_evaluer(const loc_appel& a, and_terme& r) {
     case 11: return std::fabs(x.reel) > epsilon_simple && loc_reel(r, std::log(x.reel));
     case 12: return loc_reel(r, std::exp(x.reel));
     case 13: return loc_reel(r, std::fabs(x.reel));
+    // ENT within the argument's step of a whole number: in the call as
+    // written, whose integer stands (below), what its rounding may have
+    // moved it by.
     case 14: return and_entier_de_reel(x.reel, x.pas, r.entier) && loc_entier(r, r.entier);
     case 15: return loc_reel(r, x.reel);
     case 16: return loc_double(r, x.reel);
