@@ -75,9 +75,13 @@ struct and_reel_lu {
   // its type as written (double for a real written without D, single for what
   // REEL makes, integer for an integer). An integer has one value, this one,
   // as read too: ENT(2.9999999999) is 2 (though single precision reads its
-  // argument 3), ENT(0.6/0.2) 3 (0.6D0/0.2D0 is 3 within a unit in its last
-  // place). Where only that computation fails (a division by zero or an
-  // overflow that the values as read escape), it is the value as read.
+  // argument 3), ENT(0.6/0.2) 3 (0.6D0/0.2D0 is 3 within what the rounding
+  // of its decimals and of its quotient may have moved it by). A value within
+  // what its rounding may have moved it by of 0 is 0: (0.1+0.2-0.3) is 0 (and
+  // read 0 with D). The values of a list are each its start plus as many
+  // steps as its rank, rounded once. Where only that computation fails (a
+  // division by zero or an overflow that the values as read escape), it is
+  // the value as read.
   // Verdicts (contacts, bounds) are judged on it, so that a file and the same
   // file with every real written with D get the same verdict.
   double ecrit = 0.0;

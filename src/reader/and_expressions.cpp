@@ -400,11 +400,13 @@ void and_action_operation(int op_precedent, int& resultat) {
   const int type_resultat = std::max(gauche.type, droite.type);
   bool accepte = true;
   if (type_resultat <= type_reel_d) {
-    // Two numbers: the value as read, then the value as written.
+    // Two numbers: the value as read, then the value as written, which a
+    // result in doubles may be off by the rounding of.
     and_terme r;
     accepte = loc_operation_nombres(op_precedent, gauche, droite, r);
     and_terme e;
     const bool ecrit = loc_operation_nombres(op_precedent, and_vue_ecrite(gauche), and_vue_ecrite(droite), e);
+    and_ajouter_arrondi(e);
     and_poser_ecrit(r, e, ecrit);
     and_poser_terme(r);
   } else {

@@ -23,7 +23,7 @@ char& loc_cellule(int debcha, int p) { return and_files_chaines[static_cast<std:
 
 // The registers take the value of a slot as stored: a real narrowed back to
 // single and a double copied, each with its step, a name without value, any
-// other type the integer; a number its value and type as written.
+// other type the integer; a number its value, type and rounding as written.
 void loc_valeur_depuis(const and_case_file& c) {
   switch (c.type) {
     case type_reel:
@@ -40,14 +40,50 @@ void loc_valeur_depuis(const and_case_file& c) {
   if (and_operande(c.type) == type_numerique) {
     and_var_ecrit = c.ecrit;
     and_var_type_ecrit = c.type_ecrit;
+    and_var_arrondi = c.arrondi;
   }
 }
 
-// The written value of the current number of an incrementer, delivered in its
-// written type as its value as read is in its own: a single narrowed from the
-// double the run accumulates.
-double loc_ecrit_delivre(const and_case_file& v) {
-  return v.type_ecrit == type_reel ? static_cast<float>(v.ecrit) : v.ecrit;
+// The value of rank k of a run from x by d: x + k d rounded once, so that a
+// value that prints as a whole number is one (0. A 6. INC 0.1 reaches 5.5,
+// where 55 additions of 0.1 leave 5.4999999999999964).
+double loc_valeur_rang(int k, double d, double x) { return std::fma(static_cast<double>(k), d, x); }
+
+// The number of rank k of the run from the number `v` by the step `pas`, as
+// read and as written, each in its type, without text, with what it may be
+// off by: that of the start, k times that of the step, and the rounding of
+// its computation.
+and_terme loc_valeur_incrementeur(const and_case_file& v, const and_case_file& pas, int k) {
+  and_terme t;
+  t.type = v.type;
+  t.type_ecrit = v.type_ecrit;
+  const double ecrit = loc_valeur_rang(k, pas.ecrit, v.ecrit);
+  t.arrondi = v.arrondi + k * pas.arrondi;
+  if (v.type_ecrit == type_reel) {
+    // A single as written (what REEL makes) is delivered narrowed.
+    t.ecrit = static_cast<float>(ecrit);
+    t.arrondi += and_pas_arrondi(ecrit, static_cast<float>(ecrit));
+  } else {
+    t.ecrit = ecrit;
+  }
+  if (k > 0 && v.type_ecrit != type_entier) t.arrondi += and_pas_double(ecrit);
+  switch (v.type) {
+    case type_entier:
+      t.entier = static_cast<int>(static_cast<std::uint32_t>(v.entier) +
+                                  static_cast<std::uint32_t>(k) * static_cast<std::uint32_t>(pas.entier));
+      break;
+    case type_reel: {
+      const double lu = loc_valeur_rang(k, pas.reel, v.reel);
+      t.reel = static_cast<float>(lu);
+      t.pas = v.pas + k * pas.pas + and_pas_arrondi(lu, t.reel);
+      break;
+    }
+    default:
+      t.reel_d = loc_valeur_rang(k, pas.reel, v.reel);
+      t.pas = v.pas + k * pas.pas;
+  }
+  and_zero_ecrit(t);
+  return t;
 }
 
 // The registers take the text of a slot.
@@ -99,8 +135,8 @@ int and_operande(int type) {
 }
 
 and_terme and_terme_courant() {
-  return {and_type_terme, and_var_entier_ou_operateur, and_var_reel, and_var_reel_d, and_var_chaine, and_lg_terme,
-          and_var_pas,   and_var_ecrit,               and_var_type_ecrit};
+  return {and_type_terme, and_var_entier_ou_operateur, and_var_reel,       and_var_reel_d, and_var_chaine,
+          and_lg_terme,   and_var_pas,                 and_var_ecrit,      and_var_type_ecrit, and_var_arrondi};
 }
 
 void and_poser_terme(const and_terme& t) {
@@ -113,6 +149,7 @@ void and_poser_terme(const and_terme& t) {
   and_var_pas = t.pas;
   and_var_ecrit = t.ecrit;
   and_var_type_ecrit = t.type_ecrit;
+  and_var_arrondi = t.arrondi;
 }
 
 double and_valeur(const and_terme& t) {
@@ -127,7 +164,7 @@ double and_valeur(const and_terme& t) {
 and_terme and_vue_ecrite(const and_terme& t) {
   if (and_operande(t.type) != type_numerique) return t;
   and_terme e = t;
-  e.pas = 0.0;
+  e.pas = t.arrondi;
   e.type = t.type_ecrit;
   switch (t.type_ecrit) {
     case type_entier: e.entier = and_entier_ecrit(t); break;
@@ -143,8 +180,23 @@ and_terme and_vue_ecrite(const and_terme& t) {
 
 void and_poser_ecrit(and_terme& t, const and_terme& e, bool accepte) {
   const double valeur = and_valeur(e);
-  t.ecrit = accepte && std::isfinite(valeur) ? valeur : and_valeur(t);
+  const bool ecrit = accepte && std::isfinite(valeur);
+  t.ecrit = ecrit ? valeur : and_valeur(t);
+  t.arrondi = ecrit ? e.pas : 0.0;
   t.type_ecrit = e.type;
+  and_zero_ecrit(t);
+}
+
+void and_zero_ecrit(and_terme& t) {
+  if (!(std::fabs(t.ecrit) <= t.arrondi)) return;
+  if (t.ecrit != 0.0) {
+    if (and_valeur(t) == t.ecrit) {
+      t.reel = 0.0f;
+      t.reel_d = 0.0;
+    }
+    t.ecrit = 0.0;
+  }
+  t.arrondi = 0.0;
 }
 
 int and_entier_ecrit(const and_terme& t) {
@@ -159,16 +211,9 @@ bool and_vers_entier(double d, int& r) {
   return true;
 }
 
-bool and_entier_de_reel(double d, int& r) {
-  // Four spacings of the doubles at the magnitude of the value: what a few
-  // operations on doubles may leave of a whole number.
-  constexpr int unites = 4;
+bool and_entier_de_reel(double d, double arrondi, int& r) {
   const double entier = std::round(d);
-  const double grandeur = std::max(std::fabs(d), std::fabs(entier));
-  const double tolerance =
-      grandeur > 0 ? unites * std::ldexp(1.0, std::ilogb(grandeur) - (std::numeric_limits<double>::digits - 1))
-                   : 0.0;
-  return and_vers_entier(std::fabs(d - entier) <= tolerance ? entier : d, r);
+  return and_vers_entier(std::fabs(d - entier) <= arrondi ? entier : d, r);
 }
 
 void and_vider_registres() {
@@ -178,6 +223,7 @@ void and_vider_registres() {
   and_var_pas = 0.0;
   and_var_ecrit = 0.0;
   and_var_type_ecrit = 0;
+  and_var_arrondi = 0.0;
 }
 
 double and_pas_simple(float v) {
@@ -188,6 +234,17 @@ double and_pas_simple(float v) {
 }
 
 double and_pas_arrondi(double exact, float simple) { return exact == simple ? 0.0 : and_pas_simple(simple); }
+
+double and_pas_double(double v) {
+  const double plus_petit = std::numeric_limits<double>::denorm_min();
+  const double a = std::fabs(v);
+  if (!(a > 0) || !std::isfinite(a)) return plus_petit;
+  return std::max(std::ldexp(1.0, std::ilogb(a) - (std::numeric_limits<double>::digits - 1)), plus_petit);
+}
+
+void and_ajouter_arrondi(and_terme& e) {
+  if (e.type == type_reel_d) e.pas += and_pas_double(e.reel_d);
+}
 
 void and_fixer_texte(std::string_view texte) {
   const std::size_t n = std::min(texte.size(), and_var_chaine.size());
@@ -217,6 +274,8 @@ void and_enfiler(and_controle_file& confil, int debfil, int debcha) {
   const bool nombre = and_operande(and_type_terme) == type_numerique;
   c.ecrit = nombre ? and_var_ecrit : 0.0;
   c.type_ecrit = nombre ? and_var_type_ecrit : 0;
+  c.arrondi = nombre ? and_var_arrondi : 0.0;
+  c.rang = 0;
   switch (and_type_terme) {
     case type_reel:
       c.reel = and_var_reel;
@@ -265,37 +324,12 @@ void and_defiler_tete(and_controle_file& confil, int debfil, int debcha) {
   const and_case_file* source_texte = &c;
   switch (c.type) {
     case type_incrementateur: {
-      // Count, then the current value and the step: the value is delivered, the
-      // step added to the stored value, and what the step may be off by to
-      // what the value may be off by. A single adds its rounding. The written
-      // value runs alike from the written start by the written step.
+      // Count left, then the start and the step, which stay as they are: each
+      // value is computed from them and its rank.
       consommees = 0;
-      and_lg_terme = 0;
-      and_case_file& v = loc_case(debfil, loc_suivant(confil, tete));
+      const and_case_file& v = loc_case(debfil, loc_suivant(confil, tete));
       const and_case_file& pas = loc_case(debfil, loc_suivant(confil, loc_suivant(confil, tete)));
-      and_type_terme = v.type;
-      and_var_ecrit = loc_ecrit_delivre(v);
-      and_var_type_ecrit = v.type_ecrit;
-      v.ecrit = v.ecrit + pas.ecrit;
-      switch (v.type) {
-        case type_entier:
-          and_var_entier_ou_operateur = v.entier;
-          v.entier = static_cast<int>(static_cast<std::uint32_t>(v.entier) + static_cast<std::uint32_t>(pas.entier));
-          break;
-        case type_reel:
-          and_var_reel = static_cast<float>(v.reel);
-          and_var_pas = v.pas + and_pas_arrondi(v.reel, and_var_reel);
-          v.reel = v.reel + pas.reel;
-          v.pas = v.pas + pas.pas;
-          break;
-        case type_reel_d:
-          and_var_reel_d = v.reel;
-          and_var_pas = v.pas;
-          v.reel = v.reel + pas.reel;
-          v.pas = v.pas + pas.pas;
-          break;
-        default: break;
-      }
+      and_poser_terme(loc_valeur_incrementeur(v, pas, c.rang++));
       if (--c.entier < 0) consommees = 3;
       break;
     }
@@ -357,18 +391,21 @@ void and_lecture_unite(int niveau) {
       break;
     case lex_c_reel:
       // What the decimal written may have lost: the spacing at its magnitude;
-      // as written, the double its text gives with D.
+      // as written, the double its text gives with D, which may have lost the
+      // spacing of the doubles.
       and_type_terme = type_reel;
       lxs_decodage_reel_s(and_var_chaine.data(), nbcar, and_var_reel, erreur_nombre);
       and_var_pas = and_pas_simple(and_var_reel);
       if (!erreur_nombre) lxs_decodage_reel_d(and_var_chaine.data(), nbcar, and_var_ecrit, erreur_nombre);
       and_var_type_ecrit = type_reel_d;
+      and_var_arrondi = and_pas_double(and_var_ecrit);
       break;
     case lex_c_reel_d:
       and_type_terme = type_reel_d;
       lxs_decodage_reel_d(and_var_chaine.data(), nbcar, and_var_reel_d, erreur_nombre);
       and_var_ecrit = and_var_reel_d;
       and_var_type_ecrit = type_reel_d;
+      and_var_arrondi = and_pas_double(and_var_ecrit);
       break;
     case lex_c_chaine: and_type_terme = type_chaine; break;
     case lex_c_oper:

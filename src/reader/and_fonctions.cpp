@@ -146,7 +146,10 @@ bool loc_evaluer(const loc_appel& a, and_terme& r) {
     case 11: return std::fabs(x.reel) > epsilon_simple && loc_reel(r, std::log(x.reel));
     case 12: return loc_reel(r, std::exp(x.reel));
     case 13: return loc_reel(r, std::fabs(x.reel));
-    case 14: return and_entier_de_reel(x.reel, r.entier) && loc_entier(r, r.entier);
+    // ENT within the argument's step of a whole number: in the call as
+    // written, whose integer stands (below), what its rounding may have
+    // moved it by.
+    case 14: return and_entier_de_reel(x.reel, x.pas, r.entier) && loc_entier(r, r.entier);
     case 15: return loc_reel(r, x.reel);
     case 16: return loc_double(r, x.reel);
     case 17:
@@ -164,7 +167,7 @@ bool loc_evaluer(const loc_appel& a, and_terme& r) {
     case 25: return std::fabs(x.reel_d) > epsilon_reel_d && loc_double(r, std::log(x.reel_d));
     case 26: return loc_double(r, std::exp(x.reel_d));
     case 27: return loc_double(r, std::fabs(x.reel_d));
-    case 28: return and_entier_de_reel(x.reel_d, r.entier) && loc_entier(r, r.entier);
+    case 28: return and_entier_de_reel(x.reel_d, x.pas, r.entier) && loc_entier(r, r.entier);
     case 29: {
       float f = 0.0f;
       return lxs_vers_simple(x.reel_d, f) && loc_reel(r, f);
@@ -257,8 +260,8 @@ void and_action_fonction(int& resultat) {
   const int rang = and_selecteur_chaines(nomfon.data(), nbfonc, lgfonc);
   const chaine<and_lg_variable> nom_lu = and_nom_variable(and_var_chaine.data(), and_lg_terme);
   const int rang_valable = arguments_valables ? rang : 0;
-  // The value as read, then the value as written, which leaves the clothoid
-  // cache as the first left it.
+  // The value as read, then the value as written, with what it may be off
+  // by, which leave the clothoid cache as the first left it.
   const loc_appel lu = loc_preparer(rang_valable, args, n, niveau, false);
   and_terme r;
   bool accepte = loc_evaluer(lu, r);
@@ -266,7 +269,12 @@ void and_action_fonction(int& resultat) {
   bool ecrit = false;
   {
     const loc_cache_clothoide cache;
-    ecrit = loc_evaluer(loc_preparer(rang_valable, args, n, niveau, true), e);
+    const loc_appel vu = loc_preparer(rang_valable, args, n, niveau, true);
+    ecrit = loc_evaluer(vu, e);
+    if (ecrit && e.type != type_entier) {
+      e.pas = loc_pas_resultat(vu, e);
+      and_ajouter_arrondi(e);
+    }
   }
   if ((accepte && r.type == type_entier) || (ecrit && e.type == type_entier)) {
     // An integer has one value, the one as written (ENT of a real): counts,

@@ -10,6 +10,7 @@ double and_var_reel_d = 0.0;
 double and_var_pas = 0.0;
 double and_var_ecrit = 0.0;
 int and_var_type_ecrit = 0;
+double and_var_arrondi = 0.0;
 std::array<char, and_lg_maxi_donnee> and_var_chaine{};
 int and_lg_terme = 0;
 

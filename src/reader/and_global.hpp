@@ -124,6 +124,17 @@ extern double and_var_pas;
 // stands as written.
 extern double and_var_ecrit;
 extern int and_var_type_ecrit;
+// What the value as written may be off by from the number its terms mean
+// exactly: the roundings of the doubles it went through. Each real written
+// brings the spacing of the doubles at its value (1.4E-17 at 0.1, 1.4E-14 at
+// 100), each result computed in doubles (an operation, a function, a value of
+// a list) the spacing at its own, carried to first order as the step is; a
+// result computed in single precision (what REEL makes computes so) adds the
+// rounding of the singles where it rounds; 0 for an integer. ENT takes a real
+// within it of a whole number as that number, and a number within it of 0 is
+// 0 as written (and as read, where it is read as written), off by nothing
+// more.
+extern double and_var_arrondi;
 extern std::array<char, and_lg_maxi_donnee> and_var_chaine;
 extern int and_lg_terme;  // characters of the text; 0 for a term without text
 

@@ -64,7 +64,9 @@ struct and_controle_file {
 };
 
 // One slot of the pools: type, text position and length, integer, real, what
-// the real may be off by, and the number's value and type as written.
+// the real may be off by, the number's value and type as written and what
+// that value may be off by; for an incrementer, the rank of the value it
+// delivers next.
 struct and_case_file {
   int type = 0;
   int position = 0;
@@ -74,6 +76,8 @@ struct and_case_file {
   double pas = 0.0;
   double ecrit = 0.0;
   int type_ecrit = 0;
+  double arrondi = 0.0;
+  int rang = 0;
 };
 
 // Pools (1-based) and the directory of the queues, indexed [classe][file].
@@ -152,32 +156,42 @@ struct and_terme {
   double pas = 0.0;
   double ecrit = 0.0;
   int type_ecrit = 0;
+  double arrondi = 0.0;
 };
 and_terme and_terme_courant();
 void and_poser_terme(const and_terme& t);
 // The value of a numeric term, widened to double.
 double and_valeur(const and_terme& t);
 // The number as written: a term of its written type holding its written
-// value, without step (a term that is no number is given as it is). The same
-// computation made on the views as written of its operands gives the written
-// value of a result.
+// value, with what that value may be off by as its step (a term that is no
+// number is given as it is). The same computation made on the views as
+// written of its operands gives the written value of a result and, once the
+// rounding of a result in doubles is added (`and_pas_double`), what it may be
+// off by.
 and_terme and_vue_ecrite(const and_terme& t);
-// `t`, computed on the values as read, takes as its written value and type
-// those of `e`, the same computation made on the values as written; when that
-// one was refused (`accepte` false) or is not finite, the value as read of `t`
-// stands as written, with the type `e` was to have.
+// `t`, computed on the values as read, takes as its written value, type and
+// rounding those of `e`, the same computation made on the values as written
+// (its step is what it may be off by); when that one was refused (`accepte`
+// false) or is not finite, the value as read of `t` stands as written, as it
+// is, with the type `e` was to have. Then `and_zero_ecrit`.
 void and_poser_ecrit(and_terme& t, const and_terme& e, bool accepte);
+// A number whose value as written lies within what it may be off by of 0 is
+// 0 as written, exactly, off by nothing more, and as read too where it is
+// read as it is written (the doubles of the file with D): (0.1D0+0.2D0-0.3D0)
+// is 0, and (1.D20-1.D20+0.21D0) 0.21.
+void and_zero_ecrit(and_terme& t);
 // The written value of an integer term as an integer (its value as read when
 // it holds none).
 int and_entier_ecrit(const and_terme& t);
 // The double truncated toward zero; false when it is not finite or beyond the integer range.
 bool and_vers_entier(double d, int& r);
 // The integer a real as written stands for: the whole number it lies within
-// a few units in its last place of (0.6D0/0.2D0, 2.9999999999999996, is 3),
-// else the real truncated toward zero (2.9999999999D0 is 2); false when it is
-// not finite or beyond the integer range.
-bool and_entier_de_reel(double d, int& r);
-// Integer, single, double, step and written-value registers to 0.
+// `arrondi` of, what its computation may have moved it by (0.6D0/0.2D0,
+// 2.9999999999999996, is 3), else the real truncated toward zero
+// (2.9999999999D0 is 2); false when it is not finite or beyond the integer
+// range.
+bool and_entier_de_reel(double d, double arrondi, int& r);
+// Integer, single, double, step, written-value and rounding registers to 0.
 void and_vider_registres();
 // The spacing of the singles at the magnitude of v: 2^(e - 23) for
 // 2^e <= |v| < 2^(e + 1), the least subnormal below.
@@ -185,6 +199,13 @@ double and_pas_simple(float v);
 // What rounding `exact` to the single `simple` adds: the spacing at its
 // magnitude, or nothing when the single holds it.
 double and_pas_arrondi(double exact, float simple);
+// The spacing of the doubles at the magnitude of v, as `and_pas_simple` for
+// the singles: what a double rounded to v may be off by.
+double and_pas_double(double v);
+// `e`, a result computed on values as written, whose step holds what its
+// terms carry to it: a double adds the spacing at its magnitude, what its own
+// rounding may add.
+void and_ajouter_arrondi(and_terme& e);
 // What f(v) may be off by when each v[k] may be off by d[k], to first order:
 // for each k the larger change of f when v[k] alone moves by +d[k] or -d[k],
 // a change that is not finite left out, summed over k.

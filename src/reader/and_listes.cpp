@@ -79,13 +79,14 @@ bool loc_convertir(int type, double valeur, double pas, and_terme& t) {
   }
 }
 
-// A value computed for a run, without text: `lu` converted to the type as read
-// of `modele` and `ecrit` to its type as written, as the operands of the run
-// are; false when the value as read does not fit.
-bool loc_valeur(const and_terme& modele, double lu, double pas, double ecrit, and_terme& t) {
+// A value computed for a run, without text: `lu`, which may be off by `pas`,
+// converted to the type as read of `modele` and `ecrit`, which may be off by
+// `arrondi`, to its type as written, as the operands of the run are; false
+// when the value as read does not fit.
+bool loc_valeur(const and_terme& modele, double lu, double pas, double ecrit, double arrondi, and_terme& t) {
   if (!loc_convertir(modele.type, lu, pas, t)) return false;
   and_terme e;
-  and_poser_ecrit(t, e, loc_convertir(modele.type_ecrit, ecrit, 0.0, e));
+  and_poser_ecrit(t, e, loc_convertir(modele.type_ecrit, ecrit, arrondi, e));
   return true;
 }
 
@@ -318,7 +319,7 @@ void and_action_a(int niveau, bool& autre_erreur, int& resultat) {
   if (!(c >= 0.0 && c <= and_nb_maxi_pas)) return;
   const double signe = v > 0 ? 1.0 : -1.0;
   and_terme pas;
-  if (!loc_valeur(x, signe, 0.0, signe, pas)) return;
+  if (!loc_valeur(x, signe, 0.0, signe, 0.0, pas)) return;
   loc_ecrire_incrementeur(niveau, x, pas, static_cast<int>(c), y, autre_erreur, resultat);
 }
 
@@ -346,9 +347,12 @@ void and_action_diviser(int niveau, bool& autre_erreur, int& resultat) {
   and_terme x = loc_prendre(niveau);
   const int nombre = and_entier_ecrit(n);
   if (!loc_meme_genre({&x, &y}) || y.ecrit == x.ecrit || nombre < 1 || nombre > and_nb_maxi_pas + 1) return;
+  // As written, the difference and the quotient round in doubles.
+  const double ecart = y.ecrit - x.ecrit;
+  const double pas_ecrit = ecart / nombre;
   and_terme pas;
-  if (!loc_valeur(x, (and_valeur(y) - and_valeur(x)) / nombre, (x.pas + y.pas) / nombre,
-                  (y.ecrit - x.ecrit) / nombre, pas))
+  if (!loc_valeur(x, (and_valeur(y) - and_valeur(x)) / nombre, (x.pas + y.pas) / nombre, pas_ecrit,
+                  (x.arrondi + y.arrondi + and_pas_double(ecart)) / nombre + and_pas_double(pas_ecrit), pas))
     return;
   if (x.type == type_entier && and_entier_ecrit(pas) == 0) return;
   loc_ecrire_incrementeur(niveau, x, pas, nombre - 1, y, autre_erreur, resultat);
@@ -362,10 +366,12 @@ void and_action_repeter(int niveau, bool& autre_erreur, int& resultat) {
   if (!loc_compte_valable(n)) return;
   and_terme x = loc_prendre(niveau);
   if (!loc_meme_genre({&x, &d})) return;
+  // The end is the value of rank n of the run, computed as each of them is.
   const int nombre = and_entier_ecrit(n);
+  const double ecrit = std::fma(nombre, d.ecrit, x.ecrit);
   and_terme fin;
-  if (!loc_valeur(x, and_valeur(x) + nombre * and_valeur(d), x.pas + nombre * d.pas, x.ecrit + nombre * d.ecrit,
-                  fin))
+  if (!loc_valeur(x, std::fma(nombre, and_valeur(d), and_valeur(x)), x.pas + nombre * d.pas, ecrit,
+                  x.arrondi + nombre * d.arrondi + and_pas_double(ecrit), fin))
     return;
   loc_ecrire_incrementeur(niveau, x, d, nombre - 1, fin, autre_erreur, resultat);
 }

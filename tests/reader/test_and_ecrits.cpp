@@ -135,12 +135,21 @@ TEST_F(Ecrits, CommeSiToutEtaitEcritAvecD) {
 
 // An integer made from reals has one value, the one as written, as read too:
 // the same in the file and in the file with every real written with D. A
-// real as written within a few units in its last place of a whole number is
-// that number: 0.6D0/0.2D0 is 2.9999999999999996 (3 less one unit at 2^-51),
-// 0.7D0-0.2D0 is 0.5 - 2^-54 and that over 0.1D0 is 5 less one unit at 2^-50;
-// 1D0 - 1D-16 lies one unit of 2^-53 below 1, 1D0 - 1D-15 about 4.5 units
-// of 2^-52 below it (past the four allowed). Lists of such integers count and
-// lay the same values, each once, never past their end.
+// real as written within what its computation may be off by of a whole
+// number is that number, each decimal and each result in doubles being off
+// by up to the spacing of the doubles at its value: 0.6D0/0.2D0 is
+// 2.9999999999999996 (3 less one unit at 2^-51, the quotient of two decimals
+// off by 1.1E-16 and 2.8E-17 being off by 1.4E-15); 0.7D0-0.2D0 is
+// 0.5 - 2^-54 and that over 0.1D0 is 5 less one unit at 2^-50; 1D0 - 1D-16
+// lies one unit of 2^-53 below 1, within the 3.3E-16 its 1 and its result
+// may be off by, 1D0 - 1D-15 1E-15 below it, beyond. (2.3 - 2.2) * 10 is
+// 0.9999999999999964, 3.6E-15 below 1, 2.3 and 2.2 being off by 4.4E-16 each
+// (so the product by 9.1E-15); 1E-13 less is 0. With YA = X0 + 0.05 and
+// YB = X0 + 0.35, (YB - YA) / 0.1 is 2.9999999999999716 at X0 = 100,
+// 2.8E-14 below 3, X0 and each sum being off by 1.4E-14 (the quotient by
+// 5.7E-13); 3.000000000000682 at 1000, 3.0000000000291 at 1E5: 3 at every
+// place. Lists of such integers count and lay the same values, each once,
+// never past their end.
 struct cas_entier {
   const char* texte;
   const char* avec_d;
@@ -166,6 +175,16 @@ TEST_F(Ecrits, UnEntierFaitDeReelsAUneValeur) {
       {"(ENT(2.9999999999)) * 7", "(ENT(2.9999999999D0)) * 7", {7, 7}},
       {"1 REP (ENT(0.6/0.2)) INC 2", "1 REP (ENT(0.6D0/0.2D0)) INC 2", {1, 3, 5, 7}},
       {"< < (I) > I = 0 A 6 INC (ENT(0.6/0.2)) >", "< < (I) > I = 0 A 6 INC (ENT(0.6D0/0.2D0)) >", {0, 3, 6}},
+      {"(10+ENT((2.3-2.2)*10)) (ENT((2.3-2.2)*10-1E-13))", "(10+ENT((2.3D0-2.2D0)*10)) (ENT((2.3D0-2.2D0)*10-1.D-13))",
+       {11, 0}},
+      {"< X0 = 0. > < YA = (X0+0.05) > < YB = (X0+0.35) >\n(ENT((YB-YA)/0.1))",
+       "< X0 = 0.D0 > < YA = (X0+0.05D0) > < YB = (X0+0.35D0) >\n(ENT((YB-YA)/0.1D0))", {3}},
+      {"< X0 = 100. > < YA = (X0+0.05) > < YB = (X0+0.35) >\n(ENT((YB-YA)/0.1))",
+       "< X0 = 100.D0 > < YA = (X0+0.05D0) > < YB = (X0+0.35D0) >\n(ENT((YB-YA)/0.1D0))", {3}},
+      {"< X0 = 1000. > < YA = (X0+0.05) > < YB = (X0+0.35) >\n(ENT((YB-YA)/0.1))",
+       "< X0 = 1000.D0 > < YA = (X0+0.05D0) > < YB = (X0+0.35D0) >\n(ENT((YB-YA)/0.1D0))", {3}},
+      {"< X0 = 100000. > < YA = (X0+0.05) > < YB = (X0+0.35) >\n(ENT((YB-YA)/0.1))",
+       "< X0 = 100000.D0 > < YA = (X0+0.05D0) > < YB = (X0+0.35D0) >\n(ENT((YB-YA)/0.1D0))", {3}},
   };
   for (const cas_entier& c : cas) {
     for (const char* texte : {c.texte, c.avec_d}) {
@@ -178,6 +197,87 @@ TEST_F(Ecrits, UnEntierFaitDeReelsAUneValeur) {
       }
     }
   }
+}
+
+// A list's value of rank k is its start plus k steps, rounded once, as read
+// and as written: from 0 by 0.1 the value of rank 55 is 5.5 (55 additions of
+// 0.1 leave 5.4999999999999964), that of rank 7 the double nearest 7 x 0.1D0
+// (0.70000000000000007 above 0.7, 0.7000000000000001), and 10 times the value
+// of rank k is k within what it may be off by, so ENT(10 Y) is k at every
+// round: by every generator, in a loop and outside, upward and downward, with
+// or without D, near the origin and 1000 from it (where the value less 1000
+// is k / 10 within the spacing of the doubles at 1000, 1.1E-13).
+TEST_F(Ecrits, ValeurDeRangDUneListe) {
+  for (const char* texte : {"0. A 6. INC 0.1", "0.D0 A 6.D0 INC 0.1D0", "0. A 6. DIV 60", "0. REP 60 INC 0.1"}) {
+    const std::vector<and_reel_lu> r = nombres(texte);
+    ASSERT_EQ(r.size(), 61U) << texte << "\n" << console_;
+    EXPECT_EQ(r[55].ecrit, 5.5) << texte;
+    EXPECT_EQ(r[55].lu, 5.5) << texte;
+    EXPECT_EQ(r[7].ecrit, 0.7000000000000001) << texte;
+    EXPECT_EQ(r[60].ecrit, 6.0) << texte;
+  }
+  const char* boucles[] = {
+      "< < (ENT(10.*Y)) > Y = 0. A 6. INC 0.1 >",
+      "< < (ENT(10.D0*Y)) > Y = 0.D0 A 6.D0 INC 0.1D0 >",
+      "< < (ENT(10.*Y)) > Y = 0. A 6. DIV 60 >",
+      "< < (ENT(10.D0*Y)) > Y = 0.D0 A 6.D0 DIV 60 >",
+      "< < (ENT(10.*Y)) > Y = 0. REP 60 INC 0.1 >",
+      "< < (ENT(10.D0*Y)) > Y = 0.D0 REP 60 INC 0.1D0 >",
+      "< < (60-ENT(10.*Y)) > Y = 6. A 0. INC -0.1 >",
+      "< < (60-ENT(10.D0*Y)) > Y = 6.D0 A 0.D0 INC -0.1D0 >",
+      "< < (ENT(10.*(Y-1000.))) > Y = 1000. A 1006. INC 0.1 >",
+      "< < (ENT(10.D0*(Y-1000.D0))) > Y = 1000.D0 A 1006.D0 INC 0.1D0 >",
+      "< < < (ENT(10.*Y)+100*J) > Y = 0. A 6. INC 0.1 > J = 0 A 1 >",
+  };
+  for (const char* texte : boucles) {
+    const std::vector<and_reel_lu> r = nombres(texte);
+    EXPECT_EQ(console_, "") << texte;
+    ASSERT_EQ(r.size() % 61, 0U) << texte;
+    for (std::size_t k = 0; k < r.size(); ++k) {
+      const double attendu = static_cast<double>(k % 61 + 100 * (k / 61));
+      EXPECT_EQ(r[k].lu, attendu) << texte << " " << k;
+      EXPECT_EQ(r[k].ecrit, attendu) << texte << " " << k;
+    }
+  }
+  // From 0 to 10 by 0.1, the value of rank 60 is 6 as written (60 additions
+  // leave 5.999999999999995) and as read (60 times the single 0.1 is
+  // 6.0000000894, the single 6).
+  const std::vector<and_reel_lu> r = nombres("0. A 10. INC 0.1");
+  ASSERT_EQ(r.size(), 101U);
+  EXPECT_EQ(r[60].lu, 6.0);
+  EXPECT_EQ(r[60].ecrit, 6.0);
+}
+
+// A number within what its computation may be off by of 0 is 0 as written,
+// and as read where it is read as written: 0.1 + 0.2 - 0.3 is 5.6E-17 in
+// doubles, its three decimals and their sum being off by up to 1.5E-16; far
+// from the origin, 100000.016 - 100000 - 0.016 is 3.3E-12, within the 4.4E-11
+// its ends may be off by. 1E-15 more is beyond: a number. The list from -0.3
+// to 0.3 by 0.1 has its value of rank 3 2.8E-17 in doubles: 0 as written,
+// and as read with D; the single 0.1 thrice less the single 0.3 is -7.5E-9.
+TEST_F(Ecrits, ZeroAuxArrondisPres) {
+  const cas_ecrit cas[] = {
+      {"(0.1+0.2-0.3) (0.1D0+0.2D0-0.3D0)", {0, 0}, {0, 0}},
+      {"< X0 = 100000. >\n(X0+0.016-X0-0.016)", {-0.0003750007599592209}, {0}},
+      {"< X0 = 100000.D0 >\n(X0+0.016D0-X0-0.016D0)", {0}, {0}},
+      {"(0.1+0.2-0.3+1.D-15) (0.1D0+0.2D0-0.3D0+1.D-15)", {1e-15, 1e-15}, {1e-15, 1e-15}},
+      {"-0.3D0 A 0.3D0 INC 0.1D0",
+       {-0.3, -0.19999999999999998, -0.09999999999999998, 0, 0.10000000000000003, 0.20000000000000004, 0.3},
+       {-0.3, -0.19999999999999998, -0.09999999999999998, 0, 0.10000000000000003, 0.20000000000000004, 0.3}},
+  };
+  for (const cas_ecrit& c : cas) {
+    const std::vector<and_reel_lu> r = nombres(c.texte);
+    EXPECT_EQ(console_, "") << c.texte;
+    ASSERT_EQ(r.size(), c.lus.size()) << c.texte;
+    for (std::size_t k = 0; k < r.size(); ++k) {
+      EXPECT_EQ(r[k].lu, c.lus[k]) << c.texte << " " << k;
+      EXPECT_EQ(r[k].ecrit, c.ecrits[k]) << c.texte << " " << k;
+    }
+  }
+  const std::vector<and_reel_lu> r = nombres("-0.3 A 0.3 INC 0.1");
+  ASSERT_EQ(r.size(), 7U);
+  EXPECT_EQ(r[3].ecrit, 0.0);
+  EXPECT_EQ(r[3].lu, double(0.1f) * 3 - double(0.3f));
 }
 
 // The count of a run x A y INC d is the count of its numbers as written: a
