@@ -405,10 +405,10 @@ loc_elements_axe loc_surfaces_dans_bande(double debut, double fin, bool selon_y)
 // -1), out to the first position whose box keeps `ecart` pixels off every
 // stroke of the drawing or of an axis, every dot, arrow head and text,
 // every filled path with `hors_surfaces` (out of the section) and `autres`
-// (the strokes of the axes still to be drawn). None
-// when that position lies outside the declared drawing, which may grow to
-// the right up to loc_largeur_permise (a margin that the drawing gives
-// itself), or in a graph's legend.
+// (the strokes of the axes still to be drawn). None when that position
+// lies outside the declared drawing, which may grow to the right up to
+// loc_largeur_permise (a margin that the drawing gives itself), or in a
+// graph's legend.
 std::optional<utl_04_place_texte> loc_place_le_long(const std::string& texte, utl_04_place_texte p,
                                                     const utl_04_texte_opt& opt, bool selon_y, double sens,
                                                     double ecart, const loc_elements_axe& autres, bool hors_surfaces) {
@@ -505,9 +505,9 @@ std::optional<utl_04_place_texte> loc_choisir_place(const std::string& texte, st
 // drawn), and is free (loc_libre); else the first of `glissements` that
 // start inside the declared drawing slid along the axis (loc_glisser, off
 // `autres` by `ecart`), out of the filled paths first where the drawing's
-// strokes took one of `places`; else the
-// first of `places` inside the drawing and clear of every stroke, else the
-// first inside it, else the first: a name is never left out.
+// strokes took one of `places`; else the first of `places` inside the
+// drawing and clear of every stroke, else the first inside it, else the
+// first: a name is never left out.
 utl_04_place_texte loc_place_nom(const std::string& texte, std::span<const utl_04_place_texte> places,
                                  std::span<const loc_glissement> glissements, bool selon_y, double ecart,
                                  const loc_elements_axe& autres, const utl_04_texte_opt& opt) {

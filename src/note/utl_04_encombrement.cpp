@@ -144,7 +144,6 @@ bool loc_trait_sur_boite(const utl_04_trait_pixels& t, const utl_04_boite_pixels
   return true;
 }
 
-
 }  // namespace
 
 bool utl_04_int_dans_dessin(const utl_04_boite_pixels& b) {
