@@ -403,15 +403,16 @@ loc_elements_axe loc_surfaces_dans_bande(double debut, double fin, bool selon_y)
 // or its axis's end holds: its place p slid along its tick's line or its
 // axis (along x, or along y with `selon_y`) in the direction `sens` (+1 or
 // -1), out to the first position whose box keeps `ecart` pixels off every
-// stroke of the drawing or of an axis, every dot, arrow head and text,
-// every filled path with `hors_surfaces` (out of the section) and `autres`
-// (the strokes of the axes still to be drawn). None when that position
-// lies outside the declared drawing, which may grow to the right up to
-// loc_largeur_permise (a margin that the drawing gives itself), or in a
-// graph's legend.
+// stroke of the drawing or of an axis, every dot and arrow head, every
+// filled path with `hors_surfaces` (out of the section) and `autres` (the
+// strokes of the axes still to be drawn), and `ecart_textes` (at most
+// `ecart`) off every text. None when that position lies outside the
+// declared drawing, which may grow to the right up to loc_largeur_permise
+// (a margin that the drawing gives itself), or in a graph's legend.
 std::optional<utl_04_place_texte> loc_place_le_long(const std::string& texte, utl_04_place_texte p,
                                                     const utl_04_texte_opt& opt, bool selon_y, double sens,
-                                                    double ecart, const loc_elements_axe& autres, bool hors_surfaces) {
+                                                    double ecart, double ecart_textes, const loc_elements_axe& autres,
+                                                    bool hors_surfaces) {
   const utl_04_boite_pixels b = loc_boite_place(texte, p, opt);
   // What lies `ecart` off the text (an element it was moved off) but for a
   // rounding is not in its way.
@@ -425,7 +426,15 @@ std::optional<utl_04_place_texte> loc_place_le_long(const std::string& texte, ut
     obstacles.insert(obstacles.end(), surfaces.begin(), surfaces.end());
   }
   loc_boites_dans_bande(glb_boites_fleches, debut, fin, selon_y, obstacles);
-  loc_boites_dans_bande(glb_boites_textes, debut, fin, selon_y, obstacles);
+  // The texts, their boxes shrunk by what `ecart` has more than their own
+  // gap (never past their middle).
+  const double retrait = ecart - ecart_textes;
+  std::vector<utl_04_boite_pixels> textes;
+  for (const utl_04_boite_pixels& t : glb_boites_textes) {
+    const double rx = std::min(retrait, (t.droite - t.gauche) / 2.0), ry = std::min(retrait, (t.bas - t.haut) / 2.0);
+    textes.push_back({t.gauche + rx, t.haut + ry, t.droite - rx, t.bas - ry});
+  }
+  loc_boites_dans_bande(textes, debut, fin, selon_y, obstacles);
   loc_boites_dans_bande(autres, debut, fin, selon_y, obstacles);
   const double s = sens * loc_degager(b, selon_y, sens, obstacles, ecart);
   const utl_04_boite_pixels c = loc_decalee(b, selon_y, s);
@@ -454,17 +463,19 @@ struct loc_glissement {
 
 // The first of `glissements` of the text `texte` (written with `opt`,
 // pixels) slid along its line (along y with `selon_y`, loc_place_le_long,
-// off `autres` by `ecart`): out of the filled paths (the section) and in the
-// drawing when `hors_surfaces_d_abord`, else (or then) to the first gap
-// between the strokes, over them; none when no position is clear.
+// off `autres` by `ecart`, off the texts by `ecart_textes`): out of the
+// filled paths (the section) and in the drawing when
+// `hors_surfaces_d_abord`, else (or then) to the first gap between the
+// strokes, over them; none when no position is clear.
 std::optional<utl_04_place_texte> loc_glisser(const std::string& texte, std::span<const loc_glissement> glissements,
-                                              bool selon_y, double ecart, const loc_elements_axe& autres,
-                                              const utl_04_texte_opt& opt, bool hors_surfaces_d_abord) {
+                                              bool selon_y, double ecart, double ecart_textes,
+                                              const loc_elements_axe& autres, const utl_04_texte_opt& opt,
+                                              bool hors_surfaces_d_abord) {
   for (const bool hors_surfaces : {true, false})
     if (hors_surfaces_d_abord || !hors_surfaces)
       for (const loc_glissement& g : glissements)
-        if (const std::optional<utl_04_place_texte> p =
-                loc_place_le_long(texte, g.depart, opt, selon_y, g.sens, ecart, autres, hors_surfaces))
+        if (const std::optional<utl_04_place_texte> p = loc_place_le_long(texte, g.depart, opt, selon_y, g.sens, ecart,
+                                                                          ecart_textes, autres, hors_surfaces))
           return p;
   return std::nullopt;
 }
@@ -493,7 +504,8 @@ std::optional<utl_04_place_texte> loc_choisir_place(const std::string& texte, st
   const auto premiere = std::find_if(places.begin(), places.end(), libre);
   if (premiere != places.end()) return *premiere;
   if (prises.empty()) return std::nullopt;
-  if (std::optional<utl_04_place_texte> p = loc_glisser(texte, glissements, selon_y, ecart, autres, opt, true)) return p;
+  if (std::optional<utl_04_place_texte> p = loc_glisser(texte, glissements, selon_y, ecart, ecart, autres, opt, true))
+    return p;
   sous_contour = std::any_of(prises.begin(), prises.end(), libre);
   return std::nullopt;
 }
@@ -504,10 +516,11 @@ std::optional<utl_04_place_texte> loc_choisir_place(const std::string& texte, st
 // (loc_hors_dessin) and off `autres` (the strokes of the axes still to be
 // drawn), and is free (loc_libre); else the first of `glissements` that
 // start inside the declared drawing slid along the axis (loc_glisser, off
-// `autres` by `ecart`), out of the filled paths first where the drawing's
-// strokes took one of `places`; else the first of `places` inside the
-// drawing and clear of every stroke, else the first inside it, else the
-// first: a name is never left out.
+// `autres` by `ecart`, a pixel off the texts as any text placed off others),
+// out of the filled paths first where the drawing's strokes took one of
+// `places`; else the first of `places` inside the drawing and clear of
+// every stroke, else the first inside it, else the first: a name is never
+// left out.
 utl_04_place_texte loc_place_nom(const std::string& texte, std::span<const utl_04_place_texte> places,
                                  std::span<const loc_glissement> glissements, bool selon_y, double ecart,
                                  const loc_elements_axe& autres, const utl_04_texte_opt& opt) {
@@ -521,7 +534,8 @@ utl_04_place_texte loc_place_nom(const std::string& texte, std::span<const utl_0
   std::copy_if(glissements.begin(), glissements.end(), std::back_inserter(dedans), [&](const loc_glissement& g) {
     return utl_04_int_dans_dessin(loc_boite_place(texte, g.depart, opt));
   });
-  if (std::optional<utl_04_place_texte> p = loc_glisser(texte, dedans, selon_y, ecart, autres, opt, !prises.empty()))
+  if (std::optional<utl_04_place_texte> p = loc_glisser(texte, dedans, selon_y, ecart, utl_04_marge_trait_px, autres,
+                                                        opt, !prises.empty()))
     return *p;
   const auto rang = [&](const utl_04_place_texte& p) {
     const utl_04_boite_pixels b = loc_boite_place(texte, p, opt);
