@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -197,6 +198,20 @@ double loc_degager(const utl_04_boite_pixels& b, bool selon_y, double sens, cons
   return s;
 }
 
+// The shift (pixels, signed) of the box b of a text in the direction `sens`
+// along x (`selon_y` false) or y that takes it `ecart` pixels clear of the
+// elements in its way (loc_degager), or of all of them with `tous`, as if
+// it ran across the whole drawing: a text that then slides across that
+// direction meets none of them.
+double loc_degager_signe(const utl_04_boite_pixels& b, bool selon_y, double sens, const loc_elements_axe& elements,
+                         double ecart, bool tous) {
+  const double infini = std::numeric_limits<double>::max();
+  utl_04_boite_pixels c = b;
+  if (tous && selon_y) c.gauche = -infini, c.droite = infini;
+  if (tous && !selon_y) c.haut = -infini, c.bas = infini;
+  return sens * loc_degager(c, selon_y, sens, elements, ecart);
+}
+
 // Where the horizontal axis and its texts lie. The axis runs at y = y0, the
 // origin's ordinate brought inside the window; its values and its label lie on
 // the window's side of it: below it, or above it when the origin lies below
@@ -384,20 +399,25 @@ loc_elements_axe loc_surfaces_dans_bande(double debut, double fin, bool selon_y)
   return boites;
 }
 
-// The place of a value that the strokes of the drawing keep from every place
-// beside its tick: its place p slid along its tick's line (along x, or along
-// y with `selon_y`) in the direction `sens` (+1 or -1), out to the first
-// position whose box keeps `ecart` pixels off every stroke of the drawing or
-// of an axis, every dot, arrow head and text, every filled path with
-// `hors_surfaces` (out of the section) and `autres` (the strokes of the axes
-// still to be drawn). None when that position lies outside the declared
-// drawing, which may grow to the right up to loc_largeur_permise (a margin
-// that the drawing gives itself), or in a graph's legend.
+// The place of a value or a name of an axis that no place beside its tick
+// or its axis's end holds: its place p slid along its tick's line or its
+// axis (along x, or along y with `selon_y`) in the direction `sens` (+1 or
+// -1), out to the first position whose box keeps `ecart` pixels off every
+// stroke of the drawing or of an axis, every dot and arrow head, every
+// filled path with `hors_surfaces` (out of the section) and `autres` (the
+// strokes of the axes still to be drawn), and `ecart_textes` (at most
+// `ecart`) off every text. None when that position lies outside the
+// declared drawing, which may grow to the right up to loc_largeur_permise
+// (a margin that the drawing gives itself), or in a graph's legend.
 std::optional<utl_04_place_texte> loc_place_le_long(const std::string& texte, utl_04_place_texte p,
                                                     const utl_04_texte_opt& opt, bool selon_y, double sens,
-                                                    double ecart, const loc_elements_axe& autres, bool hors_surfaces) {
+                                                    double ecart, double ecart_textes, const loc_elements_axe& autres,
+                                                    bool hors_surfaces) {
   const utl_04_boite_pixels b = loc_boite_place(texte, p, opt);
-  const double debut = (selon_y ? b.gauche : b.haut) - ecart, fin = (selon_y ? b.droite : b.bas) + ecart;
+  // What lies `ecart` off the text (an element it was moved off) but for a
+  // rounding is not in its way.
+  const double debut = (selon_y ? b.gauche : b.haut) - ecart + utl_04_int_arrondi_px;
+  const double fin = (selon_y ? b.droite : b.bas) + ecart - utl_04_int_arrondi_px;
   loc_elements_axe obstacles = loc_dessin_dans_bande(debut, fin, selon_y);
   const loc_elements_axe axes = loc_traits_dans_bande(glb_traits, debut, fin, selon_y);
   obstacles.insert(obstacles.end(), axes.begin(), axes.end());
@@ -406,7 +426,15 @@ std::optional<utl_04_place_texte> loc_place_le_long(const std::string& texte, ut
     obstacles.insert(obstacles.end(), surfaces.begin(), surfaces.end());
   }
   loc_boites_dans_bande(glb_boites_fleches, debut, fin, selon_y, obstacles);
-  loc_boites_dans_bande(glb_boites_textes, debut, fin, selon_y, obstacles);
+  // The texts, their boxes shrunk by what `ecart` has more than their own
+  // gap (never past their middle).
+  const double retrait = ecart - ecart_textes;
+  std::vector<utl_04_boite_pixels> textes;
+  for (const utl_04_boite_pixels& t : glb_boites_textes) {
+    const double rx = std::min(retrait, (t.droite - t.gauche) / 2.0), ry = std::min(retrait, (t.bas - t.haut) / 2.0);
+    textes.push_back({t.gauche + rx, t.haut + ry, t.droite - rx, t.bas - ry});
+  }
+  loc_boites_dans_bande(textes, debut, fin, selon_y, obstacles);
   loc_boites_dans_bande(autres, debut, fin, selon_y, obstacles);
   const double s = sens * loc_degager(b, selon_y, sens, obstacles, ecart);
   const utl_04_boite_pixels c = loc_decalee(b, selon_y, s);
@@ -417,9 +445,9 @@ std::optional<utl_04_place_texte> loc_place_le_long(const std::string& texte, ut
   return p;
 }
 
-// Writes the value `texte` at the place p with `opt`, the declared drawing
-// grown to the right to hold it.
-void loc_ecrire_valeur(const std::string& texte, const utl_04_place_texte& p, utl_04_texte_opt opt) {
+// Writes the value or the name of an axis `texte` at the place p with `opt`,
+// the declared drawing grown to the right to hold it.
+void loc_ecrire_texte_axe(const std::string& texte, const utl_04_place_texte& p, utl_04_texte_opt opt) {
   const double droite = loc_boite_place(texte, p, opt).droite + utl_04_marge_trait_px;
   if (droite > glb_taille_declaree[0]) glb_taille_declaree[0] = static_cast<int>(std::ceil(droite));
   opt.opt_ancre_fin = p.ancre_fin;
@@ -433,48 +461,107 @@ struct loc_glissement {
   double sens;
 };
 
+// The first of `glissements` of the text `texte` (written with `opt`,
+// pixels) slid along its line (along y with `selon_y`, loc_place_le_long,
+// off `autres` by `ecart`, off the texts by `ecart_textes`): out of the
+// filled paths (the section) and in the drawing when
+// `hors_surfaces_d_abord`, else (or then) to the first gap between the
+// strokes, over them; none when no position is clear.
+std::optional<utl_04_place_texte> loc_glisser(const std::string& texte, std::span<const loc_glissement> glissements,
+                                              bool selon_y, double ecart, double ecart_textes,
+                                              const loc_elements_axe& autres, const utl_04_texte_opt& opt,
+                                              bool hors_surfaces_d_abord) {
+  for (const bool hors_surfaces : {true, false})
+    if (hors_surfaces_d_abord || !hors_surfaces)
+      for (const loc_glissement& g : glissements)
+        if (const std::optional<utl_04_place_texte> p = loc_place_le_long(texte, g.depart, opt, selon_y, g.sens, ecart,
+                                                                          ecart_textes, autres, hors_surfaces))
+          return p;
+  return std::nullopt;
+}
+
+// Whether the text `texte` at the place p, written with `opt`, lies inside
+// the declared drawing, off the texts, the strokes of the axes and the arrow
+// heads (utl_04_int_place_libre).
+bool loc_libre(const std::string& texte, const utl_04_place_texte& p, const utl_04_texte_opt& opt) {
+  return utl_04_int_place_libre(texte, p.point.value(), p, opt);
+}
+
 // Where the value `texte` of a tick goes (written with `opt`, pixels): the
 // first free place of `places` (those beside its tick that the drawing's
-// strokes leave, utl_04_int_place_libre), else, when the drawing's strokes
-// took some (`prises`), the first of `glissements` slid along the tick's
-// line (along y with `selon_y`, loc_place_le_long, off `autres` by `ecart`)
-// out of the filled paths (the section) and in the drawing, else the first
-// slid to the first gap between the strokes, over them; none when it is left
-// out. `sous_contour` says whether it is left out for the strokes of the
-// drawing: one of `prises` would be free.
+// strokes leave, loc_libre), else, when the drawing's strokes took some
+// (`prises`), the first of `glissements` slid along the tick's line out of
+// the filled paths, else between the strokes (loc_glisser); none when it is
+// left out. `sous_contour` says whether it is left out for the strokes of
+// the drawing: one of `prises` would be free.
 std::optional<utl_04_place_texte> loc_choisir_place(const std::string& texte, std::span<const utl_04_place_texte> places,
                                                     std::span<const utl_04_place_texte> prises,
                                                     std::span<const loc_glissement> glissements, bool selon_y,
                                                     double ecart, const loc_elements_axe& autres,
                                                     const utl_04_texte_opt& opt, bool& sous_contour) {
-  const auto libre = [&](const utl_04_place_texte& p) { return utl_04_int_place_libre(texte, p.point.value(), p, opt); };
+  const auto libre = [&](const utl_04_place_texte& p) { return loc_libre(texte, p, opt); };
   sous_contour = false;
   const auto premiere = std::find_if(places.begin(), places.end(), libre);
   if (premiere != places.end()) return *premiere;
   if (prises.empty()) return std::nullopt;
-  for (const bool hors_surfaces : {true, false})
-    for (const loc_glissement& g : glissements)
-      if (const std::optional<utl_04_place_texte> p =
-              loc_place_le_long(texte, g.depart, opt, selon_y, g.sens, ecart, autres, hors_surfaces))
-        return p;
+  if (std::optional<utl_04_place_texte> p = loc_glisser(texte, glissements, selon_y, ecart, ecart, autres, opt, true))
+    return p;
   sous_contour = std::any_of(prises.begin(), prises.end(), libre);
   return std::nullopt;
+}
+
+// Where the name `texte` of an axis goes (written with `opt`, pixels), by
+// the rule of its values: the first of `places` (beside the axis's end)
+// that keeps a pixel off the strokes and the dots of the drawing
+// (loc_hors_dessin) and off `autres` (the strokes of the axes still to be
+// drawn), and is free (loc_libre); else the first of `glissements` that
+// start inside the declared drawing slid along the axis (loc_glisser, off
+// `autres` by `ecart`, a pixel off the texts as any text placed off others),
+// out of the filled paths first where the drawing's strokes took one of
+// `places`; else the first of `places` inside the drawing and clear of
+// every stroke, else the first inside it, else the first: a name is never
+// left out.
+utl_04_place_texte loc_place_nom(const std::string& texte, std::span<const utl_04_place_texte> places,
+                                 std::span<const loc_glissement> glissements, bool selon_y, double ecart,
+                                 const loc_elements_axe& autres, const utl_04_texte_opt& opt) {
+  const auto sur_autres = [&](const utl_04_place_texte& p) {
+    return loc_rencontre(loc_boite_place(texte, p, opt), autres, utl_04_marge_trait_px);
+  };
+  std::vector<utl_04_place_texte> prises;
+  for (const utl_04_place_texte& p : places)
+    if (loc_hors_dessin(texte, p, opt, prises) && !sur_autres(p) && loc_libre(texte, p, opt)) return p;
+  std::vector<loc_glissement> dedans;
+  std::copy_if(glissements.begin(), glissements.end(), std::back_inserter(dedans), [&](const loc_glissement& g) {
+    return utl_04_int_dans_dessin(loc_boite_place(texte, g.depart, opt));
+  });
+  if (std::optional<utl_04_place_texte> p = loc_glisser(texte, dedans, selon_y, ecart, utl_04_marge_trait_px, autres,
+                                                        opt, !prises.empty()))
+    return *p;
+  const auto rang = [&](const utl_04_place_texte& p) {
+    const utl_04_boite_pixels b = loc_boite_place(texte, p, opt);
+    const bool sur_traits = utl_04_boite_sur_trait_svg(b, utl_04_marge_trait_px) ||
+                            utl_04_boite_sur_dessin_svg(b, utl_04_marge_trait_px) || sur_autres(p);
+    return (utl_04_int_dans_dessin(b) ? 0 : 2) + (sur_traits ? 1 : 0);
+  };
+  return *std::min_element(places.begin(), places.end(),
+                           [&](const utl_04_place_texte& a, const utl_04_place_texte& b) { return rang(a) < rang(b); });
 }
 
 // The label of the horizontal axis, `texte` written with `opt`: it ends at
 // the pixel abscissa `fin`, half a step from the axis on the side `dessus`
 // (above it) or below it, moved away from the axis until it clears the axis's
-// elements by the gap. Its point in pixels (the offset (0, -la) from it) and
-// its box.
+// elements by the gap, those in its way (or all of them, with
+// `toute_la_ligne`: it then slides along the axis clear of every one). Its
+// point in pixels (the offset (0, -la) from it) and its box.
 struct loc_label_place {
   utl_04_point point;
   utl_04_boite_pixels boite;
 };
 loc_label_place loc_label_x(const loc_axe_x& g, const std::string& texte, const utl_04_texte_opt& opt, bool dessus,
-                            const loc_elements_axe& elements, double fin) {
+                            const loc_elements_axe& elements, double fin, bool toute_la_ligne = false) {
   utl_04_point point{fin, loc_y_glob(dessus ? g.y0 + g.demi_y : g.y0 - g.demi_y)};
   const utl_04_boite_pixels b = utl_04_boite_texte_svg(texte, point, {0.0, -g.la}, opt);
-  const double s = (dessus ? -1.0 : 1.0) * loc_degager(b, true, dessus ? -1.0 : 1.0, elements, g.ecart);
+  const double s = loc_degager_signe(b, true, dessus ? -1.0 : 1.0, elements, g.ecart, toute_la_ligne);
   point[1] += s;
   return {point, loc_decalee(b, true, s)};
 }
@@ -807,55 +894,47 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
     const std::optional<utl_04_place_texte> place =
         loc_choisir_place(texte, places, prises, glissements, true, g.ecart, autres, valeur, sous_contour);
     loc_trait_axe({x, loc_bas_trait_x(g)}, {x, loc_haut_trait_x(g)}, "graduation-x", sous_contour);
-    if (place) loc_ecrire_valeur(texte, *place, valeur);
+    if (place) loc_ecrire_texte_axe(texte, *place, valeur);
   };
   loc_trait_axe({xmin, g.y0}, {xmax, g.y0}, "trait-axe-x");
   loc_dessiner_fleche(fleche);
   // The label, which ends at the window's right edge, then the ticks (the
   // positive ones, then the negative ones), whose values keep off it. The
   // label lies on the values' side unless a text or a stroke drawn before
-  // takes that place, or it would leave the declared drawing, and the other
-  // side of an axis through the window is free. Where the vertical axis, to
-  // be drawn next, comes within a pixel of it there (the origin next to the
-  // window's right edge or right of the window), it moves along the axis to
-  // end a quarter of its font left of that axis's strokes, else to start as
-  // far right of them, on its side or the other: cleared over the window's
-  // whole height, so that no tick of that axis meets it at any height. With
-  // no free place, it takes the first of these that only texts take, else
-  // the first.
+  // takes that place, or it would leave the declared drawing, or the
+  // vertical axis, to be drawn next, comes within a pixel of it there (the
+  // origin next to the window's right edge or right of the window), and the
+  // other side of an axis through the window is free. Else it slides along
+  // the axis by the rule of the values (loc_place_nom), from below or above
+  // the axis's line, ticks and head: left, then right, off every stroke
+  // (the vertical axis's among them), dot, arrow head and text, out of the
+  // filled paths first where the drawing's strokes took its places (out of
+  // a wall's outline, the drawing growing to the right to hold it).
   utl_04_texte_opt police_label = police;
   police_label.opt_ancre_fin = true;
   police_label.opt_classe = "nom-axe-x";
   if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_x, glb_unite_axe_x)) {
-    const auto libre = [&](const utl_04_boite_pixels& b, bool hors_textes) {
-      const auto sur = [&](const utl_04_boite_pixels& t) { return utl_04_boites_chevauchent(b, t); };
-      return utl_04_int_dans_dessin(b) && !utl_04_boite_sur_trait_svg(b, utl_04_marge_trait_px) &&
-             !utl_04_boite_sur_dessin_svg(b, utl_04_marge_trait_px) &&
-             !loc_rencontre(b, axe_y, utl_04_marge_trait_px) &&
-             (!hors_textes || std::none_of(glb_boites_textes.begin(), glb_boites_textes.end(), sur));
-    };
     const double bout = loc_x_glob(xmax);
     std::vector<bool> cotes{g.dessus};
     if (deux_cotes) cotes.push_back(!g.dessus);
-    std::vector<loc_label_place> places;
-    for (const bool dessus : cotes) places.push_back(loc_label_x(g, *label, police_label, dessus, elements, bout));
+    std::vector<utl_04_place_texte> places;
+    for (const bool dessus : cotes)
+      places.push_back({{0.0, -g.la}, true, loc_label_x(g, *label, police_label, dessus, elements, bout).point});
+    // It slides from past the axis's line and every tick, its head kept off
+    // as an arrow head.
+    const loc_elements_axe traits(elements.begin(), elements.end() - (fleche ? 1 : 0));
+    std::vector<loc_glissement> glissements;
     for (const double sens : {-1.0, 1.0})
-      for (std::size_t k = 0; k < cotes.size(); ++k) {
-        const utl_04_boite_pixels& b = places[k].boite;
-        const utl_04_boite_pixels colonne{b.gauche, 0.0, b.droite, static_cast<double>(glb_taille_declaree[1])};
-        loc_elements_axe obstacles = loc_dessin_dans_bande(b.haut - g.ecart, b.bas + g.ecart, false);
-        obstacles.insert(obstacles.end(), axe_y.begin(), axe_y.end());
-        const double s = loc_degager(colonne, false, sens, obstacles, g.ecart);
-        if (s > 0.0) places.push_back(loc_label_x(g, *label, police_label, cotes[k], elements, bout + sens * s));
-      }
-    const auto premiere = [&](bool hors_textes) {
-      return std::find_if(places.begin(), places.end(),
-                          [&](const loc_label_place& p) { return libre(p.boite, hors_textes); });
-    };
-    auto place = premiere(true);
-    if (place == places.end()) place = premiere(false);
-    if (place == places.end()) place = places.begin();
-    utl_04_ecrire_texte_svg(*label, place->point, {0.0, -g.la}, police_label);
+      for (const bool dessus : cotes)
+        glissements.push_back(
+            {{{0.0, -g.la}, true, loc_label_x(g, *label, police_label, dessus, traits, bout, true).point}, sens});
+    // The vertical axis's strokes, kept off at every height.
+    loc_elements_axe colonnes_axe_y;
+    for (const utl_04_boite_pixels& e : axe_y)
+      colonnes_axe_y.push_back(
+          {e.gauche, -std::numeric_limits<double>::max(), e.droite, std::numeric_limits<double>::max()});
+    loc_ecrire_texte_axe(*label, loc_place_nom(*label, places, glissements, false, g.ecart, colonnes_axe_y, police_label),
+                         police_label);
   }
   for (const double x : graduations) graduation(x);
   loc_retenir_traits(elements, fleche.has_value());
@@ -884,9 +963,10 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   const std::optional<loc_fleche_axe> fleche = loc_fleche_y(opt);
   const loc_elements_axe elements = loc_elements_axe_y(loc_boite(fleche));
   // The values lie right of the axis, or left of it (ending at its ticks) when
-  // the origin lies right of the window and the axis along its right edge, or
-  // when they would leave the declared drawing on the right and fit on the left.
-  bool gauche = xmax < 0.0;
+  // the origin lies on the window's right edge or right of it, the axis and
+  // its ticks along that edge on the window's side, or when they would leave
+  // the declared drawing on the right and fit on the left.
+  bool gauche = xmax <= 0.0;
   if (!gauche) {
     const double l = loc_plus_longue_valeur(graduations, glb_fmt_valeurs_y, police_px);
     gauche = loc_x_glob(droite_trait) + l > glb_taille_declaree[0] && loc_x_glob(gauche_trait) - l >= 0.0;
@@ -982,7 +1062,7 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
     const std::optional<utl_04_place_texte> place =
         loc_choisir_place(texte, places, prises, glissements, false, ecart, elements, valeur, sous_contour);
     loc_trait_axe({gauche_trait, y}, {droite_trait, y}, "graduation-y", sous_contour);
-    if (place) loc_ecrire_valeur(texte, *place, valeur);
+    if (place) loc_ecrire_texte_axe(texte, *place, valeur);
   };
   loc_trait_axe({x0, ymin}, {x0, ymax}, "trait-axe-y");
   loc_dessiner_fleche(fleche);
@@ -993,62 +1073,32 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   // window's top, and low enough for its text, whose baseline lies ty
   // higher, to stay inside (a step too small to see), in pixels from the
   // top (pixel 0), so that the top of its text lies on the window's edge
-  // and not a rounding of a far ordinate above it; lower still, just
-  // below them, where texts or strokes drawn before take that place (the
-  // other axis's values and name, or its line and ticks, along the window's
-  // top when the origin lies above it), while it stays inside the window.
-  // Where it finds no free place inside the declared drawing on that side
-  // (an axis next to the drawing's edge), it takes the other side; with
-  // none on either, the first side whose first place lies inside the
-  // drawing, else that of the first side.
+  // and not a rounding of a far ordinate above it. Where that place is not
+  // free, it takes the other side's; else it slides down along the axis by
+  // the rule of the values (loc_place_nom), clear of the axis's ticks at
+  // every height, past the texts and strokes drawn before (the other axis's
+  // values and name, or its line and ticks, along the window's top when the
+  // origin lies above it), out of the filled paths first where the
+  // drawing's strokes took its places.
   if (const std::optional<std::string> label = loc_label(opt, glb_label_axe_y, glb_unite_axe_y)) {
     utl_04_texte_opt nom = police;
     nom.opt_coordonnes_globales = true;
     nom.opt_classe = "nom-axe-y";
-    // The label's box at `point` (pixels), on its side, moved off the axis's
-    // elements; `point` moved with it.
-    const auto placer = [&](utl_04_point& point, bool a_gauche) {
-      nom.opt_ancre_fin = a_gauche;
-      const utl_04_boite_pixels b = utl_04_boite_texte_svg(*label, point, {0.0, -ty_px}, nom);
-      const double s = loc_degager(b, false, a_gauche ? -1.0 : 1.0, elements, ecart) * (a_gauche ? -1.0 : 1.0);
-      point[0] += s;
-      return loc_decalee(b, false, s);
-    };
     const double y_label = std::max(loc_disty_glob(loc_demi_pas(glb_dy_grille, ymin, ymax)), ty_px + haut_texte);
-    // The label on the side `a_gauche`: its first place, below the window's
-    // top, whether that lies inside the declared drawing, and its first free
-    // place going down, if any.
-    struct place_nom {
-      utl_04_point premiere;
-      bool premiere_dedans;
-      std::optional<utl_04_point> libre;
+    // The label on the side `a_gauche`, moved off the axis's elements in its
+    // way, or off its line and all its ticks (`glissant`: it then slides
+    // down clear of them, its head kept off as an arrow head).
+    const loc_elements_axe traits(elements.begin(), elements.end() - (fleche ? 1 : 0));
+    const auto place_nom = [&](bool a_gauche, bool glissant) {
+      nom.opt_ancre_fin = a_gauche;
+      utl_04_point point{bout_trait(a_gauche), y_label};
+      const utl_04_boite_pixels b = utl_04_boite_texte_svg(*label, point, {0.0, -ty_px}, nom);
+      point[0] += loc_degager_signe(b, false, a_gauche ? -1.0 : 1.0, glissant ? traits : elements, ecart, glissant);
+      return utl_04_place_texte{{0.0, -ty_px}, a_gauche, point};
     };
-    const double bas_fenetre = loc_y_glob(ymin);
-    const auto sur_le_cote = [&](bool a_gauche) {
-      const double x = bout_trait(a_gauche);
-      utl_04_point point{x, y_label};
-      place_nom p{};
-      const std::size_t obstacles =
-          glb_boites_textes.size() + glb_traits.size() + glb_boites_fleches.size() + glb_traits_dessin.size() +
-          glb_boites_cercles.size();
-      for (std::size_t essai = 0; essai <= obstacles; ++essai) {
-        const utl_04_boite_pixels b = placer(point, a_gauche);
-        if (essai == 0) p = {point, utl_04_int_dans_dessin(b), std::nullopt};
-        const double descente = utl_04_int_descente_libre(b, ecart);
-        if (descente == 0.0) {
-          if (utl_04_int_dans_dessin(b)) p.libre = point;
-          break;
-        }
-        if (b.bas + descente > bas_fenetre) break;
-        point = {x, point[1] + descente};
-      }
-      return p;
-    };
-    const std::array<place_nom, 2> cotes = {sur_le_cote(!gauche), sur_le_cote(gauche)};
-    const std::size_t k =
-        !cotes[0].libre && (cotes[1].libre || (!cotes[0].premiere_dedans && cotes[1].premiere_dedans)) ? 1 : 0;
-    nom.opt_ancre_fin = k == 0 ? !gauche : gauche;
-    utl_04_ecrire_texte_svg(*label, cotes[k].libre.value_or(cotes[k].premiere), {0.0, -ty_px}, nom);
+    const utl_04_place_texte places[] = {place_nom(!gauche, false), place_nom(gauche, false)};
+    const loc_glissement glissements[] = {{place_nom(!gauche, true), 1.0}, {place_nom(gauche, true), 1.0}};
+    loc_ecrire_texte_axe(*label, loc_place_nom(*label, places, glissements, true, ecart, {}, nom), nom);
   }
   for (const double y : graduations) graduation(y, y > 0.0);
   loc_retenir_traits(elements, fleche.has_value());

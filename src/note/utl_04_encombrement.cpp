@@ -144,35 +144,12 @@ bool loc_trait_sur_boite(const utl_04_trait_pixels& t, const utl_04_boite_pixels
   return true;
 }
 
-// A length in pixels that is the rounding of a position.
-constexpr double loc_arrondi_px = 1e-9;
-
 }  // namespace
 
 bool utl_04_int_dans_dessin(const utl_04_boite_pixels& b) {
-  const double e = loc_arrondi_px;
+  const double e = utl_04_int_arrondi_px;
   return b.gauche >= -e && b.haut >= -e && b.droite <= glb_taille_declaree[0] + e &&
          b.bas <= glb_taille_declaree[1] + e;
-}
-
-double utl_04_int_descente_libre(const utl_04_boite_pixels& b, double ecart) {
-  const double m = utl_04_marge_trait_px;
-  const utl_04_boite_pixels large{b.gauche - m, b.haut - m, b.droite + m, b.bas + m};
-  double bas = b.haut;
-  for (const utl_04_boite_pixels& t : glb_boites_textes)
-    if (utl_04_boites_chevauchent(b, t)) bas = std::max(bas, t.bas);
-  // A stroke's lowest point: its lower end, with half its width at most.
-  for (const utl_04_trait_pixels& t : glb_traits)
-    if (loc_trait_sur_boite(t, large)) bas = std::max(bas, std::max(t.a[1], t.b[1]) + t.demi_largeur + ecart);
-  for (const utl_04_boite_pixels& f : glb_boites_fleches)
-    if (utl_04_boites_chevauchent(large, f)) bas = std::max(bas, f.bas + ecart);
-  for (const utl_04_boite_pixels& c : glb_boites_cercles)
-    if (utl_04_boites_chevauchent(large, c)) bas = std::max(bas, c.bas + ecart);
-  for (const utl_04_trait_pixels& t : glb_traits_dessin)
-    if (loc_trait_sur_boite(t, large)) bas = std::max(bas, std::max(t.a[1], t.b[1]) + t.demi_largeur + ecart);
-  // A box moved down by the shift found before may still overlap a text by
-  // a rounding: no shift.
-  return bas - b.haut > loc_arrondi_px ? bas - b.haut : 0.0;
 }
 
 std::span<const utl_04_trait_pixels> utl_04_traits_dessin_svg() { return glb_traits_dessin; }

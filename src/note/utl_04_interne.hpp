@@ -93,15 +93,11 @@ extern std::size_t glb_place_axes;
 utl_04_boite_pixels utl_04_int_boite_fleche(utl_04_point xa, double theta, const utl_04_fleche_opt& opt);
 // Writes the labels held back, each at its first free place, and forgets them.
 void utl_04_int_ecrire_etiquettes();
+// A length in pixels that is the rounding of a position.
+inline constexpr double utl_04_int_arrondi_px = 1e-9;
 // Whether the box b (pixels) lies inside the declared drawing, but for a
 // rounding (a text whose top is placed on the window's top edge).
 bool utl_04_int_dans_dessin(const utl_04_boite_pixels& b);
-// How far down (pixels, 0 or more) the box b of a text goes to clear what is
-// drawn where it lies: the texts written since the header that it overlaps,
-// down to their bottom, and the strokes of the axes and of the drawing, the
-// dots and the arrow heads that come within utl_04_marge_trait_px of it, to
-// `ecart` below their lowest point.
-double utl_04_int_descente_libre(const utl_04_boite_pixels& b, double ecart);
 
 // Whether utl_04_ecrire_texte_libre_svg would write the text at x from
 // `place`: inside the declared drawing, off the texts and the strokes of the

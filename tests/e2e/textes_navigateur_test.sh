@@ -28,7 +28,13 @@
 # name "Z", while a grid line (class "grille") crosses 0.10 and 0.40 starts
 # 5.5 pixels right of a dot: no fault for these two; in a seventh, an axis
 # has three ticks (one whose value the outline left out) and one value,
-# its scale unread, while the other axis has one tick and no value.
+# its scale unread, while the other axis has one tick and no value; in an
+# eighth, names of the axes under strokes of the drawing: "Y (m)" ending at
+# x 160 across the right side (x 137.143, 2 pixels wide) of a thin wall of
+# class "contour" (the wall 0.20 x 20 that EDIT SECT drew so), "Z (m)"
+# starting in a bar's dot (radius 4, stroke 1, about (200, 60)), "N (MN)"
+# over a rectangle (x 250 to 270, stroke 1), while in the sound drawing a
+# name starts 3 pixels right of a wall's side (x 60, 2 pixels wide).
 # Each fault is found in both font sets, DejaVu and Liberation.
 # Exits 77 (skipped) without chromium.
 set -u
@@ -63,6 +69,8 @@ $entete
   <text x='250' y='44' font-size="12px">0.12</text>
   <line x1='0' y1='180' x2='300' y2='180' style='stroke:rgb(0,0,255);stroke-width:2' />
   <text x='10' y='184' font-size="12px">mur</text>
+  <path d="M20 20 L60 20 L60 60 L20 60 Z" fill="rgb(153,153,153)" stroke="black" stroke-width="2" class="contour" />
+  <text x='64' y='45' font-size="12px" class="nom-axe-x">Y (m)</text>
 </svg>
 FIN
 cat >"$tmp/dehors.svg" <<FIN
@@ -116,8 +124,19 @@ $entete
   <line x1='20' y1='50' x2='24' y2='50' style='stroke:rgb(50,50,50);stroke-width:1.5' class="graduation-y" />
 </svg>
 FIN
+cat >"$tmp/noms.svg" <<FIN
+$entete
+  <path d="M22.857 20 L137.143 20 L137.143 190 L22.857 190 Z" fill="rgb(153,153,153)" stroke="black" stroke-width="2"
+        class="contour" />
+  <text x='160' y='120' font-size="12px" text-anchor="end" class="nom-axe-x">Y (m)</text>
+  <circle cx='200' cy='60' r='4' stroke="rgb(0,0,255)" stroke-width="1" fill="rgb(0,0,255)" />
+  <text x='196' y='64' font-size="12px" class="nom-axe-y">Z (m)</text>
+  <rect x='250' y='140' width='20' height='20' stroke="rgb(0,0,0)" stroke-width="1" fill="none" />
+  <text x='240' y='156' font-size="12px" class="nom-axe-x">N (MN)</text>
+</svg>
+FIN
 out=$(cd "$tmp" && bash "$here/textes_navigateur.sh" -b faute.svg sain.svg dehors.svg sans_nom.svg contour.svg traits.svg \
-  echelle.svg)
+  echelle.svg noms.svg)
 echec=0
 for police in DejaVu Liberation; do
   attendre() {
@@ -144,15 +163,18 @@ for police in DejaVu Liberation; do
   attendre_debut "traits.svg: the line from (200.0, 160.0) to (220.0, 180.0) runs into the text '0.05'"
   attendre_re "traits\.svg: the path's side from \([0-9.]+, [0-9.]+\) to \([0-9.]+, [0-9.]+\) runs into the text 'Z'"
   attendre "echelle.svg: the axis x has 3 ticks and 1 value"
-  # Seven drawings, 25 texts, none small nor over another, 10 strokes of
+  attendre_debut "noms.svg: the outline's side from (137.1, 20.0) to (137.1, 190.0) runs into the text 'Y (m)'"
+  attendre_debut "noms.svg: the circle about (200.0, 60.0), radius 4.5 runs into the text 'Z (m)'"
+  attendre_debut "noms.svg: the rectangle (249.5, 139.5 to 270.5, 160.5) runs into the text 'N (MN)'"
+  # Eight drawings, 29 texts, none small nor over another, 10 strokes of
   # axes, 2 arrow heads, 4 texts under them: those above, and none of the
   # sound drawing; 2 texts of the axes past the edge; 1 axis without its
-  # name; 17 strokes of the drawings (4 sides of outlines, the wall, the
-  # path's side, 2 circles, the mark and 8 chords of the curve), 9 texts of
-  # the axes under them (3 chords of the curve run into "Z"); 1 axis without
-  # its scale.
-  if ! printf '%s\n' "$out" | grep -Fxq -- "bilan $police 7 25 0 0 10 2 4 2 1 17 9 1"; then
-    echo "FAIL: missing: bilan $police 7 25 0 0 10 2 4 2 1 17 9 1"; echec=1
+  # name; 27 strokes of the drawings (12 sides of outlines, the wall, the
+  # path's side, 3 circles, the mark, 8 chords of the curve and the
+  # rectangle), 12 texts of the axes under them (3 chords of the curve run
+  # into "Z"); 1 axis without its scale.
+  if ! printf '%s\n' "$out" | grep -Fxq -- "bilan $police 8 29 0 0 10 2 4 2 1 27 12 1"; then
+    echo "FAIL: missing: bilan $police 8 29 0 0 10 2 4 2 1 27 12 1"; echec=1
   fi
 done
 if printf '%s\n' "$out" | grep -q ': sain.svg'; then echo "FAIL: a fault in the sound drawing"; echec=1; fi

@@ -665,7 +665,7 @@ TEST_F(Document, ValeursVerticalesAGaucheAUnEcartDeLeurGraduation) {
 // drawn before them. A window 400 x 300 over -10 to 10 both ways: 20 pixels
 // a unit across, 15 up, the origin at pixel (200, 150); ticks every 2 units
 // (40 and 30 pixels apart), tx = 4 pixels, ty = 3; texts in 16 pixels ("6.0"
-// 25.6 long, "Eps" 30.4, "Sig" 26.4), a box 16 above the baseline and 4 below,
+// 25.6 long, "Eps" 30.56, "Sig" 26.56), a box 16 above the baseline and 4 below,
 // a gap of 4 off the axes' strokes; outlines 2 pixels wide.
 // - A value of the horizontal axis, turned to read downward below it, starts
 //   at pixel y 147 + 10 (its tick's upper end, then the gap below the tick's
@@ -690,16 +690,21 @@ TEST_F(Document, ValeursVerticalesAGaucheAUnEcartDeLeurGraduation) {
 //   middle 14.75 pixels from its tick, under half a step, 15), clear of the
 //   side and of the next one, z = -8 (pixel 270), where -8.0 goes the same
 //   way, down to 294.75, inside the drawing (310).
-// - "Eps", ending at the window's right edge (400) from 369.6, lies on the
-//   side x = 9.5 (pixel 390, 389 to 391): it moves left along the axis to end
-//   4 pixels off that side, at 389 - 4 = 385; there it comes within 4 pixels
-//   of the tick at pixel 360 (its lower end 153) and goes down to top 157,
-//   baseline 173, point 173.8 (the offset -0.8).
+// - "Eps", ending at the window's right edge (400) from 369.44, its top 4
+//   pixels below the axis's line (150.75 + 4), lies on the side x = 9.5
+//   (pixel 390, 389 to 391) of a section from x 5 (pixel 300), above the
+//   axis as below: it slides along the axis below every tick (their lower
+//   ends at 153: top 157, baseline 173, point 173.8, the offset -0.8), out
+//   of the section first: left of it, ending 4 pixels off its left side
+//   (299 - 4 = 295), clear of the vertical axis's ticks (to 204). Right of
+//   the window it would leave the drawing, which may not grow (its print's
+//   scale is bound by its width).
 // - "Sig", left of its axis, ending 4 pixels off the axis's line (195.25),
 //   its box from 0 to 20 (its baseline 16, point 19), lies on the side z =
-//   9.5 (pixel 7.5, 6.5 to 8.5) from x -9 to -1: it goes down to 4 pixels
-//   below it, its top at 12.5 (point 31.5), where it keeps 4 pixels off the
-//   tick at pixel 30 (from 196): it ends at 192.
+//   9.5 (pixel 7.5, 6.5 to 8.5) from x -9 to 9, which crosses its place
+//   right of the axis too (from 204.75): it slides down, ending 4 pixels
+//   left of every tick of its axis (from 196): at 192, to 4 pixels below the
+//   side, its top at 12.5 (point 31.5).
 TEST_F(Document, TextesDesAxesHorsDesContours) {
   struct cas {
     const char* nom;
@@ -738,10 +743,10 @@ TEST_F(Document, TextesDesAxesHorsDesContours) {
       {"nom horizontal le long de son axe",
        {{5, -6}, {9.5, -6}, {9.5, 6}, {5, 6}},
        true,
-       {"<text x='385.000' y='173.800' dx='0.000' dy='-0.800' transform='rotate(0 385.000 173.800)'"},
+       {"<text x='295.000' y='173.800' dx='0.000' dy='-0.800' transform='rotate(0 295.000 173.800)'"},
        {}},
       {"nom vertical plus bas",
-       {{-9, 9.5}, {-1, 9.5}},
+       {{-9, 9.5}, {9, 9.5}},
        false,
        {"<text x='192.000' y='31.500' dx='0.000' dy='-3.000' transform='rotate(0 192.000 31.500)'"},
        {}},
@@ -887,6 +892,65 @@ TEST_F(Document, ValeursLeLongDeLeurGraduation) {
     EXPECT_NE(svg_.find("width='" + std::to_string(c.largeur) + "' viewBox='0 0 " + std::to_string(c.largeur)),
               std::string::npos)
         << c.nom;
+  }
+}
+
+// A name of the horizontal axis that the section's outline crosses above
+// and below the axis, with no room left of the section, slides along the
+// axis out of it, right of the window, the declared drawing growing to hold
+// it while the print's height bounds its scale; where the print's width
+// bounds it, it lies over the section between its strokes. A section from
+// x -9.5 to 9.5, z -8 to 8, in a window over -10 to 10 both ways ticked
+// every 2 units, tx and ty a hundredth of the ranges (0.2 unit); "Eps" in
+// 16 pixels (30.56 wide), a gap of 4.
+// - Window 300 x 600 (15 pixels a unit across, 30 up, the origin at pixel
+//   (150, 300); declared 310 x 610, which may grow to 597 wide): "Eps" ends
+//   at the window's edge (300) from 269.44, half a step (30 pixels) below
+//   the axis, the offset -0.2 tx = -0.6: its top at 313.4, below the ticks
+//   (to 306). The section's right side (pixel 292.5, 291.5 to 293.5)
+//   crosses it, above the axis too; left of the section there is no room
+//   (its left side at 7.5). It starts 4 pixels right of the side, at 297.5,
+//   and ends at 328.06: the drawing grows to hold it with a pixel more, 330.
+// - Window 600 x 300 (30 pixels across, 15 up; the drawing may not grow):
+//   right of the section it would end at 590 + 30.56, past 610. It lies over
+//   the section, ending 4 pixels left of its right side (585, 584 to 586):
+//   at 580, below every tick (their lower ends at 153: top 157, baseline
+//   173, point 174.2, the offset -1.2).
+TEST_F(Document, NomHorizontalHorsDeLaSection) {
+  struct cas {
+    const char* nom;
+    std::array<int, 2> fenetre;
+    std::string nom_x;  // the start of the name's element
+    int largeur;        // the declared width
+  };
+  const cas table[] = {
+      {"hors de la section, dessin elargi", {300, 600}, "<text x='328.060' y='330.000' dx='0.000' dy='-0.600'", 330},
+      {"sur la section", {600, 300}, "<text x='580.000' y='174.200' dx='0.000' dy='-1.200'", 610},
+  };
+  for (const cas& c : table) {
+    utl_04_initialise_svg(c.fenetre, {-10, 10}, {-10, 10},
+                          {.opt_dx_grille = 2.0,
+                           .opt_dy_grille = 2.0,
+                           .opt_afficher_grille = false,
+                           .opt_afficher_legende = false,
+                           .opt_afficher_axex = false,
+                           .opt_afficher_axey = false});
+    std::vector<utl_04_boite_pixels> textes;
+    dessiner([&] {
+      utl_04_entete_svg();
+      const std::vector<utl_04_point> section = {{-9.5, -8}, {9.5, -8}, {9.5, 8}, {-9.5, 8}};
+      utl_04_creer_chemin_svg(section, {.opt_couleur_remplissage = utl_04_gris_0_40, .opt_contour = true});
+      utl_04_afficher_axex_svg({.opt_label = "Eps"});
+      const std::span<const utl_04_boite_pixels> b = utl_04_boites_textes_svg();
+      textes.assign(b.begin(), b.end());
+      utl_04_finaliser_svg();
+    });
+    const std::string nom_x = texte_de_classe(svg_, "nom-axe-x");
+    EXPECT_EQ(nom_x.rfind(c.nom_x, 0), 0u) << c.nom << "\n" << nom_x;
+    EXPECT_NE(svg_.find("width='" + std::to_string(c.largeur) + "' viewBox='0 0 " + std::to_string(c.largeur)),
+              std::string::npos)
+        << c.nom << "\n" << svg_;
+    for (const utl_04_boite_pixels& b : textes) EXPECT_FALSE(utl_04_boite_sur_dessin_svg(b, 0.999)) << c.nom;
   }
 }
 

@@ -136,44 +136,6 @@ TEST_F(Encombrement, TexteLibreAuPremierEndroitLibre) {
   EXPECT_EQ(svg_.find("> EF<"), std::string::npos);
 }
 
-// How far down a text's box goes to clear what it meets: to the bottom of a
-// text it overlaps; to a gap (here 3 pixels) below the lowest point of a
-// stroke of an axis (its lower end and half its width) or of an arrow head
-// that comes within a pixel of it; nothing for a box that only touches a
-// text, or lies 1 pixel or more from a stroke. World (0, 0) is pixel
-// (150, 150), a unit 15 pixels; "AB" at the pixel (100, 50) takes x 100 to
-// 123.52, y 34 to 54; the head from (200, 150) pointing right, 6 pixels,
-// takes x 193 to 201, y 143 to 157 with its stroke.
-TEST_F(Encombrement, DescenteQuiDegageUneBoite) {
-  struct cas {
-    const char* nom;
-    utl_04_boite_pixels b;
-    double descente;
-  };
-  const std::vector<cas> table = {
-      {"sur le texte", {110, 40, 130, 60}, 14},
-      {"touche le texte", {110, 54, 130, 60}, 0},
-      // The axis's line (pixel y 150, 0.75 each side): a box whose bottom
-      // comes within a pixel of it goes to 150.75 + 3.
-      {"pres du trait", {20, 130, 40, 149.0}, 153.75 - 130},
-      {"a un pixel du trait", {20, 130, 40, 148.25}, 0},
-      // The tick at x 60 from y 100 to 200 (vertical): below its lower end.
-      {"sur la graduation", {55, 120, 70, 130}, 200.75 + 3 - 120},
-      {"sur la fleche", {195, 140, 230, 150}, 157 + 3 - 140},
-      {"loin de tout", {250, 250, 280, 270}, 0},
-  };
-  dessiner([&] {
-    utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10});
-    utl_04_entete_svg();
-    utl_04_ecrire_texte_svg("AB", {100, 50}, {0, 0}, {.opt_coordonnes_globales = true});
-    utl_04_creer_ligne_svg({-10, 0}, {10, 0}, {.opt_largeur = 1.5, .opt_sans_texte_dessus = true});
-    utl_04_creer_ligne_svg({-6, 10.0 / 3.0}, {-6, -10.0 / 3.0}, {.opt_largeur = 1.5, .opt_sans_texte_dessus = true});
-    utl_04_ecrire_fleche_svg({10.0 / 3.0, 0}, utl_04_noir, utl_04_noir, 90, {.opt_pixels = 6});
-    for (const cas& c : table) EXPECT_NEAR(utl_04_int_descente_libre(c.b, 3.0), c.descente, 1e-9) << c.nom;
-    utl_04_finaliser_svg();
-  });
-}
-
 // The points' numbers are written when the drawing ends, after every other
 // text: each at the first of its places that meets no text and no dot but
 // its own; one with no free place is left out, and a line under the window
