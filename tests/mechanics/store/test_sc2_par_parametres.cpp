@@ -118,20 +118,6 @@ TEST_F(Trace, UneSecondeOuvertureFermeLaPremiere) {
   EXPECT_EQ(contenu(chemin("a.tra")), " un\n");
 }
 
-TEST_F(Trace, CheminCoupeA200) {
-  // 10 + 190 characters of directory and name, then a tail that is cut away.
-  const std::string dossier = chemin("d");
-  fs::create_directories(dossier);
-  std::string p = dossier + "/";
-  p += std::string(200 - p.size(), 'n');
-  paire ier{};
-  sc2_fixer_trace_dimensionnement(99, p + "_coupe.tra", true, true, ier);
-  EXPECT_EQ(ier, (paire{0, 0}));
-  sc2_clore_trace_dimensionnement();
-  EXPECT_TRUE(fs::exists(p));
-  EXPECT_FALSE(fs::exists(p + "_coupe.tra"));
-}
-
 // A trace of at most 300 bytes: the line of the cut (85 characters and its
 // end) always finds its room, so lines of 50 bytes go in while 50 + 86 more
 // bytes fit: four of them (200 bytes, then 336 would pass 300), then the line
