@@ -227,6 +227,21 @@ struct SectionPreparee : bibliotheque_vide {
     eff_section_calcul(s, el, ier);
     ASSERT_EQ(ier, (paire{0, 0}));
   }
+  // The principal angle and inertias of the section `numero`, made of the
+  // outline `l` of material 1 alone.
+  struct axes_principaux {
+    double alpha, e_iy, e_iz;
+  };
+  static axes_principaux axes_du_contour(int numero, const std::vector<point>& l) {
+    constructeur c(numero);
+    c.zone(1, sc2_par_contour, 1, l);
+    paire ier{};
+    // An angle no section gets, so that one left unset shows.
+    double y = 0, z = 0, al = -1, e_sx = 0, e_iy = 0, e_iz = 0;
+    sc2_caracteristiques_mecaniques(numero, el, y, z, al, e_sx, e_iy, e_iz, std::nullopt, ier);
+    EXPECT_EQ(ier, (paire{0, 0}));
+    return {al, e_iy, e_iz};
+  }
 };
 
 // 300 x 500 mm, d = 450 mm, three bars of 20 mm (3 pi 100 = 942.48 mm2), parabola-rectangle concrete
@@ -553,15 +568,10 @@ TEST_F(SectionPreparee, InertiesEgalesAxesDuRepere) {
           const double t = 2 * pi * k / f.cotes + pi / f.cotes + degres * pi / 180;
           l.push_back({o[0] + f.rayon * std::cos(t), o[1] + f.rayon * std::sin(t)});
         }
-        constructeur c(numero);
-        c.zone(1, sc2_par_contour, 1, l);
-        paire ier{};
-        double y = 0, z = 0, al = 1, e_sx = 0, e_iy = 0, e_iz = 0;
-        sc2_caracteristiques_mecaniques(numero++, el, y, z, al, e_sx, e_iy, e_iz, std::nullopt, ier);
-        EXPECT_EQ(ier, (paire{0, 0}));
-        EXPECT_EQ(al, 0.0);
-        EXPECT_NEAR(e_iy, f.inertie, 1e-9 * f.inertie);
-        EXPECT_NEAR(e_iz, f.inertie, 1e-9 * f.inertie);
+        const axes_principaux a = axes_du_contour(numero++, l);
+        EXPECT_EQ(a.alpha, 0.0);
+        EXPECT_NEAR(a.e_iy, f.inertie, 1e-9 * f.inertie);
+        EXPECT_NEAR(a.e_iz, f.inertie, 1e-9 * f.inertie);
       }
     }
   }
@@ -571,13 +581,7 @@ TEST_F(SectionPreparee, InertiesEgalesAxesDuRepere) {
     std::vector<point> l;
     for (const point q : rectangle(-0.5005, -0.5, 0.5005, 0.5))
       l.push_back({o[0] + c30 * q[0] - s30 * q[1], o[1] + s30 * q[0] + c30 * q[1]});
-    constructeur c(numero);
-    c.zone(1, sc2_par_contour, 1, l);
-    paire ier{};
-    double y = 0, z = 0, al = 0, e_sx = 0, e_iy = 0, e_iz = 0;
-    sc2_caracteristiques_mecaniques(numero++, el, y, z, al, e_sx, e_iy, e_iz, std::nullopt, ier);
-    EXPECT_EQ(ier, (paire{0, 0}));
-    EXPECT_NEAR(al, pi / 6, 1e-9);
+    EXPECT_NEAR(axes_du_contour(numero++, l).alpha, pi / 6, 1e-9);
   }
 }
 
@@ -635,16 +639,11 @@ TEST_F(SectionPreparee, InertiesEgalesAvecProduitAxesA45Degres) {
           const point q{o[0] + p[0], o[1] + p[1]};
           l.push_back(simple ? point{double(float(q[0])), double(float(q[1]))} : q);
         }
-        constructeur c(numero);
-        c.zone(1, sc2_par_contour, 1, l);
-        paire ier{};
-        double y = 0, z = 0, al = 0, e_sx = 0, e_iy = 0, e_iz = 0;
-        sc2_caracteristiques_mecaniques(numero++, el, y, z, al, e_sx, e_iy, e_iz, std::nullopt, ier);
-        EXPECT_EQ(ier, (paire{0, 0}));
-        EXPECT_EQ(al, 0.7853981633974483);
+        const axes_principaux a = axes_du_contour(numero++, l);
+        EXPECT_EQ(a.alpha, 0.7853981633974483);
         // Within what singles leave of the closed forms (2^-24 of each length).
-        EXPECT_NEAR(e_iy, f.e_iy, 1e-6 * f.e_iy);
-        EXPECT_NEAR(e_iz, f.e_iz, 1e-6 * f.e_iz);
+        EXPECT_NEAR(a.e_iy, f.e_iy, 1e-6 * f.e_iy);
+        EXPECT_NEAR(a.e_iz, f.e_iz, 1e-6 * f.e_iz);
       }
     }
   }
@@ -655,16 +654,11 @@ TEST_F(SectionPreparee, InertiesEgalesAvecProduitAxesA45Degres) {
   // degrees (Y the axis along them).
   for (const double degres : {45.001, 44.999}) {
     SCOPED_TRACE(degres);
-    constructeur c(numero);
-    c.zone(1, sc2_par_contour, 1, tourne(rectangle(-0.3, -0.15, 0.3, 0.15), degres));
-    paire ier{};
-    double y = 0, z = 0, al = 0, e_sx = 0, e_iy = 0, e_iz = 0;
-    sc2_caracteristiques_mecaniques(numero++, el, y, z, al, e_sx, e_iy, e_iz, std::nullopt, ier);
-    EXPECT_EQ(ier, (paire{0, 0}));
+    const axes_principaux a = axes_du_contour(numero++, tourne(rectangle(-0.3, -0.15, 0.3, 0.15), degres));
     const bool y_long = degres < 45.0;
-    EXPECT_NEAR(al, (y_long ? degres : degres - 90.0) * pi / 180, 1e-9);
-    EXPECT_NEAR(e_iy, y_long ? 0.00135 : 0.0054, 1e-12);
-    EXPECT_NEAR(e_iz, y_long ? 0.0054 : 0.00135, 1e-12);
+    EXPECT_NEAR(a.alpha, (y_long ? degres : degres - 90.0) * pi / 180, 1e-9);
+    EXPECT_NEAR(a.e_iy, y_long ? 0.00135 : 0.0054, 1e-12);
+    EXPECT_NEAR(a.e_iz, y_long ? 0.0054 : 0.00135, 1e-12);
   }
 }
 
