@@ -28,8 +28,7 @@
 
 namespace {
 
-// Length of the command-line path kept, and the longest path accepted.
-constexpr std::size_t loc_lg_chemin = 266;
+// The longest path of a command file accepted.
 constexpr std::size_t loc_lg_chemin_max = 255;
 
 // Units of the files of a run.
@@ -50,11 +49,9 @@ void loc_ecrire_console(std::string_view texte) {
 // The version in 4 characters with 2 decimals (7.06).
 std::string loc_version_texte() { return fmt_f(loc_version, 4, 2); }
 
-// Argument i of the command line as given, blanks included, cut to
-// loc_lg_chemin characters; empty when absent.
-std::string loc_argument(int argc, char** argv, int i) {
-  return i < argc ? std::string(argv[i]).substr(0, loc_lg_chemin) : std::string();
-}
+// Argument i of the command line as given, blanks included; empty when
+// absent.
+std::string loc_argument(int argc, char** argv, int i) { return i < argc ? std::string(argv[i]) : std::string(); }
 
 // The path of the command file from the command line, as named (a blank in
 // it, even a last one, is part of the name); handles "-v". Without a path,

@@ -201,8 +201,7 @@ void loc_dessiner(loc_commande_inte& c, bool& erco) {
                                  c.label_fixee + "_" + vek_texte_entier_proche(c.valeur_fixee);
   ++mod_glo_no_diagramme;
   const std::string nom_numerote = utl_04_nom_dessin_numerote(nom_dessin, mod_glo_no_diagramme);
-  utl_04_ouvrir_fichier_dessin(vek_unite_svg_interactions,
-                               glo_racine_nom_fichier_svg + nom_numerote + ".svg");
+  utl_04_ouvrir_fichier_dessin(vek_unite_svg_interactions, glo_racine_nom_fichier_svg + nom_numerote + ".svg");
 
   const std::string titre(c.titre.trim());
   utl_02_ecrire_titre(titre, 2);

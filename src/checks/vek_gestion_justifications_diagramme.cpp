@@ -512,8 +512,7 @@ void vek_afficher_interactions(bool controle_bornes, const vek_nom_32& nom_secti
 
   // The drawing, in the HTML note; the bullets, the legend table, the table
   // of the diagram's points.
-  utl_04_ouvrir_fichier_dessin(vek_unite_svg_interactions,
-                               glo_racine_nom_fichier_svg + fichier);
+  utl_04_ouvrir_fichier_dessin(vek_unite_svg_interactions, glo_racine_nom_fichier_svg + fichier);
   const std::array<int, 2> taille_fenetre =
       loc_dessiner_diagramme(titre, plan, loc_courbe_fermee(yz_points), diagramme, situation.places);
   plt_fermer(vek_unite_svg_interactions);

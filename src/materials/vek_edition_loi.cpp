@@ -179,8 +179,7 @@ void vek_editer_loi_etat_limite(int sc2_num_materiau, int sc2_num_etat_limite) {
   const std::string nom_diagramme = "Loi_" + loc_entier(sc2_num_materiau) + loc_entier(sc2_num_etat_limite);
 
   utl_02_ecrire_passage_ligne_html();
-  utl_04_ouvrir_fichier_dessin(vek_unite_svg_loi,
-                               glo_racine_nom_fichier_svg + nom_diagramme + ".svg");
+  utl_04_ouvrir_fichier_dessin(vek_unite_svg_loi, glo_racine_nom_fichier_svg + nom_diagramme + ".svg");
   utl_04_ecrire_graphique_svg(glo_repertoire_svg + nom_diagramme, "", vek_unite_svg_loi,
                               points.abscisses, ordonnees, titres,
                               {.opt_proportion = false, .opt_label_axe_x = "Eps", .opt_label_axe_y = "Sig"});

@@ -182,8 +182,7 @@ void cis_debut_dessin(std::string_view nom_fichier, std::string_view titre, int 
                       const cis_fenetres_dessin& fenetres, std::array<double, 2> y_min_max,
                       std::array<double, 2> z_min_max, double dy, double dz, std::span<const std::string> legende) {
   const std::string relatif = glo_repertoire_svg + std::string(nom_fichier);
-  utl_04_ouvrir_fichier_dessin(cis_unite_svg,
-                               glo_racine_nom_fichier_svg + std::string(nom_fichier));
+  utl_04_ouvrir_fichier_dessin(cis_unite_svg, glo_racine_nom_fichier_svg + std::string(nom_fichier));
   if (!titre.empty()) utl_02_ecrire_titre(titre, niveau);
   if (grande_largeur) {
     utl_02_ecrire_texte("     ");
