@@ -19,6 +19,7 @@ namespace {
 // Codes of the equilibrium handed back by the store.
 constexpr int loc_equilibre_hors_bornes = 49010;
 constexpr int loc_non_equilibre = 49020;
+constexpr int loc_equilibre_non_determine = 49040;
 
 // Length of a note line: the heading of the force is cut to it.
 constexpr std::size_t loc_lg_titre_efforts = 300;
@@ -110,7 +111,8 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
   {
     sc2_err_retour_appelant retour;
     sc2_solliciter_section(controle_bornes, num_section_sc2, num_etat_lim_sc2, efforts_section, deform_section, ier);
-    if (ier[0] != 0 && ier[0] != loc_equilibre_hors_bornes && ier[0] != loc_non_equilibre) {
+    if (ier[0] != 0 && ier[0] != loc_equilibre_hors_bornes && ier[0] != loc_non_equilibre &&
+        ier[0] != loc_equilibre_non_determine) {
       justifiee = false;
       if (editer) {
         loc_puce_verdict("R\xE9sultat : Equilibre non calcul\xE9 sous : " + titre, false);
@@ -147,6 +149,18 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
                              "es pour identifier les zones de depassement");
       }
       loc_console("==> Non Equilibre sous :", titre);
+      break;
+    case loc_equilibre_non_determine:
+      // The search did not settle: the section is not shown to fail, nor to carry the forces.
+      issue = vek_issue_equilibre::non_equilibre;
+      justifiee = false;
+      if (editer) {
+        utl_02_ecrire_texte("R\xE9sultat : Equilibre non determine sous : " + titre + "(*)",
+                            {.opt_font_av = vek_font_verdict_echec_av, .opt_font_ap = vek_font_verdict_ap});
+        utl_02_ecrire_note(" (*) La recherche de l equilibre n a pas abouti : ni l equilibre ni son absence ne sont "
+                           "etablis");
+      }
+      loc_console("==> Equilibre non determine sous :", titre);
       break;
     default:
       justifiee = true;

@@ -7,11 +7,11 @@
 // the table is prepared: the Newton search's tolerance, eigenvalue and plane
 // size, the permanent search's start planes and the change at which it stops
 // are measured there, so that the load frame changes none of them. The
-// history and the planes handed back stay in the load frame. Where the
-// steel that works lies on one line or at one point, the concrete cracked
-// through, the Newton search steps in the directions the section carries
-// and takes the plane's free part off at the equilibrium, as the plain
-// search does.
+// history and the planes handed back stay in the load frame. The Newton
+// search is the plain one's (eff_int_chercher_equilibre), on the integration
+// with the history; where the steel that works lies on one line or at one
+// point, the concrete cracked through, it takes the plane's free part off at
+// the equilibrium, as the plain search does.
 #include <cmath>
 
 #include "mechanics/solvers/sc2_efforts_generalises_interne.hpp"
@@ -34,23 +34,47 @@ bool loc_fluage_calcule() {
   return false;
 }
 
-// Ways the Newton search fails, with their trace texts.
-enum class loc_echec { iterations, deformee, determinant, negatives };
+// The creep-aware search: the integration with the history, whose last
+// column is the plane tried, and the trace's records of each iteration.
+class loc_probleme final : public eff_int_probleme {
+ public:
+  loc_probleme(std::array<vec3, eff_g_nb_max_deform>& historique, int nb)
+      : eff_int_probleme(glob_g_point_calcul), historique_(historique), nb_(static_cast<std::size_t>(nb)) {}
 
-void loc_tracer_echec(loc_echec echec, int nbre_iter, int nb_negatives) {
+  void efforts(const vec3& plan, vec3& f, std::array<double, 6>* k, std::array<int, 2>* ier) override {
+    historique_[nb_ - 1] = plan;
+    std::array<int, 2> ier_local{};
+    eff_g_int_efforts_point(plan, {historique_.data(), nb_}, f, k, ier != nullptr ? *ier : ier_local);
+  }
+  void tracer_residu(const iteration& it) override {
+    if (!eff_int_trace_equilibre()) return;
+    const double inc_2 = it.nbre_iter == 1 ? 1.0 : eff_int_norme2(it.pas);
+    eff_int_tracer(eff_int_ligne_trace() << "     Iteration       :" << it.nbre_iter << " - vp min :" << it.rp_min
+                                         << " - ite neg/nul :" << it.nb_regularisees << " - Residu : "
+                                         << it.residu_2 << " - Inc def : " << inc_2);
+    eff_int_tracer(eff_int_ligne_trace() << "          Deformations     :"
+                                         << eff_int_plan_depuis_point(it.plan, centre));
+    eff_int_tracer(eff_int_ligne_trace() << "          Delta_Efforts    :"
+                                         << eff_int_efforts_depuis_point(it.residu, centre));
+  }
+
+ private:
+  std::array<vec3, eff_g_nb_max_deform>& historique_;
+  std::size_t nb_;
+};
+
+// The trace's record of a failed search.
+void loc_tracer_echec(const eff_int_fin& fin) {
   if (!sc2_trace_active()) return;
   fmt_libre& ligne = eff_int_ligne_trace();
-  switch (echec) {
-    case loc_echec::iterations: ligne << "               ==> Echec_equilibre par nombre iterations max depasses"; break;
-    case loc_echec::deformee: ligne << "               ==> Echec_equilibre par deformee max depassee"; break;
-    case loc_echec::determinant: ligne << "               ==> Echec_equilibre par determinant nul"; break;
-    case loc_echec::negatives:
-      ligne << "               ==> Echec_equilibre par Iterations negatives successives max depassees : "
-            << nb_negatives;
-      break;
+  switch (fin.issue) {
+    case eff_int_issue::iterations: ligne << "               ==> Echec_equilibre par nombre iterations max depasses"; break;
+    case eff_int_issue::deformee: ligne << "               ==> Echec_equilibre par deformee max depassee"; break;
+    case eff_int_issue::determinant:
+    case eff_int_issue::equilibre: ligne << "               ==> Echec_equilibre par determinant nul"; break;
   }
   eff_int_tracer(ligne);
-  if (echec != loc_echec::determinant || nbre_iter > 1) eff_int_tracer_vide();
+  if (fin.issue != eff_int_issue::determinant || fin.derniere.nbre_iter > 1) eff_int_tracer_vide();
 }
 
 }  // namespace
@@ -62,7 +86,6 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
     ier_2 = {err_dim_tab, nb};
     return;
   }
-  const double p = sc2_par_precis_efforts;
   const eff_int_point o = glob_g_point_calcul;
   const vec3 cible = eff_int_efforts_vers_point(efforts_section, o);
   vec3 plan = eff_int_plan_vers_point(deform_section, o);
@@ -70,119 +93,44 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
   std::array<vec3, eff_g_nb_max_deform> historique{};
   for (int j = 0; j + 1 < nb; ++j)
     historique[static_cast<std::size_t>(j)] = eff_int_plan_vers_point(tab_deform_section[static_cast<std::size_t>(j)], o);
-  const double norme_f = std::sqrt(eff_int_norme2(cible));
-  double epsilon_2 = (norme_f * p) * (norme_f * p);
-  if (epsilon_2 == 0.0) epsilon_2 = p * p * eff_int_echelle_effort_nul;
-  // A target too large for its squared norm, or not a number, can never be reached.
-  const bool cible_finie = std::isfinite(epsilon_2);
-  int nbre_iter = 1, nb_negatives = 0;
-  double inc_2 = 1.0, deform_2 = 0.0;
-  std::array<double, 9> adjointe{};  // of the last stiffness with a large enough eigenvalue, by rows
-  double det = 0.0;
-  vec3 efforts{}, residu{};
-  std::array<double, 6> k{};
-  loc_echec echec;
-  for (;;) {
-    // A search that fails at once hands back its start plane as it was given.
-    if (nbre_iter > 1) deform_section = eff_int_plan_depuis_point(plan, o);
-    tab_deform_section[static_cast<std::size_t>(nb - 1)] = deform_section;
-    historique[static_cast<std::size_t>(nb - 1)] = plan;
-    eff_g_int_efforts_point(plan, {historique.data(), static_cast<std::size_t>(nb)}, efforts, &k, ier_2);
-    for (std::size_t j = 0; j < 3; ++j) residu[j] = cible[j] - efforts[j];
-    const double residu_2 = eff_int_norme2_residu(residu, glob_g_point_calcul);
-    const double vp_min = eff_int_valeur_propre_minimale(k, glob_g_point_calcul);
-    if (eff_int_trace_equilibre()) {
-      eff_int_tracer(eff_int_ligne_trace() << "     Iteration       :" << nbre_iter << " - vp min :" << vp_min
-                                           << " - ite neg/nul :" << nb_negatives << " - Residu : " << residu_2
-                                           << " - Inc def : " << inc_2);
-      eff_int_tracer(eff_int_ligne_trace() << "          Deformations     :" << deform_section);
-      eff_int_tracer(eff_int_ligne_trace() << "          Delta_Efforts    :"
-                                           << eff_int_efforts_depuis_point(residu, o));
-    }
-
-    // A stiffness reduced by steel on one line or at one point (the concrete
-    // cracked through), and whether the section carries the residual there.
-    eff_int_raideur_reduite reduite;
-    if (!(vp_min >= p)) reduite = eff_int_analyser_raideur(k, glob_g_point_calcul);
-    const bool reduite_porte = reduite.rang > 0 && eff_int_porte_residu(reduite, residu, epsilon_2);
-
-    if (nbre_iter == 1) {
-      eff_int_ramener_residu(residu, residu_2, epsilon_2);
-    } else if (residu_2 <= epsilon_2 && cible_finie) {
-      // The history's last column is the plane tried.
-      const std::span<const vec3> colonnes{historique.data(), static_cast<std::size_t>(nb)};
-      const auto raideur = [&](const vec3& plan_essai) {
-        historique[static_cast<std::size_t>(nb - 1)] = plan_essai;
-        vec3 f{};
-        std::array<double, 6> k_essai{};
-        std::array<int, 2> ier{};
-        eff_g_int_efforts_point(plan_essai, colonnes, f, &k_essai, ier);
-        return k_essai;
-      };
-      const auto equilibre = [&](const vec3& plan_essai, std::array<int, 2>& ier) {
-        historique[static_cast<std::size_t>(nb - 1)] = plan_essai;
-        vec3 f{};
-        eff_g_int_efforts_point(plan_essai, colonnes, f, nullptr, ier);
-        const vec3 r{cible[0] - f[0], cible[1] - f[1], cible[2] - f[2]};
-        return eff_int_norme2_residu(r, glob_g_point_calcul) <= epsilon_2;
-      };
-      eff_int_equilibre_sans_part_libre(glob_g_loc_zones, glob_g_point_calcul, k, plan, ier_2, raideur, equilibre);
-      deform_section = eff_int_plan_depuis_point(plan, o);
-      tab_deform_section[static_cast<std::size_t>(nb - 1)] = deform_section;
-      if (sc2_trace_active()) {
-        fmt_libre& ligne = eff_int_ligne_trace();
-        ligne << "               ==> Equilibre atteint  -  Residu    :" << residu_2;
-        if (ier_2[0] == err_epsilon_lim)
-          ligne << (bornes ? " mais Bornes de deformations depassees et non acceptees"
-                           : " mais Bornes de deformations depassees et  acceptees");
-        eff_int_tracer(ligne);
-        eff_int_tracer_vide();
-      }
-      if (ier_2[0] == err_epsilon_lim && !bornes) ier_2 = {0, 0};
-      return;
-    }
-
-    if (nbre_iter > sc2_par_max_iter) {
-      echec = loc_echec::iterations;
-      break;
-    }
-    // A plane that is not a number is as lost as one too large.
-    if (!(deform_2 <= sc2_par_deform_max)) {
-      echec = loc_echec::deformee;
-      break;
-    }
-    if (reduite_porte) {
-      // The Newton step in the directions the section carries.
-      nb_negatives = 0;
-    } else if (!(vp_min >= p)) {
-      // Not clearly positive definite, a failed eigenvalue search or a value that is not a number: the step
-      // is taken with the last stiffness that was.
-      if (nbre_iter == 1) {
-        echec = loc_echec::determinant;
-        break;
-      }
-      if (++nb_negatives > eff_int_max_sans_raideur) {
-        echec = loc_echec::negatives;
-        break;
-      }
-    } else {
-      nb_negatives = 0;
-      det = eff_int_adjointe(k, adjointe);
-      if (det == 0.0 || !std::isfinite(det)) {
-        echec = loc_echec::determinant;
-        break;
-      }
-    }
-    const vec3 delta = reduite_porte ? eff_int_pas_raideur_reduite(reduite, residu, 1.0)
-                                     : eff_int_pas_newton(adjointe, det, residu, 1.0);
-    inc_2 = eff_int_norme2(delta);
-    for (std::size_t i = 0; i < 3; ++i) plan[i] += delta[i];
-    deform_2 = eff_int_norme2_plan(plan, glob_g_point_calcul);
-    ++nbre_iter;
+  loc_probleme probleme(historique, nb);
+  const vec3 depart = deform_section;
+  eff_int_fin fin = eff_int_chercher_equilibre(probleme, cible, plan);
+  // A search that fails at once hands back its start plane as it was given.
+  deform_section = fin.derniere.nbre_iter > 1 ? eff_int_plan_depuis_point(plan, o) : depart;
+  tab_deform_section[static_cast<std::size_t>(nb - 1)] = deform_section;
+  if (fin.issue != eff_int_issue::equilibre) {
+    loc_tracer_echec(fin);
+    ier_2 = {err_equilibre, 0};
+    return;
   }
-  // deform_section is the last plane integrated.
-  loc_tracer_echec(echec, nbre_iter, nb_negatives);
-  ier_2 = {err_equilibre, 0};
+  ier_2 = fin.ier;
+  const double epsilon_2 = fin.derniere.epsilon_2;
+  const auto raideur = [&](const vec3& plan_essai) {
+    vec3 f{};
+    std::array<double, 6> k{};
+    probleme.efforts(plan_essai, f, &k, nullptr);
+    return k;
+  };
+  const auto equilibre = [&](const vec3& plan_essai, std::array<int, 2>& ier) {
+    vec3 f{};
+    probleme.efforts(plan_essai, f, nullptr, &ier);
+    const vec3 r{cible[0] - f[0], cible[1] - f[1], cible[2] - f[2]};
+    return eff_int_norme2_efforts(r, glob_g_point_calcul) <= epsilon_2;
+  };
+  eff_int_equilibre_sans_part_libre(glob_g_loc_zones, glob_g_point_calcul, fin.k, plan, ier_2, raideur, equilibre);
+  deform_section = eff_int_plan_depuis_point(plan, o);
+  tab_deform_section[static_cast<std::size_t>(nb - 1)] = deform_section;
+  if (sc2_trace_active()) {
+    fmt_libre& ligne = eff_int_ligne_trace();
+    ligne << "               ==> Equilibre atteint  -  Residu    :" << fin.derniere.residu_2;
+    if (ier_2[0] == err_epsilon_lim)
+      ligne << (bornes ? " mais Bornes de deformations depassees et non acceptees"
+                       : " mais Bornes de deformations depassees et  acceptees");
+    eff_int_tracer(ligne);
+    eff_int_tracer_vide();
+  }
+  if (ier_2[0] == err_epsilon_lim && !bornes) ier_2 = {0, 0};
 }
 
 void eff_solliciter_permanent_section(bool bornes, const vec3& efforts_section, vec3& deform_section,

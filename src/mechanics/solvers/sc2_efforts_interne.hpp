@@ -315,16 +315,6 @@ inline eff_vec3 eff_int_efforts_acier(std::vector<Z>& table, int rang_zone, cons
 
 // ---- Newton search of either solver
 
-
-// Most successive iterations a search takes with the last clearly positive
-// definite stiffness instead of the current one (beyond: a restart or a failure).
-inline constexpr int eff_int_max_sans_raideur = 5;
-// Squared force scale of a zero target.
-inline constexpr double eff_int_echelle_effort_nul = 1e-6;
-
-// Squared norm.
-inline double eff_int_norme2(const eff_vec3& v) { return v[0] * v[0] + v[1] * v[1] + v[2] * v[2]; }
-
 // The length that measures a section about its table's point: the larger
 // of its half extents (1 for a section without extent).
 inline double eff_int_longueur(const eff_int_centre& c) {
@@ -332,12 +322,30 @@ inline double eff_int_longueur(const eff_int_centre& c) {
   return l > 0.0 ? l : 1.0;
 }
 
-// Squared size of a force residual r about the table's point c: its moments
-// taken about the corner of the section's extent where they are largest, so
-// that the residual is measured as at the farthest fibre, whatever the frame.
-inline double eff_int_norme2_residu(const eff_vec3& r, const eff_int_centre& c) {
-  const double my = std::abs(r[1]) + std::abs(r[0]) * c.demi_z, mz = std::abs(r[2]) + std::abs(r[0]) * c.demi_y;
-  return r[0] * r[0] + my * my + mz * mz;
+// Squared norm.
+inline double eff_int_norme2(const eff_vec3& v) { return v[0] * v[0] + v[1] * v[1] + v[2] * v[2]; }
+
+// Squared size of forces (N, My, Mz) about the table's point c on the
+// section's own scale: the moments divided by its length L (eff_int_longueur),
+// so that a force and a moment weigh alike (the force that the moment makes at
+// the arm L) and a section s times smaller, its forces s^2 and its moments s^3
+// times smaller, measures its forces s^2 times smaller.
+inline double eff_int_norme2_efforts(const eff_vec3& f, const eff_int_centre& c) {
+  const double l = eff_int_longueur(c);
+  return f[0] * f[0] + (f[1] / l) * (f[1] / l) + (f[2] / l) * (f[2] / l);
+}
+
+// Squared force scale of a zero target for a section of length 1 m, in MN2
+// (1 kN): it follows the square of the length, as forces do.
+inline constexpr double eff_int_echelle_effort_nul = 1e-6;
+
+// Squared tolerance of the equilibrium under the target (about the table's
+// point c): the relative precision of the forces on the section's own scale;
+// a zero target takes the force scale above.
+inline double eff_int_tolerance_2(const eff_vec3& cible, const eff_int_centre& c) {
+  const double p = sc2_par_precis_efforts, l = eff_int_longueur(c);
+  const double f_2 = eff_int_norme2_efforts(cible, c);
+  return p * p * (f_2 != 0.0 ? f_2 : eff_int_echelle_effort_nul * l * l * l * l);
 }
 
 // Squared size of a strain plane (Ex, Ry, Rz) about the table's point c on
@@ -362,32 +370,80 @@ inline double eff_int_valeur_propre_minimale(const eff_mat6& k, const eff_int_ce
   return eff_valeur_propre_minimale_rigidite(eff_raideur_pleine(ks), sc2_par_precis_efforts, sc2_par_max_iter, 3);
 }
 
-// Adjugate of a packed tangent stiffness, by rows; returns its determinant.
-inline double eff_int_adjointe(const eff_mat6& k, std::array<double, 9>& adjointe) {
-  const double a1 = k[0], a2 = k[1], a3 = k[3], b2 = k[2], b3 = k[4], c3 = k[5];
-  adjointe = {b2 * c3 - b3 * b3, a3 * b3 - a2 * c3, a2 * b3 - a3 * b2,   // row 1
-              a3 * b3 - a2 * c3, a1 * c3 - a3 * a3, a2 * a3 - b3 * a1,   // row 2
-              a2 * b3 - a3 * b2, a2 * a3 - b3 * a1, a1 * b2 - a2 * a2};  // row 3
-  return a1 * adjointe[0] + a2 * adjointe[3] + a3 * adjointe[6];
-}
+// The search of the plane that balances a target: a Newton iteration on the
+// tangent stiffness, globalised. For laws whose stress does not decrease
+// with the strain, the equilibrium is the minimum of a convex potential of
+// the plane d, the strain energy of the section less the work of the target
+// forces: its gradient is the residual (with the other sign), its Hessian the
+// tangent stiffness K. Each step d -> d + t delta follows a direction of
+// descent: the Newton step K^-1 r where K is clearly positive definite, else
+// the step of K + mu I (on the section's own scale), which K leaves free in
+// the directions it does not carry; its length t follows the work of the
+// residual along it, w(t) = delta . r(d + t delta), which falls from w(0) > 0
+// as the section resists the step and is 0 at the potential's least value
+// along it. A load the section carries is reached; a load beyond it leaves
+// the potential falling for ever along some direction, and the plane grows
+// past the plane-size limit.
 
-// Newton step: the adjugate times the force residual, divided by the
-// determinant, then by `reduction`.
-inline eff_vec3 eff_int_pas_newton(const std::array<double, 9>& adjointe, double det, const eff_vec3& residu,
-                                   double reduction) {
-  eff_vec3 delta{};
-  for (std::size_t i = 0; i < 3; ++i)
-    delta[i] = (adjointe[3 * i] * residu[0] + adjointe[3 * i + 1] * residu[1] + adjointe[3 * i + 2] * residu[2]) /
-               det / reduction;
-  return delta;
-}
+// What a search works on: the integration of a prepared section about its
+// table's point, and the records of its trace.
+class eff_int_probleme {
+ public:
+  explicit eff_int_probleme(const eff_int_centre& c) : centre(c) {}
+  virtual ~eff_int_probleme() = default;
+  eff_int_probleme(const eff_int_probleme&) = delete;
+  eff_int_probleme& operator=(const eff_int_probleme&) = delete;
 
-// The first step of a search is taken on a residual (of squared norm
-// residu_2) brought down to the tolerance epsilon_2.
-inline void eff_int_ramener_residu(eff_vec3& residu, double residu_2, double epsilon_2) {
-  if (residu_2 > epsilon_2)
-    for (double& r : residu) r *= epsilon_2 / residu_2;
-}
+  // The table's point and the section's half extents about it.
+  const eff_int_centre centre;
+  // Forces at the plane (both about the table's point) and, when asked, the
+  // stiffness there and the verdict of the strain bounds (49010 and the first
+  // zone beyond them, or 0).
+  virtual void efforts(const eff_vec3& plan, eff_vec3& f, eff_mat6* k, std::array<int, 2>* ier) = 0;
+
+  // One iteration as its trace shows it.
+  struct iteration {
+    int nbre_iter = 1;         // its number, from 1
+    eff_vec3 pas{};            // the step that led to its plane (about the table's point)
+    eff_vec3 plan{};           // its plane (about the table's point)
+    eff_vec3 residu{};         // target less forces (about the table's point)
+    double residu_2 = 0.0;     // squared size of the residual (eff_int_norme2_efforts)
+    double epsilon_2 = 0.0;    // squared tolerance
+    double rp_min = 0.0;       // smallest eigenvalue of the stiffness (eff_int_valeur_propre_minimale)
+    int nb_regularisees = 0;   // successive iterations, this one included, whose stiffness was regularised
+  };
+  // Before the plane of an iteration is integrated.
+  virtual void tracer_debut(const iteration&) {}
+  // After it is integrated.
+  virtual void tracer_residu(const iteration&) {}
+  // The stiffness of the iteration regularised by mu (MPa, as rp_min).
+  virtual void tracer_regularisation(const iteration&, double) {}
+  // Its step taken with the length factor t (other than 1).
+  virtual void tracer_longueur(const iteration&, double) {}
+};
+
+// How a search ends.
+enum class eff_int_issue {
+  equilibre,     // the residual within the tolerance
+  iterations,    // the iterations ran out (sc2_par_max_iter)
+  deformee,      // the plane left the plane-size limit (sc2_par_deform_max): no equilibrium
+  determinant,   // a stiffness that gives no step (not a number)
+};
+
+// The end of a search.
+struct eff_int_fin {
+  eff_int_issue issue = eff_int_issue::iterations;
+  eff_int_probleme::iteration derniere;  // the last iteration
+  eff_mat6 k{};                          // the stiffness at its plane
+  std::array<int, 2> ier{0, 0};          // the bound verdict at its plane
+};
+
+// Searches the plane that balances `cible` (about the table's point) from
+// `plan` (about the table's point; the last plane integrated on return). The
+// first iteration never ends the search, and takes a step on its residual
+// brought down to the tolerance. An equilibrium found is refined by one more
+// step when that step leaves a smaller residual.
+eff_int_fin eff_int_chercher_equilibre(eff_int_probleme& probleme, const eff_vec3& cible, eff_vec3& plan);
 
 // ---- Steel on one line or at one point
 
@@ -443,37 +499,6 @@ inline eff_int_raideur_reduite eff_int_analyser_raideur(const eff_mat6& k, const
   const double angle = 0.5 * std::atan2(2.0 * b23, b22 - b33);
   r.porte = {std::cos(angle), std::sin(angle)};
   return r;
-}
-
-// The section of stiffness r balances the residual (about the table's
-// point) in the directions it carries: its moment in the free ones, a pure
-// moment, lies within the squared tolerance epsilon_2 of the equilibrium
-// (whose test measures a pure moment by its squared norm).
-inline bool eff_int_porte_residu(const eff_int_raideur_reduite& r, const eff_vec3& residu, double epsilon_2) {
-  const eff_vec3 rg = eff_int_efforts_vers_point(residu, r.centre);
-  double libre_2 = rg[1] * rg[1] + rg[2] * rg[2];
-  if (r.rang == 2) {
-    const double m = rg[2] * r.porte[0] - rg[1] * r.porte[1];
-    libre_2 = m * m;
-  }
-  return libre_2 <= epsilon_2;
-}
-
-// The Newton step of the section of stiffness r for the residual (both
-// about the table's point) in the directions it carries, nothing in the
-// free ones, divided by `reduction`.
-inline eff_vec3 eff_int_pas_raideur_reduite(const eff_int_raideur_reduite& r, const eff_vec3& residu,
-                                            double reduction) {
-  const eff_vec3 rg = eff_int_efforts_vers_point(residu, r.centre);
-  eff_vec3 pas_g{rg[0] / r.k_n, 0.0, 0.0};
-  if (r.rang == 2) {
-    const double courbure = (rg[1] * r.porte[0] + rg[2] * r.porte[1]) / r.k_m;
-    pas_g[1] = courbure * r.porte[0];
-    pas_g[2] = courbure * r.porte[1];
-  }
-  eff_vec3 pas = eff_int_plan_depuis_point(pas_g, r.centre);
-  for (double& x : pas) x /= reduction;
-  return pas;
 }
 
 // The plane (about the table's point) without its part in the free

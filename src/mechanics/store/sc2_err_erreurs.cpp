@@ -62,6 +62,7 @@ constexpr loc_nom_code loc_noms[] = {
     {err_epsilon_lim, "ERR_EPSILON_LIM"},
     {err_equilibre, "ERR_EQUILIBRE"},
     {err_equilibre_fluage, "ERR_EQUILIBRE_FLUAGE"},
+    {err_equilibre_non_determine, "ERR_EQUILIBRE_NON_DETERMINE"},
     {err_nbre_pts_dgi, "ERR_NBRE_PTS_DGI"},
     {err_mat_plan, "ERR_MAT_PLAN"},
     {err_non_point_int, "ERR_NON_POINT_INT"},
@@ -102,6 +103,8 @@ struct loc_tolerance {
 // The (procedure, code) pairs that come back to the caller even in print-and-stop mode.
 constexpr loc_tolerance loc_tolerees[] = {
     {"SC2_Solliciter_Section", err_epsilon_lim, err_equilibre},
+    {"SC2_Solliciter_Section", err_equilibre_non_determine, err_equilibre_non_determine},
+    {"SC2_Effort_Resistant_Limite", err_equilibre_non_determine, err_equilibre_non_determine},
     {"LOC_Optimiser_1", err_echec_optim, err_echec_optim},
     {"LOC_Optimiser_2", err_echec_optim, err_echec_optim},
     {"DIM_Dimensionner", err_echec_optim, err_dim_aciers},

@@ -60,6 +60,7 @@ inline constexpr int err_type_mere = 49000;         // mother zone of an unsuita
 inline constexpr int err_epsilon_lim = 49010;       // equilibrium with a strain outside a bound
 inline constexpr int err_equilibre = 49020;         // no equilibrium
 inline constexpr int err_equilibre_fluage = 49030;  // no creep equilibrium
+inline constexpr int err_equilibre_non_determine = 49040;  // the equilibrium search did not settle
 inline constexpr int err_nbre_pts_dgi = 50000;      // too few diagram points
 inline constexpr int err_mat_plan = 50010;          // plane matrix not invertible
 inline constexpr int err_non_point_int = 50020;     // no interior point

@@ -141,23 +141,24 @@ TEST_F(EquilibreLineaire, TraceDUnPlanDejaEnEquilibre) {
   EXPECT_NE(l[9].find(" - Res cou : "), std::string::npos);
   EXPECT_NE(l[9].find(" - res max : "), std::string::npos);
   // The tolerance is measured about the middle (0.1, 0.45) of the rectangle, where the
-  // target is (12, 3 - 12 x 0.45, -1.5 + 12 x 0.1) = (12, -2.4, -0.3).
-  EXPECT_FLOAT_EQ(v[2], static_cast<float>(1e-5 * std::sqrt(12.0 * 12.0 + 2.4 * 2.4 + 0.3 * 0.3)));
+  // target is (12, 3 - 12 x 0.45, -1.5 + 12 x 0.1) = (12, -2.4, -0.3), its moments
+  // divided by the larger half extent, 0.25: (12, -9.6, -1.2).
+  EXPECT_FLOAT_EQ(v[2], static_cast<float>(1e-5 * std::sqrt(12.0 * 12.0 + 9.6 * 9.6 + 1.2 * 1.2)));
 }
 
-TEST_F(Equilibre, RaideurNulleAuDepartEchoueAussitot) {
+TEST_F(Equilibre, RaideurNulleAuDepartNEmpechePasLEquilibre) {
+  // A start plane where nothing carries (the whole square in tension, no
+  // stiffness) is no obstacle: a compression through the centre of the unit
+  // square is carried at the uniform strain N / (E A) = 1 / 30000.
   creer_loi(1, el, {-1.0, 0.0}, {{0.0}, {0.0, 30000.0}});  // nothing in tension
   constructeur c(1);
   c.zone(1, sc2_par_contour, 1, rectangle(0, 0, 1, 1));
   preparer(c.section());
   vec3 d{-1e-3, 0.0, 0.0};
-  trace_test trace;
-  EXPECT_EQ(resoudre(true, {1.0, 0.0, 0.0}, d), (paire{err_equilibre, 0}));
-  const std::vector<std::string> l = trace.fermer();
-  EXPECT_EQ(d, (vec3{-1e-3, 0.0, 0.0}));
-  ASSERT_FALSE(l.empty());
-  EXPECT_EQ(l.back(),
-            "                ==> Echec_equilibre par valeur spectrale minimale trop faible a la premiere iteration: 0");
+  EXPECT_EQ(resoudre(true, {1.0, 0.5, -0.5}, d), (paire{0, 0}));
+  EXPECT_NEAR(d[0], 1.0 / 30000.0, 1e-12);
+  EXPECT_NEAR(d[1], 0.0, 1e-12);
+  EXPECT_NEAR(d[2], 0.0, 1e-12);
 }
 
 // ---- The same forces in several load frames
@@ -480,7 +481,9 @@ TEST_F(RectangleArmeNewton, LaDerniereEvaluationPermisePeutAtteindreLEquilibre) 
   sc2_par_max_iter = n - 2;
   trace_test trace;
   d = {0.0, 0.0, 0.0};
-  EXPECT_EQ(resoudre(true, f, d), (paire{err_equilibre, 0}));
+  // One evaluation short: the search has not settled, which shows neither an
+  // equilibrium nor its absence.
+  EXPECT_EQ(resoudre(true, f, d), (paire{err_equilibre_non_determine, 0}));
   const std::vector<std::string> l = trace.fermer();
   ASSERT_GE(l.size(), 2u);
   EXPECT_EQ(l[l.size() - 2], "                ==> Echec_equilibre par nombre max iterations depasse");
@@ -515,23 +518,20 @@ TEST_F(RectangleArmeNewton, MomentResistantParLInterfacePublique) {
   EXPECT_NEAR(k, compatibilite(0.0035).moment, 2e-5);
 }
 
-TEST_F(RectangleArmeNewton, SansEquilibreRelancesPuisEchec) {
+TEST_F(RectangleArmeNewton, SansEquilibreLePlanQuitteSaLimite) {
   preparer(section_de(1));
   // More compression than the whole section can carry: fcd A + As fyd < 4 MN.
+  // The section's strain energy less the work of the force falls for ever as
+  // the section shortens: the plane leaves its size limit.
   vec3 d{0.0, 0.0, 0.0};
   trace_test trace;
   EXPECT_EQ(resoudre(true, {4.0, 0.0, 0.0}, d), (paire{err_equilibre, 0}));
   const std::vector<std::string> l = trace.fermer();
-  const std::string relance = "                ==> Nouveau facteur de reduction des increments  :";
-  std::vector<double> facteurs;
-  for (const std::string& x : l)
-    if (x.rfind(relance, 0) == 0) facteurs.push_back(std::stod(x.substr(relance.size())));
-  ASSERT_FALSE(facteurs.empty());
-  ASSERT_LE(facteurs.size(), 4u);
-  for (std::size_t k = 0; k < facteurs.size(); ++k) EXPECT_EQ(facteurs[k], std::pow(2.0, k + 1));
   ASSERT_GE(l.size(), 2u);
   EXPECT_EQ(l.back(), "");
-  EXPECT_NE(l[l.size() - 2].find("==> Echec_equilibre par"), std::string::npos);
+  EXPECT_EQ(l[l.size() - 2].rfind("                ==> Echec_equilibre par deformee absolue depassee : ", 0), 0u)
+      << l[l.size() - 2];
+  EXPECT_GT(std::abs(d[0]) + std::abs(d[1]) + std::abs(d[2]), 0.5);
 }
 
 TEST_F(RectangleArmeNewton, InterfacePubliqueRendLesVerdictsEnModeArret) {

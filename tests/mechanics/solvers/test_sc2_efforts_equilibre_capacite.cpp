@@ -264,31 +264,33 @@ TEST_F(PoutreComprimee, EquilibresInterieursDeLaFlexionDeviee) {
   }
 }
 
-// A search that goes astray starts again from the plane it was given, with
-// shorter steps, whatever planes of smaller residual it went through.
-TEST_F(PoutreComprimee, LesRelancesRepartentDuPlanDeDepart) {
+// The verdict and the plane do not depend on the start plane: from a plane
+// far off (biaxial, the bars stretched) a force beyond even the unbounded
+// capacity leaves the plane past its size limit, with bounds and without,
+// and a force inside is balanced at the plane found from the zero plane.
+TEST_F(PoutreComprimee, UnDepartLointainMemesVerdicts) {
   const vec3 depart{0.0005, 0.001, 0.002};
-  trace_test trace;
-  paire ier{};
-  std::vector<double> d(depart.begin(), depart.end());
-  sc2_solliciter_section(true, 1, el, vd{n_ed, 0.28, 0.0}, d, ier);  // beyond even the unbounded capacity
-  EXPECT_EQ(ier, (paire{err_equilibre, 0}));
-  const std::vector<std::string> l = trace.fermer();
-  const std::string relance = "                ==> Nouveau facteur de reduction des increments  :";
-  const std::string cumul = "           Deformations Cum :";
-  int relances = 0;
-  for (std::size_t k = 0; k < l.size(); ++k) {
-    if (l[k].rfind(relance, 0) != 0) continue;
-    ++relances;
-    std::size_t j = k + 1;
-    while (j < l.size() && l[j].rfind(cumul, 0) != 0) ++j;
-    ASSERT_LT(j, l.size());
-    std::istringstream valeurs(l[j].substr(cumul.size()));
-    vec3 plan{};
-    valeurs >> plan[0] >> plan[1] >> plan[2];
-    EXPECT_EQ(plan, depart) << l[j];
+  const auto depuis = [&](bool bornes, const vec3& f, vec3& d) {
+    paire ier{-1, -1};
+    std::vector<double> plan(depart.begin(), depart.end());
+    sc2_solliciter_section(bornes, 1, el, vd(f.begin(), f.end()), plan, ier);
+    d = {plan[0], plan[1], plan[2]};
+    return ier;
+  };
+  for (const bool bornes : {true, false}) {
+    trace_test trace;
+    vec3 d{};
+    EXPECT_EQ(depuis(bornes, {n_ed, 0.28, 0.0}, d), (paire{err_equilibre, 0})) << bornes;
+    const std::vector<std::string> l = trace.fermer();
+    ASSERT_GE(l.size(), 2u);
+    EXPECT_EQ(l[l.size() - 2].rfind("                ==> Echec_equilibre par deformee absolue depassee : ", 0), 0u)
+        << l[l.size() - 2];
   }
-  EXPECT_EQ(relances, 4);
+  const vec3 f{0.45, 0.20, 0.0};
+  vec3 d_zero{}, d{};
+  ASSERT_EQ(equilibre(true, f, d_zero), (paire{0, 0}));
+  ASSERT_EQ(depuis(true, f, d), (paire{0, 0}));
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(d[k], d_zero[k], 1e-9) << k;
 }
 
 // The contour of the capacity in the plane (My, N) at Mz = 0 about the corner:

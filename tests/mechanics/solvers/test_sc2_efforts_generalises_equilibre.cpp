@@ -240,7 +240,9 @@ struct Homothetie : EquilibreFluage {
   }
 };
 
-TEST_F(Homothetie, UnDepartAgranditEstEssaye) {
+TEST_F(Homothetie, UnDepartSansRaideurNEmpechePasLEquilibre) {
+  // Start 0.00095: no stress and no stiffness there. The permanent plane is
+  // 0.001 + 3 / E at once (no creep: the second step finds the same).
   sc2_tab_deform tab{};
   int nb = 0;
   vec3 d{0.00095, 0.0, 0.0};
@@ -250,23 +252,27 @@ TEST_F(Homothetie, UnDepartAgranditEstEssaye) {
   EXPECT_EQ(nb, 2);
   EXPECT_NEAR(d[0], 0.001 + 3.0 / e_mod, 1e-15);
   EXPECT_NEAR(tab[0][0], 0.0011, 1e-15);  // the plane found at the first step
-  // Start 0.00095: no stiffness; 1.25 x 0.00095 = 0.0011875: the search succeeds; then the second step.
-  EXPECT_EQ(compter(l, "                ==> Echec_equilibre par determinant nul"), 1);
-  ASSERT_GE(l.size(), 2u);
-  EXPECT_EQ(l[0], "                ==> Echec_equilibre par determinant nul");
-  EXPECT_EQ(l[1].rfind("                ==> Equilibre atteint  -  Residu    : ", 0), 0u) << l[1];
+  ASSERT_EQ(l.size(), 4u);
+  for (const std::size_t k : {std::size_t{0}, std::size_t{2}})
+    EXPECT_EQ(l[k].rfind("                ==> Equilibre atteint  -  Residu    : ", 0), 0u) << l[k];
 }
 
 TEST_F(Homothetie, SeptEssaisPuisEchec) {
+  // A tension: the law carries none. From each start plane (0, then 1.25^k
+  // times 0) the plane leaves its size limit.
   sc2_tab_deform tab{};
   int nb = 0;
   vec3 d{0.0, 0.0, 0.0};
   trace_test trace(false);
-  EXPECT_EQ(permanent(true, {3.0, 0.0, 0.0}, d, tab, nb), (paire{err_equilibre, 0}));
+  EXPECT_EQ(permanent(true, {-3.0, 0.0, 0.0}, d, tab, nb), (paire{err_equilibre, 0}));
   const std::vector<std::string> l = trace.fermer();
   EXPECT_EQ(nb, 1);
-  EXPECT_EQ(d, (vec3{0.0, 0.0, 0.0}));
-  EXPECT_EQ(l, std::vector<std::string>(7, "                ==> Echec_equilibre par determinant nul"));
+  std::vector<std::string> attendu;
+  for (int k = 0; k < 7; ++k) {
+    attendu.push_back("                ==> Echec_equilibre par deformee max depassee");
+    attendu.push_back("");
+  }
+  EXPECT_EQ(l, attendu);
 }
 
 struct ParVaEtVient : EquilibreFluage {
@@ -367,23 +373,12 @@ TEST_F(Newton, Echecs) {
   };
   const double plateau = e_mod * 0.001;
   for (const cas& k : {
-           // No stiffness at the start: no empty line after the text.
-           cas{"rigidite nulle", {0.0, 0.001}, {{0.0}, {-plateau, e_mod}}, {3.0, 0, 0}, {0.0005, 0, 0}, 200,
-               {"                ==> Echec_equilibre par determinant nul"}},
-           // A flat stretch sends the plane to 50.
-           cas{"deformee",
-               {0.0, 0.1, 0.2},
-               {{0.0, e_mod}, {0.1 * e_mod - 0.1, 1.0}, {0.1 * e_mod + 0.1 - 0.2 * e_mod, e_mod}},
-               {0.15 * e_mod, 0, 0},
-               {0.0, 0, 0},
-               200,
+           // Beyond the plateau's force (30 MN on the unit square) the potential
+           // falls for ever as the section shortens.
+           cas{"deformee", {0.0, 0.001}, {{0.0, e_mod}, {plateau}}, {2.0 * plateau, 0, 0}, {0.0, 0, 0}, 200,
                {"                ==> Echec_equilibre par deformee max depassee", ""}},
            cas{"iterations", {0.0, 0.001}, {{0.0, e_mod}, {plateau}}, {0.5 * plateau, 0, 0}, {0.0002, 0, 0}, 1,
                {"                ==> Echec_equilibre par nombre iterations max depasses", ""}},
-           // Past the plateau the stiffness is 0 six times in a row.
-           cas{"negatives", {0.0, 0.001}, {{0.0, e_mod}, {plateau}}, {2.0 * plateau, 0, 0}, {0.0, 0, 0}, 200,
-               {"                ==> Echec_equilibre par Iterations negatives successives max depassees :            6",
-                ""}},
        }) {
     sc2_quitter();
     creer_loi(1, el, k.starts, k.colonnes);
@@ -396,9 +391,39 @@ TEST_F(Newton, Echecs) {
     const std::vector<std::string> l = trace.fermer();
     EXPECT_EQ(l, k.fin_trace) << k.nom;
     EXPECT_EQ(d, tab[0]) << k.nom;  // the last plane integrated
-    if (k.fin_trace.size() == 1) {
-      EXPECT_EQ(d, k.depart) << k.nom;  // failed at its first iteration
-    }
+  }
+}
+
+TEST_F(Newton, SansRaideurOuPresquePlatEquilibre) {
+  // Planes the section reaches across stretches of no or almost no stiffness
+  // (a unit square, a centred axial force, sigma = N):
+  struct cas {
+    const char* nom;
+    std::vector<double> starts;
+    std::vector<vd> colonnes;
+    double n, depart, attendu;
+  };
+  const double plateau = e_mod * 0.001;
+  for (const cas& k : {
+           // nothing below 0.001, E (e - 0.001) above; from a start without
+           // stiffness: 0.001 + 3 / E.
+           cas{"rigidite nulle", {0.0, 0.001}, {{0.0}, {-plateau, e_mod}}, 3.0, 0.0005, 0.0011},
+           // E to 0.1, a slope of 1 MPa to 0.2, E again: 4500 MPa at
+           // 0.2 + (4500 - 3000.1) / E = 0.24999667.
+           cas{"presque plat",
+               {0.0, 0.1, 0.2},
+               {{0.0, e_mod}, {0.1 * e_mod - 0.1, 1.0}, {0.1 * e_mod + 0.1 - 0.2 * e_mod, e_mod}},
+               0.15 * e_mod, 0.0, 0.2 + (4500.0 - 3000.1) / e_mod},
+       }) {
+    sc2_quitter();
+    creer_loi(1, el, k.starts, k.colonnes);
+    rectangle_seul(-0.5, -0.5, 0.5, 0.5);
+    std::vector<vec3> tab(1);
+    vec3 d{k.depart, 0.0, 0.0};
+    EXPECT_EQ(newton(true, {k.n, 0.0, 0.0}, d, tab), (paire{0, 0})) << k.nom;
+    EXPECT_NEAR(d[0], k.attendu, 1e-12) << k.nom;
+    EXPECT_NEAR(d[1], 0.0, 1e-12) << k.nom;
+    EXPECT_NEAR(d[2], 0.0, 1e-12) << k.nom;
   }
 }
 
