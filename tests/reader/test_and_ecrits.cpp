@@ -64,6 +64,12 @@ TEST_F(Ecrits, ValeursLuesEtEcrites) {
       // 1 / 3 as written, added to itself for the second value.
       {"0. A 1. DIV 3", {0, 0.3333333432674408, 0.6666666865348816, 1}, {0, 1.0 / 3, 2.0 / 3, 1}},
       {"1000. REP 2 INC 0.5", {1000, 1000.5, 1001}, {1000, 1000.5, 1001}},
+      // A list of what REEL makes is of singles as written too, each value
+      // narrowed once: rank 2 is REEL(0.3D0), 3 x 0.1f (0.30000000447034836)
+      // rounded to a single.
+      {"(REEL(0.1D0)) REP 3 INC (REEL(0.1D0))",
+       {0.10000000149011612, 0.20000000298023224, 0.30000001192092896, 0.40000000596046448},
+       {0.10000000149011612, 0.20000000298023224, 0.30000001192092896, 0.40000000596046448}},
       // Ends 3.003 apart: the three whole steps short of the end, then the
       // end, which single precision reads 100003 (spacing 2^-7 there).
       {"100000. A 100003.003", {100000, 100001, 100002, 100003, 100003}, {100000, 100001, 100002, 100003, 100003.003}},
