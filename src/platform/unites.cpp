@@ -159,6 +159,10 @@ std::string loc_raison_refus(const struct stat& st) {
   return S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : std::string(loc_non_ordinaire);
 }
 
+// The opening of `fd`, made without waiting, leaves its reads and writes
+// waiting as a file's do; false when the system refused.
+bool loc_attente_normale(int fd) { return fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0; }
+
 // Opens a regular file for reading. The opening cannot block (a FIFO that
 // nothing writes to would wait for ever), and the check that the file is a
 // regular one is made on what was opened. nullptr, with the reason in
@@ -175,7 +179,7 @@ std::FILE* loc_ouvrir_lecture(const std::string& nom, std::string& raison) {
     raison = std::strerror(errno);
   } else if (!S_ISREG(st.st_mode)) {
     raison = loc_raison_refus(st);
-  } else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 || (f = fdopen(fd, "rb")) == nullptr) {
+  } else if (!loc_attente_normale(fd) || (f = fdopen(fd, "rb")) == nullptr) {
     raison = std::strerror(errno);
   }
   if (f == nullptr) ::close(fd);
@@ -185,10 +189,8 @@ std::FILE* loc_ouvrir_lecture(const std::string& nom, std::string& raison) {
 // Opens `nom` to be written in `mode` (not `lecture`). Only a regular file or
 // a sink is written: anything else under that name (a folder, a FIFO, a
 // socket, another device) is refused at once, without waiting on it, nor
-// truncating it. `tronquer`: the old content goes at the first write (a
-// regular file opened from its start). nullptr, with the reason in `raison`,
-// on a refusal.
-std::FILE* loc_ouvrir_ecriture(const std::string& nom, plt_mode mode, bool& tronquer, std::string& raison) {
+// truncating it. nullptr, with the reason in `raison`, on a refusal.
+std::FILE* loc_ouvrir_ecriture(const std::string& nom, plt_mode mode, std::string& raison) {
   struct stat st {};
   if (::stat(nom.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !loc_puits(st)) {
     raison = loc_raison_refus(st);
@@ -209,12 +211,10 @@ std::FILE* loc_ouvrir_ecriture(const std::string& nom, plt_mode mode, bool& tron
   } else if (!S_ISREG(st.st_mode) && !loc_puits(st)) {
     raison = loc_raison_refus(st);
   } else if ((mode == plt_mode::remplacer && S_ISREG(st.st_mode) && ftruncate(fd, 0) != 0) ||
-             fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
-             (f = fdopen(fd, mode == plt_mode::ajout ? "ab" : "wb")) == nullptr) {
+             !loc_attente_normale(fd) || (f = fdopen(fd, mode == plt_mode::ajout ? "ab" : "wb")) == nullptr) {
     raison = std::strerror(errno);
   }
   if (f == nullptr) ::close(fd);
-  tronquer = mode == plt_mode::debut && S_ISREG(st.st_mode);
   return f;
 }
 
@@ -280,17 +280,17 @@ int plt_ouvrir(int unite, std::string_view chemin, plt_mode mode) {
     loc_raison_echec = std::strerror(EEXIST);
     return plt_err_fichier_present;
   }
-  bool tronquer = false;
   std::FILE* const f = mode == plt_mode::lecture ? loc_ouvrir_lecture(nom, loc_raison_echec)
-                                                 : loc_ouvrir_ecriture(nom, mode, tronquer, loc_raison_echec);
+                                                 : loc_ouvrir_ecriture(nom, mode, loc_raison_echec);
   if (f == nullptr) return plt_err_systeme;
   if (mode != plt_mode::lecture) std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
   struct stat st {};
+  const bool ordinaire = fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode);
   loc_unites()[unite] = {.f = f,
                          .nom = nom,
                          .lecture = mode == plt_mode::lecture,
-                         .tronquer = tronquer,
-                         .ordinaire = fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode)};
+                         .tronquer = mode == plt_mode::debut && ordinaire,
+                         .ordinaire = ordinaire};
   return 0;
 }
 
@@ -461,6 +461,7 @@ void plt_arreter(int statut) {
     loc_en_arret = true;
     loc_en_fin = true;
     for (const int numero : loc_numeros_fichiers()) plt_fermer(numero);
+    plt_vider_tout();  // the console's open line ended
     loc_oublier_derniere();
     loc_unites().clear();
   }

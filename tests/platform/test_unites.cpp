@@ -254,17 +254,18 @@ TEST(Chaine, LongueurFixe) {
 
 namespace {
 
+// The stop ends every open line, the console's too, and writes out every buffer.
 TEST_F(Unites, ArretVideToutesLesUnites) {
   const std::string p = chemin("arret.txt");
-  EXPECT_EXIT(
-      {
-        plt_ouvrir(1, p, plt_mode::remplacer);
-        plt_ecrire(1, "a");
-        plt_ecrire_suite(1, "b");
-        plt_ecrire_suite(plt_unite_console, "console");
-        plt_arreter(3);
-      },
-      ::testing::ExitedWithCode(3), "");
+  const resultat_processus r = executer_dans_processus([&] {
+    plt_ouvrir(1, p, plt_mode::remplacer);
+    plt_ecrire(1, "a");
+    plt_ecrire_suite(1, "b");
+    plt_ecrire_suite(plt_unite_console, "console");
+    plt_arreter(3);
+  });
+  EXPECT_EQ(r.statut, 3);
+  EXPECT_EQ(r.sortie, "console\n");
   EXPECT_EQ(contenu(p), "a\nb\n");
 }
 
