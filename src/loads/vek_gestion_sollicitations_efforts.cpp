@@ -141,7 +141,7 @@ void loc_entree(loc_tensions_bloc& b, bool& erco) {
     and_lire_reel_lu(rho, erco);
     if (erco) return;
     t.m_rho = rho.lu;
-    if (!(rho.ecrit >= 0 && uef_comparer_ecrits({rho.ecrit, rho.arrondi}, 1) <= 0))
+    if (!(rho.ecrit >= 0 && uef_comparer_ecrits({rho.ecrit, rho.arrondi}, 1) <= 0 && uef_lu_dans_bornes(rho.lu, 0, 1)))
       return vek_erreur_commande(" Coefficient rho incorrect:  <0 ou > 1 du point :" + point, erco);
   } else if (mot != "NON_") {
     return vek_attribut_incorrect(mot.vue(), erco);

@@ -115,7 +115,10 @@ void loc_humi(loc_lecture_materiau& l, bool& erco) {
   if (erco) return;
   l.m.m_humidite_relative = rh.lu;
   l.humidite_ecrite = {rh.ecrit, rh.arrondi};
-  vek_assert_commande(uef_comparer_ecrits(l.humidite_ecrite, 50) > 0 && uef_comparer_ecrits(l.humidite_ecrite, 100) <= 0,
+  // Within them as read too: a humidity written 70 but read 0 would make the
+  // creep of a dry air that the file does not describe.
+  vek_assert_commande(uef_comparer_ecrits(l.humidite_ecrite, 50) > 0 &&
+                          uef_comparer_ecrits(l.humidite_ecrite, 100) <= 0 && uef_lu_dans_bornes(rh.lu, 50, 100),
                       " Attribut humidite incorrect : <= 50 ou > 100", erco);
 }
 
@@ -134,10 +137,11 @@ void loc_rayo(loc_lecture_materiau& l, bool& erco) {
   if (erco) return;
   l.m.m_rayon_moyen = r.lu;
   // From 0.01 to 10 as written: 0.01 itself is accepted, with or without D.
-  // A radius written within them but read 0 or less (0.01 at 1E6 in single
-  // precision) has no size: the creep cannot be computed on it.
+  // A radius written within them but read past them (0.01 at 1E6 in single
+  // precision is read 0, and has no size) cannot make the creep.
   const uef_ecrit rayon = {r.ecrit, r.arrondi};
-  vek_assert_commande(uef_comparer_ecrits(rayon, 0.01) >= 0 && uef_comparer_ecrits(rayon, 10) <= 0 && r.lu > 0,
+  vek_assert_commande(uef_comparer_ecrits(rayon, 0.01) >= 0 && uef_comparer_ecrits(rayon, 10) <= 0 &&
+                          uef_lu_dans_bornes(r.lu, 0.01, 10),
                       " Attribut rayon moyen incorrect : <0.01 ou > 10", erco);
 }
 
@@ -405,7 +409,8 @@ void loc_pond(loc_lecture_situation& l, bool& erco) {
   l.ponderation_lois_ct_lt = w.lu;
   l.s.m_ponderation_lois_ct_lt = w.lu;
   l.s.m_le_beton_ec.set_ponderation_lois_ct_lt(w.lu);
-  vek_assert_commande(w.ecrit >= 0 && uef_comparer_ecrits({w.ecrit, w.arrondi}, 1) <= 0,
+  vek_assert_commande(w.ecrit >= 0 && uef_comparer_ecrits({w.ecrit, w.arrondi}, 1) <= 0 &&
+                          uef_lu_dans_bornes(w.lu, 0, 1),
                       " Attribut ponderation incorrect : <0 ou >1 ", erco);
 }
 

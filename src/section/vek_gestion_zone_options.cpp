@@ -66,7 +66,8 @@ bool loc_lire_entier_unique(const vek_mot& mot, int deja, int& valeur, bool& erc
 void loc_deviation(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, bool& erco) {
   and_reel_lu v;
   if (!loc_lire_reel_unique(mot, f.m_angle_horizontal_max, v, erco)) return;
-  vek_assert_commande(uef_positif_ecrit_et_lu(v.ecrit, v.lu) && uef_comparer_ecrits({v.ecrit, v.arrondi}, 90) < 0,
+  vek_assert_commande(uef_positif_ecrit_et_lu(v.ecrit, v.lu) && uef_comparer_ecrits({v.ecrit, v.arrondi}, 90) < 0 &&
+                          uef_lu_dans_bornes(v.lu, 0, 90),
                       " Valeur de la d\xE9viation angulaire horizontale  max incorrecte <=0 ou >=90", erco);
   if (!erco) f.m_angle_horizontal_max = 1.5707963267948966 * v.lu / 90;
 }

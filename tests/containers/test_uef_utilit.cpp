@@ -178,6 +178,24 @@ TEST(UefUtilit, PositifEcritEtLu) {
   EXPECT_TRUE(uef_positif_ecrit_et_lu(1e-50, 1e-50));  // a double keeps it
 }
 
+// Read at a bound, a value is off it by no more than the spacing of the
+// singles there (2**-23 at 1.4, 2**-17 at 100, 2**-149 at 0); read farther
+// past it, it is out: 0 for 70 written (1E12+70-1E12), 1.35 read below 1.
+TEST(UefUtilit, LuDansBornes) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_TRUE(uef_lu_dans_bornes(double(1.4f), 1.4, 2.0));      // 1.39999998
+  EXPECT_TRUE(uef_lu_dans_bornes(1.4 - std::ldexp(1.0, -23), 1.4, 2.0));
+  EXPECT_FALSE(uef_lu_dans_bornes(1.4 - 2 * std::ldexp(1.0, -23), 1.4, 2.0));
+  EXPECT_TRUE(uef_lu_dans_bornes(100 + std::ldexp(1.0, -17), 50, 100));
+  EXPECT_FALSE(uef_lu_dans_bornes(100 + std::ldexp(1.0, -16), 50, 100));
+  EXPECT_FALSE(uef_lu_dans_bornes(0.0, 50, 100));
+  EXPECT_TRUE(uef_lu_dans_bornes(-std::ldexp(1.0, -149), 0, 1));
+  EXPECT_FALSE(uef_lu_dans_bornes(-1e-30, 0, 1));
+  EXPECT_TRUE(uef_lu_dans_bornes(1e30, 1, inf));
+  EXPECT_FALSE(uef_lu_dans_bornes(0.0, 1, inf));
+  EXPECT_TRUE(uef_lu_dans_bornes(-1e30, -inf, 1));
+}
+
 TEST(UefUtilit, Intersections) {
   struct cas {
     uef_point2 a, b, c, d, attendu;
