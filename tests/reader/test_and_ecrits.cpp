@@ -286,6 +286,22 @@ TEST_F(Ecrits, ZeroAuxArrondisPres) {
   EXPECT_EQ(r[3].lu, double(0.1f) * 3 - double(0.3f));
 }
 
+// Each number handed to a command carries what its value as written may be
+// off by, by hand: a real written, the spacing of the doubles at its value
+// (0.9 in [2**-1, 1): 2**-53; 1000.9 and 1000 in [2**9, 2**10): 2**-43); a
+// difference adds its own (0.8999999999999773: 2**-53); a variable keeps
+// its value's; an integer, and a value 0 within it, none.
+TEST_F(Ecrits, ArrondiDonneAvecLaValeur) {
+  const double e_09 = std::ldexp(1.0, -53), e_1000 = std::ldexp(1.0, -43);
+  const std::vector<and_reel_lu> r =
+      nombres("0.9 (1000.9-1000.) 7 (0.1+0.2-0.3)\n< Z_SUP = 1000.9 >\n< Z_INF = 1000. >\n(Z_SUP-Z_INF)");
+  EXPECT_EQ(console_, "");
+  ASSERT_EQ(r.size(), 5U);
+  const double attendus[] = {e_09, 2 * e_1000 + e_09, 0, 0, 2 * e_1000 + e_09};
+  for (std::size_t k = 0; k < r.size(); ++k) EXPECT_EQ(r[k].arrondi, attendus[k]) << k;
+  EXPECT_EQ(r[4].ecrit, 1000.9 - 1000.0);
+}
+
 // The count of a run x A y INC d is the count of its numbers as written: a
 // quotient (y - x) / d that rounds to a whole number lays y once, the last
 // step reaching it, whatever the remainder of the division says.
