@@ -250,8 +250,11 @@ void cis_cisaillement_section::cis_calcul_inerties_principales_curvilignes() {
   // weak axis, an I turned by 45.001 degrees too). Decided on the walls as
   // read, the rounding of their ends (1E-6 m at a building's place) would
   // choose the axes of an equilateral tube and swap those of an angle.
+  // Where rounding alone turns them, the walls' own axes are kept: the
+  // shear centre and the flows are computed in axes where their product of
+  // inertia is zero.
   const sc2_axes_principaux axes = sc2_axes_principaux_section(
-      m_inerties_ecrites.value_or(cis_inerties_centrales(moments[0], moments[1], moments[2])));
+      cis_inerties_centrales(moments[0], moments[1], moments[2]), m_inerties_ecrites);
   const double alpha = axes.alpha;
   const double c = std::cos(alpha);
   const double sn = std::sin(alpha);

@@ -3,6 +3,8 @@
 // shear library, so that both give a section the same frame. Calls nothing.
 #pragma once
 
+#include <optional>
+
 // The second moments of a section about its centroid along the axes of its
 // coordinates (iy = int z2 dA, iz = int y2 dA, iyz = int y z dA, in m4 or
 // weighted by a modulus), computed on its places as written, with what
@@ -44,3 +46,14 @@ double sc2_arrondi_produit_inertie(const sc2_inerties_centrales& s);
 // degrees, an equal-leg angle), Y the axis of (Iy + Iz) / 2 - Iyz, whatever
 // sign rounding leaves to Iz - Iy; otherwise at 0.5 atan(2 Iyz / (Iz - Iy)).
 sc2_axes_principaux sc2_axes_principaux_section(const sc2_inerties_centrales& s);
+
+// The principal axes of a section whose results are computed on its places
+// as read (`lues`) and whose places as written differ (`ecrites`). Equal
+// inertias as written decide the axes and their inertias, as written.
+// Otherwise the axes as read, when they lie within what rounding of the
+// places can turn the axes as written (2 egalite / |I_Y - I_Z|, egalite the
+// bound of equal inertias): the product of inertia of the section as read is
+// zero in them. Beyond that (a plain file far from the origin, read coarser
+// than its size), the axes as written.
+sc2_axes_principaux sc2_axes_principaux_section(const sc2_inerties_centrales& lues,
+                                                const std::optional<sc2_inerties_centrales>& ecrites);

@@ -219,7 +219,9 @@ void sc2_caracteristiques_mecaniques(int num_section, int num_etat_lim, double& 
     // inertias the single precision of a file written without D does not
     // move: at a building's place (30 m), where the points as read are off
     // by 1E-6 m, the rounding of the reading would choose the axes of a
-    // square, or turn a rectangle at 45 degrees by 90. The section is
+    // square, or turn a rectangle at 45 degrees by 90 (its own axes, and
+    // their inertias, are kept where rounding alone turns those as
+    // written: sc2_axes_principaux_section). The section is
     // prepared last at its places as read, on which the rest is computed.
     loc_boite_points boite;
     std::array<double, 6> m{};
@@ -237,7 +239,7 @@ void sc2_caracteristiques_mecaniques(int num_section, int num_etat_lim, double& 
       return;
     }
     const loc_moments_centraux lus = loc_moments(m, boite);
-    const sc2_axes_principaux axes = sc2_axes_principaux_section(ecrites.value_or(lus.inerties));
+    const sc2_axes_principaux axes = sc2_axes_principaux_section(lus.inerties, ecrites);
     const std::array<double, 2> p = boite.centre();
     yg = loc_coordonnee_sans_arrondi(p[0] + lus.y, lus.inerties.iy, lus.inerties.iz, m[0]);
     zg = loc_coordonnee_sans_arrondi(p[1] + lus.z, lus.inerties.iy, lus.inerties.iz, m[0]);

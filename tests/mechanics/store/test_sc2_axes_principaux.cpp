@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "mechanics/store/aide_store.hpp"
@@ -75,6 +76,37 @@ TEST(AxesPrincipaux, RegleDeCasEnCas) {
     EXPECT_NEAR(axes.i_y, c.i_y, 1e-13);
     EXPECT_NEAR(axes.i_z, c.i_z, 1e-13);
   }
+}
+
+// Axes as read beside axes as written: equal inertias as written decide;
+// otherwise the axes as read are kept within what rounding turns (2 egalite
+// over I1 - I2: 8.8E-9 x 2 / 0.00405 = 4.3E-6 rad here), those as written
+// beyond it.
+TEST(AxesPrincipaux, LuesOuEcrites) {
+  const double a = 0.18, l = 0.64, place = 0x1p-50 * 0.4;
+  const double egalite = 2.0 * a * l * (0x1p-24 * l + place);
+  const double tour = 2.0 * egalite / (0.0054 - 0.00135);
+  const auto s = [&](const std::array<double, 3>& m) { return sc2_inerties_centrales{m[0], m[1], m[2], a, l, place}; };
+  struct cas {
+    const char* nom;
+    double theta_lu, theta_ecrit, alpha;
+  };
+  const std::vector<cas> table = {
+      // The rectangle at 45 degrees as written, read a little turned: the tie as written.
+      {"egalite ecrite", 45.0 * degre + 0.9 * tour, 45.0 * degre, pi / 4},
+      {"lues dans l arrondi", 30.0 * degre + 0.9 * tour, 30.0 * degre, 30.0 * degre + 0.9 * tour},
+      {"lues au dela", 30.0 * degre + 1.1 * tour, 30.0 * degre, 30.0 * degre},
+  };
+  for (const cas& c : table) {
+    SCOPED_TRACE(c.nom);
+    const sc2_axes_principaux axes = sc2_axes_principaux_section(s(moments_tournes(0.0054, 0.00135, c.theta_lu)),
+                                                                 s(moments_tournes(0.0054, 0.00135, c.theta_ecrit)));
+    EXPECT_NEAR(axes.alpha, c.alpha, 1e-10);
+    EXPECT_NEAR(axes.i_y, 0.0054, 1e-13);
+    EXPECT_NEAR(axes.i_z, 0.00135, 1e-13);
+  }
+  // Without places as written, the axes as read.
+  EXPECT_NEAR(sc2_axes_principaux_section(s(moments_tournes(0.0054, 0.00135, 0.3)), std::nullopt).alpha, 0.3, 1e-12);
 }
 
 // A section of unit modulus (law of material 1 under limit state 1010)
@@ -169,8 +201,12 @@ TEST_F(CaracteristiquesEcrites, AxesDeLaSectionCommeEcrite) {
       EXPECT_NEAR(r.zg, f.zg, 4e-6);
       EXPECT_NEAR(r.e_sx, f.aire, 1e-5 * f.aire);
       EXPECT_NEAR(r.alpha, f.alpha, 1e-12);
-      EXPECT_NEAR(r.e_iy, f.e_iy, 1e-9 * f.e_iy);
-      EXPECT_NEAR(r.e_iz, f.e_iz, 1e-9 * f.e_iz);
+      // The same inertia about every axis keeps the inertias as read (off
+      // by 2 A l 1.9E-6 m = 3.5E-7 m4 at most), the +45 degrees of equal
+      // inertias those as written.
+      const double ecart = lu_simple && f.alpha == 0.0 ? 2e-4 : 1e-9;
+      EXPECT_NEAR(r.e_iy, f.e_iy, ecart * f.e_iy);
+      EXPECT_NEAR(r.e_iz, f.e_iz, ecart * f.e_iz);
     }
   }
 }
