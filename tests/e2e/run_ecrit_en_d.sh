@@ -140,7 +140,7 @@ nouveau() { rm -rf "$root/prepare"; mkdir -p "$root/prepare/run"; }
 if [ -f "$cible/lignes" ] && [ -f "$cible/modele.vek" ]; then
   # A table: each row's command file is the model with the row's marks replaced.
   table=$(basename "$cible")
-  nom="" subs=()
+  nom="" subs=() defauts=()
   ligne_table() {
     [ -n "$nom" ] || return 0
     local motif
@@ -153,7 +153,7 @@ if [ -f "$cible/lignes" ] && [ -f "$cible/modele.vek" ]; then
     nouveau
     cp "$cible/modele.vek" "$root/prepare/run/cas.vek"
     local s
-    for s in "${subs[@]}"; do
+    for s in "${subs[@]}" "${defauts[@]}"; do
       MARK=${s%%$'\t'*} TEXT=${s#*$'\t'} perl -0pi -e '($t = $ENV{TEXT}) =~ s/\\n/\n/g; s/\Q$ENV{MARK}\E/$t/g' \
         "$root/prepare/run/cas.vek"
     done
@@ -163,6 +163,7 @@ if [ -f "$cible/lignes" ] && [ -f "$cible/modele.vek" ]; then
     case $ligne in
       '== '*) ligne_table; nom=${ligne#== } subs=() ;;
       'sub '*) r=${ligne#sub }; subs+=("${r%% *}"$'\t'"${r#* }") ;;
+      'defaut '*) r=${ligne#defaut }; defauts+=("${r%% *}"$'\t'"${r#* }") ;;
     esac
   done <"$cible/lignes"
   ligne_table
