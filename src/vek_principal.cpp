@@ -71,10 +71,13 @@ std::string vek_execution(int argc, char** argv) {
   return nom_fichier;
 }
 
+// Only "/" separates folders: a backslash is a character of a name.
+constexpr char loc_separateur = '/';
+
 // The root name of the run: the path less the extension of its file name (from
 // the file name's last "."), or the whole path when the file name has none.
 std::string_view loc_racine_chemin(std::string_view chemin) {
-  const std::size_t barre = chemin.find_last_of("/\\");
+  const std::size_t barre = chemin.find_last_of(loc_separateur);
   const std::size_t debut = barre == std::string_view::npos ? 0 : barre + 1;
   const std::size_t point = chemin.find_last_of('.');
   return point == std::string_view::npos || point < debut ? chemin : chemin.substr(0, point);
@@ -85,10 +88,10 @@ std::string loc_repertoire_dessins;
 
 // Derives the names of every file of the run from the path, as named: "t .vek"
 // is read, and its outputs are "t .txt" and the others, with the drawings in
-// "Svg_t /".
+// "Svg_t /"; "a\b.vek" gives "a\b.txt" and "Svg_a\b/".
 void loc_fixer_noms_fichiers(std::string_view nom_fichier) {
   const std::string racine(loc_racine_chemin(nom_fichier));
-  const std::size_t barre = racine.find_last_of("/\\");
+  const std::size_t barre = racine.find_last_of(loc_separateur);
   const std::size_t lgpath = barre == std::string::npos ? 0 : barre + 1;
   const std::string partie_fichier = racine.substr(lgpath);
   const std::string chemin_fichier = racine.substr(0, lgpath);
@@ -96,12 +99,18 @@ void loc_fixer_noms_fichiers(std::string_view nom_fichier) {
   glo_racine_nom_fichier = racine;
   glo_racine_nette_nom_fichier = partie_fichier;
   const std::string repertoire = "Svg_" + partie_fichier;
-  glo_racine_nom_fichier_svg = chemin_fichier + repertoire + "/";
-  glo_repertoire_svg = repertoire + "/";
+  glo_racine_nom_fichier_svg = chemin_fichier + repertoire + loc_separateur;
+  glo_repertoire_svg = repertoire + loc_separateur;
   loc_repertoire_dessins = chemin_fichier + repertoire;
 }
 
 const std::string& loc_racine() { return glo_racine_nom_fichier; }
+
+// The message of an output that cannot be opened, followed by the system's
+// reason (" : Permission denied", " : n est pas un fichier ordinaire").
+std::string loc_avec_raison(std::string_view message) {
+  return std::string(message) + " : " + plt_raison_echec_ouverture();
+}
 
 // Opens the command file, the error file and the two notes; a failure ends the run.
 void loc_ouvrir_fichiers() {
@@ -115,7 +124,7 @@ void loc_ouvrir_fichiers() {
   // then fail to open one by one).
   plt_refaire_repertoire(loc_repertoire_dessins);
   if (plt_ouvrir(vek_unite_erreurs, loc_racine() + ".err", plt_mode::remplacer) != 0) {
-    loc_ecrire_console(" ERREUR : ouverture du fichier des Erreurs impossible");
+    loc_ecrire_console(loc_avec_raison(" ERREUR : ouverture du fichier des Erreurs impossible"));
     plt_arreter(1);
   }
   // A file of the run that cannot be written (a drawing, the trace) is said
@@ -131,11 +140,41 @@ void loc_ouvrir_fichiers() {
   };
   for (const auto& n : notes) {
     if (plt_ouvrir(n.unite, loc_racine() + n.extension, plt_mode::remplacer) != 0) {
-      loc_ecrire_console(n.message);
-      plt_ecrire(vek_unite_erreurs, (fmt_libre() << n.message).texte());
+      const std::string message = loc_avec_raison(n.message);
+      loc_ecrire_console(message);
+      plt_ecrire(vek_unite_erreurs, (fmt_libre() << message).texte());
       plt_arreter(1);
     }
   }
+}
+
+// The end of every run: the end of the notes, the closing messages and the
+// exit status `statut` (0 for a run without error). Every file is written
+// out before the error file closes the run: one that fails is said first (a
+// buffered write fails only then), and the run does not end as a run
+// without error.
+[[noreturn]] void loc_fin_execution(int statut) {
+  plt_commencer_fin();  // a stop met from here on ends the process
+  if (vek_edition_txt || vek_edition_html) utl_02_finaliser();
+  plt_vider_tout();
+  if (statut == 0 && !plt_ecriture_echouee()) {
+    const std::string blanc = (fmt_libre() << " ").texte();
+    plt_ecrire(vek_unite_erreurs, blanc);
+    plt_ecrire(vek_unite_erreurs, blanc);
+    plt_ecrire(vek_unite_erreurs, (fmt_libre() << "Execution de Vek terminee").texte());
+    plt_vider_tout();
+  }
+  loc_ecrire_console("FIN DE L EXECUTION");
+  plt_arreter(statut);
+}
+
+// The end of a run that a stop ends, from whatever depth it was met at (the
+// reader's, a command's, the store's, an internal impossibility's): the
+// bullet lists it left open are closed, then the run ends as every run does,
+// with the stop's status.
+[[noreturn]] void loc_fin_arret(int statut) {
+  utl_02_fermer_puces();
+  loc_fin_execution(statut);
 }
 
 // The console version line, then the note's settings, header and first title.
@@ -154,6 +193,10 @@ void vek_editer_entete_ndc() {
                       .opt_ecrire_sommaire_dynam = true,
                       .opt_profondeur_sommaire_voulue = 10,
                       .opt_langue_entete = "fr"});
+  // Every stop from here on ends the run as a command error does: the notes
+  // are finished with what they hold (a note that fails to be written within
+  // its header, the other one).
+  plt_fixer_fin_arret(&loc_fin_arret);
   const std::string titre = "Calcul VEK" + std::string(phrase.trim());
   utl_02_ecrire_entete(1, {.opt_unit_txt = loc_unite_txt,
                            .opt_unit_html = loc_unite_html,
@@ -273,34 +316,11 @@ void loc_boucle_commandes(bool& erco) {
   }
 }
 
-// The end of every run: the closing messages, the end of the notes and the
-// exit status `statut` (0 for a run without error).
-[[noreturn]] void loc_fin_execution(int statut) {
-  plt_fixer_fin_arret(nullptr);  // a stop met from here on ends the process
-  loc_ecrire_console("FIN DE L EXECUTION");
-  if (statut == 0) {
-    const std::string blanc = (fmt_libre() << " ").texte();
-    plt_ecrire(vek_unite_erreurs, blanc);
-    plt_ecrire(vek_unite_erreurs, blanc);
-    plt_ecrire(vek_unite_erreurs, (fmt_libre() << "Execution de Vek terminee").texte());
-  }
-  if (vek_edition_txt || vek_edition_html) utl_02_finaliser();
-  plt_arreter(statut);
-}
-
-// The end of a run that a stop ends, from whatever depth it was met at (the
-// reader's, a command's, the store's, an internal impossibility's): the
-// bullet lists it left open are closed, then the run ends as every run does,
-// with the stop's status.
-[[noreturn]] void loc_fin_arret(int statut) {
-  utl_02_fermer_puces();
-  loc_fin_execution(statut);
-}
-
 }  // namespace
 
 void vek_principal(int argc, char** argv) {
   bool erco = false;
+  plt_ignorer_signal_taille();
   if (argc > 0) utl_02_fixer_chemin_programme(argv[0]);
   const std::string nom_fichier = vek_execution(argc, argv);
   // The names of the run would be cut and could name another file: the run
@@ -314,8 +334,6 @@ void vek_principal(int argc, char** argv) {
   loc_ouvrir_fichiers();
   sc2_err_afficher_erreur_et_arreter();
   vek_editer_entete_ndc();
-  // Every stop from here on ends the run as a command error does.
-  plt_fixer_fin_arret(&loc_fin_arret);
   // A trace that cannot be opened is a file of the run that cannot be
   // written, said as such, not a stop of the mechanics library.
   const std::string trace = loc_racine() + ".tra";

@@ -162,8 +162,7 @@ constexpr std::string_view loc_titre_tableau_zone = " Deformations et contrainte
 // A row of the five-column table of a zone.
 std::vector<std::string> loc_ligne_zone(int numero, double y, double z, const loc_point_calcule& p) {
   return {std::string(vek_chaine_numerique_entier(numero).trim()),
-          std::string(vek_chaine_numerique_geometrique(y).trim()),
-          std::string(vek_chaine_numerique_geometrique(z).trim()), loc_deformation(p.epsilon),
+          vek_champ_place(y), vek_champ_place(z), loc_deformation(p.epsilon),
           loc_cellule_contrainte(p.sigma, p.hors_bornes)};
 }
 
@@ -305,8 +304,7 @@ void vek_editer_deformations_contraintes_zone_precontrainte(const vek_nom_32& no
         loc_calculer_point(num_section_sc2, c.num_zone_sc2, num_etat_lim_sc2, y, z, deform_section, b);
     p.hors_bornes = loc_cable_hors_bornes(num_section_sc2, c.num_zone_sc2, p.epsilon, b);
     lignes.push_back({std::string(vek_chaine_numerique_entier(c.numero_point).trim()),
-                      std::string(vek_chaine_numerique_geometrique(y).trim()),
-                      std::string(vek_chaine_numerique_geometrique(z).trim()), loc_deformation(p.epsilon_0),
+                      vek_champ_place(y), vek_champ_place(z), loc_deformation(p.epsilon_0),
                       loc_cellule_contrainte(p.delta_sigma, p.hors_bornes), loc_deformation(p.epsilon_loi),
                       loc_cellule_contrainte(p.sigma, p.hors_bornes)});
   }

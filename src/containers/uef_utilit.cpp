@@ -32,6 +32,14 @@ bool loc_exposant(double x, int& e) {
   return true;
 }
 
+// A value as written computed from terms that may be off by `arrondi`: it may
+// be off by that and by its own rounding, the spacing of the doubles at it.
+uef_ecrit loc_resultat_ecrit(double valeur, double arrondi) {
+  const double a = std::abs(valeur);
+  const double espacement = std::isfinite(a) ? std::nextafter(a, loc_grand) - a : 0.0;
+  return {valeur, arrondi + espacement};
+}
+
 // Sorts `valeurs` in place by moving the smallest and the largest of the part
 // still to be placed to its two ends; `positions` follow the values.
 template <class T>
@@ -131,26 +139,43 @@ bool uef_division_vecteurs_licite(std::span<const double> vecteur_num,
   return true;
 }
 
-int uef_comparer_ecrits(double a, double b) {
-  constexpr double arrondis = 4 * std::numeric_limits<double>::epsilon();
-  if (a == b) return 0;
-  if (std::isfinite(a) && std::isfinite(b) && std::abs(a - b) <= arrondis * std::max(std::abs(a), std::abs(b)))
+uef_ecrit operator+(uef_ecrit a, uef_ecrit b) { return loc_resultat_ecrit(a.valeur + b.valeur, a.arrondi + b.arrondi); }
+
+uef_ecrit operator-(uef_ecrit a, uef_ecrit b) { return loc_resultat_ecrit(a.valeur - b.valeur, a.arrondi + b.arrondi); }
+
+uef_ecrit operator*(double k, uef_ecrit a) { return loc_resultat_ecrit(k * a.valeur, std::abs(k) * a.arrondi); }
+
+uef_ecrit operator/(uef_ecrit a, double k) { return loc_resultat_ecrit(a.valeur / k, a.arrondi / std::abs(k)); }
+
+int uef_comparer_ecrits(uef_ecrit a, uef_ecrit b) {
+  if (a.valeur == b.valeur) return 0;
+  if (std::isfinite(a.valeur) && std::isfinite(b.valeur) &&
+      std::abs(a.valeur - b.valeur) <= a.arrondi + b.arrondi)
     return 0;
-  return a < b ? -1 : 1;
+  return a.valeur < b.valeur ? -1 : 1;
 }
 
-void uef_ordonner_comme_ecrits(double& lu_1, double ecrit_1, double& lu_2, double ecrit_2) {
+void uef_ordonner_comme_ecrits(double& lu_1, uef_ecrit ecrit_1, double& lu_2, uef_ecrit ecrit_2) {
   const int ecrit = uef_comparer_ecrits(ecrit_1, ecrit_2);
   const int lu = lu_1 < lu_2 ? -1 : (lu_1 > lu_2 ? 1 : 0);
   if (ecrit == 0) {
     lu_2 = lu_1;
   } else if (lu != ecrit) {
-    lu_1 = ecrit_1;
-    lu_2 = ecrit_2;
+    lu_1 = ecrit_1.valeur;
+    lu_2 = ecrit_2.valeur;
   }
 }
 
 bool uef_positif_ecrit_et_lu(double ecrit, double lu) { return ecrit > 0 && lu > 0; }
+
+bool uef_lu_dans_bornes(double lu, double min, double max) {
+  // The spacing of the singles at a bound: a value read at it is off by no more.
+  const auto pas = [](double borne) {
+    const float b = std::abs(static_cast<float>(borne));
+    return std::isfinite(b) ? double(std::nextafter(b, std::numeric_limits<float>::infinity())) - b : 0.0;
+  };
+  return lu >= min - pas(min) && lu <= max + pas(max);
+}
 
 int uef_localisation_entier(int v, std::span<const int> t) { return loc_localiser(v, t); }
 

@@ -34,22 +34,52 @@ bool uef_multiplication_vecteurs_licite(std::span<const double> vecteur_num,
 bool uef_division_vecteurs_licite(std::span<const double> vecteur_num,
                                   std::span<const double> vecteur_den, double exposant_max);
 
-// Values as written compared within the rounding of doubles: -1, 0 or 1 as
-// a is below, equal to or above b, where two finite values no farther apart
-// than a few units in the last place of the larger (4 x 2**-52 of it) are
-// equal: (0.45/3) and 0.15, (0.3+0.6) and 0.9. A bound "a > b" is
-// `uef_comparer_ecrits(a, b) > 0`, "a >= b" is `>= 0`.
-int uef_comparer_ecrits(double a, double b);
+// A value of the command file as written, with what its computation may be
+// off by: the roundings of the doubles it went through, as the reader carries
+// them beside it (each real written brings the spacing of the doubles at its
+// value, each result computed the spacing at its own). A constant of the
+// program is exact, and made so on purpose only.
+struct uef_ecrit {
+  double valeur = 0.0;
+  double arrondi = 0.0;
+  constexpr uef_ecrit() = default;
+  constexpr uef_ecrit(double v, double a) : valeur(v), arrondi(a) {}
+  constexpr explicit uef_ecrit(double exact) : valeur(exact) {}
+};
+// Sums, differences, and products and quotients by an exact factor, of values
+// as written: what the result may be off by is that of its terms (weighed by
+// the factor) and the spacing of the doubles at its own value.
+uef_ecrit operator+(uef_ecrit a, uef_ecrit b);
+uef_ecrit operator-(uef_ecrit a, uef_ecrit b);
+uef_ecrit operator*(double k, uef_ecrit a);
+uef_ecrit operator/(uef_ecrit a, double k);
+
+// Values as written compared within what they may be off by: -1, 0 or 1 as a
+// is below, equal to or above b, where two finite values whose difference
+// lies within the sum of their `arrondi` are equal, as ENT takes a real within
+// its own of a whole number: (0.45/3) and 0.15, (0.3+0.6) and 0.9, and
+// (1000.9-1000.) and 0.9 (0.8999999999999773, off by 2.3E-13). A bound
+// "a > b" is `uef_comparer_ecrits(a, b) > 0`, "a >= b" is `>= 0`.
+int uef_comparer_ecrits(uef_ecrit a, uef_ecrit b);
+// The same against a bound of the program, exact.
+inline int uef_comparer_ecrits(uef_ecrit a, double borne) { return uef_comparer_ecrits(a, uef_ecrit(borne)); }
 // Two values of one order, as read (`lu_1`, `lu_2`, single-precision numbers
 // widened) and as written: when the values as read do not keep the order of
 // the values as written, they take it. Equal as written, the second takes the
 // first's value as read; in an order as written that their values as read
 // lose or reverse, both take their values as written.
-void uef_ordonner_comme_ecrits(double& lu_1, double ecrit_1, double& lu_2, double ecrit_2);
+void uef_ordonner_comme_ecrits(double& lu_1, uef_ecrit ecrit_1, double& lu_2, uef_ecrit ecrit_2);
 // A value that must be positive: above 0 as written and as read (a number
 // written above 0 but beyond the range of the singles is read 0, and has no
 // size).
 bool uef_positif_ecrit_et_lu(double ecrit, double lu);
+// A value as read (a single widened) whose value as written lies within
+// [min, max]: whether it lies within them too, no farther past either than
+// the spacing of the singles there (1.4 read 1.39999998 is at 1.4). One read
+// farther past (an expression of numbers that singles cannot hold apart:
+// (1E12+70-1E12) is read 0) is refused with the bound's message. An infinite
+// bound is none.
+bool uef_lu_dans_bornes(double lu, double min, double max);
 
 // First position (from 1) holding v exactly; 2147483647 when none.
 int uef_localisation_entier(int v, std::span<const int> t);

@@ -110,7 +110,7 @@ struct loc_tensions_bloc : vek_bloc_lecture {
 // its steel (EN 1992-1-1, 5.10.2.1), both as written: a stress written at the
 // limit itself (1476 for fp0.1k = 1640) is accepted, whatever the writing of
 // either, and 1476.001 is not.
-bool loc_tension_admissible(double tension, double limite) { return uef_comparer_ecrits(tension, limite) <= 0; }
+bool loc_tension_admissible(uef_ecrit tension, uef_ecrit limite) { return uef_comparer_ecrits(tension, limite) <= 0; }
 
 // "PREC" zone "POIN" n "TENS" sigma "INJE" rho | "NON_": one tendon.
 void loc_entree(loc_tensions_bloc& b, bool& erco) {
@@ -141,7 +141,7 @@ void loc_entree(loc_tensions_bloc& b, bool& erco) {
     and_lire_reel_lu(rho, erco);
     if (erco) return;
     t.m_rho = rho.lu;
-    if (!(rho.ecrit >= 0 && uef_comparer_ecrits(rho.ecrit, 1) <= 0))
+    if (!(rho.ecrit >= 0 && uef_comparer_ecrits({rho.ecrit, rho.arrondi}, 1) <= 0 && uef_lu_dans_bornes(rho.lu, 0, 1)))
       return vek_erreur_commande(" Coefficient rho incorrect:  <0 ou > 1 du point :" + point, erco);
   } else if (mot != "NON_") {
     return vek_attribut_incorrect(mot.vue(), erco);
@@ -150,7 +150,7 @@ void loc_entree(loc_tensions_bloc& b, bool& erco) {
   if (erco) return;
   b.e->m_les_tensions.ajouter(t);
   b.entree_lue = true;
-  if (!loc_tension_admissible(tension.ecrit,
+  if (!loc_tension_admissible({tension.ecrit, tension.arrondi},
                               vek_contrainte_limite_precontrainte_section(section, t.m_nom_precontrainte)))
     vek_erreur_commande(" Tension superieure \xE0" " min (0.8fpk, 0.9fp0.1k)  du point :" + point, erco);
 }

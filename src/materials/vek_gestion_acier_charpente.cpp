@@ -140,7 +140,7 @@ namespace {
 using loc_bloc_materiau = vek_bloc_materiau_acier<vek_materiau_acier_charpente>;
 
 // fu >= fy once both are given, checked as each one is read, as written (two
-// strengths equal within the rounding of doubles are equal); the strengths as
+// strengths equal within what they may be off by are equal); the strengths as
 // read then take the order of the strengths as written (fu / fy at least 1).
 void loc_controler_fy_fu(vek_materiau_acier_charpente& m, bool& erco) {
   if (!est_renseigne_double(m.m_fy) || !est_renseigne_double(m.m_fu)) return;

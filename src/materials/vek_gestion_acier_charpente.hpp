@@ -3,6 +3,7 @@
 // Calls the material and situation classes, the reader and the note writer.
 #pragma once
 
+#include "containers/uef_utilit.hpp"
 #include "materials/vek_classe_materiau.hpp"
 #include "materials/vek_classe_situation_materiau.hpp"
 #include "materials/vek_gestion_aciers.hpp"
@@ -48,8 +49,8 @@ class vek_materiau_acier_charpente : public uef_element_copiable<vek_materiau_ac
   double m_fy = vek_par_double_non_renseigne;  // yield strength, MPa
   double m_fu = vek_par_double_non_renseigne;  // ultimate tensile strength, MPa
   // The two strengths as written, on which their order is judged.
-  double m_fy_ecrit = vek_par_double_non_renseigne;
-  double m_fu_ecrit = vek_par_double_non_renseigne;
+  uef_ecrit m_fy_ecrit{vek_par_double_non_renseigne};
+  uef_ecrit m_fu_ecrit{vek_par_double_non_renseigne};
 
   void editer_materiau() override;
   void decoder_materiau(bool& erco) override;

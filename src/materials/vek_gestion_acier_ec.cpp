@@ -149,7 +149,8 @@ void loc_lire_fissuration(vek_bloc_situation_acier& bloc, bool& erco) {
   and_lire_reel_lu(lu, erco);
   if (erco) return;
   const double w = lu.lu;
-  if (!(uef_positif_ecrit_et_lu(lu.ecrit, lu.lu) && uef_comparer_ecrits(lu.ecrit, 10.0) <= 0))
+  if (!(uef_positif_ecrit_et_lu(lu.ecrit, lu.lu) && uef_comparer_ecrits({lu.ecrit, lu.arrondi}, 10.0) <= 0 &&
+        uef_lu_dans_bornes(lu.lu, 0, 10)))
     vek_erreur_commande(" Valeur fissuration incorrecte : <= 0  ou > 10", erco);
   donnee = w;
   if (frequente) {

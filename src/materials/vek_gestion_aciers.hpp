@@ -13,6 +13,7 @@
 #include <span>
 #include <string_view>
 
+#include "containers/uef_utilit.hpp"
 #include "materials/vek_classe_materiau.hpp"
 #include "materials/vek_classe_situation_materiau.hpp"
 #include "materials/vek_lecture_blocs.hpp"
@@ -325,8 +326,8 @@ void vek_lire_situation_materiau_acier(vek_materiau& materiau, const vek_situati
 // A numeric attribute of a material block: refused when already given, then
 // read; a value <= 0 as written, or read 0, is the error `message`. Returns
 // whether a value was taken into `valeur` (as read; into `opt_ecrit` as
-// written).
-bool vek_lire_resistance_acier(const chaine<vek_par_lg_mot>& mot, double& valeur, double* opt_ecrit,
+// written, with what it may be off by).
+bool vek_lire_resistance_acier(const chaine<vek_par_lg_mot>& mot, double& valeur, uef_ecrit* opt_ecrit,
                                std::string_view message, bool& erco);
 // "TITR" of a material block: refused when already given, then read into
 // the block's title and given to the material.

@@ -41,9 +41,9 @@ void loc_controler_type_et_titre(const vek_bloc_situation_acier& bloc, bool& erc
   vek_assert_renseigne_chaine(bloc.titre.vue(), "Titre", erco);
 }
 
-// The check of a parameter's value as written beyond >= 0 (a positive one
-// also as read); the message names the parameter, the material and the
-// situation.
+// The check of a parameter's value as written beyond >= 0, and as read where
+// the law needs it (a positive value above 0, a stress ratio at least 1); the
+// message names the parameter, the material and the situation.
 void loc_controler_parametre(const vek_bloc_situation_acier& bloc, const vek_parametre_acier& parametre,
                              const and_reel_lu& valeur, bool& erco) {
   const std::string debut = "Valeur attribut " + std::string(parametre.nom) + " incorrecte:  ";
@@ -53,7 +53,8 @@ void loc_controler_parametre(const vek_bloc_situation_acier& bloc, const vek_par
       vek_assert_commande(uef_positif_ecrit_et_lu(valeur.ecrit, valeur.lu), debut + "<=0" + situation, erco);
       break;
     case vek_controle_parametre_acier::au_moins_un:
-      vek_assert_commande(uef_comparer_ecrits(valeur.ecrit, 1.0) >= 0, debut + "<1" + situation, erco);
+      vek_assert_commande(uef_comparer_ecrits({valeur.ecrit, valeur.arrondi}, 1.0) >= 0 && valeur.lu >= 1,
+                          debut + "<1" + situation, erco);
       break;
     case vek_controle_parametre_acier::positif_ou_nul:
       break;
@@ -77,7 +78,9 @@ bool loc_lire_parametre(vek_bloc_situation_acier& bloc, bool& erco) {
   and_lire_reel_lu(lu, erco);
   if (erco) return false;
   const double valeur = lu.lu;
-  vek_assert_commande(lu.ecrit >= 0.0, "Valeur attribut " + std::string(mots[0].vue()) + " incorrecte:  <0", erco);
+  // Not below 0 as written, nor as read: a value read below 0 cannot make a law.
+  vek_assert_commande(lu.ecrit >= 0.0 && lu.lu >= 0.0,
+                      "Valeur attribut " + std::string(mots[0].vue()) + " incorrecte:  <0", erco);
   if (erco) return false;
   const std::string cle = modu ? std::string("MODU")
                                : std::string(mots[0].vue()) + "_" + std::string(mots[1].vue()) + "_" +
@@ -187,7 +190,7 @@ void vek_lire_situation_materiau_acier(vek_materiau& materiau, const vek_situati
   if (!erco) materiau.controle_situations_materiau(erco);
 }
 
-bool vek_lire_resistance_acier(const chaine<vek_par_lg_mot>& mot, double& valeur, double* opt_ecrit,
+bool vek_lire_resistance_acier(const chaine<vek_par_lg_mot>& mot, double& valeur, uef_ecrit* opt_ecrit,
                                std::string_view message, bool& erco) {
   vek_non_repetition_double(mot.vue(), valeur, erco);
   if (erco) return false;
@@ -199,7 +202,7 @@ bool vek_lire_resistance_acier(const chaine<vek_par_lg_mot>& mot, double& valeur
     return false;
   }
   valeur = v.lu;
-  if (opt_ecrit != nullptr) *opt_ecrit = v.ecrit;
+  if (opt_ecrit != nullptr) *opt_ecrit = {v.ecrit, v.arrondi};
   return true;
 }
 

@@ -40,7 +40,7 @@ struct loc_lecture_materiau : vek_bloc_lecture {
   int type_beton = NRI;
   double fck = NR;
   // The relative humidity as written, once "HUMI" is read.
-  double humidite_ecrite = NR;
+  uef_ecrit humidite_ecrite{NR};
   chaine<vek_par_lg_titre> titre = vek_par_chaine_non_renseigne;
 };
 
@@ -114,8 +114,11 @@ void loc_humi(loc_lecture_materiau& l, bool& erco) {
   and_lire_reel_lu(rh, erco);
   if (erco) return;
   l.m.m_humidite_relative = rh.lu;
-  l.humidite_ecrite = rh.ecrit;
-  vek_assert_commande(uef_comparer_ecrits(rh.ecrit, 50) > 0 && uef_comparer_ecrits(rh.ecrit, 100) <= 0,
+  l.humidite_ecrite = {rh.ecrit, rh.arrondi};
+  // Within them as read too: a humidity written 70 but read 0 would make the
+  // creep of a dry air that the file does not describe.
+  vek_assert_commande(uef_comparer_ecrits(l.humidite_ecrite, 50) > 0 &&
+                          uef_comparer_ecrits(l.humidite_ecrite, 100) <= 0 && uef_lu_dans_bornes(rh.lu, 50, 100),
                       " Attribut humidite incorrect : <= 50 ou > 100", erco);
 }
 
@@ -134,7 +137,11 @@ void loc_rayo(loc_lecture_materiau& l, bool& erco) {
   if (erco) return;
   l.m.m_rayon_moyen = r.lu;
   // From 0.01 to 10 as written: 0.01 itself is accepted, with or without D.
-  vek_assert_commande(uef_comparer_ecrits(r.ecrit, 0.01) >= 0 && uef_comparer_ecrits(r.ecrit, 10) <= 0,
+  // A radius written within them but read past them (0.01 at 1E6 in single
+  // precision is read 0, and has no size) cannot make the creep.
+  const uef_ecrit rayon = {r.ecrit, r.arrondi};
+  vek_assert_commande(uef_comparer_ecrits(rayon, 0.01) >= 0 && uef_comparer_ecrits(rayon, 10) <= 0 &&
+                          uef_lu_dans_bornes(r.lu, 0.01, 10),
                       " Attribut rayon moyen incorrect : <0.01 ou > 10", erco);
 }
 
@@ -173,8 +180,9 @@ void loc_controler_haute_performance(const loc_lecture_materiau& l, bool& erco) 
   const vek_materiau_beton_ec& m = l.m;
   if (m.m_type_beton == vek_par_type_beton_ec_normal) return;
   const std::string materiau = " (" + vek_designation_materiau(m) + ")";
-  const double humidite = est_renseigne_double(l.humidite_ecrite) ? l.humidite_ecrite : m.m_humidite_relative;
-  vek_assert_commande(humidite <= 80,
+  const uef_ecrit humidite =
+      est_renseigne_double(l.humidite_ecrite.valeur) ? l.humidite_ecrite : uef_ecrit(m.m_humidite_relative);
+  vek_assert_commande(uef_comparer_ecrits(humidite, 80) <= 0,
                       "Coefficient_fluage_BHP :La valeur d'humidite relative max pour le cas des BHP est 80" + materiau,
                       erco);
   vek_assert_commande(m.m_type_ciment == vek_par_type_ciment_ec_r,
@@ -302,11 +310,11 @@ struct loc_lecture_situation : vek_bloc_lecture {
   bool parametres_definis = false;
   // The coefficients given, as read and as written, by marker.
   std::array<double, loc_nb_marqueurs> donnes{};
-  std::array<double, loc_nb_marqueurs> ecrits{};
+  std::array<uef_ecrit, loc_nb_marqueurs> ecrits{};
 
   explicit loc_lecture_situation(vek_situation_beton_ec& situation) : s(situation) {
     donnes.fill(NR);
-    ecrits.fill(NR);
+    ecrits.fill(uef_ecrit(NR));
   }
 };
 
@@ -401,8 +409,9 @@ void loc_pond(loc_lecture_situation& l, bool& erco) {
   l.ponderation_lois_ct_lt = w.lu;
   l.s.m_ponderation_lois_ct_lt = w.lu;
   l.s.m_le_beton_ec.set_ponderation_lois_ct_lt(w.lu);
-  vek_assert_commande(w.ecrit >= 0 && uef_comparer_ecrits(w.ecrit, 1) <= 0, " Attribut ponderation incorrect : <0 ou >1 ",
-                      erco);
+  vek_assert_commande(w.ecrit >= 0 && uef_comparer_ecrits({w.ecrit, w.arrondi}, 1) <= 0 &&
+                          uef_lu_dans_bornes(w.lu, 0, 1),
+                      " Attribut ponderation incorrect : <0 ou >1 ", erco);
 }
 
 void loc_titr_situation(loc_lecture_situation& l, bool& erco) {
@@ -435,8 +444,11 @@ bool loc_entree_parametre(loc_lecture_situation& l, bool& erco) {
   and_lire_reel_lu(lu, erco);
   if (erco) return false;
   double valeur = lu.lu;
-  const double ecrit = lu.ecrit;
-  vek_assert_commande(ecrit >= 0, "Valeur attribut " + std::string(w1.vue()) + " incorrecte:  <0", erco);
+  const uef_ecrit ecrit = {lu.ecrit, lu.arrondi};
+  // Not below 0 as written, nor as read: a limit or a strain read below 0
+  // cannot make a law.
+  vek_assert_commande(lu.ecrit >= 0 && lu.lu >= 0, "Valeur attribut " + std::string(w1.vue()) + " incorrecte:  <0",
+                      erco);
   if (erco) return false;
   const std::string cle =
       std::string(w1.vue()) + "_" + std::string(w2.vue()) + "_" + std::string(w3.vue()) + "_" + std::string(w4.vue());
@@ -457,7 +469,7 @@ bool loc_entree_parametre(loc_lecture_situation& l, bool& erco) {
                           "Attribut ENROBAGE incorrect pour un b\xE9ton non pr\xE9" "contraint", erco);
       break;
     case loc_controle::positif:
-      vek_assert_commande(uef_positif_ecrit_et_lu(ecrit, valeur),
+      vek_assert_commande(uef_positif_ecrit_et_lu(lu.ecrit, valeur),
                           "Valeur attribut " + nom + " incorrecte:  <=0" + situation, erco);
       break;
     case loc_controle::degre_elu:
@@ -496,15 +508,15 @@ void loc_para(loc_lecture_situation& l, bool& erco) {
 
 // A coefficient of the situation as written: as given, else its value (a
 // default).
-double loc_ecrit(const loc_lecture_situation& l, int marqueur, double valeur) {
-  const double ecrit = l.ecrits[static_cast<std::size_t>(marqueur)];
-  return est_renseigne_double(ecrit) ? ecrit : valeur;
+uef_ecrit loc_ecrit(const loc_lecture_situation& l, int marqueur, double valeur) {
+  const uef_ecrit ecrit = l.ecrits[static_cast<std::size_t>(marqueur)];
+  return est_renseigne_double(ecrit.valeur) ? ecrit : uef_ecrit(valeur);
 }
 
 // "FIN_SITU": the type and the title are mandatory; then the strains not
 // given and the laws of the situation. The peak and ultimate strains of the
 // ultimate law take the order of their values as written, on which the law
-// judges them (two strains equal within the rounding of doubles are equal).
+// judges them (two strains equal within what they may be off by are equal).
 void loc_fin_situation(loc_lecture_situation& l, bool& erco) {
   vek_situation_beton_ec& s = l.s;
   l.fini = true;

@@ -64,14 +64,14 @@ int loc_type_situation(const loc_mot& mot, bool& erco) {
 
 // A real value of a keyword given once: the repetition is checked on it.
 // Returns its value as written (0 after an error).
-double loc_lire_reel_unique(const loc_mot& mot, double& valeur, bool& erco) {
+uef_ecrit loc_lire_reel_unique(const loc_mot& mot, double& valeur, bool& erco) {
   vek_non_repetition_double(mot.vue(), valeur, erco);
-  if (erco) return 0.0;
+  if (erco) return {};
   and_reel_lu lu;
   and_lire_reel_lu(lu, erco);
-  if (erco) return 0.0;
+  if (erco) return {};
   valeur = lu.lu;
-  return lu.ecrit;
+  return {lu.ecrit, lu.arrondi};
 }
 
 // A value not given counts as 0.
@@ -80,14 +80,14 @@ double loc_ou_zero(double v) { return est_renseigne_double(v) ? v : 0.0; }
 // The starting strains of a law as read, in the order of the strains as
 // written, on which the store judges that they increase: where the values as
 // read lose or reverse an order of the values as written, every start takes
-// its value as written; two starts equal within the rounding of doubles are
+// its value as written; two starts equal within what they may be off by are
 // one value.
-void loc_ordonner_debuts(std::vector<double>& lus, const std::vector<double>& ecrits) {
+void loc_ordonner_debuts(std::vector<double>& lus, const std::vector<uef_ecrit>& ecrits) {
   for (std::size_t i = 1; i < lus.size(); ++i) {
     const int ecrit = uef_comparer_ecrits(ecrits[i - 1], ecrits[i]);
     const int lu = lus[i - 1] < lus[i] ? -1 : (lus[i - 1] > lus[i] ? 1 : 0);
     if (ecrit != 0 && lu != ecrit) {
-      lus = ecrits;
+      for (std::size_t j = 0; j < lus.size(); ++j) lus[j] = ecrits[j].valeur;
       break;
     }
   }
@@ -195,9 +195,9 @@ void vek_situation_materiau_generique::decoder_creer_loi(std::string_view /*loi*
   double epsilon_min = vek_par_double_non_renseigne;
   double epsilon_max = vek_par_double_non_renseigne;
   // The strains as written: the bounds and the start of each interval.
-  double epsilon_min_ecrit = 0.0;
-  double epsilon_max_ecrit = 0.0;
-  std::vector<double> debuts_ecrits;
+  uef_ecrit epsilon_min_ecrit;
+  uef_ecrit epsilon_max_ecrit;
+  std::vector<uef_ecrit> debuts_ecrits;
   for (;;) {
     loc_mot mot;
     and_lire_deb_nom(mot, vek_par_lg_mot, erco);
@@ -205,12 +205,12 @@ void vek_situation_materiau_generique::decoder_creer_loi(std::string_view /*loi*
     if (mot == "FIN_") break;
     if (mot == "MIN") {
       epsilon_min_ecrit = loc_lire_reel_unique(mot, epsilon_min, erco);
-      if (epsilon_min_ecrit > 0.0) vek_erreur_commande("Valeur attribut " + mot.str() + " incorrecte >0", erco);
+      if (epsilon_min_ecrit.valeur > 0.0) vek_erreur_commande("Valeur attribut " + mot.str() + " incorrecte >0", erco);
     } else if (mot == "MAX") {
       epsilon_max_ecrit = loc_lire_reel_unique(mot, epsilon_max, erco);
-      if (epsilon_max_ecrit < 0.0) vek_erreur_commande("Valeur attribut " + mot.str() + " incorrecte <0", erco);
+      if (epsilon_max_ecrit.valeur < 0.0) vek_erreur_commande("Valeur attribut " + mot.str() + " incorrecte <0", erco);
     } else if (mot == "INTE") {
-      double debut_ecrit = 0.0;
+      uef_ecrit debut_ecrit;
       decoder_intervalle_loi(les_intervalles, debut_ecrit, erco);
       if (!erco) {
         ++nbre_interv;
@@ -242,7 +242,7 @@ void vek_situation_materiau_generique::decoder_creer_loi(std::string_view /*loi*
   signaler_refus_loi(erco);
 }
 
-void vek_situation_materiau_generique::decoder_intervalle_loi(uef_vector& les_intervalles, double& epsilon_ecrit,
+void vek_situation_materiau_generique::decoder_intervalle_loi(uef_vector& les_intervalles, uef_ecrit& epsilon_ecrit,
                                                               bool& erco) {
   vek_intervalle lu;
   for (;;) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "containers/uef_utilit.hpp"
 #include "materials/vek_classe_materiau.hpp"
 #include "materials/vek_classe_situation_materiau.hpp"
 
@@ -29,8 +30,9 @@ class vek_situation_materiau_generique
                                     int nbre_interv, int nbre_param_par_interv,
                                     std::span<const double> tableau_loi, std::string_view label_loi);
   // Reads one interval after "INTE", up to "FIN_INTE", and appends it to
-  // les_intervalles; `epsilon_ecrit` takes its starting strain as written.
-  void decoder_intervalle_loi(uef_vector& les_intervalles, double& epsilon_ecrit, bool& erco);
+  // les_intervalles; `epsilon_ecrit` takes its starting strain as written,
+  // with what it may be off by.
+  void decoder_intervalle_loi(uef_vector& les_intervalles, uef_ecrit& epsilon_ecrit, bool& erco);
   // Reads one law after its keyword `loi`, up to a word beginning "FIN_", and
   // creates it under the limit state `label_loi`.
   void decoder_creer_loi(std::string_view loi, std::string_view label_loi, bool& erco);

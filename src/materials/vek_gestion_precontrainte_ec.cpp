@@ -45,8 +45,9 @@ double vek_materiau_precontrainte_ec::get_fpk() const { return vek_get_fpk(*this
 double vek_get_fp0_1k(const vek_materiau_precontrainte_ec& materiau) { return materiau.m_fp0_1k; }
 double vek_get_fpk(const vek_materiau_precontrainte_ec& materiau) { return materiau.m_fpk; }
 
-double vek_materiau_precontrainte_ec::tension_limite_ecrite() const {
-  return std::min(0.8 * m_fpk_ecrit, 0.9 * m_fp0_1k_ecrit);
+uef_ecrit vek_materiau_precontrainte_ec::tension_limite_ecrite() const {
+  const uef_ecrit fpk = 0.8 * m_fpk_ecrit, fp0_1k = 0.9 * m_fp0_1k_ecrit;
+  return fpk.valeur <= fp0_1k.valeur ? fpk : fp0_1k;
 }
 
 // ---------------------------------------------------------------------------
@@ -190,8 +191,8 @@ void loc_fin(loc_bloc_materiau& b, bool& erco) {
   vek_assert_renseigne_double(b.materiau.m_fp0_1k, "FP0_", erco);
   vek_assert_renseigne_double(b.materiau.m_fpk, "FPK", erco);
   if (erco) return;
-  // fpk above fp0.1k as written, two strengths equal within the rounding of
-  // doubles being equal.
+  // fpk above fp0.1k as written, two strengths equal within what they may be
+  // off by being equal.
   vek_assert_commande(uef_comparer_ecrits(b.materiau.m_fpk_ecrit, b.materiau.m_fp0_1k_ecrit) > 0, "fp0_1k >= Fpk",
                       erco);
   if (!erco)

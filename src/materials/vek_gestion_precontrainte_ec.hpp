@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "containers/uef_utilit.hpp"
 #include "materials/vek_classe_materiau.hpp"
 #include "materials/vek_classe_situation_materiau.hpp"
 #include "materials/vek_gestion_aciers.hpp"
@@ -60,8 +61,8 @@ class vek_materiau_precontrainte_ec : public uef_element_copiable<vek_materiau_p
   double m_fpk = vek_par_double_non_renseigne;     // characteristic tensile strength, MPa
   // The two strengths as written, on which their order and the limit of a
   // tendon's tension are judged.
-  double m_fp0_1k_ecrit = vek_par_double_non_renseigne;
-  double m_fpk_ecrit = vek_par_double_non_renseigne;
+  uef_ecrit m_fp0_1k_ecrit{vek_par_double_non_renseigne};
+  uef_ecrit m_fpk_ecrit{vek_par_double_non_renseigne};
   int m_type_precontrainte = vek_par_type_cable_toron;
 
   void editer_materiau() override;
@@ -72,7 +73,7 @@ class vek_materiau_precontrainte_ec : public uef_element_copiable<vek_materiau_p
   double get_fpk() const;
   // The largest tension of a tendon, min(0.8 fpk, 0.9 fp0.1k), MPa (EN 1992-1-1
   // 5.10.2.1), of the strengths as written.
-  double tension_limite_ecrite() const;
+  uef_ecrit tension_limite_ecrite() const;
 };
 
 // The factory of `creer_situation_precontrainte`.

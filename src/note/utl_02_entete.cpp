@@ -51,10 +51,11 @@ std::optional<std::string> loc_premier_existant(const std::vector<std::string>& 
   return std::nullopt;
 }
 
-// Directory of the program: its path up to its last "/" or "\" included.
+// Directory of the program: its path up to its last "/" included (a
+// backslash is a character of a name).
 std::string loc_repertoire_programme() {
   const std::string chemin = glb_chemin_programme.substr(0, std::min(glb_chemin_programme.size(), loc_lg_chemin));
-  const std::size_t s = chemin.find_last_of("/\\");
+  const std::size_t s = chemin.find_last_of('/');
   return s == std::string::npos ? std::string() : chemin.substr(0, s + 1);
 }
 

@@ -427,10 +427,12 @@ void utl_04_entete_svg();
 void utl_04_afficher_axes_svg();
 // The axes the header held back (utl_04_afficher_axes_svg); the labels and
 // the points' numbers held back (utl_04_ecrire_numero_svg) and, when some
-// were left out, the line under the window that says so; the legend when its
-// switch is on (its lines 20 pixels apart at least, a line of its 16-pixel
-// font); then the end of the document, which is written whole to the drawing
-// unit, its declared size grown by that line.
+// were left out, the line under the window that says so, below the others
+// and below every text it would meet there (an axis's values that run down
+// past the window); the legend when its switch is on (its lines 20 pixels
+// apart at least, a line of its 16-pixel font); then the end of the
+// document, which is written whole to the drawing unit, its declared size
+// grown by that line.
 void utl_04_finaliser_svg();
 struct utl_04_axe_opt {
   std::optional<std::string_view> opt_label{};
@@ -461,9 +463,12 @@ struct utl_04_axe_opt {
 // would take it out of the declared drawing. Each axis runs through the origin
 // or, when the origin lies outside the window, along the window's edge nearest
 // to it (utl_04_croisement_axes_svg); its values and its label lie on the
-// window's side of it. Ticks run from where the other axis crosses to 0.9 of
-// the way to each end of the range. A value that the axis's format cannot write
-// is written in "(G10.3)".
+// window's side of it, but for a value whose places there are taken (by a
+// stroke, a text or the other axis): it goes past the axis, out of the
+// window, the declared drawing growing downward or to the right to hold it
+// while its print keeps its scale. Ticks run from where the other axis
+// crosses to 0.9 of the way to each end of the range. A value that the
+// axis's format cannot write is written in "(G10.3)".
 void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt = {});
 void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt = {});
 // The world point where the axes cross: the origin, each coordinate brought

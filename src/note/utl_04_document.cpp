@@ -82,11 +82,14 @@ constexpr double loc_interligne_echelles = 15.0;
 
 // The lines under the window of the drawing under way: their font and the
 // distance between their baselines (pixels), the top of their band (the
-// first baseline lies one spacing below it), and how many are written.
+// first baseline lies one spacing below it), how many are written, and the
+// declared height that ends their band (that of the header, grown by the
+// lines written after it).
 double loc_police_lignes = loc_police_echelles;
 double loc_interligne_lignes = loc_interligne_echelles;
 double loc_haut_lignes = 0.0;
 std::size_t loc_nb_lignes = 0;
+int loc_fin_lignes = 0;
 
 // Pixels that n lines under the window take: their baselines, one spacing
 // apart, and the last one's descent, less a pixel (two lines of 12 pixels
@@ -97,11 +100,31 @@ int loc_bande_lignes(std::size_t n) {
                                     utl_04_part_jambage * loc_police_lignes)) - 1;
 }
 
-// Writes the line under the window of index i (0 for the first).
-void loc_ligne_sous_fenetre(const std::string& texte, std::size_t i) {
-  utl_04_ecrire_texte_svg(texte, {loc_marge_echelles, loc_haut_lignes + loc_interligne_lignes * (i + 1.0)}, {0.0, 0.0},
+// The baseline of the line under the window of index i (0 for the first).
+double loc_base_ligne(std::size_t i) { return loc_haut_lignes + loc_interligne_lignes * (i + 1.0); }
+
+// Writes the line under the window `texte` on the baseline `base`.
+void loc_ligne_sous_fenetre(const std::string& texte, double base) {
+  utl_04_ecrire_texte_svg(texte, {loc_marge_echelles, base}, {0.0, 0.0},
                           {.opt_coordonnes_globales = true,
                            .opt_taille_police = utl_04_texte_police_px(loc_police_lignes)});
+}
+
+// The baseline, `base` or below it, where the line under the window `texte`
+// meets no text written (an axis's values that run down past the window, out
+// of a section next to its edge): the line goes down past each text it meets.
+double loc_base_libre(const std::string& texte, double base) {
+  const std::string taille = utl_04_texte_police_px(loc_police_lignes);
+  const utl_04_texte_opt opt{.opt_coordonnes_globales = true, .opt_taille_police = taille};
+  for (;;) {
+    const utl_04_boite_pixels b = utl_04_boite_texte_svg(texte, {loc_marge_echelles, base}, {0.0, 0.0}, opt);
+    const auto sur = std::find_if(glb_boites_textes.begin(), glb_boites_textes.end(),
+                                  [&](const utl_04_boite_pixels& t) {
+                                    return utl_04_boites_chevauchent(b, t) && t.bas - b.haut > utl_04_int_arrondi_px;
+                                  });
+    if (sur == glb_boites_textes.end()) return base;
+    base += sur->bas - b.haut;
+  }
 }
 
 // The width a line under the window takes with its margins, pixels.
@@ -382,6 +405,15 @@ double loc_largeur_permise() {
                   std::floor(glb_taille_declaree[1] * utl_04_largeur_imprimee_pt / utl_04_hauteur_imprimee_pt));
 }
 
+// The height the declared drawing may grow to without printing smaller: as
+// long as the print style's width bounds its scale (pixels); a graph's
+// legend, drawn when it ends, lies below the room of the values: no more.
+double loc_hauteur_permise() {
+  if (glb_afficher_legende) return loc_y_glob(glb_y_min_max[0]) + glb_debord_bas;
+  return std::max(static_cast<double>(glb_taille_declaree[1]),
+                  std::floor(glb_taille_declaree[0] * utl_04_hauteur_imprimee_pt / utl_04_largeur_imprimee_pt));
+}
+
 // What the filled paths drawn take in the band from `debut` to `fin` (as
 // loc_traits_dans_bande): each the box of its part there, its inside with it.
 loc_elements_axe loc_surfaces_dans_bande(double debut, double fin, bool selon_y) {
@@ -399,20 +431,30 @@ loc_elements_axe loc_surfaces_dans_bande(double debut, double fin, bool selon_y)
   return boites;
 }
 
+// What a text slid along its line moves past (loc_place_le_long): the
+// strokes and the dots of the drawing and its filled paths (out of the
+// section), the strokes and the dots alone (to a gap between them, over the
+// section), or neither (past the texts and the strokes of the axes alone:
+// it stays where it lies clear of the drawing, never across the section).
+enum class loc_franchir { dessin_et_surfaces, dessin, textes };
+
 // The place of a value or a name of an axis that no place beside its tick
 // or its axis's end holds: its place p slid along its tick's line or its
 // axis (along x, or along y with `selon_y`) in the direction `sens` (+1 or
 // -1), out to the first position whose box keeps `ecart` pixels off every
 // stroke of the drawing or of an axis, every dot and arrow head, every
-// filled path with `hors_surfaces` (out of the section) and `autres` (the
-// strokes of the axes still to be drawn), and `ecart_textes` (at most
-// `ecart`) off every text. None when that position lies outside the
-// declared drawing, which may grow to the right up to loc_largeur_permise
-// (a margin that the drawing gives itself), or in a graph's legend.
+// filled path with loc_franchir::dessin_et_surfaces (out of the section)
+// and `autres` (the strokes of the axes still to be drawn), and
+// `ecart_textes` (at most `ecart`) off every text. None when that position
+// lies outside the declared drawing, which may grow to the right up to
+// loc_largeur_permise and downward up to loc_hauteur_permise (a margin that
+// the drawing gives itself), or in a graph's legend; or, moved past the
+// texts alone (loc_franchir::textes), where anything else comes within
+// `ecart` of it.
 std::optional<utl_04_place_texte> loc_place_le_long(const std::string& texte, utl_04_place_texte p,
                                                     const utl_04_texte_opt& opt, bool selon_y, double sens,
                                                     double ecart, double ecart_textes, const loc_elements_axe& autres,
-                                                    bool hors_surfaces) {
+                                                    loc_franchir franchir) {
   const utl_04_boite_pixels b = loc_boite_place(texte, p, opt);
   // What lies `ecart` off the text (an element it was moved off) but for a
   // rounding is not in its way.
@@ -421,11 +463,12 @@ std::optional<utl_04_place_texte> loc_place_le_long(const std::string& texte, ut
   loc_elements_axe obstacles = loc_dessin_dans_bande(debut, fin, selon_y);
   const loc_elements_axe axes = loc_traits_dans_bande(glb_traits, debut, fin, selon_y);
   obstacles.insert(obstacles.end(), axes.begin(), axes.end());
-  if (hors_surfaces) {
+  if (franchir == loc_franchir::dessin_et_surfaces) {
     const loc_elements_axe surfaces = loc_surfaces_dans_bande(debut, fin, selon_y);
     obstacles.insert(obstacles.end(), surfaces.begin(), surfaces.end());
   }
   loc_boites_dans_bande(glb_boites_fleches, debut, fin, selon_y, obstacles);
+  loc_boites_dans_bande(autres, debut, fin, selon_y, obstacles);
   // The texts, their boxes shrunk by what `ecart` has more than their own
   // gap (never past their middle).
   const double retrait = ecart - ecart_textes;
@@ -434,22 +477,30 @@ std::optional<utl_04_place_texte> loc_place_le_long(const std::string& texte, ut
     const double rx = std::min(retrait, (t.droite - t.gauche) / 2.0), ry = std::min(retrait, (t.bas - t.haut) / 2.0);
     textes.push_back({t.gauche + rx, t.haut + ry, t.droite - rx, t.bas - ry});
   }
-  loc_boites_dans_bande(textes, debut, fin, selon_y, obstacles);
-  loc_boites_dans_bande(autres, debut, fin, selon_y, obstacles);
-  const double s = sens * loc_degager(b, selon_y, sens, obstacles, ecart);
+  loc_elements_axe textes_bande;
+  loc_boites_dans_bande(textes, debut, fin, selon_y, textes_bande);
+  // Moved past the texts alone, it stays only where nothing else comes
+  // within the gap.
+  const bool textes_seuls = franchir == loc_franchir::textes;
+  if (!textes_seuls) obstacles.insert(obstacles.end(), textes_bande.begin(), textes_bande.end());
+  const double s = sens * loc_degager(b, selon_y, sens, textes_seuls ? textes_bande : obstacles, ecart);
   const utl_04_boite_pixels c = loc_decalee(b, selon_y, s);
-  // A graph's legend, drawn when it ends, lies below the room of the values.
-  const double bas = glb_afficher_legende ? loc_y_glob(glb_y_min_max[0]) + glb_debord_bas : glb_taille_declaree[1];
-  if (c.gauche < 0.0 || c.haut < 0.0 || c.droite > loc_largeur_permise() || c.bas > bas) return std::nullopt;
+  if (c.gauche < 0.0 || c.haut < 0.0 || c.droite > loc_largeur_permise() || c.bas > loc_hauteur_permise())
+    return std::nullopt;
+  if (textes_seuls && loc_degager(c, selon_y, sens, obstacles, ecart) > 0.0) return std::nullopt;
   (*p.point)[selon_y ? 1 : 0] += s;
   return p;
 }
 
 // Writes the value or the name of an axis `texte` at the place p with `opt`,
-// the declared drawing grown to the right to hold it.
+// the declared drawing grown to the right and downward to hold it.
 void loc_ecrire_texte_axe(const std::string& texte, const utl_04_place_texte& p, utl_04_texte_opt opt) {
-  const double droite = loc_boite_place(texte, p, opt).droite + utl_04_marge_trait_px;
-  if (droite > glb_taille_declaree[0]) glb_taille_declaree[0] = static_cast<int>(std::ceil(droite));
+  const utl_04_boite_pixels b = loc_boite_place(texte, p, opt);
+  const auto tenir = [](double bord, int& taille) {
+    if (bord + utl_04_marge_trait_px > taille) taille = static_cast<int>(std::ceil(bord + utl_04_marge_trait_px));
+  };
+  tenir(b.droite, glb_taille_declaree[0]);
+  tenir(b.bas, glb_taille_declaree[1]);
   opt.opt_ancre_fin = p.ancre_fin;
   utl_04_ecrire_texte_svg(texte, p.point.value(), p.decalage, opt);
 }
@@ -471,11 +522,11 @@ std::optional<utl_04_place_texte> loc_glisser(const std::string& texte, std::spa
                                               bool selon_y, double ecart, double ecart_textes,
                                               const loc_elements_axe& autres, const utl_04_texte_opt& opt,
                                               bool hors_surfaces_d_abord) {
-  for (const bool hors_surfaces : {true, false})
-    if (hors_surfaces_d_abord || !hors_surfaces)
+  for (const loc_franchir franchir : {loc_franchir::dessin_et_surfaces, loc_franchir::dessin})
+    if (hors_surfaces_d_abord || franchir == loc_franchir::dessin)
       for (const loc_glissement& g : glissements)
-        if (const std::optional<utl_04_place_texte> p = loc_place_le_long(texte, g.depart, opt, selon_y, g.sens, ecart,
-                                                                          ecart_textes, autres, hors_surfaces))
+        if (const std::optional<utl_04_place_texte> p =
+                loc_place_le_long(texte, g.depart, opt, selon_y, g.sens, ecart, ecart_textes, autres, franchir))
           return p;
   return std::nullopt;
 }
@@ -491,19 +542,38 @@ bool loc_libre(const std::string& texte, const utl_04_place_texte& p, const utl_
 // first free place of `places` (those beside its tick that the drawing's
 // strokes leave, loc_libre), else, when the drawing's strokes took some
 // (`prises`), the first of `glissements` slid along the tick's line out of
-// the filled paths, else between the strokes (loc_glisser); none when it is
-// left out. `sous_contour` says whether it is left out for the strokes of
-// the drawing: one of `prises` would be free.
+// the filled paths, else between the strokes (loc_glisser). `dehors`, given
+// for an axis along the window's edge, is the place past it, out of the
+// window, where the drawing grows to hold the value (loc_place_le_long):
+// the other side of such an axis, slid the same way after `glissements`.
+// Where texts or strokes of the axes take `places` (the drawing's strokes
+// took none), a value of such an axis goes to `dehors`, else slides from
+// `glissements` past the texts alone (loc_franchir::textes); any other is
+// left out. None when it is left out. `sous_contour` says whether it is
+// left out for the strokes of the drawing: one of `prises` would be free.
 std::optional<utl_04_place_texte> loc_choisir_place(const std::string& texte, std::span<const utl_04_place_texte> places,
                                                     std::span<const utl_04_place_texte> prises,
-                                                    std::span<const loc_glissement> glissements, bool selon_y,
+                                                    std::vector<loc_glissement> glissements,
+                                                    const std::optional<loc_glissement>& dehors, bool selon_y,
                                                     double ecart, const loc_elements_axe& autres,
                                                     const utl_04_texte_opt& opt, bool& sous_contour) {
   const auto libre = [&](const utl_04_place_texte& p) { return loc_libre(texte, p, opt); };
   sous_contour = false;
   const auto premiere = std::find_if(places.begin(), places.end(), libre);
   if (premiere != places.end()) return *premiere;
-  if (prises.empty()) return std::nullopt;
+  if (prises.empty()) {
+    if (!dehors) return std::nullopt;
+    if (std::optional<utl_04_place_texte> p =
+            loc_place_le_long(texte, dehors->depart, opt, selon_y, dehors->sens, ecart, ecart, autres,
+                              loc_franchir::dessin_et_surfaces))
+      return p;
+    for (const loc_glissement& g : glissements)
+      if (std::optional<utl_04_place_texte> p = loc_place_le_long(texte, g.depart, opt, selon_y, g.sens, ecart, ecart,
+                                                                  autres, loc_franchir::textes))
+        return p;
+    return std::nullopt;
+  }
+  if (dehors) glissements.push_back(*dehors);
   if (std::optional<utl_04_place_texte> p = loc_glisser(texte, glissements, selon_y, ecart, ecart, autres, opt, true))
     return p;
   sous_contour = std::any_of(prises.begin(), prises.end(), libre);
@@ -695,7 +765,8 @@ void utl_04_entete_svg() {
   glb_unite_document = glb_unit_html_svg;
   glb_document.clear();
   loc_haut_lignes = loc_y_glob(glb_y_min_max[0]) + glb_debord_bas + bande_legende + loc_marge_echelles;
-  for (std::size_t i = 0; i < lignes.size(); ++i) loc_ligne_sous_fenetre(lignes[i], i);
+  loc_fin_lignes = glb_taille_declaree[1];
+  for (std::size_t i = 0; i < lignes.size(); ++i) loc_ligne_sous_fenetre(lignes[i], loc_base_ligne(i));
   if (glb_afficher_grille) utl_04_afficher_grille_svg();
   glb_place_axes = glb_document.size();
   glb_axes_en_attente = true;
@@ -722,11 +793,17 @@ void utl_04_finaliser_svg() {
   const int total = static_cast<int>(glb_numeros.size());
   const int omis = utl_04_int_ecrire_numeros();
   if (omis > 0) {
-    // One more line under the window, below the others.
+    // One more line under the window, below the others and below every text
+    // it would meet there.
     const std::string ligne = utl_04_texte_numeros_omis(omis, total);
+    const double base = loc_base_ligne(loc_nb_lignes);
+    const double libre = loc_base_libre(ligne, base);
+    loc_fin_lignes += loc_bande_lignes(loc_nb_lignes + 1) - loc_bande_lignes(loc_nb_lignes) +
+                      static_cast<int>(std::ceil(libre - base));
     glb_taille_declaree[0] = std::max(glb_taille_declaree[0], static_cast<int>(std::ceil(loc_largeur_ligne(ligne))));
-    glb_taille_declaree[1] += loc_bande_lignes(loc_nb_lignes + 1) - loc_bande_lignes(loc_nb_lignes);
-    loc_ligne_sous_fenetre(ligne, loc_nb_lignes++);
+    glb_taille_declaree[1] = std::max(glb_taille_declaree[1], loc_fin_lignes);
+    loc_ligne_sous_fenetre(ligne, libre);
+    ++loc_nb_lignes;
   }
   if (glb_afficher_legende) loc_legende();
   utl_04_int_svg("</svg>");
@@ -853,7 +930,9 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
   // drawing meets every place that nothing else takes, one of these places
   // slides along the tick's line (loc_choisir_place), off the strokes drawn,
   // the axis's own and the vertical axis's; where none is clear, it is left
-  // out and its tick says so.
+  // out and its tick says so. An axis along the window's edge has its other
+  // side out of the window, below the bottom edge (loc_choisir_place's
+  // `dehors`).
   loc_elements_axe autres = elements;
   autres.insert(autres.end(), axe_y.begin(), axe_y.end());
   const auto graduation = [&](double x) {
@@ -861,12 +940,15 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
     const std::string texte = loc_valeur(glb_fmt_valeurs_x, x);
     std::vector<utl_04_place_texte> prises;  // by the strokes of the drawing
     std::vector<loc_glissement> glissements;
+    std::optional<loc_glissement> dehors;
     const std::vector<utl_04_place_texte> places = [&]() -> std::vector<utl_04_place_texte> {
       if (x_px + g.la - utl_04_part_jambage * g.police < 0.0 ||
           x_px + g.la + utl_04_part_hauteur_texte * g.police > glb_taille_declaree[0])
         return {};
       std::vector<bool> cotes{g.dessus};
       if (deux_cotes) cotes.push_back(!g.dessus);
+      else  // along the window's edge: its other side, out of the window
+        dehors = {place_valeur(x_px, texte, !g.dessus, -g.la), g.dessus ? 1.0 : -1.0};
       std::vector<utl_04_place_texte> places;
       for (const bool dessus : cotes) {
         places.push_back(place_valeur(x_px, texte, dessus, -g.la));
@@ -892,7 +974,7 @@ void utl_04_afficher_axex_svg(const utl_04_axe_opt& opt) {
     }();
     bool sous_contour = false;
     const std::optional<utl_04_place_texte> place =
-        loc_choisir_place(texte, places, prises, glissements, true, g.ecart, autres, valeur, sous_contour);
+        loc_choisir_place(texte, places, prises, glissements, dehors, true, g.ecart, autres, valeur, sous_contour);
     loc_trait_axe({x, loc_bas_trait_x(g)}, {x, loc_haut_trait_x(g)}, "graduation-x", sous_contour);
     if (place) loc_ecrire_texte_axe(texte, *place, valeur);
   };
@@ -1017,12 +1099,15 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
   // other, on its side of the axis, then on the other. Where a stroke of the
   // drawing meets every place that nothing else takes, one of these places
   // slides along the tick's line (loc_choisir_place); where none is clear,
-  // it is left out and its tick says so.
+  // it is left out and its tick says so. An axis along the window's edge
+  // has its other side out of the window, right of the right edge
+  // (loc_choisir_place's `dehors`).
   const auto graduation = [&](double y, bool positif) {
     const double y_px = loc_y_glob(y);
     const std::string texte = loc_valeur(glb_fmt_valeurs_y, y);
     std::vector<utl_04_place_texte> prises;  // by the strokes of the drawing
     std::vector<loc_glissement> glissements;
+    std::optional<loc_glissement> dehors;
     const std::vector<utl_04_place_texte> places = [&]() -> std::vector<utl_04_place_texte> {
       double decalage = positif ? -ty_px : ty_px;
       const auto dedans = [&](double d) {
@@ -1038,6 +1123,8 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
       }
       std::vector<bool> cotes{gauche};
       if (deux_cotes) cotes.push_back(!gauche);
+      else  // along the window's edge: its other side, out of the window
+        dehors = {place_valeur(texte, y_px, decalage, !gauche), gauche ? 1.0 : -1.0};
       std::vector<utl_04_place_texte> places;
       for (const bool a_gauche : cotes) {
         places.push_back(place_valeur(texte, y_px, decalage, a_gauche));
@@ -1060,7 +1147,7 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
     }();
     bool sous_contour = false;
     const std::optional<utl_04_place_texte> place =
-        loc_choisir_place(texte, places, prises, glissements, false, ecart, elements, valeur, sous_contour);
+        loc_choisir_place(texte, places, prises, glissements, dehors, false, ecart, elements, valeur, sous_contour);
     loc_trait_axe({gauche_trait, y}, {droite_trait, y}, "graduation-y", sous_contour);
     if (place) loc_ecrire_texte_axe(texte, *place, valeur);
   };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +28,7 @@ struct loc_unite {
   bool systeme = false;         // standard output or error: never closed
   bool ligne_ouverte = false;   // the last write left its line open
   bool tronquer = false;        // the old content goes at the next write
+  bool ordinaire = false;       // a regular file (a sink has no content to lose)
   int lus = 0;                  // records read since the connection or the last rewind
   std::size_t blancs = 0;       // console: trailing blanks held back until the line goes on
 };
@@ -34,8 +36,8 @@ struct loc_unite {
 std::map<int, loc_unite>& loc_unites() {
   static std::map<int, loc_unite> unites = [] {
     std::map<int, loc_unite> m;
-    m[plt_unite_console] = {stdout, "stdout", false, true};
-    m[plt_unite_erreur_standard] = {stderr, "stderr", false, true};
+    m[plt_unite_console] = {.f = stdout, .nom = "stdout", .systeme = true};
+    m[plt_unite_erreur_standard] = {.f = stderr, .nom = "stderr", .systeme = true};
     return m;
   }();
   return unites;
@@ -61,7 +63,12 @@ void loc_oublier_derniere() {
   loc_derniere_unite = nullptr;
 }
 
+// Where the run stands: its end has begun (an output that fails is said
+// and let go, the end going on without it); its units are being closed.
+bool loc_en_fin = false;
 bool loc_en_arret = false;
+// An output of the run failed to be written (and was said).
+bool loc_ecriture_echouee = false;
 // The end of the run that a stop goes through first; once.
 void (*loc_fin_arret)(int statut) = nullptr;
 // Run by plt_arreter before it closes the units; once.
@@ -72,23 +79,94 @@ int loc_unite_erreurs = -1;
 std::string loc_raison_echec;
 
 constexpr std::string_view loc_ecriture_impossible = " ERREUR : ecriture impossible dans le fichier ";
+// Why an output or an input that is neither a regular file nor a folder is refused.
+constexpr std::string_view loc_non_ordinaire = "n est pas un fichier ordinaire";
 
-// A file could not be written: the run cannot go on without losing output,
-// nor finish its notes.
-[[noreturn]] void loc_echec_ecriture(const loc_unite& u) {
-  loc_fin_arret = nullptr;
-  if (!loc_en_arret) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "%s%s\n", std::string(loc_ecriture_impossible).c_str(), u.nom.c_str());
-    std::fflush(stderr);
-  }
-  plt_arreter(1);
+// Writes `texte` as a line of its own on `unite` (after the line left open, if any).
+void loc_dire(int unite, std::string_view texte) {
+  if (loc_unite* u = loc_trouver(unite); u != nullptr && u->ligne_ouverte) plt_ecrire(unite, "");
+  plt_ecrire(unite, texte);
 }
+
+// " ERREUR : ecriture impossible dans le fichier " + nom + " : " + raison, on
+// the console and in the run's error file.
+void loc_dire_ecriture_impossible(std::string_view nom, std::string_view raison) {
+  const std::string message = std::string(loc_ecriture_impossible) + std::string(nom) + " : " + std::string(raison);
+  loc_dire(plt_unite_console, message);
+  if (loc_unite_erreurs >= 0) loc_dire(loc_unite_erreurs, message);
+}
+
+// The file `nom`, let go already, refused a write with the system's error
+// `erreur`: the failure is said (in the error file too, unless that is the
+// file), and the run stops, through its end, which finishes the other
+// outputs; once the end has begun, it goes on without the file.
+void loc_echec_ecriture(const std::string& nom, int erreur) {
+  loc_ecriture_echouee = true;
+  loc_dire_ecriture_impossible(nom, std::strerror(erreur));
+  if (!loc_en_fin) plt_arreter(1);
+}
+
+// The system's error of the call that just failed (EIO when it gave none).
+int loc_erreur_systeme() { return errno != 0 ? errno : EIO; }
+
+// Ends an open line and flushes: 0, or the system's error when the file refused.
+int loc_vider(loc_unite& u) {
+  if (u.lecture) return 0;
+  bool ok = true;
+  if (u.ligne_ouverte) {
+    ok = std::fputc('\n', u.f) != EOF;
+    u.ligne_ouverte = false;
+    u.blancs = 0;
+  }
+  ok = std::fflush(u.f) == 0 && ok;
+  return ok ? 0 : loc_erreur_systeme();
+}
+
+// Disconnects `unite` (`u`): its open line ended, its buffer written out, the
+// file closed. 0, or the system's error when the file refused; the unit is
+// let go either way.
+int loc_deconnecter(int unite, loc_unite& u) {
+  errno = 0;
+  int erreur = loc_vider(u);
+  if (std::fclose(u.f) != 0 && erreur == 0 && !u.lecture) erreur = loc_erreur_systeme();
+  loc_oublier_derniere();
+  loc_unites().erase(unite);
+  return erreur;
+}
+
+// A written unit refused a write (the system's error `erreur`): it is let go
+// (what it still holds cannot be written either) and the failure said.
+void loc_echec_unite(int unite, loc_unite& u, int erreur) {
+  const std::string nom = u.nom;
+  loc_deconnecter(unite, u);
+  loc_echec_ecriture(nom, erreur);
+}
+
+// The null and the full devices, the sinks a run may write to (a write to the
+// full one fails, and is said as on a full disk).
+bool loc_puits(const struct stat& st) {
+  if (!S_ISCHR(st.st_mode)) return false;
+  for (const char* puits : {"/dev/null", "/dev/full"}) {
+    struct stat p {};
+    if (::stat(puits, &p) == 0 && S_ISCHR(p.st_mode) && p.st_rdev == st.st_rdev) return true;
+  }
+  return false;
+}
+
+// Why a file of that kind is refused: a folder as the system says it, anything
+// else that is no regular file in our words.
+std::string loc_raison_refus(const struct stat& st) {
+  return S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : std::string(loc_non_ordinaire);
+}
+
+// The opening of `fd`, made without waiting, leaves its reads and writes
+// waiting as a file's do; false when the system refused.
+bool loc_attente_normale(int fd) { return fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0; }
 
 // Opens a regular file for reading. The opening cannot block (a FIFO that
 // nothing writes to would wait for ever), and the check that the file is a
-// regular one is made on what was opened. nullptr, with the system's reason
-// in `raison`, when it cannot be read or is no regular file.
+// regular one is made on what was opened. nullptr, with the reason in
+// `raison`, when it cannot be read or is no regular file.
 std::FILE* loc_ouvrir_lecture(const std::string& nom, std::string& raison) {
   const int fd = ::open(nom.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -97,9 +175,43 @@ std::FILE* loc_ouvrir_lecture(const std::string& nom, std::string& raison) {
   }
   struct stat st {};
   std::FILE* f = nullptr;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    raison = std::strerror(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-  } else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 || (f = fdopen(fd, "rb")) == nullptr) {
+  if (fstat(fd, &st) != 0) {
+    raison = std::strerror(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    raison = loc_raison_refus(st);
+  } else if (!loc_attente_normale(fd) || (f = fdopen(fd, "rb")) == nullptr) {
+    raison = std::strerror(errno);
+  }
+  if (f == nullptr) ::close(fd);
+  return f;
+}
+
+// Opens `nom` to be written in `mode` (not `lecture`). Only a regular file or
+// a sink is written: anything else under that name (a folder, a FIFO, a
+// socket, another device) is refused at once, without waiting on it, nor
+// truncating it. nullptr, with the reason in `raison`, on a refusal.
+std::FILE* loc_ouvrir_ecriture(const std::string& nom, plt_mode mode, std::string& raison) {
+  struct stat st {};
+  if (::stat(nom.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !loc_puits(st)) {
+    raison = loc_raison_refus(st);
+    return nullptr;
+  }
+  int drapeaux = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC;
+  if (mode == plt_mode::nouveau) drapeaux |= O_EXCL;
+  if (mode == plt_mode::ajout) drapeaux |= O_APPEND;
+  const int fd = ::open(nom.c_str(), drapeaux, 0666);
+  if (fd < 0) {
+    raison = std::strerror(errno);
+    return nullptr;
+  }
+  // What was opened is checked again: the name may have changed hands.
+  std::FILE* f = nullptr;
+  if (fstat(fd, &st) != 0) {
+    raison = std::strerror(errno);
+  } else if (!S_ISREG(st.st_mode) && !loc_puits(st)) {
+    raison = loc_raison_refus(st);
+  } else if ((mode == plt_mode::remplacer && S_ISREG(st.st_mode) && ftruncate(fd, 0) != 0) ||
+             !loc_attente_normale(fd) || (f = fdopen(fd, mode == plt_mode::ajout ? "ab" : "wb")) == nullptr) {
     raison = std::strerror(errno);
   }
   if (f == nullptr) ::close(fd);
@@ -111,9 +223,9 @@ void loc_ecrire(int unite, std::string_view texte, bool fin_ligne) {
   if (u == nullptr || u->lecture) return;
   if (unite == plt_unite_erreur_standard) std::fflush(stdout);
   if (u->tronquer) {
-    if (std::fflush(u->f) != 0 || ftruncate(fileno(u->f), 0) != 0 || std::fseek(u->f, 0, SEEK_SET) != 0)
-      loc_echec_ecriture(*u);
     u->tronquer = false;
+    if (std::fflush(u->f) != 0 || ftruncate(fileno(u->f), 0) != 0 || std::fseek(u->f, 0, SEEK_SET) != 0)
+      return loc_echec_unite(unite, *u, loc_erreur_systeme());
   }
   bool ok = true;
   if (u->systeme) {
@@ -132,21 +244,20 @@ void loc_ecrire(int unite, std::string_view texte, bool fin_ligne) {
     ok = texte.empty() || fwrite_unlocked(texte.data(), 1, texte.size(), u->f) == texte.size();
   }
   if (fin_ligne) ok = ok && fputc_unlocked('\n', u->f) != EOF;
-  if (!ok && !u->systeme) loc_echec_ecriture(*u);
+  if (!ok && !u->systeme) return loc_echec_unite(unite, *u, loc_erreur_systeme());
   u->ligne_ouverte = !fin_ligne;
   if (unite == plt_unite_erreur_standard) std::fflush(stderr);
 }
 
-// Ends an open line and flushes; false when the file refused.
-bool loc_vider(loc_unite& u) {
-  if (u.lecture) return true;
-  bool ok = true;
-  if (u.ligne_ouverte) {
-    ok = std::fputc('\n', u.f) != EOF;
-    u.ligne_ouverte = false;
-    u.blancs = 0;
-  }
-  return std::fflush(u.f) == 0 && ok;
+// The units connected to files, the run's error file last, so that it can
+// say the failures of the others.
+std::vector<int> loc_numeros_fichiers() {
+  std::vector<int> numeros;
+  for (const auto& [numero, u] : loc_unites())
+    if (!u.systeme && numero != loc_unite_erreurs) numeros.push_back(numero);
+  if (const loc_unite* e = loc_trouver(loc_unite_erreurs); e != nullptr && !e->systeme)
+    numeros.push_back(loc_unite_erreurs);
+  return numeros;
 }
 
 }  // namespace
@@ -154,56 +265,47 @@ bool loc_vider(loc_unite& u) {
 int plt_ouvrir(int unite, std::string_view chemin, plt_mode mode) {
   // A unit connected to a file is disconnected first (its open line ended, its
   // buffer written out); the console units stay connected.
-  if (loc_unite* u = loc_trouver(unite); u != nullptr) {
+  if (const loc_unite* u = loc_trouver(unite); u != nullptr) {
     if (u->systeme) return plt_err_deja_ouverte;
-    const loc_unite ancienne = *u;
-    if (plt_fermer(unite) != 0) loc_echec_ecriture(ancienne);
+    plt_fermer(unite);
   }
   const std::string nom(chemin);
   std::error_code ec;
   const bool existe = std::filesystem::exists(nom, ec);
-  std::FILE* f = nullptr;
-  bool tronquer = false;
-  switch (mode) {
-    case plt_mode::lecture:
-      if (!existe) {
-        loc_raison_echec = std::strerror(ENOENT);
-        return plt_err_fichier_absent;
-      }
-      if ((f = loc_ouvrir_lecture(nom, loc_raison_echec)) == nullptr) return plt_err_systeme;
-      break;
-    case plt_mode::debut:
-      f = std::fopen(nom.c_str(), existe ? "r+b" : "w+b");
-      tronquer = existe;
-      break;
-    case plt_mode::remplacer: f = std::fopen(nom.c_str(), "wb"); break;
-    case plt_mode::nouveau:
-      if (existe) {
-        loc_raison_echec = std::strerror(EEXIST);
-        return plt_err_fichier_present;
-      }
-      f = std::fopen(nom.c_str(), "wb");
-      break;
-    case plt_mode::ajout: f = std::fopen(nom.c_str(), "ab"); break;
+  if (mode == plt_mode::lecture && !existe) {
+    loc_raison_echec = std::strerror(ENOENT);
+    return plt_err_fichier_absent;
   }
-  if (f == nullptr) {
-    loc_raison_echec = std::strerror(errno);
-    return plt_err_systeme;
+  if (mode == plt_mode::nouveau && existe) {
+    loc_raison_echec = std::strerror(EEXIST);
+    return plt_err_fichier_present;
   }
+  std::FILE* const f = mode == plt_mode::lecture ? loc_ouvrir_lecture(nom, loc_raison_echec)
+                                                 : loc_ouvrir_ecriture(nom, mode, loc_raison_echec);
+  if (f == nullptr) return plt_err_systeme;
   if (mode != plt_mode::lecture) std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
-  loc_unites()[unite] = {f, nom, mode == plt_mode::lecture, false, false, tronquer};
+  struct stat st {};
+  const bool ordinaire = fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode);
+  loc_unites()[unite] = {.f = f,
+                         .nom = nom,
+                         .lecture = mode == plt_mode::lecture,
+                         .tronquer = mode == plt_mode::debut && ordinaire,
+                         .ordinaire = ordinaire};
   return 0;
 }
 
 int plt_fermer(int unite) {
   loc_unite* u = loc_trouver(unite);
   if (u == nullptr) return plt_err_non_ouverte;
-  if (u->systeme) return loc_vider(*u) ? 0 : plt_err_systeme;
-  const bool ok = loc_vider(*u);
-  const bool ferme = std::fclose(u->f) == 0;
-  loc_oublier_derniere();
-  loc_unites().erase(unite);
-  return ok && ferme ? 0 : plt_err_systeme;
+  if (u->systeme) {
+    loc_vider(*u);
+    return 0;
+  }
+  const std::string nom = u->nom;
+  const int erreur = loc_deconnecter(unite, *u);
+  if (erreur == 0) return 0;
+  loc_echec_ecriture(nom, erreur);
+  return plt_err_systeme;
 }
 
 std::string plt_raison_echec_ouverture() { return loc_raison_echec; }
@@ -223,8 +325,8 @@ void plt_rembobiner(int unite) {
     u->lus = 0;
     return;
   }
-  if (!loc_vider(*u)) loc_echec_ecriture(*u);
-  u->tronquer = true;
+  if (const int erreur = loc_vider(*u); erreur != 0) return loc_echec_unite(unite, *u, erreur);
+  u->tronquer = u->ordinaire;
 }
 
 int plt_lire(int unite, std::string& enreg) {
@@ -318,40 +420,52 @@ std::vector<std::optional<std::string>> plt_elements_liste(std::string_view s, s
 }
 
 void plt_vider_tout() {
-  for (auto& [numero, u] : loc_unites())
-    if (!loc_vider(u) && !u.systeme) loc_echec_ecriture(u);
+  for (const int numero : loc_numeros_fichiers())
+    if (loc_unite* u = loc_trouver(numero); u != nullptr)
+      if (const int erreur = loc_vider(*u); erreur != 0) loc_echec_unite(numero, *u, erreur);
+  for (const int numero : {plt_unite_console, plt_unite_erreur_standard})
+    if (loc_unite* u = loc_trouver(numero); u != nullptr) loc_vider(*u);
 }
 
 void plt_fixer_fin_arret(void (*fin)(int statut)) { loc_fin_arret = fin; }
 
 void plt_avant_arret(void (*fonction)()) { loc_avant_arret = fonction; }
 
+void plt_commencer_fin() {
+  loc_fin_arret = nullptr;
+  loc_en_fin = true;
+}
+
+bool plt_ecriture_echouee() { return loc_ecriture_echouee; }
+
+void plt_ignorer_signal_taille() { std::signal(SIGXFSZ, SIG_IGN); }
+
 void plt_fixer_unite_erreurs(int unite) { loc_unite_erreurs = unite; }
 
 void plt_arreter_ecriture_impossible(std::string_view chemin) {
-  const std::string message = std::string(loc_ecriture_impossible) + std::string(chemin) + " : " + loc_raison_echec;
-  plt_ecrire(plt_unite_console, message);
-  if (loc_unite_erreurs >= 0) plt_ecrire(loc_unite_erreurs, message);
+  loc_dire_ecriture_impossible(chemin, loc_raison_echec);
   plt_arreter(1);
 }
 
 void plt_arreter(int statut) {
   // Each taken before it runs: a stop from inside it does not run it again.
-  if (void (*const fin)(int) = std::exchange(loc_fin_arret, nullptr); fin != nullptr && !loc_en_arret) fin(statut);
-  if (void (*const avant)() = std::exchange(loc_avant_arret, nullptr); avant != nullptr && !loc_en_arret) avant();
+  if (void (*const fin)(int) = std::exchange(loc_fin_arret, nullptr); fin != nullptr && !loc_en_arret) {
+    loc_en_fin = true;
+    fin(statut);
+  }
+  if (void (*const avant)() = std::exchange(loc_avant_arret, nullptr); avant != nullptr && !loc_en_arret) {
+    loc_en_fin = true;
+    avant();
+  }
   if (!loc_en_arret) {
     loc_en_arret = true;
-    bool ok = true;
-    for (auto& [numero, u] : loc_unites()) {
-      const bool vide = loc_vider(u);
-      if (u.systeme) continue;
-      ok = vide && ok;
-      ok = std::fclose(u.f) == 0 && ok;
-    }
+    loc_en_fin = true;
+    for (const int numero : loc_numeros_fichiers()) plt_fermer(numero);
+    plt_vider_tout();  // the console's open line ended
     loc_oublier_derniere();
     loc_unites().clear();
-    if (!ok && statut == 0) statut = 1;
   }
+  if (loc_ecriture_echouee && statut == 0) statut = 1;
   std::fflush(stdout);
   std::fflush(stderr);
 #if defined(__SANITIZE_ADDRESS__)

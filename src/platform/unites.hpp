@@ -5,7 +5,8 @@
 // error; both are always open. Output is buffered: the console is flushed
 // before anything goes to standard error, and every unit is flushed when the
 // run stops. A write to a unit that is not open (or open for reading) is
-// dropped. A failed write or flush of a file ends the run with status 1.
+// dropped. A file that refuses a write, a flush or its close is said, with
+// the system's reason, and let go; the run then ends with status 1.
 // Console lines (units 6 and 0) are written without their trailing blanks;
 // files keep every byte of their records.
 //
@@ -43,16 +44,18 @@ inline constexpr int plt_err_systeme = 24;          // the file system refused
 // Connects `unite` to the file `chemin`. A unit already connected to a file is
 // closed first (its open line ended and its buffer written), even when the new
 // file cannot be opened; the console units 0 and 6 answer plt_err_deja_ouverte.
-// A file to read must be a regular file: anything else (a directory, a FIFO
-// that nothing writes to) is refused at once, without waiting on it.
-// Returns 0 or one of the codes above.
+// A file to read must be a regular file, a file to write a regular file or
+// the null or full device: anything else under that name (a directory, a
+// FIFO, a socket, another device) is refused at once, without waiting on it
+// nor changing it. Returns 0 or one of the codes above.
 int plt_ouvrir(int unite, std::string_view chemin, plt_mode mode);
 // The system's words for why the last opening that failed was refused
-// ("Permission denied", "Is a directory"); empty before any failure.
+// ("Permission denied", "Is a directory"), or "n est pas un fichier
+// ordinaire" for a FIFO, a socket or a device; empty before any failure.
 std::string plt_raison_echec_ouverture();
 // Ends the connection (an open line is ended first) and keeps the file. Returns 0, or
-// plt_err_non_ouverte for a unit that is not open, or plt_err_systeme when the last
-// flush failed.
+// plt_err_non_ouverte for a unit that is not open, or plt_err_systeme when the
+// file refused its last writes or its close (said as a write that fails).
 int plt_fermer(int unite);
 bool plt_est_ouverte(int unite);
 // The name of the file connected to `unite` (empty when none).
@@ -79,30 +82,46 @@ void plt_ecrire_suite(int unite, std::string_view texte);
 // two commas is std::nullopt. At most `n` items are returned.
 std::vector<std::optional<std::string>> plt_elements_liste(std::string_view enreg, std::size_t n);
 
-// Flushes every unit.
+// Flushes every unit (the run's error file last).
 void plt_vider_tout();
 // The one stop of the process: runs first, once, the end of the run set by
 // plt_fixer_fin_arret (given `statut`), then the function set by
-// plt_avant_arret, flushes and closes every unit and ends the process with
-// `statut` (1 when a flush failed and statut is 0).
+// plt_avant_arret, flushes and closes every unit (the run's error file last)
+// and ends the process with `statut` (1 when a file failed to be written and
+// statut is 0).
 [[noreturn]] void plt_arreter(int statut);
 // The end of a run that every later stop goes through (the main program's:
 // its closing line and both notes finished), given the stop's status; it ends
 // with plt_arreter. It is dropped before it runs, so that the stop that ends
-// it, or any stop met inside it, ends the process; a failed write drops it
-// too (the notes cannot be finished). nullptr for none.
+// it, or any stop met inside it, ends the process. nullptr for none.
 void plt_fixer_fin_arret(void (*fin)(int statut));
 // A function that plt_arreter runs, once, after the end of the run (what a
 // writer still holds back); nullptr for none.
 void plt_avant_arret(void (*fonction)());
-// The unit of the run's error file, which a stop for a file that cannot be
-// written says it in besides the console; none (-1) at start.
+// The end of the run has begun (the end set by plt_fixer_fin_arret calls it
+// first, and plt_arreter before it runs that end): a stop met from here on
+// ends the process, and a file that fails to be written is said and let go,
+// the end going on without it.
+void plt_commencer_fin();
+// A file failed to be written, and was said: a run that cannot end as one
+// without error.
+bool plt_ecriture_echouee();
+// A file that grows past the process's file-size limit is refused the write,
+// said as any write that fails, instead of the process being ended by the
+// signal the system sends then. Once, when the run starts.
+void plt_ignorer_signal_taille();
+// The unit of the run's error file, in which a file that cannot be written is
+// said besides the console; none (-1) at start.
 void plt_fixer_unite_erreurs(int unite);
-// A file of the run that cannot be written (a drawing, the trace): " ERREUR :
-// ecriture impossible dans le fichier " + chemin + " : " + the system's reason
-// for the last failed opening, on the console and in the run's error file,
-// then the stop of the run with status 1 (through the end of the run when
-// one is set: the notes are finished).
+// A file of the run that cannot be opened to be written (a drawing, the
+// trace): " ERREUR : ecriture impossible dans le fichier " + chemin + " : " +
+// the reason of the last failed opening, on the console and in the run's
+// error file, then the stop of the run with status 1 (through the end of the
+// run when one is set: the notes are finished). A file that refuses a write,
+// a flush or its close later is said the same way, with the system's reason
+// ("No space left on device", "File too large"), and let go (the console
+// alone says it when it is the error file); the run stops as here, or, once
+// its end has begun, the end goes on without it.
 [[noreturn]] void plt_arreter_ecriture_impossible(std::string_view chemin);
 
 // True when a regular file of that name can be opened for reading.

@@ -85,6 +85,10 @@ struct and_reel_lu {
   // Verdicts (contacts, bounds) are judged on it, so that a file and the same
   // file with every real written with D get the same verdict.
   double ecrit = 0.0;
+  // What the value as written may be off by (`and_var_arrondi`): ENT, the
+  // zero rule and the bounds between two values take values as written within
+  // it as equal.
+  double arrondi = 0.0;
   // The single-precision step, as `and_lire_reel_d(reeld, pas, erreur)` gives
   // it: what warns that single precision moves the value.
   double pas = 0.0;

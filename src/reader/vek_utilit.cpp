@@ -24,6 +24,15 @@ chaine<N> loc_texte(bool renseigne, std::string_view format, T val) {
   return std::string_view(s).substr(debut);
 }
 
+// Fixed notation with four decimals ("(F12.4)"), in as many characters as
+// the number needs: the 309 integer digits of the largest double, its sign,
+// the point and the decimals fit in the field given to the format.
+std::string loc_quatre_decimales(double v) {
+  constexpr int largeur_suffisante = 320;
+  const std::string s = fmt_f(v, largeur_suffisante, 4);
+  return s.substr(std::min(s.find_first_not_of(' '), s.size()));
+}
+
 }  // namespace
 
 bool est_renseigne_chaine(std::string_view v) { return !egal_blancs(v, vek_par_chaine_non_renseigne); }
@@ -60,6 +69,12 @@ chaine<vek_par_lg_format_deformation> vek_chaine_deformation(double val) {
 std::string vek_texte_place(double v, std::string_view proche) {
   // Five significant digits hold four decimals below 10.
   constexpr double etendue_cinq_chiffres = 10.0;
+  if (!est_renseigne_double(v)) return std::string(loc_non_renseigne);
   if (std::abs(v) < etendue_cinq_chiffres) return std::string(proche);
-  return std::string(vek_chaine_numerique_geometrique(v).trim());
+  return loc_quatre_decimales(v);
+}
+
+std::string vek_champ_place(double v, std::size_t largeur) {
+  const std::string t = est_renseigne_double(v) ? loc_quatre_decimales(v) : std::string(loc_non_renseigne);
+  return t.size() < largeur ? ajuster(t, largeur) : t;
 }

@@ -2,6 +2,7 @@
 // tables, and the file names of the run.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,12 +30,19 @@ std::string vek_chaine_numerique_entier_ajuste(int val, int n);
 chaine<vek_par_lg_format_flux> vek_chaine_flux(double val);
 // Exponent form with 5 digits, 15 wide.
 chaine<vek_par_lg_format_deformation> vek_chaine_deformation(double val);
-// The text of a place (a coordinate, m) that a listing prints: `proche`, its
-// text of five significant digits, where these place it to a tenth of a
-// millimetre (below 10 m from the origin); farther, the four decimals of the
-// tables of points (vek_chaine_numerique_geometrique), so that places a
-// section far from the origin holds are told apart as near it.
+// The text of a place (a coordinate, m) that a listing prints, to a tenth of
+// a millimetre whatever its size: `proche`, the listing's own text (five
+// significant digits), where it does so (below 10 m from the origin);
+// farther, fixed notation with four decimals as "(F12.4)" writes it, in as
+// many characters as the number needs, never in the exponent form that
+// would hide the digits which place a section far from the origin.
+// "Non renseigne" for a value not given.
 std::string vek_texte_place(double v, std::string_view proche);
+// The place as the listings' fixed-width bullets and tables write it: four
+// decimals ("(F12.4)") at every size, left-adjusted in `largeur` characters
+// (0: the text alone), wider when the number needs more; "Non renseigne" for
+// a value not given.
+std::string vek_champ_place(double v, std::size_t largeur = 0);
 
 // File names of the run, set once at start-up: the root name (the path less
 // its extension) and the root name without its directory, each whole as

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "containers/uef_classe_vector.hpp"
+#include "containers/uef_utilit.hpp"
 #include "mechanics/store/sc2_sections.hpp"
 #include "section/vek_classe_nom.hpp"
 #include "section/vek_gestion_zone.hpp"
@@ -169,12 +170,12 @@ const vek_zone* vek_get_pt_zone_sc2_section(const vek_nom_32& nom_section, int n
 const vek_zone* vek_get_pt_zone_active_materiau_hors_cables(const vek_nom_32& nom_section, int num_materiau_sc2);
 // The limit of a tendon tension (MPa): min(0.9 fp0,1k, 0.8 fpk) of the
 // prestressing steel of the zone of that name, of its strengths as written
-// (a tension is judged as written against it); the unset double (no limit)
-// when that zone is not a tendon
-// group of a prestressing steel. A name that no section bears stops as
+// with what it may be off by (a tension is judged as written against it); the
+// unset double (no limit) when that zone is not a tendon group of a
+// prestressing steel. A name that no section bears stops as
 // vek_get_pt_nom_zone_section does.
-double vek_contrainte_limite_precontrainte_section(const vek_nom_32& nom_section,
-                                                   const vek_nom_32& nom_precontrainte);
+uef_ecrit vek_contrainte_limite_precontrainte_section(const vek_nom_32& nom_section,
+                                                      const vek_nom_32& nom_precontrainte);
 // "VEK_Est_section_ferraillee : Cas impossible". A reinforcement zone of the
 // section is sizeable.
 bool vek_est_section_ferraillage_dimensionnable(const vek_nom_32& nom_section);

@@ -8,7 +8,8 @@
 
 namespace {
 
-// Appends a contour named after the zone, holding copies of its points.
+// Appends a contour named after the zone, holding copies of its points (their
+// places as read and as written).
 void loc_ajouter_contour(const vek_zone& zone, uef_vector& les_contours) {
   les_contours.ajouter(cis_contour{});
   const uef_garde_pointage garde(les_contours);
@@ -23,6 +24,9 @@ void loc_ajouter_contour(const vek_zone& zone, uef_vector& les_contours) {
     p.m_le_numero_point_contour = point.m_numero_point;
     p.m_y = point.m_y;
     p.m_z = point.m_z;
+    const std::array<double, 2> ecrit = vek_ecrit(point);
+    p.m_y_ecrit = ecrit[0];
+    p.m_z_ecrit = ecrit[1];
     contour.m_les_points_contour.ajouter(p);
   }
 }

@@ -176,8 +176,8 @@ void loc_controler_blocs(const vek_section& s, const std::vector<loc_bloc>& bloc
 void loc_ecrire_bloc(const loc_bloc& b) {
   utl_02_ecrire_titre(b.titre, 3);
   utl_02_debut_puce();
-  utl_02_ecrire_puce("y cdg      (m) : " + std::string(vek_chaine_numerique_geometrique(b.yg).vue()));
-  utl_02_ecrire_puce("z cdg      (m) : " + std::string(vek_chaine_numerique_geometrique(b.zg).vue()));
+  utl_02_ecrire_puce("y cdg      (m) : " + vek_champ_place(b.yg, vek_par_lg_format_geometrique));
+  utl_02_ecrire_puce("z cdg      (m) : " + vek_champ_place(b.zg, vek_par_lg_format_geometrique));
   utl_02_ecrire_puce("angle    (deg) : " + std::string(vek_chaine_numerique_double(b.alpha * 180 / loc_pi).vue()));
   utl_02_ecrire_puce("Aire      (m2) : " + std::string(vek_chaine_numerique_double(b.e_sy).vue()));
   utl_02_ecrire_puce("Inertie y (m4) : " + std::string(vek_chaine_numerique_double(b.e_iy).vue()));

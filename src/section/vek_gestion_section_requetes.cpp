@@ -194,12 +194,13 @@ const vek_zone* vek_get_pt_zone_active_materiau_hors_cables(const vek_nom_32& no
   return trouvee;
 }
 
-double vek_contrainte_limite_precontrainte_section(const vek_nom_32& nom_section, const vek_nom_32& nom_precontrainte) {
+uef_ecrit vek_contrainte_limite_precontrainte_section(const vek_nom_32& nom_section,
+                                                      const vek_nom_32& nom_precontrainte) {
   const vek_zone* z = vek_get_pt_nom_zone_section(nom_section, nom_precontrainte);
   // A steel zone keeps no material name of its own: no material to ask.
-  if (z == nullptr || !est_renseigne_chaine(z->m_nom_materiau_zone.vue())) return vek_par_double_non_renseigne;
+  if (z == nullptr || !est_renseigne_chaine(z->m_nom_materiau_zone.vue())) return uef_ecrit(vek_par_double_non_renseigne);
   const vek_materiau* m = vek_get_pt_materiau(z->m_nom_materiau_zone.vue());
-  if (typeid(*m) != typeid(vek_materiau_precontrainte_ec)) return vek_par_double_non_renseigne;
+  if (typeid(*m) != typeid(vek_materiau_precontrainte_ec)) return uef_ecrit(vek_par_double_non_renseigne);
   return static_cast<const vek_materiau_precontrainte_ec&>(*m).tension_limite_ecrite();
 }
 

@@ -319,7 +319,9 @@ void vek_zone::decoder_aire(bool& erco) {
   and_lire_reel_lu(lu, erco);
   if (erco) return;
   const double a = lu.lu;
-  if (lu.ecrit <= 1.0) {
+  // More than 1 mm2 as written; an area written so but read 0 or less (at 1E12
+  // in single precision) has no steel.
+  if (uef_comparer_ecrits({lu.ecrit, lu.arrondi}, 1.0) <= 0 || !(a > 0)) {
     vek_erreur_commande(" Attribut aire incorrect : <=1 mm2", erco);
     return;
   }
@@ -346,7 +348,7 @@ void vek_zone::decoder_diametre(bool& erco) {
       m_encombrement_zone_sc2 = 3.141592653589793 * (d * d) / 4;
       break;
     case vek_genre_zone::gaines: {  // mm
-      vek_assert_commande(lu.ecrit > 1.0, "Diametre < 1mm", erco);
+      vek_assert_commande(uef_comparer_ecrits({lu.ecrit, lu.arrondi}, 1.0) > 0, "Diametre < 1mm", erco);
       m_diametre_zone = d / 1000;
       const double dm = m_diametre_zone;
       m_matiere_zone_sc2 = 0;

@@ -201,7 +201,7 @@ void loc_pour_sous_zones(const vek_zone& z, F&& f) {
 // ---- Bullets of the listing
 
 std::string loc_entier(int v) { return std::string(vek_chaine_numerique_entier(v).vue()); }
-std::string loc_longueur(double v) { return std::string(vek_chaine_numerique_geometrique(v).vue()); }
+std::string loc_place(double v) { return vek_champ_place(v, vek_par_lg_format_geometrique); }
 std::string loc_reel(double v) { return std::string(vek_chaine_numerique_double(v).vue()); }
 
 // A value scaled for the listing (mm, mm2); an unset value stays unset.
@@ -324,7 +324,7 @@ void vek_zone::edition_recursive(int niveau, const std::array<double, 2>& y_min_
     sc2_ier ier{};
     double y = 0, z = 0;
     sc2_lire_point(get_numero_section_sc2(), p.m_numero_point_sc2, y, z, ier);
-    utl_02_ecrire_puce("Point : " + loc_entier(p.m_numero_point) + " Y:" + loc_longueur(y) + " Z:" + loc_longueur(z));
+    utl_02_ecrire_puce("Point : " + loc_entier(p.m_numero_point) + " Y:" + loc_place(y) + " Z:" + loc_place(z));
     loc_fin_puce(niveau);
     loc_etiquette_point(*this, p, d, y_min_max, z_min_max);
   }

@@ -326,11 +326,11 @@ int loc_nombre_barres_cercle(double perimetre, double s_max, double tolerance) {
   return q < 2.0e9 ? static_cast<int>(q) : 2000000000;
 }
 
-// A contour point moved to (y, z).
+// A contour point moved to (y, z), as read and as written: the layouts are
+// laid from the outline's places as written.
 vek_point loc_deplace(const vek_point& p, double y, double z) {
   vek_point r = p;
-  r.m_y = y;
-  r.m_z = z;
+  vek_placer(r, y, z, y, z);
   r.m_element_pointe = false;
   return r;
 }

@@ -31,6 +31,11 @@ constexpr double loc_coefficient_remplissage = 1.0;
 const std::string loc_message_numero =
     " Numero de point incorrect >" + std::string(vek_chaine_numerique_entier(vek_par_numero_point_max - 1).trim());
 
+// Enters the point in the store at its place as read and as written.
+void loc_creer_point_sc2(int sec, const vek_point& p, sc2_ier& ier) {
+  sc2_creer_point(sec, p.m_numero_point_sc2, p.m_y, p.m_z, ier, vek_ecrit(p));
+}
+
 bool loc_symetrie_section(const vek_zone& z) { return est_renseigne_integer(z.m_p_section_mere->get_symetrie()); }
 
 // The partial-zone checks shared by outlines and hollows.
@@ -190,7 +195,7 @@ void vek_zone::finaliser_zone(bool& erco) {
     const vek_point p = vek_element<vek_point>(m_les_points_zone, i);
     vek_assert_commande(p.m_numero_point < vek_par_numero_point_max, loc_message_numero, erco);
     if (p.m_numero_point >= vek_par_numero_point_max) return;
-    sc2_creer_point(sec, p.m_numero_point_sc2, p.m_y, p.m_z, ier);
+    loc_creer_point_sc2(sec, p, ier);
   }
   const int numero = get_numero_zone_sc2();
   sc2_creer_zone(sec, numero, m_type_zone_sc2, m_numero_materiau_sc2, liste, ier);
@@ -226,7 +231,7 @@ void vek_zone::finaliser_zone_charpente(bool& erco) {
     const vek_point p = vek_element<vek_point>(m_les_points_zone, i);
     vek_assert_commande(p.m_numero_point < vek_par_numero_point_max, loc_message_numero, erco);
     if (p.m_numero_point >= vek_par_numero_point_max) echec = true;
-    if (!echec) sc2_creer_point(sec, p.m_numero_point_sc2, p.m_y, p.m_z, ier);
+    if (!echec) loc_creer_point_sc2(sec, p, ier);
   }
   if (erco) return;
   auto& profils = static_cast<vek_charpente&>(*this).m_les_profils_charpente;
@@ -259,7 +264,7 @@ void vek_zone::finaliser_zone_precontrainte(bool& erco) {
     cables.ajouter(cable);
     vek_assert_commande(p.m_numero_point < vek_par_numero_point_max, loc_message_numero, erco);
     if (p.m_numero_point >= vek_par_numero_point_max) return;
-    sc2_creer_point(sec, p.m_numero_point_sc2, p.m_y, p.m_z, ier);
+    loc_creer_point_sc2(sec, p, ier);
     const int point[1] = {p.m_numero_point_sc2};
     sc2_creer_zone(sec, courant, sc2_par_semis, m_numero_materiau_sc2, point, ier);
     if (m_matiere_zone_sc2 > 0) sc2_fixer_param_zone(sec, courant, m_matiere_zone_sc2, m_encombrement_zone_sc2, ier);

@@ -29,20 +29,45 @@ using loc_xy = std::array<double, 2>;
 using loc_polygone = std::vector<loc_xy>;
 
 bool loc_donne(double v) { return est_renseigne_double(v); }
+bool loc_donne(uef_ecrit v) { return est_renseigne_double(v.valeur); }
+
+// A value of a shape that is 0 when its part is not given.
+template <class T>
+T loc_ou_zero(bool donne, T v) {
+  return donne ? v : T{};
+}
+
+// The values as written of a shape, without what they may be off by.
+template <std::size_t N>
+std::array<double, N> loc_valeurs(const std::array<uef_ecrit, N>& ecrits) {
+  std::array<double, N> v;
+  for (std::size_t i = 0; i < N; ++i) v[i] = ecrits[i].valeur;
+  return v;
+}
 
 // ---- Shared machinery
 
 // The value checks of the sub-keywords, on the value as written and as read:
 // a dimension is above 0 as written and as read (a dimension read 0 has no
 // size); the others are judged as written.
-bool loc_positif(double ecrit, double lu) { return uef_positif_ecrit_et_lu(ecrit, lu); }
-bool loc_plus_de_dix(double n, double) { return n > 10; }
-bool loc_devers_admissible(double d, double) { return uef_comparer_ecrits(std::abs(d), 25) < 0; }
+bool loc_positif(uef_ecrit ecrit, double lu) { return uef_positif_ecrit_et_lu(ecrit.valeur, lu); }
+bool loc_plus_de_dix(uef_ecrit n, double) { return n.valeur > 10; }
+bool loc_devers_admissible(uef_ecrit d, double) {
+  return uef_comparer_ecrits({std::abs(d.valeur), d.arrondi}, 25) < 0;
+}
 
-// The bounds between values of a shape, two of them equal within the
-// rounding of doubles being equal: a > b, a >= b.
-bool loc_plus_grand(double a, double b) { return uef_comparer_ecrits(a, b) > 0; }
-bool loc_au_moins(double a, double b) { return uef_comparer_ecrits(a, b) >= 0; }
+// The bounds between values of a shape, a > b and a >= b: as written, two of
+// them equal within what they may be off by being equal; as read, as they
+// are, for the points are built on them.
+bool loc_plus_grand(uef_ecrit a, uef_ecrit b) { return uef_comparer_ecrits(a, b) > 0; }
+bool loc_au_moins(uef_ecrit a, uef_ecrit b) { return uef_comparer_ecrits(a, b) >= 0; }
+bool loc_plus_grand(double a, double b) { return a > b; }
+bool loc_au_moins(double a, double b) { return a >= b; }
+// The larger of two widths, for the bound of a web.
+template <class T>
+T loc_max(T a, T b) {
+  return loc_plus_grand(b, a) ? b : a;
+}
 
 // A bound between values of a shape: whether it holds, and the message when
 // it does not.
@@ -63,10 +88,10 @@ void loc_juger(const loc_bornes& bornes, bool& erco) {
 // (a web written just below the whole height, read at it) is built on its
 // values as written, as the same file with every real written with D.
 template <std::size_t N>
-void loc_valeurs_des_points(std::array<double, N>& lues, const std::array<double, N>& ecrites,
+void loc_valeurs_des_points(std::array<double, N>& lues, const std::array<uef_ecrit, N>& ecrites,
                             const loc_bornes& bornes_lues) {
   if (!std::all_of(bornes_lues.begin(), bornes_lues.end(), [](const loc_borne& b) { return b.tenue; }))
-    lues = ecrites;
+    lues = loc_valeurs(ecrites);
 }
 
 // One sub-keyword of a shape block: the value it sets (synonyms share one),
@@ -74,7 +99,7 @@ void loc_valeurs_des_points(std::array<double, N>& lues, const std::array<double
 struct loc_cle {
   std::string_view mot;
   int valeur;
-  bool (*valide)(double ecrit, double lu);
+  bool (*valide)(uef_ecrit ecrit, double lu);
   std::string_view message;
   bool entier = false;  // an integer term
 };
@@ -97,7 +122,7 @@ bool loc_genre_accepte(const vek_zone& z, std::string_view garde, bool evidement
 // Reads the block up to and including a word beginning "FIN_": each value
 // once, as read into `valeurs` and as written into `ecrits`, then its check.
 // False as soon as an error is reported (the rest of the block is not read).
-bool loc_lire_bloc(std::span<const loc_cle> table, std::span<double> valeurs, std::span<double> ecrits,
+bool loc_lire_bloc(std::span<const loc_cle> table, std::span<double> valeurs, std::span<uef_ecrit> ecrits,
                    bool& erco) {
   for (;;) {
     vek_mot mot;
@@ -119,7 +144,7 @@ bool loc_lire_bloc(std::span<const loc_cle> table, std::span<double> valeurs, st
       and_lire_entier(n, erco);
       if (erco) return false;
       v = n;
-      lu = {double(n), double(n), 0.0};
+      lu = {double(n), double(n)};
     } else {
       vek_non_repetition_double(mot.trim(), v, erco);
       if (erco) return false;
@@ -127,8 +152,9 @@ bool loc_lire_bloc(std::span<const loc_cle> table, std::span<double> valeurs, st
       if (erco) return false;
       v = lu.lu;
     }
-    ecrits[static_cast<std::size_t>(cle->valeur)] = lu.ecrit;
-    vek_assert_commande(cle->valide(lu.ecrit, lu.lu), cle->message, erco);
+    const uef_ecrit ecrit = {lu.ecrit, lu.arrondi};
+    ecrits[static_cast<std::size_t>(cle->valeur)] = ecrit;
+    vek_assert_commande(cle->valide(ecrit, lu.lu), cle->message, erco);
     if (erco) return false;
   }
 }
@@ -145,9 +171,9 @@ void loc_exiger(std::span<const loc_requis> requis, std::span<const double> vale
 // groups. The points are built on the values as read, the bounds between
 // values judged on the values as written.
 bool loc_lire_valeurs(std::span<const loc_cle> table, std::span<const loc_requis> requis, std::span<double> valeurs,
-                      std::span<double> ecrits, bool& erco) {
+                      std::span<uef_ecrit> ecrits, bool& erco) {
   std::fill(valeurs.begin(), valeurs.end(), loc_nr);
-  std::fill(ecrits.begin(), ecrits.end(), loc_nr);
+  std::fill(ecrits.begin(), ecrits.end(), uef_ecrit(loc_nr));
   if (!loc_lire_bloc(table, valeurs, ecrits, erco)) return false;
   loc_exiger(requis, valeurs, erco);
   return true;
@@ -293,7 +319,8 @@ void vek_zone::decoder_zone_rectangle(bool& erco) {
       {"LARG", L, loc_positif, "Attribut largeur incorrect : <=0"},
   };
   static constexpr loc_requis requis[] = {{H, "HAUT"}, {L, "LARG"}};
-  std::array<double, NB> v, e;
+  std::array<double, NB> v;
+  std::array<uef_ecrit, NB> e;
   if (!loc_lire_valeurs(table, requis, v, e, erco) || erco) return;
   const double h = v[H], l = v[L];
   loc_ajouter_polygone(*this, {{l / 2, h / 2}, {-l / 2, h / 2}, {-l / 2, -h / 2}, {l / 2, -h / 2}});
@@ -321,12 +348,13 @@ void vek_zone::decoder_zone_rectangle_evide(bool& erco) {
   };
   static constexpr loc_requis requis[] = {{H, "HAUT"}, {L, "LARG"}, {ES, "EP_S"}, {EI, "EP_I"}, {EL, "EP_L"}};
   static constexpr loc_requis requis_goussets[] = {{LG, "L_GO"}, {HG, "H_GO"}};
-  std::array<double, NB> v, e;
+  std::array<double, NB> v;
+  std::array<uef_ecrit, NB> e;
   if (!loc_lire_valeurs(table, requis, v, e, erco)) return;
   const bool goussets = loc_donne(v[LG]) || loc_donne(v[HG]);
   if (goussets) loc_exiger(requis_goussets, v, erco);
   if (erco) return;
-  const auto bornes = [goussets](const std::array<double, NB>& x) {
+  const auto bornes = [goussets](const auto& x) {
     loc_bornes b = {{loc_plus_grand(x[H], x[ES] + x[EI]), "Epaisseurs superieures \xE0" "  la hauteur"},
                     {loc_plus_grand(x[L], 2 * x[EL]), "Epaisseurs superieures \xE0" " la largeur"}};
     if (goussets) {
@@ -373,7 +401,8 @@ void vek_zone::decoder_zone_circulaire(bool& erco) {
       {"NOMB", N, loc_plus_de_dix, loc_message_nombre, true},
   };
   static constexpr loc_requis requis[] = {{D, "DIAMETRE"}};
-  std::array<double, NB> v, e;
+  std::array<double, NB> v;
+  std::array<uef_ecrit, NB> e;
   if (!loc_lire_valeurs(table, requis, v, e, erco) || erco) return;
   const int n = loc_donne(v[N]) ? static_cast<int>(v[N]) : loc_nombre_points_cercle_defaut;
   controler_nombre_points_generes(n, erco);
@@ -392,9 +421,10 @@ void vek_zone::decoder_zone_tube(bool& erco) {
       {"NOMB", N, loc_plus_de_dix, loc_message_nombre, true},
   };
   static constexpr loc_requis requis[] = {{D, "DIAMETRE"}, {E, "EPAISSEUR"}};
-  std::array<double, NB> v, ecrits;
+  std::array<double, NB> v;
+  std::array<uef_ecrit, NB> ecrits;
   if (!loc_lire_valeurs(table, requis, v, ecrits, erco) || erco) return;
-  const auto bornes = [](const std::array<double, NB>& x) {
+  const auto bornes = [](const auto& x) {
     return loc_bornes{{loc_plus_grand(x[D] / 2, x[E]), "Attribut epaisseur incorrecte : > rayon "}};
   };
   loc_juger(bornes(ecrits), erco);
@@ -451,9 +481,10 @@ void vek_zone::decoder_zone_en_te(bool& erco) {
       {"L_AM", LA, loc_positif, loc_message_l_ame},
   };
   static constexpr loc_requis requis[] = {{HT, "H_TOTALE"}, {LT, "L_TOTALE"}, {HA, "H_AME"}, {LA, "L_AME"}};
-  std::array<double, NB> v, e;
+  std::array<double, NB> v;
+  std::array<uef_ecrit, NB> e;
   if (!loc_lire_valeurs(table, requis, v, e, erco) || erco) return;
-  const auto bornes = [](const std::array<double, NB>& x) {
+  const auto bornes = [](const auto& x) {
     return loc_bornes{{loc_plus_grand(x[LT], x[LA]), loc_message_ame_large},
                       {loc_plus_grand(x[HT], x[HA]), "Attribut hauteur ame >= hauteur totale"}};
   };
@@ -491,16 +522,17 @@ void vek_zone::decoder_zone_te_encorbellement(bool& erco) {
                                           {LE, "L_ENCORBELLEMENT"},
                                           {HE, "H_EXTREMITE_ENCORBELLEMENT"},
                                           {HO, "H_ORIGINE_ENCORBELLEMENT"}};
-  std::array<double, NB> v, e;
+  std::array<double, NB> v;
+  std::array<uef_ecrit, NB> e;
   if (!loc_lire_valeurs(table, requis, v, e, erco) || erco) return;
   // The haunch's bounds come after the report of its values missing.
-  const auto bornes = [](const std::array<double, NB>& x) {
+  const auto bornes = [](const auto& x) {
     return loc_bornes{{loc_plus_grand(x[HT], x[HE]), "Attribut hauteur extremite > hauteur totale"},
                       {loc_plus_grand(x[LT], 2 * x[LE]), "Attribut largeur encorbellement >  largeur totale /2"},
                       {loc_au_moins(x[HT], x[HO]), "Attribut hauteur origine > hauteur totale"},
                       {loc_au_moins(x[HO], x[HE]), "Attribut hauteur origine < hauteur extremite"}};
   };
-  const auto bornes_joue = [](const std::array<double, NB>& x) {
+  const auto bornes_joue = [](const auto& x) {
     return loc_bornes{
         {loc_au_moins(x[HT], x[HO] + x[HJ]), "Attribut hauteur origine + hauteur joue > hauteur totale"},
         {loc_au_moins(x[LT] / 2, x[LJ] + x[LE]), "Attribut largeurs joue + encobellement> largeur totale/2"}};
@@ -518,11 +550,12 @@ void vek_zone::decoder_zone_te_encorbellement(bool& erco) {
   const double b = lt / 2 - le;  // half-width of the web at the cantilever root
   // Two depths as written no farther apart than two points at the same place
   // in the section (the shape's box with it) make one corner.
-  const std::array<vek_point_plan, 2> boite = {{{-e[LT] / 2, -e[HT]}, {e[LT] / 2, 0}}};
+  const std::array<double, NB> ev = loc_valeurs(e);
+  const std::array<vek_point_plan, 2> boite = {{{-ev[LT] / 2, -ev[HT]}, {ev[LT] / 2, 0}}};
   const double tolerance = precision_section(boite);
   if (joue) {
     const double w = lt / 2 - le - lj;  // half-width of the web below the haunches
-    if (std::abs(e[HO] + e[HJ] - e[HT]) > tolerance)
+    if (std::abs(ev[HO] + ev[HJ] - ev[HT]) > tolerance)
       loc_ajouter_polygone(*this, {{-lt / 2, 0},
                                    {-lt / 2, -he},
                                    {-b, -ho},
@@ -542,7 +575,7 @@ void vek_zone::decoder_zone_te_encorbellement(bool& erco) {
                                    {b, -ho},
                                    {lt / 2, -he},
                                    {lt / 2, 0}});
-  } else if (std::abs(e[HO] - e[HT]) > tolerance) {
+  } else if (std::abs(ev[HO] - ev[HT]) > tolerance) {
     loc_ajouter_polygone(*this, {{-lt / 2, 0},
                                  {-lt / 2, -he},
                                  {-b, -ho},
@@ -570,10 +603,11 @@ void vek_zone::decoder_zone_en_i(bool& erco) {
       {"L_JO", LJ, loc_positif, loc_message_l_joue},
   };
   static constexpr loc_requis requis[] = {{HT, "H_TOTALE"}, {LT, "L_TOTALE"}, {HTA, "H_TABLE"}, {LA, "L_AME"}};
-  std::array<double, NB> v, e;
+  std::array<double, NB> v;
+  std::array<uef_ecrit, NB> e;
   if (!loc_lire_valeurs(table, requis, v, e, erco) || erco) return;
   const bool joue = loc_donne(v[HJ]), largeur_joue = loc_donne(v[LJ]);
-  const auto bornes = [joue, largeur_joue](const std::array<double, NB>& x) {
+  const auto bornes = [joue, largeur_joue](const auto& x) {
     loc_bornes b = {{loc_plus_grand(x[LT], x[LA]), loc_message_ame_large}};
     if (joue) {
       b.push_back({loc_plus_grand(x[HT], 2 * (x[HTA] + x[HJ])), loc_message_table_joue});
@@ -614,12 +648,13 @@ void vek_zone::decoder_zone_en_i_non_symetrique(bool& erco) {
   // The lower table width is required too: the outline has no lower width without it.
   static constexpr loc_requis requis[] = {
       {HT, "H_TOTALE"}, {LTS, "L_TABLE"}, {LTI, "L_TABLE_INF"}, {HTS, "H_TABLE"}, {LA, "L_AME"}};
-  std::array<double, NB> v, e;
+  std::array<double, NB> v;
+  std::array<uef_ecrit, NB> e;
   if (!loc_lire_valeurs(table, requis, v, e, erco) || erco) return;
   // An absent value takes part in the checks as the unset marker, so that they fail.
   const bool joue = loc_donne(v[HJS]), largeur_joue = loc_donne(v[LJS]);
-  const auto bornes = [joue, largeur_joue](const std::array<double, NB>& x) {
-    loc_bornes b = {{loc_plus_grand(std::max(x[LTS], x[LTI]), x[LA]), loc_message_ame_large}};
+  const auto bornes = [joue, largeur_joue](const auto& x) {
+    loc_bornes b = {{loc_plus_grand(loc_max(x[LTS], x[LTI]), x[LA]), loc_message_ame_large}};
     if (joue) {
       b.push_back({loc_plus_grand(x[HT], x[HTS] + x[HTI] + x[HJS] + x[HJI]), loc_message_table_joue});
       if (largeur_joue) {
@@ -669,7 +704,8 @@ void vek_zone::decoder_zone_caisson(bool& erco) {
       {HO, "H_ORIGINE_ENCORBELLEMENT"}, {EE, "EP_EXTRADOS"}, {EI, "EP_INTRADOS"}, {EA, "EP_AME"}};
   static constexpr loc_requis requis_goussets_intrados[] = {{HGI, "H_GOUSSET_INTRADOS"}, {LGI, "L_GOUSSET_INTRADOS"}};
   static constexpr loc_requis requis_goussets_extrados[] = {{HGE, "H_GOUSSET_EXTRADOS"}, {LGE, "L_GOUSSET_EXTRADOS"}};
-  std::array<double, NB> v, e;
+  std::array<double, NB> v;
+  std::array<uef_ecrit, NB> e;
   if (!loc_lire_valeurs(table, requis, v, e, erco)) return;
   if (loc_donne(v[HGI]) || (loc_donne(v[LGI]) && !erco)) loc_exiger(requis_goussets_intrados, v, erco);
   if (loc_donne(v[HGE]) || (loc_donne(v[LGE]) && !erco)) loc_exiger(requis_goussets_extrados, v, erco);
@@ -679,10 +715,10 @@ void vek_zone::decoder_zone_caisson(bool& erco) {
   // The bounds between the values; gusset dimensions not given are 0. Those
   // of the haunch and of the bottom width come after the report of the
   // haunch's values missing.
-  const auto bornes = [&](const std::array<double, NB>& x) {
-    const double ht = x[HT], lt = x[LT], he = x[HE], ho = x[HO], le = x[LE], ei = x[EI], ee = x[EE], ea = x[EA];
-    const double hgi = goussets_intrados ? x[HGI] : 0, lgi = goussets_intrados ? x[LGI] : 0;
-    const double hge = goussets_extrados ? x[HGE] : 0, lge = goussets_extrados ? x[LGE] : 0;
+  const auto bornes = [&](const auto& x) {
+    const auto ht = x[HT], lt = x[LT], he = x[HE], ho = x[HO], le = x[LE], ei = x[EI], ee = x[EE], ea = x[EA];
+    const auto hgi = loc_ou_zero(goussets_intrados, x[HGI]), lgi = loc_ou_zero(goussets_intrados, x[LGI]);
+    const auto hge = loc_ou_zero(goussets_extrados, x[HGE]), lge = loc_ou_zero(goussets_extrados, x[LGE]);
     return loc_bornes{
         {loc_au_moins(ho, he), "Attribut hauteur extremite encorbellement > hauteur origine encorbellement"},
         {loc_plus_grand(ht, ei + ho + hgi),
@@ -692,10 +728,10 @@ void vek_zone::decoder_zone_caisson(bool& erco) {
         {loc_plus_grand(lt / 2, ea + le + lgi), "l_encorbellement+epaisseur_ame+l_goussets_intrados >  largeur totale /2"},
         {loc_plus_grand(lt / 2, ea + le + lge), "l_encorbellement+epaisseur_ame+l_goussets_extrados >  largeur totale /2"}};
   };
-  const auto bornes_suite = [&](const std::array<double, NB>& x, bool joue_complete) {
-    const double ht = x[HT], lt = x[LT], ho = x[HO], le = x[LE], ei = x[EI], ea = x[EA], lj = x[LJ], hj = x[HJ];
-    const double hgi = goussets_intrados ? x[HGI] : 0, lgi = goussets_intrados ? x[LGI] : 0;
-    const double lge = goussets_extrados ? x[LGE] : 0;
+  const auto bornes_suite = [&](const auto& x, bool joue_complete) {
+    const auto ht = x[HT], lt = x[LT], ho = x[HO], le = x[LE], ei = x[EI], ea = x[EA], lj = x[LJ], hj = x[HJ];
+    const auto hgi = loc_ou_zero(goussets_intrados, x[HGI]), lgi = loc_ou_zero(goussets_intrados, x[LGI]);
+    const auto lge = loc_ou_zero(goussets_extrados, x[LGE]);
     loc_bornes b;
     if (joue_complete) {
       b.push_back({loc_au_moins(ht, ei + hj + ho + hgi),
@@ -705,7 +741,7 @@ void vek_zone::decoder_zone_caisson(bool& erco) {
       b.push_back({loc_au_moins(lt / 2, ea + lj + le + lge),
                    "Attribut largeurs joue + encobellement + ame + goussets extrados> largeur totale/2"});
     }
-    const double li = x[LI];
+    const auto li = x[LI];
     if (loc_donne(li)) {
       b.push_back({loc_plus_grand(li, ea + lgi), "Attribut largeur intrados <= epaisseur_ame+l_goussets_intrado"});
       b.push_back({loc_plus_grand(lt - 2 * le, li), "Attribut largeur intrados >l_totale-2*l_encorbellement"});
@@ -794,7 +830,7 @@ void vek_zone::decoder_zone_caisson(bool& erco) {
     return loc_borne{loc_cellule_interieure(p.contour, p.cellule),
                      "Attributs du caisson incompatibles : la cellule sort du contour ou se recoupe"};
   };
-  loc_juger({cellule(e)}, erco);
+  loc_juger({cellule(loc_valeurs(e))}, erco);
   loc_controler_nom_evidement(*this, erco);
   if (erco) return;
   loc_bornes lues = bornes(v);

@@ -42,8 +42,8 @@ void loc_extremites_profil(const vek_zone& z, int o, int e, int& ix_origine, int
 struct loc_bloc_options {
   bool groupe_renseigne = false;  // "GROU" given in this block
   // The smallest and largest spacings as written, m, once read.
-  double espacement_min_ecrit = vek_par_double_non_renseigne;
-  double espacement_max_ecrit = vek_par_double_non_renseigne;
+  uef_ecrit espacement_min_ecrit{vek_par_double_non_renseigne};
+  uef_ecrit espacement_max_ecrit{vek_par_double_non_renseigne};
 };
 
 // A real read once: "Repetition interdite" when the component is set already.
@@ -66,7 +66,8 @@ bool loc_lire_entier_unique(const vek_mot& mot, int deja, int& valeur, bool& erc
 void loc_deviation(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, bool& erco) {
   and_reel_lu v;
   if (!loc_lire_reel_unique(mot, f.m_angle_horizontal_max, v, erco)) return;
-  vek_assert_commande(uef_positif_ecrit_et_lu(v.ecrit, v.lu) && uef_comparer_ecrits(v.ecrit, 90) < 0,
+  vek_assert_commande(uef_positif_ecrit_et_lu(v.ecrit, v.lu) && uef_comparer_ecrits({v.ecrit, v.arrondi}, 90) < 0 &&
+                          uef_lu_dans_bornes(v.lu, 0, 90),
                       " Valeur de la d\xE9viation angulaire horizontale  max incorrecte <=0 ou >=90", erco);
   if (!erco) f.m_angle_horizontal_max = 1.5707963267948966 * v.lu / 90;
 }
@@ -115,19 +116,22 @@ void loc_distance_lits(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot
   if (!erco) f.m_distance_lits = v.lu / 1000;
 }
 
-// "ENRO": cover, mm (more than 1), stored in m.
+// "ENRO": cover, mm (more than 1), stored in m. A cover written above 1 mm but
+// read 0 or less has no room to lay the bars by.
 void loc_enrobage(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, bool& erco) {
   and_reel_lu v;
   if (!loc_lire_reel_unique(mot, f.m_enrobage, v, erco)) return;
-  vek_assert_commande(uef_comparer_ecrits(v.ecrit, 1) > 0, " Valeur de l'enrobage < 1mm", erco);
+  vek_assert_commande(uef_comparer_ecrits({v.ecrit, v.arrondi}, 1) > 0 && v.lu > 0, " Valeur de l'enrobage < 1mm",
+                      erco);
   if (!erco) f.m_enrobage = v.lu / 1000;
 }
 
 // The smallest spacing not above the largest once both are given, as written
-// (two limits equal within the rounding of doubles ask for one spacing); the
+// (two limits equal within what they may be off by ask for one spacing); the
 // limits as read then take the order of the limits as written.
 void loc_controler_espacements(vek_ferraillage& f, const loc_bloc_options& b, bool& erco) {
-  if (!est_renseigne_double(b.espacement_min_ecrit) || !est_renseigne_double(b.espacement_max_ecrit)) return;
+  if (!est_renseigne_double(b.espacement_min_ecrit.valeur) || !est_renseigne_double(b.espacement_max_ecrit.valeur))
+    return;
   vek_assert_commande(uef_comparer_ecrits(b.espacement_min_ecrit, b.espacement_max_ecrit) <= 0,
                       " Valeur de l'espacement min superieure a l espacement max", erco);
   if (!erco)
@@ -137,14 +141,14 @@ void loc_controler_espacements(vek_ferraillage& f, const loc_bloc_options& b, bo
 
 // A spacing limit, m, above 0: kept as read in `lu` and as written in
 // `ecrit`, then the two limits compared once both are given.
-void loc_espacement(vek_ferraillage& f, loc_bloc_options& b, const vek_mot& mot, double& lu, double& ecrit,
+void loc_espacement(vek_ferraillage& f, loc_bloc_options& b, const vek_mot& mot, double& lu, uef_ecrit& ecrit,
                     std::string_view message, bool& erco) {
   and_reel_lu v;
   if (!loc_lire_reel_unique(mot, lu, v, erco)) return;
   vek_assert_commande(uef_positif_ecrit_et_lu(v.ecrit, v.lu), message, erco);
   if (erco) return;
   lu = v.lu;
-  ecrit = v.ecrit;
+  ecrit = {v.ecrit, v.arrondi};
   loc_controler_espacements(f, b, erco);
 }
 

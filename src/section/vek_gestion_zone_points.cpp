@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "containers/uef_utilit.hpp"
 #include "reader/and_anadon.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
@@ -324,7 +325,8 @@ void vek_zone::decoder_arc(bool cercle, bool& erco) {
       loc_lire_reel_unique(mot, zc, e.centre_z, pas, erco);
     } else if (mot == "DIAM") {
       loc_lire_reel_unique(mot, diametre, e.diametre, erco);
-      if (!erco) vek_assert_commande(diametre > 0, "diametre negatif ou nul", erco);
+      // Above 0 as written and as read: a circle read 0 across has no points apart.
+      if (!erco) vek_assert_commande(uef_positif_ecrit_et_lu(e.diametre, diametre), "diametre negatif ou nul", erco);
     } else if (!cercle && mot == "ORIG") {
       loc_lire_reel_unique(mot, teta1, e.teta1, erco);
     } else if (!cercle && mot == "EXTR") {

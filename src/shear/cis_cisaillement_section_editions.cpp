@@ -21,22 +21,29 @@ namespace {
 // A table value: fixed notation, 4 decimals, right-justified in 14 characters.
 std::string loc_valeur(double v) { return ajuster_droite(vek_chaine_flux(v).vue()); }
 
+// A place in a table: as a value, wider when the number needs more.
+std::string loc_place(double v) { return ajuster_droite(vek_champ_place(v, vek_par_lg_format_flux)); }
+
 // A table number: the integer right-justified in 8 characters (a longer one
 // keeps its first 8 characters).
 std::string loc_numero(int n) { return ajuster_droite(vek_chaine_numerique_entier_ajuste(n, 8)); }
+
+// How a characteristic is written (see loc_champ_caracteristique).
+enum class loc_forme { generale, fixe, place };
 
 // A label of 44 characters and its value in a field of 15.
 struct loc_caracteristique {
   const char* libelle;
   double valeur;
   double arrondi;  // below it such a value is rounding of a zero; 0 for a value never zero by rounding
-  bool generale;   // always "(G15.5)"
+  loc_forme forme;
 };
 
 // The value field of a characteristic: five significant digits ("(G15.5)")
 // for the torsion constant and for every value of magnitude below 1 (the
 // inertias of a rolled section in m4 and m6 would read 0.0000 with four
-// decimals), fixed notation with four decimals ("(F12.4)") otherwise. A value
+// decimals), fixed notation with four decimals ("(F12.4)") otherwise, a
+// place in as many characters as it needs (vek_champ_place). A value
 // below its rounding is a zero (the centroid and shear centre of a symmetric
 // section at 1e-16 m, or at 1e-11 m when its walls lie 1E5 m from the origin;
 // K1 = Kt - K0 of an open one at 1e-19 m4) and is printed as 0, not as five
@@ -44,7 +51,8 @@ struct loc_caracteristique {
 std::string loc_champ_caracteristique(const loc_caracteristique& c) {
   const bool arrondi = std::isfinite(c.arrondi) && std::fabs(c.valeur) < c.arrondi;
   const double v = arrondi ? 0.0 : c.valeur;
-  if (c.generale || std::fabs(v) < 1.0) return vek_chaine_numerique_double(v).str();
+  if (c.forme == loc_forme::generale || std::fabs(v) < 1.0) return vek_chaine_numerique_double(v).str();
+  if (c.forme == loc_forme::place) return vek_champ_place(v, vek_par_lg_format_geometrique);
   return vek_chaine_numerique_geometrique(v).str();
 }
 
@@ -57,7 +65,7 @@ void cis_cisaillement_section::cis_editer_parois_minces(const chaine<vek_par_lg_
                               {"point(*)", "Coordonnee Y", "Z"});
   for (int i = 1; i <= m_nb_points_jonction; ++i) {
     const cis_point_jonction_parois& p = m_les_points_jonction[i - 1];
-    points.ajouter_ligne({{0, loc_numero(p.m_no_externe_point)}, {11, loc_valeur(p.m_y)}, {2, loc_valeur(p.m_z)}});
+    points.ajouter_ligne({{0, loc_numero(p.m_no_externe_point)}, {11, loc_place(p.m_y)}, {2, loc_place(p.m_z)}});
   }
   points.ecrire();
   utl_02_ecrire_titre("Connectivite et epaisseurs parois equivalentes - section " + nom, 3);
@@ -93,22 +101,24 @@ void cis_cisaillement_section::cis_editer_caracteristiques_parois_minces(
   const double angle = 180.0 / 3.141592653589793 * cis_arrondi_produit_inertie() /
                        std::fabs(m_i_z_principal_curv_final - m_i_y_principal_curv_final);
   const loc_caracteristique caracteristiques[] = {
-      {"Centre gravite (*)                  - Ycg : ", m_y_cg_curv_final, place, false},
-      {"Centre gravite (*)                  - Zcg : ", m_z_cg_curv_final, place, false},
-      {"Angle axe Y principal (*) (deg)     - Al  : ", m_angle_alpha_curv_final, angle, false},
-      {"Inertie Principale (*)              - IY  : ", m_i_y_principal_curv_final, inertie, false},
-      {"Inertie Principale (*)              - IZ  : ", m_i_z_principal_curv_final, inertie, false},
-      {"Centre Torsion en repere principal  - Y   : ", m_centre_torsion_rep_principal_curv_final_y, place, false},
-      {"Centre Torsion en repere principal  - Z   : ", m_centre_torsion_rep_principal_curv_final_z, place, false},
-      {"Centre Torsion en repere initial    - Y   : ", m_centre_torsion_rep_travail_y, place, false},
-      {"Centre Torsion en repere initial    - Z   : ", m_centre_torsion_rep_travail_z, place, false},
-      {"Section reduite principale          - AY  : ", m_section_reduite_effort_tranchant_y, aire, false},
-      {"Section reduite principale          - AZ  : ", m_section_reduite_effort_tranchant_z, aire, false},
-      {"Inertie Torsion Totale              - Kt  : ", m_inertie_torsion_totale, 0.0, true},
-      {"Inertie Torsion Antisymetrique      - K0  : ", m_inertie_torsion_antisymetrique_k0, 0.0, false},
-      {"Inertie Torsion Symetrique          - K1  : ", m_inertie_torsion_fermee_k1, inertie, false},
-      {"Inertie Sectorielle principale      - Iw  : ", m_inertie_sectorielle, sectorielle, false},
-      {"Inertie Polaire Tangente            - Ipt : ", m_inertie_polaire_tangente, inertie, false},
+      {"Centre gravite (*)                  - Ycg : ", m_y_cg_curv_final, place, loc_forme::place},
+      {"Centre gravite (*)                  - Zcg : ", m_z_cg_curv_final, place, loc_forme::place},
+      {"Angle axe Y principal (*) (deg)     - Al  : ", m_angle_alpha_curv_final, angle, loc_forme::fixe},
+      {"Inertie Principale (*)              - IY  : ", m_i_y_principal_curv_final, inertie, loc_forme::fixe},
+      {"Inertie Principale (*)              - IZ  : ", m_i_z_principal_curv_final, inertie, loc_forme::fixe},
+      {"Centre Torsion en repere principal  - Y   : ", m_centre_torsion_rep_principal_curv_final_y, place,
+       loc_forme::place},
+      {"Centre Torsion en repere principal  - Z   : ", m_centre_torsion_rep_principal_curv_final_z, place,
+       loc_forme::place},
+      {"Centre Torsion en repere initial    - Y   : ", m_centre_torsion_rep_travail_y, place, loc_forme::place},
+      {"Centre Torsion en repere initial    - Z   : ", m_centre_torsion_rep_travail_z, place, loc_forme::place},
+      {"Section reduite principale          - AY  : ", m_section_reduite_effort_tranchant_y, aire, loc_forme::fixe},
+      {"Section reduite principale          - AZ  : ", m_section_reduite_effort_tranchant_z, aire, loc_forme::fixe},
+      {"Inertie Torsion Totale              - Kt  : ", m_inertie_torsion_totale, 0.0, loc_forme::generale},
+      {"Inertie Torsion Antisymetrique      - K0  : ", m_inertie_torsion_antisymetrique_k0, 0.0, loc_forme::fixe},
+      {"Inertie Torsion Symetrique          - K1  : ", m_inertie_torsion_fermee_k1, inertie, loc_forme::fixe},
+      {"Inertie Sectorielle principale      - Iw  : ", m_inertie_sectorielle, sectorielle, loc_forme::fixe},
+      {"Inertie Polaire Tangente            - Ipt : ", m_inertie_polaire_tangente, inertie, loc_forme::fixe},
   };
   utl_02_debut_puce();
   for (const loc_caracteristique& c : caracteristiques) utl_02_ecrire_puce(c.libelle + loc_champ_caracteristique(c));

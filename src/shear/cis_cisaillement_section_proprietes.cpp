@@ -62,16 +62,11 @@ bool cis_cisaillement_section::cis_inertie_nulle(double inertie) const {
 }
 
 double cis_cisaillement_section::cis_arrondi_produit_inertie() const {
-  // An end moved by d across a wall moves the wall's product of inertia by
-  // about its area times its distance to the centroid times d: A l d in all.
-  return m_ax_curv_final * m_etendue * cis_arrondi_place();
+  return sc2_arrondi_produit_inertie(cis_inerties_centrales(0.0, 0.0, 0.0));
 }
 
-bool cis_cisaillement_section::cis_inerties_egales(double iy, double iz, double iyz) const {
-  // An end moved by d moves a second moment by at most 2 t L r d for each
-  // wall it bounds (r within l of the centroid): 2 A l d in all.
-  const double arrondi = 2.0 * arrondi_lecture * cis_echelle_inertie();
-  return std::fabs(iz - iy) <= arrondi && std::fabs(iyz) <= arrondi;
+sc2_inerties_centrales cis_cisaillement_section::cis_inerties_centrales(double iy, double iz, double iyz) const {
+  return {iy, iz, iyz, m_ax_curv_final, m_etendue, arrondi_place * m_coordonnee_maximale};
 }
 
 bool cis_cisaillement_section::cis_caracteristiques_finies() const {
@@ -245,30 +240,28 @@ void cis_cisaillement_section::cis_calcul_inerties_principales_curvilignes() {
   m_y_cg_curv_final = m_centre_boite[0] + yg;
   m_z_cg_curv_final = m_centre_boite[1] + zg;
   // Centroidal second moments.
-  const double iy = s[3] - a * zg * zg;
-  const double iyz = s[4] - a * yg * zg;
-  const double iz = s[5] - a * yg * yg;
-  // Principal angle: 0 when the product of inertia is rounding of a zero,
-  // what the walls' ends known to the rounding of their place can make of it
-  // (however inclined the axes, a real product is kept: a section turned by
-  // a hair has its weak axis turned with it), and when the inertia is the
-  // same about every axis (an equilateral tube, a square box, a cross: any
-  // axis is principal, and the rounding of the walls' ends, wherever they
-  // lie, would choose one at random; the frame's are kept); pi/4 when the
-  // product dominates the difference 10000 times over.
-  double alpha = 0.0;
-  if (std::fabs(iyz) < cis_arrondi_produit_inertie() || cis_inerties_egales(iy, iz, iyz))
-    alpha = 0.0;
-  else if (std::fabs(iyz) <= 10000.0 * std::fabs(iz - iy))
-    alpha = 0.5 * std::atan(2.0 * iyz / (iz - iy));
-  else
-    alpha = loc_pi / 4.0;
+  const std::array<double, 3> moments = cis_moments_centraux(s);
+  // The principal axes of the section as written, by the rule of the
+  // store's characteristics (sc2_axes_principaux_section): the frame's when
+  // the product is rounding of a zero or the inertia the same about every
+  // axis (an equilateral tube, a square box, a cross), +45 degrees for equal
+  // inertias with a product (an equal-leg angle), else where the product
+  // vanishes, however little the axes turn (an I turned by a hair keeps its
+  // weak axis, an I turned by 45.001 degrees too). Decided on the walls as
+  // read, the rounding of their ends (1E-6 m at a building's place) would
+  // choose the axes of an equilateral tube and swap those of an angle.
+  // Where rounding alone turns them, the walls' own axes are kept: the
+  // shear centre and the flows are computed in axes where their product of
+  // inertia is zero.
+  const sc2_axes_principaux axes = sc2_axes_principaux_section(
+      cis_inerties_centrales(moments[0], moments[1], moments[2]), m_inerties_ecrites);
+  const double alpha = axes.alpha;
   const double c = std::cos(alpha);
   const double sn = std::sin(alpha);
   m_angle_alpha_curv_final = 180.0 * alpha / loc_pi;
   m_cos_alpha_curv_final = c;
   m_sin_alpha_curv_final = sn;
   // Inertias about the axes at alpha and alpha + 90 degrees, not sorted.
-  m_i_y_principal_curv_final = sn * sn * iz + c * c * iy - 2.0 * c * sn * iyz;
-  m_i_z_principal_curv_final = c * c * iz + sn * sn * iy + 2.0 * c * sn * iyz;
+  m_i_y_principal_curv_final = axes.i_y;
+  m_i_z_principal_curv_final = axes.i_z;
 }

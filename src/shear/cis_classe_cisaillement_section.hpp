@@ -5,7 +5,8 @@
 // flows and the wall stresses of the last load case.
 //
 // Use: cis_creer_section, cis_set_point_jonction for every point then
-// cis_set_paroi for every wall, cis_calcul_cisaillement_torsion, then any
+// cis_set_paroi for every wall, m_inerties_ecrites where the section as
+// written is known, cis_calcul_cisaillement_torsion, then any
 // number of load cases (cis_calcul_et_edition_contraintes_sous_chargements),
 // and cis_detruire_section, always, at the end (also when never created).
 //
@@ -17,16 +18,18 @@
 // SVG files of the drawing directory.
 //
 // Calls the container's fatal check and warnings (2), the note writer and the
-// SVG library (5), the number texts and file names of the reader (1) and the
-// platform.
+// SVG library (5), the number texts and file names of the reader (1), the
+// store's decision of the principal axes (3) and the platform.
 #pragma once
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "mechanics/store/sc2_axes_principaux.hpp"
 #include "platform/chaine.hpp"
 #include "reader/vek_constantes.hpp"
 #include "shear/cis_classe_paroi.hpp"
@@ -90,6 +93,11 @@ class cis_cisaillement_section {
   std::array<double, 6> m_caracteristiques_section_np_curv{
       vek_par_double_non_renseigne, vek_par_double_non_renseigne, vek_par_double_non_renseigne,
       vek_par_double_non_renseigne, vek_par_double_non_renseigne, vek_par_double_non_renseigne};
+  // The second moments of the section as written (cis_inerties_ecrites: the
+  // walls at their ends' places as written, those a morphology derives from
+  // its contours as written), given before the analysis; they decide the
+  // principal axes. Unset, the walls' own as read decide them.
+  std::optional<sc2_inerties_centrales> m_inerties_ecrites;
   double m_ax_curv_final = vek_par_double_non_renseigne;     // area, m2
   double m_y_cg_curv_final = vek_par_double_non_renseigne;   // centroid, working frame, m
   double m_z_cg_curv_final = vek_par_double_non_renseigne;
@@ -168,11 +176,10 @@ class cis_cisaillement_section {
   // the walls' ends known to that place can make of it (arrondi_relatif of
   // A l2 near the origin; 2^-50 M A l where the ends' coordinates reach M).
   double cis_arrondi_produit_inertie() const;
-  // The centroidal second moments iy, iz and iyz (m4) are those of a section
-  // whose inertia is the same about every axis through its centroid, within
-  // what the rounding of the walls' ends to arrondi_lecture of the section's
-  // extent can leave of iz - iy and iyz: 2 arrondi_lecture A l2 each.
-  bool cis_inerties_egales(double iy, double iz, double iyz) const;
+  // The second moments iy, iz and iyz (m4) about the centroid with what
+  // bounds their rounding in this section (its area, extent and largest
+  // coordinate), for the decision of the principal axes.
+  sc2_inerties_centrales cis_inerties_centrales(double iy, double iz, double iyz) const;
   // No wall, a wall of zero or undefined length, a thickness not positive: one
   // warning each, erreur set.
   void cis_verification_geometrie_parois(bool& erreur);

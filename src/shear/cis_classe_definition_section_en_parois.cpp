@@ -1,5 +1,5 @@
 // Thin-wall section definitions: listing, merge of two definitions, cut of the
-// walls to a largest length.
+// walls to a largest length, second moments of the walls as written.
 // Calls the container and its counter (2), the command errors of the reader (1),
 // and the platform's console writers.
 #include "shear/cis_classe_definition_section_en_parois.hpp"
@@ -220,4 +220,37 @@ void cis_definition_section_en_parois::cis_discretiser_parois(double lg_discreti
       piece.m_pt_point_fin_paroi = pt_courant;
     }
   }
+}
+
+std::optional<sc2_inerties_centrales> cis_inerties_ecrites(
+    std::initializer_list<cis_definition_section_en_parois*> definitions) {
+  // The box of the walls' ends as written, about whose middle the moments
+  // are summed: they keep their precision wherever the section lies.
+  std::array<double, 2> bas{0.0, 0.0}, haut{0.0, 0.0};
+  double maximale = 0.0;
+  bool vide = true;
+  for (cis_definition_section_en_parois* d : definitions) {
+    for (int j = 1; j <= d->m_les_parois.nombre(); ++j) {
+      const cis_paroi& w = cis_paroi_de_liste(d->m_les_parois, j);
+      for (const cis_point_jonction_parois* p : {w.m_pt_point_debut_paroi, w.m_pt_point_fin_paroi}) {
+        const std::array<double, 2> e = cis_place_ecrite(*p);
+        for (std::size_t k = 0; k < 2; ++k) {
+          bas[k] = vide ? e[k] : std::min(bas[k], e[k]);
+          haut[k] = vide ? e[k] : std::max(haut[k], e[k]);
+          maximale = std::max(maximale, std::abs(e[k]));
+        }
+        vide = false;
+      }
+    }
+  }
+  if (vide) return std::nullopt;
+  const std::array<double, 2> centre{bas[0] + (haut[0] - bas[0]) / 2.0, bas[1] + (haut[1] - bas[1]) / 2.0};
+  std::array<double, 6> sommes{};
+  for (cis_definition_section_en_parois* d : definitions)
+    for (int j = 1; j <= d->m_les_parois.nombre(); ++j)
+      cis_paroi_de_liste(d->m_les_parois, j).cis_cumul_moments_curvilignes(sommes, centre, true);
+  if (!(sommes[0] > 0.0)) return std::nullopt;
+  const std::array<double, 3> c = cis_moments_centraux(sommes);
+  return sc2_inerties_centrales{c[0], c[1], c[2], sommes[0], std::max(haut[0] - bas[0], haut[1] - bas[1]),
+                                cis_arrondi_coordonnee * maximale};
 }

@@ -2,10 +2,16 @@
 // before any analysis: the form in which walls travel between the parts of the
 // shear analysis. Merging appends another definition; the cut splits every wall
 // longer than a given length into equal pieces.
-// Calls the container (2) and, for a cut it cannot make, the command errors of the reader (1).
+// The second moments of the walls as written decide the principal axes with
+// the store's rule. Calls the container (2), for a cut it cannot make the
+// command errors of the reader (1), and the store's principal axes (3).
 #pragma once
 
+#include <initializer_list>
+#include <optional>
+
 #include "containers/uef_classe_vector.hpp"
+#include "mechanics/store/sc2_axes_principaux.hpp"
 #include "shear/cis_classe_paroi.hpp"
 #include "shear/cis_classe_point_jonction_parois.hpp"
 
@@ -51,3 +57,10 @@ class cis_definition_section_en_parois {
 // position outside the list or an element of another class stops the run.
 cis_point_jonction_parois& cis_point_de_liste(uef_vector& les_points, int ix_point);
 cis_paroi& cis_paroi_de_liste(uef_vector& les_parois, int ix_paroi);
+
+// The section of the walls of every definition given at their ends' places as
+// written (cis_place_ecrite), the thicknesses as given: its second moments
+// about its centroid, its area, its extent and what its places may be off by
+// (cis_arrondi_coordonnee of their largest coordinate). None without an area.
+std::optional<sc2_inerties_centrales> cis_inerties_ecrites(
+    std::initializer_list<cis_definition_section_en_parois*> definitions);

@@ -1,6 +1,6 @@
 // The shear morphology: the reader of the "MORP" block (nodes, pendant
-// branches, closing words, checks of the contour vertices named) and the
-// queries of the contours and vertices.
+// branches, closing words, checks of the contour vertices named), the
+// queries of the contours and vertices, and a vertex's place as written.
 // Calls the container and its fatal check (2), the typed readers, the command
 // errors and the closing-word check of the reader (1).
 #include "shear/cis_classe_morphologie_section.hpp"
@@ -13,6 +13,7 @@
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
 #include "reader/vek_utilitaires.hpp"
+#include "shear/cis_classe_point_jonction_parois.hpp"
 
 namespace {
 
@@ -236,4 +237,8 @@ uef_vector cis_morphologie_section::cis_get_points_branches_pendantes(const uef_
 
 uef_vector cis_noeud_morphologie::cis_get_points_contour_noeud(const uef_vector& les_contours) const {
   return loc_points_references(m_les_points_noeud_morphologie, les_contours);
+}
+
+std::array<double, 2> cis_place_ecrite(const cis_point_contour& p) {
+  return cis_place_ecrite(p.m_y, p.m_z, p.m_y_ecrit, p.m_z_ecrit);
 }

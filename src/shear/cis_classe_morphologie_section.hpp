@@ -13,14 +13,21 @@
 #include "reader/vek_constantes.hpp"
 
 // One vertex of a contour: its contour's name, its user number and its
-// coordinates in the section's input frame (m).
+// coordinates in the section's input frame (m), as read and as written.
 class cis_point_contour : public uef_element_copiable<cis_point_contour> {
  public:
   chaine<vek_par_lg_nom> m_le_nom_contour = vek_par_chaine_non_renseigne;
   int m_le_numero_point_contour = vek_par_integer_non_renseigne;
   double m_y = vek_par_double_non_renseigne;
   double m_z = vek_par_double_non_renseigne;
+  // The place as written (every real as if written with D); unset, the
+  // place as read (cis_place_ecrite).
+  double m_y_ecrit = vek_par_double_non_renseigne;
+  double m_z_ecrit = vek_par_double_non_renseigne;
 };
+
+// The place of the vertex as written (y, z), m: its place as read where it has none.
+std::array<double, 2> cis_place_ecrite(const cis_point_contour& p);
 
 // A named closed polygon of vertices (the last joined to the first).
 class cis_contour : public uef_element_copiable<cis_contour> {

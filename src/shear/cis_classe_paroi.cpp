@@ -44,13 +44,19 @@ loc_bande loc_bande_de(const cis_paroi& w, int type_resultats) {
 
 }  // namespace
 
-void cis_paroi::cis_cumul_moments_curvilignes(std::array<double, 6>& s, std::array<double, 2> origine) const {
+void cis_paroi::cis_cumul_moments_curvilignes(std::array<double, 6>& s, std::array<double, 2> origine,
+                                              bool places_ecrites) const {
   uef_assert(m_pt_point_debut_paroi != nullptr && m_pt_point_fin_paroi != nullptr,
              "Cis_Cumul_moments_curvilignes : Cas non prevu");
-  const double y1 = m_pt_point_debut_paroi->m_y - origine[0];
-  const double z1 = m_pt_point_debut_paroi->m_z - origine[1];
-  const double y2 = m_pt_point_fin_paroi->m_y - origine[0];
-  const double z2 = m_pt_point_fin_paroi->m_z - origine[1];
+  const auto place = [places_ecrites](const cis_point_jonction_parois& p) {
+    return places_ecrites ? cis_place_ecrite(p) : std::array<double, 2>{p.m_y, p.m_z};
+  };
+  const std::array<double, 2> debut = place(*m_pt_point_debut_paroi);
+  const std::array<double, 2> fin = place(*m_pt_point_fin_paroi);
+  const double y1 = debut[0] - origine[0];
+  const double z1 = debut[1] - origine[1];
+  const double y2 = fin[0] - origine[0];
+  const double z2 = fin[1] - origine[1];
   const double e1 = m_epaisseur_debut_paroi;
   const double e2 = m_epaisseur_fin_paroi;
   const double lg = std::sqrt((y2 - y1) * (y2 - y1) + (z2 - z1) * (z2 - z1));
@@ -74,6 +80,13 @@ void cis_paroi::cis_cumul_moments_curvilignes(std::array<double, 6>& s, std::arr
   s[3] += lg / 12.0 * ((3.0 * e1 + e2) * z1 * z1 + 2.0 * somme * z1 * z2 + (e1 + 3.0 * e2) * z2 * z2);
   s[4] += lg / 12.0 * (((3.0 * e1 + e2) * z1 + somme * z2) * y1 + (somme * z1 + (e1 + 3.0 * e2) * z2) * y2);
   s[5] += lg / 12.0 * ((3.0 * e1 + e2) * y1 * y1 + 2.0 * somme * y1 * y2 + (e1 + 3.0 * e2) * y2 * y2);
+}
+
+std::array<double, 3> cis_moments_centraux(const std::array<double, 6>& s) {
+  const double a = s[0];
+  const double yg = s[2] / a;
+  const double zg = s[1] / a;
+  return {s[3] - a * zg * zg, s[5] - a * yg * yg, s[4] - a * yg * zg};
 }
 
 std::optional<std::array<utl_04_point, 4>> cis_paroi::cis_coins_resultats_paroi(int type_resultats,

@@ -56,7 +56,12 @@ class cis_paroi : public uef_element_copiable<cis_paroi> {
   // Adds the wall's area and moments about the point `origine` (y, z of the
   // working frame, axes parallel to it) to the six sums A, int z dA, int y dA,
   // int z2 dA, int yz dA, int y2 dA (thickness linear between the given end
-  // thicknesses). The end points must be bound.
+  // thicknesses), its ends at their places as read, or as written with
+  // `places_ecrites`. The end points must be bound.
   void cis_cumul_moments_curvilignes(std::array<double, 6>& caracteristiques_section_np_curv,
-                                     std::array<double, 2> origine) const;
+                                     std::array<double, 2> origine, bool places_ecrites = false) const;
 };
+
+// The second moments about the centroid, iy = int Z2 dA, iz = int Y2 dA and
+// iyz = int Y Z dA (m4), from the six sums of cis_cumul_moments_curvilignes.
+std::array<double, 3> cis_moments_centraux(const std::array<double, 6>& sommes);

@@ -15,7 +15,11 @@ void cis_point_jonction_parois::cis_editer_point_jonction_parois() const {
                (fmt_libre() << "Aire_Sectorielle_Principale.......:" << m_aire_sectorielle_principale).texte());
 }
 
+std::array<double, 2> cis_place_ecrite(double y, double z, double y_ecrit, double z_ecrit) {
+  if (!est_renseigne_double(y_ecrit) || !est_renseigne_double(z_ecrit)) return {y, z};
+  return {y_ecrit, z_ecrit};
+}
+
 std::array<double, 2> cis_place_ecrite(const cis_point_jonction_parois& p) {
-  if (!est_renseigne_double(p.m_y_ecrit) || !est_renseigne_double(p.m_z_ecrit)) return {p.m_y, p.m_z};
-  return {p.m_y_ecrit, p.m_z_ecrit};
+  return cis_place_ecrite(p.m_y, p.m_z, p.m_y_ecrit, p.m_z_ecrit);
 }

@@ -36,3 +36,5 @@ class cis_point_jonction_parois : public uef_element_copiable<cis_point_jonction
 
 // The place of the point as written (y, z), m: its place as read where it has none.
 std::array<double, 2> cis_place_ecrite(const cis_point_jonction_parois& p);
+// The place as written (y_ecrit, z_ecrit), or (y, z) as read where it is unset.
+std::array<double, 2> cis_place_ecrite(double y, double z, double y_ecrit, double z_ecrit);

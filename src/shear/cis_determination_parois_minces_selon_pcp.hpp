@@ -13,5 +13,10 @@
 // the morphology: points numbered 1, 2, ... and walls numbered 1, 2, ... in
 // the order they are made, each wall bound to its two points. On failure the
 // console holds the reason, `erreur` is set and the definition stays empty.
+// With `places_ecrites` the walls are those of the contours at their places
+// as written (every real as if written with D), and a failure is said
+// nowhere: the walls of the section as written, beside those derived from
+// its places as read.
 void cis_determination_parois_minces(const cis_morphologie_section& la_morphologie,
-                                     cis_definition_section_en_parois& la_definition_en_parois, bool& erreur);
+                                     cis_definition_section_en_parois& la_definition_en_parois, bool& erreur,
+                                     bool places_ecrites = false);

@@ -3,7 +3,7 @@
 // their facing sides) and the pendant branches turned into mean-line walls,
 // then one point per node and its link walls carrying the node's area.
 // Inputs the determination cannot handle are refused with a console message.
-// Calls the mean line of a branch, the utility module's search (2) and the console writer.
+// Calls the mean line of a branch, the utility module's search (2) and the diagnostics' writer.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -11,13 +11,12 @@
 
 #include "containers/uti_divers.hpp"
 #include "platform/format.hpp"
-#include "platform/unites.hpp"
 #include "shear/cis_determination_parois_minces_selon_pcp_interne.hpp"
 
 namespace {
 
 // One console line: a blank, then the text.
-void loc_ligne(const std::string& texte) { plt_ecrire(plt_unite_console, " " + texte); }
+void loc_ligne(const std::string& texte) { cis_int_diagnostic(" " + texte); }
 
 // The next piece of a shifted contour from the cursor `i` (on a node entry)
 // up to its last entry `fin`: the node run is passed, then the piece runs from

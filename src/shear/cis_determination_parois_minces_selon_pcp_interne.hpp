@@ -122,9 +122,14 @@ struct cis_donnees_parois_minces {
   cis_table<double> epaisseur_debut_paroi, epaisseur_fin_paroi;  // per wall made (m)
 };
 
-// Creates and fills the work data from the morphology.
+// One console line of the derivation's diagnostics, dropped while a
+// derivation runs quietly (on the contours' places as written).
+void cis_int_diagnostic(const std::string& ligne);
+
+// Creates and fills the work data from the morphology, its vertices at their
+// places as read, or as written with `places_ecrites`.
 void cis_initialisation_determination_parois_minces(const cis_morphologie_section& la_morphologie,
-                                                    cis_donnees_parois_minces& d);
+                                                    cis_donnees_parois_minces& d, bool places_ecrites = false);
 // The determination with the geometric treatment of the nodes.
 void cis_determination_parois_minces_equivalentes(cis_donnees_parois_minces& d, bool& erreur);
 // Branches, mean lines, node points and links into the points and walls made:

@@ -3,14 +3,13 @@
 // cut into quadrilaterals, each replaced by a mean segment whose end
 // thicknesses keep the quadrilateral's area. Failures are reported on the
 // console and counted in ier1.
-// Calls the platform's console writer and number formats, and the container's fatal check (2).
+// Calls the diagnostics' writer, the platform's number formats, and the container's fatal check (2).
 #include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/format.hpp"
-#include "platform/unites.hpp"
 #include "shear/cis_determination_parois_minces_selon_pcp_interne.hpp"
 
 namespace {
@@ -39,7 +38,7 @@ bool loc_fini(std::initializer_list<double> valeurs) {
 }
 
 // One console line: a blank, then the text.
-void loc_ligne(const std::string& texte) { plt_ecrire(plt_unite_console, " " + texte); }
+void loc_ligne(const std::string& texte) { cis_int_diagnostic(" " + texte); }
 
 
 // The slope and intercept of the line through A and B (z = pente y + ordonnee).
@@ -114,7 +113,7 @@ void loc_refuser_parallele(const loc_quadrilatere& q, std::string_view quadrilat
 
 void cis_editer_coordonnees(const std::vector<double>& yz, const std::array<double, 2>& origine) {
   if (yz.empty()) {
-    plt_ecrire(plt_unite_console, "");
+    cis_int_diagnostic("");
     return;
   }
   std::string ligne;
@@ -122,7 +121,7 @@ void cis_editer_coordonnees(const std::vector<double>& yz, const std::array<doub
     ligne += ' ';
     ligne += fmt_e(origine[k % 2] + yz[k], 12, 6);
     if (k % 6 == 5 || k + 1 == yz.size()) {
-      plt_ecrire(plt_unite_console, ligne);
+      cis_int_diagnostic(ligne);
       ligne.clear();
     }
   }
@@ -178,7 +177,7 @@ void cis_calcul_epaisseur_equivalente_quadrilatere(double y1, double z1, double 
         {"Coin C du quadrangle     ", {y3, z3}},   {"Coin D du quadrangle     ", {y4, z4}},
         {"Point d\xE9" "but ligne moyenne", {yi1, zi1}}, {"Point fin   ligne moyenne", {yi2, zi2}}};
     for (const auto& [libelle, p] : lignes)
-      plt_ecrire(plt_unite_console, std::string(libelle) + " " + fmt_e(origine[0] + p[0], 12, 6) + " " +
+      cis_int_diagnostic(std::string(libelle) + " " + fmt_e(origine[0] + p[0], 12, 6) + " " +
                                         fmt_e(origine[1] + p[1], 12, 6));
     return;
   }

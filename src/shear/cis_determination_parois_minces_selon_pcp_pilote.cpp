@@ -1,11 +1,14 @@
 // The driver of the equivalent thin walls: the work data set up from the
 // morphology (every contour vertex with its node and rank), the determination,
-// and the copy of the points and walls made into a thin-wall definition.
-// Calls the morphology and the thin-wall definitions (7) and the container (2).
+// the copy of the points and walls made into a thin-wall definition, and the
+// writer of its diagnostics.
+// Calls the morphology and the thin-wall definitions (7), the container (2)
+// and the console writer.
 #include <algorithm>
 #include <array>
 #include <limits>
 
+#include "platform/unites.hpp"
 #include "shear/cis_determination_parois_minces_selon_pcp.hpp"
 #include "shear/cis_determination_parois_minces_selon_pcp_interne.hpp"
 
@@ -19,17 +22,27 @@ const T& loc_lire(const uef_vector& liste, int position) {
   return *e;
 }
 
-// The middle of the box of the vertices of every contour (input frame, m);
-// the origin when there is none.
-std::array<double, 2> loc_milieu_boite(const uef_vector& les_contours) {
+// Whether the derivation running writes no diagnostic: the derivation on the
+// places as written runs beside the one on the places as read, which says
+// why the input cannot be derived.
+bool loc_muette = false;
+
+// The place of a vertex (input frame, m): as read, or as written with `ecrite`.
+std::array<double, 2> loc_place(const cis_point_contour& p, bool ecrite) {
+  return ecrite ? cis_place_ecrite(p) : std::array<double, 2>{p.m_y, p.m_z};
+}
+
+// The middle of the box of the vertices of every contour (input frame, m, the
+// places as read or as written); the origin when there is none.
+std::array<double, 2> loc_milieu_boite(const uef_vector& les_contours, bool ecrites) {
   constexpr double infini = std::numeric_limits<double>::infinity();
   std::array<double, 2> bas{infini, infini}, haut{-infini, -infini};
   for (int i = 1; i <= les_contours.nombre(); ++i) {
     const uef_vector& points = loc_lire<cis_contour>(les_contours, i).m_les_points_contour;
     for (int k = 1; k <= points.nombre(); ++k) {
-      const cis_point_contour& p = loc_lire<cis_point_contour>(points, k);
-      bas = {std::min(bas[0], p.m_y), std::min(bas[1], p.m_z)};
-      haut = {std::max(haut[0], p.m_y), std::max(haut[1], p.m_z)};
+      const std::array<double, 2> p = loc_place(loc_lire<cis_point_contour>(points, k), ecrites);
+      bas = {std::min(bas[0], p[0]), std::min(bas[1], p[1])};
+      haut = {std::max(haut[0], p[0]), std::max(haut[1], p[1])};
     }
   }
   if (bas[0] > haut[0]) return {0.0, 0.0};
@@ -38,17 +51,24 @@ std::array<double, 2> loc_milieu_boite(const uef_vector& les_contours) {
 
 }  // namespace
 
+void cis_int_diagnostic(const std::string& ligne) {
+  if (!loc_muette) plt_ecrire(plt_unite_console, ligne);
+}
+
 void cis_determination_parois_minces(const cis_morphologie_section& la_morphologie,
-                                     cis_definition_section_en_parois& la_definition_en_parois, bool& erreur) {
+                                     cis_definition_section_en_parois& la_definition_en_parois, bool& erreur,
+                                     bool places_ecrites) {
   // The work data live for this call only: released on every path.
   cis_donnees_parois_minces d;
-  cis_initialisation_determination_parois_minces(la_morphologie, d);
+  cis_initialisation_determination_parois_minces(la_morphologie, d, places_ecrites);
+  loc_muette = places_ecrites;
   cis_determination_parois_minces_equivalentes(d, erreur);
+  loc_muette = false;
   if (!erreur) cis_recuperation_parois_minces_equivalentes(d, la_definition_en_parois);
 }
 
 void cis_initialisation_determination_parois_minces(const cis_morphologie_section& la_morphologie,
-                                                    cis_donnees_parois_minces& d) {
+                                                    cis_donnees_parois_minces& d, bool places_ecrites) {
   const uef_vector& les_contours = la_morphologie.m_les_contours;
   d.nb_contours = les_contours.nombre();
   d.nb_total_sommets = 0;
@@ -69,7 +89,7 @@ void cis_initialisation_determination_parois_minces(const cis_morphologie_sectio
   // The derivation works about a point of the section, the middle of the box
   // of its vertices: the intersections of its lines (slopes and intercepts)
   // keep their precision wherever the section lies.
-  d.origine = loc_milieu_boite(les_contours);
+  d.origine = loc_milieu_boite(les_contours, places_ecrites);
   int j = 0;
   d.noms_contours.clear();
   for (int i = 1; i <= d.nb_contours; ++i) {
@@ -77,10 +97,10 @@ void cis_initialisation_determination_parois_minces(const cis_morphologie_sectio
     d.noms_contours.emplace_back(c.m_le_nom_contour.trim());
     d.nb_sommets_contours(i) = c.m_les_points_contour.nombre();
     for (int k = 1; k <= c.m_les_points_contour.nombre(); ++k) {
-      const cis_point_contour& p = loc_lire<cis_point_contour>(c.m_les_points_contour, k);
+      const std::array<double, 2> p = loc_place(loc_lire<cis_point_contour>(c.m_les_points_contour, k), places_ecrites);
       ++j;
-      d.y_sommets_contours(j) = p.m_y - d.origine[0];
-      d.z_sommets_contours(j) = p.m_z - d.origine[1];
+      d.y_sommets_contours(j) = p[0] - d.origine[0];
+      d.z_sommets_contours(j) = p[1] - d.origine[1];
     }
   }
 

@@ -4,6 +4,7 @@
 // container and its fatal check (2) and the number texts of the reader (1).
 #include "shear/cis_gestion_cisaillement.hpp"
 
+#include <optional>
 #include <string>
 #include <typeinfo>
 
@@ -80,6 +81,10 @@ void cis_calcul_caracteristiques_cisaillement_torsion(const chaine<vek_par_lg_no
   erreur_cisaillement = false;
   cis_definition_section_en_parois la_definition_en_parois_equivalentes;
   cis_definition_section_en_parois la_definition_en_parois_discretisee;
+  // The walls derived from the contours at their places as written (at their
+  // places as read where those derive none), for the section as written.
+  cis_definition_section_en_parois la_definition_en_parois_equivalentes_ecrites;
+  cis_definition_section_en_parois* equivalentes_ecrites = &la_definition_en_parois_equivalentes_ecrites;
   if (pt_morphologie != nullptr) {
     cis_determination_parois_minces(*pt_morphologie, la_definition_en_parois_equivalentes, erreur_cisaillement);
     if (erreur_cisaillement) {
@@ -90,6 +95,15 @@ void cis_calcul_caracteristiques_cisaillement_torsion(const chaine<vek_par_lg_no
       cis_dessiner_morphologie_parois(*pt_morphologie, la_definition_en_parois_equivalentes, true, false);
       return;
     }
+    bool sans_parois_ecrites = false;
+    cis_determination_parois_minces(*pt_morphologie, *equivalentes_ecrites, sans_parois_ecrites, true);
+    if (sans_parois_ecrites) equivalentes_ecrites = &la_definition_en_parois_equivalentes;
+  }
+  // The section as written, whose second moments decide the principal axes:
+  // the given walls at their ends' places as written and the derived ones.
+  const std::optional<sc2_inerties_centrales> inerties_ecrites =
+      cis_inerties_ecrites({&la_definition_en_parois, equivalentes_ecrites});
+  if (pt_morphologie != nullptr) {
     la_definition_en_parois.cis_fusionner_parois(la_definition_en_parois_equivalentes);
     cis_editer_morphologie_parois(*pt_morphologie);
     cis_dessiner_morphologie_parois(*pt_morphologie, la_definition_en_parois, false, false);
@@ -113,6 +127,7 @@ void cis_calcul_caracteristiques_cisaillement_torsion(const chaine<vek_par_lg_no
     const uef_vector_element& e = les_parois.lire(j);
     if (typeid(e) == typeid(cis_paroi)) s.cis_set_paroi(j, static_cast<const cis_paroi&>(e));
   }
+  s.m_inerties_ecrites = inerties_ecrites;
   s.cis_calcul_cisaillement_torsion(erreur_cisaillement);
   if (!erreur_cisaillement) loc_editer_et_dessiner(nom_section, titre);
 }

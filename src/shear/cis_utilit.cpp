@@ -337,8 +337,8 @@ void cis_edition_zone(std::string_view nom_zone, const uef_vector& les_points_zo
     const std::optional<loc_point> p = loc_point_de(les_points_zone.lire(i));
     if (!p || p->jonction) continue;
     utl_02_ecrire_puce("Point : " + vek_chaine_numerique_entier(p->numero).str() + " Y:" +
-                       vek_chaine_numerique_geometrique(p->y).str() + " Z:" +
-                       vek_chaine_numerique_geometrique(p->z).str());
+                       vek_champ_place(p->y, vek_par_lg_format_geometrique) + " Z:" +
+                       vek_champ_place(p->z, vek_par_lg_format_geometrique));
   }
   utl_02_fin_puce();
 }

@@ -54,62 +54,110 @@ TEST(UefUtilit, TestsDExposants) {
   EXPECT_FALSE(uef_division_vecteurs_licite(inf, den, 1e9));
 }
 
-// Values as written: equal when they differ by the rounding of doubles only
-// (a few units in the last place), in order otherwise; single-precision
-// rounding is no double rounding.
+// The spacing of the doubles at 2**e .. 2**(e+1): 2**(e-52).
+double ulp_binade(int e) { return std::ldexp(1.0, e - 52); }
+
+// Values as written: equal when their difference lies within the sum of what
+// each may be off by, in order otherwise, whatever their size.
+// What each may be off by, by hand: 0.3 lies in [2**-2, 2**-1), its
+// decimal rounded to a double may be off by 2**-54; 0.6 and 0.9 in
+// [2**-1, 1) by 2**-53; 1000.9 and 1000 in [2**9, 2**10) by 2**-43 = 1.1E-13;
+// a sum or a difference adds its own spacing besides.
 TEST(UefUtilit, ComparaisonDesValeursEcrites) {
-  const double un_plus = [](int ulps) {
-    double v = 1.0;
-    for (int i = 0; i < ulps; ++i) v = std::nextafter(v, 2.0);
-    return v;
-  }(4);
+  const double e_03 = ulp_binade(-2), e_06 = ulp_binade(-1), e_09 = ulp_binade(-1);
+  const double e_1000 = ulp_binade(9);
   struct cas {
-    double a, b;
+    uef_ecrit a, b;
     int attendu;
   } const table[] = {
-      {0.3 + 0.6, 0.9, 0},          // 0.8999999999999999 and 0.9
-      {0.1 + 0.2, 0.3, 0},          // 0.30000000000000004 and 0.3
-      {0.7 * 3, 2.1, 0},            // 2.0999999999999996 and 2.1
-      {1860.0 * 2 / 2, 1860.0, 0},
-      {un_plus, 1.0, 0},            // 4 units in the last place apart
-      {std::nextafter(un_plus, 2.0), 1.0, 1},
-      {0.89999999, 0.9, -1},
-      {double(0.15f), 0.15, 1},     // 0.15000000596046448: a single's rounding
-      {1860.00001, 1860.0, 1},
-      {355.0, 354.99999, 1},
-      {0.0, -0.0, 0},
-      {1e-300, 0.0, 1},
-      {-1e-300, 0.0, -1},
-      {grand, grand, 0},
-      {grand, 1e300, 1},
-      {std::numeric_limits<double>::infinity(), grand, 1},
+      // 0.8999999999999999 and 0.9, 1.1E-16 apart, within 3.9E-16.
+      {{0.3 + 0.6, e_03 + e_06 + e_09}, {0.9, e_09}, 0},
+      // 0.8999999999999773 and 0.9, 2.3E-14 apart, within 2.3E-13: the web of
+      // a tee (Z_SUP-Z_INF) with Z_SUP 1000.9 and Z_INF 1000.
+      {{1000.9 - 1000.0, 2 * e_1000 + e_09}, {0.9, e_09}, 0},
+      // 0.20000000000004547, (1000.2-1000.), and 0.2.
+      {{1000.2 - 1000.0, 2 * e_1000 + ulp_binade(-3)}, {0.2, ulp_binade(-3)}, 0},
+      // The same values, exact, are apart.
+      {uef_ecrit(1000.9 - 1000.0), uef_ecrit(0.9), -1},
+      {uef_ecrit(0.3 + 0.6), uef_ecrit(0.9), -1},
+      // A difference equal to the sum of the two is within; beyond, it is not.
+      {{1.0 + 4 * ulp_binade(0), 2 * ulp_binade(0)}, {1.0, 2 * ulp_binade(0)}, 0},
+      {{1.0 + 5 * ulp_binade(0), 2 * ulp_binade(0)}, {1.0, 2 * ulp_binade(0)}, 1},
+      // What a real written brings does not make values apart by more equal.
+      {{1860.00001, ulp_binade(10)}, {1860.0, ulp_binade(10)}, 1},
+      {{355.0, ulp_binade(8)}, {354.99999, ulp_binade(8)}, 1},
+      {{0.89999999, e_06}, {0.9, e_09}, -1},
+      {{double(0.15f), ulp_binade(-3)}, {0.15, ulp_binade(-3)}, 1},  // a single's rounding
+      {uef_ecrit(0.0), uef_ecrit(-0.0), 0},
+      {uef_ecrit(1e-300), uef_ecrit(0.0), 1},
+      {uef_ecrit(-1e-300), uef_ecrit(0.0), -1},
+      {uef_ecrit(grand), uef_ecrit(grand), 0},
+      {uef_ecrit(grand), uef_ecrit(1e300), 1},
+      // An infinite value is equal to none but itself.
+      {{std::numeric_limits<double>::infinity(), 0.0}, {grand, grand}, 1},
   };
   for (const cas& c : table) {
-    EXPECT_EQ(uef_comparer_ecrits(c.a, c.b), c.attendu) << c.a << " " << c.b;
-    EXPECT_EQ(uef_comparer_ecrits(c.b, c.a), -c.attendu) << c.b << " " << c.a;
+    EXPECT_EQ(uef_comparer_ecrits(c.a, c.b), c.attendu) << c.a.valeur << " " << c.b.valeur;
+    EXPECT_EQ(uef_comparer_ecrits(c.b, c.a), -c.attendu) << c.b.valeur << " " << c.a.valeur;
   }
+  EXPECT_EQ(uef_comparer_ecrits({1.0 + ulp_binade(0), ulp_binade(0)}, 1.0), 0);  // a bound of the program
+  EXPECT_EQ(uef_comparer_ecrits(uef_ecrit(1.0 + ulp_binade(0)), 1.0), 1);
   EXPECT_NE(0.3 + 0.6, 0.9);
-  EXPECT_NE(0.1 + 0.2, 0.3);
-  EXPECT_NE(0.7 * 3, 2.1);
+  // 1000.9 is 1000 + 7916483719987 x 2**-43 (0.9 x 2**43 = 7916483719987.2):
+  // 0.2 x 2**-43 below 1000.9, 2.3E-14.
+  EXPECT_NEAR(0.9 - (1000.9 - 1000.0), 0.2 * ulp_binade(9), 1e-16);
+}
+
+// What a value computed from values as written may be off by: that of its
+// terms, weighed by an exact factor, and the spacing of the doubles at it.
+TEST(UefUtilit, CalculDesValeursEcrites) {
+  struct cas {
+    uef_ecrit calcule, attendu;
+  } const table[] = {
+      // 1 + 2 is 3 exactly, off by the spacing at 3, 2**-51.
+      {uef_ecrit(1.0) + uef_ecrit(2.0), {3.0, ulp_binade(1)}},
+      {uef_ecrit(3.0) - uef_ecrit(2.0), {1.0, ulp_binade(0)}},
+      {uef_ecrit{0.3, ulp_binade(-2)} + uef_ecrit{0.6, ulp_binade(-1)},
+       {0.3 + 0.6, ulp_binade(-2) + 2 * ulp_binade(-1)}},
+      // 2 x 0.5 off by 2 x 2**-53, then the spacing at 1.
+      {2.0 * uef_ecrit{0.5, ulp_binade(-1)}, {1.0, 2 * ulp_binade(-1) + ulp_binade(0)}},
+      {uef_ecrit{3.0, ulp_binade(1)} / 2.0, {1.5, ulp_binade(0) + ulp_binade(0)}},
+      {-2.0 * uef_ecrit{0.5, ulp_binade(-1)}, {-1.0, 2 * ulp_binade(-1) + ulp_binade(0)}},
+  };
+  for (const cas& c : table) {
+    EXPECT_EQ(c.calcule.valeur, c.attendu.valeur);
+    EXPECT_EQ(c.calcule.arrondi, c.attendu.arrondi) << c.attendu.valeur;
+  }
 }
 
 // Two values as read keep the order of their values as written.
 TEST(UefUtilit, OrdreDesValeursEcrites) {
   const double f = double(0.15f), g = double(0.45f / 3.0f);  // 0.15000000596 and 0.14999999106
   ASSERT_GT(f, g);
+  const uef_ecrit e_015 = {0.15, ulp_binade(-3)}, e_045_sur_3 = {0.45 / 3, ulp_binade(-2) / 3 + ulp_binade(-3)};
+  const uef_ecrit e_09 = {0.9, ulp_binade(-1)};
   struct cas {
-    double lu_1, ecrit_1, lu_2, ecrit_2, attendu_1, attendu_2;
+    double lu_1;
+    uef_ecrit ecrit_1;
+    double lu_2;
+    uef_ecrit ecrit_2;
+    double attendu_1, attendu_2;
   } const table[] = {
       // Equal as written, reversed as read: the second takes the first as read.
-      {f, 0.15, g, 0.45 / 3, f, f},
-      {double(0.9f), 0.9, double(0.3f + 0.6f), 0.3 + 0.6, double(0.9f), double(0.9f)},
+      {f, e_015, g, e_045_sur_3, f, f},
+      {double(0.9f), e_09, double(0.3f + 0.6f), {0.3 + 0.6, ulp_binade(-2) + 2 * ulp_binade(-1)}, double(0.9f),
+       double(0.9f)},
+      // (1000.9-1000.) read 0.900024414 (1000.9 is read 1000.900024414).
+      {double(1000.9f - 1000.0f), {1000.9 - 1000.0, 2 * ulp_binade(9) + ulp_binade(-1)}, double(0.9f), e_09,
+       double(1000.9f - 1000.0f), double(1000.9f - 1000.0f)},
       // Apart as written, one value as read: both as written.
-      {double(0.0035f), 0.0035, double(0.00350000001f), 0.00350000001, 0.0035, 0.00350000001},
+      {double(0.0035f), {0.0035, ulp_binade(-9)}, double(0.00350000001f), {0.00350000001, ulp_binade(-9)}, 0.0035,
+       0.00350000001},
       // Reversed as read: both as written.
-      {1.0, 1.0, 0.5, 2.0, 1.0, 2.0},
+      {1.0, uef_ecrit(1.0), 0.5, uef_ecrit(2.0), 1.0, 2.0},
       // In the order as written: as read.
-      {double(0.05f), 0.05, double(0.2f), 0.2, double(0.05f), double(0.2f)},
-      {double(0.9f), 0.9, double(0.7f), 0.7, double(0.9f), double(0.7f)},
+      {double(0.05f), {0.05, ulp_binade(-5)}, double(0.2f), {0.2, ulp_binade(-3)}, double(0.05f), double(0.2f)},
+      {double(0.9f), e_09, double(0.7f), {0.7, ulp_binade(-1)}, double(0.9f), double(0.7f)},
   };
   for (const cas& c : table) {
     double a = c.lu_1, b = c.lu_2;
@@ -118,6 +166,7 @@ TEST(UefUtilit, OrdreDesValeursEcrites) {
     EXPECT_EQ(b, c.attendu_2);
   }
   EXPECT_EQ(double(0.0035f), double(0.00350000001f));
+  EXPECT_EQ(double(1000.9f - 1000.0f), 0.900024414062500);
 }
 
 // Positive as written and as read: 1E-50 as written is read 0 in single precision.
@@ -127,6 +176,24 @@ TEST(UefUtilit, PositifEcritEtLu) {
   EXPECT_FALSE(uef_positif_ecrit_et_lu(0.0, 0.0));
   EXPECT_FALSE(uef_positif_ecrit_et_lu(-1.0, -1.0));
   EXPECT_TRUE(uef_positif_ecrit_et_lu(1e-50, 1e-50));  // a double keeps it
+}
+
+// Read at a bound, a value is off it by no more than the spacing of the
+// singles there (2**-23 at 1.4, 2**-17 at 100, 2**-149 at 0); read farther
+// past it, it is out: 0 for 70 written (1E12+70-1E12), 1.35 read below 1.
+TEST(UefUtilit, LuDansBornes) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_TRUE(uef_lu_dans_bornes(double(1.4f), 1.4, 2.0));      // 1.39999998
+  EXPECT_TRUE(uef_lu_dans_bornes(1.4 - std::ldexp(1.0, -23), 1.4, 2.0));
+  EXPECT_FALSE(uef_lu_dans_bornes(1.4 - 2 * std::ldexp(1.0, -23), 1.4, 2.0));
+  EXPECT_TRUE(uef_lu_dans_bornes(100 + std::ldexp(1.0, -17), 50, 100));
+  EXPECT_FALSE(uef_lu_dans_bornes(100 + std::ldexp(1.0, -16), 50, 100));
+  EXPECT_FALSE(uef_lu_dans_bornes(0.0, 50, 100));
+  EXPECT_TRUE(uef_lu_dans_bornes(-std::ldexp(1.0, -149), 0, 1));
+  EXPECT_FALSE(uef_lu_dans_bornes(-1e-30, 0, 1));
+  EXPECT_TRUE(uef_lu_dans_bornes(1e30, 1, inf));
+  EXPECT_FALSE(uef_lu_dans_bornes(0.0, 1, inf));
+  EXPECT_TRUE(uef_lu_dans_bornes(-1e30, -inf, 1));
 }
 
 TEST(UefUtilit, Intersections) {

@@ -9,6 +9,13 @@
 #   args               optional: the command-line arguments, one per line
 #                      (default: the command file's name)
 #   files/             optional: copied into the working directory
+#   liens              optional: symbolic links made in the working directory before the
+#                      folders below, one per line as "<name> -> <target>" (cas.txt ->
+#                      /dev/full: a file whose writes fail as on a full disk); the folder
+#                      of a name is made (Svg_cas/S1_D.svg -> /dev/full)
+#   limite_taille      optional: the largest size of a file vek may write, in blocks of
+#                      1024 bytes (ulimit -f); the signal the system sends past it is
+#                      left as it is, for vek to ignore
 #   non_inscriptible   optional: folders of the working directory, one per line, that the
 #                      run cannot write in, as a folder left by another user: each is made
 #                      with a file "garde" in it (so that the run cannot remove it) and
@@ -84,6 +91,11 @@ fi
 
 lignes_de() { [ -f "$1" ] && grep -v '^$' "$1"; }
 comme=()
+mapfile -t liens < <(lignes_de "$case_dir/liens")
+for l in "${liens[@]}"; do
+  mkdir -p "$(dirname "$work/${l%% -> *}")"
+  ln -s "${l#* -> }" "$work/${l%% -> *}"
+done
 mapfile -t proteges < <(lignes_de "$case_dir/non_inscriptible")
 for d in "${proteges[@]}"; do
   mkdir -p "$work/$d"
@@ -102,7 +114,9 @@ mapfile -t tubes < <(lignes_de "$case_dir/tubes")
 for t in "${tubes[@]}"; do mkfifo "$work/$t"; done
 [ ${#tubes[@]} -gt 0 ] && comme=(timeout 30 "${comme[@]}")
 
-(cd "$work" && "${comme[@]}" "$vek" "${args[@]}" </dev/null >"$root/console" 2>"$root/stderr")
+limite=$(lignes_de "$case_dir/limite_taille")
+(cd "$work" && { [ -z "$limite" ] || ulimit -f "$limite"; } &&
+  "${comme[@]}" "$vek" "${args[@]}" </dev/null >"$root/console" 2>"$root/stderr")
 status=$?
 for d in "${proteges[@]}"; do chmod u+w "$work/$d"; done
 

@@ -58,6 +58,7 @@ declare -A raison_omises=(
 # "<table>/<row>" and its reason.
 declare -A lignes_exclues=(
   ['_1E-25_fois_1E-25$']="a value written as the product 1E-25*1E-25, 0 in single precision and 1E-50 in double: refused without D as it is read, a value above 0 with D"
+  ['^bornes_lues_au_dela/.*_lu_']="values written within their bounds as differences of large numbers that single precision cannot hold apart, read 0 or below 0: refused without D as they are read, within their bounds with D"
   ['^inerties_egales_ecrites/loin_D$']="a turned rectangle and an equal-leg angle written with D 1E5 m from the origin: without D their points are read as singles, 6.1E-5 m apart at 1000 and 7.8E-3 m at 1E5, the rectangle no longer a rectangle and the angle's legs unequal, their inertias apart by far more than rounding: sections with principal axes of their own"
 )
 
@@ -139,7 +140,7 @@ nouveau() { rm -rf "$root/prepare"; mkdir -p "$root/prepare/run"; }
 if [ -f "$cible/lignes" ] && [ -f "$cible/modele.vek" ]; then
   # A table: each row's command file is the model with the row's marks replaced.
   table=$(basename "$cible")
-  nom="" subs=()
+  nom="" subs=() defauts=()
   ligne_table() {
     [ -n "$nom" ] || return 0
     local motif
@@ -152,7 +153,7 @@ if [ -f "$cible/lignes" ] && [ -f "$cible/modele.vek" ]; then
     nouveau
     cp "$cible/modele.vek" "$root/prepare/run/cas.vek"
     local s
-    for s in "${subs[@]}"; do
+    for s in "${subs[@]}" "${defauts[@]}"; do
       MARK=${s%%$'\t'*} TEXT=${s#*$'\t'} perl -0pi -e '($t = $ENV{TEXT}) =~ s/\\n/\n/g; s/\Q$ENV{MARK}\E/$t/g' \
         "$root/prepare/run/cas.vek"
     done
@@ -162,6 +163,7 @@ if [ -f "$cible/lignes" ] && [ -f "$cible/modele.vek" ]; then
     case $ligne in
       '== '*) ligne_table; nom=${ligne#== } subs=() ;;
       'sub '*) r=${ligne#sub }; subs+=("${r%% *}"$'\t'"${r#* }") ;;
+      'defaut '*) r=${ligne#defaut }; defauts+=("${r%% *}"$'\t'"${r#* }") ;;
     esac
   done <"$cible/lignes"
   ligne_table

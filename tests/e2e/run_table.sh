@@ -8,6 +8,8 @@
 #   == <row name>          starts a row (its command file is modele.vek)
 #   sub <MARK> <text>      every <MARK> of the command file becomes <text>
 #                          (\n in it: a new line)
+#   defaut <MARK> <text>   before the first row: the text of <MARK> in every
+#                          row that does not sub it
 #   status <n>             the exit status (default 0)
 #   ligne <file> <text>    a line of <file> (console, or a file the run writes)
 #                          equal to <text>, after those checked before in it
@@ -30,7 +32,7 @@ run_row() {
   mkdir -p "$work"
   cp "$table/modele.vek" "$work/cas.vek"
   local s
-  for s in "${subs[@]}"; do
+  for s in "${subs[@]}" "${defauts[@]}"; do
     local mark=${s%%$'\t'*} text=${s#*$'\t'}
     MARK=$mark TEXT=$text perl -0pi -e '($t = $ENV{TEXT}) =~ s/\\n/\n/g; s/\Q$ENV{MARK}\E/$t/g' "$work/cas.vek"
   done
@@ -64,12 +66,15 @@ run_row() {
   done
 }
 
-subs=() checks=() status=0
+subs=() checks=() status=0 defauts=()
 while IFS= read -r ligne || [ -n "$ligne" ]; do
   case $ligne in
     '#'* | '') continue ;;
     '== '*) run_row; nom=${ligne#== }; subs=() checks=() status=0 ;;
     'sub '*) r=${ligne#sub }; subs+=("${r%% *}"$'\t'"${r#* }") ;;
+    'defaut '*)
+      [ -z "$nom" ] || { echo "FAIL: a default after the first row: $ligne"; failed=1; }
+      r=${ligne#defaut }; defauts+=("${r%% *}"$'\t'"${r#* }") ;;
     'status '*) status=${ligne#status } ;;
     'ligne '* | 'absent '*)
       kind=${ligne%% *} r=${ligne#* }

@@ -1,5 +1,5 @@
 // Pairs of values of the "MATE" commands judged on their values as written,
-// two of them equal within the rounding of doubles being equal, and the values
+// two of them equal within what they may be off by being equal, and the values
 // as read given the order of the values as written where single precision
 // loses it: the strengths of a structural steel (fu / fy at least 1), the
 // strains of a bilinear concrete law, the strengths of a prestressing steel,
@@ -32,6 +32,8 @@ class PairesEcrites : public MateTest {
 // fu at least fy as written, whatever the order of the keywords: (4.6D0*100)
 // is 459.99999999999994, 460 within the rounding of doubles, and is kept as
 // fy, so that fu / fy is 1; 355.00001 and 354.99999 are read 355.
+// (1000.9-1000.) is 0.8999999999999773, 2.3E-14 below 0.9, and may be off by
+// 2.3E-13 (1000.9 and 1000 by 1.1E-13 each): it is 0.9.
 TEST_F(PairesEcrites, ResistancesDeLAcierDeCharpente) {
   const struct {
     const char* texte;
@@ -43,6 +45,9 @@ TEST_F(PairesEcrites, ResistancesDeLAcierDeCharpente) {
       {"FY 460 FU (4.6*100)", true, 460, 460},
       {"FY 460.D0 FU (4.6D0*100)", true, 460, 460},
       {"FU (4.6D0*100) FY 460.D0", true, 460, 460},
+      {"FY 0.9 FU (1000.9-1000.)", true, lu(0.9), lu(0.9)},
+      {"FY 0.9D0 FU (1000.9D0-1000.D0)", true, 0.9, 0.9},
+      {"FY 0.9D0 FU (0.9D0-1.D-13)", false, 0, 0},
       {"FY 355.00001 FU 355", false, 0, 0},
       {"FY 355.00001D0 FU 355.D0", false, 0, 0},
       {"FY 355 FU 354.99999", false, 0, 0},
@@ -112,9 +117,9 @@ TEST_F(PairesEcrites, ResistancesDeLAcierDePrecontrainte) {
   ASSERT_FALSE(erco) << console_;
   const auto& m = *dynamic_cast<vek_materiau_precontrainte_ec*>(vek_get_pt_materiau(nom));
   EXPECT_EQ(m.m_fpk, lu(1860.00001));
-  EXPECT_EQ(m.m_fpk_ecrit, 1860.00001);
-  EXPECT_EQ(m.m_fp0_1k_ecrit, 1640.0);
-  EXPECT_DOUBLE_EQ(m.tension_limite_ecrite(), 1476.0);
+  EXPECT_EQ(m.m_fpk_ecrit.valeur, 1860.00001);
+  EXPECT_EQ(m.m_fp0_1k_ecrit.valeur, 1640.0);
+  EXPECT_DOUBLE_EQ(m.tension_limite_ecrite().valeur, 1476.0);
   const struct {
     const char* texte;
     bool accepte;

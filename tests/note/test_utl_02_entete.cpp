@@ -133,7 +133,8 @@ TEST_F(Entete, FeuillesDeStyleAuxQuatrePlaces) {
   };
   const cas table[] = {
       {"bin/vek", "", "bin/default.css", true},
-      {"bin\\vek", "", "bin\\default.css", true},  // a backslash also ends a directory
+      {"bin\\vek", "", "bin\\default.css", false},  // a backslash is part of a name, not a separator
+      {"a\\b/vek", "", "a\\b/default.css", true},
       {"vek", "", "default.css", true},
       {"bin/vek", "'styles/'\n", "styles/default.css", true},
       {"bin/vek", "\"styles/\" , x\n", "styles/default.css", true},

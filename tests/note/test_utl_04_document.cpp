@@ -319,6 +319,14 @@ void coordonnees_dans(const std::string& svg, double largeur, double hauteur, co
   EXPECT_GT(textes, 0) << nom_cas;
 }
 
+// The declared size of the drawing (width, height).
+std::array<double, 2> taille_declaree(const std::string& svg) {
+  const std::size_t h = svg.find("<svg height='");
+  const std::size_t w = svg.find("width='", h);
+  if (h == std::string::npos || w == std::string::npos) return {0.0, 0.0};
+  return {std::strtod(svg.c_str() + w + 7, nullptr), std::strtod(svg.c_str() + h + 13, nullptr)};
+}
+
 // An axis whose origin lies outside the window runs along the window's edge
 // nearest to it, with its ticks and values on the window's side: the
 // horizontal axis's values end above it at the bottom edge, the vertical
@@ -579,6 +587,12 @@ TEST_F(Document, DecalagesDesTextesPrisSurLeurAxe) {
 //   above its tick with a descent of 3, lies beside the tick: it ends 3
 //   pixels short of the tick's end, at 789 (a viewer may draw a text past
 //   the point it ends at).
+// - HG: the horizontal axis's tick nearest the right edge (-0.5 at pixel
+//   754.286 just left of the origin, else 742.857: -7.0, -1003.0, ...)
+//   would have its value above the axis from 1.4 left of the tick to 13.6
+//   right of it, on "Y (m)" (from 789 - 32.88 = 756.12): it goes past the
+//   axis, out of the window, 2 tx = 16 pixels below the tick's upper end
+//   (158.4), the drawing growing downward to hold it.
 TEST_F(Document, NomsDesAxesDUneDalleAuxMemesPixelsOuQuElleSoit) {
   struct cas {
     const char* nom;
@@ -620,8 +634,16 @@ TEST_F(Document, NomsDesAxesDUneDalleAuxMemesPixelsOuQuElleSoit) {
     EXPECT_NE(nom_y.find("> Z (m)</text>"), std::string::npos) << c.nom;
     if (c.origine_a_droite) {
       EXPECT_EQ(texte_de_classe(svg_, "valeur-axe-y").rfind("<text x='789.000' y='", 0), 0u) << c.nom;
+      // The value under "Y (m)" goes below the axis, out of the window.
+      const std::string x = c.x_min > -7.5 ? "754.286" : "742.857";
+      EXPECT_NE(svg_.find("<text x='" + x + "' y='158.400' dx='16.000' dy='-1.600' transform='rotate(90 " + x +
+                          " 158.400)'"),
+                std::string::npos)
+          << c.nom;
     }
-    coordonnees_dans(svg_, 810.0, 170.0, c.nom);
+    const std::array<double, 2> taille = taille_declaree(svg_);
+    EXPECT_EQ(taille[0], 810.0) << c.nom;
+    coordonnees_dans(svg_, taille[0], taille[1], c.nom);
   }
 }
 
@@ -681,8 +703,11 @@ TEST_F(Document, ValeursVerticalesAGaucheAUnEcartDeLeurGraduation) {
 //   one: it slides down along its tick's line out of the section, its top 4
 //   pixels below the lower side's stroke (241): 245, 88 lower than below its
 //   tick (157), its point at 147 + 88 = 235. Between sides that run the
-//   window's whole height it finds no room, along its line either: left
-//   out, its tick marked (the others not).
+//   window's whole height it slides out of the window, 4 pixels below the
+//   lower side's stroke (301): its top at 305, its point at 147 + 148 =
+//   295; the drawing grows to hold it, to 305 + 25.6 and a pixel, 332
+//   pixels high (it may grow to 410 x 190 / 186 = 418: its print's scale is
+//   bound by its width).
 // - A value of the vertical axis right of it starts at its tick's end (204);
 //   -4.0 has its baseline ty = 3 below its tick (pixel 210), its box from 197
 //   to 217, on the outline's side z = -4. Wholly below its tick, a gap off
@@ -729,12 +754,12 @@ TEST_F(Document, TextesDesAxesHorsDesContours) {
        true,
        {"<text x='320.000' y='235.000' dx='10.000' dy='-0.800' transform='rotate(90 320.000 235.000)'"},
        {}},
-      {"valeur omise entre deux cotes",
+      {"valeur sous la fenetre entre deux cotes",
        {{5.8, -10}, {6.2, -10}, {6.2, 10}, {5.8, 10}},
        true,
-       {"<line x1='320.000' y1='153.000' x2='320.000' y2='147.000' style='stroke:rgb( 50, 50, 50);stroke-width:   "
-        "1.500' class=\"graduation-x\" data-valeur=\"sous-contour\" />"},
-       {"class=\"valeur-axe-x\"> 6.0</text>"}},
+       {"<text x='320.000' y='295.000' dx='10.000' dy='-0.800' transform='rotate(90 320.000 295.000)'",
+        "<svg height='332' width='410'"},
+       {}},
       {"valeurs verticales sous leur graduation",
        {{-9, -4}, {9, -4}, {9, -8}, {-9, -8}},
        true,
@@ -776,6 +801,41 @@ TEST_F(Document, TextesDesAxesHorsDesContours) {
     EXPECT_EQ(compter(svg_, "data-valeur=\"sous-contour\""), c.absents.empty() ? 0 : 1) << c.nom;
     coordonnees_dans(svg_, 410.0, 310.0, c.nom);
   }
+}
+
+// A value whose tick's line runs between two sides of a section over the
+// window's whole height is left out, its tick marked, where the drawing may
+// not grow downward: a window 300 x 600 (declared 310 x 610, its print's
+// scale bound by its height: 310 x 190 / 186 = 316 pixels high at most)
+// over -10 to 10 both ways, 15 pixels a unit across, 30 up; ticks every 2
+// units, tx = 3 pixels, ty = 6; "6.0" (25.6 pixels in 16) at pixel 240,
+// across from 240 + 0.6 - 4 to + 16. The sides x = 5.8 and 6.2 (pixels 237
+// and 243, 2 wide) meet it at its place, above the axis as below, and
+// wholly right (from 240 + 4.75) or left (to 240 - 4.75) of its tick, 0.75
+// pixel off them; along its line they run from the window's top to its
+// bottom.
+TEST_F(Document, ValeurOmiseOuLeDessinNePeutCroitre) {
+  utl_04_initialise_svg({300, 600}, {-10, 10}, {-10, 10},
+                        {.opt_dx_grille = 2.0,
+                         .opt_dy_grille = 2.0,
+                         .opt_afficher_grille = false,
+                         .opt_afficher_legende = false,
+                         .opt_afficher_axex = false,
+                         .opt_afficher_axey = false});
+  dessiner([] {
+    utl_04_entete_svg();
+    const std::vector<utl_04_point> section = {{5.8, -10}, {6.2, -10}, {6.2, 10}, {5.8, 10}};
+    utl_04_creer_chemin_svg(section, {.opt_couleur_remplissage = utl_04_gris_0_40, .opt_contour = true});
+    utl_04_afficher_axex_svg();
+    utl_04_finaliser_svg();
+  });
+  EXPECT_EQ(svg_.find("class=\"valeur-axe-x\"> 6.0</text>"), std::string::npos) << svg_;
+  EXPECT_NE(svg_.find("<line x1='240.000' y1='306.000' x2='240.000' y2='294.000' style='stroke:rgb( 50, 50, 50);"
+                      "stroke-width:   1.500' class=\"graduation-x\" data-valeur=\"sous-contour\" />"),
+            std::string::npos)
+      << svg_;
+  EXPECT_EQ(compter(svg_, "data-valeur"), 1);
+  EXPECT_NE(svg_.find("<svg height='610' width='310'"), std::string::npos);
 }
 
 // Axes held back by the header are drawn when the drawing asks for them or
@@ -952,6 +1012,154 @@ TEST_F(Document, NomHorizontalHorsDeLaSection) {
         << c.nom << "\n" << svg_;
     for (const utl_04_boite_pixels& b : textes) EXPECT_FALSE(utl_04_boite_sur_dessin_svg(b, 0.999)) << c.nom;
   }
+}
+
+// Whether two of the boxes of the texts written since the last header overlap.
+bool textes_chevauchent() {
+  const std::span<const utl_04_boite_pixels> b = utl_04_boites_textes_svg();
+  for (std::size_t i = 0; i < b.size(); ++i)
+    for (std::size_t j = i + 1; j < b.size(); ++j)
+      if (utl_04_boites_chevauchent(b[i], b[j])) return true;
+  return false;
+}
+
+// An axis along the window's edge (the origin outside the window) whose
+// values find no place on the window's side (a section fills it, or a text
+// written before takes it) puts them past its line, out of the window, the
+// drawing growing to hold them (while the print's other side bounds its
+// scale), so that it keeps its values wherever the section lies. Values in
+// 16 pixels, "(F10.1)", ticks every 2 units.
+// - Horizontal axis: window 400 x 100 over x -100011 to -99991 (20 pixels a
+//   unit) and y 30000 to 30010 (10 pixels a unit): the axis along the
+//   bottom edge (pixel 100), tx = 0.2 (4 pixels), ty = 0.1 (1 pixel), the
+//   offset across -0.2 tx = -0.8. Its ticks run from where the vertical axis
+//   crosses (the right edge, -99991) to 0.9 of the range: -99992 to -100008,
+//   9 ticks, pixels 380 to 60. Above the axis a value ends 2 tx = 8 pixels
+//   above the tick's lower end (100), at 92, and runs up 72.48 pixels
+//   ("-99992.0", 4.53 x 16) or 82.72 ("-100008.0", 5.17 x 16); across, from
+//   its tick less 0.8 + 4 to plus 16 - 0.8. The section from x -100009 to
+//   -99993 and y 30001 to 30009 (pixels 40 to 360 and 10 to 90) lies on
+//   every value but -99992.0's (pixels 376.8 to 396.8 across), with no room
+//   above it (its top at 10); -99992.0 comes within a pixel of the vertical
+//   axis's ticks (from 396, pixels 20 to 80). Below the axis a value starts
+//   2 tx below the tick's upper end (99), at 107, 4.75 + 2.25 clear of the
+//   axis's line: the longest ends at 189.72, the drawing 191 pixels high (a
+//   pixel more), as it may be up to 410 x 190 / 186 = 418. A text of 24 "M"
+//   (16.48 pixels each) across the window from x 2, its box from 44 to 64
+//   in height, takes every place above the axis: the 9 values lie below it
+//   as well.
+// - Vertical axis: window 100 x 400 over x -20 to -10 (10 pixels a unit)
+//   and y 30001 to 30021 (20 pixels a unit): the axis along the right edge
+//   (pixel 100), tx = 0.1 (1 pixel), ty = 0.2 (4 pixels). Ticks from the
+//   bottom edge (30001) to 0.9 of the range: 30002 to 30018, 9 ticks,
+//   pixels 380 to 60. "30002.0", 4.16 x 16 = 66.56 long, would end at the
+//   ticks' left end (99), above or below its tick, over the section from x
+//   -19 to -11 and y 30001.5 to 30020.5 (pixels 10 to 90 and 10 to 390),
+//   with no room left of it: every value lies right of the axis, 4 pixels
+//   off its line (100.75): from 104.75, its baseline ty = 4 pixels above its
+//   tick; it ends at 171.31, the drawing 173 pixels wide, as it may be up to
+//   410 x 186 / 190 = 401.
+TEST_F(Document, ValeursPasseLAxeLeLongDuBord) {
+  struct cas {
+    const char* nom;
+    bool horizontal;
+    bool texte;                 // a text takes the values' places (else a section)
+    std::string valeur;         // the start of the element of the value at pixel 340 (or 60)
+    std::array<int, 2> taille;  // the declared size
+  };
+  const cas table[] = {
+      {"axe horizontal, section", true, false,
+       "<text x='340.000' y='99.000' dx='8.000' dy='-0.800' transform='rotate(90 340.000 99.000)'", {410, 191}},
+      {"axe horizontal, texte", true, true,
+       "<text x='340.000' y='99.000' dx='8.000' dy='-0.800' transform='rotate(90 340.000 99.000)'", {410, 191}},
+      {"axe vertical, section", false, false, "<text x='104.750' y='60.000' dx='0.000' dy='-4.000'", {173, 410}},
+  };
+  for (const cas& c : table) {
+    using plage = std::array<double, 2>;
+    const plage x = c.horizontal ? plage{-100011, -99991} : plage{-20, -10};
+    const plage y = c.horizontal ? plage{30000, 30010} : plage{30001, 30021};
+    utl_04_initialise_svg(c.horizontal ? std::array<int, 2>{400, 100} : std::array<int, 2>{100, 400}, x, y,
+                          {.opt_dx_grille = 2.0,
+                           .opt_dy_grille = 2.0,
+                           .opt_afficher_grille = false,
+                           .opt_afficher_legende = false,
+                           .opt_afficher_axex = false,
+                           .opt_afficher_axey = false,
+                           .opt_fmt_valeurs_x = "(F10.1)",
+                           .opt_fmt_valeurs_y = "(F10.1)"});
+    bool chevauchent = true;
+    dessiner([&] {
+      utl_04_entete_svg();
+      if (c.texte) {
+        utl_04_ecrire_texte_svg(std::string(24, 'M'), {2, 60}, {0, 0}, {.opt_coordonnes_globales = true});
+      } else {
+        const std::vector<utl_04_point> section =
+            c.horizontal
+                ? std::vector<utl_04_point>{{-100009, 30001}, {-99993, 30001}, {-99993, 30009}, {-100009, 30009}}
+                : std::vector<utl_04_point>{{-19, 30001.5}, {-11, 30001.5}, {-11, 30020.5}, {-19, 30020.5}};
+        utl_04_creer_chemin_svg(section, {.opt_couleur_remplissage = utl_04_gris_0_40, .opt_contour = true});
+      }
+      if (c.horizontal)
+        utl_04_afficher_axex_svg();
+      else
+        utl_04_afficher_axey_svg();
+      chevauchent = textes_chevauchent();
+      utl_04_finaliser_svg();
+    });
+    // Every value, past the axis: below it (the tick's upper end, 99, then
+    // 8 along), or right of it.
+    EXPECT_EQ(compter(svg_, c.horizontal ? "class=\"valeur-axe-x\"" : "class=\"valeur-axe-y\""), 9) << c.nom;
+    EXPECT_EQ(compter(svg_, c.horizontal ? "y='99.000' dx='8.000'" : "<text x='104.750'"), 9) << c.nom << "\n" << svg_;
+    EXPECT_NE(svg_.find(c.valeur), std::string::npos) << c.nom;
+    const std::string taille =
+        "height='" + std::to_string(c.taille[1]) + "' width='" + std::to_string(c.taille[0]) + "'";
+    EXPECT_NE(svg_.find(taille), std::string::npos) << c.nom;
+    EXPECT_EQ(compter(svg_, "data-valeur"), 0) << c.nom;
+    EXPECT_FALSE(chevauchent) << c.nom;
+    coordonnees_dans(svg_, c.taille[0], c.taille[1], c.nom);
+  }
+}
+
+// The line that says how many points' numbers were left out goes below the
+// values of the horizontal axis that run down past the window beside the
+// lines written there before, touching the lowest one it would meet; the
+// drawing grows by as much. Window 300 x 100 over x -10 to 10 (15 pixels a
+// unit) and y -1 to 9 (10 pixels a unit), ticks every 2 units: the axis at
+// pixel 90, its ticks 1 pixel each side (ty = 0.1), tx = 0.2 (3 pixels).
+// A value ("(F8.1)", 16 pixels) starts 2 tx = 6 pixels below its tick's
+// upper end (89), at 95: "-8.0" to "-2.0", 1.97 x 16 = 31.52 long (pixels
+// 30 to 120 across), end at 126.52, within the declared height 110 + 17 of
+// the line "A" (baseline 120, 5 + 15 below the window). The number "7",
+// whose one place lies outside the drawing, is left out: the line that says
+// so, in 12 pixels, would have its baseline a spacing of 15 below the first
+// (135), its top 12 above it (123), across those values (it runs from pixel
+// 5 to 292.72): its top goes down to 126.52, its baseline to 138.52, and
+// the drawing is 127 + 15 + 4 (3.52 rounded up) = 146 high.
+TEST_F(Document, LigneDesNumerosOmisSousLesValeurs) {
+  const std::vector<std::string> lignes = {"A"};
+  utl_04_initialise_svg({300, 100}, {-10, 10}, {-1, 9},
+                        {.opt_dx_grille = 2.0,
+                         .opt_dy_grille = 2.0,
+                         .opt_afficher_grille = false,
+                         .opt_afficher_legende = false,
+                         .opt_afficher_axex = false,
+                         .opt_afficher_axey = false,
+                         .opt_legende_sous_fenetre = lignes});
+  bool chevauchent = true;
+  dessiner([&] {
+    utl_04_entete_svg();
+    utl_04_afficher_axex_svg();
+    const utl_04_place_texte places[] = {{{100, 0}, false}};
+    utl_04_ecrire_numero_svg("7", {0, 5}, places);
+    utl_04_finaliser_svg();
+    chevauchent = textes_chevauchent();
+  });
+  EXPECT_NE(svg_.find("<text x='30.000' y='89.000' dx='6.000' dy='-0.600' transform='rotate(90 30.000 89.000)'"),
+            std::string::npos)
+      << svg_;
+  EXPECT_NE(svg_.find("<text x='5.000' y='138.520' dx='0.000' dy='0.000'"), std::string::npos) << svg_;
+  EXPECT_NE(svg_.find("<svg height='146' width='310'"), std::string::npos) << svg_;
+  EXPECT_FALSE(chevauchent);
 }
 
 TEST_F(Document, Legende) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -250,17 +254,18 @@ TEST(Chaine, LongueurFixe) {
 
 namespace {
 
+// The stop ends every open line, the console's too, and writes out every buffer.
 TEST_F(Unites, ArretVideToutesLesUnites) {
   const std::string p = chemin("arret.txt");
-  EXPECT_EXIT(
-      {
-        plt_ouvrir(1, p, plt_mode::remplacer);
-        plt_ecrire(1, "a");
-        plt_ecrire_suite(1, "b");
-        plt_ecrire_suite(plt_unite_console, "console");
-        plt_arreter(3);
-      },
-      ::testing::ExitedWithCode(3), "");
+  const resultat_processus r = executer_dans_processus([&] {
+    plt_ouvrir(1, p, plt_mode::remplacer);
+    plt_ecrire(1, "a");
+    plt_ecrire_suite(1, "b");
+    plt_ecrire_suite(plt_unite_console, "console");
+    plt_arreter(3);
+  });
+  EXPECT_EQ(r.statut, 3);
+  EXPECT_EQ(r.sortie, "console\n");
   EXPECT_EQ(contenu(p), "a\nb\n");
 }
 
@@ -283,37 +288,146 @@ TEST_F(Unites, ArretPasseParLaFinDuRunUneFois) {
   EXPECT_EQ(contenu(p), "fin du run 10\nretenu\n");
 }
 
-// A file that cannot be written cannot be finished: the end of the run is
-// left out (it would end with status 7).
-TEST_F(Unites, EcritureRefuseeSansFinDuRun) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  EXPECT_EXIT(
-      {
-        plt_fixer_fin_arret([](int) { std::_Exit(7); });
-        plt_ouvrir(1, "/dev/full", plt_mode::remplacer);
-        for (int i = 0; i < 100000; ++i) plt_ecrire(1, "ligne");
-        plt_arreter(0);
-      },
-      ::testing::ExitedWithCode(1), "ecriture impossible dans le fichier /dev/full");
+// The message of a file that refuses a write, with the system's reason.
+std::string ecriture_impossible(const std::string& fichier, int erreur) {
+  return " ERREUR : ecriture impossible dans le fichier " + fichier + " : " + std::strerror(erreur) + "\n";
 }
 
-TEST_F(Unites, EcritureRefuseeArreteLeCalculEnEchec) {
+// A file that refuses a write is said once, with the system's reason, on the
+// console and in the run's error file, and let go (what is written to it
+// later is dropped); the run then ends through its end, which finishes the
+// other files, with status 1, whether the file fails within the run (a
+// buffer filled) or only at the stop's last flush (the end then ran with the
+// run's status, the stop's status becomes 1).
+TEST_F(Unites, EcritureRefuseeDiteEtFinDuRunSansLeFichier) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  EXPECT_EXIT(
-      {
-        plt_ouvrir(1, "/dev/full", plt_mode::remplacer);
-        for (int i = 0; i < 100000; ++i) plt_ecrire(1, "ligne");
-        plt_arreter(0);
-      },
-      ::testing::ExitedWithCode(1), "ecriture impossible dans le fichier /dev/full");
-  // Even a short file that fails only at its last flush is a failure.
-  EXPECT_EXIT(
-      {
-        plt_ouvrir(1, "/dev/full", plt_mode::remplacer);
+  const struct {
+    int lignes;
+    std::string fin;  // what the end of the run wrote in the error file
+  } table[] = {{100000, "fin du run 1\n"}, {1, "fin du run 0\n"}};
+  for (const auto& c : table) {
+    const std::string err = chemin("cas.err");
+    const int lignes = c.lignes;
+    const resultat_processus r = executer_dans_processus([&] {
+      plt_ouvrir(2, err, plt_mode::remplacer);
+      plt_fixer_unite_erreurs(2);
+      plt_ouvrir(1, "/dev/full", plt_mode::remplacer);
+      plt_fixer_fin_arret([](int statut) {
+        plt_ecrire(1, "perdu");
+        plt_ecrire(2, "fin du run " + std::to_string(statut));
+        plt_arreter(statut);
+      });
+      for (int i = 0; i < lignes; ++i) plt_ecrire(1, "ligne");
+      plt_arreter(0);
+    });
+    const std::string message = ecriture_impossible("/dev/full", ENOSPC);
+    EXPECT_EQ(r.statut, 1) << lignes;
+    EXPECT_EQ(r.sortie, message) << lignes;
+    EXPECT_EQ(contenu(err), lignes > 1 ? message + c.fin : c.fin + message) << lignes;
+  }
+}
+
+// The error file itself refuses: the console alone says it.
+TEST_F(Unites, FichierDErreursRefuseDitSurLaConsole) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const resultat_processus r = executer_dans_processus([&] {
+    plt_ouvrir(8, "/dev/full", plt_mode::remplacer);
+    plt_fixer_unite_erreurs(8);
+    plt_ecrire(8, "echo");
+    plt_arreter(0);
+  });
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(r.sortie, ecriture_impossible("/dev/full", ENOSPC));
+}
+
+// Once the end of the run has begun, a file that refuses is said and let go,
+// and the end goes on: the files after it are written, the stop's status is 1.
+TEST_F(Unites, DansLaFinUneEcritureRefuseeLaisseLaFinContinuer) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const std::string apres = chemin("apres.txt");
+  const resultat_processus r = executer_dans_processus([&] {
+    plt_ouvrir(1, "/dev/full", plt_mode::remplacer);
+    plt_ouvrir(3, apres, plt_mode::remplacer);
+    plt_commencer_fin();
+    plt_ecrire(1, "ligne");
+    plt_vider_tout();
+    plt_ecrire(3, plt_ecriture_echouee() ? "echec dit" : "rien");
+    plt_arreter(0);
+  });
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(r.sortie, ecriture_impossible("/dev/full", ENOSPC));
+  EXPECT_EQ(contenu(apres), "echec dit\n");
+}
+
+// A file that grows past the process's file-size limit is cut there and said
+// ("File too large"), the process not ended by the signal the system sends.
+TEST_F(Unites, LimiteDeTailleDite) {
+  const std::string p = chemin("cas.tra");
+  const resultat_processus r = executer_dans_processus([&] {
+    plt_ignorer_signal_taille();
+    const struct rlimit limite {1000, 1000};
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    plt_ouvrir(1, p, plt_mode::debut);
+    for (int i = 0; i < 200; ++i) plt_ecrire(1, "ligne de trace");
+    plt_arreter(0);
+  });
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(r.sortie, ecriture_impossible(p, EFBIG));
+  EXPECT_EQ(fs::file_size(p), 1000u);
+}
+
+// An output must be a regular file, or the null or full device: anything
+// else under its name is refused at once, in every mode of writing, with the
+// reason (a FIFO is not waited on, with or without a reader). The null device
+// takes every write, from its start too (nothing to truncate); the full one
+// is opened, and refuses the writes.
+TEST_F(Unites, SortiesQuiNeSontPasDesFichiers) {
+  const std::string non_ordinaire = "n est pas un fichier ordinaire";
+  const std::string tube = chemin("tube");
+  ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+  const std::string tube_lu = chemin("tube_lu");
+  ASSERT_EQ(::mkfifo(tube_lu.c_str(), 0600), 0);
+  const int lecteur = ::open(tube_lu.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(lecteur, 0);
+  const std::string prise = chemin("prise");
+  const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un adresse{};
+  adresse.sun_family = AF_UNIX;
+  std::strncpy(adresse.sun_path, prise.c_str(), sizeof adresse.sun_path - 1);
+  ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse), 0);
+  for (const char* appareil : {"/dev/null", "/dev/full", "/dev/zero"})
+    if (fs::exists(appareil)) fs::create_symlink(appareil, chemin(appareil + 5));
+  const struct {
+    std::string nom;
+    std::string raison;  // empty: accepted
+  } table[] = {
+      {tube, non_ordinaire}, {tube_lu, non_ordinaire},      {prise, non_ordinaire},
+      {dir_.string(), std::strerror(EISDIR)}, {chemin("zero"), non_ordinaire}, {chemin("null"), ""},
+      {chemin("full"), ""},
+  };
+  for (const auto& c : table) {
+    if (!fs::exists(fs::symlink_status(c.nom)) || !fs::exists(c.nom)) continue;  // no such device here
+    for (const plt_mode mode : {plt_mode::remplacer, plt_mode::debut, plt_mode::ajout}) {
+      const resultat_processus r = executer_dans_processus([&] {
+        ::alarm(20);
+        const int code = plt_ouvrir(1, c.nom, mode);
+        if (code != 0) {
+          plt_ecrire(plt_unite_console, std::to_string(code) + " " + plt_raison_echec_ouverture());
+          plt_arreter(0);
+        }
         plt_ecrire(1, "ligne");
-        plt_arreter(0);
-      },
-      ::testing::ExitedWithCode(1), "");
+        plt_ecrire(plt_unite_console, "fermeture " + std::to_string(plt_fermer(1)));
+      });
+      const bool plein = c.nom == chemin("full");
+      const std::string attendu = !c.raison.empty() ? std::to_string(plt_err_systeme) + " " + c.raison + "\n"
+                                  : plein           ? ecriture_impossible(c.nom, ENOSPC)
+                                                    : "fermeture 0\n";
+      EXPECT_EQ(r.sortie, attendu) << c.nom << " mode " << static_cast<int>(mode);
+      EXPECT_EQ(r.statut, plein ? 1 : 0) << c.nom << " mode " << static_cast<int>(mode);
+    }
+  }
+  ::close(lecteur);
+  ::close(s);
 }
 
 }  // namespace

@@ -64,6 +64,12 @@ TEST_F(Ecrits, ValeursLuesEtEcrites) {
       // 1 / 3 as written, added to itself for the second value.
       {"0. A 1. DIV 3", {0, 0.3333333432674408, 0.6666666865348816, 1}, {0, 1.0 / 3, 2.0 / 3, 1}},
       {"1000. REP 2 INC 0.5", {1000, 1000.5, 1001}, {1000, 1000.5, 1001}},
+      // A list of what REEL makes is of singles as written too, each value
+      // narrowed once: rank 2 is REEL(0.3D0), 3 x 0.1f (0.30000000447034836)
+      // rounded to a single.
+      {"(REEL(0.1D0)) REP 3 INC (REEL(0.1D0))",
+       {0.10000000149011612, 0.20000000298023224, 0.30000001192092896, 0.40000000596046448},
+       {0.10000000149011612, 0.20000000298023224, 0.30000001192092896, 0.40000000596046448}},
       // Ends 3.003 apart: the three whole steps short of the end, then the
       // end, which single precision reads 100003 (spacing 2^-7 there).
       {"100000. A 100003.003", {100000, 100001, 100002, 100003, 100003}, {100000, 100001, 100002, 100003, 100003.003}},
@@ -278,6 +284,22 @@ TEST_F(Ecrits, ZeroAuxArrondisPres) {
   ASSERT_EQ(r.size(), 7U);
   EXPECT_EQ(r[3].ecrit, 0.0);
   EXPECT_EQ(r[3].lu, double(0.1f) * 3 - double(0.3f));
+}
+
+// Each number handed to a command carries what its value as written may be
+// off by, by hand: a real written, the spacing of the doubles at its value
+// (0.9 in [2**-1, 1): 2**-53; 1000.9 and 1000 in [2**9, 2**10): 2**-43); a
+// difference adds its own (0.8999999999999773: 2**-53); a variable keeps
+// its value's; an integer, and a value 0 within it, none.
+TEST_F(Ecrits, ArrondiDonneAvecLaValeur) {
+  const double e_09 = std::ldexp(1.0, -53), e_1000 = std::ldexp(1.0, -43);
+  const std::vector<and_reel_lu> r =
+      nombres("0.9 (1000.9-1000.) 7 (0.1+0.2-0.3)\n< Z_SUP = 1000.9 >\n< Z_INF = 1000. >\n(Z_SUP-Z_INF)");
+  EXPECT_EQ(console_, "");
+  ASSERT_EQ(r.size(), 5U);
+  const double attendus[] = {e_09, 2 * e_1000 + e_09, 0, 0, 2 * e_1000 + e_09};
+  for (std::size_t k = 0; k < r.size(); ++k) EXPECT_EQ(r[k].arrondi, attendus[k]) << k;
+  EXPECT_EQ(r[4].ecrit, 1000.9 - 1000.0);
 }
 
 // The count of a run x A y INC d is the count of its numbers as written: a

@@ -25,7 +25,8 @@ TEST(Renseigne, Marqueurs) {
 }
 
 // A place keeps its five significant digits while they hold four decimals
-// (below 10 m), and farther takes the four decimals of the tables of points.
+// (below 10 m), and farther takes the four decimals of the tables of points,
+// in as many characters as they need.
 TEST(TextesNumeriques, PlacesCinqChiffresPresDeLOrigineQuatreDecimalesAuDela) {
   const struct {
     double v;
@@ -36,8 +37,35 @@ TEST(TextesNumeriques, PlacesCinqChiffresPresDeLOrigineQuatreDecimalesAuDela) {
       {-9.99994, "-9.9999", "-9.9999"},         {10.0, "10.000", "10.0000"},
       {-10.0, "-10.000", "-10.0000"},           {100000.26, "0.10000E+06", "100000.2600"},
       {-99999.75, "-0.10000E+06", "-99999.7500"},
+      // Wider than "(F12.4)": as many characters as the number needs, never
+      // the exponent form (-0.10000E+07) that hides the 0.15 m.
+      {-1000000.15, "-0.10000E+07", "-1000000.1500"}, {12345678.25, "0.12346E+08", "12345678.2500"},
+      // Rounded to 10000000.0000, 13 characters.
+      {9999999.99996, "0.10000E+08", "10000000.0000"},
+      {1e20, "0.10000E+21", "100000000000000000000.0000"},
+      {vek_par_double_non_renseigne, "Non renseigne", "Non renseigne"},
   };
   for (const auto& c : cas) EXPECT_EQ(vek_texte_place(c.v, c.proche), c.attendu) << c.v;
+}
+
+// The field of a place in the fixed-width bullets: four decimals at every
+// size, left-adjusted in its width, wider when the number needs more.
+TEST(TextesNumeriques, ChampDePlaceElargiAuBesoin) {
+  const struct {
+    double v;
+    std::size_t largeur;
+    std::string attendu;
+  } cas[] = {
+      {0.088807, 15, "0.0888" + std::string(9, ' ')},
+      {-0.5, 0, "-0.5000"},
+      {-1000000.15, 15, "-1000000.1500  "},
+      {-1000000.15, 14, "-1000000.1500 "},
+      {1000000000.15, 15, "1000000000.1500"},
+      {-1000000000.15, 15, "-1000000000.1500"},
+      {12345678.25, 0, "12345678.2500"},
+      {vek_par_double_non_renseigne, 15, "Non renseigne  "},
+  };
+  for (const auto& c : cas) EXPECT_EQ(vek_champ_place(c.v, c.largeur), c.attendu) << c.v;
 }
 
 TEST(TextesNumeriques, Valeurs) {

@@ -28,8 +28,8 @@ inline int ajouter_acier_precontrainte(const char* nom, double fpk, double fp0_1
   m.set_numero_materiau_sc2(vek_mod_les_materiaux.nombre() + 1);
   m.m_fpk = fpk;
   m.m_fp0_1k = fp0_1k;
-  m.m_fpk_ecrit = fpk;
-  m.m_fp0_1k_ecrit = fp0_1k;
+  m.m_fpk_ecrit = uef_ecrit(fpk);
+  m.m_fp0_1k_ecrit = uef_ecrit(fp0_1k);
   vek_mod_les_materiaux.ajouter(m);
   return m.get_numero_materiau_sc2();
 }

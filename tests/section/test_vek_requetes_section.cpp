@@ -185,8 +185,8 @@ TEST_F(RequetesTest, SectionDeCablesSansMateriauPrincipal) {
 TEST_F(RequetesTest, ContrainteLimiteDesCables) {
   // min(0.9 fp0,1k, 0.8 fpk) of the strengths as written (EN 1992-1-1,
   // 5.10.2.1): min(0.9 x 1640, 0.8 x 1860) = min(1476, 1488).
-  EXPECT_DOUBLE_EQ(vek_contrainte_limite_precontrainte_section("REQ_S", "P1"), 1476.0);
-  EXPECT_DOUBLE_EQ(vek_contrainte_limite_precontrainte_section("REQ_S", "P2"), 1476.0);
+  EXPECT_DOUBLE_EQ(vek_contrainte_limite_precontrainte_section("REQ_S", "P1").valeur, 1476.0);
+  EXPECT_DOUBLE_EQ(vek_contrainte_limite_precontrainte_section("REQ_S", "P2").valeur, 1476.0);
   // Where 0.8 fpk is the smaller.
   if (!est_renseigne_integer(vek_get_materiau_numero_sc2("T1770"))) ajouter_acier_precontrainte("T1770", 1770, 1600);
   ASSERT_FALSE(
@@ -195,11 +195,11 @@ TEST_F(RequetesTest, ContrainteLimiteDesCables) {
                "CONT C TITR 'c' MATE LOI " + carre(-1, -1, 3, 11) + "FIN_CONT FIN_SECT FIN_VEK\n"))
       << console_;
   // min(0.9 x 1600, 0.8 x 1770) = min(1440, 1416).
-  EXPECT_DOUBLE_EQ(vek_contrainte_limite_precontrainte_section("REQ_T1770", "P"), 1416.0);
+  EXPECT_DOUBLE_EQ(vek_contrainte_limite_precontrainte_section("REQ_T1770", "P").valeur, 1416.0);
   // No prestressing steel, or no such zone: no limit.
-  EXPECT_FALSE(est_renseigne_double(vek_contrainte_limite_precontrainte_section("REQ_T1770", "Q")));
-  EXPECT_FALSE(est_renseigne_double(vek_contrainte_limite_precontrainte_section("REQ_S", "C1")));
-  EXPECT_FALSE(est_renseigne_double(vek_contrainte_limite_precontrainte_section("REQ_S", "ZZ")));
+  EXPECT_FALSE(est_renseigne_double(vek_contrainte_limite_precontrainte_section("REQ_T1770", "Q").valeur));
+  EXPECT_FALSE(est_renseigne_double(vek_contrainte_limite_precontrainte_section("REQ_S", "C1").valeur));
+  EXPECT_FALSE(est_renseigne_double(vek_contrainte_limite_precontrainte_section("REQ_S", "ZZ").valeur));
 }
 
 // A user material with the situation "EXPLOITATION_SERVICE" holding those limit states.

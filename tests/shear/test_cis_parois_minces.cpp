@@ -24,11 +24,11 @@ struct derivation {
   std::string console;
 };
 
-derivation deriver(const cis_morphologie_section& m) {
+derivation deriver(const cis_morphologie_section& m, bool places_ecrites = false) {
   derivation r;
   plt_vider_tout();
   ::testing::internal::CaptureStdout();
-  cis_determination_parois_minces(m, r.d, r.erreur);
+  cis_determination_parois_minces(m, r.d, r.erreur, places_ecrites);
   plt_vider_tout();
   r.console = ::testing::internal::GetCapturedStdout();
   return r;
@@ -391,6 +391,50 @@ TEST(CisParoisMinces, EchecDeLaDeuxiemeBranche) {
   EXPECT_EQ(r.d.m_les_points_jonction_parois.nombre(), 0);
   EXPECT_EQ(r.d.m_les_parois.nombre(), 0);
   EXPECT_EQ(r.console, console);
+}
+
+// The walls of the contours at their places as written: derived from those
+// places, whatever the places as read; a derivation there that fails says
+// nothing (the derivation on the places as read says why an input fails).
+TEST(CisParoisMinces, ParoisDesPlacesEcrites) {
+  // Written where `ecrite` lies, read where `m` lies.
+  const auto ecrite_en = [](cis_morphologie_section m, const cis_morphologie_section& ecrite) {
+    for (int i = 1; i <= m.m_les_contours.nombre(); ++i) {
+      const uef_garde_pointage contour(m.m_les_contours, i);
+      uef_vector& points = dynamic_cast<cis_contour&>(contour.element()).m_les_points_contour;
+      const auto& e = dynamic_cast<const cis_contour&>(ecrite.m_les_contours.lire(i)).m_les_points_contour;
+      for (int k = 1; k <= points.nombre(); ++k) {
+        const uef_garde_pointage point(points, k);
+        auto& p = dynamic_cast<cis_point_contour&>(point.element());
+        const auto& q = dynamic_cast<const cis_point_contour&>(e.lire(k));
+        p.m_y_ecrit = q.m_y;
+        p.m_z_ecrit = q.m_z;
+      }
+    }
+    return m;
+  };
+  const cis_morphologie_section te_ = te{}.morphologie_();
+  const derivation attendue = deriver(te_);
+  ASSERT_FALSE(attendue.erreur);
+  const derivation r = deriver(ecrite_en(morphologie_deplacee(te_, 3.0, -2.0), te_), true);
+  ASSERT_FALSE(r.erreur);
+  EXPECT_EQ(r.console, "");
+  const std::vector<paroi_vue_essai> a = parois_de(attendue.d), w = parois_de(r.d);
+  ASSERT_EQ(w.size(), a.size());
+  for (std::size_t j = 0; j < w.size(); ++j)
+    verifier_paroi(w[j], a[j].debut, a[j].fin, a[j].y1, a[j].z1, a[j].y2, a[j].z2, a[j].e1, a[j].e2);
+  // A box whose webs are written 0.008 thick, their faces' paired points
+  // coinciding, read 0.1 thick: derived as read, not as written, quietly.
+  caisson mince;
+  mince.tw = 0.008;
+  const cis_morphologie_section c = ecrite_en(caisson{}.morphologie_(), mince.morphologie_());
+  EXPECT_FALSE(deriver(c).erreur);
+  const derivation e = deriver(c, true);
+  EXPECT_TRUE(e.erreur);
+  EXPECT_EQ(e.console, "");
+  EXPECT_EQ(e.d.m_les_parois.nombre(), 0);
+  // Quiet for that derivation alone: the next one says why it fails.
+  EXPECT_EQ(deriver(mince.morphologie_()).console.substr(0, 41), "  - Points De Lignes De Branche Confondus");
 }
 
 // Inputs the determination does not handle are refused with a message.

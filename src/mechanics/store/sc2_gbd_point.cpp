@@ -1,8 +1,11 @@
 #include "mechanics/store/sc2_gbd_point.hpp"
 
-gbd_point gbd_point_nouveau(int num_point, const std::array<double, 2>& yz_point) { return {num_point, yz_point}; }
+gbd_point gbd_point_nouveau(int num_point, const std::array<double, 2>& yz_point,
+                            const std::optional<std::array<double, 2>>& opt_yz_ecrit) {
+  return {num_point, yz_point, opt_yz_ecrit.value_or(yz_point)};
+}
 
-gbd_point gbd_point_vide(int num_point) { return {num_point, {0.0, 0.0}}; }
+gbd_point gbd_point_vide(int num_point) { return {num_point, {0.0, 0.0}, {0.0, 0.0}}; }
 
 int gbd_point_num_point(const gbd_point& point) { return point.num_point; }
 

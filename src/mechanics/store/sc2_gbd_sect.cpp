@@ -113,8 +113,8 @@ std::array<double, 3> gbd_sect_deform_vers_axes_section(const gbd_section& secti
 }
 
 void gbd_sect_creer_point(gbd_section& section, int num_point, const std::array<double, 2>& yz_point,
-                          std::array<int, 2>& ier_2) {
-  gbd_point_lst_ajouter(section.lst_points, gbd_point_nouveau(num_point, yz_point), ier_2);
+                          std::array<int, 2>& ier_2, const std::optional<std::array<double, 2>>& opt_yz_ecrit) {
+  gbd_point_lst_ajouter(section.lst_points, gbd_point_nouveau(num_point, yz_point, opt_yz_ecrit), ier_2);
   loc_echec(ier_2, "GBD_SECT_Creer_Point");
 }
 

@@ -54,9 +54,10 @@ std::array<double, 3> gbd_sect_deform_vers_repere_solls(const gbd_section& secti
 // A strain plane of the load frame in the section's axes.
 std::array<double, 3> gbd_sect_deform_vers_axes_section(const gbd_section& section, const std::array<double, 3>& d);
 
-// Points.
+// Points: a point at yz_point as read and at opt_yz_ecrit as written (yz_point when not given).
 void gbd_sect_creer_point(gbd_section& section, int num_point, const std::array<double, 2>& yz_point,
-                          std::array<int, 2>& ier_2);
+                          std::array<int, 2>& ier_2,
+                          const std::optional<std::array<double, 2>>& opt_yz_ecrit = std::nullopt);
 void gbd_sect_lire_point(gbd_section& section, int num_point, std::array<double, 2>& yz_point,
                          std::array<int, 2>& ier_2);
 // Removes the point; zones that list it keep its number.

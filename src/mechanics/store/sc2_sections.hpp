@@ -46,7 +46,12 @@ void sc2_lire_repere_sollicitation(int num_section, double& y_rep, double& z_rep
 
 // ---- Points (section axes)
 
-void sc2_creer_point(int num_section, int num_point, double y, double z, sc2_ier& ier_2);
+// A point at (y, z) as read and at opt_yz_ecrit as written: where the numbers
+// that placed it put it as if every real were written with D ((y, z) when
+// not given). The principal axes of the characteristics are decided on the
+// places as written.
+void sc2_creer_point(int num_section, int num_point, double y, double z, sc2_ier& ier_2,
+                     std::optional<std::array<double, 2>> opt_yz_ecrit = std::nullopt);
 void sc2_lire_point(int num_section, int num_point, double& y, double& z, sc2_ier& ier_2);
 // Removes the point; zones that list it keep its number.
 void sc2_supprimer_point(int num_section, int num_point, sc2_ier& ier_2);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mechanics/store/sc2_axes_principaux.hpp"
 #include "mechanics/store/sc2_gbd_loi_lst.hpp"
 #include "mechanics/store/sc2_sections_interne.hpp"
 #include "mechanics/store/sc2_solveurs.hpp"
@@ -9,13 +10,10 @@
 
 namespace {
 
-// Below this fraction of the sum of the inertias the product of inertia counts
-// as zero (the rounding of a zero); a centroid coordinate within ten times it
-// of the section's radius of gyration is zero (a circle's centroid at
-// 1e-17 m), whatever the section's size.
+// The rounding of a zero relative to its scale: a centroid coordinate within
+// ten times it of the section's radius of gyration is zero (a circle's
+// centroid at 1e-17 m), whatever the section's size.
 constexpr double tolerance_e_iyz = 1.0E-12;
-// Relative rounding of a coordinate read in single precision.
-constexpr double arrondi_lecture = 0x1p-24;
 // Width of the bracket that ends the search of the limit resisting factor.
 constexpr double precision = 1.0E-5;
 // Halvings of that bracket: enough to bring any finite bracket below `precision`.
@@ -36,43 +34,6 @@ double loc_coordonnee_sans_arrondi(double v, double iy, double iz, double a) {
   return std::abs(v) <= 10.0 * tolerance_e_iyz * giration ? 0.0 : v;
 }
 
-// Elastic characteristics from the stiffness terms m1 to m6 (K11, K12, K22,
-// K13, K23, K33) of a section of extent l (m). Rounding its points to single
-// precision of its extent leaves `arrondi` of Iz - Iy and of the product
-// (points moved by d move each by at most 2 E.S l d): Iy and Iz within it
-// are equal. The principal axes are the frame's when the product of inertia
-// is rounding of a zero, and when the inertia is the same about every axis
-// (equal inertias and a product within rounding: a circle, a square, a
-// regular polygon; any axis is principal). Equal inertias with a product (a
-// rectangle turned by 45 degrees, an equal-leg angle) take the axes at +45
-// degrees whatever sign the rounding leaves to Iz - Iy, so that Y is the
-// same axis in every writing and at every place.
-void loc_caracteristiques(const std::array<double, 6>& m, double l, double& yg, double& zg, double& alpha,
-                          double& e_iy, double& e_iz) {
-  yg = -m[3] / m[0];
-  zg = m[1] / m[0];
-  const double iy = m[2] - m[1] * m[1] / m[0];
-  const double iz = m[5] - m[3] * m[3] / m[0];
-  const double iyz = m[1] * m[3] / m[0] - m[4];
-  const double arrondi = 2.0 * arrondi_lecture * std::abs(m[0]) * l * l;
-  const bool egales = std::abs(iz - iy) <= arrondi;
-  if (std::abs(iyz) <= tolerance_e_iyz * (std::abs(iy) + std::abs(iz)) || (egales && std::abs(iyz) <= arrondi)) {
-    alpha = 0.0;
-    e_iy = iy;
-    e_iz = iz;
-  } else if (egales) {
-    alpha = 0.7853981633974483;
-    e_iy = iy - iyz;
-    e_iz = iz + iyz;
-  } else {
-    alpha = 0.5 * std::atan(2.0 * iyz / (iz - iy));
-    const double moyenne = (iy + iz) / 2.0;
-    const double r = 0.5 * std::sqrt((iy - iz) * (iy - iz) + (2.0 * iyz) * (2.0 * iyz));
-    e_iy = iz > iy ? moyenne - r : moyenne + r;
-    e_iz = iz > iy ? moyenne + r : moyenne - r;
-  }
-}
-
 // The box of the section's points, in its own axes (the origin alone
 // without points).
 struct loc_boite_points {
@@ -85,7 +46,17 @@ struct loc_boite_points {
   std::array<double, 2> centre() const { return {(y_min + y_max) / 2.0, (z_min + z_max) / 2.0}; }
   // The larger side of the box (m).
   double etendue() const { return std::max(y_max - y_min, z_max - z_min); }
+  // The largest magnitude of a coordinate of the points (m).
+  double coordonnee_maximale() const {
+    return std::max({std::abs(y_min), std::abs(y_max), std::abs(z_min), std::abs(z_max)});
+  }
 };
+
+// What a place as written may be off by, relative to the largest magnitude of
+// the coordinates: four rounding steps of a double, the numbers placing a
+// point (a centre and a radius, a start and a step) being known to one step
+// and the place made from them to a few.
+constexpr double loc_arrondi_place = 0x1p-50;
 
 loc_boite_points loc_boite(const gbd_section& section) {
   loc_boite_points b;
@@ -99,6 +70,54 @@ loc_boite_points loc_boite(const gbd_section& section) {
     vide = false;
   }
   return b;
+}
+
+// Whether a point of the section was placed as written elsewhere than as read.
+bool loc_places_ecrites_autres(const gbd_section& section) {
+  for (const maillon<gbd_point>* m = section.lst_points.deb_lst; m != nullptr; m = m->fils)
+    if (m->elt.yz_ecrit != m->elt.yz_point) return true;
+  return false;
+}
+
+// Puts every point of the section at its place as written and its place as
+// read where that was: twice, the section is as it was.
+void loc_echanger_places(gbd_section& section) {
+  for (maillon<gbd_point>* m = section.lst_points.deb_lst; m != nullptr; m = m->fils)
+    std::swap(m->elt.yz_point, m->elt.yz_ecrit);
+}
+
+// The second moments about the centroid from the stiffness terms m1 to m6
+// (K11, K12, K22, K13, K23, K33) about the point p, with the centroid from p
+// (y, z) and what bounds their rounding for a section of that box.
+struct loc_moments_centraux {
+  double y = 0.0, z = 0.0;
+  sc2_inerties_centrales inerties;
+};
+
+loc_moments_centraux loc_moments(const std::array<double, 6>& m, const loc_boite_points& boite) {
+  loc_moments_centraux c;
+  c.y = -m[3] / m[0];
+  c.z = m[1] / m[0];
+  c.inerties = {m[2] - m[1] * m[1] / m[0],          m[5] - m[3] * m[3] / m[0], m[1] * m[3] / m[0] - m[4], m[0],
+                boite.etendue(), loc_arrondi_place * boite.coordonnee_maximale()};
+  return c;
+}
+
+// The stiffness terms of the section at the strain plane d of its own axes,
+// prepared for the limit state about the middle of its box, and that box.
+// The caller's load frame is put back at once.
+bool loc_rigidites(gbd_section& section, int num_etat_lim, const std::array<double, 3>& d, loc_boite_points& boite,
+                   std::array<double, 6>& m, sc2_ier& ier_2) {
+  boite = loc_boite(section);
+  const std::array<double, 2> p = boite.centre();
+  const std::array<double, 5> repere = section.repere;
+  gbd_sect_fixer_repere_solls(section, p[0], p[1], 0.0, 1.0, 0.0);
+  eff_section_calcul(section, num_etat_lim, ier_2);
+  section.repere = repere;
+  if (ier_2[0] != 0) return false;
+  std::array<double, 3> f{};
+  eff_efforts_section({d[0] + d[1] * p[1] - d[2] * p[0], d[1], d[2]}, f, &m, ier_2);
+  return ier_2[0] == 0;
 }
 
 // Area of a zone prepared for a limit state.
@@ -195,31 +214,39 @@ void sc2_caracteristiques_mecaniques(int num_section, int num_etat_lim, double& 
     // Prepared in the section's own axes about a point of the section, not
     // about their origin: the centroid and the inertias are differences of
     // moments that grow with the distance of the section from that point (a
-    // section written 30 km from the origin lost its inertias in them). The
-    // caller's load frame is put back at once.
-    const loc_boite_points boite = loc_boite(section);
-    const std::array<double, 2> p = boite.centre();
-    const std::array<double, 5> repere = section.repere;
-    gbd_sect_fixer_repere_solls(section, p[0], p[1], 0.0, 1.0, 0.0);
-    eff_section_calcul(section, num_etat_lim, ier_2);
-    section.repere = repere;
-    if (ier_2[0] != 0) return;
-    std::array<double, 3> f{};
+    // section written 30 km from the origin lost its inertias in them).
+    // The principal axes are those of the section as written, whose
+    // inertias the single precision of a file written without D does not
+    // move: at a building's place (30 m), where the points as read are off
+    // by 1E-6 m, the rounding of the reading would choose the axes of a
+    // square, or turn a rectangle at 45 degrees by 90 (its own axes, and
+    // their inertias, are kept where rounding alone turns those as
+    // written: sc2_axes_principaux_section). The section is
+    // prepared last at its places as read, on which the rest is computed.
+    loc_boite_points boite;
     std::array<double, 6> m{};
-    eff_efforts_section({d[0] + d[1] * p[1] - d[2] * p[0], d[1], d[2]}, f, &m, ier_2);
-    if (ier_2[0] != 0) return;
+    std::optional<sc2_inerties_centrales> ecrites;
+    if (loc_places_ecrites_autres(section)) {
+      loc_echanger_places(section);
+      const bool prepare = loc_rigidites(section, num_etat_lim, d, boite, m, ier_2);
+      loc_echanger_places(section);
+      if (!prepare) return;
+      if (m[0] != 0.0) ecrites = loc_moments(m, boite).inerties;
+    }
+    if (!loc_rigidites(section, num_etat_lim, d, boite, m, ier_2)) return;
     if (m[0] == 0.0) {
       ier_2 = {err_e_sx_nul, num_section};
       return;
     }
-    double y = 0.0, z = 0.0, a = 0.0, iy = 0.0, iz = 0.0;
-    loc_caracteristiques(m, boite.etendue(), y, z, a, iy, iz);
-    yg = loc_coordonnee_sans_arrondi(p[0] + y, iy, iz, m[0]);
-    zg = loc_coordonnee_sans_arrondi(p[1] + z, iy, iz, m[0]);
-    alpha = a;
+    const loc_moments_centraux lus = loc_moments(m, boite);
+    const sc2_axes_principaux axes = sc2_axes_principaux_section(lus.inerties, ecrites);
+    const std::array<double, 2> p = boite.centre();
+    yg = loc_coordonnee_sans_arrondi(p[0] + lus.y, lus.inerties.iy, lus.inerties.iz, m[0]);
+    zg = loc_coordonnee_sans_arrondi(p[1] + lus.z, lus.inerties.iy, lus.inerties.iz, m[0]);
+    alpha = axes.alpha;
     e_sx = m[0];
-    e_iy = iy;
-    e_iz = iz;
+    e_iy = axes.i_y;
+    e_iz = axes.i_z;
   });
 }
 

@@ -113,9 +113,10 @@ void sc2_lire_repere_sollicitation(int num_section, double& y_rep, double& z_rep
 
 // ---- Points
 
-void sc2_creer_point(int num_section, int num_point, double y, double z, sc2_ier& ier_2) {
+void sc2_creer_point(int num_section, int num_point, double y, double z, sc2_ier& ier_2,
+                     std::optional<std::array<double, 2>> opt_yz_ecrit) {
   sc2_int_sur_section(num_section, "SC2_Creer_Point", ier_2, [&](gbd_section& section) {
-    gbd_sect_creer_point(section, num_point, {y, z}, ier_2);
+    gbd_sect_creer_point(section, num_point, {y, z}, ier_2, opt_yz_ecrit);
   });
 }
 
