@@ -177,6 +177,37 @@ bool uef_lu_dans_bornes(double lu, double min, double max) {
   return lu >= min - pas(min) && lu <= max + pas(max);
 }
 
+bool uef_dans_bornes_ecrit(uef_ecrit ecrit, uef_borne_option min, uef_borne_option max) {
+  if (std::isnan(ecrit.valeur)) return false;
+  if (min) {
+    const int c = uef_comparer_ecrits(ecrit, min->valeur);
+    if (c < 0 || (c == 0 && !min->atteinte)) return false;
+  }
+  if (max) {
+    const int c = uef_comparer_ecrits(ecrit, max->valeur);
+    if (c > 0 || (c == 0 && !max->atteinte)) return false;
+  }
+  return true;
+}
+
+double uef_valeur_dans_bornes(double lu, uef_ecrit ecrit, uef_borne_option min, uef_borne_option max) {
+  const auto au_dessus = [](double v, const uef_borne& b) { return b.atteinte ? v >= b.valeur : v > b.valeur; };
+  const auto au_dessous = [](double v, const uef_borne& b) { return b.atteinte ? v <= b.valeur : v < b.valeur; };
+  if ((!min || au_dessus(lu, *min)) && (!max || au_dessous(lu, *max))) return lu;
+  // Accepted as written, a value lies past a bound by no more than it may be
+  // off by, and only past one it may reach: it is at that bound.
+  double v = ecrit.valeur;
+  if (min && v < min->valeur) v = min->valeur;
+  if (max && v > max->valeur) v = max->valeur;
+  return v;
+}
+
+bool uef_borner(double& lu, uef_ecrit ecrit, uef_borne_option min, uef_borne_option max) {
+  if (!uef_dans_bornes_ecrit(ecrit, min, max)) return false;
+  lu = uef_valeur_dans_bornes(lu, ecrit, min, max);
+  return true;
+}
+
 int uef_localisation_entier(int v, std::span<const int> t) { return loc_localiser(v, t); }
 
 int uef_localisation_double(double v, std::span<const double> t) { return loc_localiser(v, t); }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,45 @@ bool uef_positif_ecrit_et_lu(double ecrit, double lu);
 // (1E12+70-1E12) is read 0) is refused with the bound's message. An infinite
 // bound is none.
 bool uef_lu_dans_bornes(double lu, double min, double max);
+
+// ---- Bounds of the values of the command file
+//
+// One rule for every value a command bounds (a strength above 0, a weight
+// from 0 to 1, a cover above 1 mm): the value is accepted or refused on its
+// value as written, and the command computes within the bounds.
+// - As written: a value that lies within what it may be off by of a bound
+//   is at that bound, accepted where the bound admits it (>=, <=), refused
+//   where it does not (>, <). (1.3-0.3-1.) is 0, accepted by ">= 0";
+//   (1.3-0.3) is 1, refused by "> 1".
+// - As read: an accepted value is computed on its value as read where that
+//   lies within the bounds too; one read past a bound, or at a bound it may
+//   not reach, is computed on its value as written, brought onto the bound
+//   where it lies within what it may be off by of it. So a file written
+//   without D computes within its bounds, on what the same file written with
+//   D computes, and never on a value its bounds refuse.
+
+// A bound of a value: the value of the bound, and whether the value may be at
+// it (">=" and "<=") or not (">" and "<").
+struct uef_borne {
+  double valeur;
+  bool atteinte;
+};
+// ">= b" or "<= b" (as a lower or as an upper bound).
+constexpr uef_borne uef_borne_incluse(double b) { return {b, true}; }
+// "> b" or "< b".
+constexpr uef_borne uef_borne_exclue(double b) { return {b, false}; }
+using uef_borne_option = std::optional<uef_borne>;
+
+// Whether the value as written lies within its bounds (an absent bound is
+// none), judged as above. A value that is no number lies within none.
+bool uef_dans_bornes_ecrit(uef_ecrit ecrit, uef_borne_option min, uef_borne_option max);
+// The value a command computes with, for a value accepted by
+// uef_dans_bornes_ecrit: `lu` where it lies within the bounds, otherwise the
+// value as written brought within them.
+double uef_valeur_dans_bornes(double lu, uef_ecrit ecrit, uef_borne_option min, uef_borne_option max);
+// Both at once: whether the value is accepted and, when it is, `lu` made the
+// value to compute with; when it is refused, `lu` is left as it was.
+bool uef_borner(double& lu, uef_ecrit ecrit, uef_borne_option min, uef_borne_option max);
 
 // First position (from 1) holding v exactly; 2147483647 when none.
 int uef_localisation_entier(int v, std::span<const int> t);

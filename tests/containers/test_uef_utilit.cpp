@@ -196,6 +196,52 @@ TEST(UefUtilit, LuDansBornes) {
   EXPECT_TRUE(uef_lu_dans_bornes(-1e30, -inf, 1));
 }
 
+// Bounds judged on the value as written, a value within what it may be off
+// by of a bound being at it; the value computed with is the one as read where
+// that lies within the bounds, else the one as written brought within them.
+TEST(UefUtilit, Borner) {
+  const uef_borne_option aucune;
+  const uef_borne_option zero = uef_borne_incluse(0), un = uef_borne_incluse(1);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct cas {
+    const char* quoi;
+    double lu;
+    uef_ecrit ecrit;
+    uef_borne_option min, max;
+    bool accepte;
+    double valeur;
+  };
+  const cas table[] = {
+      // (1.3-0.3-1.), 0 as written by the zero rule, read -5.96E-8: at 0
+      {"ponderation nulle", double(1.3f - 0.3f - 1.0f), {0.0, 0.0}, zero, un, true, 0.0},
+      // (1.3D0-0.3D0-1.D0), -2.2E-16 and off by 4.4E-16: at 0, computed at 0
+      {"ponderation nulle en D", 1.3 - 0.3 - 1.0, {1.3 - 0.3 - 1.0, 4.4e-16}, zero, un, true, 0.0},
+      // (1.D0+1.3D0-0.3D0-1.D0) for ">= 1": 0.9999999999999998, at 1
+      {"coefficient a 1", 1.0 + 1.3 - 0.3 - 1.0, {1.0 + 1.3 - 0.3 - 1.0, 8.9e-16}, un, aucune, true, 1.0},
+      // (1.3-0.3) for "> 1": at 1, refused
+      {"enrobage a 1", double(1.3f - 0.3f), {1.3 - 0.3, 4.4e-16}, uef_borne_exclue(1), aucune, false, 0.0},
+      // 2.3 as written, read 0.5, for "> 1": computed at 2.3
+      {"enrobage lu 0.5", 0.5, {2.3, 1e-8}, uef_borne_exclue(1), aucune, true, 2.3},
+      // 1475.7 as written, read 1477.5, for "<= 1476": computed at 1475.7
+      {"tension lue 1477.5", 1477.5, {1475.7, 2e-8}, aucune, uef_borne_incluse(1476), true, 1475.7},
+      {"tension 1477.5", 1477.5, {1477.5, 2.3e-13}, aucune, uef_borne_incluse(1476), false, 0.0},
+      // 0.01 read 0.00999999978 for ">= 0.01": computed at 0.01
+      {"rayon 0.01", double(0.01f), {0.01, 1.7e-18}, uef_borne_incluse(0.01), uef_borne_incluse(10), true, 0.01},
+      // read within its bounds: as read
+      {"rayon 0.5", double(0.5f), {0.5, 1.1e-16}, uef_borne_incluse(0.01), uef_borne_incluse(10), true, 0.5},
+      {"rayon 0.3", double(0.3f), {0.3, 5.6e-17}, uef_borne_incluse(0.01), uef_borne_incluse(10), true,
+       double(0.3f)},
+      // 10.0000001 read 10: refused as written
+      {"rayon 10.0000001", 10.0, {10.0000001, 1.8e-15}, uef_borne_incluse(0.01), uef_borne_incluse(10), false, 0.0},
+      {"pas un nombre", 0.5, {nan, 0.0}, aucune, aucune, false, 0.0},
+  };
+  for (const cas& c : table) {
+    double lu = c.lu;
+    EXPECT_EQ(uef_borner(lu, c.ecrit, c.min, c.max), c.accepte) << c.quoi;
+    EXPECT_EQ(lu, c.accepte ? c.valeur : c.lu) << c.quoi;
+  }
+}
+
 TEST(UefUtilit, Intersections) {
   struct cas {
     uef_point2 a, b, c, d, attendu;
