@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -112,6 +113,32 @@ std::string loc_avec_raison(std::string_view message) {
   return std::string(message) + " : " + plt_raison_echec_ouverture();
 }
 
+// The error file cannot be opened: said on the console, and the run stops.
+[[noreturn]] void loc_refuser_erreurs() {
+  loc_ecrire_console(loc_avec_raison(" ERREUR : ouverture du fichier des Erreurs impossible"));
+  plt_arreter(1);
+}
+
+// A note that cannot be opened: `message` with the reason, on the console and
+// in the error file, and the run stops.
+[[noreturn]] void loc_refuser_note(std::string_view message) {
+  const std::string texte = loc_avec_raison(message);
+  loc_ecrire_console(texte);
+  plt_ecrire(vek_unite_erreurs, (fmt_libre() << texte).texte());
+  plt_arreter(1);
+}
+
+// The notes, with the message of a note that cannot be opened.
+struct loc_note {
+  int unite;
+  const char* extension;
+  const char* message;
+};
+constexpr std::array<loc_note, 2> loc_notes = {{
+    {loc_unite_txt, ".txt", " ERREUR : ouverture du fichier NDC texte impossible"},
+    {loc_unite_html, ".html", " ERREUR : ouverture du fichier NDC html impossible"},
+}};
+
 // Opens the command file, the error file and the two notes; a failure ends the run.
 void loc_ouvrir_fichiers() {
   const std::string donnees = loc_racine() + ".vek";
@@ -119,51 +146,45 @@ void loc_ouvrir_fichiers() {
     loc_ecrire_console(" ERREUR : ouverture du fichier de donn\xE9" "es impossible:" + donnees);
     plt_arreter(1);
   }
-  // The drawing directory, once the command file is there: removed with its
+  // Every output is checked before any is emptied or removed: a run refused
+  // at one of them leaves the notes, the trace and the drawings of an earlier
+  // run as they were, and writes only the error file that says why (nothing
+  // when the error file is the one refused).
+  const std::string erreurs = loc_racine() + ".err";
+  if (plt_verifier_ecriture(erreurs) != 0) loc_refuser_erreurs();
+  const auto refusee = std::find_if(loc_notes.begin(), loc_notes.end(), [](const loc_note& n) {
+    return plt_verifier_ecriture(loc_racine() + n.extension) != 0;
+  });
+  const std::string trace = loc_racine() + ".tra";
+  const bool trace_refusee = refusee == loc_notes.end() && plt_verifier_ecriture(trace) != 0;
+  // The drawing directory, once every output passed: removed with its
   // content and made again, one level only; a failure is ignored (the drawings
   // then fail to open one by one).
-  plt_refaire_repertoire(loc_repertoire_dessins);
-  if (plt_ouvrir(vek_unite_erreurs, loc_racine() + ".err", plt_mode::remplacer) != 0) {
-    loc_ecrire_console(loc_avec_raison(" ERREUR : ouverture du fichier des Erreurs impossible"));
-    plt_arreter(1);
-  }
+  if (refusee == loc_notes.end() && !trace_refusee) plt_refaire_repertoire(loc_repertoire_dessins);
+  // The reason of a refusal stays that of the last opening that failed.
+  if (plt_ouvrir(vek_unite_erreurs, erreurs, plt_mode::remplacer) != 0) loc_refuser_erreurs();
   // A file of the run that cannot be written (a drawing, the trace) is said
   // in the error file too.
   plt_fixer_unite_erreurs(vek_unite_erreurs);
-  const struct {
-    int unite;
-    const char* extension;
-    const char* message;
-  } notes[] = {
-      {loc_unite_txt, ".txt", " ERREUR : ouverture du fichier NDC texte impossible"},
-      {loc_unite_html, ".html", " ERREUR : ouverture du fichier NDC html impossible"},
-  };
-  for (const auto& n : notes) {
-    if (plt_ouvrir(n.unite, loc_racine() + n.extension, plt_mode::remplacer) != 0) {
-      const std::string message = loc_avec_raison(n.message);
-      loc_ecrire_console(message);
-      plt_ecrire(vek_unite_erreurs, (fmt_libre() << message).texte());
-      plt_arreter(1);
-    }
-  }
+  if (refusee != loc_notes.end()) loc_refuser_note(refusee->message);
+  if (trace_refusee) plt_arreter_ecriture_impossible(trace);
+  for (const loc_note& n : loc_notes)
+    if (plt_ouvrir(n.unite, loc_racine() + n.extension, plt_mode::remplacer) != 0) loc_refuser_note(n.message);
 }
 
 // The end of every run: the end of the notes, the closing messages and the
-// exit status `statut` (0 for a run without error). Every file is written
-// out before the error file closes the run: one that fails is said first (a
-// buffered write fails only then), and the run does not end as a run
-// without error.
+// exit status `statut` (0 for a run without error). Every other file is
+// written out and closed before the error file gets its normal end: one that
+// fails is said first (a buffered write or a close fails only then), and the
+// run does not end as a run without error. The normal end stands only when
+// its own writes and the error file's close succeed.
 [[noreturn]] void loc_fin_execution(int statut) {
   plt_commencer_fin();  // a stop met from here on ends the process
   if (vek_edition_txt || vek_edition_html) utl_02_finaliser();
-  plt_vider_tout();
-  if (statut == 0 && !plt_ecriture_echouee()) {
-    const std::string blanc = (fmt_libre() << " ").texte();
-    plt_ecrire(vek_unite_erreurs, blanc);
-    plt_ecrire(vek_unite_erreurs, blanc);
-    plt_ecrire(vek_unite_erreurs, (fmt_libre() << "Execution de Vek terminee").texte());
-    plt_vider_tout();
-  }
+  const std::string blanc = (fmt_libre() << " ").texte();
+  const std::array<std::string, 3> fin_normale = {blanc, blanc,
+                                                  (fmt_libre() << "Execution de Vek terminee").texte()};
+  plt_clore_fichiers(statut == 0 ? std::span<const std::string>(fin_normale) : std::span<const std::string>());
   loc_ecrire_console("FIN DE L EXECUTION");
   plt_arreter(statut);
 }
@@ -320,7 +341,7 @@ void loc_boucle_commandes(bool& erco) {
 
 void vek_principal(int argc, char** argv) {
   bool erco = false;
-  plt_ignorer_signal_taille();
+  plt_preparer_processus();
   if (argc > 0) utl_02_fixer_chemin_programme(argv[0]);
   const std::string nom_fichier = vek_execution(argc, argv);
   // The names of the run would be cut and could name another file: the run
@@ -334,8 +355,9 @@ void vek_principal(int argc, char** argv) {
   loc_ouvrir_fichiers();
   sc2_err_afficher_erreur_et_arreter();
   vek_editer_entete_ndc();
-  // A trace that cannot be opened is a file of the run that cannot be
-  // written, said as such, not a stop of the mechanics library.
+  // A trace that cannot be opened (it was checked with the other outputs, but
+  // its name may have changed hands since) is a file of the run that cannot
+  // be written, said as such, not a stop of the mechanics library.
   const std::string trace = loc_racine() + ".tra";
   std::array<int, 2> ier_2{};
   {

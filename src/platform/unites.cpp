@@ -29,8 +29,14 @@ struct loc_unite {
   bool ligne_ouverte = false;   // the last write left its line open
   bool tronquer = false;        // the old content goes at the next write
   bool ordinaire = false;       // a regular file (a sink has no content to lose)
+  bool abandonnee = false;      // console: refused a write (its reader went away), dropped since
   int lus = 0;                  // records read since the connection or the last rewind
   std::size_t blancs = 0;       // console: trailing blanks held back until the line goes on
+  // The last lines of the file stand only if it takes them to its close: the
+  // position before them, and a descriptor of the file kept to cut it back
+  // there even after a close that fails (-1: none).
+  off_t coupure = -1;
+  int garde = -1;
 };
 
 std::map<int, loc_unite>& loc_unites() {
@@ -109,9 +115,15 @@ void loc_echec_ecriture(const std::string& nom, int erreur) {
 // The system's error of the call that just failed (EIO when it gave none).
 int loc_erreur_systeme() { return errno != 0 ? errno : EIO; }
 
+// Writes out what a console unit holds; a console that refuses (its reader
+// went away) is dropped for the rest of the run.
+void loc_vider_console(loc_unite& u) {
+  if (!u.abandonnee && std::fflush(u.f) != 0) u.abandonnee = true;
+}
+
 // Ends an open line and flushes: 0, or the system's error when the file refused.
 int loc_vider(loc_unite& u) {
-  if (u.lecture) return 0;
+  if (u.lecture || u.abandonnee) return 0;
   bool ok = true;
   if (u.ligne_ouverte) {
     ok = std::fputc('\n', u.f) != EOF;
@@ -119,16 +131,26 @@ int loc_vider(loc_unite& u) {
     u.blancs = 0;
   }
   ok = std::fflush(u.f) == 0 && ok;
+  if (!ok && u.systeme) u.abandonnee = true;
   return ok ? 0 : loc_erreur_systeme();
 }
 
-// Disconnects `unite` (`u`): its open line ended, its buffer written out, the
-// file closed. 0, or the system's error when the file refused; the unit is
-// let go either way.
-int loc_deconnecter(int unite, loc_unite& u) {
+// Disconnects `unite` (`u`) that met the failure `erreur` (0: none): its open
+// line ended, its buffer written out, the file closed. 0, or the system's
+// error when the file refused; the unit is let go either way. A file that
+// refused is cut back to before its last lines when they were to stand only
+// whole.
+int loc_deconnecter(int unite, loc_unite& u, int erreur = 0) {
   errno = 0;
-  int erreur = loc_vider(u);
+  const int vidage = loc_vider(u);
+  if (erreur == 0) erreur = vidage;
   if (std::fclose(u.f) != 0 && erreur == 0 && !u.lecture) erreur = loc_erreur_systeme();
+  if (u.garde >= 0) {
+    if (erreur != 0 && ftruncate(u.garde, u.coupure) != 0) {
+      // Nothing more can be done: the failure is said all the same.
+    }
+    ::close(u.garde);
+  }
   loc_oublier_derniere();
   loc_unites().erase(unite);
   return erreur;
@@ -138,7 +160,7 @@ int loc_deconnecter(int unite, loc_unite& u) {
 // (what it still holds cannot be written either) and the failure said.
 void loc_echec_unite(int unite, loc_unite& u, int erreur) {
   const std::string nom = u.nom;
-  loc_deconnecter(unite, u);
+  loc_deconnecter(unite, u, erreur);
   loc_echec_ecriture(nom, erreur);
 }
 
@@ -186,42 +208,58 @@ std::FILE* loc_ouvrir_lecture(const std::string& nom, std::string& raison) {
   return f;
 }
 
-// Opens `nom` to be written in `mode` (not `lecture`). Only a regular file or
+// Opens `nom` to be written, with `drapeaux` (O_CREAT, O_EXCL, O_APPEND) besides
+// the writing itself, without waiting, nor truncating. Only a regular file or
 // a sink is written: anything else under that name (a folder, a FIFO, a
-// socket, another device) is refused at once, without waiting on it, nor
-// truncating it. nullptr, with the reason in `raison`, on a refusal.
-std::FILE* loc_ouvrir_ecriture(const std::string& nom, plt_mode mode, std::string& raison) {
+// socket, another device) is refused at once, before it is opened (a FIFO
+// without a reader would block the opening). The descriptor, or -1 with the
+// reason in `raison` (and errno the system's error when the opening failed).
+int loc_descripteur_ecriture(const std::string& nom, int drapeaux, std::string& raison) {
   struct stat st {};
   if (::stat(nom.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !loc_puits(st)) {
     raison = loc_raison_refus(st);
-    return nullptr;
+    return -1;
   }
-  int drapeaux = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC;
-  if (mode == plt_mode::nouveau) drapeaux |= O_EXCL;
-  if (mode == plt_mode::ajout) drapeaux |= O_APPEND;
-  const int fd = ::open(nom.c_str(), drapeaux, 0666);
+  const int fd = ::open(nom.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | drapeaux, 0666);
   if (fd < 0) {
     raison = std::strerror(errno);
-    return nullptr;
+    return -1;
   }
   // What was opened is checked again: the name may have changed hands.
-  std::FILE* f = nullptr;
   if (fstat(fd, &st) != 0) {
     raison = std::strerror(errno);
   } else if (!S_ISREG(st.st_mode) && !loc_puits(st)) {
     raison = loc_raison_refus(st);
-  } else if ((mode == plt_mode::remplacer && S_ISREG(st.st_mode) && ftruncate(fd, 0) != 0) ||
-             !loc_attente_normale(fd) || (f = fdopen(fd, mode == plt_mode::ajout ? "ab" : "wb")) == nullptr) {
-    raison = std::strerror(errno);
+  } else {
+    return fd;
   }
-  if (f == nullptr) ::close(fd);
+  ::close(fd);
+  return -1;
+}
+
+// Opens `nom` to be written in `mode` (not `lecture`). nullptr, with the
+// reason in `raison`, on a refusal.
+std::FILE* loc_ouvrir_ecriture(const std::string& nom, plt_mode mode, std::string& raison) {
+  int drapeaux = O_CREAT;
+  if (mode == plt_mode::nouveau) drapeaux |= O_EXCL;
+  if (mode == plt_mode::ajout) drapeaux |= O_APPEND;
+  const int fd = loc_descripteur_ecriture(nom, drapeaux, raison);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  std::FILE* f = nullptr;
+  if (fstat(fd, &st) != 0 || (mode == plt_mode::remplacer && S_ISREG(st.st_mode) && ftruncate(fd, 0) != 0) ||
+      !loc_attente_normale(fd) || (f = fdopen(fd, mode == plt_mode::ajout ? "ab" : "wb")) == nullptr) {
+    raison = std::strerror(errno);
+    ::close(fd);
+  }
   return f;
 }
 
 void loc_ecrire(int unite, std::string_view texte, bool fin_ligne) {
   loc_unite* u = loc_trouver(unite);
-  if (u == nullptr || u->lecture) return;
-  if (unite == plt_unite_erreur_standard) std::fflush(stdout);
+  if (u == nullptr || u->lecture || u->abandonnee) return;
+  if (unite == plt_unite_erreur_standard)
+    if (loc_unite* console = loc_trouver(plt_unite_console); console != nullptr) loc_vider_console(*console);
   if (u->tronquer) {
     u->tronquer = false;
     if (std::fflush(u->f) != 0 || ftruncate(fileno(u->f), 0) != 0 || std::fseek(u->f, 0, SEEK_SET) != 0)
@@ -244,9 +282,13 @@ void loc_ecrire(int unite, std::string_view texte, bool fin_ligne) {
     ok = texte.empty() || fwrite_unlocked(texte.data(), 1, texte.size(), u->f) == texte.size();
   }
   if (fin_ligne) ok = ok && fputc_unlocked('\n', u->f) != EOF;
-  if (!ok && !u->systeme) return loc_echec_unite(unite, *u, loc_erreur_systeme());
+  if (!ok && u->systeme) {
+    u->abandonnee = true;
+    return;
+  }
+  if (!ok) return loc_echec_unite(unite, *u, loc_erreur_systeme());
   u->ligne_ouverte = !fin_ligne;
-  if (unite == plt_unite_erreur_standard) std::fflush(stderr);
+  if (unite == plt_unite_erreur_standard) loc_vider_console(*u);
 }
 
 // The units connected to files, the run's error file last, so that it can
@@ -306,6 +348,26 @@ int plt_fermer(int unite) {
   if (erreur == 0) return 0;
   loc_echec_ecriture(nom, erreur);
   return plt_err_systeme;
+}
+
+int plt_verifier_ecriture(std::string_view chemin) {
+  const std::string nom(chemin);
+  struct stat st {};
+  int fd = -1;
+  if (::stat(nom.c_str(), &st) == 0 || errno != ENOENT) {
+    fd = loc_descripteur_ecriture(nom, 0, loc_raison_echec);
+  } else {
+    // A missing file: made, to know that it can be, and removed again; a
+    // link to a file yet to be made is followed, as the run follows it.
+    fd = loc_descripteur_ecriture(nom, O_CREAT | O_EXCL, loc_raison_echec);
+    if (fd >= 0)
+      ::unlink(nom.c_str());
+    else if (errno == EEXIST)
+      fd = loc_descripteur_ecriture(nom, O_CREAT, loc_raison_echec);
+  }
+  if (fd < 0) return plt_err_systeme;
+  ::close(fd);
+  return 0;
 }
 
 std::string plt_raison_echec_ouverture() { return loc_raison_echec; }
@@ -427,6 +489,22 @@ void plt_vider_tout() {
     if (loc_unite* u = loc_trouver(numero); u != nullptr) loc_vider(*u);
 }
 
+void plt_clore_fichiers(std::span<const std::string> fin_normale) {
+  for (const int numero : loc_numeros_fichiers())
+    if (numero != loc_unite_erreurs) plt_fermer(numero);
+  loc_unite* e = loc_trouver(loc_unite_erreurs);
+  if (fin_normale.empty() || loc_ecriture_echouee || e == nullptr || e->systeme) return;
+  if (const int erreur = loc_vider(*e); erreur != 0) return loc_echec_unite(loc_unite_erreurs, *e, erreur);
+  if (e->ordinaire) {
+    e->coupure = ::lseek(fileno(e->f), 0, SEEK_CUR);
+    e->garde = e->coupure < 0 ? -1 : ::fcntl(fileno(e->f), F_DUPFD_CLOEXEC, 0);
+    if (e->garde < 0) return loc_echec_unite(loc_unite_erreurs, *e, loc_erreur_systeme());
+  }
+  for (const std::string& ligne : fin_normale) plt_ecrire(loc_unite_erreurs, ligne);
+  if (loc_unite* u = loc_trouver(loc_unite_erreurs); u != nullptr)
+    if (const int erreur = loc_vider(*u); erreur != 0) loc_echec_unite(loc_unite_erreurs, *u, erreur);
+}
+
 void plt_fixer_fin_arret(void (*fin)(int statut)) { loc_fin_arret = fin; }
 
 void plt_avant_arret(void (*fonction)()) { loc_avant_arret = fonction; }
@@ -438,7 +516,19 @@ void plt_commencer_fin() {
 
 bool plt_ecriture_echouee() { return loc_ecriture_echouee; }
 
-void plt_ignorer_signal_taille() { std::signal(SIGXFSZ, SIG_IGN); }
+void plt_preparer_processus() {
+  for (const int flux : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(flux, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor: the stream's own, the ones below it being open.
+    const int nul = ::open("/dev/null", O_RDWR);
+    if (nul >= 0 && nul != flux) {
+      ::dup2(nul, flux);
+      ::close(nul);
+    }
+  }
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
+}
 
 void plt_fixer_unite_erreurs(int unite) { loc_unite_erreurs = unite; }
 

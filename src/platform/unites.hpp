@@ -6,9 +6,11 @@
 // before anything goes to standard error, and every unit is flushed when the
 // run stops. A write to a unit that is not open (or open for reading) is
 // dropped. A file that refuses a write, a flush or its close is said, with
-// the system's reason, and let go; the run then ends with status 1.
-// Console lines (units 6 and 0) are written without their trailing blanks;
-// files keep every byte of their records.
+// the system's reason, and let go; the run then ends with status 1. A
+// console unit that refuses a write (its reader went away) is dropped for the
+// rest of the run, and changes nothing else. Console lines (units 6 and 0)
+// are written without their trailing blanks; files keep every byte of their
+// records.
 //
 // Records are bytes: nothing is decoded or encoded. Lines end with LF; one CR
 // at the end of a record read is dropped.
@@ -18,6 +20,7 @@
 #include <string_view>
 #include <vector>
 #include <optional>
+#include <span>
 
 #include "platform/chaine.hpp"
 
@@ -49,6 +52,11 @@ inline constexpr int plt_err_systeme = 24;          // the file system refused
 // FIFO, a socket, another device) is refused at once, without waiting on it
 // nor changing it. Returns 0 or one of the codes above.
 int plt_ouvrir(int unite, std::string_view chemin, plt_mode mode);
+// Whether `chemin` can be opened to be written, as plt_ouvrir opens it: 0, or
+// plt_err_systeme with the reason (plt_raison_echec_ouverture). Nothing is
+// waited on, emptied or left behind: an existing file is opened without
+// being truncated, a missing one made and removed again.
+int plt_verifier_ecriture(std::string_view chemin);
 // The system's words for why the last opening that failed was refused
 // ("Permission denied", "Is a directory"), or "n est pas un fichier
 // ordinaire" for a FIFO, a socket or a device; empty before any failure.
@@ -106,13 +114,24 @@ void plt_commencer_fin();
 // A file failed to be written, and was said: a run that cannot end as one
 // without error.
 bool plt_ecriture_echouee();
-// A file that grows past the process's file-size limit is refused the write,
-// said as any write that fails, instead of the process being ended by the
-// signal the system sends then. Once, when the run starts.
-void plt_ignorer_signal_taille();
+// Sets the process up for a run, before anything else. Each standard stream
+// (descriptors 0, 1 and 2) that is closed is opened on the null device, so
+// that no file of the run takes its descriptor (the console's lines would go
+// into it). A file that grows past the process's file-size limit is refused
+// the write, said as any write that fails, and a console whose reader went
+// away refuses its write, and is dropped, instead of the process being ended
+// by the signal the system sends then.
+void plt_preparer_processus();
 // The unit of the run's error file, in which a file that cannot be written is
 // said besides the console; none (-1) at start.
 void plt_fixer_unite_erreurs(int unite);
+// The end of the run's files, once the end has begun: every file but the
+// error file is written out and closed (a failure said as any other); then,
+// when no file of the run has failed to be written, `fin_normale` is written
+// last into the error file and flushed. Those lines stand only when their
+// writes, that flush and the error file's close (by plt_arreter) all succeed:
+// where one fails, the error file is cut back to what it held before them.
+void plt_clore_fichiers(std::span<const std::string> fin_normale);
 // A file of the run that cannot be opened to be written (a drawing, the
 // trace): " ERREUR : ecriture impossible dans le fichier " + chemin + " : " +
 // the reason of the last failed opening, on the console and in the run's

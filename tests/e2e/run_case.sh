@@ -8,7 +8,8 @@
 #                      whose command file and files/ this case runs (with its own setting)
 #   args               optional: the command-line arguments, one per line
 #                      (default: the command file's name)
-#   files/             optional: copied into the working directory
+#   files/             optional: copied into the working directory (the files an earlier run
+#                      left there: cas.txt, Svg_cas/S1.svg)
 #   liens              optional: symbolic links made in the working directory before the
 #                      folders below, one per line as "<name> -> <target>" (cas.txt ->
 #                      /dev/full: a file whose writes fail as on a full disk); the folder
@@ -26,6 +27,14 @@
 #   tubes              optional: names of FIFOs made in the working directory, one per
 #                      line, that nothing writes to; vek must not wait on them (it is
 #                      stopped after 30 s, a failure)
+#   console_lue        optional: the number of lines of standard output that its reader
+#                      reads before it goes away (as `vek cas.vek | head -n 1`); 0: the
+#                      reader is gone before vek starts. The pipe holds 4096 bytes, so that
+#                      a run that writes more than that beyond those lines writes to a pipe
+#                      without a reader. expected/console is then what the reader read
+#   flux_fermes        optional: the standard streams closed when vek starts, as their
+#                      numbers on one line ("0 1 2": `vek cas.vek <&- >&- 2>&-`); the console
+#                      and standard error of the run are then empty
 #   exe/               optional: copied to ../exe beside the working directory
 #   avec_exe           optional marker: the program's own exe/ is copied there instead
 #   expected/status    the exit status (default 0)
@@ -68,6 +77,7 @@
 set -u
 export LC_ALL=C
 vek=$1
+[[ $vek == */* ]] && vek=$(realpath "$vek")
 case_dir=$2
 
 root=$(mktemp -d)
@@ -115,9 +125,40 @@ for t in "${tubes[@]}"; do mkfifo "$work/$t"; done
 [ ${#tubes[@]} -gt 0 ] && comme=(timeout 30 "${comme[@]}")
 
 limite=$(lignes_de "$case_dir/limite_taille")
-(cd "$work" && { [ -z "$limite" ] || ulimit -f "$limite"; } &&
-  "${comme[@]}" "$vek" "${args[@]}" </dev/null >"$root/console" 2>"$root/stderr")
-status=$?
+fermes=$(lignes_de "$case_dir/flux_fermes")
+lue=$(lignes_de "$case_dir/console_lue")
+# Runs its arguments in the working directory, within the size limit, with the
+# streams of flux_fermes closed; in a subshell.
+lancer() {
+  cd "$work" || exit 1
+  [ -z "$limite" ] || ulimit -f "$limite"
+  for n in $fermes; do eval "exec $n>&-"; done
+  exec "$@"
+}
+# Runs its arguments with standard output into a pipe of 4096 bytes, whose
+# reader reads the first $1 lines, writes them on its own standard output and
+# goes away.
+lecteur='my $n = shift;
+pipe(my $r, my $w) or die "pipe: $!";
+fcntl($w, 1031, 4096);  # F_SETPIPE_SZ
+if ($n > 0 && fork() == 0) {
+  close $w;
+  my ($c, $l) = ("", 0);
+  while ($l < $n && sysread($r, $c, 1)) { print $c; $l++ if $c eq "\n" }
+  exit 0;
+}
+close $r;
+open(STDOUT, ">&", $w) or die "stdout: $!";
+close $w;
+exec @ARGV or die "exec: $!";'
+if [ -n "$lue" ]; then
+  (lancer perl -e "$lecteur" "$lue" "${comme[@]}" "$vek" "${args[@]}") </dev/null 2>"$root/stderr" |
+    cat >"$root/console"
+  status=${PIPESTATUS[0]}
+else
+  (lancer "${comme[@]}" "$vek" "${args[@]}") </dev/null >"$root/console" 2>"$root/stderr"
+  status=$?
+fi
 for d in "${proteges[@]}"; do chmod u+w "$work/$d"; done
 
 visible() {

@@ -7,10 +7,13 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "commun/capture.hpp"
@@ -364,7 +367,7 @@ TEST_F(Unites, DansLaFinUneEcritureRefuseeLaisseLaFinContinuer) {
 TEST_F(Unites, LimiteDeTailleDite) {
   const std::string p = chemin("cas.tra");
   const resultat_processus r = executer_dans_processus([&] {
-    plt_ignorer_signal_taille();
+    plt_preparer_processus();
     const struct rlimit limite {1000, 1000};
     ::setrlimit(RLIMIT_FSIZE, &limite);
     plt_ouvrir(1, p, plt_mode::debut);
@@ -428,6 +431,190 @@ TEST_F(Unites, SortiesQuiNeSontPasDesFichiers) {
   }
   ::close(lecteur);
   ::close(s);
+}
+
+
+// The lowest descriptor on which this process holds the file `p` open (the
+// one it was opened on, before any copy of it), -1 for none, found as the
+// system lists the process's descriptors.
+int descripteur_de(const std::string& p) {
+  const fs::path cible = fs::canonical(p);
+  int plus_bas = -1;
+  for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    const int fd = std::stoi(e.path().filename().string());
+    if (fs::read_symlink(e.path(), ec) == cible && (plus_bas < 0 || fd < plus_bas)) plus_bas = fd;
+  }
+  return plus_bas;
+}
+
+// A file whose close fails after a good flush (its descriptor closed
+// underneath the unit: EBADF) is said with the system's reason on the console
+// and in the error file, and the run ends with status 1.
+TEST_F(Unites, FermetureRefuseeApresUnVidageReussi) {
+  const std::string err = chemin("cas.err");
+  const std::string txt = chemin("cas.txt");
+  const resultat_processus r = executer_dans_processus([&] {
+    plt_ouvrir(8, err, plt_mode::remplacer);
+    plt_fixer_unite_erreurs(8);
+    plt_ouvrir(9, txt, plt_mode::remplacer);
+    plt_ecrire(9, "note");
+    plt_vider_tout();
+    ::close(descripteur_de(txt));
+    plt_arreter(0);
+  });
+  const std::string message = ecriture_impossible(txt, EBADF);
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(r.sortie, message);
+  EXPECT_EQ(contenu(err), message);
+  EXPECT_EQ(contenu(txt), "note\n");
+}
+
+// The end of the run's files: every other file is closed first, then the
+// normal end goes last into the error file, and stands only when its writes,
+// its flush and the error file's close succeed; where one fails, the error
+// file is cut back to what it held before it, the failure said on the
+// console alone; after another file failed, it is not written at all.
+TEST_F(Unites, FinNormaleDuFichierDErreursSeulementSiToutEstEcrit) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  enum class panne { aucune, autre_fichier, limite_taille, fermeture };
+  const std::string err = chemin("cas.err");
+  const std::string txt = chemin("cas.txt");
+  const std::string fin = "  \n  \n Execution de Vek terminee\n";  // 33 bytes
+  const std::string echo(299, 'e');                                 // and its line end: 300 bytes
+  const struct {
+    panne p;
+    std::string err;     // the error file at the end
+    std::string sortie;  // the console
+    int statut;
+  } table[] = {
+      {panne::aucune, echo + "\n" + fin, "", 0},
+      {panne::autre_fichier, echo + "\n" + ecriture_impossible("/dev/full", ENOSPC),
+       ecriture_impossible("/dev/full", ENOSPC), 1},
+      // The limit falls inside the normal end: cut back to what was there.
+      {panne::limite_taille, echo + "\n", ecriture_impossible(err, EFBIG), 1},
+      {panne::fermeture, echo + "\n", ecriture_impossible(err, EBADF), 1},
+  };
+  for (const auto& c : table) {
+    const resultat_processus r = executer_dans_processus([&] {
+      plt_preparer_processus();
+      plt_ouvrir(8, err, plt_mode::remplacer);
+      plt_fixer_unite_erreurs(8);
+      plt_ecrire(8, echo);
+      plt_ouvrir(9, txt, plt_mode::remplacer);
+      plt_ecrire_suite(9, "note sans fin de ligne");
+      if (c.p == panne::autre_fichier) {
+        plt_ouvrir(10, "/dev/full", plt_mode::remplacer);
+        plt_ecrire(10, "perdu");
+      }
+      if (c.p == panne::limite_taille) {
+        // Room for the note and the console's message, not for the error
+        // file and its end (300 + 33 bytes).
+        const struct rlimit limite {320, 320};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+      }
+      plt_commencer_fin();
+      const std::string lignes[] = {"  ", "  ", " Execution de Vek terminee"};
+      plt_clore_fichiers(lignes);
+      // Every other file is closed by then, its open line ended.
+      if (plt_est_ouverte(9) || plt_est_ouverte(10) || contenu(txt) != "note sans fin de ligne\n") plt_arreter(3);
+      if (c.p == panne::fermeture) ::close(descripteur_de(err));
+      plt_arreter(0);
+    });
+    const int cas = static_cast<int>(c.p);
+    EXPECT_EQ(r.statut, c.statut) << cas;
+    EXPECT_EQ(r.sortie, c.sortie) << cas;
+    EXPECT_EQ(contenu(err), c.err) << cas;
+  }
+}
+
+// An output is checked as it would be opened, without waiting, emptying or
+// leaving anything: a file is kept whole, a missing one is not made, a link
+// to the null device passes; a folder, a FIFO (nothing waited on) and a
+// file in a missing folder are refused with the reason.
+TEST_F(Unites, VerificationDUneSortieSansRienToucher) {
+  const std::string present = chemin("cas.txt");
+  poser(present, "note precedente\n");
+  const std::string tube = chemin("tube");
+  ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", chemin("nul"));
+  const struct {
+    std::string nom;
+    std::string raison;  // empty: accepted
+  } table[] = {
+      {present, ""},
+      {chemin("absent.txt"), ""},
+      {chemin("nul"), ""},
+      {dir_.string(), std::strerror(EISDIR)},
+      {tube, "n est pas un fichier ordinaire"},
+      {chemin("dossier_absent/cas.txt"), std::strerror(ENOENT)},
+  };
+  for (const auto& c : table) {
+    const resultat_processus r = executer_dans_processus([&] {
+      ::alarm(20);
+      plt_ecrire(plt_unite_console, plt_verifier_ecriture(c.nom) == 0 ? "0" : plt_raison_echec_ouverture());
+    });
+    EXPECT_EQ(r.statut, 0) << c.nom;
+    EXPECT_EQ(r.sortie, (c.raison.empty() ? "0" : c.raison) + "\n") << c.nom;
+  }
+  EXPECT_EQ(contenu(present), "note precedente\n");
+  EXPECT_FALSE(fs::exists(chemin("absent.txt")));
+  EXPECT_FALSE(fs::exists(chemin("dossier_absent")));
+}
+
+// A console whose reader went away (a pipe without a reader) refuses a write:
+// the process is not ended by the system's signal, the console is dropped
+// for the rest of the run, and nothing else changes: the files are written
+// whole and the run ends with its own status. Standard output and standard
+// error alike.
+TEST_F(Unites, ConsoleSansLecteurAbandonnee) {
+  const std::string txt = chemin("cas.txt");
+  for (const int flux : {STDOUT_FILENO, STDERR_FILENO}) {
+    const int unite = flux == STDOUT_FILENO ? plt_unite_console : plt_unite_erreur_standard;
+    const resultat_processus r = executer_dans_processus([&] {
+      plt_preparer_processus();
+      int tube[2];
+      if (::pipe(tube) != 0) plt_arreter(3);
+      ::close(tube[0]);
+      ::dup2(tube[1], flux);
+      plt_ouvrir(9, txt, plt_mode::remplacer);
+      for (int i = 0; i < 20000; ++i) {
+        plt_ecrire(unite, "ligne de la console");
+        plt_ecrire(9, "ligne " + std::to_string(i));
+      }
+      plt_vider_tout();
+      plt_arreter(plt_ecriture_echouee() ? 4 : 0);
+    });
+    EXPECT_EQ(r.statut, 0) << flux;
+    const std::string t = contenu(txt);
+    EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 20000) << flux;
+    EXPECT_TRUE(t.ends_with("ligne 19999\n")) << flux;
+  }
+}
+
+// Closed standard streams are opened on the null device before anything
+// else: the files opened then do not take their descriptors, and the
+// console's lines go nowhere, never into one of them.
+TEST_F(Unites, FluxStandardsFermesOuvertsSurLePeripheriqueNul) {
+  const std::string fichiers[] = {chemin("cas.err"), chemin("cas.txt"), chemin("cas.html")};
+  const resultat_processus r = executer_dans_processus([&] {
+    for (const int flux : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) ::close(flux);
+    plt_preparer_processus();
+    for (int k = 0; k < 3; ++k) plt_ouvrir(8 + k, fichiers[k], plt_mode::remplacer);
+    plt_ecrire(plt_unite_console, "console");
+    plt_ecrire(plt_unite_erreur_standard, "erreur standard");
+    for (int k = 0; k < 3; ++k) plt_ecrire(8 + k, "fichier " + std::to_string(k));
+    struct stat nul {};
+    ::stat("/dev/null", &nul);
+    for (const int flux : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+      struct stat st {};
+      if (::fstat(flux, &st) != 0 || st.st_rdev != nul.st_rdev || !S_ISCHR(st.st_mode)) plt_arreter(3);
+    }
+    plt_arreter(0);
+  });
+  EXPECT_EQ(r.statut, 0);
+  EXPECT_EQ(r.sortie, "");
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(contenu(fichiers[k]), "fichier " + std::to_string(k) + "\n");
 }
 
 }  // namespace
