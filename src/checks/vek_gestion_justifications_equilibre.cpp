@@ -7,6 +7,7 @@
 
 #include "checks/vek_gestion_justifications.hpp"
 #include "checks/vek_refus_magasin.hpp"
+#include "mechanics/store/sc2_err_erreurs.hpp"
 #include "mechanics/store/sc2_sections.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
 #include "platform/format.hpp"
@@ -15,11 +16,6 @@
 #include "reader/vek_utilit.hpp"
 
 namespace {
-
-// Codes of the equilibrium handed back by the store.
-constexpr int loc_equilibre_hors_bornes = 49010;
-constexpr int loc_non_equilibre = 49020;
-constexpr int loc_equilibre_non_determine = 49040;
 
 // Length of a note line: the heading of the force is cut to it.
 constexpr std::size_t loc_lg_titre_efforts = 300;
@@ -102,7 +98,7 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
     utl_02_fin_puce();
   }
 
-  // Besides the equilibrium's own two verdicts, the store refuses a section
+  // Besides the equilibrium's own verdicts, the store refuses a section
   // it cannot integrate (a zone active in a zone that is not, through the
   // zones of a construction phase): the command error. The store hands its
   // errors back during this call only: the tables below stop the run on
@@ -111,8 +107,7 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
   {
     sc2_err_retour_appelant retour;
     sc2_solliciter_section(controle_bornes, num_section_sc2, num_etat_lim_sc2, efforts_section, deform_section, ier);
-    if (ier[0] != 0 && ier[0] != loc_equilibre_hors_bornes && ier[0] != loc_non_equilibre &&
-        ier[0] != loc_equilibre_non_determine) {
+    if (ier[0] != 0 && ier[0] != err_epsilon_lim && ier[0] != err_equilibre && ier[0] != err_equilibre_non_determine) {
       justifiee = false;
       if (editer) {
         loc_puce_verdict("R\xE9sultat : Equilibre non calcul\xE9 sous : " + titre, false);
@@ -125,7 +120,7 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
 
   vek_issue_equilibre issue = vek_issue_equilibre::equilibre;
   switch (ier[0]) {
-    case loc_equilibre_hors_bornes:
+    case err_epsilon_lim:
       issue = vek_issue_equilibre::deformee_limite_depassee;
       justifiee = false;
       if (editer) {
@@ -136,7 +131,7 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
       }
       loc_console("==> Equilibre mais d\xE9" "form\xE9" "e limite d\xE9pass\xE9" "e sous :", titre);
       break;
-    case loc_non_equilibre:
+    case err_equilibre:
       issue = vek_issue_equilibre::non_equilibre;
       justifiee = false;
       if (editer) {
@@ -150,9 +145,9 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
       }
       loc_console("==> Non Equilibre sous :", titre);
       break;
-    case loc_equilibre_non_determine:
+    case err_equilibre_non_determine:
       // The search did not settle: the section is not shown to fail, nor to carry the forces.
-      issue = vek_issue_equilibre::non_equilibre;
+      issue = vek_issue_equilibre::non_determine;
       justifiee = false;
       if (editer) {
         utl_02_ecrire_texte("R\xE9sultat : Equilibre non determine sous : " + titre + "(*)",

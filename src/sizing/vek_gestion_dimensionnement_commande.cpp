@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "loads/vek_classe_double.hpp"
 #include "loads/vek_gestion_sollicitations.hpp"
@@ -181,6 +182,16 @@ std::optional<std::string> loc_verifier_aciers(const vek_nom_32& nom_section, co
   return echec;
 }
 
+// The verdict of a permanent state without equilibrium in the failure line.
+std::string_view loc_verdict_etat_permanent(vek_issue_equilibre issue) {
+  switch (issue) {
+    case vek_issue_equilibre::deformee_limite_depassee:
+      return "Equilibre mais deformee limite depassee de l etat permanent : ";
+    case vek_issue_equilibre::non_determine: return "Equilibre non determine de l etat permanent : ";
+    default: return "Non Equilibre de l etat permanent : ";
+  }
+}
+
 }  // namespace
 
 std::string vek_ligne_echec_dimensionnement(const vek_nom_32& nom_sollicitations,
@@ -193,10 +204,7 @@ std::string vek_ligne_echec_dimensionnement(const vek_nom_32& nom_sollicitations
             " (Non Equilibre sur les etats permanents calcules avec ces aciers)";
   } else if (statut.etat_sans_equilibre) {
     const vek_etat_permanent_en_echec& etat = *statut.etat_sans_equilibre;
-    motif = (etat.issue == vek_issue_equilibre::deformee_limite_depassee
-                 ? "Equilibre mais deformee limite depassee de l etat permanent : "
-                 : "Non Equilibre de l etat permanent : ") +
-            etat.titre_etat;
+    motif = std::string(loc_verdict_etat_permanent(etat.issue)) + etat.titre_etat;
     // The first pass solves the permanent states on the bars as planned: the
     // line says what the state lacks, more bars or more concrete.
     const std::string etat_permanent = etat.titre_phase.empty()
