@@ -3,6 +3,7 @@
 // the store's equilibrium solver. Calls the mechanics store, the note writer,
 // the command reader's number texts and stops, and the zone tables.
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "checks/vek_gestion_justifications.hpp"
@@ -66,6 +67,16 @@ void loc_puces_deformations(const vek_triplet& deform_section, bool note_dans_li
 
 }  // namespace
 
+std::optional<vek_issue_equilibre> vek_issue_code_equilibre(int code) {
+  switch (code) {
+    case 0: return vek_issue_equilibre::equilibre;
+    case err_epsilon_lim: return vek_issue_equilibre::deformee_limite_depassee;
+    case err_equilibre: return vek_issue_equilibre::non_equilibre;
+    case err_equilibre_non_determine: return vek_issue_equilibre::non_determine;
+    default: return std::nullopt;
+  }
+}
+
 vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const vek_label_32& label_situation,
                                            const vek_label_32& label_etat_limite, std::string_view titre_efforts,
                                            bool controle_bornes, int num_section_sc2, int num_etat_lim_sc2,
@@ -104,10 +115,12 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
   // errors back during this call only: the tables below stop the run on
   // theirs.
   deform_section = {0.0, 0.0, 0.0};
+  std::optional<vek_issue_equilibre> issue;
   {
     sc2_err_retour_appelant retour;
     sc2_solliciter_section(controle_bornes, num_section_sc2, num_etat_lim_sc2, efforts_section, deform_section, ier);
-    if (ier[0] != 0 && ier[0] != err_epsilon_lim && ier[0] != err_equilibre && ier[0] != err_equilibre_non_determine) {
+    issue = vek_issue_code_equilibre(ier[0]);
+    if (!issue) {
       justifiee = false;
       if (editer) {
         loc_puce_verdict("R\xE9sultat : Equilibre non calcul\xE9 sous : " + titre, false);
@@ -118,11 +131,9 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
     }
   }
 
-  vek_issue_equilibre issue = vek_issue_equilibre::equilibre;
-  switch (ier[0]) {
-    case err_epsilon_lim:
-      issue = vek_issue_equilibre::deformee_limite_depassee;
-      justifiee = false;
+  justifiee = *issue == vek_issue_equilibre::equilibre;
+  switch (*issue) {
+    case vek_issue_equilibre::deformee_limite_depassee:
       if (editer) {
         loc_puce_verdict("R\xE9sultat : Equilibre mais d\xE9" "form\xE9" "e limite d\xE9pass\xE9" "e sous : " + titre,
                          false);
@@ -131,9 +142,7 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
       }
       loc_console("==> Equilibre mais d\xE9" "form\xE9" "e limite d\xE9pass\xE9" "e sous :", titre);
       break;
-    case err_equilibre:
-      issue = vek_issue_equilibre::non_equilibre;
-      justifiee = false;
+    case vek_issue_equilibre::non_equilibre:
       if (editer) {
         // With bounded laws a footnote says how to see the zones beyond their
         // limits; the unbounded laws of DEFO NON_BORNEE found no equilibrium either.
@@ -145,10 +154,8 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
       }
       loc_console("==> Non Equilibre sous :", titre);
       break;
-    case err_equilibre_non_determine:
+    case vek_issue_equilibre::non_determine:
       // The search did not settle: the section is not shown to fail, nor to carry the forces.
-      issue = vek_issue_equilibre::non_determine;
-      justifiee = false;
       if (editer) {
         utl_02_ecrire_texte("R\xE9sultat : Equilibre non determine sous : " + titre + "(*)",
                             {.opt_font_av = vek_font_verdict_echec_av, .opt_font_ap = vek_font_verdict_ap});
@@ -157,9 +164,7 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
       }
       loc_console("==> Equilibre non determine sous :", titre);
       break;
-    default:
-      justifiee = true;
-      vek_assert(ier[0] == 0, "Vek_Solliciter_section : Cas impossible");
+    case vek_issue_equilibre::equilibre:
       if (editer) {
         loc_puce_verdict("R\xE9sultat : Equilibre sous : " + titre, true);
         loc_puces_deformations(deform_section, true);
@@ -169,5 +174,5 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
       break;
   }
   if (editer) utl_02_fin_puce();
-  return issue;
+  return *issue;
 }
