@@ -224,8 +224,9 @@ void vek_lister_aciers_dimensionnes(const vek_nom_32& nom_section, const vek_nom
                                     int num_section_sc2);
 // Each load case solved from its section state on the fills the store holds,
 // within the strain bounds of the laws, as a check solves it: the first case
-// without such an equilibrium, nothing when every case has one. A case that is the equilibrium its state holds was solved, within
-// the bounds, by the permanent step that built the state: it is not solved
+// without such an equilibrium, nothing when every case has one. A case that
+// is the equilibrium its state holds was solved, within the bounds, by the
+// permanent step that built the state: it is not solved
 // again (from the state it would only add rounding at a bound).
 std::optional<vek_cas_sans_equilibre> vek_premier_cas_sans_equilibre(int num_section_sc2,
                                                                     const vek_cas_dimensionnement& cas);

@@ -129,7 +129,8 @@ void gbd_loi_creer(int num_materiau, int num_etat_lim, std::span<const double> e
   std::vector<uef_ecrit> debuts(epsilons.begin(), epsilons.end());
   std::vector<loc_polynome> polynomes(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i)
-    for (int k = 0; k <= degre; ++k) polynomes[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = uef_ecrit(coeffs(k, i));
+    for (int k = 0; k <= degre; ++k)
+      polynomes[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = uef_ecrit(coeffs(k, i));
   loi.decroissante = gbd_loi_decroissante(debuts, polynomes);
 }
 

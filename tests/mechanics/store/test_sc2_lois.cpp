@@ -520,10 +520,12 @@ TEST_F(Lois, EtatPermanentDUnCable) {
 // The shape of a law judged on its starts and coefficients as stored, each exact.
 bool decroissante_telle_que_stockee(const loi_lue& l) {
   std::vector<uef_ecrit> debuts;
-  std::vector<std::array<uef_ecrit, 4>> coeffs(l.eps.size(), {uef_ecrit(0.0), uef_ecrit(0.0), uef_ecrit(0.0), uef_ecrit(0.0)});
+  std::vector<std::array<uef_ecrit, 4>> coeffs(l.eps.size(),
+                                               {uef_ecrit(0.0), uef_ecrit(0.0), uef_ecrit(0.0), uef_ecrit(0.0)});
   for (std::size_t i = 0; i < l.eps.size(); ++i) {
     debuts.emplace_back(l.eps[i]);
-    for (int k = 0; k < l.c.lignes(); ++k) coeffs[i][static_cast<std::size_t>(k)] = uef_ecrit(l.c(k, static_cast<int>(i)));
+    for (int k = 0; k < l.c.lignes(); ++k)
+      coeffs[i][static_cast<std::size_t>(k)] = uef_ecrit(l.c(k, static_cast<int>(i)));
   }
   return sc2_loi_decroissante(debuts, coeffs);
 }
@@ -539,9 +541,15 @@ TEST_F(Lois, ChaqueConstructeurDonneLaFormeDeSaFormule) {
     bool decroissante;
   };
   const cas table[] = {
-      {"polyligne montante", [](int m, paire& ier) { sc2_loi_multi_lin(m, 1, vd{-1, 0, 2}, vd{-3, 0, 4}, {}, {}, {}, ier); }, false},
+      {"polyligne montante",
+       [](int m, paire& ier) {
+         sc2_loi_multi_lin(m, 1, vd{-1, 0, 2}, vd{-3, 0, 4}, {}, {}, {}, ier);
+       },
+       false},
       {"polyligne a palier puis adoucissante",
-       [](int m, paire& ier) { sc2_loi_multi_lin(m, 1, vd{0, 0.002, 0.006, 0.007}, vd{0, 400, 0, 0}, {}, {}, {}, ier); },
+       [](int m, paire& ier) {
+         sc2_loi_multi_lin(m, 1, vd{0, 0.002, 0.006, 0.007}, vd{0, 400, 0, 0}, {}, {}, {}, ier);
+       },
        true},
       {"acier a palier (EN 1992-1-1 3.2.7)",
        [](int m, paire& ier) { sc2_loi_passif_ec2_elu(m, 1, 200000.0, 434.78, 434.78, 0.05, true, ier); }, false},
@@ -554,12 +562,18 @@ TEST_F(Lois, ChaqueConstructeurDonneLaFormeDeSaFormule) {
          sc2_loi_parabole_rectangle_nf_avec_bornes(m, 1, 20.0, 0.002, 0.0035, false, 0.0, 2.9, 33000.0, ier);
        },
        true},
-      {"parabole de degre 1.4", [](int m, paire& ier) { sc2_loi_parabole_degre_n(m, 1, 1.4, 40.0, 0.0023, 0.0029, ier); }, false},
-      {"parabole de degre 1.75", [](int m, paire& ier) { sc2_loi_parabole_degre_n(m, 1, 1.75, 40.0, 0.0023, 0.0029, ier); }, false},
-      {"parabole de degre 2", [](int m, paire& ier) { sc2_loi_parabole_degre_n(m, 1, 2.0, 40.0, 0.0023, 0.0029, ier); }, false},
-      {"degre n Eurocode", [](int m, paire& ier) { sc2_loi_beton_degre_n_ec2(m, 1, 40.0, 1.4, 0.0023, 0.0029, ier); }, false},
-      {"Sargin Eurocode", [](int m, paire& ier) { sc2_loi_sargin_ec2_elu(m, 1, 38.0, 0.0022, 0.0035, 2.1, ier); }, true},
-      {"Sargin par cubiques", [](int m, paire& ier) { sc2_loi_sargin(m, 1, 30.0, 0.002, 0.0035, 1.8, 0.0, ier); }, true},
+      {"parabole de degre 1.4",
+       [](int m, paire& ier) { sc2_loi_parabole_degre_n(m, 1, 1.4, 40.0, 0.0023, 0.0029, ier); }, false},
+      {"parabole de degre 1.75",
+       [](int m, paire& ier) { sc2_loi_parabole_degre_n(m, 1, 1.75, 40.0, 0.0023, 0.0029, ier); }, false},
+      {"parabole de degre 2", [](int m, paire& ier) { sc2_loi_parabole_degre_n(m, 1, 2.0, 40.0, 0.0023, 0.0029, ier); },
+       false},
+      {"degre n Eurocode", [](int m, paire& ier) { sc2_loi_beton_degre_n_ec2(m, 1, 40.0, 1.4, 0.0023, 0.0029, ier); },
+       false},
+      {"Sargin Eurocode", [](int m, paire& ier) { sc2_loi_sargin_ec2_elu(m, 1, 38.0, 0.0022, 0.0035, 2.1, ier); },
+       true},
+      {"Sargin par cubiques", [](int m, paire& ier) { sc2_loi_sargin(m, 1, 30.0, 0.002, 0.0035, 1.8, 0.0, ier); },
+       true},
       {"torons BPEL", [](int m, paire& ier) { sc2_loi_torons_bpel_elu(m, 1, 190000.0, 1860.0, ier); }, false},
   };
   int m = 0;
