@@ -30,9 +30,14 @@ enum class vek_methode_precontrainte { retour_etat_0, ponderation_loi };
 
 // What the equilibrium of a section under a force reached: a plane within the
 // strain bounds of the laws, a plane beyond them (the store's 49010: without
-// bound control an equilibrium whose strains leave the bounds), or no plane
-// at all (49020).
-enum class vek_issue_equilibre { equilibre, deformee_limite_depassee, non_equilibre };
+// bound control an equilibrium whose strains leave the bounds), no plane at
+// all (49020), or a search that showed neither an equilibrium nor its
+// absence (49040): no plane either, and no verdict on the force.
+enum class vek_issue_equilibre { equilibre, deformee_limite_depassee, non_equilibre, non_determine };
+// What the store's code of an equilibrium (sc2_solliciter_section) says it
+// reached: 0, 49010, 49020, 49040; nothing for another code, a refusal of
+// the section.
+std::optional<vek_issue_equilibre> vek_issue_code_equilibre(int code);
 
 // ---------------------------------------------------------------------------
 // Pairs of labels

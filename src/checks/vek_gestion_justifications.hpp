@@ -171,8 +171,8 @@ bool vek_justifier_zone_enrobage_precontrainte(const vek_nom_32& nom_section, co
 // Pivot C: for each concrete outline, the strain at the gross centroid must not
 // exceed the peak strain of the concrete's ultimate law, on the plane of the
 // equilibrium whose outcome is `issue` (a plane beyond the strain bounds is
-// checked too). Without equilibrium (`non_equilibre`) there is no plane: each
-// outline is reported "non verifie", without strains.
+// checked too). Without equilibrium (`non_equilibre`, `non_determine`) there
+// is no plane: each outline is reported "non verifie", without strains.
 void vek_justifier_pivot_c(const vek_nom_32& nom_section, int num_section_sc2, const vek_label_32& label_situation,
                            const vek_triplet& deform_section,
                            vek_issue_equilibre issue = vek_issue_equilibre::equilibre);

@@ -385,7 +385,7 @@ void vek_justifier_pivot_c(const vek_nom_32& nom_section, int num_section_sc2, c
     const std::string nom_zone(zone->get_nom_zone().trim());
     utl_02_ecrire_titre("Justification du pivot C : " + nom_zone, 3);
     utl_02_debut_puce();
-    if (issue == vek_issue_equilibre::non_equilibre) {
+    if (issue == vek_issue_equilibre::non_equilibre || issue == vek_issue_equilibre::non_determine) {
       plt_ecrire(plt_unite_console, (fmt_libre() << "==> Pivot C - " << nom_zone << " : non verifie").texte());
       utl_02_ecrire_puce("R\xE9sultat : Pivot C non verifie (pas d equilibre)");
       utl_02_fin_puce();

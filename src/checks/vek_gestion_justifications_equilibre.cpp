@@ -3,10 +3,12 @@
 // the store's equilibrium solver. Calls the mechanics store, the note writer,
 // the command reader's number texts and stops, and the zone tables.
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "checks/vek_gestion_justifications.hpp"
 #include "checks/vek_refus_magasin.hpp"
+#include "mechanics/store/sc2_err_erreurs.hpp"
 #include "mechanics/store/sc2_sections.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
 #include "platform/format.hpp"
@@ -15,11 +17,6 @@
 #include "reader/vek_utilit.hpp"
 
 namespace {
-
-// Codes of the equilibrium handed back by the store.
-constexpr int loc_equilibre_hors_bornes = 49010;
-constexpr int loc_non_equilibre = 49020;
-constexpr int loc_equilibre_non_determine = 49040;
 
 // Length of a note line: the heading of the force is cut to it.
 constexpr std::size_t loc_lg_titre_efforts = 300;
@@ -70,6 +67,16 @@ void loc_puces_deformations(const vek_triplet& deform_section, bool note_dans_li
 
 }  // namespace
 
+std::optional<vek_issue_equilibre> vek_issue_code_equilibre(int code) {
+  switch (code) {
+    case 0: return vek_issue_equilibre::equilibre;
+    case err_epsilon_lim: return vek_issue_equilibre::deformee_limite_depassee;
+    case err_equilibre: return vek_issue_equilibre::non_equilibre;
+    case err_equilibre_non_determine: return vek_issue_equilibre::non_determine;
+    default: return std::nullopt;
+  }
+}
+
 vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const vek_label_32& label_situation,
                                            const vek_label_32& label_etat_limite, std::string_view titre_efforts,
                                            bool controle_bornes, int num_section_sc2, int num_etat_lim_sc2,
@@ -102,17 +109,18 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
     utl_02_fin_puce();
   }
 
-  // Besides the equilibrium's own two verdicts, the store refuses a section
+  // Besides the equilibrium's own verdicts, the store refuses a section
   // it cannot integrate (a zone active in a zone that is not, through the
   // zones of a construction phase): the command error. The store hands its
   // errors back during this call only: the tables below stop the run on
   // theirs.
   deform_section = {0.0, 0.0, 0.0};
+  std::optional<vek_issue_equilibre> issue;
   {
     sc2_err_retour_appelant retour;
     sc2_solliciter_section(controle_bornes, num_section_sc2, num_etat_lim_sc2, efforts_section, deform_section, ier);
-    if (ier[0] != 0 && ier[0] != loc_equilibre_hors_bornes && ier[0] != loc_non_equilibre &&
-        ier[0] != loc_equilibre_non_determine) {
+    issue = vek_issue_code_equilibre(ier[0]);
+    if (!issue) {
       justifiee = false;
       if (editer) {
         loc_puce_verdict("R\xE9sultat : Equilibre non calcul\xE9 sous : " + titre, false);
@@ -123,11 +131,9 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
     }
   }
 
-  vek_issue_equilibre issue = vek_issue_equilibre::equilibre;
-  switch (ier[0]) {
-    case loc_equilibre_hors_bornes:
-      issue = vek_issue_equilibre::deformee_limite_depassee;
-      justifiee = false;
+  justifiee = *issue == vek_issue_equilibre::equilibre;
+  switch (*issue) {
+    case vek_issue_equilibre::deformee_limite_depassee:
       if (editer) {
         loc_puce_verdict("R\xE9sultat : Equilibre mais d\xE9" "form\xE9" "e limite d\xE9pass\xE9" "e sous : " + titre,
                          false);
@@ -136,9 +142,7 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
       }
       loc_console("==> Equilibre mais d\xE9" "form\xE9" "e limite d\xE9pass\xE9" "e sous :", titre);
       break;
-    case loc_non_equilibre:
-      issue = vek_issue_equilibre::non_equilibre;
-      justifiee = false;
+    case vek_issue_equilibre::non_equilibre:
       if (editer) {
         // With bounded laws a footnote says how to see the zones beyond their
         // limits; the unbounded laws of DEFO NON_BORNEE found no equilibrium either.
@@ -150,10 +154,8 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
       }
       loc_console("==> Non Equilibre sous :", titre);
       break;
-    case loc_equilibre_non_determine:
+    case vek_issue_equilibre::non_determine:
       // The search did not settle: the section is not shown to fail, nor to carry the forces.
-      issue = vek_issue_equilibre::non_equilibre;
-      justifiee = false;
       if (editer) {
         utl_02_ecrire_texte("R\xE9sultat : Equilibre non determine sous : " + titre + "(*)",
                             {.opt_font_av = vek_font_verdict_echec_av, .opt_font_ap = vek_font_verdict_ap});
@@ -162,9 +164,7 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
       }
       loc_console("==> Equilibre non determine sous :", titre);
       break;
-    default:
-      justifiee = true;
-      vek_assert(ier[0] == 0, "Vek_Solliciter_section : Cas impossible");
+    case vek_issue_equilibre::equilibre:
       if (editer) {
         loc_puce_verdict("R\xE9sultat : Equilibre sous : " + titre, true);
         loc_puces_deformations(deform_section, true);
@@ -174,5 +174,5 @@ vek_issue_equilibre vek_solliciter_section(const vek_nom_32& nom_section, const 
       break;
   }
   if (editer) utl_02_fin_puce();
-  return issue;
+  return *issue;
 }

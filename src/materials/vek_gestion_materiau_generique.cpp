@@ -194,10 +194,12 @@ void vek_situation_materiau_generique::decoder_creer_loi(std::string_view /*loi*
   int nbre_interv = 0;
   double epsilon_min = vek_par_double_non_renseigne;
   double epsilon_max = vek_par_double_non_renseigne;
-  // The strains as written: the bounds and the start of each interval.
+  // The strains as written: the bounds and the start of each interval; and
+  // the coefficients of each interval as written.
   uef_ecrit epsilon_min_ecrit;
   uef_ecrit epsilon_max_ecrit;
   std::vector<uef_ecrit> debuts_ecrits;
+  std::vector<std::array<uef_ecrit, 4>> coeffs_ecrits;
   for (;;) {
     loc_mot mot;
     and_lire_deb_nom(mot, vek_par_lg_mot, erco);
@@ -211,10 +213,12 @@ void vek_situation_materiau_generique::decoder_creer_loi(std::string_view /*loi*
       if (epsilon_max_ecrit.valeur < 0.0) vek_erreur_commande("Valeur attribut " + mot.str() + " incorrecte <0", erco);
     } else if (mot == "INTE") {
       uef_ecrit debut_ecrit;
-      decoder_intervalle_loi(les_intervalles, debut_ecrit, erco);
+      std::array<uef_ecrit, 4> coeffs_ecrit;
+      decoder_intervalle_loi(les_intervalles, debut_ecrit, coeffs_ecrit, erco);
       if (!erco) {
         ++nbre_interv;
         debuts_ecrits.push_back(debut_ecrit);
+        coeffs_ecrits.push_back(coeffs_ecrit);
       }
     } else {
       vek_attribut_incorrect(mot.vue(), erco);
@@ -237,14 +241,18 @@ void vek_situation_materiau_generique::decoder_creer_loi(std::string_view /*loi*
                      intervalle.m_a3})
       tableau_loi.push_back(v);
   }
+  // The law falls or not as its values as written make it, whatever the
+  // single precision of their reading leaves at its junctions.
   creer_loi_materiau_generique(get_numero_materiau_sc2(), epsilon_min, epsilon_max, nbre_interv,
-                               loc_nbre_param_par_interv, tableau_loi, label_loi);
+                               loc_nbre_param_par_interv, tableau_loi, label_loi,
+                               sc2_loi_decroissante(debuts_ecrits, coeffs_ecrits));
   signaler_refus_loi(erco);
 }
 
 void vek_situation_materiau_generique::decoder_intervalle_loi(uef_vector& les_intervalles, uef_ecrit& epsilon_ecrit,
-                                                              bool& erco) {
+                                                              std::array<uef_ecrit, 4>& coeffs_ecrits, bool& erco) {
   vek_intervalle lu;
+  coeffs_ecrits.fill(uef_ecrit(0.0));
   for (;;) {
     loc_mot mot;
     and_lire_deb_nom(mot, vek_par_lg_mot, erco);
@@ -252,13 +260,13 @@ void vek_situation_materiau_generique::decoder_intervalle_loi(uef_vector& les_in
     if (mot == "EPSI") {
       epsilon_ecrit = loc_lire_reel_unique(mot, lu.m_epsilon, erco);
     } else if (mot == "A0") {
-      loc_lire_reel_unique(mot, lu.m_a0, erco);
+      coeffs_ecrits[0] = loc_lire_reel_unique(mot, lu.m_a0, erco);
     } else if (mot == "A1") {
-      loc_lire_reel_unique(mot, lu.m_a1, erco);
+      coeffs_ecrits[1] = loc_lire_reel_unique(mot, lu.m_a1, erco);
     } else if (mot == "A2") {
-      loc_lire_reel_unique(mot, lu.m_a2, erco);
+      coeffs_ecrits[2] = loc_lire_reel_unique(mot, lu.m_a2, erco);
     } else if (mot == "A3") {
-      loc_lire_reel_unique(mot, lu.m_a3, erco);
+      coeffs_ecrits[3] = loc_lire_reel_unique(mot, lu.m_a3, erco);
     } else if (mot == "FIN_") {
       vek_controle_mot_fin("FIN_INTE");
       vek_assert_renseigne_double(lu.m_epsilon, "EPSI", erco);
@@ -280,7 +288,7 @@ void vek_situation_materiau_generique::decoder_intervalle_loi(uef_vector& les_in
 
 void vek_situation_materiau_generique::creer_loi_materiau_generique(
     int no_materiau_zone, double epsilon_min, double epsilon_max, int nbre_interv, int nbre_param_par_interv,
-    std::span<const double> tableau_loi, std::string_view label_loi) {
+    std::span<const double> tableau_loi, std::string_view label_loi, std::optional<bool> opt_decroissante) {
   int no_etat_limite = 0;
   ajouter_etat_limite(no_etat_limite, label_loi.substr(0, std::min<std::size_t>(label_loi.size(), vek_par_lg_nom)));
   const int degre_loi = nbre_param_par_interv - 2;
@@ -296,7 +304,7 @@ void vek_situation_materiau_generique::creer_loi_materiau_generique(
   // A law the store refuses (starts not increasing, equal bounds) is kept on
   // the situation for the law block to report.
   creer_loi_magasin(no_materiau_zone, no_etat_limite, label_loi, [&](sc2_ier& ier) {
-    sc2_creer_loi(no_materiau_zone, no_etat_limite, epsilons, coeffs, ier);
+    sc2_creer_loi(no_materiau_zone, no_etat_limite, epsilons, coeffs, ier, opt_decroissante);
     if (ier[0] == 0) sc2_fixer_type_trou(no_materiau_zone, no_etat_limite, sc2_par_encombrement, ier);
     if (ier[0] == 0)
       sc2_fixer_bornes_loi(no_materiau_zone, no_etat_limite,

@@ -6,6 +6,8 @@
 // note writer.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -25,14 +27,19 @@ class vek_situation_materiau_generique
   void editer_situation() override;
   void decoder_situation(bool& erco) override;
   // Registers the limit state `label_loi` and creates its law in the store from
-  // `nbre_interv` rows of `nbre_param_par_interv` values (epsilon, a0 to a3).
+  // `nbre_interv` rows of `nbre_param_par_interv` values (epsilon, a0 to a3),
+  // with the shape of its values as written when given (whether its stress
+  // falls somewhere), else that of the values of the table.
   void creer_loi_materiau_generique(int no_materiau_zone, double epsilon_min, double epsilon_max,
                                     int nbre_interv, int nbre_param_par_interv,
-                                    std::span<const double> tableau_loi, std::string_view label_loi);
+                                    std::span<const double> tableau_loi, std::string_view label_loi,
+                                    std::optional<bool> opt_decroissante = std::nullopt);
   // Reads one interval after "INTE", up to "FIN_INTE", and appends it to
   // les_intervalles; `epsilon_ecrit` takes its starting strain as written,
-  // with what it may be off by.
-  void decoder_intervalle_loi(uef_vector& les_intervalles, uef_ecrit& epsilon_ecrit, bool& erco);
+  // `coeffs_ecrits` its a0 to a3 (0 when not given), with what each may be
+  // off by.
+  void decoder_intervalle_loi(uef_vector& les_intervalles, uef_ecrit& epsilon_ecrit,
+                              std::array<uef_ecrit, 4>& coeffs_ecrits, bool& erco);
   // Reads one law after its keyword `loi`, up to a word beginning "FIN_", and
   // creates it under the limit state `label_loi`.
   void decoder_creer_loi(std::string_view loi, std::string_view label_loi, bool& erco);

@@ -56,11 +56,21 @@ struct vek_etat_permanent_en_echec {
   bool aciers_utiles = true;
 };
 
+// A load case (or a permanent state) without equilibrium within the strain
+// bounds: its title, and what its search reached (`non_equilibre`, or
+// `non_determine`: neither an equilibrium nor its absence is shown).
+struct vek_cas_sans_equilibre {
+  std::string titre;
+  vek_issue_equilibre issue = vek_issue_equilibre::non_equilibre;
+};
+
 // A load case that the bars of the last pass do not carry in the final check
-// of the iteration loop: its title and the pass whose bars were checked.
+// of the iteration loop: its title, the pass whose bars were checked, and
+// what its search reached.
 struct vek_cas_non_porte {
   std::string titre;
   int passe = 0;
+  vek_issue_equilibre issue = vek_issue_equilibre::non_equilibre;
 };
 
 // The status of the sizing of one load set: one of the three outcomes and,
@@ -132,10 +142,10 @@ using vek_mesure_variation_acier = std::function<double(const vek_nom_32&)>;
 // Puts the fills of the last measured pass of a section back into the store.
 using vek_reprise_remplissages = std::function<void(const vek_nom_32&)>;
 // The final check of the bars that the store holds for a load set (section,
-// load set, flag of the command's errors): the title of the first load case
-// (or permanent state) that they do not carry, nothing when they carry all.
+// load set, flag of the command's errors): the first load case (or
+// permanent state) that they do not carry, nothing when they carry all.
 using vek_verification_dimensionnement =
-    std::function<std::optional<std::string>(const vek_nom_32&, const vek_nom_32&, bool&)>;
+    std::function<std::optional<vek_cas_sans_equilibre>(const vek_nom_32&, const vek_nom_32&, bool&)>;
 // Passes that the final check may add after the loop, each checked in turn.
 inline constexpr int vek_par_nb_max_passes_verification = 10;
 
@@ -213,16 +223,18 @@ void vek_dimensionner_section(const vek_nom_32& nom_section, const vek_nom_32& n
 void vek_lister_aciers_dimensionnes(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
                                     int num_section_sc2);
 // Each load case solved from its section state on the fills the store holds,
-// within the strain bounds of the laws, as a check solves it: the title of
-// the first case without such an equilibrium, nothing when every case has
-// one. A case that is the equilibrium its state holds was solved, within
-// the bounds, by the permanent step that built the state: it is not solved
+// within the strain bounds of the laws, as a check solves it: the first case
+// without such an equilibrium, nothing when every case has one. A case that
+// is the equilibrium its state holds was solved, within the bounds, by the
+// permanent step that built the state: it is not solved
 // again (from the state it would only add rounding at a bound).
-std::optional<std::string> vek_premier_cas_sans_equilibre(int num_section_sc2, const vek_cas_dimensionnement& cas);
+std::optional<vek_cas_sans_equilibre> vek_premier_cas_sans_equilibre(int num_section_sc2,
+                                                                    const vek_cas_dimensionnement& cas);
 // The same for the cases from `premier` (from 0) on, each solved on the
 // section as it stands (the state they belong to, just built).
-std::optional<std::string> vek_premier_cas_sans_equilibre_etat_courant(int num_section_sc2,
-                                                                      const vek_cas_dimensionnement& cas, int premier);
+std::optional<vek_cas_sans_equilibre> vek_premier_cas_sans_equilibre_etat_courant(int num_section_sc2,
+                                                                                 const vek_cas_dimensionnement& cas,
+                                                                                 int premier);
 
 // ---------------------------------------------------------------------------
 // The sizing procedures of one load set
@@ -358,20 +370,21 @@ void vek_supprimer_etats_dimensionnement(int num_section_sc2, int no_etat_sectio
 // solved from its state within the strain bounds, as the check of the load
 // set solves them; the first permanent force or case they do not carry
 // (nothing after a command error, erco).
-std::optional<std::string> vek_verifier_dimensionnement_bp(vek_methode_precontrainte methode,
-                                                           const vek_nom_32& nom_section,
-                                                           const vek_nom_32& nom_sollicitations, bool& erco);
+std::optional<vek_cas_sans_equilibre> vek_verifier_dimensionnement_bp(vek_methode_precontrainte methode,
+                                                                      const vek_nom_32& nom_section,
+                                                                      const vek_nom_32& nom_sollicitations,
+                                                                      bool& erco);
 
 // What one pass of a phased load set hands to its sizing run: the cases, the
 // trees of states of its limit states (in order; the states they marked as
 // stored are in the store), and whether every permanent equilibrium held
 // (else the state whose equilibrium failed, its phase, and how, or, with
-// verifier_cas, the title of the first case without equilibrium).
+// verifier_cas, the first case without equilibrium).
 struct vek_passe_phasage {
   int num_section_sc2 = 0;
   bool justification_globale_sous_gp = true;
   vek_etat_permanent_en_echec etat_sans_equilibre;
-  std::optional<std::string> cas_sans_equilibre;
+  std::optional<vek_cas_sans_equilibre> cas_sans_equilibre;
   vek_cas_dimensionnement cas{0};
   std::vector<vek_arbre_etats> arbres;
 };
@@ -388,9 +401,10 @@ void vek_supprimer_etats_phasage(vek_passe_phasage& passe);
 // solved within the strain bounds right after it, as the check of the load
 // set solves them; the first state (its force and phase: "G - phase :
 // Service") or case they do not carry (nothing after a command error, erco).
-std::optional<std::string> vek_verifier_dimensionnement_phasage(vek_methode_precontrainte methode,
-                                                                const vek_nom_32& nom_section,
-                                                                const vek_nom_32& nom_sollicitations, bool& erco);
+std::optional<vek_cas_sans_equilibre> vek_verifier_dimensionnement_phasage(vek_methode_precontrainte methode,
+                                                                           const vek_nom_32& nom_section,
+                                                                           const vek_nom_32& nom_sollicitations,
+                                                                           bool& erco);
 
 // ---------------------------------------------------------------------------
 // Fill records and envelope

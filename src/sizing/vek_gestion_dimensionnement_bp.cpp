@@ -222,15 +222,16 @@ void vek_supprimer_etats_dimensionnement(int num_section_sc2, int no_etat_sectio
   }
 }
 
-std::optional<std::string> vek_verifier_dimensionnement_bp(vek_methode_precontrainte methode,
-                                                           const vek_nom_32& nom_section,
-                                                           const vek_nom_32& nom_sollicitations, bool& erco) {
+std::optional<vek_cas_sans_equilibre> vek_verifier_dimensionnement_bp(vek_methode_precontrainte methode,
+                                                                      const vek_nom_32& nom_section,
+                                                                      const vek_nom_32& nom_sollicitations,
+                                                                      bool& erco) {
   const vek_passe_precontrainte passe =
       vek_preparer_dimensionnement_bp(methode, nom_section, nom_sollicitations, erco, {.controle_bornes = true});
-  std::optional<std::string> echec;
+  std::optional<vek_cas_sans_equilibre> echec;
   if (!erco) {
     if (!passe.justification_globale_sous_gp)
-      echec = passe.etat_sans_equilibre.titre_etat;
+      echec = vek_cas_sans_equilibre{passe.etat_sans_equilibre.titre_etat, passe.etat_sans_equilibre.issue};
     else
       echec = vek_premier_cas_sans_equilibre(passe.num_section_sc2, passe.cas);
   }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "loads/vek_classe_double.hpp"
 #include "loads/vek_gestion_sollicitations.hpp"
@@ -162,23 +163,40 @@ void loc_arret_iterations(int passe) {
   loc_console(fmt_libre() << " ==> " + ligne);
 }
 
+// The verdict of a case without equilibrium: none, or one not determined.
+std::string loc_verdict(vek_issue_equilibre issue) {
+  return issue == vek_issue_equilibre::non_determine ? "Equilibre non determine" : "Non Equilibre";
+}
+
 // The final check of the bars of pass `passe`, announced on the console (the
 // lines of the permanent states it builds follow), its verdict in the note
 // and on the console: the case the bars do not carry, nothing when they
 // carry every case.
-std::optional<std::string> loc_verifier_aciers(const vek_nom_32& nom_section, const vek_nom_32& nom_sollicitations,
-                                               int passe, const vek_verification_dimensionnement& verification,
-                                               bool& erco) {
+std::optional<vek_cas_sans_equilibre> loc_verifier_aciers(const vek_nom_32& nom_section,
+                                                          const vek_nom_32& nom_sollicitations, int passe,
+                                                          const vek_verification_dimensionnement& verification,
+                                                          bool& erco) {
   const std::string numero(vek_chaine_numerique_entier(passe).trim());
   loc_console(fmt_libre() << "  ");
   loc_console(fmt_libre() << " Dimensionnement -  Verification des aciers de l iteration : " + numero);
-  std::optional<std::string> echec = verification(nom_section, nom_sollicitations, erco);
+  std::optional<vek_cas_sans_equilibre> echec = verification(nom_section, nom_sollicitations, erco);
   if (erco) return echec;
   const std::string debut = "Verification des aciers de l iteration " + numero + " : ";
-  const std::string ligne = echec ? debut + "Non Equilibre sous : " + *echec : debut + "Equilibre de tous les cas";
+  const std::string ligne =
+      echec ? debut + loc_verdict(echec->issue) + " sous : " + echec->titre : debut + "Equilibre de tous les cas";
   utl_02_ecrire_puce(ligne);
   loc_console(fmt_libre() << " ==> " + ligne);
   return echec;
+}
+
+// The verdict of a permanent state without equilibrium in the failure line.
+std::string_view loc_verdict_etat_permanent(vek_issue_equilibre issue) {
+  switch (issue) {
+    case vek_issue_equilibre::deformee_limite_depassee:
+      return "Equilibre mais deformee limite depassee de l etat permanent : ";
+    case vek_issue_equilibre::non_determine: return "Equilibre non determine de l etat permanent : ";
+    default: return "Non Equilibre de l etat permanent : ";
+  }
 }
 
 }  // namespace
@@ -187,16 +205,15 @@ std::string vek_ligne_echec_dimensionnement(const vek_nom_32& nom_sollicitations
                                             const vek_statut_dimensionnement& statut, int passe) {
   std::string motif = "aucun ferraillage trouve par l optimisation";
   if (statut.cas_non_porte) {
-    motif = "les aciers de l iteration " +
-            std::string(vek_chaine_numerique_entier(statut.cas_non_porte->passe).trim()) +
-            " ne portent pas : " + statut.cas_non_porte->titre +
-            " (Non Equilibre sur les etats permanents calcules avec ces aciers)";
+    const vek_cas_non_porte& cas = *statut.cas_non_porte;
+    // A case whose search showed nothing is not carried as far as the check can tell.
+    motif = "les aciers de l iteration " + std::string(vek_chaine_numerique_entier(cas.passe).trim()) +
+            (cas.issue == vek_issue_equilibre::non_determine ? " ne sont pas justifies sous : "
+                                                             : " ne portent pas : ") +
+            cas.titre + " (" + loc_verdict(cas.issue) + " sur les etats permanents calcules avec ces aciers)";
   } else if (statut.etat_sans_equilibre) {
     const vek_etat_permanent_en_echec& etat = *statut.etat_sans_equilibre;
-    motif = (etat.issue == vek_issue_equilibre::deformee_limite_depassee
-                 ? "Equilibre mais deformee limite depassee de l etat permanent : "
-                 : "Non Equilibre de l etat permanent : ") +
-            etat.titre_etat;
+    motif = std::string(loc_verdict_etat_permanent(etat.issue)) + etat.titre_etat;
     // The first pass solves the permanent states on the bars as planned: the
     // line says what the state lacks, more bars or more concrete.
     const std::string etat_permanent = etat.titre_phase.empty()
@@ -275,7 +292,7 @@ void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32&
   // The last final check: the pass whose bars it checked (0 before any) and
   // the case they do not carry.
   int passe_verifiee = 0;
-  std::optional<std::string> echec;
+  std::optional<vek_cas_sans_equilibre> echec;
   for (dim_glo_iteration = 1; dim_glo_iteration <= fin; ++dim_glo_iteration) {
     const std::string passe(vek_chaine_numerique_entier(dim_glo_iteration).vue());
     loc_console(fmt_libre() << "  ");
@@ -297,7 +314,9 @@ void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32&
         if (passe_verifiee != passe_retenue)
           echec = loc_verifier_aciers(nom_section, nom_sollicitations, passe_retenue, *opt_verification, erco);
         if (erco) return;
-        if (echec) statut = {vek_par_dimensionnement_en_echec, std::nullopt, vek_cas_non_porte{*echec, passe_retenue}};
+        if (echec)
+          statut = {vek_par_dimensionnement_en_echec, std::nullopt,
+                    vek_cas_non_porte{echec->titre, passe_retenue, echec->issue}};
       }
       return;
     }
@@ -319,7 +338,8 @@ void vek_iterer_dimensionnement(const vek_nom_32& nom_section, const vek_nom_32&
     echec = loc_verifier_aciers(nom_section, nom_sollicitations, dim_glo_iteration, *opt_verification, erco);
     passe_verifiee = dim_glo_iteration;
     if (erco || !echec) return;
-    statut = {vek_par_dimensionnement_en_echec, std::nullopt, vek_cas_non_porte{*echec, dim_glo_iteration}};
+    statut = {vek_par_dimensionnement_en_echec, std::nullopt,
+              vek_cas_non_porte{echec->titre, dim_glo_iteration, echec->issue}};
     if (!passes_ajoutees) {
       passes_ajoutees = true;
       fin = dim_glo_iteration + vek_par_nb_max_passes_verification;

@@ -321,16 +321,19 @@ void vek_supprimer_etats_phasage(vek_passe_phasage& passe) {
   for (vek_arbre_etats& arbre : passe.arbres) arbre.supprimer_etats_crees(passe.num_section_sc2);
 }
 
-std::optional<std::string> vek_verifier_dimensionnement_phasage(vek_methode_precontrainte methode,
-                                                                const vek_nom_32& nom_section,
-                                                                const vek_nom_32& nom_sollicitations, bool& erco) {
+std::optional<vek_cas_sans_equilibre> vek_verifier_dimensionnement_phasage(vek_methode_precontrainte methode,
+                                                                           const vek_nom_32& nom_section,
+                                                                           const vek_nom_32& nom_sollicitations,
+                                                                           bool& erco) {
   vek_passe_phasage passe = vek_preparer_dimensionnement_phasage(methode, nom_section, nom_sollicitations, erco,
                                                                  {.controle_bornes = true, .verifier_cas = true});
-  std::optional<std::string> echec;
-  if (!erco && !passe.justification_globale_sous_gp)
+  std::optional<vek_cas_sans_equilibre> echec;
+  if (!erco && !passe.justification_globale_sous_gp) {
+    const vek_etat_permanent_en_echec& etat = passe.etat_sans_equilibre;
     echec = passe.cas_sans_equilibre
                 ? *passe.cas_sans_equilibre
-                : passe.etat_sans_equilibre.titre_etat + " - phase : " + passe.etat_sans_equilibre.titre_phase;
+                : vek_cas_sans_equilibre{etat.titre_etat + " - phase : " + etat.titre_phase, etat.issue};
+  }
   vek_supprimer_etats_phasage(passe);
   return echec;
 }

@@ -149,9 +149,10 @@ namespace {
 
 // Cases premier to the last, each solved within the strain bounds from the
 // zero plane, on its own state recalled (rappeler_etats) or on the section as
-// it stands: the title of the first without equilibrium.
-std::optional<std::string> loc_premier_cas_sans_equilibre(int num_section_sc2, const vek_cas_dimensionnement& cas,
-                                                          int premier, bool rappeler_etats) {
+// it stands: the first without equilibrium.
+std::optional<vek_cas_sans_equilibre> loc_premier_cas_sans_equilibre(int num_section_sc2,
+                                                                     const vek_cas_dimensionnement& cas, int premier,
+                                                                     bool rappeler_etats) {
   for (int k = premier; k < cas.nu_effort; ++k) {
     const auto uk = static_cast<std::size_t>(k);
     if (cas.les_equilibres_etats[uk] != 0) continue;
@@ -165,19 +166,23 @@ std::optional<std::string> loc_premier_cas_sans_equilibre(int num_section_sc2, c
     deform_section = {0.0, 0.0, 0.0};
     sc2_solliciter_section(sc2_par_avec_bornes, num_section_sc2, cas.les_num_etat_lim_sc2[uk], efforts,
                            deform_section, ier);
-    if (ier[0] != 0) return std::string(cas.les_titre_effort[uk].trim());
+    if (ier[0] != 0)
+      return vek_cas_sans_equilibre{std::string(cas.les_titre_effort[uk].trim()),
+                                    vek_issue_code_equilibre(ier[0]).value_or(vek_issue_equilibre::non_equilibre)};
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> vek_premier_cas_sans_equilibre(int num_section_sc2, const vek_cas_dimensionnement& cas) {
+std::optional<vek_cas_sans_equilibre> vek_premier_cas_sans_equilibre(int num_section_sc2,
+                                                                    const vek_cas_dimensionnement& cas) {
   return loc_premier_cas_sans_equilibre(num_section_sc2, cas, 0, true);
 }
 
-std::optional<std::string> vek_premier_cas_sans_equilibre_etat_courant(int num_section_sc2,
-                                                                      const vek_cas_dimensionnement& cas, int premier) {
+std::optional<vek_cas_sans_equilibre> vek_premier_cas_sans_equilibre_etat_courant(int num_section_sc2,
+                                                                                 const vek_cas_dimensionnement& cas,
+                                                                                 int premier) {
   return loc_premier_cas_sans_equilibre(num_section_sc2, cas, premier, false);
 }
 

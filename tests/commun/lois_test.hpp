@@ -16,6 +16,7 @@ struct loi_lue {
   double e_min = 0.0;
   double e_max = 0.0;
   int trou = 0;
+  bool decroissante = false;  // its shape: its stress falls somewhere
 
   // Stress at x by the store's rule: the last interval starting at or below x
   // (from the second on), else the first.
@@ -52,6 +53,7 @@ inline loi_lue lire_loi(int mat, int el) {
   sc2_lire_tabs_loi(mat, el, l.eps, l.c, ier);
   sc2_lire_bornes_loi(mat, el, l.e_min, l.e_max, ier);
   sc2_lire_type_trou(mat, el, l.trou, ier);
+  sc2_lire_forme_loi(mat, el, l.decroissante, ier);
   EXPECT_EQ(ier, (sc2_ier{0, 0})) << "loi " << mat << " " << el;
   return l;
 }

@@ -214,6 +214,8 @@ struct cas_verification {
   std::vector<double> variations;   // cm2, 0.5 (below 1) beyond the list
   std::vector<int> passes_courtes;  // passes whose bars do not carry case "G + P-Q"
   std::vector<std::string> attendu;  // the passes checked, then the counter and the status
+  // What the search of that case reached.
+  vek_issue_equilibre issue = vek_issue_equilibre::non_equilibre;
 };
 
 }  // namespace
@@ -236,6 +238,16 @@ TEST(Boucle, VerificationFinaleDesAciers) {
       {"toujours courts", 51, {}, {5.0, 0.5, 0.5}, toujours,
        {"verifie 3", "verifie 4", "verifie 5", "verifie 6", "verifie 7", "verifie 8", "verifie 9", "verifie 10",
         "verifie 11", "verifie 12", "verifie 13", "compteur 13 max 51 statut 2 cas G + P-Q passe 13"}},
+      // A case whose search shows neither an equilibrium nor its absence is
+      // not carried as far as the check can tell, and said so.
+      {"iter 1 et cas non determine",
+       1,
+       {},
+       {5.0},
+       toujours,
+       {"verifie 1", "verifie 2", "verifie 3", "verifie 4", "verifie 5", "verifie 6", "verifie 7", "verifie 8",
+        "verifie 9", "verifie 10", "verifie 11", "compteur 11 max 1 statut 2 cas G + P-Q passe 11"},
+       vek_issue_equilibre::non_determine},
       // An added pass whose sizing run finds no fill fails the load set by it.
       {"passe ajoutee sans ferraillage", 51, {1, 1, 1, vek_par_dimensionnement_en_echec}, {5.0, 0.5, 0.5}, {3},
        {"verifie 3", "compteur 4 max 51 statut 2"}},
@@ -255,20 +267,22 @@ TEST(Boucle, VerificationFinaleDesAciers) {
         return (i < c.variations.size() ? c.variations[i] : 0.5) / 10000.0;
       };
       const vek_verification_dimensionnement verification = [&](const vek_nom_32& s, const vek_nom_32& l,
-                                                                bool&) -> std::optional<std::string> {
+                                                                bool&) -> std::optional<vek_cas_sans_equilibre> {
         EXPECT_EQ(s, "S1");
         EXPECT_EQ(l, "L1");
         noter("verifie " + std::to_string(dim_glo_iteration));
         for (const int p : c.passes_courtes)
-          if (p == dim_glo_iteration) return "G + P-Q";
+          if (p == dim_glo_iteration) return vek_cas_sans_equilibre{"G + P-Q", c.issue};
         return std::nullopt;
       };
       bool erreur = false;
       vek_iterer_dimensionnement("S1", "L1", nb, passe, variation, statut, erreur, nullptr, &verification);
       std::string fin = "compteur " + std::to_string(dim_glo_iteration) + " max " + std::to_string(nb) +
                         " statut " + std::to_string(statut.code);
-      if (statut.cas_non_porte)
+      if (statut.cas_non_porte) {
         fin += " cas " + statut.cas_non_porte->titre + " passe " + std::to_string(statut.cas_non_porte->passe);
+        EXPECT_EQ(statut.cas_non_porte->issue, c.issue);
+      }
       noter(fin);
       EXPECT_FALSE(erreur);
     });
@@ -285,8 +299,11 @@ TEST(Boucle, VerificationFinaleDesAciers) {
       const std::string passe = c.attendu[k].substr(std::string("verifie ").size());
       const bool courte = std::find(c.passes_courtes.begin(), c.passes_courtes.end(), std::stoi(passe)) !=
                           c.passes_courtes.end();
-      const std::string verdict = "Verification des aciers de l iteration " + passe + " : " +
-                                  (courte ? "Non Equilibre sous : G + P-Q" : "Equilibre de tous les cas");
+      const std::string verdict =
+          "Verification des aciers de l iteration " + passe + " : " +
+          (!courte                                          ? "Equilibre de tous les cas"
+           : c.issue == vek_issue_equilibre::non_determine ? "Equilibre non determine sous : G + P-Q"
+                                                            : "Non Equilibre sous : G + P-Q");
       EXPECT_NE(verdicts[k].find(verdict), std::string::npos) << verdicts[k];
       EXPECT_EQ(lignes_avec(r.console, " ==> " + verdict).size(), 1u) << verdict;
     }
@@ -337,11 +354,11 @@ TEST(Boucle, RepriseVerifiee) {
         noter("reprise");
       };
       const vek_verification_dimensionnement verification = [&](const vek_nom_32&, const vek_nom_32&,
-                                                                bool&) -> std::optional<std::string> {
+                                                                bool&) -> std::optional<vek_cas_sans_equilibre> {
         const int passe_en_place = reprises ? dim_glo_iteration - 1 : dim_glo_iteration;
         noter("verifie " + std::to_string(passe_en_place));
         for (const int p : c.passes_courtes)
-          if (p == passe_en_place) return "G + P-Q";
+          if (p == passe_en_place) return vek_cas_sans_equilibre{"G + P-Q"};
         return std::nullopt;
       };
       bool erreur = false;

@@ -306,6 +306,7 @@ TEST(CommandeDime, LigneDEchecSelonLeMotif) {
   const vek_statut_dimensionnement optimisation{vek_par_dimensionnement_en_echec, std::nullopt, std::nullopt};
   const auto non_equilibre = vek_issue_equilibre::non_equilibre;
   const auto hors_bornes = vek_issue_equilibre::deformee_limite_depassee;
+  const auto non_determine = vek_issue_equilibre::non_determine;
   const cas table[] = {
       {"optimisation", optimisation, 3, "Echec dimensionnement sous :L1 - aucun ferraillage trouve par l optimisation"},
       {"optimisation en passe 1", optimisation, 1,
@@ -320,6 +321,12 @@ TEST(CommandeDime, LigneDEchecSelonLeMotif) {
       {"hors bornes en passe 1", etat(hors_bornes, "G1", "Poutre seule"), 1,
        "Echec dimensionnement sous :L1 - Equilibre mais deformee limite depassee de l etat permanent : G1 - les "
        "aciers prevus ne portent pas l etat permanent de la phase : Poutre seule (prevoir plus d aciers)"},
+      // A search that showed nothing is said as such, never "Non Equilibre".
+      {"non determine en passe 2", etat(non_determine, "G2", "Dalle"), 2,
+       "Echec dimensionnement sous :L1 - Equilibre non determine de l etat permanent : G2"},
+      {"non determine en passe 1", etat(non_determine, "G1", "Poutre seule"), 1,
+       "Echec dimensionnement sous :L1 - Equilibre non determine de l etat permanent : G1 - les aciers prevus ne "
+       "portent pas l etat permanent de la phase : Poutre seule (prevoir plus d aciers)"},
       {"sans phases en passe 1", etat(non_equilibre, "G + P", ""), 1,
        "Echec dimensionnement sous :L1 - Non Equilibre de l etat permanent : G + P - les aciers prevus ne portent "
        "pas cet etat permanent (prevoir plus d aciers)"},
@@ -329,6 +336,12 @@ TEST(CommandeDime, LigneDEchecSelonLeMotif) {
        14,
        "Echec dimensionnement sous :L1 - les aciers de l iteration 14 ne portent pas : G + P-Q (Non Equilibre sur "
        "les etats permanents calcules avec ces aciers)"},
+      {"cas non determine",
+       vek_statut_dimensionnement{vek_par_dimensionnement_en_echec, std::nullopt,
+                                  vek_cas_non_porte{"G + P-Q", 14, non_determine}},
+       14,
+       "Echec dimensionnement sous :L1 - les aciers de l iteration 14 ne sont pas justifies sous : G + P-Q "
+       "(Equilibre non determine sur les etats permanents calcules avec ces aciers)"},
   };
   for (const cas& c : table) EXPECT_EQ(vek_ligne_echec_dimensionnement("L1", c.statut, c.passe), c.ligne) << c.nom;
 }

@@ -1,6 +1,7 @@
 // Newton equilibrium of the prepared section under a force triple: the
 // search of eff_int_chercher_equilibre on the plain integration, its trace,
-// and its verdicts.
+// and its verdicts (the codes of its ends, eff_int_code_fin, with this
+// entry's rule on bounds).
 //
 // The search works about the point of the section about which the table is
 // prepared, not about the origin of the load frame: there its tolerance, the
@@ -16,7 +17,6 @@
 // freely. At the equilibrium the plane's free part is taken off
 // (eff_int_equilibre_sans_part_libre): the plane does not turn about the
 // steel's line, whatever the frame or the path of the search.
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -35,59 +35,6 @@ float loc_reel(double x) {
   if (std::abs(x) > std::numeric_limits<float>::max()) return x > 0 ? std::numeric_limits<float>::infinity()
                                                                      : -std::numeric_limits<float>::infinity();
   return static_cast<float>(x);
-}
-
-// Part of a law's own scale (its largest slope, its largest stress at an
-// interval start) below which a fall of its stress is the rounding of its
-// coefficients.
-constexpr double loc_chute_negligeable = 1e-9;
-
-// The law's stress never falls as its strain grows: on each interval, the
-// first one below its start and the last one beyond it included, its slope
-// is not negative, and no interval starts below the stress that the interval
-// before reaches there. Such laws make the section's strain energy less the
-// work of the target a convex potential of the plane: a search that finds it
-// falling for ever shows that there is no equilibrium.
-bool loc_loi_croissante(const gbd_loi& loi) {
-  const int k = static_cast<int>(loi.epsilons.size());
-  const int lignes = std::min(loi.coeffs.lignes(), 4);
-  const auto a = [&](int i, int j) { return j < lignes ? loi.coeffs(j, i) : 0.0; };
-  const auto pente = [&](int i, double x) { return a(i, 1) + (2.0 * a(i, 2) + 3.0 * a(i, 3) * x) * x; };
-  const auto sigma = [&](int i, double x) { return a(i, 0) + (a(i, 1) + (a(i, 2) + a(i, 3) * x) * x) * x; };
-  double echelle_pente = 0.0, echelle_sigma = 0.0;
-  for (int i = 0; i < k; ++i) {
-    echelle_pente = std::max(echelle_pente, std::abs(a(i, 1)));
-    for (const int j : {i, i + 1})
-      if (j < k && j > 0) {
-        echelle_pente = std::max(echelle_pente, std::abs(pente(i, loi.epsilons[static_cast<std::size_t>(j)])));
-        echelle_sigma = std::max(echelle_sigma, std::abs(sigma(i, loi.epsilons[static_cast<std::size_t>(j)])));
-      }
-  }
-  const double tol_pente = loc_chute_negligeable * echelle_pente, tol_sigma = loc_chute_negligeable * echelle_sigma;
-  for (int i = 0; i < k; ++i) {
-    const bool bas_infini = i == 0, haut_infini = i == k - 1;
-    const double bas = loi.epsilons[static_cast<std::size_t>(i)];
-    const double haut = haut_infini ? bas : loi.epsilons[static_cast<std::size_t>(i + 1)];
-    // Towards -infinity and +infinity the slope follows its highest power.
-    if (bas_infini && (a(i, 3) < 0.0 || (a(i, 3) == 0.0 && (a(i, 2) > 0.0 || (a(i, 2) == 0.0 && a(i, 1) < -tol_pente)))))
-      return false;
-    if (haut_infini && (a(i, 3) < 0.0 || (a(i, 3) == 0.0 && (a(i, 2) < 0.0 || (a(i, 2) == 0.0 && a(i, 1) < -tol_pente)))))
-      return false;
-    if ((!bas_infini && pente(i, bas) < -tol_pente) || (!haut_infini && pente(i, haut) < -tol_pente)) return false;
-    if (a(i, 3) > 0.0) {
-      const double x = -a(i, 2) / (3.0 * a(i, 3));
-      if ((bas_infini || x > bas) && (haut_infini || x < haut) && pente(i, x) < -tol_pente) return false;
-    }
-    if (i > 0 && sigma(i - 1, bas) > sigma(i, bas) + tol_sigma) return false;
-  }
-  return true;
-}
-
-// Every law that the prepared section integrates never falls (loc_loi_croissante).
-bool loc_lois_croissantes() {
-  for (const Zone_loc_type& zone : glob_loc_zones)
-    if (zone.active_non_vide && zone.c_remplissage != 0.0 && !loc_loi_croissante(zone.loi)) return false;
-  return true;
 }
 
 // The plain search: the prepared table's integration, and the trace's records
@@ -148,7 +95,7 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
   eff_int_fin fin = eff_int_chercher_equilibre(probleme, cible, plan);
   // A search that fails at once hands back its start plane as it was given.
   deform_section = fin.derniere.nbre_iter > 1 ? eff_int_plan_depuis_point(plan, o) : depart;
-  ier_2 = fin.ier;
+  ier_2 = eff_int_code_fin(fin, glob_loc_zones);
   switch (fin.issue) {
     case eff_int_issue::equilibre: {
       const double epsilon_2 = fin.derniere.epsilon_2;
@@ -179,21 +126,15 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
       return;
     }
     case eff_int_issue::iterations:
-      // The search did not settle: neither an equilibrium nor its absence is shown.
       if (trace) eff_int_tracer(eff_int_ligne_trace() << "               ==> Echec_equilibre par nombre max iterations depasse");
-      ier_2 = {err_equilibre_non_determine, 0};
       break;
     case eff_int_issue::deformee:
       if (trace)
         eff_int_tracer(eff_int_ligne_trace() << "               ==> Echec_equilibre par deformee absolue depassee : "
                                              << std::sqrt(eff_int_norme2_plan(plan, glob_point_calcul)));
-      // A law whose stress falls leaves the potential without the convexity
-      // that makes the plane's flight a proof that there is no equilibrium.
-      ier_2 = {loc_lois_croissantes() ? err_equilibre : err_equilibre_non_determine, 0};
       break;
     case eff_int_issue::determinant:
       if (trace) eff_int_tracer(eff_int_ligne_trace() << "               ==> Echec_equilibre par determinant nul");
-      ier_2 = {err_equilibre, 0};
       break;
   }
   if (trace) eff_int_tracer_vide();

@@ -119,10 +119,10 @@ std::array<double, 3> eff_g_mat_acier(int rang_zone, const std::array<double, 3>
 // taken on a residual brought down to the tolerance, and the first iteration
 // never ends the search. ier_2: (0, 0); (49010, zone) equilibrium with a
 // strain beyond a law's bound when `bornes` is true (when it is false the
-// bound is accepted and the pair cleared); (49020, 0) no equilibrium: iteration limit,
-// plane beyond sc2_par_deform_max, stiffness not clearly positive definite at
-// the first iteration or more than 5 times in a row, zero determinant;
-// (42000, columns) for a history outside 1 to eff_g_nb_max_deform columns.
+// bound is accepted and the pair cleared); the codes of a search that ends
+// without equilibrium as the plain search's (eff_int_code_fin): (49020, 0)
+// no equilibrium, (49040, 0) not determined; (42000, columns) for a history
+// outside 1 to eff_g_nb_max_deform columns.
 // Nothing is reported. Traces its iterations, its convergence and its
 // failures on the trace unit.
 void eff_g_solliciter_section(bool bornes, const std::array<double, 3>& efforts_section,

@@ -13,6 +13,7 @@
 
 #include "mechanics/solvers/sc2_efforts.hpp"
 #include "mechanics/solvers/sc2_jacobie.hpp"
+#include "mechanics/store/sc2_err_erreurs.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
 #include "platform/format.hpp"
 
@@ -426,7 +427,7 @@ class eff_int_probleme {
 enum class eff_int_issue {
   equilibre,     // the residual within the tolerance
   iterations,    // the iterations ran out (sc2_par_max_iter)
-  deformee,      // the plane left the plane-size limit (sc2_par_deform_max): no equilibrium
+  deformee,      // the plane left the plane-size limit (sc2_par_deform_max)
   determinant,   // a stiffness that gives no step (not a number)
 };
 
@@ -444,6 +445,39 @@ struct eff_int_fin {
 // brought down to the tolerance. An equilibrium found is refined by one more
 // step when that step leaves a smaller residual.
 eff_int_fin eff_int_chercher_equilibre(eff_int_probleme& probleme, const eff_vec3& cible, eff_vec3& plan);
+
+// No law that the table integrates (zones active with a material and a fill
+// coefficient other than 0) falls, by its shape as written
+// (gbd_loi::decroissante): the potential the search follows is then convex.
+template <class Z>
+inline bool eff_int_aucune_loi_decroissante(const std::vector<Z>& table) {
+  for (const Z& zone : table)
+    if (zone.active_non_vide && zone.c_remplissage != 0.0 && zone.loi.decroissante) return false;
+  return true;
+}
+
+// The code of the end of a search over the table, the one mapping of every
+// search (the plain and the creep-aware equilibria):
+// - an equilibrium: the verdict of the strain bounds at its plane, (0, 0) or
+//   (49010, the first zone beyond its bounds), which each search then takes
+//   by its own rule on bounds;
+// - the plane past its size limit: (49020, 0), no equilibrium, when no law
+//   falls (the potential, convex, falls for ever); (49040, 0), not
+//   determined, when one does: the plane's flight then shows nothing;
+// - the iterations run out: (49040, 0), neither an equilibrium nor its
+//   absence is shown;
+// - a stiffness that gives no step (not a number): (49020, 0).
+template <class Z>
+inline std::array<int, 2> eff_int_code_fin(const eff_int_fin& fin, const std::vector<Z>& table) {
+  switch (fin.issue) {
+    case eff_int_issue::equilibre: return fin.ier;
+    case eff_int_issue::deformee:
+      return {eff_int_aucune_loi_decroissante(table) ? err_equilibre : err_equilibre_non_determine, 0};
+    case eff_int_issue::iterations: return {err_equilibre_non_determine, 0};
+    case eff_int_issue::determinant: break;
+  }
+  return {err_equilibre, 0};
+}
 
 // ---- Steel on one line or at one point
 

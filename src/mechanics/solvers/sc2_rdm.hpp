@@ -43,5 +43,6 @@ double rdm_pente_polynome(const sc2_matrice& coeffs, int colonne, double x);
 // epsilon_b, epsilon_p) of a grouted tendon: with sigma the law before the
 // change, the new law is rho sigma(x + epsilon_a) + sigma_c, sigma_c =
 // sigma(epsilon_p) - rho sigma(epsilon_p) - sigma(epsilon_b), and every
-// interval start moves by -epsilon_a. The bounds are left as they are.
+// interval start moves by -epsilon_a. The bounds are left as they are; the
+// shape is the law's (constant for rho 0).
 void rdm_modifier_loi(const gbd_zone& zone, gbd_loi& loi);

@@ -50,4 +50,9 @@ void rdm_modifier_loi(const gbd_zone& zone, gbd_loi& loi) {
                                   a[2] + 3.0 * a[3] * epsilon_a, a[3]};
     for (int j = 0; j <= degre && j < 4; ++j) loi.coeffs(j, i) = q[static_cast<std::size_t>(j)];
   }
+  // The law's shape, scaled by rho: a tendon not grouted (rho 0) keeps its
+  // tension whatever its strain; a negative rho (none is made) would turn a
+  // rising law over.
+  if (rho == 0.0) loi.decroissante = false;
+  if (rho < 0.0) loi.decroissante = true;
 }

@@ -110,6 +110,8 @@ void creation_loi_approximation_aff_par_mor(const gbd_loi& loi_approximee, gbd_l
     if (ier_2[0] != 0) {
       ier_2 = {err_loi_approx, 0};
       err_traiter(loc_nom, ier_2);
+    } else {
+      loi_approximante.decroissante = loi_approximee.decroissante;
     }
     return;
   }
@@ -157,5 +159,8 @@ void creation_loi_approximation_aff_par_mor(const gbd_loi& loi_approximee, gbd_l
   if (ier_2[0] != 0) {
     loi_approximante = gbd_loi{};
     err_traiter(loc_nom, ier_2);
+  } else {
+    // Chords of the law: its shape.
+    loi_approximante.decroissante = loi_approximee.decroissante;
   }
 }

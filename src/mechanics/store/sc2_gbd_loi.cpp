@@ -1,8 +1,58 @@
 #include "mechanics/store/sc2_gbd_loi.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "mechanics/store/sc2_err_erreurs.hpp"
 
 namespace {
+
+using loc_polynome = std::array<uef_ecrit, 4>;
+
+// What the evaluation of a polynomial of degree 3 at most in doubles may be
+// off by, relative to the sum of the magnitudes of its terms (Horner's rule:
+// 6 units of 2^-53, taken as 8).
+constexpr double loc_arrondi_evaluation = 0x1p-50;
+
+// The value of the polynomial p at the strain x, as written: what it may be
+// off by sums, term by term, what its coefficient and the power of the
+// strain may be off by, and the rounding of the evaluation.
+uef_ecrit loc_valeur(const loc_polynome& p, uef_ecrit x) {
+  const double ax = std::abs(x.valeur);
+  double valeur = 0.0, arrondi = 0.0, termes = 0.0;
+  for (int k = 3; k >= 0; --k) valeur = valeur * x.valeur + p[static_cast<std::size_t>(k)].valeur;
+  double puissance = 1.0, derivee = 0.0;  // |x|^k and k |x|^(k-1)
+  for (std::size_t k = 0; k < 4; ++k) {
+    const double a = std::abs(p[k].valeur);
+    arrondi += p[k].arrondi * puissance + a * derivee * x.arrondi;
+    termes += a * puissance;
+    derivee = static_cast<double>(k + 1) * puissance;
+    puissance *= ax;
+  }
+  return {valeur, arrondi + loc_arrondi_evaluation * termes};
+}
+
+// The slope of p: the polynomial of its derivative.
+loc_polynome loc_derivee(const loc_polynome& p) { return {p[1], 2.0 * p[2], 3.0 * p[3], uef_ecrit(0.0)}; }
+
+// A coefficient, 0 where it lies within what it may be off by of 0.
+double loc_utile(const uef_ecrit& a) { return std::abs(a.valeur) <= a.arrondi ? 0.0 : a.valeur; }
+
+// The sign of the slope of p as the strain goes to `sens` times infinity
+// (sens -1 or 1): that of its highest power whose coefficient is not 0, 0
+// when p is constant.
+int loc_signe_pente_infinie(const loc_polynome& p, int sens) {
+  for (int k = 3; k >= 1; --k) {
+    const double a = loc_utile(p[static_cast<std::size_t>(k)]);
+    if (a == 0.0) continue;
+    const int signe = a > 0.0 ? 1 : -1;
+    return (k - 1) % 2 == 0 ? signe : signe * sens;
+  }
+  return 0;
+}
+
+// A slope below 0 beyond what it may be off by.
+bool loc_pente_negative(uef_ecrit pente) { return uef_comparer_ecrits(pente, 0.0) < 0; }
 
 // Position (1-based, from 1 to n-2) of the smallest step between starts 2 to n
 // when one of them is not positive, else 0.
@@ -24,6 +74,32 @@ int loc_pas_non_croissant(std::span<const double> eps) {
 }
 
 }  // namespace
+
+bool gbd_loi_decroissante(std::span<const uef_ecrit> debuts, std::span<const std::array<uef_ecrit, 4>> coeffs) {
+  const std::size_t n = std::min(debuts.size(), coeffs.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const loc_polynome& p = coeffs[i];
+    const loc_polynome pente = loc_derivee(p);
+    // Interval i runs from its start (minus infinity for the first) to the
+    // next one's (plus infinity for the last).
+    const bool bas_infini = i == 0, haut_infini = i + 1 == n;
+    if (bas_infini && loc_signe_pente_infinie(p, -1) < 0) return true;
+    if (haut_infini && loc_signe_pente_infinie(p, 1) < 0) return true;
+    if (!bas_infini && loc_pente_negative(loc_valeur(pente, debuts[i]))) return true;
+    if (!haut_infini && loc_pente_negative(loc_valeur(pente, debuts[i + 1]))) return true;
+    // A cubic whose slope has its least value inside the interval.
+    const double a3 = loc_utile(p[3]);
+    if (a3 > 0.0) {
+      const double x = -p[2].valeur / (3.0 * a3);
+      if ((bas_infini || x > debuts[i].valeur) && (haut_infini || x < debuts[i + 1].valeur) &&
+          loc_pente_negative(loc_valeur(pente, uef_ecrit(x))))
+        return true;
+    }
+    if (!bas_infini && uef_comparer_ecrits(loc_valeur(coeffs[i - 1], debuts[i]), loc_valeur(p, debuts[i])) > 0)
+      return true;
+  }
+  return false;
+}
 
 void gbd_loi_creer(int num_materiau, int num_etat_lim, std::span<const double> epsilons, const sc2_matrice& coeffs,
                    gbd_loi& loi, std::array<int, 2>& ier_2) {
@@ -49,6 +125,13 @@ void gbd_loi_creer(int num_materiau, int num_etat_lim, std::span<const double> e
   loi.num_etat_lim = num_etat_lim;
   loi.epsilons.assign(epsilons.begin(), epsilons.end());
   loi.coeffs = coeffs;
+  // The starts and coefficients as given, each exact.
+  std::vector<uef_ecrit> debuts(epsilons.begin(), epsilons.end());
+  std::vector<loc_polynome> polynomes(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k <= degre; ++k)
+      polynomes[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = uef_ecrit(coeffs(k, i));
+  loi.decroissante = gbd_loi_decroissante(debuts, polynomes);
 }
 
 gbd_loi gbd_loi_vide(std::optional<int> opt_num_materiau, std::optional<int> opt_num_etat_lim) {
@@ -82,6 +165,7 @@ void gbd_loi_copier(gbd_loi& loi_out, const gbd_loi& loi_in, int* opt_ier) {
   loi_out.type_trou = loi_in.type_trou;
   loi_out.epsilon_min = loi_in.epsilon_min;
   loi_out.epsilon_max = loi_in.epsilon_max;
+  loi_out.decroissante = loi_in.decroissante;
 }
 
 int gbd_loi_comparer(const gbd_loi& loi_1, const gbd_loi& loi_2) {

@@ -11,6 +11,14 @@
 // Compression is positive. The bounds do not change the stress; the
 // equilibrium reports a strain outside them. A law is keyed by (limit-state
 // number, material number) in the law registry.
+//
+// A law carries its shape: whether its stress falls somewhere as its strain
+// grows. The shape is that of the law's values as written, decided where they
+// are known (a builder knows its formula, the reader of a user's law the
+// values of the command file), not on its coefficients as stored, which come
+// from single-precision values: a law flat as written and read 0.0020000001
+// for 0.002 reaches 400.00002 at the junction and 400 after it. A law made
+// from another (a copy, a grouted tendon's law) takes the shape of its source.
 #pragma once
 
 #include <array>
@@ -18,6 +26,7 @@
 #include <span>
 #include <vector>
 
+#include "containers/uef_utilit.hpp"
 #include "mechanics/store/sc2_gbd_liste.hpp"
 #include "mechanics/store/sc2_matrice.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
@@ -30,12 +39,26 @@ struct gbd_loi {
   int type_trou = sc2_par_encombrement;      // 2000 to 2003
   double epsilon_min = sc2_par_sans_limite;  // lowest admitted strain (sc2_par_sans_limite: none)
   double epsilon_max = sc2_par_sans_limite;  // highest admitted strain (sc2_par_sans_limite: none)
+  bool decroissante = false;                 // its stress falls somewhere as its strain grows
 };
+
+// Whether the stress of a law falls somewhere as its strain grows, judged on
+// its values as written: the starts of its intervals (the first one never
+// compared) and the coefficients of degree 0 to 3 of each, each with what it
+// may be off by. The law falls where a slope is below 0, or where an
+// interval starts below the stress that the interval before reaches there,
+// by more than what the values compared may be off by (uef_comparer_ecrits),
+// their evaluation's rounding included; towards either infinite end, where
+// the highest power whose coefficient is not 0 within its error makes the
+// slope negative. Intervals past the shorter of the two spans are left out.
+bool gbd_loi_decroissante(std::span<const uef_ecrit> debuts, std::span<const std::array<uef_ecrit, 4>> coeffs);
 
 // Builds a law after its checks: (43000, 0) no interval, (43010, degre) degree
 // above 3, (42000, n) coefficients without n columns or without any row,
 // (43020, i) interval starts 2 to n not strictly increasing (i: the smallest
 // step). On failure `loi` is an empty law. Reports under "GBD_LOI_Creer".
+// Its shape is decided on its starts and coefficients as given, each exact
+// (gbd_loi_decroissante): a caller whose values come from others sets it.
 void gbd_loi_creer(int num_materiau, int num_etat_lim, std::span<const double> epsilons, const sc2_matrice& coeffs,
                    gbd_loi& loi, std::array<int, 2>& ier_2);
 // A law without arrays with the given numbers (sc2_par_sans_numero for an absent one).
@@ -43,7 +66,7 @@ gbd_loi gbd_loi_vide(std::optional<int> opt_num_materiau = std::nullopt,
                      std::optional<int> opt_num_etat_lim = std::nullopt);
 // The unit elastic law: one interval from 0.0 where the stress equals the strain.
 gbd_loi gbd_loi_meca();
-// Deep copy; opt_ier (when given) receives 0.
+// Deep copy, the shape with the rest; opt_ier (when given) receives 0.
 void gbd_loi_copier(gbd_loi& loi_out, const gbd_loi& loi_in, int* opt_ier = nullptr);
 // -1, 0 or +1 by limit-state number, then by material number.
 int gbd_loi_comparer(const gbd_loi& loi_1, const gbd_loi& loi_2);

@@ -163,7 +163,8 @@ void sc2_loi_torons_bpel_elu(int num_materiau, int num_etat_lim, double ep, doub
     for (int k = 0; k < 4; ++k) coeffs(k, c) = a[k];
   }
   coeffs(1, 3) = ep;
-  sc2_creer_loi(num_materiau, num_etat_lim, debuts, coeffs, ier_2);
+  // Through points whose stress rises with their strain, then elastic.
+  sc2_creer_loi(num_materiau, num_etat_lim, debuts, coeffs, ier_2, false);
   if (lois_int_rapporter(ier_2, nom)) return;
   sc2_fixer_bornes_loi(num_materiau, num_etat_lim, -0.01, std::nullopt, ier_2);
 }

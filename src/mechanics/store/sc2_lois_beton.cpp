@@ -46,11 +46,13 @@ void loc_pieces_spline(const spline_type& spline, int nbre, sc2_matrice& coeffs,
   }
 }
 
-// Creates the law, then its upper bound (the lower one absent); a refused bound is
-// reported by the bound operation alone and the law stays.
+// Creates the law with the shape of its formula (`decroissante`: its stress
+// falls somewhere), then its bounds; a refused bound is reported by the bound
+// operation alone and the law stays.
 void loc_creer_avec_borne(int num_materiau, int num_etat_lim, std::span<const double> eps, const sc2_matrice& coeffs,
-                          std::optional<double> borne_inf, double borne_sup, std::string_view nom, sc2_ier& ier_2) {
-  sc2_creer_loi(num_materiau, num_etat_lim, eps, coeffs, ier_2);
+                          bool decroissante, std::optional<double> borne_inf, double borne_sup, std::string_view nom,
+                          sc2_ier& ier_2) {
+  sc2_creer_loi(num_materiau, num_etat_lim, eps, coeffs, ier_2, decroissante);
   if (lois_int_rapporter(ier_2, nom)) return;
   sc2_fixer_bornes_loi(num_materiau, num_etat_lim, borne_inf, borne_sup, ier_2);
 }
@@ -98,7 +100,8 @@ void loc_parabole_degre_n(int num_materiau, int num_etat_lim, double n, double f
     }
     borne = essai;
   }
-  loc_creer_avec_borne(num_materiau, num_etat_lim, eps, coeffs, std::nullopt, borne, nom, ier_2);
+  // Rising to f_cd at eps_c1, then flat.
+  loc_creer_avec_borne(num_materiau, num_etat_lim, eps, coeffs, false, std::nullopt, borne, nom, ier_2);
 }
 
 // Parabola-rectangle law after the strength checks: zero in tension, the
@@ -113,7 +116,8 @@ void loc_parabole_rectangle(int num_materiau, int num_etat_lim, double f_cd, dou
   coeffs(1, 1) = b;
   coeffs(2, 1) = c;
   coeffs(0, 2) = f_cd;
-  loc_creer_avec_borne(num_materiau, num_etat_lim, eps, coeffs, std::nullopt,
+  // Zero in tension, the parabola rising to its top f_cd at eps_c1, then flat.
+  loc_creer_avec_borne(num_materiau, num_etat_lim, eps, coeffs, false, std::nullopt,
                        loc_borne_parabole(f_cd, eps_cu, limites, f_lim, b, c), nom, ier_2);
 }
 
@@ -179,7 +183,8 @@ void sc2_loi_parabole_rectangle_nf_avec_bornes(int num_materiau, int num_etat_li
   coeffs(1, 2) = b;
   coeffs(2, 2) = c;
   coeffs(0, 3) = f_cd;
-  loc_creer_avec_borne(num_materiau, num_etat_lim, eps, coeffs, -fctm / eb,
+  // The tension falls from -fctm to 0 where the concrete cracks, at -fctm / eb.
+  loc_creer_avec_borne(num_materiau, num_etat_lim, eps, coeffs, true, -fctm / eb,
                        loc_borne_parabole(f_cd, eps_cu, limites, f_lim, b, c), nom, ier_2);
 }
 
@@ -214,7 +219,8 @@ void sc2_loi_beton_degre_n_ec2(int num_materiau, int num_etat_lim, double f_cd, 
   loc_pieces_spline(spline, 3, coeffs, 1);
   coeffs(0, 4) = f_cd;
   spline_vider(spline);
-  loc_creer_avec_borne(num_materiau, num_etat_lim, eps, coeffs, std::nullopt, eps_cu, nom, ier_2);
+  // Rising to f_cd at eps_c1, then flat.
+  loc_creer_avec_borne(num_materiau, num_etat_lim, eps, coeffs, false, std::nullopt, eps_cu, nom, ier_2);
 }
 
 void sc2_loi_sargin_ec2_elu(int num_materiau, int num_etat_lim, double f_cd, double eps_c1, double eps_cu, double k,
@@ -255,7 +261,8 @@ void sc2_loi_sargin_ec2_elu(int num_materiau, int num_etat_lim, double f_cd, dou
   sc2_matrice coeffs = loc_coeffs(3, 5);
   loc_pieces_spline(spline, 4, coeffs, 1);
   spline_vider(spline);
-  loc_creer_avec_borne(num_materiau, num_etat_lim, eps, coeffs, std::nullopt, eps_cu, nom, ier_2);
+  // Sargin's law falls past its peak at eps_c1.
+  loc_creer_avec_borne(num_materiau, num_etat_lim, eps, coeffs, true, std::nullopt, eps_cu, nom, ier_2);
 }
 
 void sc2_loi_sargin(int num_materiau, int num_etat_lim, double f_cd, double eps_c1, double eps_cu, double k, double kp,
@@ -279,7 +286,8 @@ void sc2_loi_sargin(int num_materiau, int num_etat_lim, double f_cd, double eps_
     loc_coeffs_cubique({x[p], x[p + 1], x[p + 2], x[p + 3]}, {y[p], y[p + 1], y[p + 2], y[p + 3]}, a);
     for (int k2 = 0; k2 < 4; ++k2) coeffs(k2, c + 1) = a[k2];
   }
-  loc_creer_avec_borne(num_materiau, num_etat_lim, eps, coeffs, std::nullopt, eps_cu, nom, ier_2);
+  // Sargin's law falls past its peak at eps_c1.
+  loc_creer_avec_borne(num_materiau, num_etat_lim, eps, coeffs, true, std::nullopt, eps_cu, nom, ier_2);
 }
 
 void sc2_loi_sargin_bael(int num_materiau, int num_etat_lim, double f_cd, double eps_c1, double eps_cu, double k,

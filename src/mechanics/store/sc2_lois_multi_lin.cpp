@@ -58,12 +58,16 @@ void sc2_loi_multi_lin(int num_materiau, int num_etat_lim, std::span<const doubl
   }
   if (!croissant) return lois_int_echec(ier_2, err_def_loi, nom, i_min + 1);
   sc2_matrice coeffs(2, n);
+  // The polyline falls where a point's stress is below the one before; its
+  // coefficients, computed, may leave a junction off by a rounding.
+  bool decroissante = false;
   for (int i = 0; i < n; ++i) {
     const double a = (tab_sigmas[i + 1] - tab_sigmas[i]) / delta_eps[i];
     coeffs(1, i) = a;
     coeffs(0, i) = tab_sigmas[i] - eps_deb[i] * a;
+    if (tab_sigmas[i + 1] < tab_sigmas[i]) decroissante = true;
   }
-  sc2_creer_loi(num_materiau, num_etat_lim, eps_deb, coeffs, ier_2);
+  sc2_creer_loi(num_materiau, num_etat_lim, eps_deb, coeffs, ier_2, decroissante);
   if (ier_2[0] == 0) {
     if (type_trou) sc2_fixer_type_trou(num_materiau, num_etat_lim, *type_trou, ier_2);
     if (ier_2[0] == 0) sc2_fixer_bornes_loi(num_materiau, num_etat_lim, epsilon_min, epsilon_max, ier_2);

@@ -9,9 +9,9 @@
 // size given), runs the store operation or the computation and, on failure,
 // sets its outputs to the values said below and reports under "SC2_" and its
 // words with capital initials ("SC2_Lire_C_Remplissage"). In print-and-stop
-// mode every failure ends the run, except those the callers handle (49010 and
-// 49020 of the equilibrium, 53010 and 53020 of the sizing, 50020 and 50030 of
-// the interaction contour).
+// mode every failure ends the run, except those the callers handle (49010,
+// 49020 and 49040 of the equilibrium and 49040 of the limit factor, 53010 and
+// 53020 of the sizing, 50020 and 50030 of the interaction contour).
 //
 // Coordinates of points are in the section's own axes; forces (N, My, Mz) and
 // strain planes (Ex, Ry, Rz) in the section's load frame. Strains and stresses
@@ -24,6 +24,7 @@
 #include <span>
 #include <vector>
 
+#include "containers/uef_utilit.hpp"
 #include "mechanics/store/sc2_matrice.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
 
@@ -123,8 +124,17 @@ void sc2_reinit_loi();
 
 // Builds a law from its interval starts and its coefficients (row k: power k,
 // column i: interval i+1) and stores it under (num_materiau, num_etat_lim).
+// Its shape, whether its stress falls somewhere as its strain grows, is the
+// caller's when given (a builder's formula, the values as written of a
+// user's law), else that of the starts and coefficients as given.
 void sc2_creer_loi(int num_materiau, int num_etat_lim, std::span<const double> epsilons, const sc2_matrice& coeffs,
-                   sc2_ier& ier_2);
+                   sc2_ier& ier_2, std::optional<bool> opt_decroissante = std::nullopt);
+// Whether the stress of a law falls somewhere as its strain grows, judged on
+// its starts and coefficients (degree 0 to 3 of each interval) as written,
+// each with what it may be off by: a fall within that is no fall.
+bool sc2_loi_decroissante(std::span<const uef_ecrit> debuts, std::span<const std::array<uef_ecrit, 4>> coeffs);
+// The shape of the law (false on failure).
+void sc2_lire_forme_loi(int num_materiau, int num_etat_lim, bool& decroissante, sc2_ier& ier_2);
 void sc2_copier_loi(int num_materiau, int num_etat_lim, int num_materiau_c, int num_etat_lim_c, sc2_ier& ier_2);
 void sc2_supprimer_loi(int num_materiau, int num_etat_lim, sc2_ier& ier_2);
 // Sets the strain bounds; an absent one is sc2_par_sans_limite (none).
@@ -154,7 +164,9 @@ void sc2_supprimer_etat(int num_section, int num_etat, sc2_ier& ier_2);
 
 // Strain plane in equilibrium with the forces; deform_section is the start on
 // entry and the solution on return. 49010 (a strain beyond a bound, `bornes`
-// false) and 49020 (no equilibrium) come back to the caller in every mode.
+// false), 49020 (no equilibrium) and 49040 (not determined: the search did not
+// settle, or its plane left its size limit with a law that falls somewhere)
+// come back to the caller in every mode.
 void sc2_solliciter_section(bool bornes, int num_section, int num_etat_lim, std::span<const double> efforts_section,
                             std::span<double> deform_section, sc2_ier& ier_2);
 // Forces produced by the strain plane.
@@ -184,7 +196,10 @@ void sc2_section_brute_zone(int num_section, int num_zone, double& section_brute
 void sc2_diagramme_interaction(bool bornes, int num_section, int num_etat_lim, const sc2_matrice& mat_plan, double c,
                                sc2_matrice& xy_points, sc2_ier& ier_2);
 // Largest factor k in [k_min, k_max] for which efforts + k delta_efforts can be
-// equilibrated ((54010, 0) and k = 0 when not even at k_min).
+// equilibrated, by bisection on the equilibrium's codes ((54010, 0) and k = 0
+// when not even at k_min). A search on the way whose code is 49040 shows
+// neither an equilibrium nor its absence: the factor is not determined,
+// (49040, 0) and k = 0, which comes back to the caller in every mode.
 void sc2_effort_resistant_limite(bool bornes, int num_section, int num_etat_lim,
                                  std::span<const double> efforts_section, std::span<const double> delta_efforts,
                                  double k_min, double k_max, double& k, sc2_ier& ier_2);

@@ -298,6 +298,8 @@ void sc2_effort_resistant_limite(bool bornes, int num_section, int num_etat_lim,
         haut = essai;
         ier_2 = {0, 0};
       } else {
+        // Not determined (49040): the factor lies on neither side of this
+        // one, and the bisection cannot go on.
         return;
       }
       essai = (bas + haut) / 2.0;

@@ -34,7 +34,9 @@ void eff_section_calcul(gbd_section& pt_section, int num_etat_lim, std::array<in
 // forces over the prepared section; the result is left in `deform_section`.
 // Codes set, not reported: 0; 49010 equilibrium with a strain outside a law's
 // bounds when `bornes` is false; 49020 no equilibrium, or a bound exceeded
-// when `bornes` is true. Traces its iterations on the trace unit.
+// when `bornes` is true; 49040 the search did not settle, or its plane left
+// its size limit with a law that falls somewhere: neither an equilibrium nor
+// its absence is shown. Traces its iterations on the trace unit.
 void eff_solliciter_section(bool bornes, const std::array<double, 3>& efforts_section,
                             std::array<double, 3>& deform_section, std::array<int, 2>& ier_2);
 // Forces of the prepared section at the plane and, when asked, its symmetric
@@ -55,12 +57,12 @@ void eff_g_section_calcul(gbd_section& pt_section, int num_etat_lim, std::array<
 // Releases the preparation of the creep solver.
 void eff_g_vider();
 // Permanent equilibrium under the forces; the plane and the successive planes
-// (at most sc2_par_nb_max_iterations_fluage) with their number; 49010, 49020, 49030.
+// (at most sc2_par_nb_max_iterations_fluage) with their number; 49010, 49020, 49030, 49040.
 void eff_solliciter_permanent_section(bool bornes, const std::array<double, 3>& efforts_section,
                                       std::array<double, 3>& deform_section, sc2_tab_deform& tab_deform_section,
                                       int& nb_tab_deform_section, std::array<int, 2>& ier_2);
 // Final equilibrium under the total forces from the planes of the permanent
-// computation; 49010, 49020; (42000, n) for a history of n planes beyond its capacity.
+// computation; 49010, 49020, 49040; (42000, n) for a history of n planes beyond its capacity.
 void eff_solliciter_final_section(bool bornes, const sc2_tab_deform& tab_deform_section, int nb_tab_deform_section,
                                   const std::array<double, 3>& efforts_section, std::array<double, 3>& deform_section,
                                   std::array<int, 2>& ier_2);

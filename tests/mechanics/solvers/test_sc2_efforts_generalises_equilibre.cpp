@@ -369,15 +369,23 @@ TEST_F(Newton, Echecs) {
     std::vector<vd> colonnes;
     vec3 f, depart;
     int max_iter;
+    paire attendu;
     std::vector<std::string> fin_trace;  // the last lines of the trace
   };
   const double plateau = e_mod * 0.001;
   for (const cas& k : {
            // Beyond the plateau's force (30 MN on the unit square) the potential
-           // falls for ever as the section shortens.
+           // falls for ever as the section shortens: no equilibrium.
            cas{"deformee", {0.0, 0.001}, {{0.0, e_mod}, {plateau}}, {2.0 * plateau, 0, 0}, {0.0, 0, 0}, 200,
+               {err_equilibre, 0}, {"                ==> Echec_equilibre par deformee max depassee", ""}},
+           // The same past the peak of a law that then softens (30 MPa at
+           // 0.001, down to 0 at 0.002): the flight shows nothing.
+           cas{"deformee, loi adoucissante", {0.0, 0.001, 0.002}, {{0.0, e_mod}, {2.0 * plateau, -e_mod}, {0.0}},
+               {2.0 * plateau, 0, 0}, {0.0, 0, 0}, 200, {err_equilibre_non_determine, 0},
                {"                ==> Echec_equilibre par deformee max depassee", ""}},
+           // A search stopped short shows neither an equilibrium nor its absence.
            cas{"iterations", {0.0, 0.001}, {{0.0, e_mod}, {plateau}}, {0.5 * plateau, 0, 0}, {0.0002, 0, 0}, 1,
+               {err_equilibre_non_determine, 0},
                {"                ==> Echec_equilibre par nombre iterations max depasses", ""}},
        }) {
     sc2_quitter();
@@ -387,7 +395,7 @@ TEST_F(Newton, Echecs) {
     std::vector<vec3> tab(1);
     vec3 d = k.depart;
     trace_test trace(false);
-    EXPECT_EQ(newton(true, k.f, d, tab), (paire{err_equilibre, 0})) << k.nom;
+    EXPECT_EQ(newton(true, k.f, d, tab), k.attendu) << k.nom;
     const std::vector<std::string> l = trace.fermer();
     EXPECT_EQ(l, k.fin_trace) << k.nom;
     EXPECT_EQ(d, tab[0]) << k.nom;  // the last plane integrated

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "aide_store.hpp"
@@ -15,6 +16,14 @@ sc2_matrice coefficients(int degre, int n) {
   for (int i = 0; i < n; ++i)
     for (int k = 0; k <= degre; ++k) c(k, i) = 10.0 * i + k;
   return c;
+}
+
+// Coefficient array from columns (one per interval, powers 0 upward; missing powers 0).
+sc2_matrice colonnes_loi(const std::vector<std::vector<double>>& c) {
+  sc2_matrice m(2, static_cast<int>(c.size()));
+  for (std::size_t i = 0; i < c.size(); ++i)
+    for (std::size_t k = 0; k < c[i].size(); ++k) m(static_cast<int>(k), static_cast<int>(i)) = c[i][k];
+  return m;
 }
 
 struct Enregistrements : ::testing::Test {
@@ -54,9 +63,10 @@ TEST_F(Enregistrements, LoiRelueExactement) {
   gbd_loi_lire_bornes(loi, e_min, e_max);
   EXPECT_EQ(e_min, sc2_par_sans_limite);
   EXPECT_EQ(e_max, sc2_par_sans_limite);
-  // The copy is deep and carries the hole type and the bounds.
+  // The copy is deep and carries the hole type, the bounds and the shape.
   gbd_loi_fixer_type_trou(loi, sc2_par_sans_trou, ier);
   gbd_loi_fixer_bornes(loi, -0.01, std::nullopt, ier);
+  loi.decroissante = true;
   gbd_loi copie = gbd_loi_vide(1, 1);
   int code = 3;
   gbd_loi_copier(copie, loi, &code);
@@ -66,11 +76,90 @@ TEST_F(Enregistrements, LoiRelueExactement) {
   EXPECT_EQ(gbd_loi_type_trou(copie), sc2_par_sans_trou);
   EXPECT_EQ(copie.epsilon_min, -0.01);
   EXPECT_EQ(copie.epsilon_max, sc2_par_sans_limite);
+  EXPECT_TRUE(copie.decroissante);
   // A blank copied over a law releases its arrays.
   gbd_loi_copier(copie, gbd_loi_vide());
   EXPECT_EQ(gbd_loi_nbre_interv(copie), 0);
   EXPECT_EQ(gbd_loi_degre(copie), -1);
   EXPECT_TRUE(copie.coeffs.vide());
+}
+
+// A value of the command file as written: with the spacing of the doubles at it.
+uef_ecrit ecrit(double v) { return {v, std::nextafter(std::abs(v), 1e308) - std::abs(v)}; }
+// The same value read in single precision, exact.
+uef_ecrit lu(double v) { return uef_ecrit(static_cast<double>(static_cast<float>(v))); }
+
+TEST_F(Enregistrements, FormeDUneLoiJugeeSurSesValeursCommeEcrites) {
+  using poly = std::array<uef_ecrit, 4>;
+  const uef_ecrit z(0.0);
+  struct cas {
+    const char* nom;
+    std::vector<uef_ecrit> debuts;
+    std::vector<poly> coeffs;
+    bool decroissante;
+  };
+  const cas table[] = {
+      // Elastic-perfectly plastic steel, E 200000, fy 400: 200000 x 0.002 = 400 exactly as written.
+      {"acier elastique parfaitement plastique comme ecrit",
+       {ecrit(-1), ecrit(-0.002), ecrit(0.002)},
+       {{ecrit(-400), z, z, z}, {z, ecrit(200000), z, z}, {ecrit(400), z, z, z}},
+       false},
+      // The same read in single precision: 0.002 is 0.0020000000949949026, where the
+      // elastic branch reaches 400.000019 and the plateau is 400, a fall of 1.9E-5 MPa
+      // (at -0.002 the same below -400), far beyond the rounding of the values read.
+      {"le meme acier lu en simple precision",
+       {lu(-1), lu(-0.002), lu(0.002)},
+       {{lu(-400), z, z, z}, {z, lu(200000), z, z}, {lu(400), z, z, z}},
+       true},
+      // A plateau written below the top of the elastic branch: 1E-4 MPa, and
+      // 4E-7 MPa (1E-9 of it), both far beyond what 400 and 0.002 may be off
+      // by (5.7E-14 MPa and 4.3E-19).
+      {"palier sous la branche elastique de 1E-4",
+       {ecrit(0), ecrit(0.002)},
+       {{z, ecrit(200000), z, z}, {ecrit(399.9999), z, z, z}},
+       true},
+      {"palier sous la branche elastique de 1E-9 de sa valeur",
+       {ecrit(0), ecrit(0.002)},
+       {{z, ecrit(200000), z, z}, {ecrit(399.9999996), z, z, z}},
+       true},
+      // (0.1+0.2) is 0.30000000000000004 as written, off by its rounding: equal to 0.3.
+      {"palier (0.1+0.2) puis 0.3",
+       {ecrit(0), ecrit(1)},
+       {{ecrit(0.1) + ecrit(0.2), z, z, z}, {ecrit(0.3), z, z, z}},
+       false},
+      // EN 1992-1-1 3.1.7, fcd 20, eps_c2 0.002: slope 20000 - 2 x 5E6 x 0.002 = 0 at the top.
+      {"parabole-rectangle",
+       {ecrit(-1), ecrit(0), ecrit(0.002)},
+       {{z, z, z, z}, {z, ecrit(20000), ecrit(-5e6), z}, {ecrit(20), z, z, z}},
+       false},
+      // 400 at 0.002, then 600 - 1E5 eps down to 0 at 0.006, then nothing.
+      {"adoucissante",
+       {ecrit(0), ecrit(0.002), ecrit(0.006)},
+       {{z, ecrit(200000), z, z}, {ecrit(600), ecrit(-100000), z, z}, {z, z, z, z}},
+       true},
+      {"pente negative sur toute la droite", {ecrit(0)}, {{z, ecrit(-1), z, z}}, true},
+      // eps^2 below 1 falls towards minus infinity (slope 2 eps), though it rises from 0.
+      {"parabole ouverte vers le haut avant 1", {ecrit(0), ecrit(1)}, {{z, z, ecrit(1), z}, {ecrit(1), z, z, z}}, true},
+      // eps^3 - 3 eps: slope 3 eps^2 - 3, -3 at 0, positive at both ends.
+      {"cubique dont la pente est negative au milieu", {ecrit(0)}, {{z, ecrit(-3), z, ecrit(1)}}, true},
+      {"cubique croissante", {ecrit(0)}, {{z, ecrit(1), z, ecrit(1)}}, false},
+      // A cubic coefficient (0.3-0.1-0.2), -2.8E-17 as written, is 0 within its rounding.
+      {"coefficient cubique nul a son arrondi pres",
+       {ecrit(0)},
+       {{z, ecrit(1), z, ecrit(0.3) - ecrit(0.1) - ecrit(0.2)}},
+       false},
+  };
+  for (const cas& c : table) EXPECT_EQ(gbd_loi_decroissante(c.debuts, c.coeffs), c.decroissante) << c.nom;
+  // A law built from coefficients as given judges them exact.
+  gbd_loi loi;
+  paire ier{};
+  const float e = 0.002f;
+  gbd_loi_creer(1, 1010, std::vector<double>{-1.0, -e, e}, colonnes_loi({{-400.0}, {0.0, 200000.0}, {400.0}}), loi,
+                ier);
+  EXPECT_TRUE(loi.decroissante);
+  gbd_loi_creer(1, 1010, std::vector<double>{-1.0, -0.002, 0.002}, colonnes_loi({{-400.0}, {0.0, 200000.0}, {400.0}}),
+                loi, ier);
+  EXPECT_FALSE(loi.decroissante);
 }
 
 TEST_F(Enregistrements, ControlesDeLaCreationDUneLoi) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "aide_store.hpp"
@@ -512,6 +513,78 @@ TEST_F(Lois, EtatPermanentDUnCable) {
   EXPECT_EQ(pile_noms().back(), "SC2_LOI_Etat_Perm_Bpel_ELU");
   sc2_loi_etat_perm_bpel_elu(1, 5, false, 0.0, 6.0, 1000.0, 10.0, ier);
   EXPECT_EQ(ier, (paire{err_module, 0}));
+}
+
+// ---- The shape of each builder's law
+
+// The shape of a law judged on its starts and coefficients as stored, each exact.
+bool decroissante_telle_que_stockee(const loi_lue& l) {
+  std::vector<uef_ecrit> debuts;
+  std::vector<std::array<uef_ecrit, 4>> coeffs(l.eps.size(),
+                                               {uef_ecrit(0.0), uef_ecrit(0.0), uef_ecrit(0.0), uef_ecrit(0.0)});
+  for (std::size_t i = 0; i < l.eps.size(); ++i) {
+    debuts.emplace_back(l.eps[i]);
+    for (int k = 0; k < l.c.lignes(); ++k)
+      coeffs[i][static_cast<std::size_t>(k)] = uef_ecrit(l.c(k, static_cast<int>(i)));
+  }
+  return sc2_loi_decroissante(debuts, coeffs);
+}
+
+TEST_F(Lois, ChaqueConstructeurDonneLaFormeDeSaFormule) {
+  // Each builder gives its law the shape of its formula; the law as built,
+  // judged on its coefficients as stored, has that shape too: the rising
+  // laws do not fall by more than the rounding of their coefficients, the
+  // softening ones fall.
+  struct cas {
+    const char* nom;
+    std::function<void(int, paire&)> construire;
+    bool decroissante;
+  };
+  const cas table[] = {
+      {"polyligne montante",
+       [](int m, paire& ier) {
+         sc2_loi_multi_lin(m, 1, vd{-1, 0, 2}, vd{-3, 0, 4}, {}, {}, {}, ier);
+       },
+       false},
+      {"polyligne a palier puis adoucissante",
+       [](int m, paire& ier) {
+         sc2_loi_multi_lin(m, 1, vd{0, 0.002, 0.006, 0.007}, vd{0, 400, 0, 0}, {}, {}, {}, ier);
+       },
+       true},
+      {"acier a palier (EN 1992-1-1 3.2.7)",
+       [](int m, paire& ier) { sc2_loi_passif_ec2_elu(m, 1, 200000.0, 434.78, 434.78, 0.05, true, ier); }, false},
+      {"acier actif (EN 1992-1-1 3.3.6)",
+       [](int m, paire& ier) { sc2_loi_actif_ec2_elu(m, 1, 195000.0, 1617.4, 0.02, ier); }, false},
+      {"beton bilineaire", [](int m, paire& ier) { sc2_loi_beton_bilin(m, 1, 20.0, 0.00175, 0.0035, ier); }, false},
+      {"parabole-rectangle", [](int m, paire& ier) { sc2_loi_beton_ec2_elu(m, 1, 20.0, 0.002, 0.0035, ier); }, false},
+      {"parabole-rectangle non fissuree (la traction tombe a la fissuration)",
+       [](int m, paire& ier) {
+         sc2_loi_parabole_rectangle_nf_avec_bornes(m, 1, 20.0, 0.002, 0.0035, false, 0.0, 2.9, 33000.0, ier);
+       },
+       true},
+      {"parabole de degre 1.4",
+       [](int m, paire& ier) { sc2_loi_parabole_degre_n(m, 1, 1.4, 40.0, 0.0023, 0.0029, ier); }, false},
+      {"parabole de degre 1.75",
+       [](int m, paire& ier) { sc2_loi_parabole_degre_n(m, 1, 1.75, 40.0, 0.0023, 0.0029, ier); }, false},
+      {"parabole de degre 2", [](int m, paire& ier) { sc2_loi_parabole_degre_n(m, 1, 2.0, 40.0, 0.0023, 0.0029, ier); },
+       false},
+      {"degre n Eurocode", [](int m, paire& ier) { sc2_loi_beton_degre_n_ec2(m, 1, 40.0, 1.4, 0.0023, 0.0029, ier); },
+       false},
+      {"Sargin Eurocode", [](int m, paire& ier) { sc2_loi_sargin_ec2_elu(m, 1, 38.0, 0.0022, 0.0035, 2.1, ier); },
+       true},
+      {"Sargin par cubiques", [](int m, paire& ier) { sc2_loi_sargin(m, 1, 30.0, 0.002, 0.0035, 1.8, 0.0, ier); },
+       true},
+      {"torons BPEL", [](int m, paire& ier) { sc2_loi_torons_bpel_elu(m, 1, 190000.0, 1860.0, ier); }, false},
+  };
+  int m = 0;
+  for (const cas& c : table) {
+    paire ier{};
+    c.construire(++m, ier);
+    ASSERT_EQ(ier, (paire{0, 0})) << c.nom;
+    const loi_lue l = lire_loi(m, 1);
+    EXPECT_EQ(l.decroissante, c.decroissante) << c.nom;
+    EXPECT_EQ(decroissante_telle_que_stockee(l), c.decroissante) << c.nom;
+  }
 }
 
 TEST(LoisArret, UneLoiRefuseeArreteLeCalcul) {
