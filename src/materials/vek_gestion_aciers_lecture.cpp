@@ -76,9 +76,8 @@ bool loc_lire_parametre(vek_bloc_situation_acier& bloc, bool& erco) {
   and_reel_lu lu;
   and_lire_reel_lu(lu, erco);
   if (erco) return false;
-  if (!vek_borner_valeur(lu, uef_borne_incluse(0), {}, "Valeur attribut " + std::string(mots[0].vue()) + " incorrecte:  <0",
-                         erco))
-    return false;
+  const std::string negative = "Valeur attribut " + std::string(mots[0].vue()) + " incorrecte:  <0";
+  if (!vek_borner_valeur(lu, uef_borne_incluse(0), {}, negative, erco)) return false;
   const std::string cle = modu ? std::string("MODU")
                                : std::string(mots[0].vue()) + "_" + std::string(mots[1].vue()) + "_" +
                                      std::string(mots[2].vue()) + "_" + std::string(mots[3].vue());
