@@ -148,10 +148,9 @@ void loc_lire_fissuration(vek_bloc_situation_acier& bloc, bool& erco) {
   and_reel_lu lu;
   and_lire_reel_lu(lu, erco);
   if (erco) return;
+  vek_borner_valeur(lu, uef_borne_exclue(0), uef_borne_incluse(10), " Valeur fissuration incorrecte : <= 0  ou > 10",
+                    erco);
   const double w = lu.lu;
-  if (!(uef_positif_ecrit_et_lu(lu.ecrit, lu.lu) && uef_comparer_ecrits({lu.ecrit, lu.arrondi}, 10.0) <= 0 &&
-        uef_lu_dans_bornes(lu.lu, 0, 10)))
-    vek_erreur_commande(" Valeur fissuration incorrecte : <= 0  ou > 10", erco);
   donnee = w;
   if (frequente) {
     s.m_ouverture_fissure_max_els_freq = w / 1000.0;

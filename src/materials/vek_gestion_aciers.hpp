@@ -324,9 +324,9 @@ void vek_lire_situation_materiau_acier(vek_materiau& materiau, const vek_situati
                                        const chaine<vek_par_lg_titre>& titre_materiau, bool& erco);
 
 // A numeric attribute of a material block: refused when already given, then
-// read; a value <= 0 as written, or read 0, is the error `message`. Returns
-// whether a value was taken into `valeur` (as read; into `opt_ecrit` as
-// written, with what it may be off by).
+// read; a value <= 0 as written is the error `message`. Returns whether a
+// value was taken into `valeur` (the value to compute with, above 0; into
+// `opt_ecrit` as written, with what it may be off by).
 bool vek_lire_resistance_acier(const chaine<vek_par_lg_mot>& mot, double& valeur, uef_ecrit* opt_ecrit,
                                std::string_view message, bool& erco);
 // "TITR" of a material block: refused when already given, then read into

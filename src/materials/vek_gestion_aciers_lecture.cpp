@@ -41,20 +41,19 @@ void loc_controler_type_et_titre(const vek_bloc_situation_acier& bloc, bool& erc
   vek_assert_renseigne_chaine(bloc.titre.vue(), "Titre", erco);
 }
 
-// The check of a parameter's value as written beyond >= 0, and as read where
-// the law needs it (a positive value above 0, a stress ratio at least 1); the
-// message names the parameter, the material and the situation.
+// The bound of a parameter's value beyond >= 0, where the law needs one (a
+// positive value above 0, a stress ratio at least 1); the message names the
+// parameter, the material and the situation.
 void loc_controler_parametre(const vek_bloc_situation_acier& bloc, const vek_parametre_acier& parametre,
-                             const and_reel_lu& valeur, bool& erco) {
+                             and_reel_lu& valeur, bool& erco) {
   const std::string debut = "Valeur attribut " + std::string(parametre.nom) + " incorrecte:  ";
   const std::string situation = " (" + vek_designation_situation(bloc.situation) + ")";
   switch (parametre.controle) {
     case vek_controle_parametre_acier::positif:
-      vek_assert_commande(uef_positif_ecrit_et_lu(valeur.ecrit, valeur.lu), debut + "<=0" + situation, erco);
+      vek_borner_valeur(valeur, uef_borne_exclue(0), {}, debut + "<=0" + situation, erco);
       break;
     case vek_controle_parametre_acier::au_moins_un:
-      vek_assert_commande(uef_comparer_ecrits({valeur.ecrit, valeur.arrondi}, 1.0) >= 0 && valeur.lu >= 1,
-                          debut + "<1" + situation, erco);
+      vek_borner_valeur(valeur, uef_borne_incluse(1), {}, debut + "<1" + situation, erco);
       break;
     case vek_controle_parametre_acier::positif_ou_nul:
       break;
@@ -77,11 +76,8 @@ bool loc_lire_parametre(vek_bloc_situation_acier& bloc, bool& erco) {
   and_reel_lu lu;
   and_lire_reel_lu(lu, erco);
   if (erco) return false;
-  const double valeur = lu.lu;
-  // Not below 0 as written, nor as read: a value read below 0 cannot make a law.
-  vek_assert_commande(lu.ecrit >= 0.0 && lu.lu >= 0.0,
-                      "Valeur attribut " + std::string(mots[0].vue()) + " incorrecte:  <0", erco);
-  if (erco) return false;
+  const std::string negative = "Valeur attribut " + std::string(mots[0].vue()) + " incorrecte:  <0";
+  if (!vek_borner_valeur(lu, uef_borne_incluse(0), {}, negative, erco)) return false;
   const std::string cle = modu ? std::string("MODU")
                                : std::string(mots[0].vue()) + "_" + std::string(mots[1].vue()) + "_" +
                                      std::string(mots[2].vue()) + "_" + std::string(mots[3].vue());
@@ -92,8 +88,8 @@ bool loc_lire_parametre(vek_bloc_situation_acier& bloc, bool& erco) {
     if (erco) return false;
     loc_controler_parametre(bloc, table[i], lu, erco);
     if (erco) return false;
-    bloc.parametres[i] = valeur;
-    table[i].fixer(bloc.situation, valeur);
+    bloc.parametres[i] = lu.lu;
+    table[i].fixer(bloc.situation, lu.lu);
     return true;
   }
   vek_attribut_incorrect(cle, erco);
@@ -196,11 +192,7 @@ bool vek_lire_resistance_acier(const chaine<vek_par_lg_mot>& mot, double& valeur
   if (erco) return false;
   and_reel_lu v;
   and_lire_reel_lu(v, erco);
-  if (erco) return false;
-  if (!uef_positif_ecrit_et_lu(v.ecrit, v.lu)) {
-    vek_erreur_commande(message, erco);
-    return false;
-  }
+  if (erco || !vek_borner_valeur(v, uef_borne_exclue(0), {}, message, erco)) return false;
   valeur = v.lu;
   if (opt_ecrit != nullptr) *opt_ecrit = {v.ecrit, v.arrondi};
   return true;

@@ -103,9 +103,9 @@ void loc_fck(loc_lecture_materiau& l, bool& erco) {
   and_reel_lu fck;
   and_lire_reel_lu(fck, erco);
   if (erco) return;
+  const bool accepte = vek_borner_valeur(fck, uef_borne_exclue(0), {}, " Attribut FCK incorrect : <=0 ", erco);
   l.fck = fck.lu;
-  vek_assert_commande(uef_positif_ecrit_et_lu(fck.ecrit, fck.lu), " Attribut FCK incorrect : <=0 ", erco);
-  if (!erco) l.m.set_fck(l.fck);
+  if (accepte) l.m.set_fck(l.fck);
 }
 
 void loc_humi(loc_lecture_materiau& l, bool& erco) {
@@ -113,13 +113,10 @@ void loc_humi(loc_lecture_materiau& l, bool& erco) {
   and_reel_lu rh;
   and_lire_reel_lu(rh, erco);
   if (erco) return;
+  vek_borner_valeur(rh, uef_borne_exclue(50), uef_borne_incluse(100), " Attribut humidite incorrect : <= 50 ou > 100",
+                    erco);
   l.m.m_humidite_relative = rh.lu;
   l.humidite_ecrite = {rh.ecrit, rh.arrondi};
-  // Within them as read too: a humidity written 70 but read 0 would make the
-  // creep of a dry air that the file does not describe.
-  vek_assert_commande(uef_comparer_ecrits(l.humidite_ecrite, 50) > 0 &&
-                          uef_comparer_ecrits(l.humidite_ecrite, 100) <= 0 && uef_lu_dans_bornes(rh.lu, 50, 100),
-                      " Attribut humidite incorrect : <= 50 ou > 100", erco);
 }
 
 void loc_prec(loc_lecture_materiau& l, bool& erco) {
@@ -135,14 +132,10 @@ void loc_rayo(loc_lecture_materiau& l, bool& erco) {
   and_reel_lu r;
   and_lire_reel_lu(r, erco);
   if (erco) return;
+  // From 0.01 to 10: 0.01 itself is accepted, with or without D.
+  vek_borner_valeur(r, uef_borne_incluse(0.01), uef_borne_incluse(10),
+                    " Attribut rayon moyen incorrect : <0.01 ou > 10", erco);
   l.m.m_rayon_moyen = r.lu;
-  // From 0.01 to 10 as written: 0.01 itself is accepted, with or without D.
-  // A radius written within them but read past them (0.01 at 1E6 in single
-  // precision is read 0, and has no size) cannot make the creep.
-  const uef_ecrit rayon = {r.ecrit, r.arrondi};
-  vek_assert_commande(uef_comparer_ecrits(rayon, 0.01) >= 0 && uef_comparer_ecrits(rayon, 10) <= 0 &&
-                          uef_lu_dans_bornes(r.lu, 0.01, 10),
-                      " Attribut rayon moyen incorrect : <0.01 ou > 10", erco);
 }
 
 void loc_sect(loc_lecture_materiau& l, bool& erco) {
@@ -175,14 +168,14 @@ void loc_titr(loc_lecture_materiau& l, bool& erco) {
 // The creep and shrinkage of a high-performance concrete (EN 1992-2 Annex B)
 // hold for cement class R and a relative humidity up to 80 %: checked once the
 // attributes are complete, before a situation computes them; the humidity is
-// judged as written.
-void loc_controler_haute_performance(const loc_lecture_materiau& l, bool& erco) {
-  const vek_materiau_beton_ec& m = l.m;
+// held to that bound as to its own, judged as written and computed within it.
+void loc_controler_haute_performance(loc_lecture_materiau& l, bool& erco) {
+  vek_materiau_beton_ec& m = l.m;
   if (m.m_type_beton == vek_par_type_beton_ec_normal) return;
   const std::string materiau = " (" + vek_designation_materiau(m) + ")";
   const uef_ecrit humidite =
       est_renseigne_double(l.humidite_ecrite.valeur) ? l.humidite_ecrite : uef_ecrit(m.m_humidite_relative);
-  vek_assert_commande(uef_comparer_ecrits(humidite, 80) <= 0,
+  vek_assert_commande(uef_borner(m.m_humidite_relative, humidite, {}, uef_borne_incluse(80)),
                       "Coefficient_fluage_BHP :La valeur d'humidite relative max pour le cas des BHP est 80" + materiau,
                       erco);
   vek_assert_commande(m.m_type_ciment == vek_par_type_ciment_ec_r,
@@ -377,9 +370,9 @@ void loc_els(loc_lecture_situation& l, bool& erco) {
     and_reel_lu coefficient;
     and_lire_reel_lu(coefficient, erco);
     if (erco) return;
+    vek_borner_valeur(coefficient, uef_borne_exclue(0), {}, " Le Coefficient d equivalence doit etre superieur a zero",
+                      erco);
     l.s.m_coefficient_equivalence_els = coefficient.lu;
-    vek_assert_commande(uef_positif_ecrit_et_lu(coefficient.ecrit, coefficient.lu),
-                        " Le Coefficient d equivalence doit etre superieur a zero", erco);
   }
 }
 
@@ -406,12 +399,10 @@ void loc_pond(loc_lecture_situation& l, bool& erco) {
   and_reel_lu w;
   and_lire_reel_lu(w, erco);
   if (erco) return;
+  vek_borner_valeur(w, uef_borne_incluse(0), uef_borne_incluse(1), " Attribut ponderation incorrect : <0 ou >1 ", erco);
   l.ponderation_lois_ct_lt = w.lu;
   l.s.m_ponderation_lois_ct_lt = w.lu;
   l.s.m_le_beton_ec.set_ponderation_lois_ct_lt(w.lu);
-  vek_assert_commande(w.ecrit >= 0 && uef_comparer_ecrits({w.ecrit, w.arrondi}, 1) <= 0 &&
-                          uef_lu_dans_bornes(w.lu, 0, 1),
-                      " Attribut ponderation incorrect : <0 ou >1 ", erco);
 }
 
 void loc_titr_situation(loc_lecture_situation& l, bool& erco) {
@@ -443,13 +434,9 @@ bool loc_entree_parametre(loc_lecture_situation& l, bool& erco) {
   and_reel_lu lu;
   and_lire_reel_lu(lu, erco);
   if (erco) return false;
-  double valeur = lu.lu;
-  const uef_ecrit ecrit = {lu.ecrit, lu.arrondi};
-  // Not below 0 as written, nor as read: a limit or a strain read below 0
-  // cannot make a law.
-  vek_assert_commande(lu.ecrit >= 0 && lu.lu >= 0, "Valeur attribut " + std::string(w1.vue()) + " incorrecte:  <0",
-                      erco);
-  if (erco) return false;
+  if (!vek_borner_valeur(lu, uef_borne_incluse(0), {}, "Valeur attribut " + std::string(w1.vue()) + " incorrecte:  <0",
+                         erco))
+    return false;
   const std::string cle =
       std::string(w1.vue()) + "_" + std::string(w2.vue()) + "_" + std::string(w3.vue()) + "_" + std::string(w4.vue());
   const auto entree = std::find_if(loc_cles_parametres.begin(), loc_cles_parametres.end(),
@@ -469,28 +456,25 @@ bool loc_entree_parametre(loc_lecture_situation& l, bool& erco) {
                           "Attribut ENROBAGE incorrect pour un b\xE9ton non pr\xE9" "contraint", erco);
       break;
     case loc_controle::positif:
-      vek_assert_commande(uef_positif_ecrit_et_lu(lu.ecrit, valeur),
-                          "Valeur attribut " + nom + " incorrecte:  <=0" + situation, erco);
+      vek_borner_valeur(lu, uef_borne_exclue(0), {}, "Valeur attribut " + nom + " incorrecte:  <=0" + situation, erco);
       break;
     case loc_controle::degre_elu:
-      vek_assert_commande(uef_comparer_ecrits(ecrit, 1) > 0,
-                          "Valeur degre " + std::string(w1.vue()) + " incorrect : <=1", erco);
-      if (erco) break;
+      if (!vek_borner_valeur(lu, uef_borne_exclue(1), {}, "Valeur degre " + std::string(w1.vue()) + " incorrect : <=1",
+                             erco))
+        break;
       [[fallthrough]];
     case loc_controle::degre_els:
-      vek_assert_commande(uef_comparer_ecrits(ecrit, 1.4) >= 0 && uef_comparer_ecrits(ecrit, 2.0) <= 0,
-                          "Valeur degre " + nom + " incorrecte : <1.4 ou >2" + situation, erco);
-      // A bound written without D is read just past it (1.4 as 1.39999998):
-      // the law takes the bound.
-      valeur = std::clamp(valeur, 1.4, 2.0);
+      // 1.4 read 1.39999998 is the bound itself.
+      vek_borner_valeur(lu, uef_borne_incluse(1.4), uef_borne_incluse(2.0),
+                        "Valeur degre " + nom + " incorrecte : <1.4 ou >2" + situation, erco);
       break;
     case loc_controle::aucun:
       break;
   }
   if (erco) return false;
-  donne = valeur;
-  l.ecrits[static_cast<std::size_t>(entree->marqueur)] = ecrit;
-  s.*(entree->composante) = valeur;
+  donne = lu.lu;
+  l.ecrits[static_cast<std::size_t>(entree->marqueur)] = {lu.ecrit, lu.arrondi};
+  s.*(entree->composante) = lu.lu;
   return true;
 }
 

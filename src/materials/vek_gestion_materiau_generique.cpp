@@ -62,14 +62,17 @@ int loc_type_situation(const loc_mot& mot, bool& erco) {
   return vek_par_integer_non_renseigne;
 }
 
-// A real value of a keyword given once: the repetition is checked on it.
+// A real value of a keyword given once: the repetition is checked on it, and
+// it is held to its bounds (none by default) with the error `message`.
 // Returns its value as written (0 after an error).
-uef_ecrit loc_lire_reel_unique(const loc_mot& mot, double& valeur, bool& erco) {
+uef_ecrit loc_lire_reel_unique(const loc_mot& mot, double& valeur, bool& erco, uef_borne_option min = {},
+                               uef_borne_option max = {}, std::string_view message = {}) {
   vek_non_repetition_double(mot.vue(), valeur, erco);
   if (erco) return {};
   and_reel_lu lu;
   and_lire_reel_lu(lu, erco);
   if (erco) return {};
+  vek_borner_valeur(lu, min, max, message, erco);
   valeur = lu.lu;
   return {lu.ecrit, lu.arrondi};
 }
@@ -206,11 +209,11 @@ void vek_situation_materiau_generique::decoder_creer_loi(std::string_view /*loi*
     if (erco) return;
     if (mot == "FIN_") break;
     if (mot == "MIN") {
-      epsilon_min_ecrit = loc_lire_reel_unique(mot, epsilon_min, erco);
-      if (epsilon_min_ecrit.valeur > 0.0) vek_erreur_commande("Valeur attribut " + mot.str() + " incorrecte >0", erco);
+      epsilon_min_ecrit = loc_lire_reel_unique(mot, epsilon_min, erco, {}, uef_borne_incluse(0),
+                                               "Valeur attribut " + mot.str() + " incorrecte >0");
     } else if (mot == "MAX") {
-      epsilon_max_ecrit = loc_lire_reel_unique(mot, epsilon_max, erco);
-      if (epsilon_max_ecrit.valeur < 0.0) vek_erreur_commande("Valeur attribut " + mot.str() + " incorrecte <0", erco);
+      epsilon_max_ecrit = loc_lire_reel_unique(mot, epsilon_max, erco, uef_borne_incluse(0), {},
+                                               "Valeur attribut " + mot.str() + " incorrecte <0");
     } else if (mot == "INTE") {
       uef_ecrit debut_ecrit;
       std::array<uef_ecrit, 4> coeffs_ecrit;

@@ -1,5 +1,6 @@
-// Word values, given markers and titles of the command blocks read keyword by keyword.
-// Calls the reader only.
+// Word values, given markers, titles and bounded numbers of the command blocks
+// read keyword by keyword. Calls the reader and the bounds of the containers'
+// library.
 #include "materials/vek_lecture_blocs.hpp"
 
 #include "reader/vek_utilitaires.hpp"
@@ -27,4 +28,11 @@ bool vek_lire_titre_bloc(std::string_view mot_clef, chaine<vek_par_lg_titre>& ti
   if (erco) return false;
   vek_decoder_titre(titre, erco);
   return !erco;
+}
+
+bool vek_borner_valeur(and_reel_lu& valeur, uef_borne_option min, uef_borne_option max, std::string_view message,
+                       bool& erco) {
+  const bool accepte = uef_borner(valeur.lu, {valeur.ecrit, valeur.arrondi}, min, max);
+  vek_assert_commande(accepte, message, erco);
+  return accepte;
 }

@@ -1,8 +1,8 @@
 // The reading of a command block keyword by keyword, as the "MATE" blocks of
 // the steels read their material, "SITU" and "PARA" blocks: a table of
 // keywords and handlers walked by one loop, word values on four letters, the
-// given markers of word-valued attributes, the title of a block. Calls the
-// reader only.
+// given markers of word-valued attributes, the title of a block, the bounds
+// of a number. Calls the reader and the bounds of the containers' library.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <span>
 #include <string_view>
 
+#include "containers/uef_utilit.hpp"
 #include "platform/chaine.hpp"
 #include "reader/and_anadon.hpp"
 #include "reader/vek_constantes.hpp"
@@ -70,6 +71,17 @@ void vek_marquer_attribut(std::string_view mot_clef, int& marqueur, bool& erco);
 // `titre` is already given (the message names `mot_clef`), then read into it.
 // Returns whether a title was read.
 bool vek_lire_titre_bloc(std::string_view mot_clef, chaine<vek_par_lg_titre>& titre, bool& erco);
+
+// A number of a block held to its bounds (an absent bound is none): judged
+// on its value as written, where a value within what it may be off by of a
+// bound is at it; past them, the command error `message`. Accepted, its
+// `lu` becomes the value to compute with: as read where that lies within the
+// bounds too, else as written brought within them, so that the command never
+// computes with a value its bounds refuse and computes what the file written
+// with D computes. Returns whether it was accepted (refused, `lu` is left as
+// read).
+bool vek_borner_valeur(and_reel_lu& valeur, uef_borne_option min, uef_borne_option max, std::string_view message,
+                       bool& erco);
 
 // True when the keyword is a closing word ("FIN_" on four letters).
 inline bool vek_est_mot_fin(const chaine<vek_par_lg_mot>& mot) { return mot == "FIN_"; }
