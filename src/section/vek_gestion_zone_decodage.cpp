@@ -326,9 +326,7 @@ void vek_zone::decoder_aire(bool& erco) {
 void vek_zone::decoder_diametre(bool& erco) {
   and_reel_lu lu;
   and_lire_reel_lu(lu, erco);
-  if (erco) return;
-  m_diametre_zone = lu.lu;
-  if (!vek_borner(lu, uef_borne_exclue(0), {}, " Attribut diametre incorrect : <=0", erco)) return;
+  if (erco || !vek_borner(lu, uef_borne_exclue(0), {}, " Attribut diametre incorrect : <=0", erco)) return;
   // A duct's diameter, in mm, more than 1 too.
   if (genre() == vek_genre_zone::gaines) vek_borner(lu, uef_borne_exclue(1), {}, "Diametre < 1mm", erco);
   const double d = lu.lu;

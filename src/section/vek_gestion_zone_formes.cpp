@@ -390,7 +390,7 @@ constexpr int loc_nombre_points_cercle_defaut = 25;
 constexpr std::string_view loc_message_diametre = "Attribut diametre incorrect : <=0";
 constexpr std::string_view loc_message_nombre = "Attribut nombre incorrecte : <=10";
 // What sets the count of the points of a circle, past the last number.
-constexpr std::string_view loc_cause_nombre = "trop de points pour NOMB";
+constexpr std::string_view loc_trop_de_points = "trop de points pour NOMB";
 }  // namespace
 
 void vek_zone::decoder_zone_circulaire(bool& erco) {
@@ -405,7 +405,7 @@ void vek_zone::decoder_zone_circulaire(bool& erco) {
   std::array<uef_ecrit, NB> e;
   if (!loc_lire_valeurs(table, requis, v, e, erco) || erco) return;
   const int n = loc_donne(v[N]) ? static_cast<int>(v[N]) : loc_nombre_points_cercle_defaut;
-  controler_nombre_points_generes(n, erco, loc_cause_nombre);
+  controler_nombre_points_generes(n, erco, loc_trop_de_points);
   if (erco) return;
   loc_ajouter_cercle(*this, v[D], n, erco);
 }
@@ -430,7 +430,7 @@ void vek_zone::decoder_zone_tube(bool& erco) {
   loc_juger(bornes(ecrits), erco);
   const int n = loc_donne(v[N]) ? static_cast<int>(v[N]) : loc_nombre_points_cercle_defaut;
   loc_controler_nom_evidement(*this, erco);
-  controler_nombre_points_generes(2LL * n, erco, loc_cause_nombre);
+  controler_nombre_points_generes(2LL * n, erco, loc_trop_de_points);
   if (erco) return;
   loc_valeurs_des_points(v, ecrits, bornes(v));
   const double d = v[D], e = v[E];
