@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 
+#include "containers/uef_utilit.hpp"
 #include "loads/vek_classe_double.hpp"
 #include "loads/vek_classe_titre.hpp"
 #include "note/utl_02_ecriture_resu.hpp"
@@ -66,7 +68,8 @@ void loc_discretisation(loc_commande_cisa& c, const loc_mot& mot, bool& erco) {
   if (erco) return;
   // It only counts the pieces of each wall: a count taken on values as written.
   c.lg_discretisation_paroi = lg.ecrit;
-  vek_assert_commande(lg.ecrit > 0.0, "Pas de discretisiation n\xE9gatif", erco);
+  vek_assert_commande(uef_dans_bornes_ecrit({lg.ecrit, lg.arrondi}, uef_borne_exclue(0), std::nullopt),
+                      "Pas de discretisiation n\xE9gatif", erco);
 }
 
 // "REPE" "BRUT" | "GEOM": the frame of the load cases.

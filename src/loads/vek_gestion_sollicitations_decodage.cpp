@@ -3,7 +3,6 @@
 // and the word groups that name a limit state and a design situation. Calls
 // the command reader, the containers, the materials' label conversions and
 // the section model's queries.
-#include <limits>
 #include <string>
 
 #include "containers/uef_utilit.hpp"
@@ -201,8 +200,8 @@ void vek_decoder_surcharge_ponderation(vek_ponderations_gpq12& ponderations_gpq1
   const int f = famille == "G" ? 1 : famille == "P" ? 2 : famille == "Q" ? 3 : 0;
   if (f == 0) return vek_erreur_commande("Type d effort incorrect: " + famille, erco);
   // The factors are judged as written (two values equal within what they may
-  // be off by being equal) and kept as read, in the order of the values as
-  // written; a factor read past its bound to 1 is refused as one written so.
+  // be off by being equal), then computed with in the order of the values as
+  // written and within their bounds to 1.
   and_reel_lu favorable, defavorable;
   if (!vek_lire_mot(mot, erco)) return;
   if (mot != "FAVO") return vek_erreur_commande("syntaxe incorrecte: mot clef FAVORABLE attendu", erco);
@@ -215,12 +214,15 @@ void vek_decoder_surcharge_ponderation(vek_ponderations_gpq12& ponderations_gpq1
   const uef_ecrit defavorable_ecrit = {defavorable.ecrit, defavorable.arrondi};
   if (uef_comparer_ecrits(favorable_ecrit, defavorable_ecrit) > 0)
     return vek_erreur_commande("valeurs incorrectes: v_fav > v_defavorable", erco);
-  constexpr double aucune = std::numeric_limits<double>::infinity();
-  if (uef_comparer_ecrits(favorable_ecrit, 1) > 0 || !uef_lu_dans_bornes(favorable.lu, -aucune, 1))
+  constexpr uef_borne_option aucune;
+  constexpr uef_borne_option un = uef_borne_incluse(1);
+  if (!uef_dans_bornes_ecrit(favorable_ecrit, aucune, un))
     return vek_erreur_commande("valeurs incorrectes: v_fav superieur a 1", erco);
-  if (uef_comparer_ecrits(defavorable_ecrit, 1) < 0 || !uef_lu_dans_bornes(defavorable.lu, 1, aucune))
+  if (!uef_dans_bornes_ecrit(defavorable_ecrit, un, aucune))
     return vek_erreur_commande("valeurs incorrectes: v_defav inferieur a 1", erco);
   uef_ordonner_comme_ecrits(favorable.lu, favorable_ecrit, defavorable.lu, defavorable_ecrit);
+  favorable.lu = uef_valeur_dans_bornes(favorable.lu, favorable_ecrit, aucune, un);
+  defavorable.lu = uef_valeur_dans_bornes(defavorable.lu, defavorable_ecrit, un, aucune);
   const int s = vek_conversion_en_type_situation(label_situation.vue());
   const int e = vek_conversion_en_type_etat_limite(label_etat_limite.vue());
   ponderations_gpq12[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(e - 1)]

@@ -109,8 +109,14 @@ struct loc_tensions_bloc : vek_bloc_lecture {
 // A tendon stress (MPa) at most the limit stress min(0.8 fpk, 0.9 fp0.1k) of
 // its steel (EN 1992-1-1, 5.10.2.1), both as written: a stress written at the
 // limit itself (1476 for fp0.1k = 1640) is accepted, whatever the writing of
-// either, and 1476.001 is not.
-bool loc_tension_admissible(uef_ecrit tension, uef_ecrit limite) { return uef_comparer_ecrits(tension, limite) <= 0; }
+// either, and 1476.001 is not. Accepted, `lu` (above 0) becomes the stress
+// to compute with, within the limit: as read where that lies within it,
+// else as written brought within it.
+bool loc_borner_tension(double& lu, uef_ecrit tension, uef_ecrit limite) {
+  if (uef_comparer_ecrits(tension, limite) > 0) return false;
+  lu = uef_valeur_dans_bornes(lu, tension, uef_borne_exclue(0), uef_borne_incluse(limite.valeur));
+  return true;
+}
 
 // "PREC" zone "POIN" n "TENS" sigma "INJE" rho | "NON_": one tendon.
 void loc_entree(loc_tensions_bloc& b, bool& erco) {
@@ -131,27 +137,32 @@ void loc_entree(loc_tensions_bloc& b, bool& erco) {
   and_reel_lu tension;
   and_lire_reel_lu(tension, erco);
   if (erco) return;
+  const bool positive =
+      vek_borner(tension, uef_borne_exclue(0), {}, " Tension negative ou nulle du point :" + point, erco);
   t.m_tension = tension.lu;
-  if (!uef_positif_ecrit_et_lu(tension.ecrit, tension.lu))
-    return vek_erreur_commande(" Tension negative ou nulle du point :" + point, erco);
+  if (!positive) return;
   vek_mot mot;
   if (!vek_lire_mot(mot, erco)) return;
   if (mot == "INJE") {
     and_reel_lu rho;
     and_lire_reel_lu(rho, erco);
     if (erco) return;
+    const bool accepte = vek_borner(rho, uef_borne_incluse(0), uef_borne_incluse(1),
+                                    " Coefficient rho incorrect:  <0 ou > 1 du point :" + point, erco);
     t.m_rho = rho.lu;
-    if (!(rho.ecrit >= 0 && uef_comparer_ecrits({rho.ecrit, rho.arrondi}, 1) <= 0 && uef_lu_dans_bornes(rho.lu, 0, 1)))
-      return vek_erreur_commande(" Coefficient rho incorrect:  <0 ou > 1 du point :" + point, erco);
+    if (!accepte) return;
   } else if (mot != "NON_") {
     return vek_attribut_incorrect(mot.vue(), erco);
   }
   vek_verification_non_repetition_tension(*b.e, t, erco);
   if (erco) return;
+  // The tension is kept with the stress computed within its limit; a stress
+  // past the limit is reported after it is kept.
+  const uef_ecrit limite = vek_contrainte_limite_precontrainte_section(section, t.m_nom_precontrainte);
+  const bool admissible = loc_borner_tension(t.m_tension, {tension.ecrit, tension.arrondi}, limite);
   b.e->m_les_tensions.ajouter(t);
   b.entree_lue = true;
-  if (!loc_tension_admissible({tension.ecrit, tension.arrondi},
-                              vek_contrainte_limite_precontrainte_section(section, t.m_nom_precontrainte)))
+  if (!admissible)
     vek_erreur_commande(" Tension superieure \xE0" " min (0.8fpk, 0.9fp0.1k)  du point :" + point, erco);
 }
 

@@ -22,8 +22,10 @@
 #include <vector>
 
 #include "containers/uef_classe_vector.hpp"
+#include "containers/uef_utilit.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
 #include "platform/chaine.hpp"
+#include "reader/and_anadon.hpp"
 #include "reader/vek_constantes.hpp"
 #include "section/vek_classe_cable.hpp"
 #include "section/vek_classe_point.hpp"
@@ -115,8 +117,10 @@ class vek_zone : public vek_zone_generalisee {
                                              bool origine_incluse, bool extremite_incluse, double tolerance = 0);
   // The command error " Numero de point incorrect >99999" when `nombre` more
   // generated numbers would pass the store's limit (checked before making the
-  // points: an absurd count would otherwise make and compare them all first).
-  void controler_nombre_points_generes(long long nombre, bool& erco) const;
+  // points: an absurd count would otherwise make and compare them all first),
+  // followed by " : " and `cause` when given: what set the count, naming the
+  // attribute written ("trop de points pour NOMB").
+  void controler_nombre_points_generes(long long nombre, bool& erco, std::string_view cause = {}) const;
   // Gives a new point the section's next store number, checks it against the
   // section's points and appends it (also when the check reports it).
   void ajouter_point_zone(vek_point point, bool& erco);
@@ -355,10 +359,12 @@ class vek_ferraillage final : public vek_zone {
   // in the concrete of the outline (less its hollows) is a command error
   // before any bar is laid; so is a circle whose bars lie outside that
   // concrete or nearer the sides of its polygons than the cover and half a
-  // bar.
+  // bar. More bars than points can be numbered are refused before any is
+  // laid, the message naming `cause_nombre`, what set their count (see
+  // controler_nombre_points_generes).
   void ferrailler_segments(const vek_zone& zone_reference, const uef_vector& les_segments, double enrobage_minimal,
                            std::span<const vek_limites_lit> limites, bool origine_extremite_globale_incluse,
-                           std::vector<int>& lits, bool& erco);
+                           std::vector<int>& lits, bool& erco, std::string_view cause_nombre = {});
   // The length (m) of each of the m_nb_lits lines of bars that
   // ferrailler_segments lays along those sides (the circles of a round zone).
   std::vector<double> longueurs_lits(const vek_zone& zone_reference, const uef_vector& les_segments,
@@ -439,6 +445,19 @@ void vek_initialiser_zone(vek_zone& zone, const vek_nom_32& nom_zone, vek_zone_g
 // section S se chevauchent : " followed by a point or a side of one inside
 // the other, or "A et B ont le meme contour" (vek_gestion_zone_requetes.cpp).
 void vek_controle_contours_section(const uef_vector& zones, std::string_view nom_section, bool& erco);
+
+// A bounded value of the command file, read into `v` (sections, their zones
+// and load sets): accepted or refused on its value as written (uef_borner: a
+// value within what it may be off by of a bound is at that bound). Accepted,
+// `v.lu` becomes the value to compute with, within the bounds; refused, the
+// bound's own `message` is the command error and `v.lu` stays as read. True
+// when accepted (vek_gestion_zone_decodage.cpp).
+bool vek_borner(and_reel_lu& v, uef_borne_option min, uef_borne_option max, std::string_view message, bool& erco);
+
+// A real read once after its keyword `mot`: "Repetition interdite" when the
+// value it sets, `deja`, is set already. False after an error
+// (vek_gestion_zone_decodage.cpp).
+bool vek_lire_reel_unique(const vek_mot& mot, double deja, and_reel_lu& r, bool& erco);
 
 // "MATE" of a steel plate: its store number and name; kind 5 or 6.
 void vek_decoder_materiau_profil(int& numero_materiau_sc2_profil, vek_nom_32& nom_materiau_profil, bool& erco);

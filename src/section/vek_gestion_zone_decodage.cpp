@@ -315,40 +315,28 @@ void vek_zone::decoder_aire(bool& erco) {
     vek_attribut_incorrect("Aire", erco);
     return;
   }
-  and_reel_lu lu;  // mm2
+  and_reel_lu lu;  // mm2, more than 1
   and_lire_reel_lu(lu, erco);
-  if (erco) return;
-  const double a = lu.lu;
-  // More than 1 mm2 as written; an area written so but read 0 or less (at 1E12
-  // in single precision) has no steel.
-  if (uef_comparer_ecrits({lu.ecrit, lu.arrondi}, 1.0) <= 0 || !(a > 0)) {
-    vek_erreur_commande(" Attribut aire incorrect : <=1 mm2", erco);
-    return;
-  }
+  if (erco || !vek_borner(lu, uef_borne_exclue(1), {}, " Attribut aire incorrect : <=1 mm2", erco)) return;
   auto& p = static_cast<vek_precontrainte&>(*this);
-  p.m_aire_precontrainte = a / 1000000;
+  p.m_aire_precontrainte = lu.lu / 1000000;
   m_matiere_zone_sc2 = p.m_aire_precontrainte;
 }
 
 void vek_zone::decoder_diametre(bool& erco) {
-  // Bounds judged on the diameter as written, the zone built on it as read:
-  // a diameter read 0 has no area.
   and_reel_lu lu;
   and_lire_reel_lu(lu, erco);
-  if (erco) return;
-  m_diametre_zone = lu.lu;
+  if (erco || !vek_borner(lu, uef_borne_exclue(0), {}, " Attribut diametre incorrect : <=0", erco)) return;
+  // A duct's diameter, in mm, more than 1 too.
+  if (genre() == vek_genre_zone::gaines) vek_borner(lu, uef_borne_exclue(1), {}, "Diametre < 1mm", erco);
   const double d = lu.lu;
-  if (!uef_positif_ecrit_et_lu(lu.ecrit, lu.lu)) {
-    vek_erreur_commande(" Attribut diametre incorrect : <=0", erco);
-    return;
-  }
+  m_diametre_zone = d;
   switch (genre()) {
     case vek_genre_zone::evidement:  // m
       m_matiere_zone_sc2 = 0;
       m_encombrement_zone_sc2 = 3.141592653589793 * (d * d) / 4;
       break;
     case vek_genre_zone::gaines: {  // mm
-      vek_assert_commande(uef_comparer_ecrits({lu.ecrit, lu.arrondi}, 1.0) > 0, "Diametre < 1mm", erco);
       m_diametre_zone = d / 1000;
       const double dm = m_diametre_zone;
       m_matiere_zone_sc2 = 0;
@@ -381,6 +369,18 @@ void vek_zone::decoder_dimensionnable(bool& erco) {
     vek_attribut_incorrect("Dimensionnable", erco);
   else if (!erco)
     static_cast<vek_ferraillage&>(*this).m_dimensionnable = dimensionnable;
+}
+
+bool vek_borner(and_reel_lu& v, uef_borne_option min, uef_borne_option max, std::string_view message, bool& erco) {
+  const bool accepte = uef_borner(v.lu, {v.ecrit, v.arrondi}, min, max);
+  if (!accepte) vek_erreur_commande(message, erco);
+  return accepte;
+}
+
+bool vek_lire_reel_unique(const vek_mot& mot, double deja, and_reel_lu& r, bool& erco) {
+  vek_non_repetition_double(mot.trim(), deja, erco);
+  if (!erco) and_lire_reel_lu(r, erco);
+  return !erco;
 }
 
 vek_zone* vek_zone_de(vek_zone_generalisee* z) {

@@ -239,6 +239,23 @@ std::vector<vek_limites_lit> loc_limites_lits(const vek_ferraillage& f, const st
   return limites;
 }
 
+// What sets the count of the bars of a layout of `f` for nb_par_lit bars per
+// layer (0: its spacings), to name when they are more than points can be
+// numbered: its largest spacing or its number of bars per layer as written,
+// over its layers; nothing for a count the sizing asks for.
+std::string loc_cause_nombre(const vek_ferraillage& f, int nb_par_lit) {
+  std::string cause;
+  if (nb_par_lit == 0)
+    cause = "l espacement max E_MA";
+  else if (nb_par_lit == f.m_nb_points_par_lit)
+    cause = "le nombre de barres par lit NOMB";
+  else
+    return cause;
+  cause = "la zone " + loc_nom(f) + " a trop de barres pour " + cause;
+  if (f.m_nb_lits > 1) cause += " sur " + std::string(vek_chaine_numerique_entier(f.m_nb_lits).trim()) + " lits";
+  return cause;
+}
+
 // The bars of the layout of `f` along the faces of its outline `c` and, for
 // the wall layouts, around the outline's hollows, laid from their places as
 // written; lengths and measured spacings of every layer. The spacing
@@ -273,6 +290,7 @@ void loc_disposer(vek_ferraillage& f, const vek_contour& c, double s_min, double
       loc_ajouter_parcours(code, *creux[i], faces_creux[i], static_cast<int>(i) + 1, parcours);
   }
   const std::vector<vek_limites_lit> limites = loc_limites_lits(f, parcours, s_min, s_max, nb_par_lit);
+  const std::string cause_nombre = loc_cause_nombre(f, nb_par_lit);
 
   loc_mesure m;
   int groupe = 0;
@@ -288,7 +306,7 @@ void loc_disposer(vek_ferraillage& f, const vek_contour& c, double s_min, double
     if (premiere && p.groupe == 0 && p.cotes->nombre() == 0 && !p.face.empty())
       vek_erreur_commande(std::string(" Aucun cote du contour detecte en face ") + std::string(p.face), erco);
     else if (!erco)
-      f.ferrailler_segments(*p.zone, *p.cotes, e, limites, p.incluse, lits, erco);
+      f.ferrailler_segments(*p.zone, *p.cotes, e, limites, p.incluse, lits, erco, cause_nombre);
   }
   loc_mesurer_espacements(f, premier, lits, m);
   // Mean gap; a layout of one bar has none.
@@ -552,7 +570,7 @@ void vek_ferraillage::traiter_ferraillage_automatique(const vek_contour& le_cont
 void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const uef_vector& les_segments,
                                           double enrobage_minimal, std::span<const vek_limites_lit> limites,
                                           bool origine_extremite_globale_incluse, std::vector<int>& lits,
-                                          bool& erco) {
+                                          bool& erco, std::string_view cause_nombre) {
   // A group of bars is laid as its equivalent bar, of the diameter of the
   // disc of its area (d sqrt(n), EN 1992-1-1 8.9.1): the cover is the group's.
   const double d = 2 * rayon_groupe();
@@ -593,7 +611,7 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
       int n = limite.nombre > 0 ? limite.nombre : (lit == 1 ? m_les_points_zone.nombre() : n_premier);
       if (n == 0) n = loc_nombre_barres_cercle(perimetre, limite.distance_maximale, precision);
       if (lit == 1) n_premier = n;
-      if (!erco) controler_nombre_points_generes(n, erco);
+      if (!erco) controler_nombre_points_generes(n, erco, cause_nombre);
       const int premiere = m_les_points_zone.nombre() + 1;
       if (!erco)
         creer_points_non_numerotes_arc(
@@ -669,7 +687,7 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
                                         l.b_inclus, precision);
     if (nombre > reste) break;
   }
-  controler_nombre_points_generes(nombre, erco);
+  controler_nombre_points_generes(nombre, erco, cause_nombre);
   if (erco) return;
 
   for (const loc_ligne& l : lignes) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,14 +48,15 @@ std::array<double, N> loc_valeurs(const std::array<uef_ecrit, N>& ecrits) {
 
 // ---- Shared machinery
 
-// The value checks of the sub-keywords, on the value as written and as read:
-// a dimension is above 0 as written and as read (a dimension read 0 has no
-// size); the others are judged as written.
-bool loc_positif(uef_ecrit ecrit, double lu) { return uef_positif_ecrit_et_lu(ecrit.valeur, lu); }
-bool loc_plus_de_dix(uef_ecrit n, double) { return n.valeur > 10; }
-bool loc_devers_admissible(uef_ecrit d, double) {
-  return uef_comparer_ecrits({std::abs(d.valeur), d.arrondi}, 25) < 0;
-}
+// The bounds of the value of a sub-keyword, judged on the value as written
+// and computed within (uef_borner): a dimension above 0, a number of points
+// above 10, a crossfall between -25 and 25 %.
+struct loc_domaine {
+  uef_borne_option min, max;
+};
+constexpr loc_domaine loc_positif = {uef_borne_exclue(0), std::nullopt};
+constexpr loc_domaine loc_plus_de_dix = {uef_borne_exclue(10), std::nullopt};
+constexpr loc_domaine loc_devers_admissible = {uef_borne_exclue(-25), uef_borne_exclue(25)};
 
 // The bounds between values of a shape, a > b and a >= b: as written, two of
 // them equal within what they may be off by being equal; as read, as they
@@ -95,11 +97,11 @@ void loc_valeurs_des_points(std::array<double, N>& lues, const std::array<uef_ec
 }
 
 // One sub-keyword of a shape block: the value it sets (synonyms share one),
-// the check of that value and the message when the check fails.
+// the bounds of that value and the message when it lies past them.
 struct loc_cle {
   std::string_view mot;
   int valeur;
-  bool (*valide)(uef_ecrit ecrit, double lu);
+  loc_domaine domaine;
   std::string_view message;
   bool entier = false;  // an integer term
 };
@@ -120,7 +122,8 @@ bool loc_genre_accepte(const vek_zone& z, std::string_view garde, bool evidement
 }
 
 // Reads the block up to and including a word beginning "FIN_": each value
-// once, as read into `valeurs` and as written into `ecrits`, then its check.
+// once, as written into `ecrits` and as computed with into `valeurs` (as read
+// when that lies within its bounds), then its bounds judged as written.
 // False as soon as an error is reported (the rest of the block is not read).
 bool loc_lire_bloc(std::span<const loc_cle> table, std::span<double> valeurs, std::span<uef_ecrit> ecrits,
                    bool& erco) {
@@ -135,7 +138,7 @@ bool loc_lire_bloc(std::span<const loc_cle> table, std::span<double> valeurs, st
       return false;
     }
     double& v = valeurs[static_cast<std::size_t>(cle->valeur)];
-    // Checked as written (an integer as read), kept as read and as written.
+    // An integer has one value, as read and as written.
     and_reel_lu lu;
     if (cle->entier) {
       int n = loc_donne(v) ? static_cast<int>(v) : vek_par_integer_non_renseigne;
@@ -143,19 +146,14 @@ bool loc_lire_bloc(std::span<const loc_cle> table, std::span<double> valeurs, st
       if (erco) return false;
       and_lire_entier(n, erco);
       if (erco) return false;
-      v = n;
       lu = {double(n), double(n)};
-    } else {
-      vek_non_repetition_double(mot.trim(), v, erco);
-      if (erco) return false;
-      and_lire_reel_lu(lu, erco);
-      if (erco) return false;
-      v = lu.lu;
+    } else if (!vek_lire_reel_unique(mot, v, lu, erco)) {
+      return false;
     }
-    const uef_ecrit ecrit = {lu.ecrit, lu.arrondi};
-    ecrits[static_cast<std::size_t>(cle->valeur)] = ecrit;
-    vek_assert_commande(cle->valide(ecrit, lu.lu), cle->message, erco);
-    if (erco) return false;
+    const bool accepte = vek_borner(lu, cle->domaine.min, cle->domaine.max, cle->message, erco);
+    v = lu.lu;
+    ecrits[static_cast<std::size_t>(cle->valeur)] = {lu.ecrit, lu.arrondi};
+    if (!accepte) return false;
   }
 }
 
@@ -389,8 +387,10 @@ void vek_zone::decoder_zone_rectangle_evide(bool& erco) {
 
 namespace {
 constexpr int loc_nombre_points_cercle_defaut = 25;
-constexpr std::string_view loc_message_diametre = "Attribut hauteur incorrect : <0";
+constexpr std::string_view loc_message_diametre = "Attribut diametre incorrect : <=0";
 constexpr std::string_view loc_message_nombre = "Attribut nombre incorrecte : <=10";
+// What sets the count of the points of a circle, past the last number.
+constexpr std::string_view loc_trop_de_points = "trop de points pour NOMB";
 }  // namespace
 
 void vek_zone::decoder_zone_circulaire(bool& erco) {
@@ -405,7 +405,7 @@ void vek_zone::decoder_zone_circulaire(bool& erco) {
   std::array<uef_ecrit, NB> e;
   if (!loc_lire_valeurs(table, requis, v, e, erco) || erco) return;
   const int n = loc_donne(v[N]) ? static_cast<int>(v[N]) : loc_nombre_points_cercle_defaut;
-  controler_nombre_points_generes(n, erco);
+  controler_nombre_points_generes(n, erco, loc_trop_de_points);
   if (erco) return;
   loc_ajouter_cercle(*this, v[D], n, erco);
 }
@@ -430,7 +430,7 @@ void vek_zone::decoder_zone_tube(bool& erco) {
   loc_juger(bornes(ecrits), erco);
   const int n = loc_donne(v[N]) ? static_cast<int>(v[N]) : loc_nombre_points_cercle_defaut;
   loc_controler_nom_evidement(*this, erco);
-  controler_nombre_points_generes(2LL * n, erco);
+  controler_nombre_points_generes(2LL * n, erco, loc_trop_de_points);
   if (erco) return;
   loc_valeurs_des_points(v, ecrits, bornes(v));
   const double d = v[D], e = v[E];

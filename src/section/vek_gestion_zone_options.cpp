@@ -46,16 +46,8 @@ struct loc_bloc_options {
   uef_ecrit espacement_max_ecrit{vek_par_double_non_renseigne};
 };
 
-// A real read once: "Repetition interdite" when the component is set already.
-// `valeur` is its value as written, on which its bounds are judged; the
-// component takes the value as read.
-bool loc_lire_reel_unique(const vek_mot& mot, double deja, and_reel_lu& valeur, bool& erco) {
-  vek_non_repetition_double(mot.trim(), deja, erco);
-  if (!erco) and_lire_reel_lu(valeur, erco);
-  return !erco;
-}
-
-// An integer read once, in the same way.
+// An integer read once: "Repetition interdite" when the component is set
+// already.
 bool loc_lire_entier_unique(const vek_mot& mot, int deja, int& valeur, bool& erco) {
   vek_non_repetition_integer(mot.trim(), deja, erco);
   if (!erco) and_lire_entier(valeur, erco);
@@ -65,11 +57,10 @@ bool loc_lire_entier_unique(const vek_mot& mot, int deja, int& valeur, bool& erc
 // "DEVI": largest angle of a flat side with the horizontal, degrees, stored in radians.
 void loc_deviation(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, bool& erco) {
   and_reel_lu v;
-  if (!loc_lire_reel_unique(mot, f.m_angle_horizontal_max, v, erco)) return;
-  vek_assert_commande(uef_positif_ecrit_et_lu(v.ecrit, v.lu) && uef_comparer_ecrits({v.ecrit, v.arrondi}, 90) < 0 &&
-                          uef_lu_dans_bornes(v.lu, 0, 90),
-                      " Valeur de la d\xE9viation angulaire horizontale  max incorrecte <=0 ou >=90", erco);
-  if (!erco) f.m_angle_horizontal_max = 1.5707963267948966 * v.lu / 90;
+  if (vek_lire_reel_unique(mot, f.m_angle_horizontal_max, v, erco) &&
+      vek_borner(v, uef_borne_exclue(0), uef_borne_exclue(90),
+                 " Valeur de la d\xE9viation angulaire horizontale  max incorrecte <=0 ou >=90", erco))
+    f.m_angle_horizontal_max = 1.5707963267948966 * v.lu / 90;
 }
 
 // The "DISP" codes: the first four letters of its two words, joined.
@@ -110,20 +101,17 @@ void loc_disposition_aciers(vek_ferraillage& f, loc_bloc_options&, const vek_mot
 // "DIST": distance between layers, mm, stored in m.
 void loc_distance_lits(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, bool& erco) {
   and_reel_lu v;
-  if (!loc_lire_reel_unique(mot, f.m_distance_lits, v, erco)) return;
-  vek_assert_commande(uef_positif_ecrit_et_lu(v.ecrit, v.lu), " Valeur de la distance entre lits n\xE9gative ou nulle",
-                      erco);
-  if (!erco) f.m_distance_lits = v.lu / 1000;
+  if (vek_lire_reel_unique(mot, f.m_distance_lits, v, erco) &&
+      vek_borner(v, uef_borne_exclue(0), {}, " Valeur de la distance entre lits n\xE9gative ou nulle", erco))
+    f.m_distance_lits = v.lu / 1000;
 }
 
-// "ENRO": cover, mm (more than 1), stored in m. A cover written above 1 mm but
-// read 0 or less has no room to lay the bars by.
+// "ENRO": cover, mm (more than 1), stored in m.
 void loc_enrobage(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, bool& erco) {
   and_reel_lu v;
-  if (!loc_lire_reel_unique(mot, f.m_enrobage, v, erco)) return;
-  vek_assert_commande(uef_comparer_ecrits({v.ecrit, v.arrondi}, 1) > 0 && v.lu > 0, " Valeur de l'enrobage < 1mm",
-                      erco);
-  if (!erco) f.m_enrobage = v.lu / 1000;
+  if (vek_lire_reel_unique(mot, f.m_enrobage, v, erco) &&
+      vek_borner(v, uef_borne_exclue(1), {}, " Valeur de l'enrobage < 1mm", erco))
+    f.m_enrobage = v.lu / 1000;
 }
 
 // The smallest spacing not above the largest once both are given, as written
@@ -139,14 +127,12 @@ void loc_controler_espacements(vek_ferraillage& f, const loc_bloc_options& b, bo
                               b.espacement_max_ecrit);
 }
 
-// A spacing limit, m, above 0: kept as read in `lu` and as written in
-// `ecrit`, then the two limits compared once both are given.
+// A spacing limit, m, above 0: kept as computed with in `lu` and as written
+// in `ecrit`, then the two limits compared once both are given.
 void loc_espacement(vek_ferraillage& f, loc_bloc_options& b, const vek_mot& mot, double& lu, uef_ecrit& ecrit,
                     std::string_view message, bool& erco) {
   and_reel_lu v;
-  if (!loc_lire_reel_unique(mot, lu, v, erco)) return;
-  vek_assert_commande(uef_positif_ecrit_et_lu(v.ecrit, v.lu), message, erco);
-  if (erco) return;
+  if (!vek_lire_reel_unique(mot, lu, v, erco) || !vek_borner(v, uef_borne_exclue(0), {}, message, erco)) return;
   lu = v.lu;
   ecrit = {v.ecrit, v.arrondi};
   loc_controler_espacements(f, b, erco);
@@ -314,8 +300,8 @@ void vek_zone::decoder_profil(bool& erco) {
         and_reel_lu lu;
         and_lire_reel_lu(lu, erco);
         if (erco) return;
+        vek_borner(lu, uef_borne_exclue(0), {}, "Epaisseur negative", erco);
         epaisseur = lu.lu;
-        vek_assert_commande(uef_positif_ecrit_et_lu(lu.ecrit, lu.lu), "Epaisseur negative", erco);
         entree_complete = true;
       } else {
         vek_assert_renseigne_double(epaisseur, "EPAI", erco);

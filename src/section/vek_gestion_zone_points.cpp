@@ -26,11 +26,8 @@ std::string loc_texte_entier(int v) { return std::string(vek_chaine_numerique_en
 // Reads a real once ("Repetition interdite" for a second one): its value as
 // read, as written, and `pas` raised to its step.
 void loc_lire_reel_unique(const vek_mot& mot, double& valeur, double& ecrit, double& pas, bool& erco) {
-  vek_non_repetition_double(mot.trim(), valeur, erco);
-  if (erco) return;
   and_reel_lu r;
-  and_lire_reel_lu(r, erco);
-  if (erco) return;
+  if (!vek_lire_reel_unique(mot, valeur, r, erco)) return;
   valeur = r.lu;
   ecrit = r.ecrit;
   pas = std::max(pas, r.pas);
@@ -324,9 +321,12 @@ void vek_zone::decoder_arc(bool cercle, bool& erco) {
     } else if (mot == "Z_CE") {
       loc_lire_reel_unique(mot, zc, e.centre_z, pas, erco);
     } else if (mot == "DIAM") {
-      loc_lire_reel_unique(mot, diametre, e.diametre, erco);
-      // Above 0 as written and as read: a circle read 0 across has no points apart.
-      if (!erco) vek_assert_commande(uef_positif_ecrit_et_lu(e.diametre, diametre), "diametre negatif ou nul", erco);
+      and_reel_lu r;
+      if (vek_lire_reel_unique(mot, diametre, r, erco) &&
+          vek_borner(r, uef_borne_exclue(0), {}, "diametre negatif ou nul", erco)) {
+        diametre = r.lu;
+        e.diametre = r.ecrit;
+      }
     } else if (!cercle && mot == "ORIG") {
       loc_lire_reel_unique(mot, teta1, e.teta1, erco);
     } else if (!cercle && mot == "EXTR") {
@@ -459,12 +459,13 @@ long long vek_zone::nombre_points_sur_segment(double longueur, double distance_m
   return std::max(0LL, dernier - (origine_incluse ? 0 : 1) + 1);
 }
 
-void vek_zone::controler_nombre_points_generes(long long nombre, bool& erco) const {
+void vek_zone::controler_nombre_points_generes(long long nombre, bool& erco, std::string_view cause) const {
   const long long dernier = static_cast<long long>(m_p_section_mere->get_numero_courant_point_zone_type()) + nombre;
-  vek_assert_commande(dernier < vek_par_numero_point_max,
-                      " Numero de point incorrect >" +
-                          std::string(vek_chaine_numerique_entier(vek_par_numero_point_max - 1).trim()),
-                      erco);
+  if (dernier < vek_par_numero_point_max) return;
+  std::string message =
+      " Numero de point incorrect >" + std::string(vek_chaine_numerique_entier(vek_par_numero_point_max - 1).trim());
+  if (!cause.empty()) message += " : " + std::string(cause);
+  vek_erreur_commande(message, erco);
 }
 
 void vek_zone::creer_points_sur_segment(const vek_point& point_origine, const vek_point& point_extremite,

@@ -1099,9 +1099,11 @@ TEST_F(SectionTest, ErreursDuFerraillageEtDesProfils) {
 // Bars whose generated numbers would pass the store's limit (99999) are
 // refused with the finalisation's message before any is laid, along sides and
 // on circles: a side or a circle of absurd length would otherwise lay and
-// compare every bar before the zone is refused.
+// compare every bar before the zone is refused. The message names what set
+// the count, as the layout gives it.
 TEST_F(SectionTest, BarresAuDelaDuDernierNumeroRefuseesAvantDEtrePosees) {
-  const std::string message = "      -  Numero de point incorrect >99999";
+  const std::string cause = "la zone F a trop de barres pour l espacement max E_MA";
+  const std::string message = "      -  Numero de point incorrect >99999 : " + cause;
   // The upper side of a rectangle 1 wide, 1 - 2 (d/2 + c) long: 5 gaps of at
   // most 0.2, so 6 bars a layer, the last numbered 99999 when the counter
   // stood at 99993 (one layer) or 99987 (two layers: counted together).
@@ -1128,7 +1130,7 @@ TEST_F(SectionTest, BarresAuDelaDuDernierNumeroRefuseesAvantDEtrePosees) {
     const std::vector<vek_limites_lit> limites(static_cast<std::size_t>(lits),
                                                {f.m_ecartement_aciers_min, f.m_ecartement_aciers_max, 0});
     std::vector<int> lits_barres;
-    f.ferrailler_segments(c, faces.sup, f.m_enrobage, limites, true, lits_barres, erco);
+    f.ferrailler_segments(c, faces.sup, f.m_enrobage, limites, true, lits_barres, erco, cause);
     console_ = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(erco, refuse) << dernier_avant;
     EXPECT_EQ(ligne_console(message), refuse) << console_;
@@ -1152,7 +1154,7 @@ TEST_F(SectionTest, BarresAuDelaDuDernierNumeroRefuseesAvantDEtrePosees) {
   faces_test faces;
   const std::vector<vek_limites_lit> limites(1, {g.m_ecartement_aciers_min, g.m_ecartement_aciers_max, 0});
   std::vector<int> lits_barres;
-  g.ferrailler_segments(cr, faces.sup, g.m_enrobage, limites, true, lits_barres, erco);
+  g.ferrailler_segments(cr, faces.sup, g.m_enrobage, limites, true, lits_barres, erco, cause);
   console_ = ::testing::internal::GetCapturedStdout();
   EXPECT_TRUE(erco);
   EXPECT_TRUE(ligne_console(message)) << console_;

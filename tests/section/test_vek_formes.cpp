@@ -588,6 +588,7 @@ const char* const caisson = "CAIS H_TO 2 L_TO 10 H_EX 0.2 H_OR 0.3 L_EN 2.5 E_EX
 
 TEST_F(SectionTest, ErreursDesFormes) {
   const std::string cs = caisson;
+  const std::string trop_de_points = "      -  Numero de point incorrect >99999 : trop de points pour NOMB";
   const cas_erreur_forme cas[] = {
       // Shared machinery.
       {cont("RECT HAUT 1 HAUT 2"), {ligne("Repetition interdite du mot clef:HAUT")}, {}},
@@ -626,16 +627,19 @@ TEST_F(SectionTest, ErreursDesFormes) {
       // More than 10 vertices: 10 is refused, by the rule it breaks.
       {cont("CIRC NOMB 10"), {ligne("Attribut nombre incorrecte : <=10")}, {}},
       {cont("TUBE NOMB 10"), {ligne("Attribut nombre incorrecte : <=10")}, {}},
-      {cont("CIRC DIAM 0"), {ligne("Attribut hauteur incorrect : <0")}, {}},
+      // The diameter's own message (not the height's), by the rule it breaks.
+      {cont("CIRC DIAM 0"), {ligne("Attribut diametre incorrect : <=0")}, {}},
+      {cont("TUBE DIAM -1"), {ligne("Attribut diametre incorrect : <=0")}, {}},
       {cont("CIRC NOMB 12 NOMB 13"), {ligne("Repetition interdite du mot clef:NOMB")}, {}},
       {cont("CIRC NOMB 12 FIN_CIRC"), {ligne("DIAMETRE: non renseigne(e)")}, {}},
       {cont("TUBE EPAI 0"), {ligne("Attribut epaisseur incorrecte : <0")}, {}},
       {cont("TUBE FIN_TUBE"), {ligne("DIAMETRE: non renseigne(e)"), ligne("EPAISSEUR: non renseigne(e)")}, {}},
       {cont("TUBE DIAM 1 EPAI 0.5 FIN_TUBE"), {ligne("Attribut epaisseur incorrecte : > rayon ")}, {}},
-      // Counts whose numbers would pass 99999 are refused before any point is made.
-      {cont("CIRC DIAM 1 NOMB 60000 FIN_CIRC"), {"      -  Numero de point incorrect >99999"}, {}},
-      {cont("TUBE DIAM 1 EPAI 0.1 NOMB 30000 FIN_TUBE"), {"      -  Numero de point incorrect >99999"}, {}},
-      {cont("CIRC DIAM 1 NOMB 2000000000 FIN_CIRC"), {"      -  Numero de point incorrect >99999"}, {}},
+      // Counts whose numbers would pass 99999 are refused before any point is
+      // made, naming the attribute that sets the count.
+      {cont("CIRC DIAM 1 NOMB 60000 FIN_CIRC"), {trop_de_points}, {}},
+      {cont("TUBE DIAM 1 EPAI 0.1 NOMB 30000 FIN_TUBE"), {trop_de_points}, {}},
+      {cont("CIRC DIAM 1 NOMB 2000000000 FIN_CIRC"), {trop_de_points}, {}},
       // "TE", "TE_E".
       {evid("TE"), {mot_clef("TE")}, {}},
       {cont("TE H_AM 0"), {ligne("Attribut hauteur ame incorrecte : <=0")}, {}},
