@@ -166,17 +166,6 @@ void uef_ordonner_comme_ecrits(double& lu_1, uef_ecrit ecrit_1, double& lu_2, ue
   }
 }
 
-bool uef_positif_ecrit_et_lu(double ecrit, double lu) { return ecrit > 0 && lu > 0; }
-
-bool uef_lu_dans_bornes(double lu, double min, double max) {
-  // The spacing of the singles at a bound: a value read at it is off by no more.
-  const auto pas = [](double borne) {
-    const float b = std::abs(static_cast<float>(borne));
-    return std::isfinite(b) ? double(std::nextafter(b, std::numeric_limits<float>::infinity())) - b : 0.0;
-  };
-  return lu >= min - pas(min) && lu <= max + pas(max);
-}
-
 bool uef_dans_bornes_ecrit(uef_ecrit ecrit, uef_borne_option min, uef_borne_option max) {
   if (std::isnan(ecrit.valeur)) return false;
   if (min) {

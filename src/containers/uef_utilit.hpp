@@ -70,17 +70,6 @@ inline int uef_comparer_ecrits(uef_ecrit a, double borne) { return uef_comparer_
 // first's value as read; in an order as written that their values as read
 // lose or reverse, both take their values as written.
 void uef_ordonner_comme_ecrits(double& lu_1, uef_ecrit ecrit_1, double& lu_2, uef_ecrit ecrit_2);
-// A value that must be positive: above 0 as written and as read (a number
-// written above 0 but beyond the range of the singles is read 0, and has no
-// size).
-bool uef_positif_ecrit_et_lu(double ecrit, double lu);
-// A value as read (a single widened) whose value as written lies within
-// [min, max]: whether it lies within them too, no farther past either than
-// the spacing of the singles there (1.4 read 1.39999998 is at 1.4). One read
-// farther past (an expression of numbers that singles cannot hold apart:
-// (1E12+70-1E12) is read 0) is refused with the bound's message. An infinite
-// bound is none.
-bool uef_lu_dans_bornes(double lu, double min, double max);
 
 // ---- Bounds of the values of the command file
 //

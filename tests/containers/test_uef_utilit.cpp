@@ -169,33 +169,6 @@ TEST(UefUtilit, OrdreDesValeursEcrites) {
   EXPECT_EQ(double(1000.9f - 1000.0f), 0.900024414062500);
 }
 
-// Positive as written and as read: 1E-50 as written is read 0 in single precision.
-TEST(UefUtilit, PositifEcritEtLu) {
-  EXPECT_TRUE(uef_positif_ecrit_et_lu(0.01, double(0.01f)));
-  EXPECT_FALSE(uef_positif_ecrit_et_lu(1e-50, double(float(1e-25) * float(1e-25))));
-  EXPECT_FALSE(uef_positif_ecrit_et_lu(0.0, 0.0));
-  EXPECT_FALSE(uef_positif_ecrit_et_lu(-1.0, -1.0));
-  EXPECT_TRUE(uef_positif_ecrit_et_lu(1e-50, 1e-50));  // a double keeps it
-}
-
-// Read at a bound, a value is off it by no more than the spacing of the
-// singles there (2**-23 at 1.4, 2**-17 at 100, 2**-149 at 0); read farther
-// past it, it is out: 0 for 70 written (1E12+70-1E12), 1.35 read below 1.
-TEST(UefUtilit, LuDansBornes) {
-  const double inf = std::numeric_limits<double>::infinity();
-  EXPECT_TRUE(uef_lu_dans_bornes(double(1.4f), 1.4, 2.0));      // 1.39999998
-  EXPECT_TRUE(uef_lu_dans_bornes(1.4 - std::ldexp(1.0, -23), 1.4, 2.0));
-  EXPECT_FALSE(uef_lu_dans_bornes(1.4 - 2 * std::ldexp(1.0, -23), 1.4, 2.0));
-  EXPECT_TRUE(uef_lu_dans_bornes(100 + std::ldexp(1.0, -17), 50, 100));
-  EXPECT_FALSE(uef_lu_dans_bornes(100 + std::ldexp(1.0, -16), 50, 100));
-  EXPECT_FALSE(uef_lu_dans_bornes(0.0, 50, 100));
-  EXPECT_TRUE(uef_lu_dans_bornes(-std::ldexp(1.0, -149), 0, 1));
-  EXPECT_FALSE(uef_lu_dans_bornes(-1e-30, 0, 1));
-  EXPECT_TRUE(uef_lu_dans_bornes(1e30, 1, inf));
-  EXPECT_FALSE(uef_lu_dans_bornes(0.0, 1, inf));
-  EXPECT_TRUE(uef_lu_dans_bornes(-1e30, -inf, 1));
-}
-
 // Bounds judged on the value as written, a value within what it may be off
 // by of a bound being at it; the value computed with is the one as read where
 // that lies within the bounds, else the one as written brought within them.
