@@ -138,7 +138,7 @@ void loc_entree(loc_tensions_bloc& b, bool& erco) {
   and_lire_reel_lu(tension, erco);
   if (erco) return;
   const bool positive =
-      vek_borner(tension, uef_borne_exclue(0), {}, " Tension negative ou nulle du point :" + point, erco);
+      vek_borner_valeur(tension, uef_borne_exclue(0), {}, " Tension negative ou nulle du point :" + point, erco);
   t.m_tension = tension.lu;
   if (!positive) return;
   vek_mot mot;
@@ -147,7 +147,7 @@ void loc_entree(loc_tensions_bloc& b, bool& erco) {
     and_reel_lu rho;
     and_lire_reel_lu(rho, erco);
     if (erco) return;
-    const bool accepte = vek_borner(rho, uef_borne_incluse(0), uef_borne_incluse(1),
+    const bool accepte = vek_borner_valeur(rho, uef_borne_incluse(0), uef_borne_incluse(1),
                                     " Coefficient rho incorrect:  <0 ou > 1 du point :" + point, erco);
     t.m_rho = rho.lu;
     if (!accepte) return;

@@ -446,14 +446,6 @@ void vek_initialiser_zone(vek_zone& zone, const vek_nom_32& nom_zone, vek_zone_g
 // the other, or "A et B ont le meme contour" (vek_gestion_zone_requetes.cpp).
 void vek_controle_contours_section(const uef_vector& zones, std::string_view nom_section, bool& erco);
 
-// A bounded value of the command file, read into `v` (sections, their zones
-// and load sets): accepted or refused on its value as written (uef_borner: a
-// value within what it may be off by of a bound is at that bound). Accepted,
-// `v.lu` becomes the value to compute with, within the bounds; refused, the
-// bound's own `message` is the command error and `v.lu` stays as read. True
-// when accepted (vek_gestion_zone_decodage.cpp).
-bool vek_borner(and_reel_lu& v, uef_borne_option min, uef_borne_option max, std::string_view message, bool& erco);
-
 // A real read once after its keyword `mot`: "Repetition interdite" when the
 // value it sets, `deja`, is set already. False after an error
 // (vek_gestion_zone_decodage.cpp).

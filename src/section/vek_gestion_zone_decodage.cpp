@@ -8,6 +8,7 @@
 
 #include "containers/uef_utilit.hpp"
 #include "materials/vek_gestion_materiau.hpp"
+#include "materials/vek_lecture_blocs.hpp"
 #include "reader/and_anadon.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
@@ -317,7 +318,7 @@ void vek_zone::decoder_aire(bool& erco) {
   }
   and_reel_lu lu;  // mm2, more than 1
   and_lire_reel_lu(lu, erco);
-  if (erco || !vek_borner(lu, uef_borne_exclue(1), {}, " Attribut aire incorrect : <=1 mm2", erco)) return;
+  if (erco || !vek_borner_valeur(lu, uef_borne_exclue(1), {}, " Attribut aire incorrect : <=1 mm2", erco)) return;
   auto& p = static_cast<vek_precontrainte&>(*this);
   p.m_aire_precontrainte = lu.lu / 1000000;
   m_matiere_zone_sc2 = p.m_aire_precontrainte;
@@ -326,9 +327,9 @@ void vek_zone::decoder_aire(bool& erco) {
 void vek_zone::decoder_diametre(bool& erco) {
   and_reel_lu lu;
   and_lire_reel_lu(lu, erco);
-  if (erco || !vek_borner(lu, uef_borne_exclue(0), {}, " Attribut diametre incorrect : <=0", erco)) return;
+  if (erco || !vek_borner_valeur(lu, uef_borne_exclue(0), {}, " Attribut diametre incorrect : <=0", erco)) return;
   // A duct's diameter, in mm, more than 1 too.
-  if (genre() == vek_genre_zone::gaines) vek_borner(lu, uef_borne_exclue(1), {}, "Diametre < 1mm", erco);
+  if (genre() == vek_genre_zone::gaines) vek_borner_valeur(lu, uef_borne_exclue(1), {}, "Diametre < 1mm", erco);
   const double d = lu.lu;
   m_diametre_zone = d;
   switch (genre()) {
@@ -369,12 +370,6 @@ void vek_zone::decoder_dimensionnable(bool& erco) {
     vek_attribut_incorrect("Dimensionnable", erco);
   else if (!erco)
     static_cast<vek_ferraillage&>(*this).m_dimensionnable = dimensionnable;
-}
-
-bool vek_borner(and_reel_lu& v, uef_borne_option min, uef_borne_option max, std::string_view message, bool& erco) {
-  const bool accepte = uef_borner(v.lu, {v.ecrit, v.arrondi}, min, max);
-  if (!accepte) vek_erreur_commande(message, erco);
-  return accepte;
 }
 
 bool vek_lire_reel_unique(const vek_mot& mot, double deja, and_reel_lu& r, bool& erco) {

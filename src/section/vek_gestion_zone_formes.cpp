@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "containers/uef_utilit.hpp"
+#include "materials/vek_lecture_blocs.hpp"
 #include "reader/and_anadon.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
@@ -150,7 +151,7 @@ bool loc_lire_bloc(std::span<const loc_cle> table, std::span<double> valeurs, st
     } else if (!vek_lire_reel_unique(mot, v, lu, erco)) {
       return false;
     }
-    const bool accepte = vek_borner(lu, cle->domaine.min, cle->domaine.max, cle->message, erco);
+    const bool accepte = vek_borner_valeur(lu, cle->domaine.min, cle->domaine.max, cle->message, erco);
     v = lu.lu;
     ecrits[static_cast<std::size_t>(cle->valeur)] = {lu.ecrit, lu.arrondi};
     if (!accepte) return false;

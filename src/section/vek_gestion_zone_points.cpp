@@ -9,6 +9,7 @@
 #include <string>
 
 #include "containers/uef_utilit.hpp"
+#include "materials/vek_lecture_blocs.hpp"
 #include "reader/and_anadon.hpp"
 #include "reader/vek_erreurs.hpp"
 #include "reader/vek_utilit.hpp"
@@ -323,7 +324,7 @@ void vek_zone::decoder_arc(bool cercle, bool& erco) {
     } else if (mot == "DIAM") {
       and_reel_lu r;
       if (vek_lire_reel_unique(mot, diametre, r, erco) &&
-          vek_borner(r, uef_borne_exclue(0), {}, "diametre negatif ou nul", erco)) {
+          vek_borner_valeur(r, uef_borne_exclue(0), {}, "diametre negatif ou nul", erco)) {
         diametre = r.lu;
         e.diametre = r.ecrit;
       }
