@@ -67,11 +67,8 @@ int loc_type_situation(const loc_mot& mot, bool& erco) {
 // Returns its value as written (0 after an error).
 uef_ecrit loc_lire_reel_unique(const loc_mot& mot, double& valeur, bool& erco, uef_borne_option min = {},
                                uef_borne_option max = {}, std::string_view message = {}) {
-  vek_non_repetition_double(mot.vue(), valeur, erco);
-  if (erco) return {};
   and_reel_lu lu;
-  and_lire_reel_lu(lu, erco);
-  if (erco) return {};
+  if (!vek_lire_reel_unique(mot.vue(), valeur, lu, erco)) return {};
   vek_borner_valeur(lu, min, max, message, erco);
   valeur = lu.lu;
   return {lu.ecrit, lu.arrondi};

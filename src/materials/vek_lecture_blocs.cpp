@@ -36,3 +36,9 @@ bool vek_borner_valeur(and_reel_lu& valeur, uef_borne_option min, uef_borne_opti
   vek_assert_commande(accepte, message, erco);
   return accepte;
 }
+
+bool vek_lire_reel_unique(std::string_view mot_clef, double deja, and_reel_lu& r, bool& erco) {
+  vek_non_repetition_double(mot_clef, deja, erco);
+  if (!erco) and_lire_reel_lu(r, erco);
+  return !erco;
+}

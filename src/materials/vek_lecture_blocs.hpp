@@ -83,5 +83,10 @@ bool vek_lire_titre_bloc(std::string_view mot_clef, chaine<vek_par_lg_titre>& ti
 bool vek_borner_valeur(and_reel_lu& valeur, uef_borne_option min, uef_borne_option max, std::string_view message,
                        bool& erco);
 
+// A number read once after its keyword `mot_clef` into `r`: "Repetition
+// interdite" when the value it sets, `deja`, is set already. False after an
+// error.
+bool vek_lire_reel_unique(std::string_view mot_clef, double deja, and_reel_lu& r, bool& erco);
+
 // True when the keyword is a closing word ("FIN_" on four letters).
 inline bool vek_est_mot_fin(const chaine<vek_par_lg_mot>& mot) { return mot == "FIN_"; }

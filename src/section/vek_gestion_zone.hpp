@@ -22,10 +22,8 @@
 #include <vector>
 
 #include "containers/uef_classe_vector.hpp"
-#include "containers/uef_utilit.hpp"
 #include "mechanics/store/sc2_par_parametres.hpp"
 #include "platform/chaine.hpp"
-#include "reader/and_anadon.hpp"
 #include "reader/vek_constantes.hpp"
 #include "section/vek_classe_cable.hpp"
 #include "section/vek_classe_point.hpp"
@@ -445,11 +443,6 @@ void vek_initialiser_zone(vek_zone& zone, const vek_nom_32& nom_zone, vek_zone_g
 // section S se chevauchent : " followed by a point or a side of one inside
 // the other, or "A et B ont le meme contour" (vek_gestion_zone_requetes.cpp).
 void vek_controle_contours_section(const uef_vector& zones, std::string_view nom_section, bool& erco);
-
-// A real read once after its keyword `mot`: "Repetition interdite" when the
-// value it sets, `deja`, is set already. False after an error
-// (vek_gestion_zone_decodage.cpp).
-bool vek_lire_reel_unique(const vek_mot& mot, double deja, and_reel_lu& r, bool& erco);
 
 // "MATE" of a steel plate: its store number and name; kind 5 or 6.
 void vek_decoder_materiau_profil(int& numero_materiau_sc2_profil, vek_nom_32& nom_materiau_profil, bool& erco);

@@ -372,11 +372,6 @@ void vek_zone::decoder_dimensionnable(bool& erco) {
     static_cast<vek_ferraillage&>(*this).m_dimensionnable = dimensionnable;
 }
 
-bool vek_lire_reel_unique(const vek_mot& mot, double deja, and_reel_lu& r, bool& erco) {
-  vek_non_repetition_double(mot.trim(), deja, erco);
-  if (!erco) and_lire_reel_lu(r, erco);
-  return !erco;
-}
 
 vek_zone* vek_zone_de(vek_zone_generalisee* z) {
   return z == nullptr || z->est_section() ? nullptr : static_cast<vek_zone*>(z);

@@ -148,7 +148,7 @@ bool loc_lire_bloc(std::span<const loc_cle> table, std::span<double> valeurs, st
       and_lire_entier(n, erco);
       if (erco) return false;
       lu = {double(n), double(n)};
-    } else if (!vek_lire_reel_unique(mot, v, lu, erco)) {
+    } else if (!vek_lire_reel_unique(mot.trim(), v, lu, erco)) {
       return false;
     }
     const bool accepte = vek_borner_valeur(lu, cle->domaine.min, cle->domaine.max, cle->message, erco);

@@ -58,7 +58,7 @@ bool loc_lire_entier_unique(const vek_mot& mot, int deja, int& valeur, bool& erc
 // "DEVI": largest angle of a flat side with the horizontal, degrees, stored in radians.
 void loc_deviation(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, bool& erco) {
   and_reel_lu v;
-  if (vek_lire_reel_unique(mot, f.m_angle_horizontal_max, v, erco) &&
+  if (vek_lire_reel_unique(mot.trim(), f.m_angle_horizontal_max, v, erco) &&
       vek_borner_valeur(v, uef_borne_exclue(0), uef_borne_exclue(90),
                  " Valeur de la d\xE9viation angulaire horizontale  max incorrecte <=0 ou >=90", erco))
     f.m_angle_horizontal_max = 1.5707963267948966 * v.lu / 90;
@@ -102,7 +102,7 @@ void loc_disposition_aciers(vek_ferraillage& f, loc_bloc_options&, const vek_mot
 // "DIST": distance between layers, mm, stored in m.
 void loc_distance_lits(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, bool& erco) {
   and_reel_lu v;
-  if (vek_lire_reel_unique(mot, f.m_distance_lits, v, erco) &&
+  if (vek_lire_reel_unique(mot.trim(), f.m_distance_lits, v, erco) &&
       vek_borner_valeur(v, uef_borne_exclue(0), {}, " Valeur de la distance entre lits n\xE9gative ou nulle", erco))
     f.m_distance_lits = v.lu / 1000;
 }
@@ -110,7 +110,7 @@ void loc_distance_lits(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot
 // "ENRO": cover, mm (more than 1), stored in m.
 void loc_enrobage(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, bool& erco) {
   and_reel_lu v;
-  if (vek_lire_reel_unique(mot, f.m_enrobage, v, erco) &&
+  if (vek_lire_reel_unique(mot.trim(), f.m_enrobage, v, erco) &&
       vek_borner_valeur(v, uef_borne_exclue(1), {}, " Valeur de l'enrobage < 1mm", erco))
     f.m_enrobage = v.lu / 1000;
 }
@@ -133,7 +133,7 @@ void loc_controler_espacements(vek_ferraillage& f, const loc_bloc_options& b, bo
 void loc_espacement(vek_ferraillage& f, loc_bloc_options& b, const vek_mot& mot, double& lu, uef_ecrit& ecrit,
                     std::string_view message, bool& erco) {
   and_reel_lu v;
-  if (!vek_lire_reel_unique(mot, lu, v, erco) || !vek_borner_valeur(v, uef_borne_exclue(0), {}, message, erco)) return;
+  if (!vek_lire_reel_unique(mot.trim(), lu, v, erco) || !vek_borner_valeur(v, uef_borne_exclue(0), {}, message, erco)) return;
   lu = v.lu;
   ecrit = {v.ecrit, v.arrondi};
   loc_controler_espacements(f, b, erco);

@@ -28,7 +28,7 @@ std::string loc_texte_entier(int v) { return std::string(vek_chaine_numerique_en
 // read, as written, and `pas` raised to its step.
 void loc_lire_reel_unique(const vek_mot& mot, double& valeur, double& ecrit, double& pas, bool& erco) {
   and_reel_lu r;
-  if (!vek_lire_reel_unique(mot, valeur, r, erco)) return;
+  if (!vek_lire_reel_unique(mot.trim(), valeur, r, erco)) return;
   valeur = r.lu;
   ecrit = r.ecrit;
   pas = std::max(pas, r.pas);
@@ -323,7 +323,7 @@ void vek_zone::decoder_arc(bool cercle, bool& erco) {
       loc_lire_reel_unique(mot, zc, e.centre_z, pas, erco);
     } else if (mot == "DIAM") {
       and_reel_lu r;
-      if (vek_lire_reel_unique(mot, diametre, r, erco) &&
+      if (vek_lire_reel_unique(mot.trim(), diametre, r, erco) &&
           vek_borner_valeur(r, uef_borne_exclue(0), {}, "diametre negatif ou nul", erco)) {
         diametre = r.lu;
         e.diametre = r.ecrit;
