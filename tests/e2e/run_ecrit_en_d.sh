@@ -58,7 +58,6 @@ declare -A raison_omises=(
 # "<table>/<row>" and its reason.
 declare -A lignes_exclues=(
   ['^(bornes_paires_formes/.*|bornes_paires_materiaux/tens)_1E-25_fois_1E-25$']="a value written as the product 1E-25*1E-25, 0 in single precision and 1E-50 in double: refused without D as it is read, a value above 0 with D"
-  ['^bornes_lues_au_dela/(enro|aire|devi|favo|defa|inje)_.*_lu_']="values written within their bounds as differences of large numbers that single precision cannot hold apart, read 0 or below 0: refused without D as they are read, within their bounds with D"
   ['^inerties_egales_ecrites/loin_D$']="a turned rectangle and an equal-leg angle written with D 1E5 m from the origin: without D their points are read as singles, 6.1E-5 m apart at 1000 and 7.8E-3 m at 1E5, the rectangle no longer a rectangle and the angle's legs unequal, their inertias apart by far more than rounding: sections with principal axes of their own"
 )
 
