@@ -55,6 +55,9 @@ bool loc_affecter(bool& autre_erreur) {
     and_fixer_message(" ERREUR AFFECTATION : TERME AFFECTE NON NUMERIQUE");
     return false;
   }
+  // A value computed keeps the text its echo gives it, as a number written
+  // keeps its own: each takes that length plus one of the room of the values.
+  if (and_lg_terme == 0) and_formater_terme();
   and_ecriture(liste, variables);
   if (and_type_terme == type_erreur_depassement) {
     and_fixer_message(loc_message_syntaxe);
