@@ -316,6 +316,8 @@ constexpr std::string_view loc_mot_fin_execution = "FIN_VEK";
 void loc_boucle_commandes(bool& erco) {
   bool materiau = false;
   for (;;) {
+    // The echo of the command done is written with the values it computes with.
+    and_ecrire_echo_lu();
     chaine<4> mot;
     and_lire_deb_nom(mot, 4, erco);
     if (erco) return;

@@ -10,6 +10,7 @@
 #include "containers/uti_divers_interne.hpp"
 #include "platform/format.hpp"
 #include "platform/unites.hpp"
+#include "reader/and_anadon.hpp"
 
 namespace {
 
@@ -155,17 +156,6 @@ int uef_comparer_ecrits(uef_ecrit a, uef_ecrit b) {
   return a.valeur < b.valeur ? -1 : 1;
 }
 
-void uef_ordonner_comme_ecrits(double& lu_1, uef_ecrit ecrit_1, double& lu_2, uef_ecrit ecrit_2) {
-  const int ecrit = uef_comparer_ecrits(ecrit_1, ecrit_2);
-  const int lu = lu_1 < lu_2 ? -1 : (lu_1 > lu_2 ? 1 : 0);
-  if (ecrit == 0) {
-    lu_2 = lu_1;
-  } else if (lu != ecrit) {
-    lu_1 = ecrit_1.valeur;
-    lu_2 = ecrit_2.valeur;
-  }
-}
-
 bool uef_dans_bornes_ecrit(uef_ecrit ecrit, uef_borne_option min, uef_borne_option max) {
   if (std::isnan(ecrit.valeur)) return false;
   if (min) {
@@ -191,10 +181,34 @@ double uef_valeur_dans_bornes(double lu, uef_ecrit ecrit, uef_borne_option min, 
   return v;
 }
 
+void uef_calculer(double& lu, uef_ecrit ecrit, double valeur) {
+  if (valeur != lu) and_echo_valeur(ecrit.terme, valeur);
+  lu = valeur;
+}
+
 bool uef_borner(double& lu, uef_ecrit ecrit, uef_borne_option min, uef_borne_option max) {
   if (!uef_dans_bornes_ecrit(ecrit, min, max)) return false;
-  lu = uef_valeur_dans_bornes(lu, ecrit, min, max);
+  uef_calculer(lu, ecrit, uef_valeur_dans_bornes(lu, ecrit, min, max));
   return true;
+}
+
+void uef_ordonner_comme_ecrits(uef_valeur_paire premiere, uef_valeur_paire seconde) {
+  // A value as written brought within the bounds of `v`: onto the bound it lies past.
+  const auto borner = [](const uef_valeur_paire& v, double x) {
+    return uef_valeur_dans_bornes(x, uef_ecrit(x), v.min, v.max);
+  };
+  for (uef_valeur_paire* v : {&premiere, &seconde})
+    uef_calculer(v->lu, v->ecrit, uef_valeur_dans_bornes(v->lu, v->ecrit, v->min, v->max));
+  const int ecrit = uef_comparer_ecrits(premiere.ecrit, seconde.ecrit);
+  const int lu = premiere.lu < seconde.lu ? -1 : (premiere.lu > seconde.lu ? 1 : 0);
+  if (ecrit == 0) {
+    const double une = borner(seconde, borner(premiere, premiere.ecrit.valeur));
+    uef_calculer(premiere.lu, premiere.ecrit, une);
+    uef_calculer(seconde.lu, seconde.ecrit, une);
+  } else if (lu != ecrit) {
+    uef_calculer(premiere.lu, premiere.ecrit, borner(premiere, premiere.ecrit.valeur));
+    uef_calculer(seconde.lu, seconde.ecrit, borner(seconde, seconde.ecrit.valeur));
+  }
 }
 
 int uef_localisation_entier(int v, std::span<const int> t) { return loc_localiser(v, t); }

@@ -6,6 +6,7 @@
 // Messages go to the console, one free-format record per line.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -39,12 +40,16 @@ bool uef_division_vecteurs_licite(std::span<const double> vecteur_num,
 // off by: the roundings of the doubles it went through, as the reader carries
 // them beside it (each real written brings the spacing of the doubles at its
 // value, each result computed the spacing at its own). A constant of the
-// program is exact, and made so on purpose only.
+// program is exact, and made so on purpose only. A value read as one term of
+// the command file keeps the term's number (`and_reel_lu::terme`), so that
+// the echo of the term gives the value computed with where the bounds below
+// make it other than the value as read; 0 for any other value.
 struct uef_ecrit {
   double valeur = 0.0;
   double arrondi = 0.0;
+  std::int64_t terme = 0;
   constexpr uef_ecrit() = default;
-  constexpr uef_ecrit(double v, double a) : valeur(v), arrondi(a) {}
+  constexpr uef_ecrit(double v, double a, std::int64_t t = 0) : valeur(v), arrondi(a), terme(t) {}
   constexpr explicit uef_ecrit(double exact) : valeur(exact) {}
 };
 // Sums, differences, and products and quotients by an exact factor, of values
@@ -64,12 +69,6 @@ uef_ecrit operator/(uef_ecrit a, double k);
 int uef_comparer_ecrits(uef_ecrit a, uef_ecrit b);
 // The same against a bound of the program, exact.
 inline int uef_comparer_ecrits(uef_ecrit a, double borne) { return uef_comparer_ecrits(a, uef_ecrit(borne)); }
-// Two values of one order, as read (`lu_1`, `lu_2`, single-precision numbers
-// widened) and as written: when the values as read do not keep the order of
-// the values as written, they take it. Equal as written, the second takes the
-// first's value as read; in an order as written that their values as read
-// lose or reverse, both take their values as written.
-void uef_ordonner_comme_ecrits(double& lu_1, uef_ecrit ecrit_1, double& lu_2, uef_ecrit ecrit_2);
 
 // ---- Bounds of the values of the command file
 //
@@ -109,6 +108,30 @@ double uef_valeur_dans_bornes(double lu, uef_ecrit ecrit, uef_borne_option min, 
 // Both at once: whether the value is accepted and, when it is, `lu` made the
 // value to compute with; when it is refused, `lu` is left as it was.
 bool uef_borner(double& lu, uef_ecrit ecrit, uef_borne_option min, uef_borne_option max);
+// `lu`, a value read, becomes `valeur`, the value to compute with (its value
+// as written, or that brought within its bounds); where that is another
+// value, the echo of its term says it.
+void uef_calculer(double& lu, uef_ecrit ecrit, double valeur);
+
+// One value of a pair: its value to compute with (`lu`, as read), its value
+// as written, accepted within its own bounds (none where not given), and
+// those bounds.
+struct uef_valeur_paire {
+  double& lu;
+  uef_ecrit ecrit;
+  uef_borne_option min = {}, max = {};
+};
+// Two values of one order (fy and fu, the smallest and the largest spacing),
+// whose order as written the caller has judged: each is first brought within
+// its own bounds (uef_valeur_dans_bornes), then the pair takes the order of
+// the values as written. Equal as written, both take one value: the first's
+// value as written, brought within the bounds of both, as the same file with
+// every real written with D computes (FAVO (2.4-1.4) DEFA 1 weighs 1 and 1,
+// FY (30000000.+355.-30000000.) FU 355, read 356 and 355, computes 355 and
+// 355). In an order as written that their values as read lose or reverse,
+// each takes its value as written brought within its bounds. Otherwise each
+// keeps its value as read.
+void uef_ordonner_comme_ecrits(uef_valeur_paire premiere, uef_valeur_paire seconde);
 
 // First position (from 1) holding v exactly; 2147483647 when none.
 int uef_localisation_entier(int v, std::span<const int> t);

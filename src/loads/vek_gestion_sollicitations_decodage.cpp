@@ -200,8 +200,8 @@ void vek_decoder_surcharge_ponderation(vek_ponderations_gpq12& ponderations_gpq1
   const int f = famille == "G" ? 1 : famille == "P" ? 2 : famille == "Q" ? 3 : 0;
   if (f == 0) return vek_erreur_commande("Type d effort incorrect: " + famille, erco);
   // The factors are judged as written (two values equal within what they may
-  // be off by being equal), then computed with in the order of the values as
-  // written and within their bounds to 1.
+  // be off by being equal), then computed with each within its bound to 1 and
+  // in the order of the values as written.
   and_reel_lu favorable, defavorable;
   if (!vek_lire_mot(mot, erco)) return;
   if (mot != "FAVO") return vek_erreur_commande("syntaxe incorrecte: mot clef FAVORABLE attendu", erco);
@@ -210,8 +210,8 @@ void vek_decoder_surcharge_ponderation(vek_ponderations_gpq12& ponderations_gpq1
   if (mot != "DEFA") return vek_erreur_commande("syntaxe incorrecte: mot clef DEFAVORABLE attendu", erco);
   and_lire_reel_lu(defavorable, erco);
   if (erco) return;
-  const uef_ecrit favorable_ecrit = {favorable.ecrit, favorable.arrondi};
-  const uef_ecrit defavorable_ecrit = {defavorable.ecrit, defavorable.arrondi};
+  const uef_ecrit favorable_ecrit = vek_ecrit(favorable);
+  const uef_ecrit defavorable_ecrit = vek_ecrit(defavorable);
   if (uef_comparer_ecrits(favorable_ecrit, defavorable_ecrit) > 0)
     return vek_erreur_commande("valeurs incorrectes: v_fav > v_defavorable", erco);
   constexpr uef_borne_option aucune;
@@ -220,9 +220,8 @@ void vek_decoder_surcharge_ponderation(vek_ponderations_gpq12& ponderations_gpq1
     return vek_erreur_commande("valeurs incorrectes: v_fav superieur a 1", erco);
   if (!uef_dans_bornes_ecrit(defavorable_ecrit, un, aucune))
     return vek_erreur_commande("valeurs incorrectes: v_defav inferieur a 1", erco);
-  uef_ordonner_comme_ecrits(favorable.lu, favorable_ecrit, defavorable.lu, defavorable_ecrit);
-  favorable.lu = uef_valeur_dans_bornes(favorable.lu, favorable_ecrit, aucune, un);
-  defavorable.lu = uef_valeur_dans_bornes(defavorable.lu, defavorable_ecrit, un, aucune);
+  uef_ordonner_comme_ecrits({favorable.lu, favorable_ecrit, aucune, un},
+                            {defavorable.lu, defavorable_ecrit, un, aucune});
   const int s = vek_conversion_en_type_situation(label_situation.vue());
   const int e = vek_conversion_en_type_etat_limite(label_etat_limite.vue());
   ponderations_gpq12[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(e - 1)]

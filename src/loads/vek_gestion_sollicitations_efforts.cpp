@@ -114,7 +114,8 @@ struct loc_tensions_bloc : vek_bloc_lecture {
 // else as written brought within it.
 bool loc_borner_tension(double& lu, uef_ecrit tension, uef_ecrit limite) {
   if (uef_comparer_ecrits(tension, limite) > 0) return false;
-  lu = uef_valeur_dans_bornes(lu, tension, uef_borne_exclue(0), uef_borne_incluse(limite.valeur));
+  const double valeur = uef_valeur_dans_bornes(lu, tension, uef_borne_exclue(0), uef_borne_incluse(limite.valeur));
+  uef_calculer(lu, tension, valeur);
   return true;
 }
 
@@ -159,7 +160,7 @@ void loc_entree(loc_tensions_bloc& b, bool& erco) {
   // The tension is kept with the stress computed within its limit; a stress
   // past the limit is reported after it is kept.
   const uef_ecrit limite = vek_contrainte_limite_precontrainte_section(section, t.m_nom_precontrainte);
-  const bool admissible = loc_borner_tension(t.m_tension, {tension.ecrit, tension.arrondi}, limite);
+  const bool admissible = loc_borner_tension(t.m_tension, vek_ecrit(tension), limite);
   b.e->m_les_tensions.ajouter(t);
   b.entree_lue = true;
   if (!admissible)

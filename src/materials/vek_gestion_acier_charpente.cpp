@@ -140,12 +140,15 @@ namespace {
 using loc_bloc_materiau = vek_bloc_materiau_acier<vek_materiau_acier_charpente>;
 
 // fu >= fy once both are given, checked as each one is read, as written (two
-// strengths equal within what they may be off by are equal); the strengths as
-// read then take the order of the strengths as written (fu / fy at least 1).
+// strengths equal within what they may be off by are equal); the strengths
+// computed with then take the order of the strengths as written (fu / fy at
+// least 1).
 void loc_controler_fy_fu(vek_materiau_acier_charpente& m, bool& erco) {
   if (!est_renseigne_double(m.m_fy) || !est_renseigne_double(m.m_fu)) return;
   vek_assert_commande(uef_comparer_ecrits(m.m_fu_ecrit, m.m_fy_ecrit) >= 0, " Fy > Fu ", erco);
-  if (!erco) uef_ordonner_comme_ecrits(m.m_fy, m.m_fy_ecrit, m.m_fu, m.m_fu_ecrit);
+  if (!erco)
+    uef_ordonner_comme_ecrits({m.m_fy, m.m_fy_ecrit, vek_resistance_acier_min},
+                              {m.m_fu, m.m_fu_ecrit, vek_resistance_acier_min});
 }
 
 void loc_fu(loc_bloc_materiau& b, bool& erco) {

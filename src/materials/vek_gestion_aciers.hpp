@@ -323,6 +323,9 @@ struct vek_bloc_materiau_acier : vek_bloc_lecture {
 void vek_lire_situation_materiau_acier(vek_materiau& materiau, const vek_situation_acier& modele,
                                        const chaine<vek_par_lg_titre>& titre_materiau, bool& erco);
 
+// The lower bound of a strength of a steel: above 0.
+inline constexpr uef_borne_option vek_resistance_acier_min = uef_borne_exclue(0);
+
 // A numeric attribute of a material block: refused when already given, then
 // read; a value <= 0 as written is the error `message`. Returns whether a
 // value was taken into `valeur` (the value to compute with, above 0; into

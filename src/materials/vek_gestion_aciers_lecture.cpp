@@ -192,9 +192,9 @@ bool vek_lire_resistance_acier(const chaine<vek_par_lg_mot>& mot, double& valeur
   if (erco) return false;
   and_reel_lu v;
   and_lire_reel_lu(v, erco);
-  if (erco || !vek_borner_valeur(v, uef_borne_exclue(0), {}, message, erco)) return false;
+  if (erco || !vek_borner_valeur(v, vek_resistance_acier_min, {}, message, erco)) return false;
   valeur = v.lu;
-  if (opt_ecrit != nullptr) *opt_ecrit = {v.ecrit, v.arrondi};
+  if (opt_ecrit != nullptr) *opt_ecrit = vek_ecrit(v);
   return true;
 }
 

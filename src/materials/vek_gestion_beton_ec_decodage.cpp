@@ -116,7 +116,7 @@ void loc_humi(loc_lecture_materiau& l, bool& erco) {
   vek_borner_valeur(rh, uef_borne_exclue(50), uef_borne_incluse(100), " Attribut humidite incorrect : <= 50 ou > 100",
                     erco);
   l.m.m_humidite_relative = rh.lu;
-  l.humidite_ecrite = {rh.ecrit, rh.arrondi};
+  l.humidite_ecrite = vek_ecrit(rh);
 }
 
 void loc_prec(loc_lecture_materiau& l, bool& erco) {
@@ -473,7 +473,7 @@ bool loc_entree_parametre(loc_lecture_situation& l, bool& erco) {
   }
   if (erco) return false;
   donne = lu.lu;
-  l.ecrits[static_cast<std::size_t>(entree->marqueur)] = {lu.ecrit, lu.arrondi};
+  l.ecrits[static_cast<std::size_t>(entree->marqueur)] = vek_ecrit(lu);
   s.*(entree->composante) = lu.lu;
   return true;
 }
@@ -510,9 +510,9 @@ void loc_fin_situation(loc_lecture_situation& l, bool& erco) {
   vek_assert_renseigne_chaine(l.titre.vue(), "Titre", erco);
   if (erco) return;
   s.assigner_deformations();
-  uef_ordonner_comme_ecrits(s.m_deformation_elu_pic, loc_ecrit(l, loc_marqueur_pic_elu, s.m_deformation_elu_pic),
-                            s.m_deformation_elu_rupture,
-                            loc_ecrit(l, loc_marqueur_rupture_elu, s.m_deformation_elu_rupture));
+  uef_ordonner_comme_ecrits({s.m_deformation_elu_pic, loc_ecrit(l, loc_marqueur_pic_elu, s.m_deformation_elu_pic)},
+                            {s.m_deformation_elu_rupture,
+                             loc_ecrit(l, loc_marqueur_rupture_elu, s.m_deformation_elu_rupture)});
   const int type = s.get_type_situation_projet();
   if (!vek_situation_accidentelle(type)) s.creer_lois_beton_els_ec();
   s.creer_lois_beton_elu_ec();

@@ -71,7 +71,7 @@ uef_ecrit loc_lire_reel_unique(const loc_mot& mot, double& valeur, bool& erco, u
   if (!vek_lire_reel_unique(mot.vue(), valeur, lu, erco)) return {};
   vek_borner_valeur(lu, min, max, message, erco);
   valeur = lu.lu;
-  return {lu.ecrit, lu.arrondi};
+  return vek_ecrit(lu);
 }
 
 // A value not given counts as 0.
@@ -232,7 +232,8 @@ void vek_situation_materiau_generique::decoder_creer_loi(std::string_view /*loi*
   for (int i = 1; i <= nbre_interv; ++i) debuts.push_back(vek_cp_intervalle(*les_intervalles.copier(i)).m_epsilon);
   loc_ordonner_debuts(debuts, debuts_ecrits);
   if (est_renseigne_double(epsilon_min) && est_renseigne_double(epsilon_max))
-    uef_ordonner_comme_ecrits(epsilon_min, epsilon_min_ecrit, epsilon_max, epsilon_max_ecrit);
+    uef_ordonner_comme_ecrits({epsilon_min, epsilon_min_ecrit, {}, uef_borne_incluse(0)},
+                              {epsilon_max, epsilon_max_ecrit, uef_borne_incluse(0)});
   std::vector<double> tableau_loi;
   tableau_loi.reserve(static_cast<std::size_t>(loc_nbre_param_par_interv * nbre_interv));
   for (int i = 1; i <= nbre_interv; ++i) {

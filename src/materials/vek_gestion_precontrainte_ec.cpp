@@ -192,12 +192,13 @@ void loc_fin(loc_bloc_materiau& b, bool& erco) {
   vek_assert_renseigne_double(b.materiau.m_fpk, "FPK", erco);
   if (erco) return;
   // fpk above fp0.1k as written, two strengths equal within what they may be
-  // off by being equal; the strengths as read then take the order of the
-  // strengths as written.
+  // off by being equal; the strengths computed with then take the order of
+  // the strengths as written.
   vek_materiau_precontrainte_ec& m = b.materiau;
   vek_assert_commande(uef_comparer_ecrits(m.m_fpk_ecrit, m.m_fp0_1k_ecrit) > 0, "fp0_1k >= Fpk", erco);
   if (erco) return;
-  uef_ordonner_comme_ecrits(m.m_fp0_1k, m.m_fp0_1k_ecrit, m.m_fpk, m.m_fpk_ecrit);
+  uef_ordonner_comme_ecrits({m.m_fp0_1k, m.m_fp0_1k_ecrit, vek_resistance_acier_min},
+                            {m.m_fpk, m.m_fpk_ecrit, vek_resistance_acier_min});
   vek_completer_situations_materiau(m, &vek_materiau_precontrainte_ec::creer_situation_precontrainte, erco);
 }
 

@@ -32,7 +32,7 @@ bool vek_lire_titre_bloc(std::string_view mot_clef, chaine<vek_par_lg_titre>& ti
 
 bool vek_borner_valeur(and_reel_lu& valeur, uef_borne_option min, uef_borne_option max, std::string_view message,
                        bool& erco) {
-  const bool accepte = uef_borner(valeur.lu, {valeur.ecrit, valeur.arrondi}, min, max);
+  const bool accepte = uef_borner(valeur.lu, vek_ecrit(valeur), min, max);
   vek_assert_commande(accepte, message, erco);
   return accepte;
 }

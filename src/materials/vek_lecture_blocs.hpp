@@ -72,6 +72,9 @@ void vek_marquer_attribut(std::string_view mot_clef, int& marqueur, bool& erco);
 // Returns whether a title was read.
 bool vek_lire_titre_bloc(std::string_view mot_clef, chaine<vek_par_lg_titre>& titre, bool& erco);
 
+// A number read, as written and with its term.
+inline uef_ecrit vek_ecrit(const and_reel_lu& r) { return {r.ecrit, r.arrondi, r.terme}; }
+
 // A number of a block held to its bounds (an absent bound is none): judged
 // on its value as written, where a value within what it may be off by of a
 // bound is at it; past them, the command error `message`. Accepted, its

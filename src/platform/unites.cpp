@@ -81,6 +81,19 @@ void (*loc_fin_arret)(int statut) = nullptr;
 void (*loc_avant_arret)() = nullptr;
 // The unit of the run's error file (-1: none).
 int loc_unite_erreurs = -1;
+// The unit whose writes and close a function precedes, the function, and
+// whether it is running.
+int loc_unite_precedee = -1;
+void (*loc_precedente)() = nullptr;
+bool loc_en_precedente = false;
+
+// Runs what precedes the writes and the close of `unite`.
+void loc_preceder(int unite) {
+  if (unite != loc_unite_precedee || loc_precedente == nullptr || loc_en_precedente) return;
+  loc_en_precedente = true;
+  loc_precedente();
+  loc_en_precedente = false;
+}
 // Why the last opening that failed was refused.
 std::string loc_raison_echec;
 
@@ -256,6 +269,7 @@ std::FILE* loc_ouvrir_ecriture(const std::string& nom, plt_mode mode, std::strin
 }
 
 void loc_ecrire(int unite, std::string_view texte, bool fin_ligne) {
+  loc_preceder(unite);
   loc_unite* u = loc_trouver(unite);
   if (u == nullptr || u->lecture || u->abandonnee) return;
   if (unite == plt_unite_erreur_standard)
@@ -337,6 +351,7 @@ int plt_ouvrir(int unite, std::string_view chemin, plt_mode mode) {
 }
 
 int plt_fermer(int unite) {
+  loc_preceder(unite);
   loc_unite* u = loc_trouver(unite);
   if (u == nullptr) return plt_err_non_ouverte;
   if (u->systeme) {
@@ -492,6 +507,7 @@ void plt_vider_tout() {
 void plt_clore_fichiers(std::span<const std::string> fin_normale) {
   for (const int numero : loc_numeros_fichiers())
     if (numero != loc_unite_erreurs) plt_fermer(numero);
+  loc_preceder(loc_unite_erreurs);
   loc_unite* e = loc_trouver(loc_unite_erreurs);
   if (fin_normale.empty() || loc_ecriture_echouee || e == nullptr || e->systeme) return;
   if (const int erreur = loc_vider(*e); erreur != 0) return loc_echec_unite(loc_unite_erreurs, *e, erreur);
@@ -508,6 +524,11 @@ void plt_clore_fichiers(std::span<const std::string> fin_normale) {
 void plt_fixer_fin_arret(void (*fin)(int statut)) { loc_fin_arret = fin; }
 
 void plt_avant_arret(void (*fonction)()) { loc_avant_arret = fonction; }
+
+void plt_avant_ecriture(int unite, void (*fonction)()) {
+  loc_unite_precedee = unite;
+  loc_precedente = fonction;
+}
 
 void plt_commencer_fin() {
   loc_fin_arret = nullptr;

@@ -106,6 +106,11 @@ void plt_fixer_fin_arret(void (*fin)(int statut));
 // A function that plt_arreter runs, once, after the end of the run (what a
 // writer still holds back); nullptr for none.
 void plt_avant_arret(void (*fonction)());
+// A function that runs before each line written to `unite` and before the
+// unit is closed, by plt_clore_fichiers too (the lines a writer holds back
+// for the unit, which so keep their order with every other line of it); not
+// from inside itself. One unit at most; nullptr for none.
+void plt_avant_ecriture(int unite, void (*fonction)());
 // The end of the run has begun (the end set by plt_fixer_fin_arret calls it
 // first, and plt_arreter before it runs that end): a stop met from here on
 // ends the process, and a file that fails to be written is said and let go,

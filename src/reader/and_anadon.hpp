@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "platform/chaine.hpp"
@@ -92,11 +93,27 @@ struct and_reel_lu {
   // The single-precision step, as `and_lire_reel_d(reeld, pas, erreur)` gives
   // it: what warns that single precision moves the value.
   double pas = 0.0;
+  // The term read, as the echo of the analysed phrases numbers it
+  // (`and_echo_valeur`); 0 for none.
+  std::int64_t terme = 0;
 };
 // An integer, real or double term as `and_lire_reel_d` reads it (refused
 // beyond the single range, with the same message), with its value as written
 // and its step. On a refusal `reel` is left as it was.
 void and_lire_reel_lu(and_reel_lu& reel, bool& erreur);
+// The echo of the analysed phrases (the error file of a run) is held until
+// what they set is computed with: the phrases of a command until the next
+// command starts (`and_ecrire_echo_lu`), and every phrase held before any
+// other line is written to the unit of the echo or the unit is closed. Within
+// it, the term `terme` (of an `and_reel_lu`) reads `valeur`, the value a
+// command computes with in place of the value as read (a value read past its
+// bounds, computed as written): the value's text, unless the text written
+// reads it already. Nothing for a term whose echo is written already.
+void and_echo_valeur(std::int64_t terme, double valeur);
+// Writes the echo of every phrase held but the current one when terms of it
+// remain to be read.
+void and_ecrire_echo_lu();
+
 // An integer, real or double term as `and_lire_reel` reads it (the nearest
 // single), with `ecrit` its value as written, as above. On a refusal both are
 // left as they were.

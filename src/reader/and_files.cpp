@@ -93,12 +93,17 @@ void loc_texte_depuis(const and_case_file& c, int debcha) {
     and_var_chaine[static_cast<std::size_t>(i)] = loc_cellule(debcha, c.position + i);
 }
 
+// The slot of the term of rank `rang` (from 1) of a queue.
+const and_case_file& loc_case_rang(const and_controle_file& confil, int debfil, int rang) {
+  int i = confil.f_tete + rang;
+  if (i > confil.f_lg_file) i -= confil.f_lg_file;
+  return loc_case(debfil, i);
+}
+
 // Copies the term of rank `rang` (from 1) of a queue into the registers, as
 // stored; returns its slot.
 const and_case_file& loc_copier_rang(const and_controle_file& confil, int debfil, int debcha, int rang) {
-  int i = confil.f_tete + rang;
-  if (i > confil.f_lg_file) i -= confil.f_lg_file;
-  const and_case_file& c = loc_case(debfil, i);
+  const and_case_file& c = loc_case_rang(confil, debfil, rang);
   and_vider_registres();
   and_type_terme = c.type;
   loc_valeur_depuis(c);
@@ -357,6 +362,10 @@ void and_defiler_tete(and_controle_file& confil, int debfil, int debcha) {
       confil.f_fin_chaine = 0;
     }
   }
+}
+
+const and_case_file& and_case_rang(int classe, int numero, int rang) {
+  return loc_case_rang(and_controle_files[classe][numero], and_debuts_files[classe][numero], rang);
 }
 
 void and_consulter_file(and_controle_file& confil, int debfil, int debcha) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -279,7 +280,19 @@ void and_erreur_donnee(int code);
 void and_echo_donnees_analysees(const char* chaine, int lgchai);
 using and_routine_echo = void (*)(const char* chaine, int lgchai);
 void and_echo_chaine(and_routine_echo echo, int classe, int numero, int debut, int lgueur);
+// The phrase just analysed into the output list: numbered, and its echo, of
+// `lgueur` positions from `debut`, held (see and_echo_valeur) when the echo
+// is on.
+void and_retenir_echo(int debut, int lgueur);
+// The number of the term last delivered from the output list, for its echo.
+std::int64_t and_terme_echo();
+// Writes the echo of every phrase held.
+void and_ecrire_echo_retenu();
 void and_gestion_echo_donnees_analysees(bool inhibe);
+// The text of a number computed, as the echo shows it: an integer whole, a
+// real with 7 digits, a double with 14, trailing zeros dropped but three.
+std::string and_texte_nombre(int type, double valeur);
+// The current term, a number computed without text, takes its text.
 void and_formater_terme();
 
 // ---------------------------------------------------------------------------
@@ -308,6 +321,8 @@ extern int and_nb_niveaux;       // levels of the directed list being read (1 ot
 extern int and_niveau_erreur;    // level of a directed-list error
 extern int and_position_erreur;  // its rank in that level's PREFILE
 
+// The slot of the term of rank `rang` (from 1) of a queue, the registers untouched.
+const and_case_file& and_case_rang(int classe, int numero, int rang);
 void and_consulter(int classe, int numero, int positi);
 void and_lecture(int classe, int numero, int positi);
 void and_ecriture(int classe, int numero);

@@ -104,7 +104,7 @@ void and_lire_reel_lu(and_reel_lu& reel, bool& erreur) {
   double pas = 0.0;
   and_lire_reel_d(lu, pas, erreur);
   if (erreur) return;
-  reel = {lu, and_var_ecrit, and_var_arrondi, pas};
+  reel = {lu, and_var_ecrit, and_var_arrondi, pas, and_terme_echo()};
 }
 
 void and_lire_reel_ecrit(float& reel, double& ecrit, bool& erreur) {

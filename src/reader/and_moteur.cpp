@@ -76,8 +76,7 @@ void loc_nouvelle_phrase() {
     fin = c == classe_fin || c == classe_erreur ||
           (!and_mode_phrase && (nb >= and_lg_files[liste][sortie] || place <= loc_reserve_sortie));
   }
-  if (and_lg_envoi_echo > 0)
-    and_echo_chaine(and_echo_donnees_analysees, liste, sortie, and_debut_echo, and_lg_echo);
+  and_retenir_echo(and_debut_echo, and_lg_echo);
   and_consulter(liste, sortie, premier_terme);
   and_consulter(liste, sortie, terme_courant);
 }
@@ -353,6 +352,7 @@ void and_preparer_lecture() {
   and_unite_echo_messages = plt_unite_console;
   and_mode_echo_donnees_analysees = and_echo_nul;
   and_unite_echo_donnees_analysees = vek_unite_erreurs;
+  plt_avant_ecriture(and_unite_echo_donnees_analysees, &and_ecrire_echo_retenu);
   and_lg_envoi_echo = 80;
   and_mode_dequoter = true;
   and_mode_phrase = true;

@@ -59,23 +59,34 @@ constexpr loc_domaine loc_positif = {uef_borne_exclue(0), std::nullopt};
 constexpr loc_domaine loc_plus_de_dix = {uef_borne_exclue(10), std::nullopt};
 constexpr loc_domaine loc_devers_admissible = {uef_borne_exclue(-25), uef_borne_exclue(25)};
 
-// The bounds between values of a shape, a > b and a >= b: as written, two of
-// them equal within what they may be off by being equal; as read, as they
-// are, for the points are built on them.
-bool loc_plus_grand(uef_ecrit a, uef_ecrit b) { return uef_comparer_ecrits(a, b) > 0; }
-bool loc_au_moins(uef_ecrit a, uef_ecrit b) { return uef_comparer_ecrits(a, b) >= 0; }
-bool loc_plus_grand(double a, double b) { return a > b; }
-bool loc_au_moins(double a, double b) { return a >= b; }
+// A bound between values of a shape, a > b or a >= b: whether it holds, and
+// whether its two sides are equal.
+struct loc_comparaison {
+  bool tenue;
+  bool egale = false;
+  constexpr loc_comparaison(bool t, bool e = false) : tenue(t), egale(e) {}
+};
+// As written, two values equal within what they may be off by are equal; as
+// read, as they are, for the points are built on them.
+loc_comparaison loc_plus_grand(uef_ecrit a, uef_ecrit b) {
+  const int c = uef_comparer_ecrits(a, b);
+  return {c > 0, c == 0};
+}
+loc_comparaison loc_au_moins(uef_ecrit a, uef_ecrit b) {
+  const int c = uef_comparer_ecrits(a, b);
+  return {c >= 0, c == 0};
+}
+loc_comparaison loc_plus_grand(double a, double b) { return {a > b, a == b}; }
+loc_comparaison loc_au_moins(double a, double b) { return {a >= b, a == b}; }
 // The larger of two widths, for the bound of a web.
 template <class T>
 T loc_max(T a, T b) {
-  return loc_plus_grand(b, a) ? b : a;
+  return loc_plus_grand(b, a).tenue ? b : a;
 }
 
-// A bound between values of a shape: whether it holds, and the message when
-// it does not.
+// A bound between values of a shape and the message when it does not hold.
 struct loc_borne {
-  bool tenue;
+  loc_comparaison comparaison;
   std::string_view message;
 };
 using loc_bornes = std::vector<loc_borne>;
@@ -83,18 +94,25 @@ using loc_bornes = std::vector<loc_borne>;
 // The bounds of a shape on its values as written: every one that does not
 // hold is reported, in order.
 void loc_juger(const loc_bornes& bornes, bool& erco) {
-  for (const loc_borne& b : bornes) vek_assert_commande(b.tenue, b.message, erco);
+  for (const loc_borne& b : bornes) vek_assert_commande(b.comparaison.tenue, b.message, erco);
 }
 
-// The same bounds on the values as read decide what the points are built on:
-// a shape whose values as read break a bound that its values as written keep
-// (a web written just below the whole height, read at it) is built on its
-// values as written, as the same file with every real written with D.
+// The values the points are built on: a shape whose values as read break a
+// bound that its values as written keep (a web written just below the whole
+// height, read at it), or whose values as written meet a bound that admits
+// them at it (a cantilever's root (1000.8-1000.+0.1) as deep as the whole 0.9,
+// though read 1.2E-5 above it), is built on its values as written, as the
+// same file with every real written with D: its bounds as written
+// (`bornes_ecrites`) and as read (`bornes_lues`) decide.
 template <std::size_t N>
 void loc_valeurs_des_points(std::array<double, N>& lues, const std::array<uef_ecrit, N>& ecrites,
-                            const loc_bornes& bornes_lues) {
-  if (!std::all_of(bornes_lues.begin(), bornes_lues.end(), [](const loc_borne& b) { return b.tenue; }))
-    lues = loc_valeurs(ecrites);
+                            const loc_bornes& bornes_lues, const loc_bornes& bornes_ecrites) {
+  const auto tenue = [](const loc_borne& b) { return b.comparaison.tenue; };
+  const auto egale = [](const loc_borne& b) { return b.comparaison.egale; };
+  if (std::all_of(bornes_lues.begin(), bornes_lues.end(), tenue) &&
+      std::none_of(bornes_ecrites.begin(), bornes_ecrites.end(), egale))
+    return;
+  for (std::size_t i = 0; i < N; ++i) uef_calculer(lues[i], ecrites[i], ecrites[i].valeur);
 }
 
 // One sub-keyword of a shape block: the value it sets (synonyms share one),
@@ -153,7 +171,7 @@ bool loc_lire_bloc(std::span<const loc_cle> table, std::span<double> valeurs, st
     }
     const bool accepte = vek_borner_valeur(lu, cle->domaine.min, cle->domaine.max, cle->message, erco);
     v = lu.lu;
-    ecrits[static_cast<std::size_t>(cle->valeur)] = {lu.ecrit, lu.arrondi};
+    ecrits[static_cast<std::size_t>(cle->valeur)] = vek_ecrit(lu);
     if (!accepte) return false;
   }
 }
@@ -362,10 +380,11 @@ void vek_zone::decoder_zone_rectangle_evide(bool& erco) {
     }
     return b;
   };
-  loc_juger(bornes(e), erco);
+  const loc_bornes ecrites = bornes(e);
+  loc_juger(ecrites, erco);
   loc_controler_nom_evidement(*this, erco);
   if (erco) return;
-  loc_valeurs_des_points(v, e, bornes(v));
+  loc_valeurs_des_points(v, e, bornes(v), ecrites);
   const double h = v[H], l = v[L], es = v[ES], ei = v[EI], el = v[EL], lg = v[LG], hg = v[HG];
   loc_ajouter_polygone(*this, {{l / 2, 0}, {-l / 2, 0}, {-l / 2, -h}, {l / 2, -h}});
   if (goussets)
@@ -428,12 +447,13 @@ void vek_zone::decoder_zone_tube(bool& erco) {
   const auto bornes = [](const auto& x) {
     return loc_bornes{{loc_plus_grand(x[D] / 2, x[E]), "Attribut epaisseur incorrecte : > rayon "}};
   };
-  loc_juger(bornes(ecrits), erco);
+  const loc_bornes ecrites = bornes(ecrits);
+  loc_juger(ecrites, erco);
   const int n = loc_donne(v[N]) ? static_cast<int>(v[N]) : loc_nombre_points_cercle_defaut;
   loc_controler_nom_evidement(*this, erco);
   controler_nombre_points_generes(2LL * n, erco, loc_trop_de_points);
   if (erco) return;
-  loc_valeurs_des_points(v, ecrits, bornes(v));
+  loc_valeurs_des_points(v, ecrits, bornes(v), ecrites);
   const double d = v[D], e = v[E];
   loc_ajouter_cercle(*this, d, n, erco);
   if (erco) return;
@@ -489,9 +509,10 @@ void vek_zone::decoder_zone_en_te(bool& erco) {
     return loc_bornes{{loc_plus_grand(x[LT], x[LA]), loc_message_ame_large},
                       {loc_plus_grand(x[HT], x[HA]), "Attribut hauteur ame >= hauteur totale"}};
   };
-  loc_juger(bornes(e), erco);
+  const loc_bornes ecrites = bornes(e);
+  loc_juger(ecrites, erco);
   if (erco) return;
-  loc_valeurs_des_points(v, e, bornes(v));
+  loc_valeurs_des_points(v, e, bornes(v), ecrites);
   const double ht = v[HT], lt = v[LT], ha = v[HA], la = v[LA];
   const double f = ht - ha;  // flange depth
   loc_ajouter_polygone(*this, {{-lt / 2, 0},
@@ -538,15 +559,19 @@ void vek_zone::decoder_zone_te_encorbellement(bool& erco) {
         {loc_au_moins(x[HT], x[HO] + x[HJ]), "Attribut hauteur origine + hauteur joue > hauteur totale"},
         {loc_au_moins(x[LT] / 2, x[LJ] + x[LE]), "Attribut largeurs joue + encobellement> largeur totale/2"}};
   };
-  loc_juger(bornes(e), erco);
+  loc_bornes ecrites = bornes(e);
+  loc_juger(ecrites, erco);
   const bool joue = loc_donne(v[LJ]);
   const bool joue_complete = loc_joue_complete(loc_donne(v[HJ]), joue, erco);
-  if (joue_complete) loc_juger(bornes_joue(e), erco);
-  if (erco) return;
   loc_bornes lues = bornes(v);
-  if (joue_complete)
-    for (const loc_borne& b : bornes_joue(v)) lues.push_back(b);
-  loc_valeurs_des_points(v, e, lues);
+  if (joue_complete) {
+    const loc_bornes ecrites_joue = bornes_joue(e), lues_joue = bornes_joue(v);
+    loc_juger(ecrites_joue, erco);
+    ecrites.insert(ecrites.end(), ecrites_joue.begin(), ecrites_joue.end());
+    lues.insert(lues.end(), lues_joue.begin(), lues_joue.end());
+  }
+  if (erco) return;
+  loc_valeurs_des_points(v, e, lues, ecrites);
   const double ht = v[HT], lt = v[LT], he = v[HE], ho = v[HO], le = v[LE], lj = v[LJ], hj = v[HJ];
   const double b = lt / 2 - le;  // half-width of the web at the cantilever root
   // Two depths as written no farther apart than two points at the same place
@@ -619,9 +644,10 @@ void vek_zone::decoder_zone_en_i(bool& erco) {
     }
     return b;
   };
-  loc_juger(bornes(e), erco);
+  const loc_bornes ecrites = bornes(e);
+  loc_juger(ecrites, erco);
   if (erco) return;
-  loc_valeurs_des_points(v, e, bornes(v));
+  loc_valeurs_des_points(v, e, bornes(v), ecrites);
   const double ht = v[HT], lt = v[LT], hta = v[HTA], la = v[LA], lj = v[LJ];
   const double hj = joue ? v[HJ] : 0;
   loc_ajouter_polygone_i(*this, ht, lt, lt, hta, hta, la, hj, hj, largeur_joue, lj, lj);
@@ -668,9 +694,10 @@ void vek_zone::decoder_zone_en_i_non_symetrique(bool& erco) {
     }
     return b;
   };
-  loc_juger(bornes(e), erco);
+  const loc_bornes ecrites = bornes(e);
+  loc_juger(ecrites, erco);
   if (erco) return;
-  loc_valeurs_des_points(v, e, bornes(v));
+  loc_valeurs_des_points(v, e, bornes(v), ecrites);
   const double ht = v[HT], lts = v[LTS], lti = v[LTI], hts = v[HTS], hti = v[HTI], la = v[LA];
   const double hjs = joue ? v[HJS] : 0, hji = joue ? v[HJI] : 0;
   loc_ajouter_polygone_i(*this, ht, lts, lti, hts, hti, la, hjs, hji, largeur_joue, v[LJS], v[LJI]);
@@ -752,10 +779,13 @@ void vek_zone::decoder_zone_caisson(bool& erco) {
     }
     return b;
   };
-  loc_juger(bornes(e), erco);
+  loc_bornes ecrites = bornes(e);
+  loc_juger(ecrites, erco);
   const bool joue_complete = loc_joue_complete(hauteur_joue, joue, erco);
-  loc_juger(bornes_suite(e, joue_complete), erco);
+  const loc_bornes ecrites_suite = bornes_suite(e, joue_complete);
+  loc_juger(ecrites_suite, erco);
   if (erco) return;
+  ecrites.insert(ecrites.end(), ecrites_suite.begin(), ecrites_suite.end());
 
   // The outline and the cell of the values as read or as written.
   struct polygones {
@@ -837,7 +867,7 @@ void vek_zone::decoder_zone_caisson(bool& erco) {
   loc_bornes lues = bornes(v);
   for (const loc_borne& b : bornes_suite(v, joue_complete)) lues.push_back(b);
   lues.push_back(cellule(v));
-  loc_valeurs_des_points(v, e, lues);
+  loc_valeurs_des_points(v, e, lues, ecrites);
   const polygones p = faire_polygones(v);
   loc_ajouter_polygone(*this, p.contour);
   loc_evidement_polygone(*this, p.cellule, erco);

@@ -115,17 +115,20 @@ void loc_enrobage(vek_ferraillage& f, loc_bloc_options&, const vek_mot& mot, boo
     f.m_enrobage = v.lu / 1000;
 }
 
+// The lower bound of a spacing limit: above 0.
+constexpr uef_borne_option loc_borne_espacement = uef_borne_exclue(0);
+
 // The smallest spacing not above the largest once both are given, as written
 // (two limits equal within what they may be off by ask for one spacing); the
-// limits as read then take the order of the limits as written.
+// limits computed with then take the order of the limits as written.
 void loc_controler_espacements(vek_ferraillage& f, const loc_bloc_options& b, bool& erco) {
   if (!est_renseigne_double(b.espacement_min_ecrit.valeur) || !est_renseigne_double(b.espacement_max_ecrit.valeur))
     return;
   vek_assert_commande(uef_comparer_ecrits(b.espacement_min_ecrit, b.espacement_max_ecrit) <= 0,
                       " Valeur de l'espacement min superieure a l espacement max", erco);
   if (!erco)
-    uef_ordonner_comme_ecrits(f.m_ecartement_aciers_min, b.espacement_min_ecrit, f.m_ecartement_aciers_max,
-                              b.espacement_max_ecrit);
+    uef_ordonner_comme_ecrits({f.m_ecartement_aciers_min, b.espacement_min_ecrit, loc_borne_espacement},
+                              {f.m_ecartement_aciers_max, b.espacement_max_ecrit, loc_borne_espacement});
 }
 
 // A spacing limit, m, above 0: kept as computed with in `lu` and as written
@@ -133,9 +136,10 @@ void loc_controler_espacements(vek_ferraillage& f, const loc_bloc_options& b, bo
 void loc_espacement(vek_ferraillage& f, loc_bloc_options& b, const vek_mot& mot, double& lu, uef_ecrit& ecrit,
                     std::string_view message, bool& erco) {
   and_reel_lu v;
-  if (!vek_lire_reel_unique(mot.trim(), lu, v, erco) || !vek_borner_valeur(v, uef_borne_exclue(0), {}, message, erco)) return;
+  if (!vek_lire_reel_unique(mot.trim(), lu, v, erco) || !vek_borner_valeur(v, loc_borne_espacement, {}, message, erco))
+    return;
   lu = v.lu;
-  ecrit = {v.ecrit, v.arrondi};
+  ecrit = vek_ecrit(v);
   loc_controler_espacements(f, b, erco);
 }
 

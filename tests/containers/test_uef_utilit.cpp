@@ -130,43 +130,65 @@ TEST(UefUtilit, CalculDesValeursEcrites) {
   }
 }
 
-// Two values as read keep the order of their values as written.
+// Two values computed with: each within its own bounds, then in the order of
+// their values as written; equal as written, one value, the first's as
+// written within the bounds of both.
 TEST(UefUtilit, OrdreDesValeursEcrites) {
   const double f = double(0.15f), g = double(0.45f / 3.0f);  // 0.15000000596 and 0.14999999106
   ASSERT_GT(f, g);
   const uef_ecrit e_015 = {0.15, ulp_binade(-3)}, e_045_sur_3 = {0.45 / 3, ulp_binade(-2) / 3 + ulp_binade(-3)};
   const uef_ecrit e_09 = {0.9, ulp_binade(-1)};
+  const uef_borne_option aucune, un = uef_borne_incluse(1), zero = uef_borne_incluse(0);
   struct cas {
     double lu_1;
     uef_ecrit ecrit_1;
     double lu_2;
     uef_ecrit ecrit_2;
     double attendu_1, attendu_2;
+    uef_borne_option min_1 = {}, max_1 = {}, min_2 = {}, max_2 = {};
   } const table[] = {
-      // Equal as written, reversed as read: the second takes the first as read.
-      {f, e_015, g, e_045_sur_3, f, f},
-      {double(0.9f), e_09, double(0.3f + 0.6f), {0.3 + 0.6, ulp_binade(-2) + 2 * ulp_binade(-1)}, double(0.9f),
-       double(0.9f)},
-      // (1000.9-1000.) read 0.900024414 (1000.9 is read 1000.900024414).
+      // Equal as written, reversed as read: both the first as written.
+      {f, e_015, g, e_045_sur_3, 0.15, 0.15},
+      {double(0.9f), e_09, double(0.3f + 0.6f), {0.3 + 0.6, ulp_binade(-2) + 2 * ulp_binade(-1)}, 0.9, 0.9},
+      // (1000.9-1000.) read 0.900024414 (1000.9 is read 1000.900024414): 0.8999999999999773.
       {double(1000.9f - 1000.0f), {1000.9 - 1000.0, 2 * ulp_binade(9) + ulp_binade(-1)}, double(0.9f), e_09,
-       double(1000.9f - 1000.0f), double(1000.9f - 1000.0f)},
+       1000.9 - 1000.0, 1000.9 - 1000.0},
+      // FY (30000000.+355.-30000000.) FU 355: read 356 and 355, both 355.
+      {356.0, {355.0, 4 * ulp_binade(24) + ulp_binade(8)}, 355.0, {355.0, ulp_binade(8)}, 355.0, 355.0},
+      // FAVO (2.4-1.4) DEFA 1, at most 1 and at least 1: read 1.00000012
+      // (past 1), 0.9999999999999998 as written: both 1.
+      {double(2.4f - 1.4f), {2.4 - 1.4, 2 * ulp_binade(1) + ulp_binade(-1)}, 1.0, uef_ecrit(1.0), 1.0, 1.0, aucune,
+       un, un, aucune},
+      // FAVO (30000000.+1.1-30000000.-0.1) DEFA 1: read 1.9 past 1, 1 as written.
+      {1.9, {30000000. + 1.1 - 30000000. - 0.1, 4 * ulp_binade(24)}, 1.0, uef_ecrit(1.0), 1.0, 1.0, aucune, un, un,
+       aucune},
+      // MIN (1000.1-1000.-0.1) MAX 0, at most 0 and at least 0: 0 and 0.
+      {double(1000.1f - 1000.0f - 0.1f), {1000.1 - 1000.0 - 0.1, 2 * ulp_binade(9)}, 0.0, uef_ecrit(0.0), 0.0, 0.0,
+       aucune, zero, zero, aucune},
       // Apart as written, one value as read: both as written.
       {double(0.0035f), {0.0035, ulp_binade(-9)}, double(0.00350000001f), {0.00350000001, ulp_binade(-9)}, 0.0035,
        0.00350000001},
       // Reversed as read: both as written.
       {1.0, uef_ecrit(1.0), 0.5, uef_ecrit(2.0), 1.0, 2.0},
+      // FAVO (30000001.1-30000000.9+0.8) DEFA 5: 1.000000003 as written (1
+      // within what it may be off by), read 2.8: brought onto its bound 1
+      // before the pair is ordered.
+      {2.8, {30000001.1 - 30000000.9 + 0.8, 4 * ulp_binade(24)}, 5.0, uef_ecrit(5.0), 1.0, 5.0, aucune, un, un,
+       aucune},
       // In the order as written: as read.
       {double(0.05f), {0.05, ulp_binade(-5)}, double(0.2f), {0.2, ulp_binade(-3)}, double(0.05f), double(0.2f)},
       {double(0.9f), e_09, double(0.7f), {0.7, ulp_binade(-1)}, double(0.9f), double(0.7f)},
   };
   for (const cas& c : table) {
     double a = c.lu_1, b = c.lu_2;
-    uef_ordonner_comme_ecrits(a, c.ecrit_1, b, c.ecrit_2);
-    EXPECT_EQ(a, c.attendu_1);
-    EXPECT_EQ(b, c.attendu_2);
+    uef_ordonner_comme_ecrits({a, c.ecrit_1, c.min_1, c.max_1}, {b, c.ecrit_2, c.min_2, c.max_2});
+    EXPECT_EQ(a, c.attendu_1) << c.ecrit_1.valeur;
+    EXPECT_EQ(b, c.attendu_2) << c.ecrit_2.valeur;
   }
   EXPECT_EQ(double(0.0035f), double(0.00350000001f));
   EXPECT_EQ(double(1000.9f - 1000.0f), 0.900024414062500);
+  EXPECT_EQ(double(30000000.f + 355.f - 30000000.f), 356.0);
+  EXPECT_GT(double(2.4f - 1.4f), 1.0);
 }
 
 // Bounds judged on the value as written, a value within what it may be off
