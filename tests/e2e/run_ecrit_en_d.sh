@@ -58,6 +58,7 @@ declare -A raison_omises=(
 # "<table>/<row>" and its reason.
 declare -A lignes_exclues=(
   ['^(bornes_paires_formes/.*|bornes_paires_materiaux/tens)_1E-25_fois_1E-25$']="a value written as the product 1E-25*1E-25, 0 in single precision and 1E-50 in double: refused without D as it is read, a value above 0 with D"
+  ['^bornes_ecrites_sections/dist_80_lu_0\.5(_D)?$']="a distance between layers written as a difference of numbers 1E10 apart, 80 mm as written: read 0.5 mm without D, within its bound, and computed so, the two layers' bars meeting, 80 mm apart with D"
   ['^inerties_egales_ecrites/loin_D$']="a turned rectangle and an equal-leg angle written with D 1E5 m from the origin: without D their points are read as singles, 6.1E-5 m apart at 1000 and 7.8E-3 m at 1E5, the rectangle no longer a rectangle and the angle's legs unequal, their inertias apart by far more than rounding: sections with principal axes of their own"
 )
 
