@@ -82,9 +82,9 @@ inline int uef_comparer_ecrits(uef_ecrit a, double borne) { return uef_comparer_
 // - As read: an accepted value is computed on its value as read where that
 //   lies within the bounds too; one read past a bound, or at a bound it may
 //   not reach, is computed on its value as written, brought onto the bound
-//   where it lies within what it may be off by of it. So a file written
-//   without D computes within its bounds, on what the same file written with
-//   D computes, and never on a value its bounds refuse.
+//   where it lies within what it may be off by of it. So a value read past
+//   its bounds is computed on what the same file written with D computes,
+//   and never on a value its bounds refuse.
 
 // A bound of a value: the value of the bound, and whether the value may be at
 // it (">=" and "<=") or not (">" and "<").
@@ -130,7 +130,7 @@ struct uef_valeur_paire {
 // FY (30000000.+355.-30000000.) FU 355, read 356 and 355, computes 355 and
 // 355). In an order as written that their values as read lose or reverse,
 // each takes its value as written brought within its bounds. Otherwise each
-// keeps its value as read.
+// keeps its value of the first step.
 void uef_ordonner_comme_ecrits(uef_valeur_paire premiere, uef_valeur_paire seconde);
 
 // First position (from 1) holding v exactly; 2147483647 when none.

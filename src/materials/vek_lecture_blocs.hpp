@@ -79,10 +79,10 @@ inline uef_ecrit vek_ecrit(const and_reel_lu& r) { return {r.ecrit, r.arrondi, r
 // on its value as written, where a value within what it may be off by of a
 // bound is at it; past them, the command error `message`. Accepted, its
 // `lu` becomes the value to compute with: as read where that lies within the
-// bounds too, else as written brought within them, so that the command never
-// computes with a value its bounds refuse and computes what the file written
-// with D computes. Returns whether it was accepted (refused, `lu` is left as
-// read).
+// bounds too, else as written brought within them (as the file written with
+// D computes it), so that the command never computes with a value its bounds
+// refuse; the echo of its term gives that value. Returns whether it was
+// accepted (refused, `lu` is left as read).
 bool vek_borner_valeur(and_reel_lu& valeur, uef_borne_option min, uef_borne_option max, std::string_view message,
                        bool& erco);
 
