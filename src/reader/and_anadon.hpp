@@ -113,6 +113,8 @@ void and_echo_valeur(std::int64_t terme, double valeur);
 // Writes the echo of every phrase held but the current one when terms of it
 // remain to be read.
 void and_ecrire_echo_lu();
+// Writes the echo of every phrase held.
+void and_ecrire_echo_retenu();
 
 // An integer, real or double term as `and_lire_reel` reads it (the nearest
 // single), with `ecrit` its value as written, as above. On a refusal both are

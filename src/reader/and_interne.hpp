@@ -286,8 +286,6 @@ void and_echo_chaine(and_routine_echo echo, int classe, int numero, int debut, i
 void and_retenir_echo(int debut, int lgueur);
 // The number of the term last delivered from the output list, for its echo.
 std::int64_t and_terme_echo();
-// Writes the echo of every phrase held.
-void and_ecrire_echo_retenu();
 void and_gestion_echo_donnees_analysees(bool inhibe);
 // The text of a number computed, as the echo shows it: an integer whole, a
 // real with 7 digits, a double with 14, trailing zeros dropped but three.

@@ -33,7 +33,9 @@ class PairesEcrites : public MateTest {
 // is 459.99999999999994, 460 within the rounding of doubles, and is kept as
 // fy, so that fu / fy is 1; 355.00001 and 354.99999 are read 355.
 // (1000.9-1000.) is 0.8999999999999773, 2.3E-14 below 0.9, and may be off by
-// 2.3E-13 (1000.9 and 1000 by 1.1E-13 each): it is 0.9.
+// 2.3E-13 (1000.9 and 1000 by 1.1E-13 each): it is 0.9, equal to FY 0.9 as
+// written, and the two are one value, the one the file with D computes (0.9,
+// not the single 0.9 reads).
 TEST_F(PairesEcrites, ResistancesDeLAcierDeCharpente) {
   const struct {
     const char* texte;
@@ -45,7 +47,7 @@ TEST_F(PairesEcrites, ResistancesDeLAcierDeCharpente) {
       {"FY 460 FU (4.6*100)", true, 460, 460},
       {"FY 460.D0 FU (4.6D0*100)", true, 460, 460},
       {"FU (4.6D0*100) FY 460.D0", true, 460, 460},
-      {"FY 0.9 FU (1000.9-1000.)", true, lu(0.9), lu(0.9)},
+      {"FY 0.9 FU (1000.9-1000.)", true, 0.9, 0.9},
       {"FY 0.9D0 FU (1000.9D0-1000.D0)", true, 0.9, 0.9},
       {"FY 0.9D0 FU (0.9D0-1.D-13)", false, 0, 0},
       {"FY 355.00001 FU 355", false, 0, 0},

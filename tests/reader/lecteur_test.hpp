@@ -13,6 +13,7 @@
 
 #include "commun/fichiers_test.hpp"
 #include "platform/unites.hpp"
+#include "reader/and_anadon.hpp"
 
 class LecteurTest : public ::testing::Test {
  protected:
@@ -38,8 +39,11 @@ class LecteurTest : public ::testing::Test {
     ASSERT_EQ(plt_ouvrir(8, chemin("donnees.err"), plt_mode::remplacer), 0);
   }
 
-  // What the error file holds so far.
+  // What the error file holds so far, with the echo of the phrases the
+  // reader holds until what they set is computed with (a run writes it when
+  // the next command starts).
   std::string erreurs() {
+    and_ecrire_echo_retenu();
     plt_vider_tout();
     return contenu(chemin("donnees.err"));
   }
