@@ -504,16 +504,17 @@ TEST_F(SectionTest, OptionsLues) {
 
 // The two spacings judged on their values as written, equal within the
 // rounding of doubles being equal, and kept as read in that order: 0.15 and
-// (0.45/3), read 0.15000000596 and 0.14999999106, ask for one spacing, the
-// first as read; 0.199999999 and 0.2, both read 0.2, are kept as written;
+// (0.45/3), read 0.15000000596 and 0.14999999106, equal as written, are one
+// spacing, the one the file with D computes (0.15); 0.199999999 and 0.2,
+// both read 0.2, are kept as written;
 // 0.20000001 and 0.2 are refused in every writing.
 TEST_F(SectionTest, EspacementsJugesEcrits) {
   const struct {
     const char* options;
     double min, max;  // 0: refused
   } cas[] = {
-      {"E_MI 0.15 E_MA (0.45/3)", lu(0.15), lu(0.15)},
-      {"E_MA (0.45/3) E_MI 0.15", lu(0.15), lu(0.15)},
+      {"E_MI 0.15 E_MA (0.45/3)", 0.15, 0.15},
+      {"E_MA (0.45/3) E_MI 0.15", 0.15, 0.15},
       {"E_MI (0.05D0*3) E_MA 0.15D0", 0.05 * 3, 0.05 * 3},
       {"E_MI 0.199999999 E_MA 0.2", 0.199999999, 0.2},
       {"E_MI 0.1 E_MA 0.2", lu(0.1), lu(0.2)},
