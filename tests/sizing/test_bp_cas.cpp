@@ -421,18 +421,21 @@ TEST(DimensionnementBp, VerificationFinaleGardeLEquilibreNonDetermine) {
   const std::string permanent_surcharge = "EFFO G MY 0.2 TITR 'G1' FIN_EFFO EFFO G N 100 TITR 'G2' FIN_EFFO "
                                           "EFFO P N 0 TITR 'P' " +
                                           tension_c + " FIN_EFFO EFFO Q MY 0.1 TITR 'Q' FIN_EFFO";
+  // The titles of the case G1 + P + Q and of the permanent state G2 + P.
+  const std::string cas_q = "G1 + P - ELU_DURABLE-EXPLOITATION_SERVICE-Q - ELU_DURABLE-EXPLOITATION_SERVICE";
+  const std::string etat_g2 = "G2 + P - ELU_DURABLE-EXPLOITATION_SERVICE";
   struct cas {
     const char* nom;
     std::string loi, efforts;
     vek_issue_equilibre issue;
-    std::string force;  // named in the title of the case not carried
+    std::string titre;  // of the case or permanent state not carried
   };
   const cas table[] = {
-      {"cas, loi adoucissante", adoucissante, cas_surcharge, vek_issue_equilibre::non_determine, "Q"},
-      {"cas, loi a palier", palier, cas_surcharge, vek_issue_equilibre::non_equilibre, "Q"},
+      {"cas, loi adoucissante", adoucissante, cas_surcharge, vek_issue_equilibre::non_determine, cas_q},
+      {"cas, loi a palier", palier, cas_surcharge, vek_issue_equilibre::non_equilibre, cas_q},
       {"etat permanent, loi adoucissante", adoucissante, permanent_surcharge, vek_issue_equilibre::non_determine,
-       "G2"},
-      {"etat permanent, loi a palier", palier, permanent_surcharge, vek_issue_equilibre::non_equilibre, "G2"},
+       etat_g2},
+      {"etat permanent, loi a palier", palier, permanent_surcharge, vek_issue_equilibre::non_equilibre, etat_g2},
   };
   for (const cas& c : table) {
     SCOPED_TRACE(c.nom);
@@ -453,8 +456,7 @@ TEST(DimensionnementBp, VerificationFinaleGardeLEquilibreNonDetermine) {
     ASSERT_EQ(r.statut, 0) << r.console;
     const std::vector<std::string> lignes = lignes_de(r.donnees);
     ASSERT_EQ(lignes.size(), 2u) << r.donnees;
-    EXPECT_EQ(lignes[0].substr(0, lignes[0].find('|')), std::to_string(static_cast<int>(c.issue)));
-    EXPECT_NE(lignes[0].find("|" + c.force), std::string::npos) << lignes[0];
+    EXPECT_EQ(lignes[0], std::to_string(static_cast<int>(c.issue)) + "|" + c.titre);
     EXPECT_EQ(lignes[1], "fin");
   }
 }
