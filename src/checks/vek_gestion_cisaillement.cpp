@@ -32,14 +32,14 @@ namespace {
 // Store zone types that the shape checks count.
 constexpr int loc_type_contour = 1001;
 constexpr int loc_type_charpente = 1003;
-// Default wall discretisation length, m.
-constexpr double loc_lg_discretisation_defaut = 1000.0;
+// Default wall discretisation length, m (a constant: exact).
+constexpr uef_ecrit loc_lg_discretisation_defaut{1000.0};
 
 // What one "CISA" command has read.
 struct loc_commande_cisa {
   chaine<vek_par_lg_nom> nom_section;
   chaine<vek_par_lg_titre> titre;
-  double lg_discretisation_paroi = loc_lg_discretisation_defaut;
+  uef_ecrit lg_discretisation_paroi = loc_lg_discretisation_defaut;
   bool repere_brut = false;
   bool titr = false;
   bool disc = false;
@@ -66,9 +66,10 @@ void loc_discretisation(loc_commande_cisa& c, const loc_mot& mot, bool& erco) {
   and_reel_lu lg;
   and_lire_reel_lu(lg, erco);
   if (erco) return;
-  // It only counts the pieces of each wall: a count taken on values as written.
-  c.lg_discretisation_paroi = lg.ecrit;
-  vek_assert_commande(uef_dans_bornes_ecrit({lg.ecrit, lg.arrondi}, uef_borne_exclue(0), std::nullopt),
+  // It only counts the pieces of each wall: a count taken on values as
+  // written, within what they may be off by.
+  c.lg_discretisation_paroi = {lg.ecrit, lg.arrondi};
+  vek_assert_commande(uef_dans_bornes_ecrit(c.lg_discretisation_paroi, uef_borne_exclue(0), std::nullopt),
                       "Pas de discretisiation n\xE9gatif", erco);
 }
 

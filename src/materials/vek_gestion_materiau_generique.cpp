@@ -243,10 +243,17 @@ void vek_situation_materiau_generique::decoder_creer_loi(std::string_view /*loi*
       tableau_loi.push_back(v);
   }
   // The law falls or not as its values as written make it, whatever the
-  // single precision of their reading leaves at its junctions.
+  // single precision of their reading leaves at its junctions, on the
+  // strains between its bounds (a search held to them uses it there alone);
+  // whether it falls beyond them is kept for a search held to none.
+  const auto borne = [](double lue, uef_ecrit ecrite) {
+    return est_renseigne_double(lue) ? std::optional<uef_ecrit>(ecrite) : std::nullopt;
+  };
+  const bool decroissante_entre_bornes = sc2_loi_decroissante(
+      debuts_ecrits, coeffs_ecrits, borne(epsilon_min, epsilon_min_ecrit), borne(epsilon_max, epsilon_max_ecrit));
   creer_loi_materiau_generique(get_numero_materiau_sc2(), epsilon_min, epsilon_max, nbre_interv,
-                               loc_nbre_param_par_interv, tableau_loi, label_loi,
-                               sc2_loi_decroissante(debuts_ecrits, coeffs_ecrits));
+                               loc_nbre_param_par_interv, tableau_loi, label_loi, decroissante_entre_bornes,
+                               !decroissante_entre_bornes && sc2_loi_decroissante(debuts_ecrits, coeffs_ecrits));
   signaler_refus_loi(erco);
 }
 
@@ -289,7 +296,8 @@ void vek_situation_materiau_generique::decoder_intervalle_loi(uef_vector& les_in
 
 void vek_situation_materiau_generique::creer_loi_materiau_generique(
     int no_materiau_zone, double epsilon_min, double epsilon_max, int nbre_interv, int nbre_param_par_interv,
-    std::span<const double> tableau_loi, std::string_view label_loi, std::optional<bool> opt_decroissante) {
+    std::span<const double> tableau_loi, std::string_view label_loi, std::optional<bool> opt_decroissante,
+    bool decroissante_hors_bornes) {
   int no_etat_limite = 0;
   ajouter_etat_limite(no_etat_limite, label_loi.substr(0, std::min<std::size_t>(label_loi.size(), vek_par_lg_nom)));
   const int degre_loi = nbre_param_par_interv - 2;
@@ -305,7 +313,7 @@ void vek_situation_materiau_generique::creer_loi_materiau_generique(
   // A law the store refuses (starts not increasing, equal bounds) is kept on
   // the situation for the law block to report.
   creer_loi_magasin(no_materiau_zone, no_etat_limite, label_loi, [&](sc2_ier& ier) {
-    sc2_creer_loi(no_materiau_zone, no_etat_limite, epsilons, coeffs, ier, opt_decroissante);
+    sc2_creer_loi(no_materiau_zone, no_etat_limite, epsilons, coeffs, ier, opt_decroissante, decroissante_hors_bornes);
     if (ier[0] == 0) sc2_fixer_type_trou(no_materiau_zone, no_etat_limite, sc2_par_encombrement, ier);
     if (ier[0] == 0)
       sc2_fixer_bornes_loi(no_materiau_zone, no_etat_limite,

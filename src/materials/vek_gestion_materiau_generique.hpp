@@ -29,11 +29,13 @@ class vek_situation_materiau_generique
   // Registers the limit state `label_loi` and creates its law in the store from
   // `nbre_interv` rows of `nbre_param_par_interv` values (epsilon, a0 to a3),
   // with the shape of its values as written when given (whether its stress
-  // falls somewhere), else that of the values of the table.
+  // falls somewhere between its bounds, and whether it falls beyond them
+  // only), else that of the values of the table.
   void creer_loi_materiau_generique(int no_materiau_zone, double epsilon_min, double epsilon_max,
                                     int nbre_interv, int nbre_param_par_interv,
                                     std::span<const double> tableau_loi, std::string_view label_loi,
-                                    std::optional<bool> opt_decroissante = std::nullopt);
+                                    std::optional<bool> opt_decroissante = std::nullopt,
+                                    bool decroissante_hors_bornes = false);
   // Reads one interval after "INTE", up to "FIN_INTE", and appends it to
   // les_intervalles; `epsilon_ecrit` takes its starting strain as written,
   // `coeffs_ecrits` its a0 to a3 (0 when not given), with what each may be

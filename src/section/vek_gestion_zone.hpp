@@ -382,7 +382,8 @@ class vek_ferraillage final : public vek_zone {
   // The bar diameter (m) the section lays the positions for: the largest of
   // the zone's selections, which a layout ranks from the smallest.
   double diametre_disposition() const;
-  // The measured spacings lie within the zone's smallest and largest.
+  // The measured spacings lie within the zone's smallest and largest, a
+  // spacing within m_tolerance_espacements of a limit being at it.
   bool espacements_respectes() const;
   // One automatic layout along the faces of `le_contour` (defaults, bar
   // selections, sides, bars, measured spacings).
@@ -412,6 +413,12 @@ class vek_ferraillage final : public vek_zone {
   double m_espacement_max_effectif = vek_par_double_non_renseigne;
   double m_espacement_min_effectif = vek_par_double_non_renseigne;
   double m_espacement_moyen_effectif = vek_par_double_non_renseigne;
+  // What the measured spacings may be off by (m): the contact tolerance of
+  // the outline the bars were laid in (vek_tolerance_contact), set with them.
+  // Bars laid exactly at a limit as written lie within it of the limit as
+  // read, whatever the section's size and place and however its numbers are
+  // written.
+  double m_tolerance_espacements = 0;
   bool m_dimensionnable = true;
   // The zone holds the positions its outline laid in the section (false once
   // the sizing's rebuild changed them).

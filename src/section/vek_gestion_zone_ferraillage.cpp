@@ -271,6 +271,7 @@ void loc_disposer(vek_ferraillage& f, const vek_contour& c, double s_min, double
   f.m_espacement_max_effectif = -1;
   f.m_espacement_min_effectif = 1;
   f.m_espacement_moyen_effectif = 0;
+  f.m_tolerance_espacements = loc_beton_de(c).tolerance;
 
   // The runs: the faces of the outline, then those of each hollow.
   const loc_faces faces = loc_selectionner(c, loc_points_ecrits(c), f.m_angle_horizontal_max, loc_strict(code), erco);
@@ -391,22 +392,35 @@ struct loc_ligne {
 // for each side, layer after layer. The ends lie on the corners' bisectors at
 // d/2 + c from both sides (outwards for a hollow, sigma = -1); later layers
 // move along the side's own normal, `distance` apart. A vertex shared with
-// the neighbouring side of the list (within `precision`) carries one bar;
-// the free ends of the chain carry bars when `incluse`.
+// the neighbouring side of the list (within `precision`; the list closes on
+// itself) carries one bar, and a free end of a chain of sides carries a bar
+// when `incluse`. The sides are taken from the start of a chain: a face
+// whose chain runs past the outline's first point (a face of an outline
+// written from the middle of a side, or completed by symmetry) lays the bars
+// of the face written from its end, in the order of the chain.
 std::vector<loc_ligne> loc_lignes(const uef_vector& les_segments, double d, double c, double sigma, int nb_lits,
                                   double distance, bool incluse, double precision) {
   std::vector<loc_ligne> lignes;
   const int ns = les_segments.nombre();
-  for (int i = 1; i <= ns; ++i) {
-    const vek_segment cote = vek_element<vek_segment>(les_segments, i);
-    const vek_segment precedent = vek_element<vek_segment>(les_segments, (i + ns - 2) % ns + 1);
-    const vek_segment suivant = vek_element<vek_segment>(les_segments, i % ns + 1);
+  // Side k of the list taken as a ring (from 0), and whether its origin is
+  // the end of the side before it.
+  const auto cote_de = [&](int k) { return vek_element<vek_segment>(les_segments, (k % ns + ns) % ns + 1); };
+  const auto joint = [&](int k) {
+    return vek_distance_points(cote_de(k).m_le_point_origine, cote_de(k - 1).m_le_point_extremite) <= precision;
+  };
+  int debut = 0;
+  while (debut < ns && joint(debut)) ++debut;
+  if (debut == ns) debut = 0;  // a closed chain: from the list's first side
+  for (int j = 0; j < ns; ++j) {
+    const vek_segment cote = cote_de(debut + j);
     const vek_point& a = cote.m_le_point_origine;
     const vek_point& b = cote.m_le_point_extremite;
-    const bool a_joint = vek_distance_points(a, precedent.m_le_point_extremite) <= precision;
-    const bool b_joint = vek_distance_points(b, suivant.m_le_point_origine) <= precision;
-    const bool a_inclus = i == 1 ? (a_joint || incluse) : !a_joint;
-    const bool b_inclus = i == ns ? (!b_joint && incluse) : true;
+    const bool a_joint = joint(debut + j);
+    const bool b_joint = joint(debut + j + 1);
+    // A shared vertex carries the bar of the side that ends there, but the
+    // first vertex of a closed chain that of the first side.
+    const bool a_inclus = a_joint ? j == 0 : incluse;
+    const bool b_inclus = b_joint ? j != ns - 1 : incluse;
     vek_point a_lit = loc_decaler_coin(a, d, c, sigma);
     vek_point b_lit = loc_decaler_coin(b, d, c, sigma);
     for (int lit = 1; lit <= nb_lits; ++lit) {
@@ -768,5 +782,6 @@ double vek_ferraillage::diametre_disposition() const {
 }
 
 bool vek_ferraillage::espacements_respectes() const {
-  return !(m_espacement_max_effectif > m_ecartement_aciers_max || m_espacement_min_effectif < m_ecartement_aciers_min);
+  return !(m_espacement_max_effectif > m_ecartement_aciers_max + m_tolerance_espacements ||
+           m_espacement_min_effectif < m_ecartement_aciers_min - m_tolerance_espacements);
 }

@@ -28,18 +28,21 @@ int loc_somme_32(int a, int b) {
 }
 
 // The pieces a wall of length `l` as written (m) is cut into at the step `lg`
-// (m, as written): the smallest whole number not below l / lg, 1 for a wall
-// no longer than a step. A length within rounding of a whole number of steps
-// is that many steps: the rounding of the wall's ends, whose coordinates as
-// written reach `m` in magnitude (the difference of two far coordinates
-// carries theirs), and of the length itself. So a wall of 0.1 cut at 0.05
-// gives 2 pieces at the origin and 1000 m away alike. The quotient as it is
-// when it is beyond the 32-bit range (or not a number), for the caller to refuse.
-double loc_nb_troncons(double l, double lg, double m) {
-  const double quotient = l / lg;
+// (m, as written, with what it may be off by): the smallest whole number not
+// below l / lg, 1 for a wall no longer than a step. A length within rounding
+// of a whole number of steps is that many steps: the rounding of the wall's
+// ends, whose coordinates as written reach `m` in magnitude (the difference
+// of two far coordinates carries theirs), and of the length itself, and the
+// rounding of the steps. So a wall of 0.1 cut at 0.05 gives 2 pieces at the
+// origin and 1000 m away alike, and a web of 0.384 cut at (100.192-100.) 2,
+// as at 0.192. The quotient as it is when it is beyond the 32-bit range (or
+// not a number), for the caller to refuse.
+double loc_nb_troncons(double l, uef_ecrit lg, double m) {
+  const double quotient = l / lg.valeur;
   if (!(quotient <= loc_nb_troncons_max)) return quotient;
   double n = std::ceil(quotient);
-  if (n > 1.0 && std::abs(l - (n - 1.0) * lg) <= cis_arrondi_coordonnee * (2.0 * m + l)) n -= 1.0;
+  const uef_ecrit longueur{l, cis_arrondi_coordonnee * (2.0 * m + l)};
+  if (n > 1.0 && uef_comparer_ecrits(longueur, (n - 1.0) * lg) <= 0) n -= 1.0;
   return std::max(n, 1.0);
 }
 
@@ -108,11 +111,11 @@ void cis_definition_section_en_parois::cis_fusionner_parois(
   }
 }
 
-void cis_definition_section_en_parois::cis_discretiser_parois(double lg_discretisation_parois,
+void cis_definition_section_en_parois::cis_discretiser_parois(uef_ecrit lg_discretisation_parois,
                                                               cis_definition_section_en_parois& sortie,
                                                               bool& erreur) {
   uef_assert(&sortie != this, "Cis_Discretiser_parois : Cas non prevu");
-  const double lg = lg_discretisation_parois;
+  const uef_ecrit lg = lg_discretisation_parois;
   sortie.m_les_points_jonction_parois.re_creer("Points de jonction parois", cis_point_jonction_parois{});
   sortie.m_les_parois.re_creer("Parois", cis_paroi{});
 
@@ -143,7 +146,7 @@ void cis_definition_section_en_parois::cis_discretiser_parois(double lg_discreti
     const cis_paroi& w = cis_paroi_de_liste(m_les_parois, j);
     const std::array<double, 2> l = loc_longueur_ecrite(w, m_les_points_jonction_parois);
     const double n = loc_nb_troncons(l[0], lg, l[1]);
-    if (!(lg > 0.0) || !(n <= loc_nb_troncons_max)) {
+    if (!(lg.valeur > 0.0) || !(n <= loc_nb_troncons_max)) {
       vek_erreur_commande(std::string("Cisaillement/Torsion - Discretisation impossible de la paroi ") +
                               std::string(vek_chaine_numerique_entier(w.m_no_externe_paroi).trim()) +
                               " : nombre de troncons superieur a 2147483647",

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "containers/uef_classe_vector.hpp"
+#include "containers/uef_utilit.hpp"
 #include "mechanics/store/sc2_axes_principaux.hpp"
 #include "shear/cis_classe_paroi.hpp"
 #include "shear/cis_classe_point_jonction_parois.hpp"
@@ -39,15 +40,17 @@ class cis_definition_section_en_parois {
   void cis_fusionner_parois(const cis_definition_section_en_parois& les_parois_supplementaires);
   // Sets every wall's m_lg_paroi here and fills the emptied output with the
   // points, then the walls, each wall longer than `lg_discretisation_parois` (m,
-  // strictly positive) cut into ceil(L / lg) equal pieces, with new points at
+  // strictly positive, as written with what it may be off by) cut into
+  // ceil(L / lg) equal pieces, with new points at
   // the cuts (placed as read and as written) and thicknesses interpolated.
   // The count is taken on L as written (the places as written of the wall's
-  // ends), a quotient within the rounding of a whole number, at the
-  // magnitude of the ends' coordinates, being that whole number. A piece
+  // ends) and lg as written, a quotient within the rounding of a whole
+  // number, at the magnitude of the ends' coordinates and of lg, being that
+  // whole number. A piece
   // count beyond the 32-bit range, or a cut of more than 5000 junction
   // points, is a command error (`erreur` set; the output holds the points
   // only).
-  void cis_discretiser_parois(double lg_discretisation_parois,
+  void cis_discretiser_parois(uef_ecrit lg_discretisation_parois,
                               cis_definition_section_en_parois& la_definition_en_parois_discretisee,
                               bool& erreur);
 };

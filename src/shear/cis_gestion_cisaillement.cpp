@@ -77,7 +77,7 @@ void cis_calcul_caracteristiques_cisaillement_torsion(const chaine<vek_par_lg_no
                                                       const chaine<vek_par_lg_titre>& titre,
                                                       cis_morphologie_section* pt_morphologie,
                                                       cis_definition_section_en_parois& la_definition_en_parois,
-                                                      double lg_discretisation_paroi, bool& erreur_cisaillement) {
+                                                      uef_ecrit lg_discretisation_paroi, bool& erreur_cisaillement) {
   erreur_cisaillement = false;
   cis_definition_section_en_parois la_definition_en_parois_equivalentes;
   cis_definition_section_en_parois la_definition_en_parois_discretisee;

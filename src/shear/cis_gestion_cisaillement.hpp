@@ -22,9 +22,9 @@ extern cis_cisaillement_section le_cisaillement_section;
 // Builds and analyses the shear section of `nom_section`: the thin walls
 // derived from the morphology (when `pt_morphologie` is given) are appended to
 // `la_definition_en_parois`, every wall is cut to at most
-// `lg_discretisation_paroi` (m, as written: it counts the pieces of a wall on
-// its length as written), then the section is analysed and its results
-// written and drawn. `erreur_cisaillement` is set when the derivation fails
+// `lg_discretisation_paroi` (m, as written with what it may be off by: it
+// counts the pieces of a wall on its length as written), then the section is
+// analysed and its results written and drawn. `erreur_cisaillement` is set when the derivation fails
 // (only the morphology is drawn), the cut is refused, or the analysis refuses
 // the walls, cannot factorise its matrices or finds a characteristic that is
 // not finite (a command error, nothing of the section written); the destroy
@@ -33,7 +33,7 @@ void cis_calcul_caracteristiques_cisaillement_torsion(const chaine<vek_par_lg_no
                                                       const chaine<vek_par_lg_titre>& titre,
                                                       cis_morphologie_section* pt_morphologie,
                                                       cis_definition_section_en_parois& la_definition_en_parois,
-                                                      double lg_discretisation_paroi, bool& erreur_cisaillement);
+                                                      uef_ecrit lg_discretisation_paroi, bool& erreur_cisaillement);
 
 // One load case on the section built last without error: shear forces ty, tz
 // and torque cg, in the gross frame (repere_brut) or the geometric frame; the

@@ -32,13 +32,17 @@ std::string loc_nombre_barres(long long n) {
   return ajuster(std::string_view(s).substr(s.find_first_not_of(' ')), vek_par_lg_format_entier);
 }
 
-// A spacing in m as whole mm, rounded up. Spacings are single-precision
-// values: the product is taken in single precision, so that 0.2 m shows 200 mm
-// (the widened 0.2f times 1000 in double would round up to 201).
+// A spacing in m of the zone `zone` as whole mm, rounded up: the smallest
+// whole number of mm that the spacing does not pass by more than what it may
+// be off by, the zone's tolerance of its spacings or the rounding of a
+// single-precision value (a limit as read), whichever is larger. So bars laid
+// 110 mm apart as written show 110 mm wherever the section lies and however
+// its numbers are written, as 0.2 read in single precision shows 200 mm.
 // A length that no single holds (an unset spacing) shows as not given.
-std::string loc_mm(double longueur) {
+std::string loc_mm(const vek_ferraillage& zone, double longueur) {
   if (!(std::fabs(longueur) <= 1e30)) return loc_entier(vek_par_integer_non_renseigne);
-  return loc_entier(vek_arrondi_superieur(static_cast<float>(longueur) * 1000.0f));
+  const double marge = std::max(zone.m_tolerance_espacements, std::fabs(longueur) * 0x1p-24);
+  return loc_entier(vek_arrondi_superieur((longueur - marge) * 1000.0));
 }
 
 // The enveloped fill of the zone of rank k.
@@ -52,9 +56,9 @@ void loc_ecrire_resultats(const vek_ferraillage& zone, const vek_selection_acier
   utl_02_ecrire_puce("Nombre aciers places         : " +
                      loc_nombre_barres(static_cast<long long>(nb_points) * zone.m_cardinalite_groupe));
   utl_02_ecrire_puce("section acier placee         : " + loc_entier(vek_aire_cm2(aire_acier_effective)) + " cm2");
-  utl_02_ecrire_puce("Espacement max effectif      : " + loc_mm(zone.m_espacement_max_effectif) + " mm");
-  utl_02_ecrire_puce("Espacement min effectif      : " + loc_mm(zone.m_espacement_min_effectif) + " mm");
-  utl_02_ecrire_puce("Espacement moyen effectif    : " + loc_mm(zone.m_espacement_moyen_effectif) + " mm");
+  utl_02_ecrire_puce("Espacement max effectif      : " + loc_mm(zone, zone.m_espacement_max_effectif) + " mm");
+  utl_02_ecrire_puce("Espacement min effectif      : " + loc_mm(zone, zone.m_espacement_min_effectif) + " mm");
+  utl_02_ecrire_puce("Espacement moyen effectif    : " + loc_mm(zone, zone.m_espacement_moyen_effectif) + " mm");
 }
 
 // The zone takes the bar: its diameter and material parameter (the area of
@@ -239,8 +243,8 @@ void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_
   if (ferraillage_ajuste) {
     utl_02_ecrire_puce("Ajustement Espacements       : reussi");
   } else {
-    utl_02_ecrire_puce("Espacement max prescrit      : " + loc_mm(zone.m_ecartement_aciers_max) + " mm");
-    utl_02_ecrire_puce("Espacement min prescrit      : " + loc_mm(zone.m_ecartement_aciers_min) + " mm");
+    utl_02_ecrire_puce("Espacement max prescrit      : " + loc_mm(zone, zone.m_ecartement_aciers_max) + " mm");
+    utl_02_ecrire_puce("Espacement min prescrit      : " + loc_mm(zone, zone.m_ecartement_aciers_min) + " mm");
     utl_02_ecrire_puce("Ajustement Espacements       : en echec");
   }
   loc_poser_barre(zone, num_section_sc2, num_zone_sc2, barre, aire_position);

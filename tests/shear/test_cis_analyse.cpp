@@ -505,7 +505,7 @@ TEST(CisAnalyse, DecoupageSansEffet) {
       cis_definition_section_en_parois coupee;
       remplir_definition(d, c.points, c.parois);
       bool refus = false;
-      d.cis_discretiser_parois(lg, coupee, refus);
+      d.cis_discretiser_parois(uef_ecrit(lg), coupee, refus);
       ASSERT_FALSE(refus);
       cis_cisaillement_section s;
       charger_definition(s, coupee);
@@ -538,7 +538,7 @@ TEST(CisAnalyse, NumerotationDesPointsSansEffet) {
     cis_definition_section_en_parois coupee;
     remplir_definition(d, c.points, c.parois);
     bool refus = false;
-    d.cis_discretiser_parois(0.005, coupee, refus);
+    d.cis_discretiser_parois(uef_ecrit(0.005), coupee, refus);
     ASSERT_FALSE(refus);
     const int n = coupee.m_les_points_jonction_parois.nombre();
     std::vector<point_essai> points;

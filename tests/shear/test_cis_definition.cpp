@@ -28,7 +28,7 @@ void verifier_liens(cis_definition_section_en_parois& d) {
 // Cuts d into sortie; false when the cut was refused (a command error).
 bool decouper(cis_definition_section_en_parois& d, double lg, cis_definition_section_en_parois& sortie) {
   bool erreur = false;
-  d.cis_discretiser_parois(lg, sortie, erreur);
+  d.cis_discretiser_parois(uef_ecrit(lg), sortie, erreur);
   return !erreur;
 }
 

@@ -71,7 +71,7 @@ TEST_F(CisGestion, SectionEnParois) {
   cis_definition_section_en_parois d;
   caisson(d, 1);
   bool erreur = true;
-  ecrire([&] { cis_calcul_caracteristiques_cisaillement_torsion("BX", "T", nullptr, d, 0.3, erreur); });
+  ecrire([&] { cis_calcul_caracteristiques_cisaillement_torsion("BX", "T", nullptr, d, uef_ecrit(0.3), erreur); });
   EXPECT_FALSE(erreur);
   // Each side of 1 in ceil(1/0.3) = 4 pieces.
   EXPECT_EQ(le_cisaillement_section.m_nb_parois, 16);
@@ -119,14 +119,14 @@ TEST_F(CisGestion, ParoisNonConnexes) {
   cis_definition_section_en_parois d;
   remplir_definition(d, {{0, 0}, {1, 0}, {3, 0}, {4, 0}}, {{1, 2, 0.1, 0.1}, {3, 4, 0.1, 0.1}});
   bool erreur = false;
-  ecrire([&] { cis_calcul_caracteristiques_cisaillement_torsion("NC", "T", nullptr, d, 1000, erreur); });
+  ecrire([&] { cis_calcul_caracteristiques_cisaillement_torsion("NC", "T", nullptr, d, uef_ecrit(1000), erreur); });
   EXPECT_TRUE(erreur);
   EXPECT_EQ(txt_.find("section NC"), std::string::npos);
   EXPECT_TRUE(fichiers_svg().empty());
   cis_detruire_cisaillement_section();
   cis_definition_section_en_parois e;
   caisson(e, 1);
-  ecrire([&] { cis_calcul_caracteristiques_cisaillement_torsion("NC", "T", nullptr, e, 1000, erreur); });
+  ecrire([&] { cis_calcul_caracteristiques_cisaillement_torsion("NC", "T", nullptr, e, uef_ecrit(1000), erreur); });
   EXPECT_FALSE(erreur);
   cis_detruire_cisaillement_section();
 }
@@ -139,12 +139,12 @@ TEST_F(CisGestion, MaximaDUneCommandeALAutre) {
     bool erreur = false;
     cis_definition_section_en_parois petit;
     caisson(petit, 1);
-    cis_calcul_caracteristiques_cisaillement_torsion("P", "", nullptr, petit, 1000, erreur);
+    cis_calcul_caracteristiques_cisaillement_torsion("P", "", nullptr, petit, uef_ecrit(1000), erreur);
     const double q_petit = le_cisaillement_section.m_flux_maximal_t;
     cis_detruire_cisaillement_section();
     cis_definition_section_en_parois grand;
     caisson(grand, 4);
-    cis_calcul_caracteristiques_cisaillement_torsion("G", "", nullptr, grand, 1000, erreur);
+    cis_calcul_caracteristiques_cisaillement_torsion("G", "", nullptr, grand, uef_ecrit(1000), erreur);
     const double q_grand = le_cisaillement_section.cis_get_pt_paroi(1)->m_flux_torsion;
     std::printf("%d %.17g %.17g %.17g\n", erreur ? 1 : 0, q_petit, q_grand, le_cisaillement_section.m_flux_maximal_t);
     std::fflush(stdout);
@@ -194,7 +194,7 @@ TEST_F(CisGestion, DessinsSansEffetDeLaCommandePrecedente) {
     caisson(d, cote);
     bool erreur = true;
     ecrire([&] {
-      cis_calcul_caracteristiques_cisaillement_torsion(nom, "", nullptr, d, 1000, erreur);
+      cis_calcul_caracteristiques_cisaillement_torsion(nom, "", nullptr, d, uef_ecrit(1000), erreur);
       cis_calcul_contraintes_sous_chargement(nom, "Fy", true, 1, 0.5, 0.1);
     });
     EXPECT_FALSE(erreur);
@@ -216,7 +216,7 @@ TEST_F(CisGestion, Morphologie) {
   cis_morphologie_section m = morphologie_te();
   cis_definition_section_en_parois d;
   bool erreur = true;
-  ecrire([&] { cis_calcul_caracteristiques_cisaillement_torsion("TE", "T", &m, d, 1000, erreur); });
+  ecrire([&] { cis_calcul_caracteristiques_cisaillement_torsion("TE", "T", &m, d, uef_ecrit(1000), erreur); });
   EXPECT_FALSE(erreur);
   EXPECT_GT(d.m_les_parois.nombre(), 0);
   EXPECT_EQ(txt_.find("Cisaillement Section"), std::string::npos);
@@ -257,7 +257,7 @@ TEST_F(CisGestion, DerivationEnEchec) {
   cis_morphologie_section m = morphologie_te(false);
   cis_definition_section_en_parois d;
   bool erreur = false;
-  ecrire([&] { cis_calcul_caracteristiques_cisaillement_torsion("TE", "T", &m, d, 1000, erreur); });
+  ecrire([&] { cis_calcul_caracteristiques_cisaillement_torsion("TE", "T", &m, d, uef_ecrit(1000), erreur); });
   EXPECT_TRUE(erreur);
   const std::set<std::string> f = fichiers_svg();
   ASSERT_EQ(f.size(), 1u);

@@ -5,6 +5,7 @@
 // the permanent state of the tendons material by material, long titles, a
 // failed permanent equilibrium, the states deleted, the stops.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -398,6 +399,65 @@ TEST(DimensionnementBp, EquilibrePermanentEnEchec) {
     EXPECT_EQ(lignes_avec(console_suite(r.console), "==>"),
               std::vector<std::string>{"==> Non Equilibre sous :G2 + P - ELU_DURABLE-EXPLOITATION_SERVICE"});
     EXPECT_EQ(r.txt.find("Dimensionnement"), std::string::npos);
+  }
+}
+
+// The final check of the bars of a load set keeps what the search of a
+// case or of a permanent state reached: under a concrete of a law that
+// softens past its peak (10000 eps up to 20 MPa at 0.002, then 40 - 10000
+// eps down to 0 at 0.004), a load far beyond the section (the concrete
+// 0.4 x 0.9 carries at most 20 x 0.36 = 7.2 MN; the tendon and bars, 1500
+// and 628 mm2, less than 3 MN) finds no plane, and the plane's flight shows
+// nothing: "Equilibre non determine", never "Non Equilibre". The same
+// concrete flat past its peak (20 MPa on) does not fall: "Non Equilibre".
+TEST(DimensionnementBp, VerificationFinaleGardeLEquilibreNonDetermine) {
+  const std::string adoucissante =
+      "INTE EPSI -1 FIN_INTE INTE EPSI 0 A1 10000 FIN_INTE INTE EPSI 0.002 A0 40 A1 -10000 FIN_INTE "
+      "INTE EPSI 0.004 FIN_INTE";
+  const std::string palier = "INTE EPSI -1 FIN_INTE INTE EPSI 0 A1 10000 FIN_INTE INTE EPSI 0.002 A0 20 FIN_INTE";
+  // The overload in the variable force (a case) or in a permanent one.
+  const std::string cas_surcharge = "EFFO G MY 0.2 TITR 'G1' FIN_EFFO EFFO P N 0 TITR 'P' " + tension_c +
+                                    " FIN_EFFO EFFO Q N 100 TITR 'Q' FIN_EFFO";
+  const std::string permanent_surcharge = "EFFO G MY 0.2 TITR 'G1' FIN_EFFO EFFO G N 100 TITR 'G2' FIN_EFFO "
+                                          "EFFO P N 0 TITR 'P' " +
+                                          tension_c + " FIN_EFFO EFFO Q MY 0.1 TITR 'Q' FIN_EFFO";
+  // The titles of the case G1 + P + Q and of the permanent state G2 + P.
+  const std::string cas_q = "G1 + P - ELU_DURABLE-EXPLOITATION_SERVICE-Q - ELU_DURABLE-EXPLOITATION_SERVICE";
+  const std::string etat_g2 = "G2 + P - ELU_DURABLE-EXPLOITATION_SERVICE";
+  struct cas {
+    const char* nom;
+    std::string loi, efforts;
+    vek_issue_equilibre issue;
+    std::string titre;  // of the case or permanent state not carried
+  };
+  const cas table[] = {
+      {"cas, loi adoucissante", adoucissante, cas_surcharge, vek_issue_equilibre::non_determine, cas_q},
+      {"cas, loi a palier", palier, cas_surcharge, vek_issue_equilibre::non_equilibre, cas_q},
+      {"etat permanent, loi adoucissante", adoucissante, permanent_surcharge, vek_issue_equilibre::non_determine,
+       etat_g2},
+      {"etat permanent, loi a palier", palier, permanent_surcharge, vek_issue_equilibre::non_equilibre, etat_g2},
+  };
+  for (const cas& c : table) {
+    SCOPED_TRACE(c.nom);
+    std::string section = section_bp_dim();
+    section.replace(section.find("C35P"), 4, "BU");
+    const std::string soll = "SOLL L SECT SP TITR 'l' REPE GEOM PREC HYPE POST\n"
+                             " ETAT ELU DURA SITU EXPL SERV POND\n  " +
+                             c.efforts + "\n FIN_ETAT\nFIN_SOLL\n";
+    const resultat_cas r =
+        executer_cas(materiau_utilisateur_dim("BU", {{"EXPL SERV", c.loi}}) + materiaux_bp_dim + section + soll, {},
+                     [] {
+                       bool erreur = false;
+                       const std::optional<vek_cas_sans_equilibre> echec = vek_verifier_dimensionnement_bp(
+                           vek_methode_precontrainte::ponderation_loi, "SP", "L", erreur);
+                       if (echec) noter(std::to_string(static_cast<int>(echec->issue)) + "|" + echec->titre);
+                       noter(erreur ? "erreur" : "fin");
+                     });
+    ASSERT_EQ(r.statut, 0) << r.console;
+    const std::vector<std::string> lignes = lignes_de(r.donnees);
+    ASSERT_EQ(lignes.size(), 2u) << r.donnees;
+    EXPECT_EQ(lignes[0], std::to_string(static_cast<int>(c.issue)) + "|" + c.titre);
+    EXPECT_EQ(lignes[1], "fin");
   }
 }
 

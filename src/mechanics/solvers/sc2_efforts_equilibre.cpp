@@ -95,7 +95,7 @@ void eff_solliciter_section(bool bornes, const vec3& efforts_section, vec3& defo
   eff_int_fin fin = eff_int_chercher_equilibre(probleme, cible, plan);
   // A search that fails at once hands back its start plane as it was given.
   deform_section = fin.derniere.nbre_iter > 1 ? eff_int_plan_depuis_point(plan, o) : depart;
-  ier_2 = eff_int_code_fin(fin, glob_loc_zones);
+  ier_2 = eff_int_code_fin(fin, glob_loc_zones, bornes);
   switch (fin.issue) {
     case eff_int_issue::equilibre: {
       const double epsilon_2 = fin.derniere.epsilon_2;

@@ -99,7 +99,7 @@ void eff_g_solliciter_section(bool bornes, const vec3& efforts_section, vec3& de
   // A search that fails at once hands back its start plane as it was given.
   deform_section = fin.derniere.nbre_iter > 1 ? eff_int_plan_depuis_point(plan, o) : depart;
   tab_deform_section[static_cast<std::size_t>(nb - 1)] = deform_section;
-  ier_2 = eff_int_code_fin(fin, glob_g_loc_zones);
+  ier_2 = eff_int_code_fin(fin, glob_g_loc_zones, bornes);
   if (fin.issue != eff_int_issue::equilibre) {
     loc_tracer_echec(fin);
     return;

@@ -447,12 +447,14 @@ struct eff_int_fin {
 eff_int_fin eff_int_chercher_equilibre(eff_int_probleme& probleme, const eff_vec3& cible, eff_vec3& plan);
 
 // No law that the table integrates (zones active with a material and a fill
-// coefficient other than 0) falls, by its shape as written
-// (gbd_loi::decroissante): the potential the search follows is then convex.
+// coefficient other than 0) falls, by its shape as written, on the strains
+// the search's verdict takes: within the bounds of the laws for a search held
+// to them (`bornes`), the whole laws otherwise (gbd_loi_decroissante_sur).
+// The potential the search follows is then convex there.
 template <class Z>
-inline bool eff_int_aucune_loi_decroissante(const std::vector<Z>& table) {
+inline bool eff_int_aucune_loi_decroissante(const std::vector<Z>& table, bool bornes) {
   for (const Z& zone : table)
-    if (zone.active_non_vide && zone.c_remplissage != 0.0 && zone.loi.decroissante) return false;
+    if (zone.active_non_vide && zone.c_remplissage != 0.0 && gbd_loi_decroissante_sur(zone.loi, bornes)) return false;
   return true;
 }
 
@@ -462,17 +464,18 @@ inline bool eff_int_aucune_loi_decroissante(const std::vector<Z>& table) {
 //   (49010, the first zone beyond its bounds), which each search then takes
 //   by its own rule on bounds;
 // - the plane past its size limit: (49020, 0), no equilibrium, when no law
-//   falls (the potential, convex, falls for ever); (49040, 0), not
-//   determined, when one does: the plane's flight then shows nothing;
+//   falls on the strains the search's verdict takes (`bornes`: within the
+//   laws' bounds; the potential, convex there, falls for ever); (49040, 0),
+//   not determined, when one does: the plane's flight then shows nothing;
 // - the iterations run out: (49040, 0), neither an equilibrium nor its
 //   absence is shown;
 // - a stiffness that gives no step (not a number): (49020, 0).
 template <class Z>
-inline std::array<int, 2> eff_int_code_fin(const eff_int_fin& fin, const std::vector<Z>& table) {
+inline std::array<int, 2> eff_int_code_fin(const eff_int_fin& fin, const std::vector<Z>& table, bool bornes) {
   switch (fin.issue) {
     case eff_int_issue::equilibre: return fin.ier;
     case eff_int_issue::deformee:
-      return {eff_int_aucune_loi_decroissante(table) ? err_equilibre : err_equilibre_non_determine, 0};
+      return {eff_int_aucune_loi_decroissante(table, bornes) ? err_equilibre : err_equilibre_non_determine, 0};
     case eff_int_issue::iterations: return {err_equilibre_non_determine, 0};
     case eff_int_issue::determinant: break;
   }

@@ -53,6 +53,6 @@ void rdm_modifier_loi(const gbd_zone& zone, gbd_loi& loi) {
   // The law's shape, scaled by rho: a tendon not grouted (rho 0) keeps its
   // tension whatever its strain; a negative rho (none is made) would turn a
   // rising law over.
-  if (rho == 0.0) loi.decroissante = false;
+  if (rho == 0.0) loi.decroissante = loi.decroissante_hors_bornes = false;
   if (rho < 0.0) loi.decroissante = true;
 }

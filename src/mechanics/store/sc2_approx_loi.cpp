@@ -111,7 +111,7 @@ void creation_loi_approximation_aff_par_mor(const gbd_loi& loi_approximee, gbd_l
       ier_2 = {err_loi_approx, 0};
       err_traiter(loc_nom, ier_2);
     } else {
-      loi_approximante.decroissante = loi_approximee.decroissante;
+      gbd_loi_prendre_forme(loi_approximante, loi_approximee);
     }
     return;
   }
@@ -161,6 +161,6 @@ void creation_loi_approximation_aff_par_mor(const gbd_loi& loi_approximee, gbd_l
     err_traiter(loc_nom, ier_2);
   } else {
     // Chords of the law: its shape.
-    loi_approximante.decroissante = loi_approximee.decroissante;
+    gbd_loi_prendre_forme(loi_approximante, loi_approximee);
   }
 }

@@ -75,28 +75,38 @@ int loc_pas_non_croissant(std::span<const double> eps) {
 
 }  // namespace
 
-bool gbd_loi_decroissante(std::span<const uef_ecrit> debuts, std::span<const std::array<uef_ecrit, 4>> coeffs) {
+bool gbd_loi_decroissante(std::span<const uef_ecrit> debuts, std::span<const std::array<uef_ecrit, 4>> coeffs,
+                          std::optional<uef_ecrit> epsilon_min, std::optional<uef_ecrit> epsilon_max) {
   const std::size_t n = std::min(debuts.size(), coeffs.size());
   for (std::size_t i = 0; i < n; ++i) {
     const loc_polynome& p = coeffs[i];
     const loc_polynome pente = loc_derivee(p);
+    // A start above the lower bound and up to the upper one, below the
+    // stress that the interval before reaches there.
+    if (i > 0 && (!epsilon_min || uef_comparer_ecrits(debuts[i], *epsilon_min) > 0) &&
+        (!epsilon_max || uef_comparer_ecrits(debuts[i], *epsilon_max) <= 0) &&
+        uef_comparer_ecrits(loc_valeur(coeffs[i - 1], debuts[i]), loc_valeur(p, debuts[i])) > 0)
+      return true;
     // Interval i runs from its start (minus infinity for the first) to the
-    // next one's (plus infinity for the last).
-    const bool bas_infini = i == 0, haut_infini = i + 1 == n;
-    if (bas_infini && loc_signe_pente_infinie(p, -1) < 0) return true;
-    if (haut_infini && loc_signe_pente_infinie(p, 1) < 0) return true;
-    if (!bas_infini && loc_pente_negative(loc_valeur(pente, debuts[i]))) return true;
-    if (!haut_infini && loc_pente_negative(loc_valeur(pente, debuts[i + 1]))) return true;
+    // next one's (plus infinity for the last), within the bounds.
+    std::optional<uef_ecrit> bas, haut;
+    if (i > 0) bas = debuts[i];
+    if (i + 1 < n) haut = debuts[i + 1];
+    if (epsilon_min && (!bas || uef_comparer_ecrits(*epsilon_min, *bas) > 0)) bas = epsilon_min;
+    if (epsilon_max && (!haut || uef_comparer_ecrits(*epsilon_max, *haut) < 0)) haut = epsilon_max;
+    if (bas && haut && uef_comparer_ecrits(*bas, *haut) >= 0) continue;  // no strain of it is used
+    if (!bas && loc_signe_pente_infinie(p, -1) < 0) return true;
+    if (!haut && loc_signe_pente_infinie(p, 1) < 0) return true;
+    if (bas && loc_pente_negative(loc_valeur(pente, *bas))) return true;
+    if (haut && loc_pente_negative(loc_valeur(pente, *haut))) return true;
     // A cubic whose slope has its least value inside the interval.
     const double a3 = loc_utile(p[3]);
     if (a3 > 0.0) {
       const double x = -p[2].valeur / (3.0 * a3);
-      if ((bas_infini || x > debuts[i].valeur) && (haut_infini || x < debuts[i + 1].valeur) &&
+      if ((!bas || x > bas->valeur) && (!haut || x < haut->valeur) &&
           loc_pente_negative(loc_valeur(pente, uef_ecrit(x))))
         return true;
     }
-    if (!bas_infini && uef_comparer_ecrits(loc_valeur(coeffs[i - 1], debuts[i]), loc_valeur(p, debuts[i])) > 0)
-      return true;
   }
   return false;
 }
@@ -165,7 +175,7 @@ void gbd_loi_copier(gbd_loi& loi_out, const gbd_loi& loi_in, int* opt_ier) {
   loi_out.type_trou = loi_in.type_trou;
   loi_out.epsilon_min = loi_in.epsilon_min;
   loi_out.epsilon_max = loi_in.epsilon_max;
-  loi_out.decroissante = loi_in.decroissante;
+  gbd_loi_prendre_forme(loi_out, loi_in);
 }
 
 int gbd_loi_comparer(const gbd_loi& loi_1, const gbd_loi& loi_2) {

@@ -39,8 +39,23 @@ struct gbd_loi {
   int type_trou = sc2_par_encombrement;      // 2000 to 2003
   double epsilon_min = sc2_par_sans_limite;  // lowest admitted strain (sc2_par_sans_limite: none)
   double epsilon_max = sc2_par_sans_limite;  // highest admitted strain (sc2_par_sans_limite: none)
-  bool decroissante = false;                 // its stress falls somewhere as its strain grows
+  // Its shape: its stress falls somewhere as its strain grows within its
+  // strain bounds (decroissante), or only beyond them (decroissante_hors_bornes:
+  // a law used whole, by a search held to no bound, falls).
+  bool decroissante = false;
+  bool decroissante_hors_bornes = false;
 };
+
+// Whether the law falls on the strains a search uses it on: within its
+// bounds for a search held to them (`bornes`), whole otherwise.
+inline bool gbd_loi_decroissante_sur(const gbd_loi& loi, bool bornes) {
+  return loi.decroissante || (!bornes && loi.decroissante_hors_bornes);
+}
+// The law takes the shape of `source` (a copy, an approximation of it).
+inline void gbd_loi_prendre_forme(gbd_loi& loi, const gbd_loi& source) {
+  loi.decroissante = source.decroissante;
+  loi.decroissante_hors_bornes = source.decroissante_hors_bornes;
+}
 
 // Whether the stress of a law falls somewhere as its strain grows, judged on
 // its values as written: the starts of its intervals (the first one never
@@ -51,7 +66,13 @@ struct gbd_loi {
 // their evaluation's rounding included; towards either infinite end, where
 // the highest power whose coefficient is not 0 within its error makes the
 // slope negative. Intervals past the shorter of the two spans are left out.
-bool gbd_loi_decroissante(std::span<const uef_ecrit> debuts, std::span<const std::array<uef_ecrit, 4>> coeffs);
+// Given strain bounds (as written), the law is judged on the strains between
+// them alone: an interval is cut to them, one that lies beyond them left out,
+// and a start is a fall only above the lower bound and up to the upper one
+// (at the upper bound a strain takes the interval that starts there).
+bool gbd_loi_decroissante(std::span<const uef_ecrit> debuts, std::span<const std::array<uef_ecrit, 4>> coeffs,
+                          std::optional<uef_ecrit> epsilon_min = std::nullopt,
+                          std::optional<uef_ecrit> epsilon_max = std::nullopt);
 
 // Builds a law after its checks: (43000, 0) no interval, (43010, degre) degree
 // above 3, (42000, n) coefficients without n columns or without any row,

@@ -126,13 +126,21 @@ void sc2_reinit_loi();
 // column i: interval i+1) and stores it under (num_materiau, num_etat_lim).
 // Its shape, whether its stress falls somewhere as its strain grows, is the
 // caller's when given (a builder's formula, the values as written of a
-// user's law), else that of the starts and coefficients as given.
+// user's law), else that of the starts and coefficients as given; a caller
+// that gives it judged within the strain bounds it then sets says whether
+// the law falls beyond them only (`decroissante_hors_bornes`), where a search
+// held to no bound uses it.
 void sc2_creer_loi(int num_materiau, int num_etat_lim, std::span<const double> epsilons, const sc2_matrice& coeffs,
-                   sc2_ier& ier_2, std::optional<bool> opt_decroissante = std::nullopt);
+                   sc2_ier& ier_2, std::optional<bool> opt_decroissante = std::nullopt,
+                   bool decroissante_hors_bornes = false);
 // Whether the stress of a law falls somewhere as its strain grows, judged on
 // its starts and coefficients (degree 0 to 3 of each interval) as written,
-// each with what it may be off by: a fall within that is no fall.
-bool sc2_loi_decroissante(std::span<const uef_ecrit> debuts, std::span<const std::array<uef_ecrit, 4>> coeffs);
+// each with what it may be off by: a fall within that is no fall. Given its
+// strain bounds as written, on the strains between them alone: a law that
+// falls only past its upper bound (or before its lower one) does not fall.
+bool sc2_loi_decroissante(std::span<const uef_ecrit> debuts, std::span<const std::array<uef_ecrit, 4>> coeffs,
+                          std::optional<uef_ecrit> epsilon_min = std::nullopt,
+                          std::optional<uef_ecrit> epsilon_max = std::nullopt);
 // The shape of the law (false on failure).
 void sc2_lire_forme_loi(int num_materiau, int num_etat_lim, bool& decroissante, sc2_ier& ier_2);
 void sc2_copier_loi(int num_materiau, int num_etat_lim, int num_materiau_c, int num_etat_lim_c, sc2_ier& ier_2);

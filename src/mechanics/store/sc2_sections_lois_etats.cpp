@@ -7,19 +7,21 @@
 // ---- Laws
 
 void sc2_creer_loi(int num_materiau, int num_etat_lim, std::span<const double> epsilons, const sc2_matrice& coeffs,
-                   sc2_ier& ier_2, std::optional<bool> opt_decroissante) {
+                   sc2_ier& ier_2, std::optional<bool> opt_decroissante, bool decroissante_hors_bornes) {
   sc2_err_effacer();
   gbd_loi loi;
   gbd_loi_creer(num_materiau, num_etat_lim, epsilons, coeffs, loi, ier_2);
   if (ier_2[0] == 0) {
     if (opt_decroissante) loi.decroissante = *opt_decroissante;
+    loi.decroissante_hors_bornes = decroissante_hors_bornes;
     gbd_loi_lst_ajouter(loi, ier_2);
   }
   sc2_int_rapporter("SC2_Creer_Loi", ier_2);
 }
 
-bool sc2_loi_decroissante(std::span<const uef_ecrit> debuts, std::span<const std::array<uef_ecrit, 4>> coeffs) {
-  return gbd_loi_decroissante(debuts, coeffs);
+bool sc2_loi_decroissante(std::span<const uef_ecrit> debuts, std::span<const std::array<uef_ecrit, 4>> coeffs,
+                          std::optional<uef_ecrit> epsilon_min, std::optional<uef_ecrit> epsilon_max) {
+  return gbd_loi_decroissante(debuts, coeffs, epsilon_min, epsilon_max);
 }
 
 void sc2_lire_forme_loi(int num_materiau, int num_etat_lim, bool& decroissante, sc2_ier& ier_2) {

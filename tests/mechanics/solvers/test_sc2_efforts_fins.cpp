@@ -63,16 +63,34 @@ void verifier_codes(const char* table_zones) {
        {err_equilibre_non_determine, 0}},
       {"raideur sans pas", eff_int_issue::determinant, {0, 0}, true, 1.0, true, {err_equilibre, 0}},
   };
-  for (const cas& c : table) {
+  // A law that falls within its bounds falls for a search held to them and
+  // for one held to none alike.
+  for (const bool bornes : {true, false}) {
+    for (const cas& c : table) {
+      std::vector<Z> zones(2);
+      zones[0].active_non_vide = true;
+      zones[1].active_non_vide = c.active;
+      zones[1].c_remplissage = c.remplissage;
+      zones[1].loi.decroissante = c.decroissante;
+      eff_int_fin fin;
+      fin.issue = c.issue;
+      fin.ier = c.ier;
+      EXPECT_EQ(eff_int_code_fin(fin, zones, bornes), c.attendu) << table_zones << ": " << c.nom << " " << bornes;
+    }
+  }
+  // A law that falls beyond its bounds only: no fall for a search held to
+  // them, whose verdict takes the strains within them; a fall for a search
+  // held to none, which uses the whole law.
+  for (const bool bornes : {true, false}) {
     std::vector<Z> zones(2);
     zones[0].active_non_vide = true;
-    zones[1].active_non_vide = c.active;
-    zones[1].c_remplissage = c.remplissage;
-    zones[1].loi.decroissante = c.decroissante;
+    zones[1].active_non_vide = true;
+    zones[1].c_remplissage = 1.0;
+    zones[1].loi.decroissante_hors_bornes = true;
     eff_int_fin fin;
-    fin.issue = c.issue;
-    fin.ier = c.ier;
-    EXPECT_EQ(eff_int_code_fin(fin, zones), c.attendu) << table_zones << ": " << c.nom;
+    fin.issue = eff_int_issue::deformee;
+    const paire attendu{bornes ? err_equilibre : err_equilibre_non_determine, 0};
+    EXPECT_EQ(eff_int_code_fin(fin, zones, bornes), attendu) << table_zones << ": hors bornes " << bornes;
   }
 }
 

@@ -96,6 +96,31 @@ TEST(RdmLoi, LoiModifieeAvecRho) {
   EXPECT_EQ(apres.epsilon_max, 0.0035);
 }
 
+TEST(RdmLoi, FormeDeLaLoiModifiee) {
+  // The shape scales by rho: a grouted tendon (rho 1, 0.6) keeps its law's,
+  // within its bounds and beyond them; an ungrouted one (rho 0) keeps its
+  // tension whatever its strain and falls nowhere.
+  struct cas {
+    double rho;
+    bool decroissante, hors_bornes;
+    bool attendu_decroissante, attendu_hors_bornes;
+  };
+  const cas table[] = {
+      {1.0, true, false, true, false}, {1.0, false, true, false, true}, {0.6, true, false, true, false},
+      {0.6, false, true, false, true}, {0.0, true, false, false, false}, {0.0, false, true, false, false},
+  };
+  for (const cas& c : table) {
+    gbd_zone zone = gbd_zone_vide(4);
+    gbd_zone_fixer_modif_loi(zone, c.rho, 0.0004, 0.0011, 0.0025);
+    gbd_loi loi = loi_cubique();
+    loi.decroissante = c.decroissante;
+    loi.decroissante_hors_bornes = c.hors_bornes;
+    rdm_modifier_loi(zone, loi);
+    EXPECT_EQ(loi.decroissante, c.attendu_decroissante) << c.rho;
+    EXPECT_EQ(loi.decroissante_hors_bornes, c.attendu_hors_bornes) << c.rho;
+  }
+}
+
 TEST(RdmLoi, LoiDeDegreZeroModifiee) {
   gbd_zone zone = gbd_zone_vide(1);
   gbd_zone_fixer_modif_loi(zone, 2.0, 0.001, 0.0, 0.0);

@@ -128,6 +128,46 @@ TEST_F(Approximation, BornesOuvertesEtIntervallesCourbes) {
   EXPECT_EQ(r.epsilons, (vd{-1.0, 5.0e-6, 1.0}));
 }
 
+TEST_F(Approximation, LaFormeDeLaLoiApprocheeEstGardee) {
+  // The chords of a law have its shape as its values as written gave it,
+  // within its bounds and beyond them, not the shape of the chords' own
+  // numbers: an elastic-perfectly plastic steel read in single precision
+  // (0.002 read 0.0020000000949949026: 400.000019 at the yield strain, then
+  // 400) does not fall, though its chords drop by 1.9E-5 MPa; a law a
+  // caller says falls (past its bound, or within) falls, though its chords
+  // rise. Affine laws are copied, curved ones cut into chords.
+  const double e = static_cast<double>(0.002f);
+  const std::vector<vd> acier{{-400.0}, {0.0, 200000.0}, {400.0}};
+  const std::vector<vd> parabole{{0, 0, 0}, {0, 20000.0, -5.0e6}, {20.0, 0, 0}};
+  struct cas {
+    const char* nom;
+    gbd_loi source;
+    bool decroissante, hors_bornes;
+  };
+  const cas table[] = {
+      {"acier lu, plat comme ecrit", loi(vd{-1.0, -e, e}, acier, sc2_par_sans_limite, sc2_par_sans_limite), false,
+       false},
+      {"acier, chute au-dela de ses bornes", loi(vd{-1.0, -0.002, 0.002}, acier, -0.05, 0.05), false, true},
+      {"acier dit decroissant", loi(vd{-1.0, -0.002, 0.002}, acier, -0.05, 0.05), true, false},
+      {"parabole-rectangle", loi(vd{-1.0, 0.0, 0.002}, parabole, sc2_par_sans_limite, 0.0035), false, false},
+      {"parabole-rectangle, chute au-dela de ses bornes",
+       loi(vd{-1.0, 0.0, 0.002}, parabole, sc2_par_sans_limite, 0.0035), false, true},
+      {"parabole-rectangle dite decroissante", loi(vd{-1.0, 0.0, 0.002}, parabole, sc2_par_sans_limite, 0.0035), true,
+       false},
+  };
+  for (const cas& c : table) {
+    gbd_loi source = c.source;
+    source.decroissante = c.decroissante;
+    source.decroissante_hors_bornes = c.hors_bornes;
+    paire ier{};
+    gbd_loi r;
+    creation_loi_approximation_aff_par_mor(source, r, ier);
+    ASSERT_EQ(ier, (paire{0, 0})) << c.nom;
+    EXPECT_EQ(r.decroissante, c.decroissante) << c.nom;
+    EXPECT_EQ(r.decroissante_hors_bornes, c.hors_bornes) << c.nom;
+  }
+}
+
 TEST_F(Approximation, TropDeMorceaux) {
   // 1e6 x^2 over [0, 10] would need some 25000 chords.
   paire ier{};

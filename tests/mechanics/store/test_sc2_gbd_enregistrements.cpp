@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "aide_store.hpp"
@@ -67,6 +69,7 @@ TEST_F(Enregistrements, LoiRelueExactement) {
   gbd_loi_fixer_type_trou(loi, sc2_par_sans_trou, ier);
   gbd_loi_fixer_bornes(loi, -0.01, std::nullopt, ier);
   loi.decroissante = true;
+  loi.decroissante_hors_bornes = true;
   gbd_loi copie = gbd_loi_vide(1, 1);
   int code = 3;
   gbd_loi_copier(copie, loi, &code);
@@ -77,6 +80,7 @@ TEST_F(Enregistrements, LoiRelueExactement) {
   EXPECT_EQ(copie.epsilon_min, -0.01);
   EXPECT_EQ(copie.epsilon_max, sc2_par_sans_limite);
   EXPECT_TRUE(copie.decroissante);
+  EXPECT_TRUE(copie.decroissante_hors_bornes);
   // A blank copied over a law releases its arrays.
   gbd_loi_copier(copie, gbd_loi_vide());
   EXPECT_EQ(gbd_loi_nbre_interv(copie), 0);
@@ -160,6 +164,62 @@ TEST_F(Enregistrements, FormeDUneLoiJugeeSurSesValeursCommeEcrites) {
   gbd_loi_creer(1, 1010, std::vector<double>{-1.0, -0.002, 0.002}, colonnes_loi({{-400.0}, {0.0, 200000.0}, {400.0}}),
                 loi, ier);
   EXPECT_FALSE(loi.decroissante);
+}
+
+TEST_F(Enregistrements, FormeDUneLoiEntreSesBornes) {
+  // A law is judged on the strains between its bounds as written alone.
+  using poly = std::array<uef_ecrit, 4>;
+  using borne = std::optional<uef_ecrit>;
+  const uef_ecrit z(0.0);
+  // Elastic-perfectly plastic steel from -0.05, dropping to nothing at
+  // `chute` (0 beyond).
+  const auto acier = [&](double chute) {
+    return std::pair<std::vector<uef_ecrit>, std::vector<poly>>{
+        {ecrit(-0.05), ecrit(-0.002), ecrit(0.002), ecrit(chute)},
+        {{ecrit(-400), z, z, z}, {z, ecrit(200000), z, z}, {ecrit(400), z, z, z}, {z, z, z, z}}};
+  };
+  // Nothing below -1, then the steel: the stress drops from 0 to -400 as
+  // the strain passes -1.
+  const std::vector<uef_ecrit> debuts_tete{ecrit(-2), ecrit(-1), ecrit(-0.002), ecrit(0.002)};
+  const std::vector<poly> coeffs_tete{
+      {z, z, z, z}, {ecrit(-400), z, z, z}, {z, ecrit(200000), z, z}, {ecrit(400), z, z, z}};
+  // eps^3 - 3 eps: its slope 3 eps^2 - 3 is below 0 on ]-1, 1[ alone.
+  const std::vector<uef_ecrit> debuts_cubique{ecrit(0)};
+  const std::vector<poly> coeffs_cubique{{z, ecrit(-3), z, ecrit(1)}};
+  // 1 - eps (slope -1) up to 0, then 1: falls on ]-inf, 0[ alone.
+  const std::vector<uef_ecrit> debuts_pente{ecrit(-1), ecrit(0)};
+  const std::vector<poly> coeffs_pente{{ecrit(1), ecrit(-1), z, z}, {ecrit(1), z, z, z}};
+  struct cas {
+    const char* nom;
+    std::vector<uef_ecrit> debuts;
+    std::vector<poly> coeffs;
+    borne min, max;
+    bool decroissante;
+  };
+  const cas table[] = {
+      {"chute passe MAX, sans bornes", acier(0.06).first, acier(0.06).second, {}, {}, true},
+      {"chute passe MAX", acier(0.06).first, acier(0.06).second, ecrit(-0.05), ecrit(0.05), false},
+      {"chute passe MAX, sans MIN", acier(0.06).first, acier(0.06).second, {}, ecrit(0.05), false},
+      {"chute avant MAX", acier(0.04).first, acier(0.04).second, ecrit(-0.05), ecrit(0.05), true},
+      // A strain at MAX takes the interval that starts there.
+      {"chute a MAX", acier(0.05).first, acier(0.05).second, ecrit(-0.05), ecrit(0.05), true},
+      // (1000.05-1000.) is 0.05 as written: 0.04999999999995453, off by 1.1E-13.
+      {"chute a MAX ecrit (1000.05-1000.)", acier(0.05).first, acier(0.05).second, ecrit(-0.05),
+       ecrit(1000.05) - ecrit(1000.), true},
+      {"chute avant MIN", debuts_tete, coeffs_tete, ecrit(-0.05), ecrit(0.05), false},
+      // The strain never goes below MIN: the interval before it is not used.
+      {"chute a MIN", debuts_tete, coeffs_tete, ecrit(-1), {}, false},
+      {"chute apres MIN", debuts_tete, coeffs_tete, ecrit(-1.5), {}, true},
+      {"cubique, bornes hors de sa pente negative", debuts_cubique, coeffs_cubique, ecrit(1), ecrit(3), false},
+      {"cubique, MIN dans sa pente negative", debuts_cubique, coeffs_cubique, ecrit(0.5), ecrit(3), true},
+      {"cubique, bornes de part et d'autre de sa pente negative", debuts_cubique, coeffs_cubique, ecrit(-2),
+       ecrit(2), true},
+      {"pente negative vers moins l'infini, sans MIN", debuts_pente, coeffs_pente, {}, {}, true},
+      {"pente negative vers moins l'infini, MIN au debut du palier", debuts_pente, coeffs_pente, ecrit(0), {}, false},
+      {"pente negative vers moins l'infini, MIN avant", debuts_pente, coeffs_pente, ecrit(-2), {}, true},
+  };
+  for (const cas& c : table)
+    EXPECT_EQ(gbd_loi_decroissante(c.debuts, c.coeffs, c.min, c.max), c.decroissante) << c.nom;
 }
 
 TEST_F(Enregistrements, ControlesDeLaCreationDUneLoi) {
