@@ -7,9 +7,19 @@
 // A step is kept when it then has less steel than before; the region grows
 // after a step that kept most of what it promised, and narrows after one
 // that did not or was refused. The stage ends when the programme finds less
-// than a thousandth of the steel to take off within the region: no step
-// saves more. A stage that runs out of iterations tries its steps on, keeps
-// none, and says what the first that holds would save.
+// than a tenth of a thousandth of the steel to take off within the region.
+// A stage that runs out of iterations tries its steps on, keeps none, and
+// says what the first that holds would save; it gives up, having found none,
+// after as many tries again, or once the region is smaller than the steel
+// the programme tells apart.
+//
+// The programme is written with the section's own tangent stiffness at each
+// plane, however small: at the least steel of a section in tension, every
+// bar yielding and the concrete cracked, the stiffness vanishes, and the
+// steel alone must carry what a step takes off; a stiffness kept from
+// another plane would let the planes carry it, the step would promise steel
+// that no fill saves, and the region would shrink until its promise, not
+// the steel left above the least, fell below the tolerance.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -22,8 +32,12 @@
 namespace {
 
 // The stage ends when the programme finds less than this fraction of the
-// steel to take off within its region.
-constexpr double precision_relative = 1e-3;
+// steel to take off within its region: a tenth of the thousandth within
+// which the steel it leaves is the least. The promise of a step is bounded
+// by the region, which steps refused near the least have narrowed: with the
+// thousandth itself, the stage stopped up to a few thousandths above the
+// least.
+constexpr double precision_relative = 1e-4;
 // Steps of the programme that restore the steel of one step.
 constexpr int restaurations_max = 6;
 // A step that keeps less than this share of the steel it promised narrows the region.
@@ -43,14 +57,15 @@ dim_travail loc_travail_acier(std::optional<int> opt_choix_base_pref) {
   return travail;
 }
 
-// Linearises every case at its plane (load frame) and sets its margins; false
+// Linearises every case at its plane (load frame), with the section's
+// tangent stiffness there, and sets its margins; false
 // when a case cannot be restored or prepared.
 bool loc_lineariser(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                     const sc2_matrice& tab_efforts, const std::vector<dim_vec3>& plans) {
   dim_paire ier{0, 0};
   for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s) {
     const dim_vec3& plan = plans[static_cast<std::size_t>(s - 1)];
-    dim_int_lineariser_cas(tab_num_etat_lim, tab_num_etat, tab_efforts, s, plan, ier);
+    dim_int_lineariser_cas(tab_num_etat_lim, tab_num_etat, tab_efforts, s, plan, ier, true);
     if (ier[0] != 0) return false;
     dim_int_marges(s, plan);
   }
@@ -241,7 +256,17 @@ dim_affinage loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const 
   // What a pair has gained during the stage: all it may lose.
   std::vector<double> gains(static_cast<std::size_t>(sc2_dim::glob_nbre_vars), 0.0);
   double rayon = std::max(0.25 * sc2_dim::glob_sect_acier_max, 0.25 * dim_int_acier_total());
+  // The steel the programme tells apart: its tolerance on a steel column,
+  // measured in units of the area scale.
+  const double resolution = splx_epsilon_a * sc2_dim::glob_echelle_aires;
   for (int nbre_iter = 1; a.tenu; ++nbre_iter) {
+    // The budget of the stage: as many steps tried as kept, and a region
+    // the programme can tell from nothing.
+    if (nbre_iter > 2 * iterations || !(rayon > resolution)) {
+      a.epuise = true;
+      dim_int_tracer("    Affinage arrete - Iteration :", nbre_iter, " Rayon :", rayon);
+      break;
+    }
     // Out of iterations, the steps are tried on and none is kept: the first that holds says the excess.
     const bool garder = nbre_iter <= iterations;
     double prevu = 0.0, gain = 0.0;
@@ -250,7 +275,7 @@ dim_affinage loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const 
     const loc_issue_pas issue =
         loc_pas(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, rayon, garder, prevu, gain, au_bord);
     if (issue == loc_issue_pas::sans_solution) break;
-    // No step saves a thousandth of the steel: as far as the programme can tell, the least steel.
+    // No step saves a tenth of a thousandth of the steel: as far as the programme can tell, the least steel.
     a.abouti = issue == loc_issue_pas::negligeable;
     if (a.abouti) break;
     if (issue == loc_issue_pas::tenu && !garder) {
