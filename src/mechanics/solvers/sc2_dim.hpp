@@ -320,9 +320,12 @@ struct dim_affinage {
 // linearised there (steel added only) until every case holds; a step kept
 // when it then has less steel. After `iterations` steps, the steps are
 // tried on and none is kept: the first that holds says the excess. Its
-// budget: `iterations` steps tried beyond those, and a region larger than
-// the steel the programme tells apart; once spent, the stage ends
-// (`epuise`). The fill left holds every case when it did at the start.
+// budget: as many steps tried beyond those (50 at least); once spent, the
+// stage ends (`epuise`). A region smaller than the steel the programme
+// tells apart ends it too: at the least steel when the steel is as small,
+// else `epuise`. At the least steel, the fills of one steel that carry every
+// case at its plane are levelled to the one of least sum of S f2 over the
+// zones. The fill left holds every case when it did at the start.
 dim_affinage loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                          const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, int iterations);
 
