@@ -46,6 +46,8 @@ std::pair<double, double> loc_remplissage_aire(int num_section_sc2, const vek_fe
 std::string loc_ecart_optimum(double ecart_optimum, const vek_nom_32& nom_section, int num_section_sc2) {
   if (ecart_optimum == sc2_par_sans_limite)
     return "Acier en trop non estime : le programme linearise au resultat ne peut etre resolu";
+  if (ecart_optimum == sc2_par_ecart_sans_pas_tenu)
+    return "Acier en trop non estime : aucun pas du programme linearise ne porte tous les cas";
   double acier = 0.0;
   for (vek_ferraillage* zone : vek_zones_dimensionnables(nom_section, num_section_sc2))
     acier += loc_remplissage_aire(num_section_sc2, *zone).second;

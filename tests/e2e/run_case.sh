@@ -27,6 +27,8 @@
 #   tubes              optional: names of FIFOs made in the working directory, one per
 #                      line, that nothing writes to; vek must not wait on them (it is
 #                      stopped after 30 s, a failure)
+#   limite_temps       optional: the longest the run may take, in seconds (the run is
+#                      stopped then, a failure): a case whose run must end on its own
 #   console_lue        optional: the number of lines of standard output that its reader
 #                      reads before it goes away (as `vek cas.vek | head -n 1`); 0: the
 #                      reader is gone before vek starts. The pipe holds 4096 bytes, so that
@@ -123,6 +125,8 @@ fi
 mapfile -t tubes < <(lignes_de "$case_dir/tubes")
 for t in "${tubes[@]}"; do mkfifo "$work/$t"; done
 [ ${#tubes[@]} -gt 0 ] && comme=(timeout 30 "${comme[@]}")
+temps=$(lignes_de "$case_dir/limite_temps")
+[ -n "$temps" ] && comme=(timeout "$temps" "${comme[@]}")
 
 limite=$(lignes_de "$case_dir/limite_taille")
 fermes=$(lignes_de "$case_dir/flux_fermes")
@@ -171,6 +175,7 @@ visible() {
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 [ ${#tubes[@]} -gt 0 ] && [ "$status" = 124 ] && fail "vek waited on a FIFO: ${tubes[*]}"
+[ -n "$temps" ] && [ "$status" = 124 ] && fail "vek ran for more than $temps s"
 
 expected_status=0
 [ -f "$case_dir/expected/status" ] && expected_status=$(tr -d ' \n' <"$case_dir/expected/status")

@@ -66,12 +66,25 @@ ecarts=0 compares=0 sans_reel=0
 
 # Runs vek in $1/run on arguments $2..., with $1/exe beside it when there is
 # one, and leaves console, stderr and status in $1.
+# The longest a run may take, in seconds, for a case with limite_temps
+# (run_case.sh): a run stopped then is a failure, whatever the other writings do.
+temps=""
 executer() {
   local dir=$1
   shift
-  (cd "$dir/run" && "$vek" "$@" </dev/null >"$dir/console" 2>"$dir/stderr")
-  echo $? >"$dir/status"
+  if [ -n "$temps" ]; then
+    (cd "$dir/run" && timeout "$temps" "$vek" "$@" </dev/null >"$dir/console" 2>"$dir/stderr")
+  else
+    (cd "$dir/run" && "$vek" "$@" </dev/null >"$dir/console" 2>"$dir/stderr")
+  fi
+  local status=$?
+  echo $status >"$dir/status"
+  if [ -n "$temps" ] && [ $status = 124 ]; then
+    echo "FAIL: vek ran for more than $temps s in $(basename "$dir")"
+    trop_long=1
+  fi
 }
+trop_long=0
 
 # What the run in $1 says, its reals in one writing; $2: the writing of its
 # file ("en_d" keeps the single-precision warning); $3: "statut" keeps the
@@ -198,6 +211,7 @@ else
     echo "$nom: not compared: it runs the command file of $(cat "$cible/commande_de"), compared with that case"
     exit 0
   fi
+  [ -f "$cible/limite_temps" ] && temps=$(grep -v '^$' "$cible/limite_temps")
   nouveau
   cp "$cible"/*.vek "$root/prepare/run"/ 2>/dev/null
   [ -d "$cible/files" ] && cp -R "$cible/files/." "$root/prepare/run"/
@@ -221,4 +235,4 @@ else
 fi
 
 echo "$(basename "$cible"): $compares compared, $sans_reel without a real, $ecarts with another verdict"
-[ $ecarts -eq 0 ]
+[ $ecarts -eq 0 ] && [ $trop_long -eq 0 ]

@@ -14,6 +14,13 @@
 #   ligne <file> <text>    a line of <file> (console, or a file the run writes)
 #                          equal to <text>, after those checked before in it
 #   absent <file> <text>   no line of <file> holds <text>
+#   somme <file> <v> <r> <text>  the numbers that follow <text> on the lines of
+#                          <file> that hold it sum to <v> within <r> of <v>
+#                          (a relative error; <text> may hold blanks)
+#   nombres <file> <r> <v1,v2,...> <text>  the numbers that follow <text> on
+#                          the lines of <file> that hold it are v1, v2, ... in
+#                          that order, as many, each within <r> of its own
+#                          (an absolute error)
 # Lines that begin with # and blank lines are skipped. Marks are replaced in
 # the order given. Texts are compared byte for byte (ISO 8859-1), trailing
 # blanks of the written lines removed.
@@ -47,7 +54,32 @@ run_row() {
     local path=$work/$file
     [ "$file" = console ] || path=$work/$file
     if [ ! -f "$path" ]; then echo "FAIL $nom: $file was not written"; failed=1; continue; fi
-    if [ "$kind" = ligne ]; then
+    if [ "$kind" = somme ]; then
+      local v=${text%% *} reste=${text#* }
+      local r=${reste%% *} quoi=${reste#* }
+      local bilan
+      bilan=$(TEXT=$quoi V=$v R=$r perl -ne 'BEGIN { $s = 0; $n = 0 }
+          my $k = index($_, $ENV{TEXT});
+          if ($k >= 0 && substr($_, $k + length($ENV{TEXT})) =~ /^\s*([-+]?[0-9.]+(?:[EeDd][-+]?[0-9]+)?)/) {
+            (my $x = $1) =~ tr/Dd/EE/; $s += $x; $n++ }
+          END { printf "%d %.7g %s", $n, $s, ($n > 0 && abs($s - $ENV{V}) <= $ENV{R} * abs($ENV{V})) ? "ok" : "non" }' "$path")
+      if [ "${bilan##* }" != ok ]; then
+        echo "FAIL $nom: $file: the ${bilan%% *} numbers after \"$quoi\" sum to $(echo "$bilan" | cut -d' ' -f2), expected $v within $r"
+        failed=1
+      fi
+    elif [ "$kind" = nombres ]; then
+      local r=${text%% *} reste=${text#* }
+      local vs=${reste%% *} quoi=${reste#* }
+      local lus
+      lus=$(TEXT=$quoi perl -ne 'my $k = index($_, $ENV{TEXT});
+          if ($k >= 0 && substr($_, $k + length($ENV{TEXT})) =~ /^\s*([-+]?[0-9.]+(?:[EeDd][-+]?[0-9]+)?)/) {
+            (my $x = $1) =~ tr/Dd/EE/; print "$x\n" }' "$path" | paste -sd, -)
+      if ! VS=$vs LUS=$lus R=$r perl -e '@v = split /,/, $ENV{VS}; @l = split /,/, $ENV{LUS};
+          exit 1 if @v != @l; for $i (0 .. $#v) { exit 1 if !(abs($v[$i] - $l[$i]) <= $ENV{R}) } exit 0'; then
+        echo "FAIL $nom: $file: the numbers after \"$quoi\" are $lus, expected $vs within $r"
+        failed=1
+      fi
+    elif [ "$kind" = ligne ]; then
       local from=${pos[$file]:-0}
       local n
       n=$(TEXT=$text FROM=$from perl -ne 's/ +$//; chomp; if ($. > $ENV{FROM} && $_ eq $ENV{TEXT}) { print $.; exit }' "$path")
@@ -76,7 +108,7 @@ while IFS= read -r ligne || [ -n "$ligne" ]; do
       [ -z "$nom" ] || { echo "FAIL: a default after the first row: $ligne"; failed=1; }
       r=${ligne#defaut }; defauts+=("${r%% *}"$'\t'"${r#* }") ;;
     'status '*) status=${ligne#status } ;;
-    'ligne '* | 'absent '*)
+    'ligne '* | 'absent '* | 'somme '* | 'nombres '*)
       kind=${ligne%% *} r=${ligne#* }
       checks+=("$kind"$'\t'"${r%% *}"$'\t'"${r#* }") ;;
     *) echo "FAIL: unreadable row line: $ligne"; failed=1 ;;

@@ -309,8 +309,9 @@ void dim_int_fixer_remplissages(const std::vector<double>& c);
 // What the last stage of a sizing says of the fill it leaves.
 struct dim_affinage {
   bool tenu = false;    // every case holds at the fill it started from (else nothing was tried)
-  bool abouti = false;  // no step of the programme saves a thousandth of the steel: the least steel
+  bool abouti = false;  // no step of the programme saves a tenth of a thousandth of the steel: the least steel
   double ecart = 0.0;   // else, the steel (m2) a fill holding every case has less (0: none found)
+  bool epuise = false;  // the stage spent its budget and found no step that holds every case
 };
 // The last stage of every sizing, from the current fill: steps of the
 // programme linearised at the exact equilibria, with the steel itself as
@@ -318,8 +319,13 @@ struct dim_affinage {
 // planes solved again at its fill and its steel restored by the programme
 // linearised there (steel added only) until every case holds; a step kept
 // when it then has less steel. After `iterations` steps, the steps are
-// tried on and none is kept: the first that holds says the excess. The fill
-// left holds every case when it did at the start.
+// tried on and none is kept: the first that holds says the excess. Its
+// budget: as many steps tried beyond those (50 at least); once spent, the
+// stage ends (`epuise`). A region smaller than the steel the programme
+// tells apart ends it too: at the least steel when the steel is as small,
+// else `epuise`. At the least steel, the fills of one steel that carry every
+// case at its plane are levelled to the one of least sum of S f2 over the
+// zones. The fill left holds every case when it did at the start.
 dim_affinage loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                          const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, int iterations);
 
@@ -401,12 +407,15 @@ inline bool dim_int_raideur_positive(double rp_min) {
 }
 // Restores case s, prepares the section for it and writes its rows
 // linearised at its plane (load frame), in the case's frame: forces per unit
-// area of each variable, the stiffness (kept from an earlier writing when it
-// is not clearly positive definite) and the force residual as right-hand side. A failing restoration
-// or preparation leaves its pair in ier and writes nothing.
+// area of each variable, the stiffness and the force residual as right-hand
+// side. The stiffness is the section's tangent at the plane when
+// `raideur_au_plan`; else one that is not clearly positive definite keeps
+// the stiffness of an earlier writing (the optimisers' steps need a plane
+// that the forces determine). A failing restoration or preparation leaves
+// its pair in ier and writes nothing.
 dim_linearisation dim_int_lineariser_cas(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                                          const sc2_matrice& tab_efforts, int s, const dim_vec3& deform_section,
-                                         dim_paire& ier);
+                                         dim_paire& ier, bool raideur_au_plan = false);
 // Margins of the strain rows of case s at the plane d (load frame):
 // b_d_eps = b_eps_lim - a_pts u, u the plane in the case's frame.
 void dim_int_marges(int s, const dim_vec3& deform_section);

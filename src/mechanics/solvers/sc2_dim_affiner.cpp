@@ -7,9 +7,23 @@
 // A step is kept when it then has less steel than before; the region grows
 // after a step that kept most of what it promised, and narrows after one
 // that did not or was refused. The stage ends when the programme finds less
-// than a thousandth of the steel to take off within the region: no step
-// saves more. A stage that runs out of iterations tries its steps on, keeps
-// none, and says what the first that holds would save.
+// than a tenth of a thousandth of the steel to take off within the region.
+// A stage that runs out of iterations tries its steps on, keeps none, and
+// says what the first that holds would save; it gives up, having found none,
+// after as many tries again, or once the region is smaller than the steel
+// the programme tells apart (at the least steel when the steel is as small).
+//
+// The programme is written with the section's own tangent stiffness at each
+// plane, however small: at the least steel of a section in tension, every
+// bar yielding and the concrete cracked, the stiffness vanishes, and the
+// steel alone must carry what a step takes off; a stiffness kept from
+// another plane would let the planes carry it, the step would promise steel
+// that no fill saves, and the region would shrink until its promise, not
+// the steel left above the least, fell below the tolerance.
+//
+// At the least steel, the fills are levelled (loc_niveler): of the fills
+// of that steel that carry every case at its plane, the one whose fills
+// least differ, so that the fills a sizing leaves do not follow its path.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -22,10 +36,31 @@
 namespace {
 
 // The stage ends when the programme finds less than this fraction of the
-// steel to take off within its region.
-constexpr double precision_relative = 1e-3;
+// steel to take off within its region: a tenth of the thousandth within
+// which the steel it leaves is the least. The promise of a step is bounded
+// by the region, which steps refused near the least have narrowed: with the
+// thousandth itself, the stage stopped up to a few thousandths above the
+// least.
+constexpr double precision_relative = 1e-4;
+// Steps tried, once out of iterations, at least.
+constexpr int essais_min = 50;
 // Steps of the programme that restore the steel of one step.
 constexpr int restaurations_max = 6;
+// Share of its own norm below which a row of the levelling, once the rows
+// before it are taken off it, is taken for a sum of them: the equilibrium of
+// least strain leaves bars at the very end of their elastic branch, a
+// ten-thousandth below their yield stress, and their rows are those of the
+// bars yielding within a thousandth; what this leaves of the forces, the
+// restoration puts back.
+constexpr double precision_rang = 1e-3;
+// The levelling is done again at the planes it leaves, up to this many
+// times, while it moves a fill by more than precision_nivellement.
+constexpr int passes_nivellement = 3;
+constexpr double precision_nivellement = 1e-5;
+// The share of its steel the first levelled fill takes more, and the steel
+// above the least one a levelling may leave.
+constexpr double marge_nivellement = 0.5 * precision_relative;
+constexpr double hausse_nivellement = 2.0 * precision_relative;
 // A step that keeps less than this share of the steel it promised narrows the region.
 constexpr double part_tenue_faible = 0.25;
 // A step that keeps more than this share of it, and reached the region, widens it.
@@ -43,14 +78,15 @@ dim_travail loc_travail_acier(std::optional<int> opt_choix_base_pref) {
   return travail;
 }
 
-// Linearises every case at its plane (load frame) and sets its margins; false
+// Linearises every case at its plane (load frame), with the section's
+// tangent stiffness there, and sets its margins; false
 // when a case cannot be restored or prepared.
 bool loc_lineariser(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                     const sc2_matrice& tab_efforts, const std::vector<dim_vec3>& plans) {
   dim_paire ier{0, 0};
   for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s) {
     const dim_vec3& plan = plans[static_cast<std::size_t>(s - 1)];
-    dim_int_lineariser_cas(tab_num_etat_lim, tab_num_etat, tab_efforts, s, plan, ier);
+    dim_int_lineariser_cas(tab_num_etat_lim, tab_num_etat, tab_efforts, s, plan, ier, true);
     if (ier[0] != 0) return false;
     dim_int_marges(s, plan);
   }
@@ -210,6 +246,166 @@ loc_issue_pas loc_pas(std::span<const int> tab_num_etat_lim, std::span<const int
   return issue;
 }
 
+// A row of the levelling: its coefficients on the scaled areas, its right-hand side.
+struct loc_ligne {
+  std::vector<double> a;
+  double b = 0.0;
+};
+
+// The solution of least norm of the rows on the columns not fixed (w of the
+// fixed ones given): the rows made orthonormal one after the other, their
+// right-hand sides following, those within precision_rang of the ones
+// before left out. rang: the number kept.
+std::vector<double> loc_moindre_norme(const std::vector<loc_ligne>& lignes, const std::vector<double>& w_fixe,
+                                      const std::vector<char>& fixe, int& rang) {
+  const std::size_t n = w_fixe.size();
+  std::vector<loc_ligne> base;
+  rang = 0;
+  for (const loc_ligne& l : lignes) {
+    loc_ligne r{std::vector<double>(n, 0.0), l.b};
+    double norme = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (fixe[i])
+        r.b -= l.a[i] * w_fixe[i];
+      else
+        r.a[i] = l.a[i];
+      norme += r.a[i] * r.a[i];
+    }
+    norme = std::sqrt(norme);
+    if (!(norme > 0.0)) continue;
+    for (const loc_ligne& q : base) {
+      double c = 0.0;
+      for (std::size_t i = 0; i < n; ++i) c += q.a[i] * r.a[i];
+      for (std::size_t i = 0; i < n; ++i) r.a[i] -= c * q.a[i];
+      r.b -= c * q.b;
+    }
+    double reste = 0.0;
+    for (const double v : r.a) reste += v * v;
+    reste = std::sqrt(reste);
+    if (!(reste > precision_rang * norme)) continue;
+    for (double& v : r.a) v /= reste;
+    r.b /= reste;
+    base.push_back(std::move(r));
+    ++rang;
+  }
+  std::vector<double> w = w_fixe;
+  for (std::size_t i = 0; i < n; ++i)
+    if (!fixe[i]) w[i] = 0.0;
+  for (const loc_ligne& q : base)
+    for (std::size_t i = 0; i < n; ++i) w[i] += q.b * q.a[i];
+  return w;
+}
+
+// The least steel is seldom reached by one set of fills alone: four bars at
+// the corners of a section in tension, every one yielding, carry the load
+// with any areas of the one sum and the two moments, a line of fills of the
+// same steel; which one a stage ends on follows its path. At the planes of
+// the cases, the forces of the bars are those of their areas: the areas y
+// that give every case the forces of the fill, with the same steel, keep
+// every case in equilibrium at its plane, within its limits. Of them the
+// stage takes the one of least sum of y2 / S over the zones (S the planned
+// area of a zone), each area at least its variable's least: the one fill
+// that levels them, whatever the path, at every size and place and in every
+// writing of the section; every area then `marge` larger. The cases are
+// then brought back within their bounds as after a step, below `plafond`;
+// else the fill stays as it was.
+// Only sections whose variables are each one zone of its own are levelled.
+// True when a fill moved by more than precision_nivellement.
+bool loc_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                 const sc2_matrice& tab_efforts, dim_travail& travail, std::vector<double>& gains, double plafond,
+                 double marge) {
+  std::vector<dim_vec3>& plans = travail.deforms_depart;
+  const int nv = sc2_dim::glob_nbre_vars;
+  const std::size_t n = static_cast<std::size_t>(nv);
+  std::vector<char> zone_prise(static_cast<std::size_t>(sc2_dim::glob_nbre_zones) + 1, 0);
+  std::vector<double> racine(n), aire(n), minimum(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const int r = sc2_dim::glob_rangs_zones_vars[i][0];
+    if (sc2_dim::glob_sym_vars[i] != glob_simple || r <= 0 || zone_prise[static_cast<std::size_t>(r)]) return false;
+    zone_prise[static_cast<std::size_t>(r)] = 1;
+    const double surface = dim_int_surface(r);
+    if (!(surface > 0.0)) return false;
+    racine[i] = std::sqrt(surface);
+    aire[i] = surface * gbd_zone_c_remplissage(dim_int_zone(r));
+    minimum[i] = sc2_dim::glob_sect_min_vars[i];
+  }
+  // The rows, on w = y / sqrt(S): the three forces of each case, then the
+  // steel, so that the forces are kept as they are and the steel, where the
+  // bars not quite yielding part it from them by less than precision_rang,
+  // follows them.
+  std::vector<loc_ligne> lignes;
+  for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s) {
+    dim_paire ier{0, 0};
+    dim_int_preparer_cas(tab_num_etat_lim, tab_num_etat, s, ier);
+    if (ier[0] != 0) return false;
+    std::vector<dim_vec3> forces(n);
+    for (int i = 1; i <= nv; ++i)
+      loc_mat_acier(i, plans[static_cast<std::size_t>(s - 1)], forces[static_cast<std::size_t>(i - 1)]);
+    for (std::size_t k = 0; k < 3; ++k) {
+      loc_ligne l{std::vector<double>(n), 0.0};
+      for (std::size_t i = 0; i < n; ++i) {
+        l.a[i] = forces[i][k] * racine[i];
+        l.b += forces[i][k] * aire[i];
+      }
+      lignes.push_back(std::move(l));
+    }
+  }
+  loc_ligne ligne_acier{std::vector<double>(n), 0.0};
+  for (std::size_t i = 0; i < n; ++i) {
+    ligne_acier.a[i] = racine[i];
+    ligne_acier.b += aire[i];
+  }
+  lignes.push_back(std::move(ligne_acier));
+  // Areas below their least are fixed at it, one pass after the other.
+  std::vector<char> fixe(n, 0);
+  std::vector<double> w(n, 0.0);
+  for (std::size_t i = 0; i < n; ++i) w[i] = aire[i] / racine[i];
+  for (std::size_t passe = 0; passe <= n; ++passe) {
+    int rang = 0;
+    std::vector<double> w_fixe(n, 0.0);
+    for (std::size_t i = 0; i < n; ++i)
+      if (fixe[i]) w_fixe[i] = minimum[i] / racine[i];
+    const std::vector<double> essai = loc_moindre_norme(lignes, w_fixe, fixe, rang);
+    // Every free area set by the rows: no line of fills of the same steel.
+    if (passe == 0 && rang == nv) return false;
+    bool sous = false;
+    for (std::size_t i = 0; i < n; ++i)
+      if (!fixe[i] && essai[i] * racine[i] < minimum[i]) fixe[i] = sous = 1;
+    w = essai;
+    if (!sous) break;
+    if (passe == n) return false;
+  }
+  // Every area larger by `marge`, and by the steel the fill had where it has
+  // less: the forces of the steel a little larger than the cases need at
+  // their planes, so that no case is left right at the least steel, where
+  // the bars that carry it yield together and no search finds the plane.
+  double avant = 0.0, apres = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    avant += aire[i];
+    apres += w[i] * racine[i];
+  }
+  const double facteur = (apres < avant ? avant / apres : 1.0) * (1.0 + marge);
+  const std::vector<double> remplissages = dim_int_remplissages(), gains_avant = gains;
+  const std::vector<dim_vec3> plans_avant = plans;
+  double ecart = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const int r = sc2_dim::glob_rangs_zones_vars[i][0];
+    const double f = facteur * w[i] * racine[i] / dim_int_surface(r);
+    ecart = std::max(ecart, std::fabs(f - remplissages[static_cast<std::size_t>(r - 1)]));
+    gbd_zone_fixer_c_remplissage(dim_int_zone(r), f);
+  }
+  if (dim_int_acier_total() < plafond &&
+      loc_restaurer(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, plafond)) {
+    dim_int_tracer("    Nivellement - Acier :", dim_int_acier_total(), " Ecart des remplissages :", ecart);
+    return ecart > precision_nivellement;
+  }
+  dim_int_tracer("    Nivellement refuse");
+  dim_int_fixer_remplissages(remplissages);
+  gains = gains_avant;
+  plans = plans_avant;
+  return false;
+}
+
 }  // namespace
 
 std::vector<double> dim_int_remplissages() {
@@ -241,7 +437,25 @@ dim_affinage loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const 
   // What a pair has gained during the stage: all it may lose.
   std::vector<double> gains(static_cast<std::size_t>(sc2_dim::glob_nbre_vars), 0.0);
   double rayon = std::max(0.25 * sc2_dim::glob_sect_acier_max, 0.25 * dim_int_acier_total());
+  // The steel the programme tells apart: its tolerance on a steel column,
+  // measured in units of the area scale.
+  const double resolution = splx_epsilon_a * sc2_dim::glob_echelle_aires;
   for (int nbre_iter = 1; a.tenu; ++nbre_iter) {
+    // The budget of the stage: once out of iterations, as many steps tried
+    // again (essais_min at least).
+    if (nbre_iter > iterations + std::max(iterations, essais_min)) {
+      a.epuise = true;
+      dim_int_tracer("    Affinage arrete - Iteration :", nbre_iter);
+      break;
+    }
+    // A region the programme cannot tell from nothing: the least steel when
+    // the steel itself is as small, else the stage has spent its budget.
+    if (!(rayon > resolution)) {
+      a.abouti = !(dim_int_acier_total() > resolution);
+      a.epuise = !a.abouti;
+      dim_int_tracer("    Affinage arrete - Rayon :", rayon);
+      break;
+    }
     // Out of iterations, the steps are tried on and none is kept: the first that holds says the excess.
     const bool garder = nbre_iter <= iterations;
     double prevu = 0.0, gain = 0.0;
@@ -250,7 +464,7 @@ dim_affinage loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const 
     const loc_issue_pas issue =
         loc_pas(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, rayon, garder, prevu, gain, au_bord);
     if (issue == loc_issue_pas::sans_solution) break;
-    // No step saves a thousandth of the steel: as far as the programme can tell, the least steel.
+    // No step saves a tenth of a thousandth of the steel: as far as the programme can tell, the least steel.
     a.abouti = issue == loc_issue_pas::negligeable;
     if (a.abouti) break;
     if (issue == loc_issue_pas::tenu && !garder) {
@@ -263,6 +477,13 @@ dim_affinage loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const 
       rayon *= 0.5;
     else if (gain >= part_tenue_forte * prevu && au_bord)
       rayon *= 2.0;
+  }
+  if (a.abouti) {
+    const double plafond = dim_int_acier_total() * (1.0 + hausse_nivellement);
+    for (int passe = 1; passe <= passes_nivellement; ++passe)
+      if (!loc_niveler(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, plafond,
+                       passe == 1 ? marge_nivellement : 0.0))
+        break;
   }
   dim_int_tracer_titre("  Fin   LOC_Affiner ");
   return a;

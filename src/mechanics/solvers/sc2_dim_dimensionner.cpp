@@ -129,10 +129,11 @@ void loc_copier_inegalites(loc_lignes_limites& ineg) {
 
 // The first optimiser, then, when it fails, the second; then, from the fills
 // they leave, the last stage: (0, 1) when it finds no step that saves a
-// thousandth of the steel (the least steel as far as the programme can
+// tenth of a thousandth of the steel (the least steel as far as the programme can
 // tell); (0, 2) when it runs out of iterations, ecart_optimum then the steel
-// (m2) that a fill found holding every case has less, or
-// sc2_par_sans_limite when its programme has no solution. When the fills of
+// (m2) that a fill found holding every case has less, sc2_par_sans_limite
+// when its programme has no solution, or sc2_par_ecart_sans_pas_tenu when it
+// spent its budget without a step that holds. When the fills of
 // failed methods do not hold every case, the stage starts from the initial
 // fill; 53010 when that one does not either: no fill found holds every case.
 // Without any variable the methods' outcome stands (53020 with
@@ -159,7 +160,8 @@ void loc_optimiser(std::span<const int> tab_num_etat_lim, std::span<const int> t
       ier_2 = {0, sc2_par_dimensionnement_repli};
     else
       ier_2 = {err_dim_aciers, 0};
-    if (a.tenu && !a.abouti) ecart_optimum = a.ecart > 0.0 ? a.ecart : sc2_par_sans_limite;
+    if (a.tenu && !a.abouti)
+      ecart_optimum = a.ecart > 0.0 ? a.ecart : a.epuise ? sc2_par_ecart_sans_pas_tenu : sc2_par_sans_limite;
     dim_int_tracer("  ==> Acier en trop : ", a.ecart, " sur ", dim_int_acier_total());
   } else if (ier_2[0] != 0) {
     ecart_optimum = sc2_par_sans_limite;

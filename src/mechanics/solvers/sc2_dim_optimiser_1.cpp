@@ -291,7 +291,7 @@ dim_travail::dim_travail(std::optional<int> opt_choix_base_pref)
 
 dim_linearisation dim_int_lineariser_cas(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                                          const sc2_matrice& tab_efforts, int s, const dim_vec3& deform_section,
-                                         dim_paire& ier) {
+                                         dim_paire& ier, bool raideur_au_plan) {
   dim_linearisation l;
   dim_int_preparer_cas(tab_num_etat_lim, tab_num_etat, s, ier);
   if (ier[0] != 0) return l;
@@ -312,7 +312,7 @@ dim_linearisation dim_int_lineariser_cas(std::span<const int> tab_num_etat_lim, 
   }
   const std::array<double, 9> r_mat = repere.raideur(l.mat_section);
   l.rp_min = eff_valeur_propre_minimale_rigidite(r_mat, sc2_par_precis_efforts, sc2_par_max_iter, nb_ddl);
-  if (dim_int_raideur_positive(l.rp_min))
+  if (raideur_au_plan || dim_int_raideur_positive(l.rp_min))
     for (int i = 1; i <= 3; ++i)
       for (int j = 1; j <= 3; ++j) {
         p.a_mat_pos(i, j) = r_mat[static_cast<std::size_t>(3 * (i - 1) + (j - 1))];

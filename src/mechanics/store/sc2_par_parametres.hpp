@@ -61,6 +61,9 @@ inline constexpr bool sc2_par_cumul_non = false;
 // case has a strain limit); the fallback's are not the least steel.
 inline constexpr int sc2_par_dimensionnement_premiere_methode = 1;
 inline constexpr int sc2_par_dimensionnement_repli = 2;
+// The excess of steel a sizing of outcome 2 hands back when its last stage
+// spent its budget without a step that holds every case.
+inline constexpr double sc2_par_ecart_sans_pas_tenu = -1.0;
 
 // Preferential basis of the sizing.
 inline constexpr int sc2_par_base_preferentielle_reduite = 1;

@@ -82,12 +82,14 @@ void dgi_interaction(bool bornes, gbd_section& pt_section, int num_etat_lim, con
 // (limit state, saved state, forces: column i of tab_efforts) holds with the
 // least reinforcement. 53000, 53010, 53020, 40010, 40020 and the failures of
 // the preparation and of the saved states; reported under "DIM_Dimensionner" and others.
-// On success (0, 1) the last stage found no step that saves a thousandth of
+// On success (0, 1) the last stage found no step that saves a tenth of a thousandth of
 // the steel: the least steel; (0, 2) it ran out of iterations, and
 // opt_ecart_optimum (when given) receives, for (0, 2) and 53020, the steel
 // (m2) that a fill found holding every case has less: sc2_par_sans_limite
 // when the programme linearised at the fills has no solution, or for 53020
-// (both methods failed on a section without sizing variable); 0 after
+// (both methods failed on a section without sizing variable);
+// sc2_par_ecart_sans_pas_tenu when the last stage spent its budget without a
+// step that holds every case; 0 after
 // (0, 0) and (0, 1). 53010 also when no fill the methods found, nor the
 // initial fill, holds every case. opt_echelle_aires (when given) receives the
 // area scale the steel was measured against: 1 for a section of 0.5 m from
