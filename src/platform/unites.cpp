@@ -378,21 +378,19 @@ int loc_dossier_nomme(const std::string& nom, std::string& dossier) {
 }
 
 // Whether the folder `nom`, its links followed, can be emptied and written
-// in, or made (plt_vider_repertoire): the name refused, or empty. `reel`:
-// its absolute path when it exists.
+// in (plt_vider_repertoire): the name refused, or empty. A missing folder
+// passes: its making is the first change of the run, and a failure then
+// leaves everything as it was. `reel`: its absolute path when it exists.
 std::string loc_refus_dossier(const std::string& nom, std::string& reel) {
   std::string dossier;
-  const int trouve = loc_dossier_nomme(nom, dossier);
-  int erreur = trouve;
-  if (trouve == ENOENT)
-    erreur = loc_erreur_creation(dossier);
-  else if (trouve == 0 && ::faccessat(AT_FDCWD, dossier.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-    erreur = errno;  // the drawings are written in it, whatever it holds
+  int erreur = loc_dossier_nomme(nom, dossier);
+  if (erreur == ENOENT) return {};
+  // The drawings are written in it, whatever it holds.
+  if (erreur == 0 && ::faccessat(AT_FDCWD, dossier.c_str(), W_OK | X_OK, AT_EACCESS) != 0) erreur = errno;
   if (erreur != 0) {
     loc_refus(erreur);
     return nom;
   }
-  if (trouve == ENOENT) return {};
   reel = loc_chemin_reel(dossier);
   return loc_refus_vidage(dossier, nom);
 }
