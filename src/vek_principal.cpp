@@ -162,7 +162,7 @@ void loc_ouvrir_fichiers() {
   if (refus && refus->rang == 0) loc_refuser_erreurs();
   // The drawing folder, once every output passed: emptied (or made), so that
   // the folder holds the drawings of this run alone.
-  const bool dessins_prets = refus || plt_vider_repertoire(loc_repertoire_dessins) == 0;
+  const bool dessins_refuses = !refus && plt_vider_repertoire(loc_repertoire_dessins) != 0;
   // The reason of a refusal stays that of the last check or opening that failed.
   if (plt_ouvrir(vek_unite_erreurs, erreurs, plt_mode::remplacer) != 0) loc_refuser_erreurs();
   // A file of the run that cannot be written (a drawing, the trace) is said
@@ -170,7 +170,7 @@ void loc_ouvrir_fichiers() {
   plt_fixer_unite_erreurs(vek_unite_erreurs);
   if (refus && (refus->rang == 1 || refus->rang == 2)) loc_refuser_note(loc_notes[refus->rang - 1].message);
   if (refus) plt_arreter_ecriture_impossible(refus->nom);
-  if (!dessins_prets) plt_arreter_ecriture_impossible(loc_repertoire_dessins);
+  if (dessins_refuses) plt_arreter_ecriture_impossible(loc_repertoire_dessins);
   for (const loc_note& n : loc_notes)
     if (plt_ouvrir(n.unite, loc_racine() + n.extension, plt_mode::remplacer) != 0) loc_refuser_note(n.message);
 }
