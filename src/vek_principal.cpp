@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -139,35 +140,37 @@ constexpr std::array<loc_note, 2> loc_notes = {{
     {loc_unite_html, ".html", " ERREUR : ouverture du fichier NDC html impossible"},
 }};
 
-// Opens the command file, the error file and the two notes; a failure ends the run.
+// Opens the command file, the error file and the two notes, and empties the
+// drawing folder; a failure ends the run.
 void loc_ouvrir_fichiers() {
   const std::string donnees = loc_racine() + ".vek";
   if (plt_ouvrir(vek_unite_donnees, donnees, plt_mode::lecture) != 0) {
     loc_ecrire_console(" ERREUR : ouverture du fichier de donn\xE9" "es impossible:" + donnees);
     plt_arreter(1);
   }
-  // Every output is checked before any is emptied or removed: a run refused
-  // at one of them leaves the notes, the trace and the drawings of an earlier
-  // run as they were, and writes only the error file that says why (nothing
-  // when the error file is the one refused).
+  // Every output is checked before any is emptied or removed, and none may
+  // be the command file or another output: a run refused at one of them
+  // leaves the notes, the trace and the drawings of an earlier run as they
+  // were, and writes only the error file that says why (nothing when the
+  // error file is the one refused).
   const std::string erreurs = loc_racine() + ".err";
-  if (plt_verifier_ecriture(erreurs) != 0) loc_refuser_erreurs();
-  const auto refusee = std::find_if(loc_notes.begin(), loc_notes.end(), [](const loc_note& n) {
-    return plt_verifier_ecriture(loc_racine() + n.extension) != 0;
-  });
   const std::string trace = loc_racine() + ".tra";
-  const bool trace_refusee = refusee == loc_notes.end() && plt_verifier_ecriture(trace) != 0;
-  // The drawing directory, once every output passed: removed with its
-  // content and made again, one level only; a failure is ignored (the drawings
-  // then fail to open one by one).
-  if (refusee == loc_notes.end() && !trace_refusee) plt_refaire_repertoire(loc_repertoire_dessins);
-  // The reason of a refusal stays that of the last opening that failed.
+  const std::array<std::string, 4> sorties = {erreurs, loc_racine() + loc_notes[0].extension,
+                                              loc_racine() + loc_notes[1].extension, trace};
+  const std::optional<plt_sortie_refusee> refus =
+      plt_verifier_sorties(sorties, loc_repertoire_dessins, vek_unite_donnees);
+  if (refus && refus->rang == 0) loc_refuser_erreurs();
+  // The drawing folder, once every output passed: emptied (or made), so that
+  // the folder holds the drawings of this run alone.
+  const bool dessins_refuses = !refus && plt_vider_repertoire(loc_repertoire_dessins) != 0;
+  // The reason of a refusal stays that of the last check or opening that failed.
   if (plt_ouvrir(vek_unite_erreurs, erreurs, plt_mode::remplacer) != 0) loc_refuser_erreurs();
   // A file of the run that cannot be written (a drawing, the trace) is said
   // in the error file too.
   plt_fixer_unite_erreurs(vek_unite_erreurs);
-  if (refusee != loc_notes.end()) loc_refuser_note(refusee->message);
-  if (trace_refusee) plt_arreter_ecriture_impossible(trace);
+  if (refus && (refus->rang == 1 || refus->rang == 2)) loc_refuser_note(loc_notes[refus->rang - 1].message);
+  if (refus) plt_arreter_ecriture_impossible(refus->nom);
+  if (dessins_refuses) plt_arreter_ecriture_impossible(loc_repertoire_dessins);
   for (const loc_note& n : loc_notes)
     if (plt_ouvrir(n.unite, loc_racine() + n.extension, plt_mode::remplacer) != 0) loc_refuser_note(n.message);
 }

@@ -1,5 +1,6 @@
 #include "platform/unites.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -250,6 +252,162 @@ int loc_descripteur_ecriture(const std::string& nom, int drapeaux, std::string& 
   return -1;
 }
 
+// The folder of the path `chemin` (".", or "/" for a name at the root).
+std::string loc_dossier_de(const std::string& chemin) {
+  const std::size_t barre = chemin.find_last_of('/');
+  if (barre == std::string::npos) return ".";
+  return barre == 0 ? "/" : chemin.substr(0, barre);
+}
+
+// The path the system reaches by `chemin`, its links followed one after the
+// other (a relative target read from the link's folder) to a name that is no
+// link, or none (a link to a file yet to be made): 0, or ELOOP past 40 links,
+// as the system counts them.
+int loc_suivre_liens(std::string& chemin) {
+  constexpr int liens_max = 40;
+  for (int n = 0; n <= liens_max; ++n) {
+    struct stat st {};
+    if (::lstat(chemin.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+    std::string cible(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
+    const ssize_t lg = ::readlink(chemin.c_str(), cible.data(), cible.size());
+    if (lg < 0 || static_cast<std::size_t>(lg) >= cible.size()) return 0;
+    cible.resize(static_cast<std::size_t>(lg));
+    chemin = cible.starts_with('/') ? cible : loc_dossier_de(chemin) + "/" + cible;
+  }
+  return ELOOP;
+}
+
+// Whether a file or a folder could be made at `chemin` (no link): 0, or the
+// system's error its making would meet: its folder missing, no folder, or one
+// the process may not write in, or a name longer than the folder takes.
+int loc_erreur_creation(const std::string& chemin) {
+  if (chemin.ends_with('/')) return EISDIR;
+  const std::string dossier = loc_dossier_de(chemin);
+  struct stat st {};
+  if (::stat(dossier.c_str(), &st) != 0) return errno;
+  if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+  if (::faccessat(AT_FDCWD, dossier.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return errno;
+  const long nom_max = ::pathconf(dossier.c_str(), _PC_NAME_MAX);
+  const std::size_t lg_nom = chemin.size() - chemin.find_last_of('/') - 1;
+  if (nom_max > 0 && lg_nom > static_cast<std::size_t>(nom_max)) return ENAMETOOLONG;
+  return 0;
+}
+
+// A refusal for the system's error `erreur`: its words kept as the reason.
+int loc_refus(int erreur) {
+  loc_raison_echec = std::strerror(erreur);
+  return plt_err_systeme;
+}
+
+// The absolute path of `chemin` with every link followed (empty when the
+// system cannot give it).
+std::string loc_chemin_reel(const std::string& chemin) {
+  char* const reel = ::realpath(chemin.c_str(), nullptr);
+  if (reel == nullptr) return {};
+  std::string r(reel);
+  std::free(reel);
+  return r;
+}
+
+// An output as the system reaches it: an existing file by its device and
+// inode (a hard link shares them), every file by its place, the absolute
+// path it has or will have once made (a link to a file yet to be made
+// names that file). `nom`: its name in the run.
+struct loc_cible {
+  std::string nom;
+  bool present = false;
+  bool puits = false;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  std::string lieu;
+};
+
+loc_cible loc_cible_sortie(const std::string& nom) {
+  struct stat st {};
+  if (::stat(nom.c_str(), &st) == 0)
+    return {.nom = nom, .present = true, .puits = loc_puits(st), .dev = st.st_dev, .ino = st.st_ino,
+            .lieu = loc_chemin_reel(nom)};
+  std::string cible = nom;
+  loc_suivre_liens(cible);
+  const std::string dossier = loc_chemin_reel(loc_dossier_de(cible));
+  const std::string nom_final = cible.substr(cible.find_last_of('/') + 1);  // npos + 1: the whole name
+  const std::string lieu = dossier.empty() ? "" : (dossier == "/" ? "" : dossier) + "/" + nom_final;
+  return {.nom = nom, .present = false, .puits = false, .dev = 0, .ino = 0, .lieu = lieu};
+}
+
+// Whether two outputs are one file: the same existing file, or the same
+// place of a file yet to be made. The null and full devices take any number
+// of outputs.
+bool loc_meme_fichier(const loc_cible& a, const loc_cible& b) {
+  if (a.puits || b.puits) return false;
+  if (a.present && b.present) return a.dev == b.dev && a.ino == b.ino;
+  return !a.present && !b.present && !a.lieu.empty() && a.lieu == b.lieu;
+}
+
+// Whether the folder `dossier` (named `nom` in the run) can be emptied: read,
+// and, when it holds anything, written and searched, and so each folder in it
+// in turn (a folder is removed with its content). The name refused (with its
+// reason), or empty.
+std::string loc_refus_vidage(const std::string& dossier, const std::string& nom) {
+  DIR* const d = ::opendir(dossier.c_str());
+  if (d == nullptr) {
+    loc_refus(errno);
+    return nom;
+  }
+  std::vector<std::string> entrees;
+  for (const dirent* e = ::readdir(d); e != nullptr; e = ::readdir(d))
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) entrees.emplace_back(e->d_name);
+  ::closedir(d);
+  if (entrees.empty()) return {};
+  if (::faccessat(AT_FDCWD, dossier.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    loc_refus(errno);
+    return nom;
+  }
+  // In byte order: the name refused is the same in every run.
+  std::sort(entrees.begin(), entrees.end());
+  for (const std::string& e : entrees) {
+    const std::string chemin = dossier + "/" + e;
+    struct stat se {};
+    if (::lstat(chemin.c_str(), &se) != 0) {
+      if (errno == ENOENT) continue;  // gone already
+      loc_refus(errno);
+      return nom + "/" + e;
+    }
+    if (!S_ISDIR(se.st_mode)) continue;
+    if (std::string refus = loc_refus_vidage(chemin, nom + "/" + e); !refus.empty()) return refus;
+  }
+  return {};
+}
+
+// The folder `nom` names, its links followed: its path in `dossier`; 0, or
+// ENOENT when there is none yet (made by plt_vider_repertoire), or the
+// error that refuses it (ENOTDIR for anything but a folder).
+int loc_dossier_nomme(const std::string& nom, std::string& dossier) {
+  dossier = nom;
+  if (const int erreur = loc_suivre_liens(dossier); erreur != 0) return erreur;
+  struct stat st {};
+  if (::stat(dossier.c_str(), &st) != 0) return errno;
+  return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+// Whether the folder `nom`, its links followed, can be emptied and written
+// in (plt_vider_repertoire): the name refused, or empty. A missing folder
+// passes: its making is the first change of the run, and a failure then
+// leaves everything as it was. `reel`: its absolute path when it exists.
+std::string loc_refus_dossier(const std::string& nom, std::string& reel) {
+  std::string dossier;
+  int erreur = loc_dossier_nomme(nom, dossier);
+  if (erreur == ENOENT) return {};
+  // The drawings are written in it, whatever it holds.
+  if (erreur == 0 && ::faccessat(AT_FDCWD, dossier.c_str(), W_OK | X_OK, AT_EACCESS) != 0) erreur = errno;
+  if (erreur != 0) {
+    loc_refus(erreur);
+    return nom;
+  }
+  reel = loc_chemin_reel(dossier);
+  return loc_refus_vidage(dossier, nom);
+}
+
 // Opens `nom` to be written in `mode` (not `lecture`). nullptr, with the
 // reason in `raison`, on a refusal.
 std::FILE* loc_ouvrir_ecriture(const std::string& nom, plt_mode mode, std::string& raison) {
@@ -368,21 +526,55 @@ int plt_fermer(int unite) {
 int plt_verifier_ecriture(std::string_view chemin) {
   const std::string nom(chemin);
   struct stat st {};
-  int fd = -1;
   if (::stat(nom.c_str(), &st) == 0 || errno != ENOENT) {
-    fd = loc_descripteur_ecriture(nom, 0, loc_raison_echec);
-  } else {
-    // A missing file: made, to know that it can be, and removed again; a
-    // link to a file yet to be made is followed, as the run follows it.
-    fd = loc_descripteur_ecriture(nom, O_CREAT | O_EXCL, loc_raison_echec);
-    if (fd >= 0)
-      ::unlink(nom.c_str());
-    else if (errno == EEXIST)
-      fd = loc_descripteur_ecriture(nom, O_CREAT, loc_raison_echec);
+    const int fd = loc_descripteur_ecriture(nom, 0, loc_raison_echec);
+    if (fd < 0) return plt_err_systeme;
+    ::close(fd);
+    return 0;
   }
-  if (fd < 0) return plt_err_systeme;
-  ::close(fd);
-  return 0;
+  // A missing file, or a link to a file yet to be made: nothing is made
+  // (nothing to remove again, nothing left behind if the process is
+  // stopped); the folder it would be made in is asked.
+  std::string cible = nom;
+  int erreur = loc_suivre_liens(cible);
+  if (erreur == 0) erreur = loc_erreur_creation(cible);
+  return erreur == 0 ? 0 : loc_refus(erreur);
+}
+
+std::optional<plt_sortie_refusee> plt_verifier_sorties(std::span<const std::string> fichiers,
+                                                       std::string_view dossier, int lue) {
+  std::vector<loc_cible> vus;
+  if (const loc_unite* u = loc_trouver(lue); u != nullptr && !u->systeme) {
+    struct stat st {};
+    if (fstat(fileno(u->f), &st) == 0)
+      vus.push_back({.nom = u->nom, .present = true, .puits = false, .dev = st.st_dev, .ino = st.st_ino,
+                     .lieu = loc_chemin_reel(u->nom)});
+  }
+  for (std::size_t i = 0; i < fichiers.size(); ++i) {
+    if (plt_verifier_ecriture(fichiers[i]) != 0) return plt_sortie_refusee{i, fichiers[i]};
+    const loc_cible c = loc_cible_sortie(fichiers[i]);
+    for (const loc_cible& v : vus) {
+      if (loc_meme_fichier(c, v)) {
+        loc_raison_echec = "c est aussi le fichier " + v.nom;
+        return plt_sortie_refusee{i, fichiers[i]};
+      }
+    }
+    vus.push_back(c);
+  }
+  const std::string nom_dossier(dossier);
+  std::string reel;
+  if (std::string refus = loc_refus_dossier(nom_dossier, reel); !refus.empty())
+    return plt_sortie_refusee{fichiers.size(), std::move(refus)};
+  if (!reel.empty()) {
+    const std::string dedans = reel == "/" ? reel : reel + "/";
+    for (const loc_cible& v : vus) {
+      if (v.lieu.starts_with(dedans)) {
+        loc_raison_echec = "il contient le fichier " + v.nom;
+        return plt_sortie_refusee{fichiers.size(), nom_dossier};
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 std::string plt_raison_echec_ouverture() { return loc_raison_echec; }
@@ -593,10 +785,22 @@ bool plt_fichier_existe(std::string_view chemin) {
   return true;
 }
 
-bool plt_refaire_repertoire(std::string_view chemin) {
-  const std::filesystem::path p{std::string(chemin)};
+int plt_vider_repertoire(std::string_view chemin) {
+  std::string dossier;
+  if (const int erreur = loc_dossier_nomme(std::string(chemin), dossier); erreur == ENOENT) {
+    return ::mkdir(dossier.c_str(), 0777) == 0 ? 0 : loc_refus(errno);
+  } else if (erreur != 0) {
+    return loc_refus(erreur);
+  }
+  // The names first, then each removed with its content (a link, not what it names).
   std::error_code ec;
-  std::filesystem::remove_all(p, ec);
-  std::filesystem::create_directory(p, ec);
-  return std::filesystem::is_directory(p, ec);
+  std::vector<std::filesystem::path> entrees;
+  for (auto it = std::filesystem::directory_iterator(dossier, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec))
+    entrees.push_back(it->path());
+  for (const std::filesystem::path& e : entrees)
+    if (!ec) std::filesystem::remove_all(e, ec);
+  if (!ec) return 0;
+  loc_raison_echec = ec.message();
+  return plt_err_systeme;
 }

@@ -54,9 +54,32 @@ inline constexpr int plt_err_systeme = 24;          // the file system refused
 int plt_ouvrir(int unite, std::string_view chemin, plt_mode mode);
 // Whether `chemin` can be opened to be written, as plt_ouvrir opens it: 0, or
 // plt_err_systeme with the reason (plt_raison_echec_ouverture). Nothing is
-// waited on, emptied or left behind: an existing file is opened without
-// being truncated, a missing one made and removed again.
+// made, waited on nor emptied: an existing file is opened without being
+// truncated; for a missing one (or a link to a file yet to be made, followed
+// as the run follows it), the folder it would be made in is asked whether it
+// is one the process may write in, and whether it takes a name that long.
 int plt_verifier_ecriture(std::string_view chemin);
+// An output of a run refused by plt_verifier_sorties: its rank among the
+// files given (their number for the folder), and the name refused.
+struct plt_sortie_refusee {
+  std::size_t rang;
+  std::string nom;
+};
+// Checks the outputs of a run before any is touched, and changes nothing:
+// the files `fichiers`, in order, each as plt_verifier_ecriture checks it,
+// then the folder `dossier`, which the run empties (plt_vider_repertoire):
+// anything but a folder under its name, its links followed, is refused
+// ("Not a directory"), as is a folder the process may not read and write in,
+// or one holding a file or a folder that it may not remove (named then). No
+// file, its links followed, may be the file read on unit `lue`, nor a file
+// before it: the same file (a hard link to it too), or the same name of a
+// file yet to be made, is refused ("c est aussi le fichier cas.vek"); two
+// names of the null or full device are no clash. Nor may the folder hold
+// one of them ("il contient le fichier cas.vek"): emptying it would remove
+// it. The first output refused, the reason given by
+// plt_raison_echec_ouverture; nothing when all pass.
+std::optional<plt_sortie_refusee> plt_verifier_sorties(std::span<const std::string> fichiers,
+                                                       std::string_view dossier, int lue);
 // The system's words for why the last opening that failed was refused
 // ("Permission denied", "Is a directory"), or "n est pas un fichier
 // ordinaire" for a FIFO, a socket or a device; empty before any failure.
@@ -150,6 +173,8 @@ void plt_clore_fichiers(std::span<const std::string> fin_normale);
 
 // True when a regular file of that name can be opened for reading.
 bool plt_fichier_existe(std::string_view chemin);
-// Removes the directory `chemin` with its content and makes it again, empty.
-// Returns false when it could not be made.
-bool plt_refaire_repertoire(std::string_view chemin);
+// Empties the folder `chemin`, its links followed (the folder a link names
+// is emptied, the link kept), or makes it when missing (one level: the folder
+// it is made in must exist). 0, or plt_err_systeme with the reason
+// (plt_raison_echec_ouverture).
+int plt_vider_repertoire(std::string_view chemin);

@@ -19,7 +19,8 @@
 #                      left as it is, for vek to ignore
 #   non_inscriptible   optional: folders of the working directory, one per line, that the
 #                      run cannot write in, as a folder left by another user: each is made
-#                      with a file "garde" in it (so that the run cannot remove it) and
+#                      with a file "garde" in it (so that the run cannot remove it), or
+#                      empty when its line ends with " vide" ("Svg_cas vide"), and
 #                      made read-only; when the runner is root, which writes through
 #                      permissions, the folders are root's and vek runs as the user nobody
 #                      (65534) in a working directory of that user (from a copy beside it,
@@ -108,10 +109,13 @@ for l in "${liens[@]}"; do
   mkdir -p "$(dirname "$work/${l%% -> *}")"
   ln -s "${l#* -> }" "$work/${l%% -> *}"
 done
-mapfile -t proteges < <(lignes_de "$case_dir/non_inscriptible")
-for d in "${proteges[@]}"; do
+mapfile -t lignes_proteges < <(lignes_de "$case_dir/non_inscriptible")
+proteges=()
+for l in "${lignes_proteges[@]}"; do
+  d=${l% vide}
+  proteges+=("$d")
   mkdir -p "$work/$d"
-  : >"$work/$d/garde"
+  [ "$d" = "$l" ] && : >"$work/$d/garde"
   chmod 555 "$work/$d"
 done
 if [ ${#proteges[@]} -gt 0 ] && [ "$(id -u)" = 0 ]; then

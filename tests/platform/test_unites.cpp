@@ -206,15 +206,140 @@ TEST_F(Unites, FichierQuiNePeutEtreEcritArreteLeCalcul) {
   EXPECT_EQ(contenu(err), "avant\n" + message + "\n");
 }
 
-TEST_F(Unites, RepertoireRefait) {
+// The drawing folder is emptied where it stands, its links followed: its
+// files and folders go, and a link it holds (not what the link names); a link
+// to a folder stays, and the folder it names is emptied, or made when the
+// link dangles; a missing folder is made, one level only.
+TEST_F(Unites, RepertoireVide) {
   const std::string r = chemin("Svg_cas");
   fs::create_directories(r + "/sous");
+  poser(r + "/sous/a.svg", "x");
   poser(r + "/vieux.svg", "x");
-  ASSERT_TRUE(plt_refaire_repertoire(r));
+  poser(chemin("garde.txt"), "garde\n");
+  fs::create_symlink("../garde.txt", r + "/lien.svg");
+  ASSERT_EQ(plt_vider_repertoire(r), 0);
   EXPECT_TRUE(fs::is_directory(r));
   EXPECT_TRUE(fs::is_empty(r));
-  // One level only: a missing parent is not made.
-  EXPECT_FALSE(plt_refaire_repertoire(chemin("absent/Svg_x")));
+  EXPECT_EQ(contenu(chemin("garde.txt")), "garde\n");
+
+  fs::create_directory(chemin("ailleurs"));
+  poser(chemin("ailleurs/b.svg"), "x");
+  fs::create_directory_symlink("ailleurs", chemin("Svg_lien"));
+  ASSERT_EQ(plt_vider_repertoire(chemin("Svg_lien")), 0);
+  EXPECT_TRUE(fs::is_symlink(chemin("Svg_lien")));
+  EXPECT_TRUE(fs::is_empty(chemin("ailleurs")));
+
+  fs::create_directory_symlink("fait", chemin("Svg_pendant"));
+  ASSERT_EQ(plt_vider_repertoire(chemin("Svg_pendant")), 0);
+  EXPECT_TRUE(fs::is_directory(chemin("fait")));
+
+  ASSERT_EQ(plt_vider_repertoire(chemin("Svg_neuf")), 0);
+  EXPECT_TRUE(fs::is_directory(chemin("Svg_neuf")));
+  EXPECT_EQ(plt_vider_repertoire(chemin("absent/Svg_x")), plt_err_systeme);
+  EXPECT_EQ(plt_raison_echec_ouverture(), std::strerror(ENOENT));
+  EXPECT_FALSE(fs::exists(chemin("absent")));
+}
+
+// The outputs of a run are checked together and nothing is touched: no
+// output is the command file or another output, links followed (a hard link,
+// a link to a file yet to be made); the null device takes several; the
+// drawing folder is a folder (its links followed) that holds neither the
+// command file nor an output. Each case in a folder of its own, with the
+// command file cas.vek read on unit 50; the first output refused, or none.
+TEST_F(Unites, SortiesVerifieesEnsemble) {
+  const struct {
+    const char* nom;
+    void (*preparer)(const fs::path& d);
+    int rang;             // -1: accepted; 4: the folder
+    const char* refus;    // the name refused, in the case's folder
+    std::string raison;   // "<d>/" stands for the case's folder
+  } table[] = {
+      {"rien", [](const fs::path&) {}, -1, "", ""},
+      {"trace_donnees", [](const fs::path& d) { fs::create_symlink("cas.vek", d / "cas.tra"); }, 3, "cas.tra",
+       "c est aussi le fichier <d>/cas.vek"},
+      {"erreurs_lien_dur", [](const fs::path& d) { fs::create_hard_link(d / "cas.vek", d / "cas.err"); }, 0,
+       "cas.err", "c est aussi le fichier <d>/cas.vek"},
+      {"txt_html",
+       [](const fs::path& d) {
+         ecrire_fichier((d / "cas.html").string(), "note\n");
+         fs::create_symlink("cas.html", d / "cas.txt");
+       },
+       2, "cas.html", "c est aussi le fichier <d>/cas.txt"},
+      {"a_faire_deux_fois",
+       [](const fs::path& d) {
+         fs::create_symlink("x", d / "cas.txt");
+         fs::create_symlink("./x", d / "cas.html");
+       },
+       2, "cas.html", "c est aussi le fichier <d>/cas.txt"},
+      {"nul_deux_fois",
+       [](const fs::path& d) {
+         fs::create_symlink("/dev/null", d / "cas.txt");
+         fs::create_symlink("/dev/null", d / "cas.html");
+         fs::create_symlink("/dev/null", d / "cas.tra");
+       },
+       -1, "", ""},
+      {"dossier_absent", [](const fs::path& d) { fs::create_symlink("sous/x.txt", d / "cas.txt"); }, 1, "cas.txt",
+       std::strerror(ENOENT)},
+      {"nom_trop_long",
+       [](const fs::path& d) { fs::create_symlink(std::string(300, 'n'), d / "cas.tra"); }, 3, "cas.tra",
+       std::strerror(ENAMETOOLONG)},
+      {"boucle", [](const fs::path& d) { fs::create_symlink("cas.tra", d / "cas.tra"); }, 3, "cas.tra",
+       std::strerror(ELOOP)},
+      {"dessins_fichier", [](const fs::path& d) { ecrire_fichier((d / "Svg_cas").string(), "x"); }, 4, "Svg_cas",
+       std::strerror(ENOTDIR)},
+      {"dessins_lien_fichier", [](const fs::path& d) { fs::create_symlink("cas.vek", d / "Svg_cas"); }, 4,
+       "Svg_cas", std::strerror(ENOTDIR)},
+      {"dessins_boucle", [](const fs::path& d) { fs::create_symlink("Svg_cas", d / "Svg_cas"); }, 4, "Svg_cas",
+       std::strerror(ELOOP)},
+      {"dessins_ici", [](const fs::path& d) { fs::create_directory_symlink(".", d / "Svg_cas"); }, 4, "Svg_cas",
+       "il contient le fichier <d>/cas.vek"},
+      {"trace_dans_dessins",
+       [](const fs::path& d) {
+         fs::create_directories(d / "Svg_cas/sous");
+         fs::create_symlink("Svg_cas/sous/t.tra", d / "cas.tra");
+       },
+       4, "Svg_cas", "il contient le fichier <d>/cas.tra"},
+      {"dessins_lien_dossier",
+       [](const fs::path& d) {
+         fs::create_directories(d / "ailleurs/sous");
+         ecrire_fichier((d / "ailleurs/sous/a.svg").string(), "x");
+         fs::create_directory_symlink("ailleurs", d / "Svg_cas");
+       },
+       -1, "", ""},
+  };
+  for (const auto& c : table) {
+    const fs::path d = dir_ / c.nom;
+    fs::create_directory(d);
+    ecrire_fichier((d / "cas.vek").string(), "VEK\nFIN_VEK\n");
+    c.preparer(d);
+    // Every name under the case's folder, with the size of each regular file.
+    const auto etat = [&] {
+      std::string e;
+      for (const auto& f : fs::recursive_directory_iterator(d)) {
+        e += f.path().string();
+        if (fs::is_regular_file(f.symlink_status())) e += " " + std::to_string(fs::file_size(f.path()));
+        e += "\n";
+      }
+      return e;
+    };
+    const std::string avant = etat();
+    const std::string base = d.string() + "/";
+    const std::string sorties[] = {base + "cas.err", base + "cas.txt", base + "cas.html", base + "cas.tra"};
+    ASSERT_EQ(plt_ouvrir(50, base + "cas.vek", plt_mode::lecture), 0);
+    const auto refus = plt_verifier_sorties(sorties, base + "Svg_cas", 50);
+    plt_fermer(50);
+    EXPECT_EQ(etat(), avant) << c.nom;
+    if (c.rang < 0) {
+      EXPECT_FALSE(refus.has_value()) << c.nom << ": " << (refus ? refus->nom : "");
+      continue;
+    }
+    ASSERT_TRUE(refus.has_value()) << c.nom;
+    EXPECT_EQ(refus->rang, static_cast<std::size_t>(c.rang)) << c.nom;
+    EXPECT_EQ(refus->nom, base + c.refus) << c.nom;
+    std::string raison = c.raison;
+    if (const std::size_t p = raison.find("<d>/"); p != std::string::npos) raison.replace(p, 4, base);
+    EXPECT_EQ(plt_raison_echec_ouverture(), raison) << c.nom;
+  }
 }
 
 TEST(ListeDirigee, Elements) {
@@ -529,15 +654,18 @@ TEST_F(Unites, FinNormaleDuFichierDErreursSeulementSiToutEstEcrit) {
 }
 
 // An output is checked as it would be opened, without waiting, emptying or
-// leaving anything: a file is kept whole, a missing one is not made, a link
-// to the null device passes; a folder, a FIFO (nothing waited on) and a
-// file in a missing folder are refused with the reason.
+// making anything: a file is kept whole, a missing one is not made, nor the
+// file a dangling link names, a link to the null device passes; a folder, a
+// FIFO (nothing waited on) and a file in a missing folder are refused with
+// the reason.
 TEST_F(Unites, VerificationDUneSortieSansRienToucher) {
   const std::string present = chemin("cas.txt");
   poser(present, "note precedente\n");
   const std::string tube = chemin("tube");
   ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
   fs::create_symlink("/dev/null", chemin("nul"));
+  fs::create_directory(chemin("o"));
+  fs::create_symlink("o/x.txt", chemin("pendant"));
   const struct {
     std::string nom;
     std::string raison;  // empty: accepted
@@ -545,6 +673,7 @@ TEST_F(Unites, VerificationDUneSortieSansRienToucher) {
       {present, ""},
       {chemin("absent.txt"), ""},
       {chemin("nul"), ""},
+      {chemin("pendant"), ""},
       {dir_.string(), std::strerror(EISDIR)},
       {tube, "n est pas un fichier ordinaire"},
       {chemin("dossier_absent/cas.txt"), std::strerror(ENOENT)},
@@ -560,6 +689,7 @@ TEST_F(Unites, VerificationDUneSortieSansRienToucher) {
   EXPECT_EQ(contenu(present), "note precedente\n");
   EXPECT_FALSE(fs::exists(chemin("absent.txt")));
   EXPECT_FALSE(fs::exists(chemin("dossier_absent")));
+  EXPECT_FALSE(fs::exists(chemin("o/x.txt")));
 }
 
 // A console whose reader went away (a pipe without a reader) refuses a write:
