@@ -62,6 +62,15 @@ declare -A lignes_exclues=(
   ['^inerties_egales_ecrites/loin_D$']="a turned rectangle and an equal-leg angle written with D 1E5 m from the origin: without D their points are read as singles, 6.1E-5 m apart at 1000 and 7.8E-3 m at 1E5, the rectangle no longer a rectangle and the angle's legs unequal, their inertias apart by far more than rounding: sections with principal axes of their own"
 )
 
+# Rows of tables compared without the lines that match an expression: a
+# pattern of "<table>/<row>", the expression and its reason.
+declare -A lignes_omises=(
+  ['^boucle_valeur_variable/']="^ *MESSAGE> VARIABLE "
+)
+declare -A raison_lignes_omises=(
+  ['^boucle_valeur_variable/']="the value of a loop variable in an error report, written as the reader holds it: a value computed in single precision with 7 digits, in double precision with 14"
+)
+
 ecarts=0 compares=0 sans_reel=0
 
 # Runs vek in $1/run on arguments $2..., with $1/exe beside it when there is
@@ -150,6 +159,13 @@ if [ -f "$cible/lignes" ] && [ -f "$cible/modele.vek" ]; then
         return 0
       fi
     done
+    local quoi=""
+    for motif in "${!lignes_omises[@]}"; do
+      if [[ $table/$nom =~ $motif ]]; then
+        echo "$table: $nom: compared without the lines matching \"${lignes_omises[$motif]}\": ${raison_lignes_omises[$motif]}"
+        quoi=${lignes_omises[$motif]}
+      fi
+    done
     nouveau
     cp "$cible/modele.vek" "$root/prepare/run/cas.vek"
     local s
@@ -157,7 +173,7 @@ if [ -f "$cible/lignes" ] && [ -f "$cible/modele.vek" ]; then
       MARK=${s%%$'\t'*} TEXT=${s#*$'\t'} perl -0pi -e '($t = $ENV{TEXT}) =~ s/\\n/\n/g; s/\Q$ENV{MARK}\E/$t/g' \
         "$root/prepare/run/cas.vek"
     done
-    comparer "$table: $nom" "" cas.vek
+    comparer "$table: $nom" "$quoi" cas.vek
   }
   while IFS= read -r ligne || [ -n "$ligne" ]; do
     case $ligne in
