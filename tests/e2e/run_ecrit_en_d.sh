@@ -19,8 +19,9 @@
 # section was read in single precision, which the file with D does not give,
 # and the efforts at which a check runs ("===> Efforts N : ..."), values
 # computed on the numbers as read that decide nothing. A file without a real
-# is not run. A few cases, about how a number is written, are compared on
-# their exit status alone or not run (below, each with its reason).
+# is not run. A few cases and rows, about how a number is written, are
+# compared on their exit status alone, or without the lines that print such
+# a number, or not run (below, each with its reason).
 set -u
 export LC_ALL=C
 vek=$1
