@@ -93,8 +93,10 @@ std::string utl_02_int_entier_texte(long long v);
 // below 32: NUL, tab, form feed ...) a blank; bytes from 128 as they are.
 std::string utl_02_int_sans_controles(std::string_view texte);
 
-// `texte` cut or padded to `longueur` characters, its control characters
-// blanks, and escaped for HTML within them.
+// `texte` cut to `longueur` characters, its control characters blanks,
+// escaped for HTML whole (utl_03_echapper_html), and padded to `longueur`
+// characters when shorter: cut on the characters of the text, as the text
+// note cuts it, never inside a reference.
 std::string utl_02_int_html(std::string_view texte, std::size_t longueur);
 // A file name (a path relative to the note, "/" between its folders) as a
 // link of the HTML note writes it, whole: each byte that a URL's path would
@@ -108,6 +110,8 @@ std::string utl_02_int_lien_html(std::string_view fichier);
 
 // Partition of a table into partial tables: the count of own columns of each.
 std::vector<int> loc_calcul_nb_tableaux_partiels(const utl_01_grille<chaine<80>>& tableau, int colonnes_info);
+// The same from the width of each column (its longest cell without trailing blanks).
+std::vector<int> loc_calcul_nb_tableaux_partiels(const std::vector<int>& largeurs, int colonnes_info);
 // Columns of partial table `tt` (1-based) whose own columns are `deb` to `fin`:
 // the own columns for the first, the information columns then the own columns after.
 template <class T>

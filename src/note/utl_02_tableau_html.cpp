@@ -9,7 +9,6 @@
 namespace {
 
 constexpr std::size_t loc_lg_cellule = 80;
-constexpr std::size_t loc_lg_cellule_html = 500;
 constexpr std::size_t loc_lg_titre = 300;
 
 // Header cell: the first row for styles 2 to 5, the first column for styles 5 and 6.
@@ -38,7 +37,7 @@ void utl_02_recuperer_tableau_partiel_ancre(int tt, int num_col_deb, int num_col
 }
 
 void utl_02_ecrire_tableau_html(const utl_01_type_tableau& obj_tableau, const utl_02_tableau_html_opt& opt) {
-  utl_01_grille<chaine<80>> cellules = obj_tableau.tableau.value_or(utl_01_grille<chaine<80>>());
+  const utl_01_grille<chaine<80>> cellules = obj_tableau.tableau.value_or(utl_01_grille<chaine<80>>());
   const int r = cellules.lignes();
   const int c = cellules.colonnes();
   const int style = obj_tableau.contour_tableau;
@@ -56,18 +55,25 @@ void utl_02_ecrire_tableau_html(const utl_01_type_tableau& obj_tableau, const ut
   // Anchors apply only when their labels are given (kinds without labels: plain cells).
   const bool ancres = opt.opt_tab_type_ancre != nullptr && opt.opt_tab_intit_ancre != nullptr;
 
+  // Each cell escaped whole, as its 80 characters stand in the text note; the
+  // partition follows the escaped widths.
+  utl_01_grille<std::string> textes(r, c);
+  std::vector<int> largeurs(static_cast<std::size_t>(c), 0);
   for (int i = 1; i <= r; ++i)
-    for (int j = 1; j <= c; ++j)
-      cellules(i, j) = utl_02_int_html(cellules(i, j).vue(), loc_lg_cellule_html).substr(0, loc_lg_cellule);
+    for (int j = 1; j <= c; ++j) {
+      textes(i, j) = sans_blancs_fin(utl_02_int_html(cellules(i, j).vue(), loc_lg_cellule));
+      int& l = largeurs[static_cast<std::size_t>(j - 1)];
+      l = std::max(l, static_cast<int>(textes(i, j).size()));
+    }
   const std::string titre(sans_blancs_fin(utl_02_int_html(obj_tableau.titre_tableau.vue(), loc_lg_titre)));
 
-  const std::vector<int> comptes = loc_calcul_nb_tableaux_partiels(cellules, k);
+  const std::vector<int> comptes = loc_calcul_nb_tableaux_partiels(largeurs, k);
   int fin = 0;
   for (std::size_t t = 0; t < comptes.size(); ++t) {
     const int tt = static_cast<int>(t) + 1;
     const int deb = fin + 1;
     fin += comptes[t];
-    const utl_01_grille<chaine<80>> partiel = utl_02_int_tableau_partiel(cellules, tt, deb, fin, k);
+    const utl_01_grille<std::string> partiel = utl_02_int_tableau_partiel(textes, tt, deb, fin, k);
     utl_01_grille<int> types;
     utl_01_grille<chaine<80>> intitules;
     utl_01_grille<chaine<80>> fichiers;
@@ -95,7 +101,7 @@ void utl_02_ecrire_tableau_html(const utl_01_type_tableau& obj_tableau, const ut
         std::string mot_texte;
         std::optional<std::string_view> fic;
         if (ancres && opt.opt_tab_fic) fic = fichiers(i, j).vue();
-        utl_02_ecrire_code_mot_html(partiel(i, j).vue(), type, ancres ? intitules(i, j).vue() : "", mot_cle, mot_texte,
+        utl_02_ecrire_code_mot_html(partiel(i, j), type, ancres ? intitules(i, j).vue() : "", mot_cle, mot_texte,
                                     fic);
         loc_alinea(u, 2);
         if (type == utl_02_ancre_lien)

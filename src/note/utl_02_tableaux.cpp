@@ -32,8 +32,11 @@ std::string loc_separateur(int s) {
 }  // namespace
 
 std::vector<int> loc_calcul_nb_tableaux_partiels(const utl_01_grille<chaine<80>>& tableau, int colonnes_info) {
-  const std::vector<int> w = loc_largeurs(tableau);
-  const int n = tableau.colonnes();
+  return loc_calcul_nb_tableaux_partiels(loc_largeurs(tableau), colonnes_info);
+}
+
+std::vector<int> loc_calcul_nb_tableaux_partiels(const std::vector<int>& w, int colonnes_info) {
+  const int n = static_cast<int>(w.size());
   const int k = std::clamp(colonnes_info, 0, n);
   const long long s = glb_lg_separation;
   const long long limite = glb_lg_ligne - 4;

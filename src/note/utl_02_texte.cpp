@@ -59,9 +59,10 @@ std::string utl_02_int_sans_controles(std::string_view texte) {
 }
 
 std::string utl_02_int_html(std::string_view texte, std::size_t longueur) {
-  std::string tampon = utl_02_int_sans_controles(ajuster(texte, longueur));
-  utl_03_caractere_interdit_html(chaine_vue{tampon.data(), tampon.size()});
-  return tampon;
+  const std::string coupe = utl_02_int_sans_controles(ajuster(texte, longueur));
+  std::string t = utl_03_echapper_html(sans_blancs_fin(coupe));
+  if (t.size() < longueur) t.resize(longueur, ' ');
+  return t;
 }
 
 std::string utl_02_int_lien_html(std::string_view fichier) {
@@ -78,9 +79,8 @@ std::string utl_02_int_lien_html(std::string_view fichier) {
       url.push_back(chiffres[o & 15]);
     }
   }
-  // Room for every reference of the escaping ("&#38;", five characters): a
-  // link is never cut. No blank is left to trim.
-  return std::string(sans_blancs_fin(utl_02_int_html(url, 5 * url.size())));
+  // Escaped whole: a link is never cut.
+  return utl_03_echapper_html(url);
 }
 
 void utl_02_ecrire_code_mot_html(std::string_view texte_html, int type_ancre, std::string_view intit_ancre,

@@ -22,6 +22,10 @@ template <std::size_t N>
 void utl_03_caractere_interdit_html(chaine<N>& texte) {
   utl_03_caractere_interdit_html(texte.mutable_vue());
 }
+// The same replacements over the whole text, which grows by its references:
+// never cut, so that no reference is ever cut in two. A writer that cuts a
+// text cuts it first, on its own characters, then escapes it with this.
+std::string utl_03_echapper_html(std::string_view texte);
 
 // ---------------------------------------------------------------------------
 // Numbers to cell text. Each cell receives its value edited by the format, from

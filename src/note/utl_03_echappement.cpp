@@ -105,15 +105,19 @@ void utl_03_caractere_interdit_html(chaine_vue t) {
       return;
     }
   }
+  t.affecter(utl_03_echapper_html(t.vue().substr(0, m)));
+}
+
+std::string utl_03_echapper_html(std::string_view texte) {
+  const loc_references& table = loc_table();
   std::string r;
-  r.reserve(n);
-  for (std::size_t k = 0; k < m; ++k) {
-    const auto c = static_cast<unsigned char>(t[k]);
-    if (table.listee[c])
-      r += table.reference[c];
+  r.reserve(texte.size());
+  for (const char c : texte) {
+    const auto u = static_cast<unsigned char>(c);
+    if (table.listee[u])
+      r += table.reference[u];
     else
-      r += t[k];
+      r += c;
   }
-  r.resize(n, ' ');
-  t.affecter(r);
+  return r;
 }

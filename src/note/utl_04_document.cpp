@@ -409,7 +409,7 @@ double loc_largeur_permise() {
 // long as the print style's width bounds its scale (pixels); a graph's
 // legend, drawn when it ends, lies below the room of the values: no more.
 double loc_hauteur_permise() {
-  if (glb_afficher_legende) return loc_y_glob(glb_y_min_max[0]) + glb_debord_bas;
+  if (glb_afficher_legende) return utl_04_int_bas_permis();
   return std::max(static_cast<double>(glb_taille_declaree[1]),
                   std::floor(glb_taille_declaree[0] * utl_04_hauteur_imprimee_pt / utl_04_largeur_imprimee_pt));
 }
@@ -1111,7 +1111,7 @@ void utl_04_afficher_axey_svg(const utl_04_axe_opt& opt) {
     const std::vector<utl_04_place_texte> places = [&]() -> std::vector<utl_04_place_texte> {
       double decalage = positif ? -ty_px : ty_px;
       const auto dedans = [&](double d) {
-        return y_px + d - haut_texte >= 0.0 && y_px + d + bas_texte <= glb_taille_declaree[1];
+        return y_px + d - haut_texte >= 0.0 && y_px + d + bas_texte <= utl_04_int_bas_permis();
       };
       if (!dedans(decalage)) {
         if (!positif) return {};

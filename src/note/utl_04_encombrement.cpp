@@ -146,10 +146,14 @@ bool loc_trait_sur_boite(const utl_04_trait_pixels& t, const utl_04_boite_pixels
 
 }  // namespace
 
+double utl_04_int_bas_permis() {
+  if (glb_afficher_legende) return loc_y_glob(glb_y_min_max[0]) + glb_debord_bas;
+  return glb_taille_declaree[1];
+}
+
 bool utl_04_int_dans_dessin(const utl_04_boite_pixels& b) {
   const double e = utl_04_int_arrondi_px;
-  return b.gauche >= -e && b.haut >= -e && b.droite <= glb_taille_declaree[0] + e &&
-         b.bas <= glb_taille_declaree[1] + e;
+  return b.gauche >= -e && b.haut >= -e && b.droite <= glb_taille_declaree[0] + e && b.bas <= utl_04_int_bas_permis() + e;
 }
 
 std::span<const utl_04_trait_pixels> utl_04_traits_dessin_svg() { return glb_traits_dessin; }

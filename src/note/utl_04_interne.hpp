@@ -95,8 +95,14 @@ utl_04_boite_pixels utl_04_int_boite_fleche(utl_04_point xa, double theta, const
 void utl_04_int_ecrire_etiquettes();
 // A length in pixels that is the rounding of a position.
 inline constexpr double utl_04_int_arrondi_px = 1e-9;
-// Whether the box b (pixels) lies inside the declared drawing, but for a
-// rounding (a text whose top is placed on the window's top edge).
+// The bottom of what a drawing places inside it (pixels): the declared
+// drawing's, or, in a graph, the top of its legend band, which lies below the
+// room of the horizontal axis's values, across the whole drawing; the legend,
+// written when the drawing ends, keeps it for itself.
+double utl_04_int_bas_permis();
+// Whether the box b (pixels) lies inside the declared drawing and above a
+// graph's legend band (utl_04_int_bas_permis), but for a rounding (a text
+// whose top is placed on the window's top edge).
 bool utl_04_int_dans_dessin(const utl_04_boite_pixels& b);
 
 // Whether utl_04_ecrire_texte_libre_svg would write the text at x from

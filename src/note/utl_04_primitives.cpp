@@ -20,15 +20,13 @@ constexpr double loc_part_max_fleche = 0.05;
 // A coordinate in "(F9.3)" without its blanks.
 std::string loc_c(double v) { return utl_04_int_f(v, 9, 3); }
 
-// Text of an SVG text element: escaped for HTML within its 500 characters, then
-// every byte above 127 left by the escaping written as a character reference and
-// every control character as a blank, so that the file is XML without an
-// encoding declaration.
+// Text of an SVG text element: its first 500 characters escaped for HTML
+// whole, then every byte above 127 left by the escaping written as a
+// character reference and every control character as a blank, so that the
+// file is XML without an encoding declaration.
 std::string loc_texte_xml(std::string_view texte) {
-  chaine<loc_lg_texte> t(texte);
-  utl_03_caractere_interdit_html(t);
   std::string r;
-  for (const char c : t.vue()) {
+  for (const char c : utl_03_echapper_html(texte.substr(0, std::min(texte.size(), loc_lg_texte)))) {
     const auto u = static_cast<unsigned char>(c);
     if (u > 127)
       r += "&#" + fmt_i(u, 3) + ";";  // 128 to 255: three digits

@@ -173,12 +173,16 @@ void and_erreur_liste_dirigee(int resultat, bool autre_erreur) {
   }
   and_fixer_message(" ERREUR DURANT EVALUATION LISTE DIRIGEE - NIVEAU :" + fmt_i(niveau_erreur, 6));
   and_traitement_erreur(niveau_sortie, false, code_erreur_liste_dirigee);
-  // The current values of the enclosing levels, the innermost first.
+  // The current values of the enclosing levels, the innermost first, each
+  // whole: on 16 characters, or as long as its text when longer (a double
+  // computed, "-0.32500000000000D+01", 21 characters; a value's text is at
+  // most 24, the message holds them with the name).
   for (int n = niveau_erreur + 1; n <= and_nb_niveaux; ++n) {
     and_lecture(liste, variables, dernier_terme);
     if (and_lg_terme == 0) and_formater_terme();
-    const chaine<and_lg_variable> valeur(and_texte_terme());
-    and_fixer_message("VARIABLE " + and_noms_variables[static_cast<std::size_t>(n - 1)] + " = " + valeur.str());
+    std::string valeur(and_texte_terme());
+    if (valeur.size() < and_lg_variable) valeur.resize(and_lg_variable, ' ');
+    and_fixer_message("VARIABLE " + and_noms_variables[static_cast<std::size_t>(n - 1)] + " = " + valeur);
     and_traitement_erreur(niveau_sortie, false, code_erreur_liste_dirigee);
   }
   for (int n = 2; n <= and_nb_niveaux; ++n) and_initialiser_structure(file, n);

@@ -19,8 +19,9 @@
 # section was read in single precision, which the file with D does not give,
 # and the efforts at which a check runs ("===> Efforts N : ..."), values
 # computed on the numbers as read that decide nothing. A file without a real
-# is not run. A few cases, about how a number is written, are compared on
-# their exit status alone or not run (below, each with its reason).
+# is not run. A few cases and rows, about how a number is written, are
+# compared on their exit status alone, or without the lines that print such
+# a number, or not run (below, each with its reason).
 set -u
 export LC_ALL=C
 vek=$1
@@ -60,6 +61,15 @@ declare -A lignes_exclues=(
   ['^(bornes_paires_formes/.*|bornes_paires_materiaux/tens)_1E-25_fois_1E-25$']="a value written as the product 1E-25*1E-25, 0 in single precision and 1E-50 in double: refused without D as it is read, a value above 0 with D"
   ['^bornes_ecrites_sections/dist_80_lu_0\.5(_D)?$']="a distance between layers written as a difference of numbers 1E10 apart, 80 mm as written: read 0.5 mm without D, within its bound, and computed so, the two layers' bars meeting, 80 mm apart with D"
   ['^inerties_egales_ecrites/loin_D$']="a turned rectangle and an equal-leg angle written with D 1E5 m from the origin: without D their points are read as singles, 6.1E-5 m apart at 1000 and 7.8E-3 m at 1E5, the rectangle no longer a rectangle and the angle's legs unequal, their inertias apart by far more than rounding: sections with principal axes of their own"
+)
+
+# Rows of tables compared without the lines that match an expression: a
+# pattern of "<table>/<row>", the expression and its reason.
+declare -A lignes_omises=(
+  ['^boucle_valeur_variable/']="^ *MESSAGE> VARIABLE "
+)
+declare -A raison_lignes_omises=(
+  ['^boucle_valeur_variable/']="the value of a loop variable in an error report, written as the reader holds it: a value computed in single precision with 7 digits, in double precision with 14"
 )
 
 ecarts=0 compares=0 sans_reel=0
@@ -163,6 +173,13 @@ if [ -f "$cible/lignes" ] && [ -f "$cible/modele.vek" ]; then
         return 0
       fi
     done
+    local quoi=""
+    for motif in "${!lignes_omises[@]}"; do
+      if [[ $table/$nom =~ $motif ]]; then
+        echo "$table: $nom: compared without the lines matching \"${lignes_omises[$motif]}\": ${raison_lignes_omises[$motif]}"
+        quoi=${lignes_omises[$motif]}
+      fi
+    done
     nouveau
     cp "$cible/modele.vek" "$root/prepare/run/cas.vek"
     local s
@@ -170,7 +187,7 @@ if [ -f "$cible/lignes" ] && [ -f "$cible/modele.vek" ]; then
       MARK=${s%%$'\t'*} TEXT=${s#*$'\t'} perl -0pi -e '($t = $ENV{TEXT}) =~ s/\\n/\n/g; s/\Q$ENV{MARK}\E/$t/g' \
         "$root/prepare/run/cas.vek"
     done
-    comparer "$table: $nom" "" cas.vek
+    comparer "$table: $nom" "$quoi" cas.vek
   }
   while IFS= read -r ligne || [ -n "$ligne" ]; do
     case $ligne in

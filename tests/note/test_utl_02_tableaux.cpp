@@ -188,7 +188,8 @@ TEST_F(Tableaux, EchappementDesCellules) {
   ecrire([] { utl_02_ecrire_tableau(tableau({{"a<b", x(78, 'e') + "\xE9\xE9"}}, "\xC9tat")); });
   EXPECT_EQ(txt_, "    \xC9tat\n\n  a<b   " + x(78, 'e') + "\xE9\xE9\n\n");
   EXPECT_NE(html_.find("  <CAPTION> &#201;tat </CAPTION>\n"), std::string::npos);
-  EXPECT_NE(html_.find("    <TD>a&#60;b</TD>\n    <TD>" + x(78, 'e') + "&#</TD>\n"), std::string::npos);
+  // The 80 characters of the cell escaped whole, never a reference cut in two.
+  EXPECT_NE(html_.find("    <TD>a&#60;b</TD>\n    <TD>" + x(78, 'e') + "&#233;&#233;</TD>\n"), std::string::npos);
 }
 
 TEST_F(Tableaux, AncresDesCellules) {

@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "note/utl_00_parametres.hpp"
@@ -47,6 +48,29 @@ TEST(EchappementHtml, Cas) {
                40)},  // degree sign kept
   };
   for (const cas_echappement& c : table) EXPECT_EQ(echapper(c.texte, c.longueur), c.attendu) << c.texte;
+}
+
+// Whole: every reference written, however long the text grows; never cut.
+TEST(EchappementHtml, TexteEntier) {
+  const std::string paires = [] {
+    std::string s;
+    for (int i = 0; i < 40; ++i) s += "<&";
+    return s;
+  }();
+  std::string attendu;
+  for (int i = 0; i < 40; ++i) attendu += "&#60;&#38;";
+  const std::pair<std::string, std::string> table[] = {
+      {"", ""},
+      {"a < b ", "a &#60; b "},  // its blanks kept
+      {"\x91mot\x92 l\xB4" "a", "mot la"},
+      {paires, attendu},  // 80 characters, 400 escaped
+      {std::string(600, '\xE9'), [] {
+         std::string s;
+         for (int i = 0; i < 600; ++i) s += "&#233;";
+         return s;
+       }()},  // past 500 occurrences of one character
+  };
+  for (const auto& [texte, r] : table) EXPECT_EQ(utl_03_echapper_html(texte), r) << texte;
 }
 
 TEST(EchappementHtml, ChaineFixe) {

@@ -82,6 +82,17 @@ TEST_F(Primitives, TextesExactsDesElements) {
        "  <text x='150.000' y='150.000' dx='15.000' dy='-15.000' transform='rotate(0 150.000 150.000)'   "
        "stroke=\"" +
            noir + "\"> A &#60; B</text>\n"},
+      {"texte long, ses 90 lettres accentuees entieres",
+       [] {
+         utl_04_ecrire_texte_svg(std::string(90, '\xE9'), {0, 0}, {0, 0});
+       },
+       "  <text x='150.000' y='150.000' dx='0.000' dy='0.000' transform='rotate(0 150.000 150.000)'   "
+       "stroke=\"" +
+           noir + "\"> " + [] {
+             std::string s;
+             for (int i = 0; i < 90; ++i) s += "&#233;";
+             return s;
+           }() + "</text>\n"},
       {"texte taille",
        [] {
          utl_04_ecrire_texte_svg("T", {0, 0}, {0, 0}, {.opt_taille_police = "12"});
