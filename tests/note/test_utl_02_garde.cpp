@@ -48,11 +48,14 @@ std::string lignes_puces(int n) {
 // after it (the block closes after the line break that comes before the
 // table). Lead lines beyond 12, a heading after lead lines, a link or a list
 // that the heading did not open end the wait: what was held is written as it
-// is. The text note is not touched.
+// is, but for the headings and the paragraphs right after them, which are a
+// block kept with what follows (class tete) when a list opens after them or
+// a heading of a deeper level comes. The text note is not touched.
 TEST_F(Garde, TitreLignesDeTeteEtCeQuIlsAnnoncent) {
   const std::string a = "<h2 id='1'>1. A</h2>\n";
   const std::string b = "<h3 id='2'>1.1. B</h3>\n";
   const std::string debut = "<div class=\"garde\">\n";
+  const std::string tete = "<div class=\"tete\">\n";
   const std::string fin = "</div>\n";
   const std::string t =
       "<center><TABLE class='table_donnees' BORDER=0>\n  <CAPTION> T </CAPTION>\n  <TR ALIGN=LEFT>\n"
@@ -130,7 +133,51 @@ TEST_F(Garde, TitreLignesDeTeteEtCeQuIlsAnnoncent) {
          utl_02_ecrire_titre("B", 2);
          utl_02_ecrire_inclusion_objet_html("d.svg");
        },
-       a + "<p>x</p>\n" + debut + b + objet("d.svg") + fin},
+       tete + a + "<p>x</p>\n" + fin + debut + b + objet("d.svg") + fin},
+      {"deux paragraphes puis un titre plus profond, puis une liste",
+       [] {
+         utl_02_ecrire_titre("A", 1);
+         utl_02_ecrire_texte("x");
+         utl_02_ecrire_texte("y");
+         utl_02_ecrire_titre("B", 2);
+         puces(2);
+         utl_02_ecrire_texte("apres");
+       },
+       tete + a + "<p>x</p>\n<p>y</p>\n" + fin + b + lignes_puces(2) + "<p>apres</p>\n"},
+      {"un titre du meme niveau apres un paragraphe: pas de bloc",
+       [] {
+         utl_02_ecrire_titre("A", 1);
+         utl_02_ecrire_texte("x");
+         utl_02_ecrire_titre("A", 1);
+         utl_02_ecrire_texte("y");
+       },
+       a + "<p>x</p>\n<h2 id='2'>2. A</h2>\n<p>y</p>\n"},
+      {"deux titres, un paragraphe, puis la liste qu'il annonce",
+       [] {
+         utl_02_ecrire_titre("A", 1);
+         utl_02_ecrire_titre("B", 2);
+         utl_02_ecrire_texte("x :");
+         puces(2);
+         utl_02_ecrire_texte("apres");
+       },
+       tete + a + b + "<p>x :</p>\n" + fin + lignes_puces(2) + "<p>apres</p>\n"},
+      {"un titre, puis sa liste: pas de bloc",
+       [] {
+         utl_02_ecrire_titre("A", 1);
+         puces(2);
+         utl_02_ecrire_texte("apres");
+       },
+       a + lignes_puces(2) + "<p>apres</p>\n"},
+      {"un paragraphe, une puce puis une liste: pas de bloc",
+       [] {
+         utl_02_debut_puce();
+         utl_02_ecrire_titre("A", 1);
+         utl_02_ecrire_texte("x");
+         utl_02_ecrire_puce("l0");
+         puces(1);
+         utl_02_fin_puce();
+       },
+       "<ul>\n" + a + "<p>x</p>\n<li>l0</li>\n" + lignes_puces(1) + "</ul>\n"},
       {"un lien: ecrit apres ce qui attendait",
        [] {
          utl_02_ecrire_titre("A", 1);
