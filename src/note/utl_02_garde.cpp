@@ -69,10 +69,10 @@ bool loc_suite_entamee = false;
 // True when lines are held, for `unite`.
 bool loc_retenues_sur(int unite) { return !loc_retenues.empty() && loc_unite_retenues == unite; }
 
-// Ends the part of a run of headings written already, before the headings
-// held: an empty block after which a page may break (a heading keeps the
-// block after it on its page, so that a run longer than a page would
-// otherwise be parted from what it heads).
+// Ends a heading of a run written already, before the next heading: an
+// empty block after which a page may break (a heading keeps the block after
+// it on its page, so that a run longer than a page would otherwise be parted
+// from what it heads, or pushed whole past the first page).
 void loc_couper_suite() {
   if (!loc_suite_entamee) return;
   loc_suite_entamee = false;
@@ -121,8 +121,10 @@ void loc_liberer(bool suite = false) {
 
 // Writes the first heading held and the lines after it up to the next
 // heading, which becomes the first (headings and list tags: the body is still
-// empty for a page break).
+// empty for a page break), after the place where a page may break after the
+// heading written before it.
 void loc_ecrire_premier_titre() {
+  loc_couper_suite();
   do {
     plt_ecrire(loc_unite_retenues, loc_retenues.front().texte);
     if (loc_retenues.front().genre != loc_genre::titre) --loc_lignes_bloc;

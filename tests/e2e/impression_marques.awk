@@ -8,8 +8,8 @@
 # kinds: H1 to H6 a heading (h1 to h6), L a paragraph or a highlighted note, I
 # an item of a list, U the opening of a list, D a drawing, C a table's
 # caption, T a table's first cell, R the first cell of its second row, F its
-# last cell, S a forced page break, K the place after the first headings of a
-# long run where a page may break (the id of S, K and U is "-").
+# last cell, S a forced page break, K a place after one of the first headings
+# of a long run where a page may break (the id of S, K and U is "-").
 # Only the body between the opening of the note's content and its closing is
 # marked; the elements of conditional comments (old browsers) are skipped.
 # Usage: awk -v evenements=<file> -f impression_marques.awk note.html

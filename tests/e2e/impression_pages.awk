@@ -2,7 +2,8 @@
 # impression_marques.awk listed and the page of each, as the browser wrote
 # it into the PDF (the named destinations listed by `pdfinfo -dests`):
 # - a heading starts on the page of what follows it (but a page break, or the
-#   place where a page may break after the first headings of a long run);
+#   place where a page may break after one of the first headings of a long
+#   run);
 # - a heading (with the headings right after it; one of the last `titres_max`
 #   of a run) and the start of what it heads are on one page. Its lead lines
 #   are the paragraphs and notes right after the headings (at most

@@ -213,8 +213,8 @@ TEST_F(Garde, TitreLignesDeTeteEtCeQuIlsAnnoncent) {
 
 // A run of headings with nothing between them holds six at most (one of each
 // level h1 to h6), the latest: the earlier ones are written as the run grows,
-// each once and in order, and the last six go with the drawing that follows
-// in its block, after an empty block where a page may break. Lists opened
+// each once and in order and each followed by an empty block where a page
+// may break, and the last six go with the drawing that follows in its block. Lists opened
 // between the headings go with the heading before them, and the block of the
 // last six closes with the lists opened after its first heading.
 TEST_F(Garde, UneSuiteDeTitresRetientSixTitresAuPlus) {
@@ -234,8 +234,7 @@ TEST_F(Garde, UneSuiteDeTitresRetientSixTitresAuPlus) {
     });
     EXPECT_GE(ecrits + 6, static_cast<std::size_t>(n)) << n;
     std::string attendu;
-    for (int k = 1; k <= n - 6; ++k) attendu += h(k);
-    if (n > 6) attendu += coupure;
+    for (int k = 1; k <= n - 6; ++k) attendu += h(k) + coupure;
     attendu += "<div class=\"garde\">\n";
     for (int k = std::max(n - 5, 1); k <= n; ++k) attendu += h(k);
     EXPECT_EQ(html_, attendu + objet("d.svg") + "</div>\n") << n;
@@ -251,7 +250,7 @@ TEST_F(Garde, UneSuiteDeTitresRetientSixTitresAuPlus) {
     for (int k = 1; k <= 4; ++k) utl_02_fin_puce();
   });
   std::string attendu =
-      h(1) + "<ul>\n" + h(2) + "<ul>\n" + coupure + "<div class=\"garde\">\n" + h(3) + "<ul>\n" + h(4) + "<ul>\n";
+      h(1) + "<ul>\n" + coupure + h(2) + "<ul>\n" + coupure + "<div class=\"garde\">\n" + h(3) + "<ul>\n" + h(4) + "<ul>\n";
   for (int k = 5; k <= 8; ++k) attendu += h(k);
   EXPECT_EQ(html_, attendu + objet("d.svg") + "</ul>\n</ul>\n</div>\n</ul>\n</ul>\n");
   EXPECT_EQ(erreurs_html("<!DOCTYPE html>\n<html><body>\n" + html_ + "</body></html>\n"), "");
@@ -276,8 +275,8 @@ TEST_F(Garde, SautDePageApresUneSuiteDeTitres) {
       utl_02_ecrire_saut_page_html();
     });
     std::string attendu = "<p>avant</p>\n";
-    for (int k = 1; k <= n - 6; ++k) attendu += h(k);
-    attendu += n <= 6 ? "<div class=\"saut\"></div>\n\n" : coupure;
+    for (int k = 1; k <= n - 6; ++k) attendu += h(k) + coupure;
+    if (n <= 6) attendu += "<div class=\"saut\"></div>\n\n";
     attendu += "<div class=\"garde\">\n";
     for (int k = n - 5; k <= n; ++k) attendu += h(k);
     EXPECT_EQ(html_, attendu + objet("d.svg") + "</div>\n<div class=\"saut\"></div>\n\n") << n;
