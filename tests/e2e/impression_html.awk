@@ -79,8 +79,8 @@ BEGIN {
 function tete_gardee(    n) {
   if (bloc_titre && dans_bloc && bloc == bloc_titre) return
   if (!tete_titre || tete_titre != tete || dans_tete || fin_tete != avant)
-    printf "line %d: the heading of line %d and its %d paragraph(s) are not one block (class tete) closed before what they lead to: %s\n",
-           NR, titre, paragraphes, texte_titre
+    printf "line %d: the heading of line %d and its %d paragraph(s) are not one block (class tete) closed %s: %s\n",
+           NR, titre, paragraphes, "before what they lead to", texte_titre
 }
 dans_style {
   if ($0 ~ /<\/style>/) { dans_style = 0; next }

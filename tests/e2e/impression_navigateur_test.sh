@@ -115,7 +115,8 @@ note tableau_coupe "$(printf "$tableau" " style='break-before: page'")" 232mm
 attendu() {
   case $1 in
     titre_puis_sous_titre)
-      echo 'the heading "2.2. Justification" is on page 1 with 1 lead line(s), "2.2.1. Etat limite" it leads to on page 2' ;;
+      echo 'the heading "2.2. Justification" is on page 1 with 1 lead line(s),' \
+        '"2.2.1. Etat limite" it leads to on page 2' ;;
     titre_puis_liste)
       echo 'the heading "2.2. Justification" is on page 1 with 1 lead line(s), "Fy : 0.0000" it leads to on page 2' ;;
     tableau_coupe)

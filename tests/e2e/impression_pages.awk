@@ -38,7 +38,10 @@ FILENAME == ARGV[1] {
   texte[n] = t
 }
 function p(i) { return (id[i] in page) ? page[id[i]] : 0 }
-function nom(i) { return (genre[i] == "D" ? "the drawing " : genre[i] ~ /^[TR]$/ ? "the table " : "") "\"" texte[i] "\"" }
+function nom(i) {
+  return (genre[i] == "D" ? "the drawing " : genre[i] ~ /^[TR]$/ ? "the table " : "") "\"" texte[i] "\""
+}
+function niveau(i) { return substr(genre[i], 2) + 0 }
 # The element at or after i that has a place on the pages: past the openings
 # of lists.
 function placee(i) { while (i <= n && genre[i] == "U") i++; return i }
@@ -72,7 +75,7 @@ END {
     for (lignes = 0; j <= n && genre[j] == "L" && lignes <= lignes_tete; j++) lignes++
     if (lignes > lignes_tete) continue
     # After them, a list or a deeper heading.
-    if (lignes > 0 && j <= n && (genre[j] == "U" || (genre[j] ~ /^H/ && substr(genre[j], 2) + 0 > substr(genre[dernier], 2) + 0))) {
+    if (lignes > 0 && j <= n && (genre[j] == "U" || (genre[j] ~ /^H/ && niveau(j) > niveau(dernier)))) {
       k = placee(j)
       ecart(i, lignes, k, k)
       continue

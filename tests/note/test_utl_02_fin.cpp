@@ -161,7 +161,8 @@ struct modele_titres {
     std::size_t suite = 0;
     const auto fin_de_suite = [&] {
       for (std::size_t j = 0; j + 6 < suite; ++j)
-        titres_html.insert(titres_html.end() - static_cast<std::ptrdiff_t>(6 + 2 * j), "<div class=\"coupure\"></div>\n");
+        titres_html.insert(titres_html.end() - static_cast<std::ptrdiff_t>(6 + 2 * j),
+                           "<div class=\"coupure\"></div>\n");
       suite = 0;
     };
     for (std::size_t k = 0; k < d.size(); ++k) {

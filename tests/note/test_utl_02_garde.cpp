@@ -250,7 +250,8 @@ TEST_F(Garde, UneSuiteDeTitresRetientSixTitresAuPlus) {
     for (int k = 1; k <= 4; ++k) utl_02_fin_puce();
   });
   std::string attendu =
-      h(1) + "<ul>\n" + coupure + h(2) + "<ul>\n" + coupure + "<div class=\"garde\">\n" + h(3) + "<ul>\n" + h(4) + "<ul>\n";
+      h(1) + "<ul>\n" + coupure + h(2) + "<ul>\n" + coupure + "<div class=\"garde\">\n" + h(3) + "<ul>\n" + h(4) +
+      "<ul>\n";
   for (int k = 5; k <= 8; ++k) attendu += h(k);
   EXPECT_EQ(html_, attendu + objet("d.svg") + "</ul>\n</ul>\n</div>\n</ul>\n</ul>\n");
   EXPECT_EQ(erreurs_html("<!DOCTYPE html>\n<html><body>\n" + html_ + "</body></html>\n"), "");
