@@ -39,12 +39,16 @@ inline int utl_02_int_unite_html(std::optional<int> opt_unit) { return opt_unit.
 // follows is written with them in one keep-together block; anything else
 // gets them written as they are, before it.
 //
-// A heading, held back: with the headings held right before it, or alone
-// once the lines held before it (a heading and its lead lines) are written.
-void utl_02_int_retenir_titre_html(int unite, std::string ligne);
-// A lead line (paragraph, note, bullet) and a small block (a line break, a
-// clearing block): held back after headings held for `unite`, else written.
+// A heading of level `niveau` (0 to 5), held back: with the headings held
+// right before it, or alone once the lines held before it (a heading and its
+// lead lines) are written; those are kept with it when it is of a deeper
+// level than the last of them.
+void utl_02_int_retenir_titre_html(int unite, std::string ligne, int niveau);
+// A lead line (a paragraph or a note; a bullet) and a small block (a line
+// break, a clearing block): held back after headings held for `unite`, else
+// written.
 void utl_02_int_ecrire_tete_html(int unite, std::string_view ligne);
+void utl_02_int_ecrire_puce_html(int unite, std::string_view ligne);
 void utl_02_int_ecrire_bloc_html(int unite, std::string_view ligne);
 // A bullet list opened (`pas` +1) or closed (-1): its tag, held or written as a
 // lead line is; a block waiting for its lists to close is closed with them.

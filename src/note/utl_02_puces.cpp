@@ -53,21 +53,21 @@ void loc_ecrire_puce_html(std::string_view texte, const utl_02_puce_html_opt& op
     const std::string fic = opt.opt_fic_html ? utl_02_int_lien_html(sans_blancs_fin(*opt.opt_fic_html)) : "";
     const std::string a = "<a href='" + fic + "#" + *lien + "'>" + t + "</a></li>";
     if (!dynamique) {
-      utl_02_int_ecrire_tete_html(unite, "<li>" + a);
+      utl_02_int_ecrire_puce_html(unite, "<li>" + a);
       return;
     }
     const std::string n = opt.opt_lien_ancre_html_int ? utl_02_int_entier_texte(*opt.opt_lien_ancre_html_int) : *lien;
-    utl_02_int_ecrire_tete_html(unite, "<li><span onClick=\"expandcontent(this, 'sc" + n +
+    utl_02_int_ecrire_puce_html(unite, "<li><span onClick=\"expandcontent(this, 'sc" + n +
                                            "')\" style=\"cursor:hand; cursor:pointer\" class=\"showstate\"></span>" +
                                            a);
   } else if (opt.opt_ancre_html) {
-    utl_02_int_ecrire_tete_html(unite, "<li id='" + loc_coupe(*opt.opt_ancre_html, loc_lg_ancre) + "'>" + t + "</li>");
+    utl_02_int_ecrire_puce_html(unite, "<li id='" + loc_coupe(*opt.opt_ancre_html, loc_lg_ancre) + "'>" + t + "</li>");
   } else if (opt.opt_font_av && !dynamique) {
-    utl_02_int_ecrire_tete_html(unite, "<li>" + std::string(sans_blancs_fin(*opt.opt_font_av)) + t +
+    utl_02_int_ecrire_puce_html(unite, "<li>" + std::string(sans_blancs_fin(*opt.opt_font_av)) + t +
                                            std::string(opt.opt_font_ap ? sans_blancs_fin(*opt.opt_font_ap) : "") +
                                            "</li>");
   } else {
-    utl_02_int_ecrire_tete_html(unite, "<li>" + t + "</li>");
+    utl_02_int_ecrire_puce_html(unite, "<li>" + t + "</li>");
   }
 }
 

@@ -144,9 +144,9 @@ void utl_02_ecrire_titre_html(std::string_view titre, int niveau, const utl_02_a
   }
   const std::string debut = "<" + element + attribut + ">" + t;
   if (niveau <= 4) {
-    utl_02_int_retenir_titre_html(unite, debut + "</" + element + ">");
+    utl_02_int_retenir_titre_html(unite, debut + "</" + element + ">", niveau);
   } else if (niveau == 5) {
-    utl_02_int_retenir_titre_html(unite, debut + " : </" + element + ">");
+    utl_02_int_retenir_titre_html(unite, debut + " : </" + element + ">", niveau);
   } else {
     utl_02_int_liberer_html(unite);
     plt_ecrire(unite, "<br>");

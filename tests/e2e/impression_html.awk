@@ -17,7 +17,13 @@
 #   longer run) followed by at most `lignes_tete` lead lines (bullets,
 #   paragraphs, notes) and at most `lignes_bloc` other lines (list tags, line
 #   breaks, clearing blocks) and then a drawing or a table is in one garde
-#   block with them: the drawing inside the block, the table right after it.
+#   block with them: the drawing inside the block, the table right after it;
+# - outside a garde block, a heading (so counted) followed by paragraphs and
+#   notes (one at least, at most `lignes_tete`, with line breaks and clearing
+#   blocks) and then a list or a heading of a deeper level than the last of
+#   the run is in one block of class tete with them, closed right before the
+#   list or that heading, and the print style keeps that block on one page
+#   and with what follows it.
 # Drawings and lines of the conditional comments of old browsers are skipped.
 # Prints one line per fault (nothing for a sound note).
 # Usage: awk -f impression_html.awk note.html
@@ -48,6 +54,8 @@ function regle(selecteurs, declarations,    s, ns, d, nd, i, j, p, prop, valeur,
       }
       if (sel ~ /^h[1-6]$/ && evite(prop, valeur, "after")) garde[sel] = 1
       if (sel == ".garde" && evite(prop, valeur, "inside")) garde["garde inside"] = 1
+      if (sel == ".tete" && evite(prop, valeur, "inside")) garde["tete inside"] = 1
+      if (sel == ".tete" && evite(prop, valeur, "after")) garde["tete after"] = 1
       if (sel == "center" && evite(prop, valeur, "before")) garde["center"] = 1
       if (sel == ".table_donnees caption" && evite(prop, valeur, "after")) garde["caption after"] = 1
       if (sel == ".table_donnees caption" && evite(prop, valeur, "inside")) garde["caption inside"] = 1
@@ -63,6 +71,16 @@ BEGIN {
   lignes_tete = 12; lignes_bloc = 12; titres_max = 6
   dans_style = 0; style = ""; vu_style = 0; corps = 0; precedent = ""; ligne_precedent = 0
   commentaire = 0; bloc = 0; dans_bloc = 0; fin_bloc = 0; titre = 0
+  tete = 0; dans_tete = 0; fin_tete = 0
+}
+# The paragraphs after the headings of line `titre` lead to what line NR
+# starts: outside a garde block, they and the headings are one tete block
+# closed on the line before (`avant`).
+function tete_gardee(    n) {
+  if (bloc_titre && dans_bloc && bloc == bloc_titre) return
+  if (!tete_titre || tete_titre != tete || dans_tete || fin_tete != avant)
+    printf "line %d: the heading of line %d and its %d paragraph(s) are not one block (class tete) closed %s: %s\n",
+           NR, titre, paragraphes, "before what they lead to", texte_titre
 }
 dans_style {
   if ($0 ~ /<\/style>/) { dans_style = 0; next }
@@ -79,8 +97,11 @@ commentaire { if ($0 ~ /<!\[endif\]-->/) commentaire = 0; next }
   if (t == "") next
   if (t ~ /<div class="saut">/ && precedent ~ /<\/[hH][1-6]>$/)
     printf "line %d: a page break right after the heading of line %d: %s\n", NR, ligne_precedent, precedent
-  precedent = t; ligne_precedent = NR
+  avant = ligne_precedent; precedent = t; ligne_precedent = NR
 }
+# The tete blocks: numbered, and where the last one closed.
+/^<div class="tete">$/ { tete++; dans_tete = 1; next }
+dans_tete && /^<\/div>$/ { dans_tete = 0; fin_tete = NR; next }
 # The garde blocks: numbered, and where the last one closed.
 /^<div class="garde">$/ { bloc++; dans_bloc = 1; next }
 dans_bloc && /^<\/div>$/ { dans_bloc = 0; fin_bloc = NR; next }
@@ -88,15 +109,29 @@ dans_bloc && /^<\/div>$/ { dans_bloc = 0; fin_bloc = NR; next }
 # last `titres_max` of a run (run[k]: line, text, block and the other lines
 # before it of the k-th heading of the run; `premier`, the first that waits).
 /^<[hH][1-6][ >]/ {
+  niveau = substr($0, 3, 1) + 0
+  if (titre && paragraphes > 0 && niveau > niveau_titre) tete_gardee()
   if (!titre || lignes > 0) { n_run = 0; lignes = 0; blocs = 0 }
   n_run++
   run_ligne[n_run] = NR; run_texte[n_run] = $0; run_bloc[n_run] = dans_bloc ? bloc : 0; run_blocs[n_run] = blocs
+  run_tete[n_run] = dans_tete ? tete : 0
   premier = n_run > titres_max ? n_run - titres_max + 1 : 1
   titre = run_ligne[premier]; texte_titre = run_texte[premier]; bloc_titre = run_bloc[premier]
+  tete_titre = run_tete[premier]; niveau_titre = niveau; paragraphes = 0
   next
 }
-titre && /^<li[ >]|^<p[ >]|^<span class="surlign">/ { if (++lignes > lignes_tete) titre = 0; next }
-titre && /^<\/?ul>$|^<br>$|^<div class="cleaner">/ { if (++blocs - run_blocs[premier] > lignes_bloc) titre = 0 }
+# Paragraphs and notes count while nothing of a list comes after the headings.
+titre && /^<li[ >]|^<p[ >]|^<span class="surlign">/ {
+  if (++lignes > lignes_tete) titre = 0
+  if ($0 ~ /^<li/) paragraphes = -1
+  else if (paragraphes >= 0) paragraphes++
+  next
+}
+titre && /^<\/?ul>$|^<br>$|^<div class="cleaner">/ {
+  if (paragraphes > 0 && $0 ~ /^<ul>$/) tete_gardee()
+  if ($0 ~ /ul>$/) paragraphes = -1
+  if (++blocs - run_blocs[premier] > lignes_bloc) titre = 0
+}
 titre && /<object / {
   if (!bloc_titre || !dans_bloc || bloc != bloc_titre)
     printf "line %d: the drawing is not in one block with the heading of line %d: %s\n", NR, titre, texte_titre
@@ -125,6 +160,8 @@ END {
   for (k = 1; k <= 6; k++)
     if (!(("h" k) in garde)) printf "print style: h%d may be parted from what follows it (no page-break-after: avoid)\n", k
   if (!("garde inside" in garde)) print "print style: a .garde block may be cut (no page-break-inside: avoid)"
+  if (!("tete inside" in garde)) print "print style: a .tete block may be cut (no page-break-inside: avoid)"
+  if (!("tete after" in garde)) print "print style: a .tete block may be parted from what it leads to (no page-break-after: avoid)"
   if (!("center" in garde)) print "print style: a table may be parted from its heading (no page-break-before: avoid on center)"
   if (!("caption after" in garde)) print "print style: a table's caption may end a page (no page-break-after: avoid)"
   if (!("caption inside" in garde)) print "print style: a table's caption may be cut (no page-break-inside: avoid)"

@@ -5,10 +5,11 @@
 # Writes the marked note on standard output and, to the file named by
 # -v evenements=<file>, one line per element in the order of the note:
 #   <kind> <id> <text of the element, without its tags>
-# kinds: H1 to H6 a heading (h1 to h6), L a lead line (a bullet, a paragraph, a
-# highlighted note), D a drawing, C a table's caption, T a table's first cell,
-# F a table's last cell, S a forced page break, K the place after the first
-# headings of a long run where a page may break (the id of S and K is "-").
+# kinds: H1 to H6 a heading (h1 to h6), L a paragraph or a highlighted note, I
+# an item of a list, U the opening of a list, D a drawing, C a table's
+# caption, T a table's first cell, R the first cell of its second row, F its
+# last cell, S a forced page break, K a place after one of the first headings
+# of a long run where a page may break (the id of S, K and U is "-").
 # Only the body between the opening of the note's content and its closing is
 # marked; the elements of conditional comments (old browsers) are skipped.
 # Usage: awk -v evenements=<file> -f impression_marques.awk note.html
@@ -37,8 +38,10 @@ BEGIN { corps = 0; commentaire = 0; nids = 0; compte = 0; tableau = 0 }
 commentaire { if ($0 ~ /<!\[endif\]-->/) commentaire = 0; next }
 tableau {
   if ($0 ~ /<CAPTION/) marquer(NR, "<CAPTION", "C")
+  else if ($0 ~ /<TR[ >]/) rangees++
   else if ($0 ~ /<T[DH][ >]/) {
     if (!premiere) { marquer(NR, "<T[DH]", "T"); premiere = 1 }
+    else if (rangees == 2 && !seconde) { marquer(NR, "<T[DH]", "R"); seconde = 1 }
     derniere = NR
   } else if ($0 ~ /<\/TABLE>/) {
     tableau = 0
@@ -46,7 +49,7 @@ tableau {
   }
   next
 }
-/<TABLE class='table_donnees'/ { tableau = 1; premiere = 0; next }
+/<TABLE class='table_donnees'/ { tableau = 1; premiere = 0; seconde = 0; rangees = 0; next }
 /<[hH][1-6][ >]/ {
   match($0, /<[hH][1-6]/)
   niveau = "H" substr($0, RSTART + 2, 1)
@@ -61,7 +64,9 @@ tableau {
 /<object / { marquer(NR, "<object", "D"); next }
 /<div class="saut">/ { evenement("S", "-", ""); next }
 /<div class="coupure">/ { evenement("K", "-", ""); next }
-/^<li>|^<p[ >]|^<span class="surlign">/ { marquer(NR, "^<(li|p|span)", "L") }
+/^<ul>$/ { evenement("U", "-", ""); next }
+/^<li[ >]/ { marquer(NR, "^<li", "I"); next }
+/^<p[ >]|^<span class="surlign">/ { marquer(NR, "^<(p|span)", "L") }
 # The hidden links before the end of the document, or after its last line
 # when a run that stopped early left it without one.
 function liens(    k) {

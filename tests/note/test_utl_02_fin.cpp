@@ -156,11 +156,13 @@ struct modele_titres {
 
   explicit modele_titres(const std::vector<int>& d) : demandes(d) {
     // The HTML lines of each title; a run of more than six headings in a row
-    // has an empty block after its first ones, before the last six.
+    // has an empty block after each of its first ones, before the last six.
     std::vector<std::string> titres_html;
     std::size_t suite = 0;
     const auto fin_de_suite = [&] {
-      if (suite > 6) titres_html.insert(titres_html.end() - 6, "<div class=\"coupure\"></div>\n");
+      for (std::size_t j = 0; j + 6 < suite; ++j)
+        titres_html.insert(titres_html.end() - static_cast<std::ptrdiff_t>(6 + 2 * j),
+                           "<div class=\"coupure\"></div>\n");
       suite = 0;
     };
     for (std::size_t k = 0; k < d.size(); ++k) {

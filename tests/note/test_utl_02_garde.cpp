@@ -48,11 +48,14 @@ std::string lignes_puces(int n) {
 // after it (the block closes after the line break that comes before the
 // table). Lead lines beyond 12, a heading after lead lines, a link or a list
 // that the heading did not open end the wait: what was held is written as it
-// is. The text note is not touched.
+// is, but for the headings and the paragraphs right after them, which are a
+// block kept with what follows (class tete) when a list opens after them or
+// a heading of a deeper level comes. The text note is not touched.
 TEST_F(Garde, TitreLignesDeTeteEtCeQuIlsAnnoncent) {
   const std::string a = "<h2 id='1'>1. A</h2>\n";
   const std::string b = "<h3 id='2'>1.1. B</h3>\n";
   const std::string debut = "<div class=\"garde\">\n";
+  const std::string tete = "<div class=\"tete\">\n";
   const std::string fin = "</div>\n";
   const std::string t =
       "<center><TABLE class='table_donnees' BORDER=0>\n  <CAPTION> T </CAPTION>\n  <TR ALIGN=LEFT>\n"
@@ -130,7 +133,51 @@ TEST_F(Garde, TitreLignesDeTeteEtCeQuIlsAnnoncent) {
          utl_02_ecrire_titre("B", 2);
          utl_02_ecrire_inclusion_objet_html("d.svg");
        },
-       a + "<p>x</p>\n" + debut + b + objet("d.svg") + fin},
+       tete + a + "<p>x</p>\n" + fin + debut + b + objet("d.svg") + fin},
+      {"deux paragraphes puis un titre plus profond, puis une liste",
+       [] {
+         utl_02_ecrire_titre("A", 1);
+         utl_02_ecrire_texte("x");
+         utl_02_ecrire_texte("y");
+         utl_02_ecrire_titre("B", 2);
+         puces(2);
+         utl_02_ecrire_texte("apres");
+       },
+       tete + a + "<p>x</p>\n<p>y</p>\n" + fin + b + lignes_puces(2) + "<p>apres</p>\n"},
+      {"un titre du meme niveau apres un paragraphe: pas de bloc",
+       [] {
+         utl_02_ecrire_titre("A", 1);
+         utl_02_ecrire_texte("x");
+         utl_02_ecrire_titre("A", 1);
+         utl_02_ecrire_texte("y");
+       },
+       a + "<p>x</p>\n<h2 id='2'>2. A</h2>\n<p>y</p>\n"},
+      {"deux titres, un paragraphe, puis la liste qu'il annonce",
+       [] {
+         utl_02_ecrire_titre("A", 1);
+         utl_02_ecrire_titre("B", 2);
+         utl_02_ecrire_texte("x :");
+         puces(2);
+         utl_02_ecrire_texte("apres");
+       },
+       tete + a + b + "<p>x :</p>\n" + fin + lignes_puces(2) + "<p>apres</p>\n"},
+      {"un titre, puis sa liste: pas de bloc",
+       [] {
+         utl_02_ecrire_titre("A", 1);
+         puces(2);
+         utl_02_ecrire_texte("apres");
+       },
+       a + lignes_puces(2) + "<p>apres</p>\n"},
+      {"un paragraphe, une puce puis une liste: pas de bloc",
+       [] {
+         utl_02_debut_puce();
+         utl_02_ecrire_titre("A", 1);
+         utl_02_ecrire_texte("x");
+         utl_02_ecrire_puce("l0");
+         puces(1);
+         utl_02_fin_puce();
+       },
+       "<ul>\n" + a + "<p>x</p>\n<li>l0</li>\n" + lignes_puces(1) + "</ul>\n"},
       {"un lien: ecrit apres ce qui attendait",
        [] {
          utl_02_ecrire_titre("A", 1);
@@ -166,8 +213,8 @@ TEST_F(Garde, TitreLignesDeTeteEtCeQuIlsAnnoncent) {
 
 // A run of headings with nothing between them holds six at most (one of each
 // level h1 to h6), the latest: the earlier ones are written as the run grows,
-// each once and in order, and the last six go with the drawing that follows
-// in its block, after an empty block where a page may break. Lists opened
+// each once and in order and each followed by an empty block where a page
+// may break, and the last six go with the drawing that follows in its block. Lists opened
 // between the headings go with the heading before them, and the block of the
 // last six closes with the lists opened after its first heading.
 TEST_F(Garde, UneSuiteDeTitresRetientSixTitresAuPlus) {
@@ -187,8 +234,7 @@ TEST_F(Garde, UneSuiteDeTitresRetientSixTitresAuPlus) {
     });
     EXPECT_GE(ecrits + 6, static_cast<std::size_t>(n)) << n;
     std::string attendu;
-    for (int k = 1; k <= n - 6; ++k) attendu += h(k);
-    if (n > 6) attendu += coupure;
+    for (int k = 1; k <= n - 6; ++k) attendu += h(k) + coupure;
     attendu += "<div class=\"garde\">\n";
     for (int k = std::max(n - 5, 1); k <= n; ++k) attendu += h(k);
     EXPECT_EQ(html_, attendu + objet("d.svg") + "</div>\n") << n;
@@ -204,7 +250,8 @@ TEST_F(Garde, UneSuiteDeTitresRetientSixTitresAuPlus) {
     for (int k = 1; k <= 4; ++k) utl_02_fin_puce();
   });
   std::string attendu =
-      h(1) + "<ul>\n" + h(2) + "<ul>\n" + coupure + "<div class=\"garde\">\n" + h(3) + "<ul>\n" + h(4) + "<ul>\n";
+      h(1) + "<ul>\n" + coupure + h(2) + "<ul>\n" + coupure + "<div class=\"garde\">\n" + h(3) + "<ul>\n" + h(4) +
+      "<ul>\n";
   for (int k = 5; k <= 8; ++k) attendu += h(k);
   EXPECT_EQ(html_, attendu + objet("d.svg") + "</ul>\n</ul>\n</div>\n</ul>\n</ul>\n");
   EXPECT_EQ(erreurs_html("<!DOCTYPE html>\n<html><body>\n" + html_ + "</body></html>\n"), "");
@@ -229,8 +276,8 @@ TEST_F(Garde, SautDePageApresUneSuiteDeTitres) {
       utl_02_ecrire_saut_page_html();
     });
     std::string attendu = "<p>avant</p>\n";
-    for (int k = 1; k <= n - 6; ++k) attendu += h(k);
-    attendu += n <= 6 ? "<div class=\"saut\"></div>\n\n" : coupure;
+    for (int k = 1; k <= n - 6; ++k) attendu += h(k) + coupure;
+    if (n <= 6) attendu += "<div class=\"saut\"></div>\n\n";
     attendu += "<div class=\"garde\">\n";
     for (int k = n - 5; k <= n; ++k) attendu += h(k);
     EXPECT_EQ(html_, attendu + objet("d.svg") + "</div>\n<div class=\"saut\"></div>\n\n") << n;
