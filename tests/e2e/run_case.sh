@@ -48,6 +48,8 @@
 #                      lie in a sub-folder, as the run writes it (Svg_cas/Loi_11006.svg)
 #   expected/<file>.fin         the last lines of a file, exactly
 #   expected/<file>.taille_max  the largest size of a file, in bytes
+#   expected/<file>.coupe  (empty) the run is stopped while it writes <file>, which ends
+#                      where the system stopped it: not checked as sound HTML or XML
 #   expected/absent    names of files the run must not write, one per line
 #   expected/<dir>.liste  the names of the files the run wrote in <dir>, exactly, one per
 #                      line in byte order (Svg_cas.liste: the drawings of the run)
@@ -212,6 +214,10 @@ actual_of() {
     fi
     continue
   fi
+  if [[ $name == *.coupe ]]; then
+    [ -f "$(actual_of "${name%.coupe}")" ] || fail "${name%.coupe} was not written"
+    continue
+  fi
   if [[ $name == *.fin || $name == *.taille_max ]]; then
     target=${name%.*}
     act=$(actual_of "$target")
@@ -273,13 +279,16 @@ for stream in console stderr; do
 done
 
 if command -v xmllint >/dev/null; then
+  coupe() { [ -f "$case_dir/expected/${1#"$work"/}.coupe" ]; }
   while IFS= read -r -d '' svg; do
+    coupe "$svg" && continue
     if ! out=$(xmllint --noout "$svg" 2>&1); then
       fail "${svg#"$work"/} is not well-formed XML:"
       printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
     fi
   done < <(find "$work" -type f -name '*.svg' -print0 | sort -z)
   while IFS= read -r -d '' html; do
+    coupe "$html" && continue
     out=$(xmllint --html --noout "$html" 2>&1)
     if [ $? -ne 0 ] || [ -n "$out" ]; then
       fail "${html#"$work"/} is not sound HTML:"
