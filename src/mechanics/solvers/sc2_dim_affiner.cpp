@@ -370,7 +370,10 @@ bool loc_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab
     if (passe == 0 && rang == nv) return false;
     bool sous = false;
     for (std::size_t i = 0; i < n; ++i)
-      if (!fixe[i] && essai[i] * racine[i] < minimum[i]) fixe[i] = sous = 1;
+      if (!fixe[i] && essai[i] * racine[i] < minimum[i]) {
+        fixe[i] = 1;
+        sous = true;
+      }
     w = essai;
     if (!sous) break;
     if (passe == n) return false;
@@ -384,6 +387,7 @@ bool loc_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab
     avant += aire[i];
     apres += w[i] * racine[i];
   }
+  if (!(apres > 0.0)) return false;
   const double facteur = (apres < avant ? avant / apres : 1.0) * (1.0 + marge);
   const std::vector<double> remplissages = dim_int_remplissages(), gains_avant = gains;
   const std::vector<dim_vec3> plans_avant = plans;
