@@ -4,8 +4,8 @@
 // unit when the text note is on, then its HTML form on the HTML unit when the
 // HTML note is on; a unit given to the call replaces the default unit of its
 // note for that call. The text forms end in `_txt`, the HTML forms in `_html`.
-// Variable texts of the HTML note are escaped (utl_03_caractere_interdit_html);
-// the text note is never escaped. Lines are ISO 8859-1 bytes.
+// Variable texts of the HTML note are cut on their own characters, then
+// escaped whole (utl_03_echapper_html); the text note is never escaped. Lines are ISO 8859-1 bytes.
 #pragma once
 
 #include <array>

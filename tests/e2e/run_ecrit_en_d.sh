@@ -74,19 +74,17 @@ declare -A raison_lignes_omises=(
 
 ecarts=0 compares=0 sans_reel=0
 
-# Runs vek in $1/run on arguments $2..., with $1/exe beside it when there is
-# one, and leaves console, stderr and status in $1.
 # The longest a run may take, in seconds, for a case with limite_temps
 # (run_case.sh): a run stopped then is a failure, whatever the other writings do.
 temps=""
+# Runs vek in $1/run on arguments $2..., with $1/exe beside it when there is
+# one, and leaves console, stderr and status in $1.
 executer() {
   local dir=$1
   shift
-  if [ -n "$temps" ]; then
-    (cd "$dir/run" && timeout "$temps" "$vek" "$@" </dev/null >"$dir/console" 2>"$dir/stderr")
-  else
-    (cd "$dir/run" && "$vek" "$@" </dev/null >"$dir/console" 2>"$dir/stderr")
-  fi
+  local comme=("$vek")
+  [ -n "$temps" ] && comme=(timeout "$temps" "$vek")
+  (cd "$dir/run" && "${comme[@]}" "$@" </dev/null >"$dir/console" 2>"$dir/stderr")
   local status=$?
   echo $status >"$dir/status"
   if [ -n "$temps" ] && [ $status = 124 ]; then

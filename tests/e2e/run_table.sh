@@ -33,6 +33,14 @@ trap 'rm -rf "$root"' EXIT
 failed=0
 nom=""
 
+# The numbers that follow <text> on the lines of <file> that hold it, one a
+# line (D exponents written E).
+nombres_apres() {
+  TEXT=$1 perl -ne 'my $k = index($_, $ENV{TEXT});
+      if ($k >= 0 && substr($_, $k + length($ENV{TEXT})) =~ /^\s*([-+]?[0-9.]+(?:[EeDd][-+]?[0-9]+)?)/) {
+        (my $x = $1) =~ tr/Dd/EE/; print "$x\n" }' "$2"
+}
+
 run_row() {
   [ -n "$nom" ] || return 0
   local work=$root/$nom
@@ -58,11 +66,8 @@ run_row() {
       local v=${text%% *} reste=${text#* }
       local r=${reste%% *} quoi=${reste#* }
       local bilan
-      bilan=$(TEXT=$quoi V=$v R=$r perl -ne 'BEGIN { $s = 0; $n = 0 }
-          my $k = index($_, $ENV{TEXT});
-          if ($k >= 0 && substr($_, $k + length($ENV{TEXT})) =~ /^\s*([-+]?[0-9.]+(?:[EeDd][-+]?[0-9]+)?)/) {
-            (my $x = $1) =~ tr/Dd/EE/; $s += $x; $n++ }
-          END { printf "%d %.7g %s", $n, $s, ($n > 0 && abs($s - $ENV{V}) <= $ENV{R} * abs($ENV{V})) ? "ok" : "non" }' "$path")
+      bilan=$(nombres_apres "$quoi" "$path" | V=$v R=$r perl -ne 'BEGIN { $s = 0; $n = 0 } $s += $_; $n++;
+          END { printf "%d %.7g %s", $n, $s, ($n > 0 && abs($s - $ENV{V}) <= $ENV{R} * abs($ENV{V})) ? "ok" : "non" }')
       if [ "${bilan##* }" != ok ]; then
         echo "FAIL $nom: $file: the ${bilan%% *} numbers after \"$quoi\" sum to $(echo "$bilan" | cut -d' ' -f2), expected $v within $r"
         failed=1
@@ -71,9 +76,7 @@ run_row() {
       local r=${text%% *} reste=${text#* }
       local vs=${reste%% *} quoi=${reste#* }
       local lus
-      lus=$(TEXT=$quoi perl -ne 'my $k = index($_, $ENV{TEXT});
-          if ($k >= 0 && substr($_, $k + length($ENV{TEXT})) =~ /^\s*([-+]?[0-9.]+(?:[EeDd][-+]?[0-9]+)?)/) {
-            (my $x = $1) =~ tr/Dd/EE/; print "$x\n" }' "$path" | paste -sd, -)
+      lus=$(nombres_apres "$quoi" "$path" | paste -sd, -)
       if ! VS=$vs LUS=$lus R=$r perl -e '@v = split /,/, $ENV{VS}; @l = split /,/, $ENV{LUS};
           exit 1 if @v != @l; for $i (0 .. $#v) { exit 1 if !(abs($v[$i] - $l[$i]) <= $ENV{R}) } exit 0'; then
         echo "FAIL $nom: $file: the numbers after \"$quoi\" are $lus, expected $vs within $r"

@@ -196,6 +196,20 @@ bool loc_au_bord(double rayon) {
   return false;
 }
 
+// What a step changes, kept to be put back when it is not taken: the fills,
+// what the pairs have gained and the planes of the cases.
+struct loc_avant_pas {
+  std::vector<double> remplissages, gains;
+  std::vector<dim_vec3> plans;
+  loc_avant_pas(const std::vector<double>& g, const std::vector<dim_vec3>& p)
+      : remplissages(dim_int_remplissages()), gains(g), plans(p) {}
+  void remettre(std::vector<double>& g, std::vector<dim_vec3>& p) const {
+    dim_int_fixer_remplissages(remplissages);
+    g = gains;
+    p = plans;
+  }
+};
+
 // What one step of the stage gave.
 enum class loc_issue_pas {
   sans_solution,  // the programme has no solution
@@ -224,8 +238,7 @@ loc_issue_pas loc_pas(std::span<const int> tab_num_etat_lim, std::span<const int
   dim_int_tracer("    Affinage Rayon :", rayon, " Acier en moins prevu :", prevu);
   if (!(prevu > precision_relative * acier)) return loc_issue_pas::negligeable;
   au_bord = loc_au_bord(rayon);
-  const std::vector<double> remplissages = dim_int_remplissages(), gains_avant = gains;
-  const std::vector<dim_vec3> plans_avant = plans;
+  const loc_avant_pas sauve(gains, plans);
   loc_appliquer(gains);
   loc_plans_prevus(plans);
   loc_issue_pas issue = loc_issue_pas::refuse;
@@ -239,9 +252,7 @@ loc_issue_pas loc_pas(std::span<const int> tab_num_etat_lim, std::span<const int
   else
     dim_int_tracer("          ==> Pas refuse");
   if (issue == loc_issue_pas::tenu && garder) return issue;
-  dim_int_fixer_remplissages(remplissages);
-  gains = gains_avant;
-  plans = plans_avant;
+  sauve.remettre(gains, plans);
   if (issue == loc_issue_pas::refuse) gain = 0.0;
   return issue;
 }
@@ -389,13 +400,12 @@ bool loc_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab
   }
   if (!(apres > 0.0)) return false;
   const double facteur = (apres < avant ? avant / apres : 1.0) * (1.0 + marge);
-  const std::vector<double> remplissages = dim_int_remplissages(), gains_avant = gains;
-  const std::vector<dim_vec3> plans_avant = plans;
+  const loc_avant_pas sauve(gains, plans);
   double ecart = 0.0;
   for (std::size_t i = 0; i < n; ++i) {
     const int r = sc2_dim::glob_rangs_zones_vars[i][0];
     const double f = facteur * w[i] * racine[i] / dim_int_surface(r);
-    ecart = std::max(ecart, std::fabs(f - remplissages[static_cast<std::size_t>(r - 1)]));
+    ecart = std::max(ecart, std::fabs(f - sauve.remplissages[static_cast<std::size_t>(r - 1)]));
     gbd_zone_fixer_c_remplissage(dim_int_zone(r), f);
   }
   if (dim_int_acier_total() < plafond &&
@@ -404,9 +414,7 @@ bool loc_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab
     return ecart > precision_nivellement;
   }
   dim_int_tracer("    Nivellement refuse");
-  dim_int_fixer_remplissages(remplissages);
-  gains = gains_avant;
-  plans = plans_avant;
+  sauve.remettre(gains, plans);
   return false;
 }
 
