@@ -317,7 +317,10 @@ TEST_F(Unites, SortiesVerifieesEnsemble) {
       std::string e;
       for (const auto& f : fs::recursive_directory_iterator(d)) {
         e += f.path().string();
-        if (fs::is_regular_file(f.symlink_status())) e += " " + std::to_string(fs::file_size(f.path()));
+        if (fs::is_regular_file(f.symlink_status())) {
+          e += ' ';
+          e += std::to_string(fs::file_size(f.path()));
+        }
         e += "\n";
       }
       return e;
