@@ -4,6 +4,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -309,10 +313,10 @@ std::string loc_chemin_reel(const std::string& chemin) {
   return r;
 }
 
-// An output as the system reaches it: an existing file by its device and
-// inode (a hard link shares them), every file by its place, the absolute
-// path it has or will have once made (a link to a file yet to be made
-// names that file). `nom`: its name in the run.
+// An output (a file, or the drawing folder) as the system reaches it: an
+// existing one by its device and inode (a hard link shares them), every one
+// by its place, the absolute path it has or will have once made (a link to
+// a file yet to be made names that file). `nom`: its name in the run.
 struct loc_cible {
   std::string nom;
   bool present = false;
@@ -323,12 +327,17 @@ struct loc_cible {
 };
 
 loc_cible loc_cible_sortie(const std::string& nom) {
-  struct stat st {};
-  if (::stat(nom.c_str(), &st) == 0)
-    return {.nom = nom, .present = true, .puits = loc_puits(st), .dev = st.st_dev, .ino = st.st_ino,
-            .lieu = loc_chemin_reel(nom)};
   std::string cible = nom;
-  loc_suivre_liens(cible);
+  struct stat st {};
+  if (::stat(cible.c_str(), &st) != 0) {
+    // A link to a file yet to be made names that file; one to "x/" names
+    // the place of "x" (a folder yet to be made, or the file "x").
+    loc_suivre_liens(cible);
+    while (cible.size() > 1 && cible.ends_with('/')) cible.pop_back();
+  }
+  if (::stat(cible.c_str(), &st) == 0)
+    return {.nom = nom, .present = true, .puits = loc_puits(st), .dev = st.st_dev, .ino = st.st_ino,
+            .lieu = loc_chemin_reel(cible)};
   const std::string dossier = loc_chemin_reel(loc_dossier_de(cible));
   const std::string nom_final = cible.substr(cible.find_last_of('/') + 1);  // npos + 1: the whole name
   const std::string lieu = dossier.empty() ? "" : (dossier == "/" ? "" : dossier) + "/" + nom_final;
@@ -344,14 +353,40 @@ bool loc_meme_fichier(const loc_cible& a, const loc_cible& b) {
   return !a.present && !b.present && !a.lieu.empty() && a.lieu == b.lieu;
 }
 
+// Whether the process may remove any entry of a folder whatever its owner:
+// it holds the capability that lifts the restriction of a sticky folder
+// (root, as a rule).
+bool loc_privilegie() {
+#if defined(__linux__)
+  __user_cap_header_struct tete{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  __user_cap_data_struct donnees[_LINUX_CAPABILITY_U32S_3] = {};
+  if (::syscall(SYS_capget, &tete, donnees) == 0)
+    return ((donnees[CAP_TO_INDEX(CAP_FOWNER)].effective & CAP_TO_MASK(CAP_FOWNER)) != 0);
+#endif
+  return ::geteuid() == 0;
+}
+
+// Whether the process may remove the entry `entree` from the folder
+// `dossier`, which it may write in and search: in a sticky folder (a folder
+// shared by all, as /tmp), only the entry's owner, the folder's owner or a
+// privileged process may.
+bool loc_retrait_permis(const struct stat& dossier, const struct stat& entree) {
+  if ((dossier.st_mode & S_ISVTX) == 0) return true;
+  const uid_t moi = ::geteuid();
+  return entree.st_uid == moi || dossier.st_uid == moi || loc_privilegie();
+}
+
 // Whether the folder `dossier` (named `nom` in the run) can be emptied: read,
-// and, when it holds anything, written and searched, and so each folder in it
-// in turn (a folder is removed with its content). The name refused (with its
-// reason), or empty.
+// and, when it holds anything, written and searched, each entry one the
+// process may remove from it (a sticky folder keeps another owner's
+// entries), and so each folder in it in turn (a folder is removed with its
+// content). The name refused (with its reason), or empty.
 std::string loc_refus_vidage(const std::string& dossier, const std::string& nom) {
   DIR* const d = ::opendir(dossier.c_str());
-  if (d == nullptr) {
+  struct stat sd {};
+  if (d == nullptr || ::fstat(::dirfd(d), &sd) != 0) {
     loc_refus(errno);
+    if (d != nullptr) ::closedir(d);
     return nom;
   }
   std::vector<std::string> entrees;
@@ -371,6 +406,11 @@ std::string loc_refus_vidage(const std::string& dossier, const std::string& nom)
     if (::lstat(chemin.c_str(), &se) != 0) {
       if (errno == ENOENT) continue;  // gone already
       loc_refus(errno);
+      return nom + "/" + e;
+    }
+    if (!loc_retrait_permis(sd, se)) {
+      // What the system says when such an entry is removed.
+      loc_refus(EPERM);
       return nom + "/" + e;
     }
     if (!S_ISDIR(se.st_mode)) continue;
@@ -543,34 +583,49 @@ int plt_verifier_ecriture(std::string_view chemin) {
 
 std::optional<plt_sortie_refusee> plt_verifier_sorties(std::span<const std::string> fichiers,
                                                        std::string_view dossier, int lue) {
-  std::vector<loc_cible> vus;
+  const std::string nom_dossier(dossier);
+  // Where each lies: the file read (when there is one), each output, then
+  // the folder.
+  std::vector<loc_cible> lieux;
   if (const loc_unite* u = loc_trouver(lue); u != nullptr && !u->systeme) {
     struct stat st {};
     if (fstat(fileno(u->f), &st) == 0)
-      vus.push_back({.nom = u->nom, .present = true, .puits = false, .dev = st.st_dev, .ino = st.st_ino,
-                     .lieu = loc_chemin_reel(u->nom)});
+      lieux.push_back({.nom = u->nom, .present = true, .puits = false, .dev = st.st_dev, .ino = st.st_ino,
+                       .lieu = loc_chemin_reel(u->nom)});
   }
-  for (std::size_t i = 0; i < fichiers.size(); ++i) {
-    if (plt_verifier_ecriture(fichiers[i]) != 0) return plt_sortie_refusee{i, fichiers[i]};
-    const loc_cible c = loc_cible_sortie(fichiers[i]);
-    for (const loc_cible& v : vus) {
-      if (loc_meme_fichier(c, v)) {
-        loc_raison_echec = "c est aussi le fichier " + v.nom;
-        return plt_sortie_refusee{i, fichiers[i]};
+  const std::size_t premier = lieux.size();
+  for (const std::string& f : fichiers) lieux.push_back(loc_cible_sortie(f));
+  lieux.push_back(loc_cible_sortie(nom_dossier));
+  const std::size_t rang_dossier = fichiers.size();
+  // Output `rang` refused when it is one of the first `n` of `lieux`.
+  const auto meme_que = [&](std::size_t rang, std::size_t n) -> std::optional<plt_sortie_refusee> {
+    const loc_cible& c = lieux[premier + rang];
+    for (std::size_t k = 0; k < n; ++k) {
+      if (k != premier + rang && loc_meme_fichier(c, lieux[k])) {
+        loc_raison_echec = "c est aussi le fichier " + lieux[k].nom;
+        return plt_sortie_refusee{rang, c.nom};
       }
     }
-    vus.push_back(c);
+    return std::nullopt;
+  };
+  for (std::size_t i = 0; i < fichiers.size(); ++i) {
+    if (plt_verifier_ecriture(fichiers[i]) != 0) return plt_sortie_refusee{i, fichiers[i]};
+    // Compared with the file read and the outputs before it; the first, in
+    // which the refusal of any other is said, with every one, the folder
+    // included: a refusal is never written into another output.
+    if (auto refus = meme_que(i, i == 0 ? lieux.size() : premier + i)) return refus;
   }
-  const std::string nom_dossier(dossier);
   std::string reel;
   if (std::string refus = loc_refus_dossier(nom_dossier, reel); !refus.empty())
-    return plt_sortie_refusee{fichiers.size(), std::move(refus)};
+    return plt_sortie_refusee{rang_dossier, std::move(refus)};
+  // A folder yet to be made where an output will be made.
+  if (auto refus = meme_que(rang_dossier, premier + rang_dossier)) return refus;
   if (!reel.empty()) {
     const std::string dedans = reel == "/" ? reel : reel + "/";
-    for (const loc_cible& v : vus) {
-      if (v.lieu.starts_with(dedans)) {
-        loc_raison_echec = "il contient le fichier " + v.nom;
-        return plt_sortie_refusee{fichiers.size(), nom_dossier};
+    for (std::size_t k = 0; k < premier + rang_dossier; ++k) {
+      if (lieux[k].lieu.starts_with(dedans)) {
+        loc_raison_echec = "il contient le fichier " + lieux[k].nom;
+        return plt_sortie_refusee{rang_dossier, nom_dossier};
       }
     }
   }

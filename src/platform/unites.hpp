@@ -70,14 +70,18 @@ struct plt_sortie_refusee {
 // then the folder `dossier`, which the run empties (plt_vider_repertoire):
 // anything but a folder under its name, its links followed, is refused
 // ("Not a directory"), as is a folder the process may not read and write in,
-// or one holding a file or a folder that it may not remove (named then). No
-// file, its links followed, may be the file read on unit `lue`, nor a file
-// before it: the same file (a hard link to it too), or the same name of a
-// file yet to be made, is refused ("c est aussi le fichier cas.vek"); two
-// names of the null or full device are no clash. Nor may the folder hold
-// one of them ("il contient le fichier cas.vek"): emptying it would remove
-// it. The first output refused, the reason given by
-// plt_raison_echec_ouverture; nothing when all pass.
+// or one holding an entry that it may not remove (a folder it may not
+// empty, another owner's entry of a sticky folder: named then). No output,
+// its links followed, may be the file read on unit `lue`, nor an output
+// before it: the same file (a hard link to it too), or the same place of a
+// file or a folder yet to be made, is refused ("c est aussi le fichier
+// cas.vek"); two names of the null or full device are no clash. The first
+// file, in which the run says why another output is refused, is compared
+// with every other output, the folder included, and refused at a clash
+// with any: a refusal is never written into another output. Nor may the
+// folder hold the file read or an output ("il contient le fichier
+// cas.vek"): emptying it would remove it. The first output refused, the
+// reason given by plt_raison_echec_ouverture; nothing when all pass.
 std::optional<plt_sortie_refusee> plt_verifier_sorties(std::span<const std::string> fichiers,
                                                        std::string_view dossier, int lue);
 // The system's words for why the last opening that failed was refused

@@ -17,6 +17,9 @@
 #   limite_taille      optional: the largest size of a file vek may write, in blocks of
 #                      1024 bytes (ulimit -f); the signal the system sends past it is
 #                      left as it is, for vek to ignore
+#   liens_durs         optional: hard links made in the working directory after the files
+#                      above, one per line as "<name> -> <file>" (cas.err -> cas.tra: one
+#                      file under two names)
 #   non_inscriptible   optional: folders of the working directory, one per line, that the
 #                      run cannot write in, as a folder left by another user: each is made
 #                      with a file "garde" in it (so that the run cannot remove it), or
@@ -25,6 +28,13 @@
 #                      permissions, the folders are root's and vek runs as the user nobody
 #                      (65534) in a working directory of that user (from a copy beside it,
 #                      as nobody may not reach the build's folder)
+#   autrui             optional: names of the working directory, one per line, that belong
+#                      to another user, as non_inscriptible's folders: the run is the user
+#                      nobody, the other user root. A folder whose line ends with " collant"
+#                      ("Svg_cas collant") is made when missing and shared by all as /tmp is
+#                      (mode 1777, sticky: an entry in it may be removed by its owner and the
+#                      folder's alone). The case needs two users: where the runner is not
+#                      root, it is skipped (status 77)
 #   tubes              optional: names of FIFOs made in the working directory, one per
 #                      line, that nothing writes to; vek must not wait on them (it is
 #                      stopped after 30 s, a failure)
@@ -111,6 +121,8 @@ for l in "${liens[@]}"; do
   mkdir -p "$(dirname "$work/${l%% -> *}")"
   ln -s "${l#* -> }" "$work/${l%% -> *}"
 done
+mapfile -t liens_durs < <(lignes_de "$case_dir/liens_durs")
+for l in "${liens_durs[@]}"; do ln "$work/${l#* -> }" "$work/${l%% -> *}"; done
 mapfile -t lignes_proteges < <(lignes_de "$case_dir/non_inscriptible")
 proteges=()
 for l in "${lignes_proteges[@]}"; do
@@ -120,12 +132,24 @@ for l in "${lignes_proteges[@]}"; do
   [ "$d" = "$l" ] && : >"$work/$d/garde"
   chmod 555 "$work/$d"
 done
-if [ ${#proteges[@]} -gt 0 ] && [ "$(id -u)" = 0 ]; then
+mapfile -t lignes_autrui < <(lignes_de "$case_dir/autrui")
+autrui=()
+for l in "${lignes_autrui[@]}"; do
+  d=${l% collant}
+  autrui+=("$d")
+  [ "$d" = "$l" ] || { mkdir -p "$work/$d" && chmod 1777 "$work/$d"; }
+done
+if [ ${#autrui[@]} -gt 0 ] && [ "$(id -u)" != 0 ]; then
+  echo "SKIP: the case needs the files of two users, which only root can make: run it as root"
+  exit 77
+fi
+if [ $((${#proteges[@]} + ${#autrui[@]})) -gt 0 ] && [ "$(id -u)" = 0 ]; then
   chmod 711 "$root"
   cp "$vek" "$root/vek"
   vek=../vek
   chown -R 65534:65534 "$work"
   for d in "${proteges[@]}"; do chown -R 0:0 "$work/$d"; done
+  for f in "${autrui[@]}"; do chown -h 0:0 "$work/$f"; done
   comme=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 mapfile -t tubes < <(lignes_de "$case_dir/tubes")

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "commun/capture.hpp"
 #include "commun/fichiers_test.hpp"
@@ -306,6 +309,49 @@ TEST_F(Unites, SortiesVerifieesEnsemble) {
          fs::create_directory_symlink("ailleurs", d / "Svg_cas");
        },
        -1, "", ""},
+      // The error file, in which any other refusal is said, is refused at a
+      // clash with any output, even one checked after it.
+      {"erreurs_lien_txt",
+       [](const fs::path& d) {
+         ecrire_fichier((d / "cas.txt").string(), "note\n");
+         fs::create_symlink("cas.txt", d / "cas.err");
+       },
+       0, "cas.err", "c est aussi le fichier <d>/cas.txt"},
+      {"erreurs_lien_dur_trace",
+       [](const fs::path& d) {
+         ecrire_fichier((d / "cas.tra").string(), "trace\n");
+         fs::create_hard_link(d / "cas.tra", d / "cas.err");
+       },
+       0, "cas.err", "c est aussi le fichier <d>/cas.tra"},
+      {"html_vers_erreurs_txt_dossier",
+       [](const fs::path& d) {
+         fs::create_directory(d / "cas.txt");
+         fs::create_symlink("cas.err", d / "cas.html");
+       },
+       0, "cas.err", "c est aussi le fichier <d>/cas.html"},
+      {"dessins_vers_erreurs", [](const fs::path& d) { fs::create_symlink("cas.err", d / "Svg_cas"); }, 0, "cas.err",
+       "c est aussi le fichier <d>/Svg_cas"},
+      {"dessins_vers_erreurs_presente",
+       [](const fs::path& d) {
+         ecrire_fichier((d / "cas.err").string(), "erreurs\n");
+         fs::create_symlink("./cas.err/", d / "Svg_cas");
+       },
+       0, "cas.err", "c est aussi le fichier <d>/Svg_cas"},
+      {"erreurs_vers_dessins", [](const fs::path& d) { fs::create_symlink("Svg_cas", d / "cas.err"); }, 0, "cas.err",
+       "c est aussi le fichier <d>/Svg_cas"},
+      // The folder yet to be made where an output is to be made.
+      {"dessins_vers_trace", [](const fs::path& d) { fs::create_symlink("cas.tra", d / "Svg_cas"); }, 4, "Svg_cas",
+       "c est aussi le fichier <d>/cas.tra"},
+      {"dessins_vers_html_barre", [](const fs::path& d) { fs::create_symlink("cas.html/", d / "Svg_cas"); }, 4,
+       "Svg_cas", "c est aussi le fichier <d>/cas.html"},
+      {"dessins_et_trace_vers_x",
+       [](const fs::path& d) {
+         fs::create_symlink("x", d / "Svg_cas");
+         fs::create_symlink("x", d / "cas.tra");
+       },
+       4, "Svg_cas", "c est aussi le fichier <d>/cas.tra"},
+      {"txt_vers_dessins", [](const fs::path& d) { fs::create_symlink("Svg_cas", d / "cas.txt"); }, 4, "Svg_cas",
+       "c est aussi le fichier <d>/cas.txt"},
   };
   for (const auto& c : table) {
     const fs::path d = dir_ / c.nom;
@@ -336,12 +382,94 @@ TEST_F(Unites, SortiesVerifieesEnsemble) {
       EXPECT_FALSE(refus.has_value()) << c.nom << ": " << (refus ? refus->nom : "");
       continue;
     }
-    ASSERT_TRUE(refus.has_value()) << c.nom;
+    if (!refus) {
+      ADD_FAILURE() << c.nom << ": accepted";
+      continue;
+    }
     EXPECT_EQ(refus->rang, static_cast<std::size_t>(c.rang)) << c.nom;
     EXPECT_EQ(refus->nom, base + c.refus) << c.nom;
     std::string raison = c.raison;
     if (const std::size_t p = raison.find("<d>/"); p != std::string::npos) raison.replace(p, 4, base);
     EXPECT_EQ(plt_raison_echec_ouverture(), raison) << c.nom;
+  }
+}
+
+// A folder shared by all (sticky, as /tmp) keeps the entries of another
+// owner from the run unless the folder is the run's: the drawing folder is
+// refused at the first such entry, named (a subfolder's too), before
+// anything is removed; the run's own entries, or any entry of a folder that
+// is the run's or not sticky, pass. The run is the user nobody, the other
+// user root: the test needs root to make their files.
+TEST_F(Unites, DossierCollantGardeLesEntreesDAutrui) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to make the files of two users";
+  constexpr uid_t moi = 65534;
+  constexpr uid_t autrui = 0;
+  struct entree {
+    const char* nom;  // a folder when it ends with "/"
+    uid_t proprietaire;
+    mode_t mode;
+  };
+  const struct {
+    const char* nom;
+    std::vector<entree> entrees;  // made in order in the case's folder
+    const char* refus;            // empty: accepted
+    int erreur;
+  } table[] = {
+      {"collant_d_autrui",
+       {{"Svg_cas/", autrui, 01777}, {"Svg_cas/A.svg", moi, 0644}, {"Svg_cas/M.svg", autrui, 0644},
+        {"Svg_cas/Z.svg", moi, 0644}},
+       "Svg_cas/M.svg", EPERM},
+      {"collant_d_autrui_sans_ses_fichiers", {{"Svg_cas/", autrui, 01777}, {"Svg_cas/A.svg", moi, 0644}}, "", 0},
+      {"collant_a_moi", {{"Svg_cas/", moi, 01777}, {"Svg_cas/M.svg", autrui, 0644}}, "", 0},
+      {"ordinaire", {{"Svg_cas/", autrui, 0777}, {"Svg_cas/M.svg", autrui, 0644}}, "", 0},
+      {"sous_dossier_collant",
+       {{"Svg_cas/", moi, 0755}, {"Svg_cas/anciens/", autrui, 01777}, {"Svg_cas/anciens/a.svg", moi, 0644},
+        {"Svg_cas/anciens/r.svg", autrui, 0644}},
+       "Svg_cas/anciens/r.svg", EPERM},
+      {"sous_dossier_d_autrui_dans_collant", {{"Svg_cas/", autrui, 01777}, {"Svg_cas/anciens/", autrui, 0777}},
+       "Svg_cas/anciens", EPERM},
+      {"sous_dossier_protege",
+       {{"Svg_cas/", moi, 0755}, {"Svg_cas/anciens/", autrui, 0755}, {"Svg_cas/anciens/r.svg", autrui, 0644}},
+       "Svg_cas/anciens", EACCES},
+  };
+  const auto noms = [](const fs::path& d) {
+    std::string n;
+    for (const auto& f : fs::recursive_directory_iterator(d)) n += f.path().string() + "\n";
+    return n;
+  };
+  for (const auto& c : table) {
+    const fs::path d = dir_ / c.nom;
+    fs::create_directory(d);
+    ecrire_fichier(d / "cas.vek", "VEK\nFIN_VEK\n");
+    for (const fs::path& p : {d, d / "cas.vek"}) ASSERT_EQ(::chown(p.c_str(), moi, moi), 0);
+    for (const entree& e : c.entrees) {
+      const std::string nom(e.nom);
+      const fs::path p = d / (nom.ends_with('/') ? nom.substr(0, nom.size() - 1) : nom);
+      if (nom.ends_with('/'))
+        fs::create_directory(p);
+      else
+        ecrire_fichier(p, "x\n");
+      ASSERT_EQ(::chown(p.c_str(), e.proprietaire, e.proprietaire), 0);
+      ASSERT_EQ(::chmod(p.c_str(), e.mode), 0);
+    }
+    const std::string avant = noms(d);
+    const resultat_processus r = executer_dans_processus([&] {
+      // Relative names from the case's folder: the user may not search the
+      // folders above it.
+      if (::chdir(d.c_str()) != 0 || ::setgroups(0, nullptr) != 0 || ::setgid(moi) != 0 || ::setuid(moi) != 0) {
+        plt_ecrire(plt_unite_console, "pas d autre utilisateur");
+        plt_arreter(2);
+      }
+      ::prctl(PR_SET_DUMPABLE, 1);  // for the leak check of a sanitized build
+      ASSERT_EQ(plt_ouvrir(50, "cas.vek", plt_mode::lecture), 0);
+      const std::string sorties[] = {"cas.err", "cas.txt", "cas.html", "cas.tra"};
+      const auto refus = plt_verifier_sorties(sorties, "Svg_cas", 50);
+      plt_ecrire(plt_unite_console, refus ? refus->nom + " : " + plt_raison_echec_ouverture() : "0");
+    });
+    EXPECT_EQ(r.statut, 0) << c.nom;
+    const std::string attendu = *c.refus == '\0' ? "0" : std::string(c.refus) + " : " + std::strerror(c.erreur);
+    EXPECT_EQ(r.sortie, attendu + "\n") << c.nom;
+    EXPECT_EQ(noms(d), avant) << c.nom;
   }
 }
 
