@@ -153,18 +153,35 @@ TEST_F(Document, UnitesEtValeursQuiEvitentLesTextes) {
 
 // Lines given to the initialisation are written under the window, in a band
 // the declared size holds: one line of 12 pixels takes 15 + 3 - 1 = 17
-// pixels, its baseline 5 + 15 pixels below the window; two lines 32.
+// pixels, its baseline 5 + 15 pixels below the window; two lines 32. A
+// drawing declared wider than its window (a graph's long legend) writes
+// them in the font that prints at 7.5 pt at that width: 1095 pixels,
+// ceiling(7.5 x 1095 / 527.24) = 16 pixels (12 in the window's 310), their
+// baselines 20 apart (15 x 16 / 12), the line taking 20 + 4 - 1 = 23.
 TEST_F(Document, LignesSousLaFenetre) {
+  struct cas {
+    int largeur_min;
+    std::string svg, texte;
+  };
+  const cas table[] = {
+      {0, "<svg height='327' width='310' viewBox='0 0 310 327'",
+       "<text x='5.000' y='320.000' dx='0.000' dy='0.000' transform='rotate(0 5.000 320.000)'    "
+       "font-size=\"12px\" stroke=\"rgb(  0,  0,  0)\"> Valeur maximale : 2.8212 1/m</text>"},
+      {1095, "<svg height='333' width='1095' viewBox='0 0 1095 333'",
+       "<text x='5.000' y='325.000' dx='0.000' dy='0.000' transform='rotate(0 5.000 325.000)'    "
+       "font-size=\"16px\" stroke=\"rgb(  0,  0,  0)\"> Valeur maximale : 2.8212 1/m</text>"},
+  };
   const std::vector<std::string> une = {"Valeur maximale : 2.8212 1/m"};
-  utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10}, {.opt_legende_sous_fenetre = une});
-  dessiner([] {
-    utl_04_entete_svg();
-    utl_04_finaliser_svg();
-  });
-  EXPECT_NE(svg_.find("<svg height='327' width='310' viewBox='0 0 310 327'"), std::string::npos) << svg_;
-  EXPECT_NE(svg_.find("<text x='5.000' y='320.000' dx='0.000' dy='0.000' transform='rotate(0 5.000 320.000)'    "
-                      "font-size=\"12px\" stroke=\"rgb(  0,  0,  0)\"> Valeur maximale : 2.8212 1/m</text>"),
-            std::string::npos);
+  for (const cas& c : table) {
+    utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10},
+                          {.opt_legende_sous_fenetre = une, .opt_largeur_min = c.largeur_min});
+    dessiner([] {
+      utl_04_entete_svg();
+      utl_04_finaliser_svg();
+    });
+    EXPECT_NE(svg_.find(c.svg), std::string::npos) << svg_;
+    EXPECT_NE(svg_.find(c.texte), std::string::npos) << svg_;
+  }
   const std::vector<std::string> deux = {"A", "B"};
   utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10}, {.opt_legende_sous_fenetre = deux});
   dessiner([] {
@@ -180,25 +197,6 @@ TEST_F(Document, LignesSousLaFenetre) {
     utl_04_finaliser_svg();
   });
   EXPECT_NE(svg_.find("<svg height='310' width='310'"), std::string::npos);
-}
-
-// A drawing declared wider than its window (a graph's long legend) writes
-// its lines in the font that prints at 7.5 pt at that width: 1095 pixels,
-// ceiling(7.5 x 1095 / 527.24) = 16 pixels (12 in the window's 310), their
-// baselines 20 apart (15 x 16 / 12) from 5 pixels below the window, the
-// line taking 20 + 4 - 1 = 23 pixels.
-TEST_F(Document, LignesSousUnDessinElargi) {
-  const std::vector<std::string> une = {"My agrandi 20.6 fois"};
-  utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10}, {.opt_legende_sous_fenetre = une, .opt_largeur_min = 1095});
-  dessiner([] {
-    utl_04_entete_svg();
-    utl_04_finaliser_svg();
-  });
-  EXPECT_NE(svg_.find("<svg height='333' width='1095' viewBox='0 0 1095 333'"), std::string::npos) << svg_;
-  EXPECT_NE(svg_.find("<text x='5.000' y='325.000' dx='0.000' dy='0.000' transform='rotate(0 5.000 325.000)'    "
-                      "font-size=\"16px\" stroke=\"rgb(  0,  0,  0)\"> My agrandi 20.6 fois</text>"),
-            std::string::npos)
-      << svg_;
 }
 
 TEST_F(Document, GrilleEtOrdreDuDessinDeLEntete) {
