@@ -103,18 +103,24 @@ void loc_alinea(int unit, int nb_alinea) {
 
 std::vector<std::string_view> utl_02_int_couper_lignes(std::string_view texte, int largeur) {
   const std::size_t w = static_cast<std::size_t>(std::max(largeur, 1));
+  return utl_02_int_couper_lignes(texte, [w](std::string_view reste) { return std::min(reste.size(), w); });
+}
+
+std::vector<std::string_view> utl_02_int_couper_lignes(
+    std::string_view texte, const std::function<std::size_t(std::string_view)>& tenant) {
   std::vector<std::string_view> lignes;
-  std::size_t p = 0;
-  while (texte.size() - p > w) {
-    const std::string_view fenetre = texte.substr(p, w);
+  std::string_view reste = texte;
+  // Each line takes one character at least: as many lines as characters at most.
+  for (std::size_t w = tenant(reste); w < reste.size(); w = tenant(reste)) {
+    const std::string_view fenetre = reste.substr(0, std::max<std::size_t>(w, 1));
     // The last blank of the window that ends a word: the line stops before it.
     const std::size_t b = fenetre.rfind(' ');
     const bool coupure = b != std::string_view::npos && fenetre.find_first_not_of(' ') < b;
-    const std::size_t fin = coupure ? b : w;
+    const std::size_t fin = coupure ? b : fenetre.size();
     lignes.push_back(sans_blancs_fin(fenetre.substr(0, fin)));
-    p += coupure ? b + 1 : w;
+    reste.remove_prefix(coupure ? b + 1 : fenetre.size());
   }
-  lignes.push_back(texte.substr(p));
+  lignes.push_back(reste);
   return lignes;
 }
 

@@ -2,6 +2,7 @@
 // Only the note writer (and its tests) include this header.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,6 +90,11 @@ void loc_alinea(int unit, int nb_alinea);
 // trailing blanks; a span without such a blank is cut at the width. A text that
 // fits gives one line (an empty text, one empty line).
 std::vector<std::string_view> utl_02_int_couper_lignes(std::string_view texte, int largeur);
+// The same rule on any measure of the width (a drawing's texts, in pixels):
+// `tenant(reste)` gives how many of the first characters of `reste` fit on a
+// line, at least one being taken.
+std::vector<std::string_view> utl_02_int_couper_lignes(
+    std::string_view texte, const std::function<std::size_t(std::string_view)>& tenant);
 
 // An integer in decimal, without blanks.
 std::string utl_02_int_entier_texte(long long v);

@@ -112,6 +112,10 @@ inline constexpr double utl_04_police_lisible_pt = 7.5;
 // utl_04_police_lisible_pt in a drawing of that window (pixels), with the
 // 10-pixel margin the header adds, scaled to fit the printed page.
 double utl_04_police_lisible_px(std::array<int, 2> fenetre);
+// The widest declared drawing (pixels) in which a text of `police` pixels
+// prints at utl_04_police_lisible_pt or more, scaled to the printed page's
+// width: what a text beyond the window (a graph's legend) may widen it to.
+double utl_04_largeur_lisible_px(double police);
 // That size as a font-size option ("12px").
 std::string utl_04_texte_police_px(double police);
 // The number of tick steps an axis of `pixels` pixels is given, so that its
@@ -318,6 +322,14 @@ inline constexpr double utl_04_part_jambage = 0.25;
 double utl_04_largeur_texte_px(std::string_view texte, double police);
 // Where the legend's names start, pixels from the drawing's left edge.
 inline constexpr double utl_04_x_texte_legende = 80.0;
+// The lines a legend's name (cut to utl_04_lg_nom_legende characters, without
+// its trailing blanks) takes in the legend's font from utl_04_x_texte_legende:
+// one when it ends within utl_04_largeur_lisible_px of that font; else cut
+// by the rule of the text note's long lines (utl_02_int_couper_lignes),
+// measured as drawn (utl_04_largeur_texte_px, a character that the drawing
+// escapes as the one it shows), so that no line runs past that width. Every
+// character is kept but the blank where a line ends.
+std::vector<std::string> utl_04_lignes_legende(std::string_view nom);
 // The font size in pixels of a text written with the size option `taille`: a
 // number of pixels ("12", "12px", blanks around it allowed) or a percentage
 // of the default size ("50%"); the default size without one, and for a size

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "note/utl_02_interne.hpp"
 #include "note/utl_04_dessin.hpp"
 #include "note/utl_04_interne.hpp"
 #include "platform/format.hpp"
@@ -657,20 +658,29 @@ int loc_debord_axe_x() {
 // pixels: the height of its default font with its descent (16 + 4).
 constexpr double loc_interligne_legende = (utl_04_part_hauteur_texte + utl_04_part_jambage) * utl_04_taille_police_defaut;
 
-// The legend: with h the band's height shared in (series + 2), the first
+// The legend: with h the band's height shared in (lines + 2), the first
 // line 2 h below the band's top, the next ones h apart, or more where h is
-// less than a line of its font (two or three series in the 30 pixels a
-// series of a graph): the 30 pixels a graph gives each title hold them.
+// less than a line of its font (two or three lines in the 30 pixels a line
+// of a graph's legend): the 30 pixels a graph gives each line hold them.
+// Each series's stroke beside the first line of its name.
 void loc_legende() {
-  const double h = static_cast<double>(glb_taille_y_legende / (glb_nb_series + 2));
-  const double y0 = loc_y_glob(glb_y_min_max[0]) + glb_debord_bas + 2.0 * h;
+  std::vector<std::vector<std::string>> noms;
+  int nb_lignes = 0;
   for (int i = 1; i <= glb_nb_series; ++i) {
-    const double y = y0 + (i - 1) * std::max(h, loc_interligne_legende);
+    noms.push_back(utl_04_lignes_legende(glb_tab_legende[static_cast<std::size_t>(i - 1)].trim()));
+    nb_lignes += static_cast<int>(noms.back().size());
+  }
+  const double h = static_cast<double>(glb_taille_y_legende / (nb_lignes + 2));
+  double y = loc_y_glob(glb_y_min_max[0]) + glb_debord_bas + 2.0 * h;
+  for (int i = 1; i <= glb_nb_series; ++i) {
     const utl_04_couleur& couleur = glb_tab_couleur_legende[static_cast<std::size_t>(i - 1)];
     utl_04_creer_ligne_svg({loc_marge_legende, y}, {loc_marge_legende + loc_long_trait_legende, y},
                            {.opt_couleur = couleur, .opt_largeur = 2.0, .opt_coordonnes_globales = true});
-    utl_04_ecrire_texte_svg(glb_tab_legende[static_cast<std::size_t>(i - 1)].trim(), {utl_04_x_texte_legende, y},
-                            {0.0, 0.0}, {.opt_coordonnes_globales = true, .opt_couleur_trait = couleur});
+    for (const std::string& ligne : noms[static_cast<std::size_t>(i - 1)]) {
+      utl_04_ecrire_texte_svg(ligne, {utl_04_x_texte_legende, y}, {0.0, 0.0},
+                              {.opt_coordonnes_globales = true, .opt_couleur_trait = couleur});
+      y += std::max(h, loc_interligne_legende);
+    }
   }
   glb_nb_series = 0;
 }
@@ -683,6 +693,19 @@ std::string loc_i6(int v) {
 }
 
 }  // namespace
+
+std::vector<std::string> utl_04_lignes_legende(std::string_view nom) {
+  const chaine<utl_04_lg_nom_legende> coupe(nom);
+  const double place = utl_04_largeur_lisible_px(utl_04_taille_police_defaut) - utl_04_x_texte_legende;
+  const auto tenant = [place](std::string_view reste) {
+    std::size_t n = 0;
+    while (n < reste.size() && utl_04_largeur_texte_px(reste.substr(0, n + 1), utl_04_taille_police_defaut) <= place)
+      ++n;
+    return n;
+  };
+  const std::vector<std::string_view> lignes = utl_02_int_couper_lignes(coupe.trim(), tenant);
+  return {lignes.begin(), lignes.end()};
+}
 
 std::string utl_04_texte_numeros_omis(int omis, int total) {
   return "Num\xE9ros de points omis faute de place : " + loc_i6(omis) + " sur " + loc_i6(total);
@@ -746,19 +769,21 @@ void utl_04_entete_svg() {
   glb_debord_bas = loc_debord_axe_x();
   const int bande_legende = glb_afficher_legende ? std::max(glb_taille_y_legende, 0) : 0;
   // Under the window: the caller's lines, then the caption of unequal scales,
-  // in a font that prints legibly, 12 pixels at least.
+  // in a font that prints legibly in the window with the margin and the
+  // width given beyond (a graph's legend), 12 pixels at least.
   std::vector<std::string> lignes = glb_legende_sous_fenetre;
   if (!glb_axes_meme_grandeur[0].empty())
     for (std::string& l : utl_04_legende_echelles(loc_distx_glob(1.0), loc_disty_glob(1.0),
                                                   glb_axes_meme_grandeur[0], glb_axes_meme_grandeur[1]))
       lignes.push_back(std::move(l));
-  loc_police_lignes = std::max(loc_police_echelles, utl_04_police_lisible_px(glb_taille_fenetre));
+  const int largeur = std::max(glb_taille_fenetre[0] + 10, glb_largeur_min);
+  loc_police_lignes =
+      std::max(loc_police_echelles, utl_04_police_lisible_px({largeur - 10, glb_taille_fenetre[1]}));
   loc_interligne_lignes = loc_interligne_echelles * loc_police_lignes / loc_police_echelles;
   loc_nb_lignes = lignes.size();
   double largeur_lignes = 0.0;
   for (const std::string& l : lignes) largeur_lignes = std::max(largeur_lignes, loc_largeur_ligne(l));
-  glb_taille_declaree = {std::max({glb_taille_fenetre[0] + 10, static_cast<int>(std::ceil(largeur_lignes)),
-                                   glb_largeur_min}),
+  glb_taille_declaree = {std::max(largeur, static_cast<int>(std::ceil(largeur_lignes))),
                          glb_taille_fenetre[1] + 10 + glb_debord_bas + bande_legende + loc_bande_lignes(lignes.size())};
   // From here, what the drawing writes is held until its end.
   glb_document_en_cours = true;

@@ -137,6 +137,10 @@ double utl_04_police_lisible_px(std::array<int, 2> fenetre) {
   return std::ceil(utl_04_police_lisible_pt / points_par_pixel);
 }
 
+double utl_04_largeur_lisible_px(double police) {
+  return std::floor(police * utl_04_largeur_imprimee_pt / utl_04_police_lisible_pt);
+}
+
 std::string utl_04_texte_police_px(double police) {
   std::string t = utl_04_int_f(police, 12, 1);
   if (t.size() > 2 && t.ends_with(".0")) t.resize(t.size() - 2);

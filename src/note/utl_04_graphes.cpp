@@ -18,9 +18,10 @@ constexpr std::array<utl_04_couleur, utl_04_nb_max_couleurs> loc_cycle = {
     utl_04_marron_clair, utl_04_rose,       utl_04_rose,         utl_04_gris_0_25,    utl_04_gris_0_40,
     utl_04_ocre,         utl_04_ocre_fonce, utl_04_vert_clair,   utl_04_vert};
 
-// Legend band height per curve, in pixels; margin of the embedding beyond the
-// declared drawing (which holds the window and its own 10 pixels).
-constexpr int loc_hauteur_par_titre = 30;
+// Legend band height per line of its names, in pixels; margin of the
+// embedding beyond the declared drawing (which holds the window and its own
+// 10 pixels).
+constexpr int loc_hauteur_par_ligne = 30;
 constexpr int loc_marge_inclusion = 10;
 constexpr std::size_t loc_lg_nom_fichier = 500;
 // Most decimals of the fixed-point form of tick values.
@@ -198,14 +199,18 @@ void utl_04_editer_graphique_svg(const utl_01_grille<double>& tab_xy_graphique,
   const std::string label_x = loc_label(opt.opt_label_axe_x);
   const std::string label_y = loc_label(opt.opt_label_axe_y);
   const int k = static_cast<int>(tab_titres.size());
-  const int bande = loc_hauteur_par_titre * k;
-  // The legend's names, each as the legend cuts it, start 80 pixels from
-  // the left edge in the default font: the drawing is as wide as the longest.
+  // The legend's names, each in the lines the legend writes it in, start 80
+  // pixels from the left edge in the default font: the drawing is as wide
+  // as the longest line, its band 30 pixels a line.
+  int nb_lignes = 0;
   double largeur_legende = 0.0;
   for (const std::string& t : tab_titres)
-    largeur_legende =
-        std::max(largeur_legende, utl_04_x_texte_legende + utl_04_largeur_texte_px(chaine<utl_04_lg_nom_legende>(t).trim(),
-                                                                                   utl_04_taille_police_defaut));
+    for (const std::string& ligne : utl_04_lignes_legende(t)) {
+      ++nb_lignes;
+      largeur_legende = std::max(largeur_legende, utl_04_x_texte_legende +
+                                                      utl_04_largeur_texte_px(ligne, utl_04_taille_police_defaut));
+    }
+  const int bande = loc_hauteur_par_ligne * nb_lignes;
   std::array<int, 2> fenetre{};
   std::array<double, 2> x_min_max{};
   std::array<double, 2> y_min_max{};

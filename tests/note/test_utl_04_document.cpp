@@ -153,18 +153,35 @@ TEST_F(Document, UnitesEtValeursQuiEvitentLesTextes) {
 
 // Lines given to the initialisation are written under the window, in a band
 // the declared size holds: one line of 12 pixels takes 15 + 3 - 1 = 17
-// pixels, its baseline 5 + 15 pixels below the window; two lines 32.
+// pixels, its baseline 5 + 15 pixels below the window; two lines 32. A
+// drawing declared wider than its window (a graph's long legend) writes
+// them in the font that prints at 7.5 pt at that width: 1095 pixels,
+// ceiling(7.5 x 1095 / 527.24) = 16 pixels (12 in the window's 310), their
+// baselines 20 apart (15 x 16 / 12), the line taking 20 + 4 - 1 = 23.
 TEST_F(Document, LignesSousLaFenetre) {
+  struct cas {
+    int largeur_min;
+    std::string svg, texte;
+  };
+  const cas table[] = {
+      {0, "<svg height='327' width='310' viewBox='0 0 310 327'",
+       "<text x='5.000' y='320.000' dx='0.000' dy='0.000' transform='rotate(0 5.000 320.000)'    "
+       "font-size=\"12px\" stroke=\"rgb(  0,  0,  0)\"> Valeur maximale : 2.8212 1/m</text>"},
+      {1095, "<svg height='333' width='1095' viewBox='0 0 1095 333'",
+       "<text x='5.000' y='325.000' dx='0.000' dy='0.000' transform='rotate(0 5.000 325.000)'    "
+       "font-size=\"16px\" stroke=\"rgb(  0,  0,  0)\"> Valeur maximale : 2.8212 1/m</text>"},
+  };
   const std::vector<std::string> une = {"Valeur maximale : 2.8212 1/m"};
-  utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10}, {.opt_legende_sous_fenetre = une});
-  dessiner([] {
-    utl_04_entete_svg();
-    utl_04_finaliser_svg();
-  });
-  EXPECT_NE(svg_.find("<svg height='327' width='310' viewBox='0 0 310 327'"), std::string::npos) << svg_;
-  EXPECT_NE(svg_.find("<text x='5.000' y='320.000' dx='0.000' dy='0.000' transform='rotate(0 5.000 320.000)'    "
-                      "font-size=\"12px\" stroke=\"rgb(  0,  0,  0)\"> Valeur maximale : 2.8212 1/m</text>"),
-            std::string::npos);
+  for (const cas& c : table) {
+    utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10},
+                          {.opt_legende_sous_fenetre = une, .opt_largeur_min = c.largeur_min});
+    dessiner([] {
+      utl_04_entete_svg();
+      utl_04_finaliser_svg();
+    });
+    EXPECT_NE(svg_.find(c.svg), std::string::npos) << svg_;
+    EXPECT_NE(svg_.find(c.texte), std::string::npos) << svg_;
+  }
   const std::vector<std::string> deux = {"A", "B"};
   utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10}, {.opt_legende_sous_fenetre = deux});
   dessiner([] {
@@ -1197,6 +1214,62 @@ TEST_F(Document, Legende) {
     EXPECT_EQ(svg_, attendu + "</svg>\n") << c.bande;
     EXPECT_EQ(glb_nb_series, 0);  // the series are consumed
   }
+}
+
+// A name the legend's line cannot hold goes on in further lines, so that
+// the drawing keeps the width at which its 16-pixel texts print at 7.5 pt
+// (16 x 527.24 / 7.5 = 1124.79: 1124 pixels), 1044 pixels of a name a line
+// from pixel 80. Each line ends before the last blank among the characters
+// that fit, else after them: "W" is 16.48 pixels, "&" 14.4 (as it shows,
+// whatever its escape), the blank 5.12. No character is lost but the blank
+// a line ends at, after the name is cut to the store's 80 characters.
+TEST(LignesLegende, CoupeeALaLargeurQuiImprimeLisiblement) {
+  EXPECT_EQ(utl_04_largeur_lisible_px(utl_04_taille_police_defaut), 1124.0);
+  const std::string mots = "WWWWWWWWWW MMMMMMMMMM WWWWWWWWWW MMMMMMMMMM WWWWWWWWWW MMMMMMMMMM";
+  struct cas {
+    std::string nom;
+    std::vector<std::string> lignes;
+  };
+  const cas table[] = {
+      {"Serie 1 \xE9  ", {"Serie 1 \xE9"}},
+      {std::string(63, 'W'), {std::string(63, 'W')}},                         // 1038.24 pixels: it fits
+      {std::string(90, 'W'), {std::string(63, 'W'), std::string(17, 'W')}},   // 80 kept, cut in the word
+      {std::string(80, '&'), {std::string(72, '&'), std::string(8, '&')}},    // 1036.8, then 8
+      {mots + " WWWWWWWWWW MMM", {mots, "WWWWWWWWWW MMM"}},                    // six words, 1014.4
+  };
+  for (const cas& c : table) {
+    const std::vector<std::string> lignes = utl_04_lignes_legende(c.nom);
+    EXPECT_EQ(lignes, c.lignes) << c.nom;
+    for (const std::string& l : lignes)
+      EXPECT_LE(utl_04_x_texte_legende + utl_04_largeur_texte_px(l, utl_04_taille_police_defaut), 1124.0) << l;
+  }
+}
+
+// A name on two lines takes two lines of the legend: the band of 3 lines
+// (90 pixels) shared in 5, h = 18, its lines 20 apart (a line of the 16-pixel
+// font) from 2 h below the window; the stroke beside the first line of each
+// name.
+TEST_F(Document, LegendeDUnNomSurDeuxLignes) {
+  utl_04_initialise_svg({300, 300}, {-10, 10}, {-10, 10}, {.opt_afficher_legende = true, .opt_taille_y_legende = 90});
+  glb_nb_series = 2;
+  glb_tab_legende[0] = std::string(80, 'W');
+  glb_tab_legende[1] = "Serie 2";
+  glb_tab_couleur_legende[0] = utl_04_rouge;
+  glb_tab_couleur_legende[1] = utl_04_bleu;
+  dessiner([] { utl_04_finaliser_svg(); });
+  const auto ligne = [](int y, const std::string& rgb) {
+    const std::string t = std::to_string(y) + ".000";
+    return "  <line x1='25.000' y1='" + t + "' x2='55.000' y2='" + t + "' style='stroke:rgb(" + rgb +
+           ");stroke-width:   2.000' />\n";
+  };
+  const auto texte = [](int y, const std::string& rgb, const std::string& nom) {
+    const std::string t = std::to_string(y) + ".000";
+    return "  <text x='80.000' y='" + t + "' dx='0.000' dy='0.000' transform='rotate(0 80.000 " + t +
+           ")'   stroke=\"rgb(" + rgb + ")\"> " + nom + "</text>\n";
+  };
+  const std::string rouge = "255,  0,  0", bleu = "  0,  0,255";
+  EXPECT_EQ(svg_, ligne(336, rouge) + texte(336, rouge, std::string(63, 'W')) + texte(356, rouge, std::string(17, 'W')) +
+                      ligne(376, bleu) + texte(376, bleu, "Serie 2") + "</svg>\n");
 }
 
 TEST_F(Document, ChaqueGenreDeDessinEstDuXmlValide) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "commun/textes_test.hpp"
 #include "outils_dessin.hpp"
 
 namespace {
@@ -139,6 +140,32 @@ TEST_F(Graphes, GraphiqueDeTroisCourbes) {
   EXPECT_EQ(glb_taille_y_legende, 90);
   EXPECT_EQ(glb_nb_series, 0);
   EXPECT_EQ(glb_fmt_valeurs_x.trim(), "(G10.3)");
+}
+
+// A title wider than the legend's line (80 "W", 1318.4 pixels) takes two
+// lines, 63 "W" and 17: the graph is as wide as the first (80 + 1038.24),
+// 1119 pixels, where its 16-pixel texts print at 7.54 pt, and its band 30
+// pixels a line, 60: the lines 60 / 4 = 15 apart, or 20, from 2 x 15 below
+// the window; the embedding holds it all.
+TEST_F(Graphes, TitreLongSurDeuxLignes) {
+  std::array<int, 2> taille{};
+  dessiner([&] {
+    utl_04_editer_graphique_svg(table({{-2, 0, 2}, {-4, 0, 4}}), {std::string(80, 'W')}, 11, taille,
+                                {.opt_label_axe_x = "My", .opt_label_axe_y = "N"});
+  });
+  EXPECT_EQ(taille, (std::array<int, 2>{1129, 480}));
+  EXPECT_EQ(svg_.find("<svg height='470' width='1119' viewBox='0 0 1119 470'"), svg_.find("<svg")) << svg_;
+  const auto texte = [](const std::string& y, std::string_view nom) {
+    return joindre(joindre("<text x='80.000' y='" + y + "' dx='0.000' dy='0.000' transform='rotate(0 80.000 " + y +
+                               ")'   stroke=\"rgb(  0,  0,255)\"> ",
+                           nom),
+                   "</text>");
+  };
+  EXPECT_NE(svg_.find(texte("430.000", std::string(63, 'W'))), std::string::npos) << svg_;
+  EXPECT_NE(svg_.find(texte("450.000", std::string(17, 'W'))), std::string::npos);
+  EXPECT_EQ(compter(svg_, "<line x1='25.000'"), 1);
+  EXPECT_GE(16.0 * utl_04_largeur_imprimee_pt / 1119.0, utl_04_police_lisible_pt);
+  EXPECT_EQ(glb_taille_y_legende, 60);
 }
 
 // The tick values of one axis share one number form: "(G10.3)" when its ticks
