@@ -22,6 +22,10 @@ class vek_segment : public uef_element_copiable<vek_segment> {
   int m_la_position = vek_par_integer_non_renseigne;  // face: vek_par_position_segment_*
   int m_le_numero_zone = vek_par_integer_non_renseigne;
   int m_le_numero_segment = vek_par_integer_non_renseigne;
+  // The side lies on the line of the side before it in its polygon, the
+  // same way (their common vertex is a point written in the middle of one
+  // straight side of the outline): both are laid as that one side.
+  bool m_prolonge = false;
 };
 
 // Smallest accepted norm of a vector: the smallest positive normal double.

@@ -122,6 +122,10 @@ class vek_zone : public vek_zone_generalisee {
   // Gives a new point the section's next store number, checks it against the
   // section's points and appends it (also when the check reports it).
   void ajouter_point_zone(vek_point point, bool& erco);
+  // A copy of `modele` placed at (y, z) as read and as written, with the
+  // place's step `pas` (m) and the next generated number, appended through
+  // ajouter_point_zone; for the automatic reinforcement.
+  void ajouter_point_genere(const vek_point& modele, double y, double z, double pas, bool& erco);
 
   // ---- Entry into the store (vek_gestion_zone_finalisation.cpp)
 
@@ -331,12 +335,15 @@ class vek_precontrainte final : public vek_zone {
   uef_vector m_les_cables;                                     // vek_cable, one per point
 };
 
-// The spacing limits (m) of one layer of an automatic layout and the count
-// of bars asked for per layer (0: the limits alone decide).
+// The spacing limits (m) of one layer of an automatic layout, the count of
+// bars asked for per layer (0: the limits alone decide) and whether the
+// layer runs along one face alone, whose length the count is then spread
+// over when the face is one chain of lines with bars at both ends.
 struct vek_limites_lit {
   double distance_minimale;
   double distance_maximale;
   int nombre = 0;
+  bool une_face = false;
 };
 
 class vek_ferraillage final : public vek_zone {

@@ -219,7 +219,8 @@ void loc_ajouter_parcours(int code, const vek_zone& z, const loc_faces& faces, i
 // limits s_min and s_max. For n bars per layer, each layer is spaced on its
 // own length L over all the runs, L / (n - 1), or L / n for a line closed
 // round the outline (two bars: the ends only), down to s_min where the bars
-// lie closer.
+// lie closer; a layer along one face of one chain is laid by intervals of
+// its length instead (loc_intervalles_lit).
 std::vector<vek_limites_lit> loc_limites_lits(const vek_ferraillage& f, const std::vector<loc_parcours>& parcours,
                                               double s_min, double s_max, int nb_par_lit) {
   std::vector<vek_limites_lit> limites(static_cast<std::size_t>(std::max(f.m_nb_lits, 0)), {s_min, s_max, 0});
@@ -234,7 +235,7 @@ std::vector<vek_limites_lit> loc_limites_lits(const vek_ferraillage& f, const st
   for (std::size_t k = 0; k < limites.size(); ++k) {
     const double l = longueurs[k];
     const double s = nb_par_lit > 2 ? (fermee ? l / nb_par_lit : l / (nb_par_lit - 1)) : 2 * l;
-    limites[k] = {std::min(s_min, s), s, nb_par_lit};
+    limites[k] = {std::min(s_min, s), s, nb_par_lit, parcours.size() == 1};
   }
   return limites;
 }
@@ -379,48 +380,64 @@ double loc_diametre_cercle_lit(const vek_zone& zone_reference, double d, double 
   return diametre - sigma * 2 * (d / 2 + c + (lit - 1) * distance);
 }
 
-// A line of bars: a side offset by the cover in one layer (from 1), its
-// ends and whether they carry bars.
+// A line of bars: a line of the outline (one side, or the sides written
+// on one line) offset by the cover in one layer (from 1), its ends, whether
+// they carry bars and whether it goes on from the end of the line before it
+// in its layer (a face of several lines, bent at their common vertex).
 struct loc_ligne {
   vek_point a, b;
   bool a_inclus, b_inclus;
   int lit;
+  bool suite;
 };
 
 // The lines of bars of diameter d along the sides `les_segments`, whose end
-// points carry the corner data of the outline's points: side after side and,
-// for each side, layer after layer. The ends lie on the corners' bisectors at
-// d/2 + c from both sides (outwards for a hollow, sigma = -1); later layers
-// move along the side's own normal, `distance` apart. A vertex shared with
-// the neighbouring side of the list (within `precision`; the list closes on
-// itself) carries one bar, and a free end of a chain of sides carries a bar
-// when `incluse`. The sides are taken from the start of a chain: a face
-// whose chain runs past the outline's first point (a face of an outline
-// written from the middle of a side, or completed by symmetry) lays the bars
-// of the face written from its end, in the order of the chain.
+// points carry the corner data of the outline's points: line after line and,
+// for each line, layer after layer. Sides on one line (m_prolonge) are one
+// line, from the first one's origin to the last one's extremity, so that a
+// face written with points in the middle of its sides is laid as the face
+// written whole. The ends lie on the corners' bisectors at d/2 + c from both
+// sides (outwards for a hollow, sigma = -1); later layers move along the
+// side's own normal, `distance` apart. A vertex shared with the neighbouring
+// line of the list (within `precision`; the list closes on itself) carries
+// one bar, and a free end of a chain of lines carries a bar when `incluse`.
+// The lines are taken from the start of a chain: a face whose chain runs
+// past the outline's first point (a face of an outline written from the
+// middle of a side, or completed by symmetry) lays the bars of the face
+// written from its end, in the order of the chain; a closed chain starts at
+// the corner that starts the line of the list's first side, not at a point
+// written in the middle of a side.
 std::vector<loc_ligne> loc_lignes(const uef_vector& les_segments, double d, double c, double sigma, int nb_lits,
                                   double distance, bool incluse, double precision) {
   std::vector<loc_ligne> lignes;
   const int ns = les_segments.nombre();
-  // Side k of the list taken as a ring (from 0), and whether its origin is
-  // the end of the side before it.
+  // Side k of the list taken as a ring (from 0), whether its origin is the
+  // end of the side before it and whether it lies on that side's line.
   const auto cote_de = [&](int k) { return vek_element<vek_segment>(les_segments, (k % ns + ns) % ns + 1); };
   const auto joint = [&](int k) {
     return vek_distance_points(cote_de(k).m_le_point_origine, cote_de(k - 1).m_le_point_extremite) <= precision;
   };
+  const auto prolonge = [&](int k) { return cote_de(k).m_prolonge && joint(k); };
   int debut = 0;
   while (debut < ns && joint(debut)) ++debut;
-  if (debut == ns) debut = 0;  // a closed chain: from the list's first side
-  for (int j = 0; j < ns; ++j) {
-    const vek_segment cote = cote_de(debut + j);
-    const vek_point& a = cote.m_le_point_origine;
-    const vek_point& b = cote.m_le_point_extremite;
+  if (debut == ns) {
+    // A closed chain: from the start of the line of the list's first side.
+    debut = 0;
+    while (debut > -ns && prolonge(debut)) --debut;
+    if (debut == -ns) debut = 0;
+  }
+  for (int j = 0; j < ns;) {
+    // The sides j, j + 1, ... of the chain that lie on one line.
+    int fin = j + 1;
+    while (fin < ns && prolonge(debut + fin)) ++fin;
+    const vek_point a = cote_de(debut + j).m_le_point_origine;
+    const vek_point b = cote_de(debut + fin - 1).m_le_point_extremite;
     const bool a_joint = joint(debut + j);
-    const bool b_joint = joint(debut + j + 1);
-    // A shared vertex carries the bar of the side that ends there, but the
-    // first vertex of a closed chain that of the first side.
+    const bool b_joint = joint(debut + fin);
+    // A shared vertex carries the bar of the line that ends there, but the
+    // first vertex of a closed chain that of the first line.
     const bool a_inclus = a_joint ? j == 0 : incluse;
-    const bool b_inclus = b_joint ? j != ns - 1 : incluse;
+    const bool b_inclus = b_joint ? fin != ns : incluse;
     vek_point a_lit = loc_decaler_coin(a, d, c, sigma);
     vek_point b_lit = loc_decaler_coin(b, d, c, sigma);
     for (int lit = 1; lit <= nb_lits; ++lit) {
@@ -429,10 +446,83 @@ std::vector<loc_ligne> loc_lignes(const uef_vector& les_segments, double d, doub
         a_lit = loc_deplace(a_lit, a_lit.m_y + t * a.m_vec_orthogonal[0], a_lit.m_z + t * a.m_vec_orthogonal[1]);
         b_lit = loc_deplace(b_lit, b_lit.m_y + t * b.m_vec_orthogonal[0], b_lit.m_z + t * b.m_vec_orthogonal[1]);
       }
-      lignes.push_back({a_lit, b_lit, a_inclus, b_inclus, lit});
+      lignes.push_back({a_lit, b_lit, a_inclus, b_inclus, lit, a_joint && j > 0});
     }
+    j = fin;
   }
   return lignes;
+}
+
+// The layers of `lignes` whose count of bars is spread by intervals of
+// their length: a count asked for along one face alone, whose lines in that
+// layer make one chain (each after the first going on from the one before)
+// with bars at both its free ends. Elsewhere (lateral faces, hollows, a face
+// closed round the outline or broken in several chains) each line is spaced
+// on its own within the layer's limits.
+std::vector<bool> loc_lits_par_intervalles(const std::vector<loc_ligne>& lignes,
+                                           std::span<const vek_limites_lit> limites) {
+  std::vector<bool> r(limites.size(), false);
+  for (std::size_t k = 0; k < limites.size(); ++k) {
+    if (limites[k].nombre <= 0 || !limites[k].une_face) continue;
+    const int lit = static_cast<int>(k) + 1;
+    int debuts = 0;
+    const loc_ligne* premiere = nullptr;
+    const loc_ligne* derniere = nullptr;
+    for (const loc_ligne& l : lignes) {
+      if (l.lit != lit) continue;
+      if (!l.suite) ++debuts;
+      if (premiere == nullptr) premiere = &l;
+      derniere = &l;
+    }
+    r[k] = debuts == 1 && premiere != nullptr && !premiere->suite && premiere->a_inclus && derniere->b_inclus;
+  }
+  return r;
+}
+
+// The bars of a layer laid by intervals: the count asked for, at least the
+// two ends of the face.
+int loc_nombre_intervalles(const vek_limites_lit& limite) { return std::max(limite.nombre, 2); }
+
+// A place of a bar on a line of bars.
+struct loc_place {
+  const loc_ligne* ligne;
+  double y, z;
+};
+
+// The n places (n >= 2) of layer `lit` spread along its chain of lines, as
+// one line: n - 1 equal intervals of the chain's whole length from its
+// first end to its last, whatever the lines it is written in. A place
+// within `precision` (m) of a line's end is that end exactly, so that the
+// bars of a face bent at a vertex stand on its corner as the bars of a face
+// of one line stand on its ends.
+std::vector<loc_place> loc_intervalles_lit(const std::vector<loc_ligne>& lignes, int lit, int n, double precision) {
+  std::vector<const loc_ligne*> chaine;
+  std::vector<double> fins;  // length of the chain up to the end of each line
+  double total = 0;
+  for (const loc_ligne& l : lignes) {
+    if (l.lit != lit) continue;
+    chaine.push_back(&l);
+    total += vek_distance_points(l.a, l.b);
+    fins.push_back(total);
+  }
+  std::vector<loc_place> places;
+  std::size_t k = 0;
+  for (int i = 0; i < n && !chaine.empty(); ++i) {
+    const double t = i == n - 1 ? total : total * i / (n - 1);
+    while (k + 1 < chaine.size() && t > fins[k] + precision) ++k;
+    const loc_ligne& l = *chaine[k];
+    const double debut = k == 0 ? 0 : fins[k - 1];
+    const double longueur = fins[k] - debut;
+    if (t >= fins[k] - precision) {
+      places.push_back({&l, l.b.m_y, l.b.m_z});
+    } else if (t <= debut + precision || !(longueur > 0)) {
+      places.push_back({&l, l.a.m_y, l.a.m_z});
+    } else {
+      const double f = (t - debut) / longueur;
+      places.push_back({&l, l.a.m_y + f * (l.b.m_y - l.a.m_y), l.a.m_z + f * (l.b.m_z - l.a.m_z)});
+    }
+  }
+  return places;
 }
 
 // A face of the outline laid by a second zone.
@@ -665,6 +755,9 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
   const auto limite_de = [&](const loc_ligne& l) -> const vek_limites_lit& {
     return limites[static_cast<std::size_t>(l.lit - 1)];
   };
+  // The layers whose count is laid by intervals of their length.
+  const std::vector<bool> par_intervalles = loc_lits_par_intervalles(lignes, limites);
+  const auto intervalles = [&](const loc_ligne& l) { return par_intervalles[static_cast<std::size_t>(l.lit - 1)]; };
   // Limits the wrong way round leave no spacing for a side too short for one gap.
   const auto inverses = [&](const vek_limites_lit& limite, double longueur) {
     return limite.distance_minimale > limite.distance_maximale && longueur <= limite.distance_maximale;
@@ -696,9 +789,13 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
       return;
     }
     const vek_limites_lit& limite = limite_de(l);
-    if (inverses(limite, longueur)) break;
-    nombre += nombre_points_sur_segment(longueur, limite.distance_minimale, limite.distance_maximale, l.a_inclus,
-                                        l.b_inclus, precision);
+    if (intervalles(l)) {
+      if (!l.suite) nombre += loc_nombre_intervalles(limite);
+    } else {
+      if (inverses(limite, longueur)) break;
+      nombre += nombre_points_sur_segment(longueur, limite.distance_minimale, limite.distance_maximale, l.a_inclus,
+                                          l.b_inclus, precision);
+    }
     if (nombre > reste) break;
   }
   controler_nombre_points_generes(nombre, erco, cause_nombre);
@@ -708,6 +805,18 @@ void vek_ferraillage::ferrailler_segments(const vek_zone& zone_reference, const 
     const double longueur = vek_distance_points(l.a, l.b);
     if (l.lit == 1) m_longueur_ferraillage += longueur;
     const vek_limites_lit& limite = limite_de(l);
+    if (intervalles(l)) {
+      // The whole layer, at its first line.
+      if (l.suite) continue;
+      const int avant = m_les_points_zone.nombre();
+      for (const loc_place& p : loc_intervalles_lit(lignes, l.lit, loc_nombre_intervalles(limite), precision)) {
+        ajouter_point_genere(p.ligne->a, p.y, p.z, std::max(p.ligne->a.m_pas, p.ligne->b.m_pas), erco);
+        if (erco) break;
+      }
+      noter_lit(avant, l.lit);
+      if (erco) return;
+      continue;
+    }
     if (inverses(limite, longueur)) {
       vek_erreur_commande(loc_debut_erreur(*this) +
                               "espacement min superieur a l espacement max sur un cote de longueur " +

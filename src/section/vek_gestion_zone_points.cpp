@@ -492,16 +492,19 @@ void vek_zone::creer_points_sur_segment(const vek_point& point_origine, const ve
   const int dernier = extremite ? n + 1 : n;
   for (int i = origine_incluse ? 0 : 1; i <= dernier; ++i) {
     // Laid from the places as written of the outline: placed as written.
-    vek_point p = point_origine;
-    const double y = point_origine.m_y + i * delta * u[0];
-    const double z = point_origine.m_z + i * delta * u[1];
-    vek_placer(p, y, z, y, z);
-    p.m_pas = std::max(point_origine.m_pas, point_extremite.m_pas);
-    m_p_section_mere->inc_numero_courant_point_zone_type(p.m_numero_point);
-    ajouter_point_zone(p, erco);
+    ajouter_point_genere(point_origine, point_origine.m_y + i * delta * u[0], point_origine.m_z + i * delta * u[1],
+                         std::max(point_origine.m_pas, point_extremite.m_pas), erco);
     // Bars closer than the point tolerance (a spacing, a layer distance or a
     // number of bars per layer that packs them within 1 mm): the duplicate
     // check has reported the first one; the next ones would only repeat it.
     if (erco) return;
   }
+}
+
+void vek_zone::ajouter_point_genere(const vek_point& modele, double y, double z, double pas, bool& erco) {
+  vek_point p = modele;
+  vek_placer(p, y, z, y, z);
+  p.m_pas = pas;
+  m_p_section_mere->inc_numero_courant_point_zone_type(p.m_numero_point);
+  ajouter_point_zone(p, erco);
 }
