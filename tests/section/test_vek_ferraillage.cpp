@@ -275,6 +275,62 @@ TEST(VekFaces, CoinPlatAuArrondiPres) {
   }
 }
 
+// Sides written on one line are one line: its sides go to the face of the
+// whole line, sorted by the line (its midpoint, its slope, whether it
+// crosses the middle height), and each after the first prolongs the one
+// before it. A strip 1.0 x 0.3 with a point in the middle of its lower side
+// and one low on its right side (z 0.05): whole, the right side crosses the
+// middle height 0.15, and so it does written in two; a polygon written from
+// the middle of its lower side closes that line round its first point.
+TEST(VekFaces, CotesSurUneLigneSontUneFace) {
+  for (const bool strict : {true, false}) {
+    SCOPED_TRACE(strict);
+    faces_test f;
+    f.selectionner(points({{-0.5, 0}, {0.1, 0}, {0.5, 0}, {0.5, 0.05}, {0.5, 0.3}, {-0.5, 0.3}}), pi / 4, strict);
+    EXPECT_EQ(numeros(f.inf), (std::vector<int>{1, 2}));
+    EXPECT_EQ(numeros(f.droite), (std::vector<int>{3, 4}));
+    EXPECT_EQ(numeros(f.sup), (std::vector<int>{5}));
+    EXPECT_EQ(numeros(f.gauche), (std::vector<int>{6}));
+    std::vector<bool> prolonge;
+    for (int i = 1; i <= f.complete.nombre(); ++i)
+      prolonge.push_back(vek_element<vek_segment>(f.complete, i).m_prolonge);
+    EXPECT_EQ(prolonge, (std::vector<bool>{false, true, false, true, false, false}));
+    // The point in the middle of a line is no corner: its bisector is the
+    // line's inward normal.
+    const vek_point& milieu = vek_element<vek_segment>(f.complete, 2).m_le_point_origine;
+    EXPECT_NEAR(milieu.m_vec_bissectrice[0], 0, 1e-15);
+    EXPECT_NEAR(milieu.m_vec_bissectrice[1], 1, 1e-15);
+    EXPECT_NEAR(std::sin(std::abs(milieu.m_angle_bissectrice)), 1, 1e-15);
+  }
+  // Written from the middle of the lower side, moved far and made small or large.
+  for (const double echelle : {1.0, 1e-3, 1e3}) {
+    for (const double y0 : {0.0, 1e3, -2.0}) {
+      SCOPED_TRACE(testing::Message() << echelle << " " << y0);
+      std::vector<std::pair<double, double>> yz;
+      for (const auto& [y, z] :
+           std::vector<std::pair<double, double>>{{0, 0}, {0.5, 0}, {0.5, 0.3}, {-0.5, 0.3}, {-0.5, 0}})
+        yz.push_back({y0 + echelle * y, y0 + echelle * z});
+      faces_test g;
+      g.selectionner(points(yz), pi / 4, true);
+      EXPECT_EQ(numeros(g.inf), (std::vector<int>{1, 5}));
+      EXPECT_TRUE(vek_element<vek_segment>(g.inf, 1).m_prolonge);   // side 1 goes on from side 5
+      EXPECT_FALSE(vek_element<vek_segment>(g.inf, 2).m_prolonge);  // side 5 starts at the corner
+      EXPECT_EQ(numeros(g.droite), (std::vector<int>{2}));
+      EXPECT_EQ(numeros(g.sup), (std::vector<int>{3}));
+      EXPECT_EQ(numeros(g.gauche), (std::vector<int>{4}));
+    }
+  }
+  // A point off the line by more than the polygon's precision (1e-6 of its
+  // size) makes a corner; a side laid back along the line is no prolongation.
+  faces_test h;
+  h.selectionner(points({{-0.5, 0}, {0, -2e-6}, {0.5, 0}, {0.5, 0.3}, {-0.5, 0.3}}), pi / 4, true);
+  EXPECT_EQ(numeros(h.inf), (std::vector<int>{1, 2}));
+  EXPECT_FALSE(vek_element<vek_segment>(h.inf, 2).m_prolonge);
+  faces_test k;
+  k.selectionner(points({{0, 0}, {1, 0}, {0.5, 0}, {0.5, 1}}), pi / 4, false);
+  EXPECT_FALSE(vek_element<vek_segment>(k.complete, 2).m_prolonge);
+}
+
 // ---- Layouts of a rectangle 0.4 wide and 0.6 high
 
 TEST_F(SectionTest, DispositionsDUnRectangle) {
@@ -548,6 +604,154 @@ TEST_F(SectionTest, CotePlusCourtQueLEcartementMinimal) {
   EXPECT_EQ(f.m_espacement_moyen_effectif, 0);
   EXPECT_EQ(f.m_espacement_max_effectif, -1);
   EXPECT_EQ(f.m_espacement_min_effectif, 1);
+}
+
+// ---- Faces written in several sides
+
+// The place, at the distance e inside the corner at vertex v of the
+// counter-clockwise polygon ... a, v, b ..., where the lines parallel to
+// av and vb at e inside them meet.
+std::pair<double, double> coin_decale(std::pair<double, double> a, std::pair<double, double> v,
+                                      std::pair<double, double> b, double e) {
+  // Inward (left) unit normals of av and vb.
+  const double l1 = std::hypot(v.first - a.first, v.second - a.second);
+  const double l2 = std::hypot(b.first - v.first, b.second - v.second);
+  const double n1y = -(v.second - a.second) / l1, n1z = (v.first - a.first) / l1;
+  const double n2y = -(b.second - v.second) / l2, n2z = (b.first - v.first) / l2;
+  // n1 . p = n1 . v + e and n2 . p = n2 . v + e, by Cramer's rule.
+  const double c1 = n1y * v.first + n1z * v.second + e;
+  const double c2 = n2y * v.first + n2z * v.second + e;
+  const double det = n1y * n2z - n1z * n2y;
+  return {(c1 * n2z - n1z * c2) / det, (n1y * c2 - c1 * n2y) / det};
+}
+
+// n places spread along the polyline `sommets`, n - 1 equal intervals of
+// its whole length.
+std::vector<std::pair<double, double>> le_long(const std::vector<std::pair<double, double>>& sommets, int n) {
+  const auto longueur = [&](std::size_t i) {
+    return std::hypot(sommets[i].first - sommets[i - 1].first, sommets[i].second - sommets[i - 1].second);
+  };
+  double total = 0;
+  for (std::size_t i = 1; i < sommets.size(); ++i) total += longueur(i);
+  std::vector<std::pair<double, double>> r;
+  for (int k = 0; k < n; ++k) {
+    double t = total * k / (n - 1);
+    for (std::size_t i = 1; i < sommets.size(); ++i) {
+      if (t <= longueur(i) + 1e-12 || i + 1 == sommets.size()) {
+        const double f = std::min(t / longueur(i), 1.0);
+        r.push_back({sommets[i - 1].first + f * (sommets[i].first - sommets[i - 1].first),
+                     sommets[i - 1].second + f * (sommets[i].second - sommets[i - 1].second)});
+        break;
+      }
+      t -= longueur(i);
+    }
+  }
+  return r;
+}
+
+// A layer of n bars along a lower face of several sides lays n bars spread
+// along the face's whole length, as on a face of one side: a strip 1.0 x
+// 0.3 whose lower face is written with a point in its middle (at y 0 or
+// 0.1) has the bars of the strip written whole; a face bent at a vertex
+// (y 0, z -0.1) gets n bars along its two lines, one on the bend when the
+// intervals reach it; a face ending on a short chamfer (0.4, 0) to
+// (0.5, 0.05) ends its layer at the chamfer's end. Bars of 20 mm at the
+// default cover: lines at e = 0.01 + 0.03 inside the faces (the corners
+// computed here as meeting points of the offset lines).
+TEST_F(SectionTest, LitDUneFaceEnPlusieursCotes) {
+  const double e = 0.01 + double(0.03f);
+  using pt = std::pair<double, double>;
+  const pt haut_d = {0.5, 0.3}, haut_g = {-0.5, 0.3};
+  // Lower face of the strip written whole: the line from (-0.46, 0.04) to (0.46, 0.04).
+  const std::vector<pt> droite = {coin_decale(haut_g, {-0.5, 0}, {0.5, 0}, e),
+                                  coin_decale({-0.5, 0}, {0.5, 0}, haut_d, e)};
+  EXPECT_NEAR(droite[0].first, -0.46, 1e-9);
+  EXPECT_NEAR(droite[1].second, 0.04, 1e-9);
+  const pt creux = {0, -0.1};
+  const std::vector<pt> pliee = {coin_decale(haut_g, {-0.5, 0}, creux, e), coin_decale({-0.5, 0}, creux, {0.5, 0}, e),
+                                 coin_decale(creux, {0.5, 0}, haut_d, e)};
+  // By hand: the bend's bars at e / sin(78.69 deg) = 0.040792 above it.
+  EXPECT_NEAR(pliee[1].second, -0.1 + e / std::cos(std::atan(0.2)), 1e-12);
+  const pt chanfrein = {0.4, 0}, chanfrein_haut = {0.5, 0.05};
+  const std::vector<pt> courte = {coin_decale(haut_g, {-0.5, 0}, chanfrein, e),
+                                  coin_decale({-0.5, 0}, chanfrein, chanfrein_haut, e),
+                                  coin_decale(chanfrein, chanfrein_haut, haut_d, e)};
+  EXPECT_NEAR(courte[2].first, 0.46, 1e-9);
+  EXPECT_NEAR(courte[2].second, 0.0747214, 1e-7);  // (0.04 + 0.06 sin(26.57 deg)) / cos(26.57 deg)
+  const struct {
+    const char* points;
+    const std::vector<pt>* ligne;
+  } cas[] = {
+      {"NUME 1 Y -0.5 Z 0 NUME 2 Y 0.5 Z 0", &droite},
+      {"NUME 1 Y -0.5 Z 0 NUME 5 Y 0 Z 0 NUME 2 Y 0.5 Z 0", &droite},
+      {"NUME 1 Y -0.5 Z 0 NUME 5 Y 0.1 Z 0 NUME 2 Y 0.5 Z 0", &droite},
+      {"NUME 1 Y -0.5 Z 0 NUME 5 Y 0 Z -0.1 NUME 2 Y 0.5 Z 0", &pliee},
+      {"NUME 1 Y -0.5 Z 0 NUME 5 Y 0.4 Z 0 NUME 2 Y 0.5 Z 0.05", &courte},
+  };
+  const auto contour = [](const char* points) {
+    return std::string("POIN ") + points + " NUME 3 Y 0.5 Z 0.3 NUME 4 Y -0.5 Z 0.3 FIN_POIN ";
+  };
+  for (const auto& c : cas) {
+    for (const int n : {2, 3, 4, 5, 8}) {
+      SCOPED_TRACE(testing::Message() << c.points << " NOMB " << n);
+      const std::string nom = nouveau_nom();
+      ASSERT_FALSE(executer(section(nom, contour(c.points),
+                                    " FERR F TITR 'f' MATE HA DIAM 20 LITS INFE 1 NOMB " + std::to_string(n) +
+                                        " FIN_LITS FIN_FERR")))
+          << console_;
+      attendu_pres(points_zone(ferraillage(nom, "F")), le_long(*c.ligne, n), "lit");
+    }
+  }
+  // The sizing's rebuild for n bars per layer lays them so too.
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.points);
+    const std::string nom = nouveau_nom();
+    ASSERT_FALSE(executer(section(nom, contour(c.points), ferr("F", "DISP INFE STRI SELE P_20 FIN_SELE"))))
+        << console_;
+    vek_ferraillage& f = ferraillage(nom, "F");
+    bool ajuste = false, erco = false;
+    ::testing::internal::CaptureStdout();
+    f.modifier_ferraillage_automatique(7, ajuste, erco);
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_FALSE(erco);
+    attendu_pres(points_zone(f), le_long(*c.ligne, 7), "dimensionnement");
+  }
+}
+
+// An automatic layout along a face written in several sides on one line,
+// or all round an outline written with points in the middle of its sides
+// and from the middle of one, lays the bars of the outline written whole,
+// in the same order: E_MA 0.15 along the lower face 0.915 long (P_25 at
+// the default cover) takes ceil(0.915 / 0.15) = 7 gaps, 8 bars, where its
+// two halves would take 4 gaps each; all round, the default 0.2 gives the
+// lower and upper lines 5 gaps and the sides (0.215) 2.
+TEST_F(SectionTest, DispositionDUnContourEcritAvecDesPointsSurSesCotes) {
+  const double y = 0.5 - delta_defaut;
+  const double z0 = delta_defaut, z1 = 0.3 - delta_defaut;
+  std::vector<std::pair<double, double>> inf, peri;
+  for (int k = 0; k <= 7; ++k) inf.push_back({-y + k * 2 * y / 7, z0});
+  for (int k = 0; k < 5; ++k) peri.push_back({-y + k * 2 * y / 5, z0});
+  for (int k = 0; k < 2; ++k) peri.push_back({y, z0 + k * (z1 - z0) / 2});
+  for (int k = 0; k < 5; ++k) peri.push_back({y - k * 2 * y / 5, z1});
+  for (int k = 0; k < 2; ++k) peri.push_back({-y, z1 - k * (z1 - z0) / 2});
+  const char* contours[] = {
+      "NUME 1 Y -0.5 Z 0 NUME 2 Y 0.5 Z 0 NUME 3 Y 0.5 Z 0.3 NUME 4 Y -0.5 Z 0.3",
+      "NUME 1 Y -0.5 Z 0 NUME 5 Y 0 Z 0 NUME 2 Y 0.5 Z 0 NUME 6 Y 0.5 Z 0.1 NUME 3 Y 0.5 Z 0.3 NUME 7 Y -0.2 Z 0.3 "
+      "NUME 4 Y -0.5 Z 0.3 NUME 8 Y -0.5 Z 0.25",
+      "NUME 5 Y 0.3 Z 0 NUME 2 Y 0.5 Z 0 NUME 3 Y 0.5 Z 0.3 NUME 7 Y 0 Z 0.3 NUME 4 Y -0.5 Z 0.3 NUME 1 Y -0.5 Z 0 "
+      "NUME 9 Y -0.1 Z 0",
+  };
+  for (const char* c : contours) {
+    SCOPED_TRACE(c);
+    const std::string nom = nouveau_nom();
+    ASSERT_FALSE(executer(section(nom, std::string("POIN ") + c + " FIN_POIN ", ferr("F", "DISP INFE STRI E_MA 0.15"))))
+        << console_;
+    attendu_pres(points_zone(ferraillage(nom, "F")), inf, "inf");
+    const std::string nom2 = nouveau_nom();
+    ASSERT_FALSE(executer(section(nom2, std::string("POIN ") + c + " FIN_POIN ", ferr("F", "DISP PERI STRI"))))
+        << console_;
+    attendu_pres(points_zone(ferraillage(nom2, "F")), peri, "peri");
+  }
 }
 
 // ---- Round outlines
