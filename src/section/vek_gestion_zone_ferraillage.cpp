@@ -8,6 +8,7 @@
 // store, the segment and polygon geometry and the sides by face.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -269,8 +270,9 @@ void loc_disposer(vek_ferraillage& f, const vek_contour& c, double s_min, double
   const int code = f.m_type_ferraillage;
   const double e = f.m_enrobage;
   f.m_longueur_ferraillage = 0;
-  f.m_espacement_max_effectif = -1;
-  f.m_espacement_min_effectif = 1;
+  // The measured gaps set the largest and smallest, whatever their size.
+  f.m_espacement_max_effectif = -std::numeric_limits<double>::infinity();
+  f.m_espacement_min_effectif = std::numeric_limits<double>::infinity();
   f.m_espacement_moyen_effectif = 0;
   f.m_tolerance_espacements = loc_beton_de(c).tolerance;
 
@@ -313,6 +315,11 @@ void loc_disposer(vek_ferraillage& f, const vek_contour& c, double s_min, double
   loc_mesurer_espacements(f, premier, lits, m);
   // Mean gap; a layout of one bar has none.
   f.m_espacement_moyen_effectif = m.nombre > 0 ? m.somme / m.nombre : 0;
+  // A layout without a gap keeps the bounds it has always been listed with.
+  if (m.nombre == 0) {
+    f.m_espacement_max_effectif = -1;
+    f.m_espacement_min_effectif = 1;
+  }
   // Bars laid on one another (largest spacings, layers or a face far too
   // tight for them).
   if (!erco) f.controle_recouvrement_barres(erco);
