@@ -218,10 +218,13 @@ void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_
   // on the same lines.
   utl_02_ecrire_puce("Ajustement des espacements :");
   utl_02_debut_puce();
-  // A layout on several sides is cut side by side, and lateral faces keep no
-  // end bar: it may lay fewer bars than asked. The bars missing are then asked
-  // for on top, until the bars laid give the area needed (or the layout
-  // reports an error).
+  // Along one face of one chain of lines (however many sides it is written
+  // with) a layer gets the bars asked for, at equal intervals of its length.
+  // Elsewhere each line of bars is spaced on its own (lateral faces, which
+  // keep no end bar, hollows, a face broken in several chains, a line all
+  // round) and may take fewer bars than asked. The bars missing are then
+  // asked for on top, until the bars laid give the area needed (or the
+  // layout reports an error).
   long long nb_points_necessaires_par_lit =
       vek_nb_points_necessaires_par_lit(aire_acier_necessaire, zone.m_nb_lits, aire_position);
   for (;;) {
