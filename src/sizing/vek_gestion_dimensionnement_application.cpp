@@ -222,7 +222,8 @@ void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_
   // with) a layer gets the bars asked for, at equal intervals of its length.
   // Elsewhere each line of bars is spaced on its own (lateral faces, which
   // keep no end bar, hollows, a face broken in several chains, a line all
-  // round) and may take fewer bars than asked. The bars missing are then
+  // round) and may take another count than asked, fewer where lateral faces
+  // keep no end bar. The bars missing are then
   // asked for on top, until the bars laid give the area needed (or the
   // layout reports an error).
   long long nb_points_necessaires_par_lit =
