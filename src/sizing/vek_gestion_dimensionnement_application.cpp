@@ -220,12 +220,11 @@ void vek_ajuster_ferraillage_automatique(vek_ferraillage& zone, int num_section_
   utl_02_debut_puce();
   // Along one face of one chain of lines (however many sides it is written
   // with) a layer gets the bars asked for, at equal intervals of its length.
-  // Elsewhere each line of bars is spaced on its own (lateral faces, which
-  // keep no end bar, hollows, a face broken in several chains, a line all
-  // round) and may take another count than asked, fewer where lateral faces
-  // keep no end bar. The bars missing are then
-  // asked for on top, until the bars laid give the area needed (or the
-  // layout reports an error).
+  // Elsewhere (lateral faces, hollows, a face broken in several chains, a
+  // line all round) each line of bars is spaced on its own and may take
+  // another count than asked, fewer on lateral faces, which keep no end bar.
+  // The bars missing are then asked for on top, until the bars laid give the
+  // area needed (or the layout reports an error).
   long long nb_points_necessaires_par_lit =
       vek_nb_points_necessaires_par_lit(aire_acier_necessaire, zone.m_nb_lits, aire_position);
   for (;;) {
