@@ -307,6 +307,26 @@ std::vector<double> loc_moindre_norme(const std::vector<loc_ligne>& lignes, cons
   return w;
 }
 
+// The forces per unit area of the zones of a case at its plane, those of a
+// zone that works below the largest stress of the case (its mean stress, the
+// force per unit area along the axis) taken at that stress, the sign kept:
+// at the least steel the zones that carry a case yield, and a zone that
+// holds little or no steel there, elastic at that plane, would yield as the
+// others do were it given steel. Taken at its plane only, its row would tie
+// the fills to the path that left it so, and no other fill of the least
+// steel would be seen. A zone that carries nothing (its fibres beyond the
+// branch of its law that works) is left so; whether a fill so levelled
+// holds is then found by the exact equilibrium of every case.
+void loc_forces_plastiques(std::vector<dim_vec3>& forces) {
+  double contrainte_max = 0.0;
+  for (const dim_vec3& f : forces) contrainte_max = std::max(contrainte_max, std::fabs(f[0]));
+  for (dim_vec3& f : forces) {
+    const double contrainte = std::fabs(f[0]);
+    if (!(contrainte > 0.0) || !(contrainte < contrainte_max)) continue;
+    for (double& v : f) v *= contrainte_max / contrainte;
+  }
+}
+
 // The least steel is seldom reached by one set of fills alone: four bars at
 // the corners of a section in tension, every one yielding, carry the load
 // with any areas of the one sum and the two moments, a line of fills of the
@@ -320,25 +340,29 @@ std::vector<double> loc_moindre_norme(const std::vector<loc_ligne>& lignes, cons
 // writing of the section; every area then `marge` larger. The cases are
 // then brought back within their bounds as after a step, below `plafond`;
 // else the fill stays as it was.
-// Only sections whose variables are each one zone of its own are levelled.
+// The zones are levelled through their own variables, the pairs left out.
 // True when a fill moved by more than precision_nivellement.
 bool loc_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                  const sc2_matrice& tab_efforts, dim_travail& travail, std::vector<double>& gains, double plafond,
                  double marge) {
   std::vector<dim_vec3>& plans = travail.deforms_depart;
-  const int nv = sc2_dim::glob_nbre_vars;
-  const std::size_t n = static_cast<std::size_t>(nv);
+  // The variables of one zone each: a pair only trades steel between two of them.
+  std::vector<int> vars;
+  for (int i = 1; i <= sc2_dim::glob_nbre_vars; ++i)
+    if (sc2_dim::glob_sym_vars[static_cast<std::size_t>(i - 1)] == glob_simple) vars.push_back(i);
+  const std::size_t n = vars.size();
   std::vector<char> zone_prise(static_cast<std::size_t>(sc2_dim::glob_nbre_zones) + 1, 0);
   std::vector<double> racine(n), aire(n), minimum(n);
   for (std::size_t i = 0; i < n; ++i) {
-    const int r = sc2_dim::glob_rangs_zones_vars[i][0];
-    if (sc2_dim::glob_sym_vars[i] != glob_simple || r <= 0 || zone_prise[static_cast<std::size_t>(r)]) return false;
+    const std::size_t v = static_cast<std::size_t>(vars[i] - 1);
+    const int r = sc2_dim::glob_rangs_zones_vars[v][0];
+    if (r <= 0 || zone_prise[static_cast<std::size_t>(r)]) return false;
     zone_prise[static_cast<std::size_t>(r)] = 1;
     const double surface = dim_int_surface(r);
     if (!(surface > 0.0)) return false;
     racine[i] = std::sqrt(surface);
     aire[i] = surface * gbd_zone_c_remplissage(dim_int_zone(r));
-    minimum[i] = sc2_dim::glob_sect_min_vars[i];
+    minimum[i] = sc2_dim::glob_sect_min_vars[v];
   }
   // The rows, on w = y / sqrt(S): the three forces of each case, then the
   // steel, so that the forces are kept as they are and the steel, where the
@@ -350,8 +374,8 @@ bool loc_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab
     dim_int_preparer_cas(tab_num_etat_lim, tab_num_etat, s, ier);
     if (ier[0] != 0) return false;
     std::vector<dim_vec3> forces(n);
-    for (int i = 1; i <= nv; ++i)
-      loc_mat_acier(i, plans[static_cast<std::size_t>(s - 1)], forces[static_cast<std::size_t>(i - 1)]);
+    for (std::size_t i = 0; i < n; ++i) loc_mat_acier(vars[i], plans[static_cast<std::size_t>(s - 1)], forces[i]);
+    loc_forces_plastiques(forces);
     for (std::size_t k = 0; k < 3; ++k) {
       loc_ligne l{std::vector<double>(n), 0.0};
       for (std::size_t i = 0; i < n; ++i) {
@@ -378,7 +402,7 @@ bool loc_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab
       if (fixe[i]) w_fixe[i] = minimum[i] / racine[i];
     const std::vector<double> essai = loc_moindre_norme(lignes, w_fixe, fixe, rang);
     // Every free area set by the rows: no line of fills of the same steel.
-    if (passe == 0 && rang == nv) return false;
+    if (passe == 0 && rang == static_cast<int>(n)) return false;
     bool sous = false;
     for (std::size_t i = 0; i < n; ++i)
       if (!fixe[i] && essai[i] * racine[i] < minimum[i]) {
@@ -403,7 +427,7 @@ bool loc_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab
   const loc_avant_pas sauve(gains, plans);
   double ecart = 0.0;
   for (std::size_t i = 0; i < n; ++i) {
-    const int r = sc2_dim::glob_rangs_zones_vars[i][0];
+    const int r = sc2_dim::glob_rangs_zones_vars[static_cast<std::size_t>(vars[i] - 1)][0];
     const double f = facteur * w[i] * racine[i] / dim_int_surface(r);
     ecart = std::max(ecart, std::fabs(f - sauve.remplissages[static_cast<std::size_t>(r - 1)]));
     gbd_zone_fixer_c_remplissage(dim_int_zone(r), f);
