@@ -329,6 +329,30 @@ struct dim_affinage {
 dim_affinage loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                          const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, int iterations);
 
+// ---- Levelling of the last stage (sc2_dim_moindre_norme.cpp)
+
+// An equality row a.w = b.
+struct dim_egalite {
+  std::vector<double> a;
+  double b = 0.0;
+};
+// The rows made orthonormal one after the other, their right-hand sides
+// following; a row whose part left by the ones before it is within
+// `precision` of its own norm is left out (a sum of them), and so is a row of
+// zeros.
+std::vector<dim_egalite> dim_orthonormer(const std::vector<dim_egalite>& lignes, double precision);
+// Of the points w >= l (by column) where every row holds, one of least p.w,
+// by the simplex; none when there is no such point or the simplex fails.
+std::optional<std::vector<double>> dim_moindre_somme(const std::vector<dim_egalite>& lignes,
+                                                     const std::vector<double>& p, const std::vector<double>& l);
+// Of the points w >= l where every row holds, the one of least w.w, by an
+// active set from w, one of those points: columns held at their bounds where
+// the least would pass them, released while their multiplier says that
+// w.w falls. None when the rows cannot hold with the columns held or the
+// budget (ten passes a column) is spent.
+std::optional<std::vector<double>> dim_moindre_norme(const std::vector<dim_egalite>& lignes,
+                                                     const std::vector<double>& l, std::vector<double> w);
+
 // ---- Solver trace of the sizing
 
 // The reused record of the trace, emptied.

@@ -257,56 +257,6 @@ loc_issue_pas loc_pas(std::span<const int> tab_num_etat_lim, std::span<const int
   return issue;
 }
 
-// A row of the levelling: its coefficients on the scaled areas, its right-hand side.
-struct loc_ligne {
-  std::vector<double> a;
-  double b = 0.0;
-};
-
-// The solution of least norm of the rows on the columns not fixed (w of the
-// fixed ones given): the rows made orthonormal one after the other, their
-// right-hand sides following, those within precision_rang of the ones
-// before left out. rang: the number kept.
-std::vector<double> loc_moindre_norme(const std::vector<loc_ligne>& lignes, const std::vector<double>& w_fixe,
-                                      const std::vector<char>& fixe, int& rang) {
-  const std::size_t n = w_fixe.size();
-  std::vector<loc_ligne> base;
-  rang = 0;
-  for (const loc_ligne& l : lignes) {
-    loc_ligne r{std::vector<double>(n, 0.0), l.b};
-    double norme = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-      if (fixe[i])
-        r.b -= l.a[i] * w_fixe[i];
-      else
-        r.a[i] = l.a[i];
-      norme += r.a[i] * r.a[i];
-    }
-    norme = std::sqrt(norme);
-    if (!(norme > 0.0)) continue;
-    for (const loc_ligne& q : base) {
-      double c = 0.0;
-      for (std::size_t i = 0; i < n; ++i) c += q.a[i] * r.a[i];
-      for (std::size_t i = 0; i < n; ++i) r.a[i] -= c * q.a[i];
-      r.b -= c * q.b;
-    }
-    double reste = 0.0;
-    for (const double v : r.a) reste += v * v;
-    reste = std::sqrt(reste);
-    if (!(reste > precision_rang * norme)) continue;
-    for (double& v : r.a) v /= reste;
-    r.b /= reste;
-    base.push_back(std::move(r));
-    ++rang;
-  }
-  std::vector<double> w = w_fixe;
-  for (std::size_t i = 0; i < n; ++i)
-    if (!fixe[i]) w[i] = 0.0;
-  for (const loc_ligne& q : base)
-    for (std::size_t i = 0; i < n; ++i) w[i] += q.b * q.a[i];
-  return w;
-}
-
 // The forces per unit area of the zones of a case at its plane, those of a
 // zone that works below the largest stress of the case (its mean stress, the
 // force per unit area along the axis) taken at that stress, the sign kept:
@@ -331,15 +281,16 @@ void loc_forces_plastiques(std::vector<dim_vec3>& forces) {
 // the corners of a section in tension, every one yielding, carry the load
 // with any areas of the one sum and the two moments, a line of fills of the
 // same steel; which one a stage ends on follows its path. At the planes of
-// the cases, the forces of the bars are those of their areas: the areas y
-// that give every case the forces of the fill, with the same steel, keep
-// every case in equilibrium at its plane, within its limits. Of them the
-// stage takes the one of least sum of y2 / S over the zones (S the planned
-// area of a zone), each area at least its variable's least: the one fill
-// that levels them, whatever the path, at every size and place and in every
-// writing of the section; every area then `marge` larger. The cases are
-// then brought back within their bounds as after a step, below `plafond`;
-// else the fill stays as it was.
+// the cases, the zones at the forces they carry at most (loc_forces_plastiques),
+// the areas y that give every case the forces the zones carry there carry
+// it. Of them the stage takes the least steel (a linear programme), then
+// among those of that steel the one of least sum of y2 / S over the zones
+// (S the planned area of a zone), each area at least its variable's least:
+// the one fill that levels them, whatever the path, at every size and place
+// and in every writing of the section; every area then `marge` larger. The
+// cases are then brought back within their bounds as after a step, below
+// `plafond`; else the fill stays as it was. Where the rows set every area,
+// there is nothing to level.
 // The zones are levelled through their own variables, the pairs left out.
 // True when a fill moved by more than precision_nivellement.
 bool loc_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
@@ -362,13 +313,10 @@ bool loc_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab
     if (!(surface > 0.0)) return false;
     racine[i] = std::sqrt(surface);
     aire[i] = surface * gbd_zone_c_remplissage(dim_int_zone(r));
-    minimum[i] = sc2_dim::glob_sect_min_vars[v];
+    minimum[i] = sc2_dim::glob_sect_min_vars[v] / racine[i];
   }
-  // The rows, on w = y / sqrt(S): the three forces of each case, then the
-  // steel, so that the forces are kept as they are and the steel, where the
-  // bars not quite yielding part it from them by less than precision_rang,
-  // follows them.
-  std::vector<loc_ligne> lignes;
+  // The rows, on w = y / sqrt(S): the three forces of each case.
+  std::vector<dim_egalite> lignes;
   for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s) {
     dim_paire ier{0, 0};
     dim_int_preparer_cas(tab_num_etat_lim, tab_num_etat, s, ier);
@@ -377,7 +325,7 @@ bool loc_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab
     for (std::size_t i = 0; i < n; ++i) loc_mat_acier(vars[i], plans[static_cast<std::size_t>(s - 1)], forces[i]);
     loc_forces_plastiques(forces);
     for (std::size_t k = 0; k < 3; ++k) {
-      loc_ligne l{std::vector<double>(n), 0.0};
+      dim_egalite l{std::vector<double>(n), 0.0};
       for (std::size_t i = 0; i < n; ++i) {
         l.a[i] = forces[i][k] * racine[i];
         l.b += forces[i][k] * aire[i];
@@ -385,50 +333,28 @@ bool loc_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab
       lignes.push_back(std::move(l));
     }
   }
-  loc_ligne ligne_acier{std::vector<double>(n), 0.0};
-  for (std::size_t i = 0; i < n; ++i) {
-    ligne_acier.a[i] = racine[i];
-    ligne_acier.b += aire[i];
-  }
+  lignes = dim_orthonormer(lignes, precision_rang);
+  if (lignes.size() >= n) return false;
+  const std::optional<std::vector<double>> moindre_acier = dim_moindre_somme(lignes, racine, minimum);
+  if (!moindre_acier) return false;
+  dim_egalite ligne_acier{racine, 0.0};
+  for (std::size_t i = 0; i < n; ++i) ligne_acier.b += racine[i] * (*moindre_acier)[i];
   lignes.push_back(std::move(ligne_acier));
-  // Areas below their least are fixed at it, one pass after the other.
-  std::vector<char> fixe(n, 0);
-  std::vector<double> w(n, 0.0);
-  for (std::size_t i = 0; i < n; ++i) w[i] = aire[i] / racine[i];
-  for (std::size_t passe = 0; passe <= n; ++passe) {
-    int rang = 0;
-    std::vector<double> w_fixe(n, 0.0);
-    for (std::size_t i = 0; i < n; ++i)
-      if (fixe[i]) w_fixe[i] = minimum[i] / racine[i];
-    const std::vector<double> essai = loc_moindre_norme(lignes, w_fixe, fixe, rang);
-    // Every free area set by the rows: no line of fills of the same steel.
-    if (passe == 0 && rang == static_cast<int>(n)) return false;
-    bool sous = false;
-    for (std::size_t i = 0; i < n; ++i)
-      if (!fixe[i] && essai[i] * racine[i] < minimum[i]) {
-        fixe[i] = 1;
-        sous = true;
-      }
-    w = essai;
-    if (!sous) break;
-    if (passe == n) return false;
-  }
-  // Every area larger by `marge`, and by the steel the fill had where it has
-  // less: the forces of the steel a little larger than the cases need at
-  // their planes, so that no case is left right at the least steel, where
-  // the bars that carry it yield together and no search finds the plane.
-  double avant = 0.0, apres = 0.0;
-  for (std::size_t i = 0; i < n; ++i) {
-    avant += aire[i];
-    apres += w[i] * racine[i];
-  }
+  const std::optional<std::vector<double>> w = dim_moindre_norme(dim_orthonormer(lignes, precision_rang), minimum,
+                                                                 *moindre_acier);
+  if (!w) return false;
+  double apres = 0.0;
+  for (std::size_t i = 0; i < n; ++i) apres += (*w)[i] * racine[i];
   if (!(apres > 0.0)) return false;
-  const double facteur = (apres < avant ? avant / apres : 1.0) * (1.0 + marge);
+  // Every area larger by `marge`: the forces of the steel a little larger
+  // than the cases need at their planes, so that no case is left right at
+  // the least steel, where the bars that carry it yield together and no
+  // search finds the plane.
   const loc_avant_pas sauve(gains, plans);
   double ecart = 0.0;
   for (std::size_t i = 0; i < n; ++i) {
     const int r = sc2_dim::glob_rangs_zones_vars[static_cast<std::size_t>(vars[i] - 1)][0];
-    const double f = facteur * w[i] * racine[i] / dim_int_surface(r);
+    const double f = (1.0 + marge) * (*w)[i] * racine[i] / dim_int_surface(r);
     ecart = std::max(ecart, std::fabs(f - sauve.remplissages[static_cast<std::size_t>(r - 1)]));
     gbd_zone_fixer_c_remplissage(dim_int_zone(r), f);
   }
