@@ -21,7 +21,7 @@
 // that no fill saves, and the region would shrink until its promise, not
 // the steel left above the least, fell below the tolerance.
 //
-// At the least steel, the fills are levelled (loc_niveler): of the fills
+// At the least steel, the fills are levelled (dim_int_niveler): of the fills
 // of that steel that carry every case at its plane, the one whose fills
 // least differ, so that the fills a sizing leaves do not follow its path.
 #include <algorithm>
@@ -277,25 +277,11 @@ void loc_forces_plastiques(std::vector<dim_vec3>& forces) {
   }
 }
 
-// The least steel is seldom reached by one set of fills alone: four bars at
-// the corners of a section in tension, every one yielding, carry the load
-// with any areas of the one sum and the two moments, a line of fills of the
-// same steel; which one a stage ends on follows its path. At the planes of
-// the cases, the zones at the forces they carry at most (loc_forces_plastiques),
-// the areas y that give every case the forces the zones carry there carry
-// it. Of them the stage takes the least steel (a linear programme), then
-// among those of that steel the one of least sum of y2 / S over the zones
-// (S the planned area of a zone), each area at least its variable's least:
-// the one fill that levels them, whatever the path, at every size and place
-// and in every writing of the section; every area then `marge` larger. The
-// cases are then brought back within their bounds as after a step, below
-// `plafond`; else the fill stays as it was. Where the rows set every area,
-// there is nothing to level.
-// The zones are levelled through their own variables, the pairs left out.
-// True when a fill moved by more than precision_nivellement.
-bool loc_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
-                 const sc2_matrice& tab_efforts, dim_travail& travail, std::vector<double>& gains, double plafond,
-                 double marge) {
+}  // namespace
+
+bool dim_int_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                     const sc2_matrice& tab_efforts, dim_travail& travail, std::vector<double>& gains, double plafond,
+                     double marge) {
   std::vector<dim_vec3>& plans = travail.deforms_depart;
   // The variables of one zone each: a pair only trades steel between two of them.
   std::vector<int> vars;
@@ -323,11 +309,13 @@ bool loc_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab
     if (ier[0] != 0) return false;
     std::vector<dim_vec3> forces(n);
     for (std::size_t i = 0; i < n; ++i) loc_mat_acier(vars[i], plans[static_cast<std::size_t>(s - 1)], forces[i]);
-    loc_forces_plastiques(forces);
+    std::vector<dim_vec3> plastiques = forces;
+    loc_forces_plastiques(plastiques);
+    // the forces the zones carry at the plane, as filled; those they may carry at most
     for (std::size_t k = 0; k < 3; ++k) {
       dim_egalite l{std::vector<double>(n), 0.0};
       for (std::size_t i = 0; i < n; ++i) {
-        l.a[i] = forces[i][k] * racine[i];
+        l.a[i] = plastiques[i][k] * racine[i];
         l.b += forces[i][k] * aire[i];
       }
       lignes.push_back(std::move(l));
@@ -368,7 +356,6 @@ bool loc_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab
   return false;
 }
 
-}  // namespace
 
 std::vector<double> dim_int_remplissages() {
   std::vector<double> c(static_cast<std::size_t>(sc2_dim::glob_nbre_zones));
@@ -443,8 +430,8 @@ dim_affinage loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const 
   if (a.abouti) {
     const double plafond = dim_int_acier_total() * (1.0 + hausse_nivellement);
     for (int passe = 1; passe <= passes_nivellement; ++passe)
-      if (!loc_niveler(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, plafond,
-                       passe == 1 ? marge_nivellement : 0.0))
+      if (!dim_int_niveler(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, plafond,
+                           passe == 1 ? marge_nivellement : 0.0))
         break;
   }
   dim_int_tracer_titre("  Fin   LOC_Affiner ");
