@@ -8,6 +8,7 @@
 // their zones moves nothing; and the fills of an optimiser that go round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "test_sc2_dim_commun.hpp"
@@ -208,3 +209,120 @@ TEST(CycleDeRemplissages, UnRetourApresUnGrandPasEstUnCycle) {
 }
 
 }  // namespace
+
+// ---- The levelling: four corner bars of 1 cm2 planned, in a 0.40 square, under a centred tension
+
+namespace nivellement {
+
+constexpr double traction = -0.3;  // MN
+// The least steel, every bar at fyd: 0.3 / 434.78 = 6.9001 cm2; of its
+// fills, those with the same sum and both moments nought: a line of them
+// along (1, -1, -1, 1) (bars (-,-), (+,-), (-,+), (+,+): that direction
+// moves no force and no moment), the least differing one the four fills
+// equal, 0.3 / 434.78 / 4 / 1e-4 = 1.72501.
+constexpr double egal = -traction / fyd / 4.0 / 1e-4;
+
+cas colonne() {
+  constructeur c(num_section);
+  c.zone(1, sc2_par_contour, beton, rectangle(-0.2, -0.2, 0.2, 0.2));
+  nappe(c, 2, {{-0.15, -0.15}});
+  nappe(c, 3, {{0.15, -0.15}});
+  nappe(c, 4, {{-0.15, 0.15}});
+  nappe(c, 5, {{0.15, 0.15}});
+  sauver_etat();
+  return cas({{traction, 0.0, 0.0}});
+}
+
+// The fills: the equal ones a ten-thousandth larger (every bar just below
+// its yield, the fill carrying the case), moved by t along the line.
+void remplir(double t) {
+  const double pas[] = {1.0, -1.0, -1.0, 1.0};
+  paire ier{};
+  for (int z = 2; z <= 5; ++z)
+    sc2_fixer_c_remplissage(num_section, z, 1.0001 * egal + t * pas[z - 2], ier);
+}
+
+std::array<double, 4> remplissages() { return {remplissage(2), remplissage(3), remplissage(4), remplissage(5)}; }
+
+}  // namespace nivellement
+
+struct Nivellement : Affinage {
+  // The levelling from the fills as they stand, every case at its equilibrium, below that ceiling.
+  static bool niveler(const cas& k, double plafond, std::optional<std::vector<vec3>> plans = std::nullopt) {
+    dim_travail travail(std::nullopt);
+    paire ier{-1, -1};
+    loc_controle_resultat_dimensionnement(k.etats_lim, k.etats, k.efforts, travail.deforms_depart, ier);
+    EXPECT_EQ(ier, (paire{0, 0}));
+    if (plans) travail.deforms_depart = *plans;
+    std::vector<double> gains(static_cast<std::size_t>(sc2_dim::glob_nbre_vars), 0.0);
+    return dim_int_niveler(k.etats_lim, k.etats, k.efforts, travail, gains, plafond, 5e-5);
+  }
+  // The trace says the levelled fill was refused (its record after a blank).
+  bool refuse() {
+    const std::vector<std::string> lignes = trace();
+    return std::find(lignes.begin(), lignes.end(), "     Nivellement refuse") != lignes.end();
+  }
+};
+
+// From a fill of the line 0.5 away from the least differing one: the
+// levelling gives the four equal fills, at the least steel within the
+// ten-thousandth it started from and the twenty-thousandth it adds, and
+// they hold.
+TEST_F(Nivellement, LesRemplissagesLesMoinsDifferents) {
+  using namespace nivellement;
+  const cas k = colonne();
+  construire(k);
+  remplir(0.5);
+  ASSERT_TRUE(tiennent(k));
+  EXPECT_TRUE(niveler(k, 1.01 * dim_int_acier_total()));
+  for (const double c : remplissages()) EXPECT_NEAR(c, egal, 1e-3);
+  EXPECT_NEAR(dim_int_acier_total(), -traction / fyd, 2e-4 * -traction / fyd);
+  EXPECT_TRUE(tiennent(k));
+}
+
+// The levelled fill has the least steel: below a ceiling under it, it is
+// refused and the fills stay as they were.
+TEST_F(Nivellement, AuDessusDuPlafondRefuse) {
+  using namespace nivellement;
+  const cas k = colonne();
+  construire(k);
+  remplir(0.5);
+  const std::array<double, 4> avant = remplissages();
+  EXPECT_FALSE(niveler(k, 0.999 * -traction / fyd));
+  EXPECT_EQ(remplissages(), avant);
+  EXPECT_TRUE(refuse());
+}
+
+// At planes where the bars at z = 0.15 carry nothing (their strain nought,
+// the others at 5 per mil), the rows ask only the forces of the other two:
+// the levelled fill leaves the bars at z = 0.15 without steel, which carries
+// no centred tension. Brought back within the ceiling it cannot be: refused,
+// the fills as they were.
+TEST_F(Nivellement, UnRemplissageQuiNePortePasRefuse) {
+  using namespace nivellement;
+  const cas k = colonne();
+  construire(k);
+  remplir(0.0);
+  const std::array<double, 4> avant = remplissages();
+  // strain d0 + d1 z - d2 y: 5e-3 at z = -0.15, 0 at z = 0.15 (tension the sign of the yield of the load)
+  const double signe = traction < 0.0 ? -1.0 : 1.0;
+  const std::vector<vec3> plans{{signe * 2.5e-3, -signe * 5e-3 / 0.3, 0.0}};
+  EXPECT_FALSE(niveler(k, 1.0001 * dim_int_acier_total(), plans));
+  EXPECT_EQ(remplissages(), avant);
+  EXPECT_TRUE(refuse());
+  // the steel it left, half of it, is below that ceiling: it was refused as it did not carry
+}
+
+// Where no zone works (every plane nought: no load), the levelling would
+// leave no steel: nothing is done.
+TEST_F(Nivellement, SansAcierRien) {
+  using namespace nivellement;
+  colonne();
+  const cas vide({{0.0, 0.0, 0.0}});
+  construire(vide);
+  remplir(0.5);
+  const std::array<double, 4> avant = remplissages();
+  EXPECT_FALSE(niveler(vide, 10.0 * dim_int_acier_total()));
+  EXPECT_EQ(remplissages(), avant);
+  EXPECT_FALSE(refuse());
+}
