@@ -326,3 +326,39 @@ TEST_F(Nivellement, SansAcierRien) {
   EXPECT_EQ(remplissages(), avant);
   EXPECT_FALSE(refuse());
 }
+
+// Bars of 20 mm (pi 1e-4 m2) at the same corners under N = -0.468, My =
+// -0.00031, Mz = -0.04669: in tension T >= 0 (MN), sum T = 0.468, sum T z =
+// 0.00031, sum T y = 0.04669; the fills of the least steel a line along
+// (1, -1, -1, 1), the least differing T = a + b z + c y, a = 0.117, b =
+// 0.00031 / 0.09, c = 0.04669 / 0.09: 0.194300, 0.038667, 0.195333,
+// 0.039700, over fyd pi 1e-4 = 0.136590 MN: 1.42251, 0.28309, 1.43007,
+// 0.29065. From the end of the line where the second bar holds no steel
+// (T + 0.038667 (1, -1, -1, 1)), at a plane where it is elastic (strains
+// d0 + d1 z - d2 y, compression positive: -3, -1, -5, -3 per mil at the
+// bars, d0 = -3e-3, d1 = d2 = -4e-3 / 0.6; the others beyond the yield
+// strain 2.17 per mil, as they carry the load at any plane that leaves them
+// so), one levelling reaches them: the empty bar taken at the stress of the
+// others, which it would reach were it given steel.
+TEST_F(Nivellement, DepuisUneBarreVideUnePasse) {
+  constexpr double barre = 3.14159265358979e-4;
+  constructeur c(num_section);
+  c.zone(1, sc2_par_contour, beton, rectangle(-0.2, -0.2, 0.2, 0.2));
+  nappe(c, 2, {{-0.15, -0.15}}, barre);
+  nappe(c, 3, {{0.15, -0.15}}, barre);
+  nappe(c, 4, {{-0.15, 0.15}}, barre);
+  nappe(c, 5, {{0.15, 0.15}}, barre);
+  sauver_etat();
+  const cas k({{-0.468, -0.00031, -0.04669}});
+  construire(k);
+  const double t[] = {0.194300, 0.038667, 0.195333, 0.039700}, pas[] = {1.0, -1.0, -1.0, 1.0};
+  paire ier{};
+  for (int z = 2; z <= 5; ++z)
+    sc2_fixer_c_remplissage(num_section, z, 1.0001 * (t[z - 2] + 0.038667 * pas[z - 2]) / (fyd * barre), ier);
+  ASSERT_TRUE(tiennent(k));
+  EXPECT_NEAR(remplissage(3), 0.0, 1e-12);
+  const std::vector<vec3> plans{{-3e-3, -4e-3 / 0.6, -4e-3 / 0.6}};
+  EXPECT_TRUE(niveler(k, 1.01 * dim_int_acier_total(), plans));
+  for (int z = 2; z <= 5; ++z) EXPECT_NEAR(remplissage(z), t[z - 2] / (fyd * barre), 1e-3) << "zone " << z;
+  EXPECT_TRUE(tiennent(k));
+}
