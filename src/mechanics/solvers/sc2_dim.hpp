@@ -335,11 +335,14 @@ struct dim_egalite {
   std::vector<double> a;
   double b = 0.0;
 };
+// Scalar product of two rows of one length.
+double dim_produit(const std::vector<double>& a, const std::vector<double>& b);
 // The rows made orthonormal one after the other, their right-hand sides
 // following; a row whose part left by the ones before it is within
 // `precision` of its own norm is left out (a sum of them), and so is a row of
-// zeros.
-std::vector<dim_egalite> dim_orthonormer(const std::vector<dim_egalite>& lignes, double precision);
+// zeros. opt_gardees (when given): 1 for each row kept, 0 for each left out.
+std::vector<dim_egalite> dim_orthonormer(const std::vector<dim_egalite>& lignes, double precision,
+                                         std::vector<char>* opt_gardees = nullptr);
 // Of the points w >= l (by column) where every row holds, one of least p.w,
 // by the simplex; none when there is no such point or the simplex fails.
 std::optional<std::vector<double>> dim_moindre_somme(const std::vector<dim_egalite>& lignes,

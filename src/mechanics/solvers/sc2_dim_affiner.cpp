@@ -334,22 +334,27 @@ bool dim_int_niveler(std::span<const int> tab_num_etat_lim, std::span<const int>
   double apres = 0.0;
   for (std::size_t i = 0; i < n; ++i) apres += (*w)[i] * racine[i];
   if (!(apres > 0.0)) return false;
+  // The levelled fills; none that moves by more than precision_nivellement: nothing to level.
+  const loc_avant_pas sauve(gains, plans);
+  std::vector<double> niveaux(n);
+  double ecart = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const int r = sc2_dim::glob_rangs_zones_vars[static_cast<std::size_t>(vars[i] - 1)][0];
+    niveaux[i] = (*w)[i] * racine[i] / dim_int_surface(r);
+    ecart = std::max(ecart, std::fabs(niveaux[i] - sauve.remplissages[static_cast<std::size_t>(r - 1)]));
+  }
+  if (!(ecart > precision_nivellement)) return false;
   // Every area larger by `marge`: the forces of the steel a little larger
   // than the cases need at their planes, so that no case is left right at
   // the least steel, where the bars that carry it yield together and no
   // search finds the plane.
-  const loc_avant_pas sauve(gains, plans);
-  double ecart = 0.0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const int r = sc2_dim::glob_rangs_zones_vars[static_cast<std::size_t>(vars[i] - 1)][0];
-    const double f = (1.0 + marge) * (*w)[i] * racine[i] / dim_int_surface(r);
-    ecart = std::max(ecart, std::fabs(f - sauve.remplissages[static_cast<std::size_t>(r - 1)]));
-    gbd_zone_fixer_c_remplissage(dim_int_zone(r), f);
-  }
+  for (std::size_t i = 0; i < n; ++i)
+    gbd_zone_fixer_c_remplissage(dim_int_zone(sc2_dim::glob_rangs_zones_vars[static_cast<std::size_t>(vars[i] - 1)][0]),
+                                 (1.0 + marge) * niveaux[i]);
   if (dim_int_acier_total() < plafond &&
       loc_restaurer(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, plafond)) {
     dim_int_tracer("    Nivellement - Acier :", dim_int_acier_total(), " Ecart des remplissages :", ecart);
-    return ecart > precision_nivellement;
+    return true;
   }
   dim_int_tracer("    Nivellement refuse");
   sauve.remettre(gains, plans);

@@ -18,12 +18,6 @@ constexpr double precision_point = 1e-12;
 // once the rows before it are taken off it, is taken for a sum of them.
 constexpr double precision_libre = 1e-9;
 
-double loc_produit(const std::vector<double>& a, const std::vector<double>& b) {
-  double s = 0.0;
-  for (std::size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
-  return s;
-}
-
 double loc_max_abs(const std::vector<double>& w) {
   double m = 0.0;
   for (const double v : w) m = std::max(m, std::fabs(v));
@@ -82,22 +76,31 @@ bool loc_resoudre_libres(const std::vector<dim_egalite>& lignes, const std::vect
 
 }  // namespace
 
-std::vector<dim_egalite> dim_orthonormer(const std::vector<dim_egalite>& lignes, double precision) {
+double dim_produit(const std::vector<double>& a, const std::vector<double>& b) {
+  double s = 0.0;
+  for (std::size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
+  return s;
+}
+
+std::vector<dim_egalite> dim_orthonormer(const std::vector<dim_egalite>& lignes, double precision,
+                                         std::vector<char>* opt_gardees) {
   std::vector<dim_egalite> base;
-  for (const dim_egalite& ligne : lignes) {
-    dim_egalite r = ligne;
-    const double norme = std::sqrt(loc_produit(r.a, r.a));
+  if (opt_gardees != nullptr) opt_gardees->assign(lignes.size(), 0);
+  for (std::size_t k = 0; k < lignes.size(); ++k) {
+    dim_egalite r = lignes[k];
+    const double norme = std::sqrt(dim_produit(r.a, r.a));
     if (!(norme > 0.0)) continue;
     for (const dim_egalite& q : base) {
-      const double c = loc_produit(q.a, r.a);
+      const double c = dim_produit(q.a, r.a);
       for (std::size_t i = 0; i < r.a.size(); ++i) r.a[i] -= c * q.a[i];
       r.b -= c * q.b;
     }
-    const double reste = std::sqrt(loc_produit(r.a, r.a));
+    const double reste = std::sqrt(dim_produit(r.a, r.a));
     if (!(reste > precision * norme)) continue;
     for (double& v : r.a) v /= reste;
     r.b /= reste;
     base.push_back(std::move(r));
+    if (opt_gardees != nullptr) (*opt_gardees)[k] = 1;
   }
   return base;
 }

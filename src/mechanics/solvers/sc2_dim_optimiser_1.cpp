@@ -174,49 +174,34 @@ double loc_ecart_limites(int s, const dim_vec3& d) {
 // the places of the bars, which no scaling to unit norm may turn into a row.
 constexpr double precision_rang_forces = 1e-8;
 
-// Scalar product of two rows.
-double loc_produit(const std::vector<double>& a, const std::vector<double>& b) {
-  double s = 0.0;
-  for (std::size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
-  return s;
-}
-
 // Drops (sets to nought) the force rows of a case that are sums of the ones
 // before them or nought, by the shares above, where their right-hand sides
 // follow within `tolerance` (a force): a row that cannot hold is kept.
 void loc_lignes_liees(const pointeur_soll& p, double tolerance) {
   const int nv = sc2_dim::glob_nbre_vars;
   const std::size_t n = static_cast<std::size_t>(nv) + 3;
-  std::array<std::vector<double>, 3> lignes;
+  std::vector<dim_egalite> lignes(3, dim_egalite{std::vector<double>(n, 0.0), 0.0});
   std::array<double, 3> normes{};
-  double norme_max = 0.0;
   for (int k = 1; k <= 3; ++k) {
-    std::vector<double>& l = lignes[static_cast<std::size_t>(k - 1)];
-    l.assign(n, 0.0);
-    for (int i = 1; i <= nv; ++i) l[static_cast<std::size_t>(i - 1)] = p.a_var_pos(k, i) * sc2_dim::glob_echelle_aires;
-    for (int j = 1; j <= 3; ++j) l[static_cast<std::size_t>(nv + j - 1)] = p.a_mat_pos(k, j);
-    normes[static_cast<std::size_t>(k - 1)] = std::sqrt(loc_produit(l, l));
-    norme_max = std::max(norme_max, normes[static_cast<std::size_t>(k - 1)]);
+    dim_egalite& l = lignes[static_cast<std::size_t>(k - 1)];
+    for (int i = 1; i <= nv; ++i) l.a[static_cast<std::size_t>(i - 1)] = p.a_var_pos(k, i) * sc2_dim::glob_echelle_aires;
+    for (int j = 1; j <= 3; ++j) l.a[static_cast<std::size_t>(nv + j - 1)] = p.a_mat_pos(k, j);
+    l.b = p.b_mat_pos(k);
+    normes[static_cast<std::size_t>(k - 1)] = std::sqrt(dim_produit(l.a, l.a));
   }
-  std::vector<std::vector<double>> base;
-  std::vector<double> b_base;
+  const double norme_max = *std::max_element(normes.begin(), normes.end());
+  std::vector<dim_egalite> retenues = lignes;
+  for (std::size_t k = 0; k < 3; ++k)
+    if (!(normes[k] > precision_rang_forces * norme_max)) std::fill(retenues[k].a.begin(), retenues[k].a.end(), 0.0);
+  std::vector<char> gardees;
+  const std::vector<dim_egalite> base = dim_orthonormer(retenues, precision_rang_forces, &gardees);
   for (int k = 1; k <= 3; ++k) {
-    std::vector<double> r = lignes[static_cast<std::size_t>(k - 1)];
-    double b = p.b_mat_pos(k);
-    const double norme = normes[static_cast<std::size_t>(k - 1)];
-    for (std::size_t q = 0; q < base.size(); ++q) {
-      const double c = loc_produit(base[q], r);
-      for (std::size_t t = 0; t < n; ++t) r[t] -= c * base[q][t];
-      b -= c * b_base[q];
-    }
-    const double reste = std::sqrt(loc_produit(r, r));
-    if (reste > precision_rang_forces * norme && norme > precision_rang_forces * norme_max) {
-      for (double& v : r) v /= reste;
-      base.push_back(std::move(r));
-      b_base.push_back(b / reste);
-      continue;
-    }
-    if (!(std::fabs(b) <= tolerance)) continue;
+    const dim_egalite& l = lignes[static_cast<std::size_t>(k - 1)];
+    if (gardees[static_cast<std::size_t>(k - 1)]) continue;
+    // what is left of its right-hand side once the rows kept are taken off it
+    double reste = l.b;
+    for (const dim_egalite& q : base) reste -= dim_produit(q.a, l.a) * q.b;
+    if (!(std::fabs(reste) <= tolerance)) continue;
     for (int i = 1; i <= nv; ++i) p.a_var_pos(k, i) = p.a_var_neg(k, i) = 0.0;
     for (int j = 1; j <= 3; ++j) p.a_mat_pos(k, j) = p.a_mat_neg(k, j) = 0.0;
     p.b_mat_pos(k) = p.b_mat_neg(k) = 0.0;
@@ -387,7 +372,9 @@ dim_linearisation dim_int_lineariser_cas(std::span<const int> tab_num_etat_lim, 
     p.b_mat_pos(k) = residu[static_cast<std::size_t>(k - 1)];
     p.b_mat_neg(k) = -residu[static_cast<std::size_t>(k - 1)];
   }
-  loc_lignes_liees(p, sc2_par_precis_efforts * std::sqrt(loc_norme2(repere.efforts(efforts_appliques))));
+  // rows that the stiffness does not part are looked for only where it is not clearly positive definite
+  if (!dim_int_raideur_positive(l.rp_min))
+    loc_lignes_liees(p, sc2_par_precis_efforts * std::sqrt(loc_norme2(repere.efforts(efforts_appliques))));
   const double precis = sc2_par_precis_efforts;
   l.equilibre = loc_norme2(residu) <= precis * precis * loc_norme2(repere.efforts(efforts_appliques));
   return l;

@@ -257,10 +257,10 @@ struct Nivellement : Affinage {
     std::vector<double> gains(static_cast<std::size_t>(sc2_dim::glob_nbre_vars), 0.0);
     return dim_int_niveler(k.etats_lim, k.etats, k.efforts, travail, gains, plafond, 5e-5);
   }
-  // The trace says the levelled fill was refused (its record after a blank).
-  bool refuse() {
+  // How many levelled fills the trace says were refused (its record after a blank).
+  long refus() {
     const std::vector<std::string> lignes = trace();
-    return std::find(lignes.begin(), lignes.end(), "     Nivellement refuse") != lignes.end();
+    return std::count(lignes.begin(), lignes.end(), "     Nivellement refuse");
   }
 };
 
@@ -280,37 +280,35 @@ TEST_F(Nivellement, LesRemplissagesLesMoinsDifferents) {
   EXPECT_TRUE(tiennent(k));
 }
 
-// The levelled fill has the least steel: below a ceiling under it, it is
-// refused and the fills stay as they were.
-TEST_F(Nivellement, AuDessusDuPlafondRefuse) {
+// A levelled fill that the ceiling or the cases refuse leaves the fills as
+// they were. The levelled fill has the least steel: a ceiling under it
+// refuses it. At planes where the bars at z = 0.15 carry nothing (strains
+// d0 + d1 z - d2 y, compression positive: 0 there, -5 per mil at z =
+// -0.15), the rows ask only the forces of the other two: the levelled fill
+// leaves the bars at z = 0.15 without steel, half of it, below the ceiling;
+// it carries no centred tension, and cannot be brought back within the
+// ceiling, a ten-thousandth above the steel of the fill.
+TEST_F(Nivellement, RefuseLesRemplissagesRestent) {
   using namespace nivellement;
+  const struct {
+    const char* nom;
+    double t, plafond;  // the fill's place on the line; the ceiling over the least steel
+    std::optional<std::vector<vec3>> plans;
+  } essais[] = {
+      {"plafond", 0.5, 0.999, std::nullopt},
+      {"ne porte pas", 0.0, 1.0001 * 1.0001, std::vector<vec3>{{-2.5e-3, 5e-3 / 0.3, 0.0}}},
+  };
   const cas k = colonne();
-  construire(k);
-  remplir(0.5);
-  const std::array<double, 4> avant = remplissages();
-  EXPECT_FALSE(niveler(k, 0.999 * -traction / fyd));
-  EXPECT_EQ(remplissages(), avant);
-  EXPECT_TRUE(refuse());
-}
-
-// At planes where the bars at z = 0.15 carry nothing (their strain nought,
-// the others at 5 per mil), the rows ask only the forces of the other two:
-// the levelled fill leaves the bars at z = 0.15 without steel, which carries
-// no centred tension. Brought back within the ceiling it cannot be: refused,
-// the fills as they were.
-TEST_F(Nivellement, UnRemplissageQuiNePortePasRefuse) {
-  using namespace nivellement;
-  const cas k = colonne();
-  construire(k);
-  remplir(0.0);
-  const std::array<double, 4> avant = remplissages();
-  // strain d0 + d1 z - d2 y: 5e-3 at z = -0.15, 0 at z = 0.15 (tension the sign of the yield of the load)
-  const double signe = traction < 0.0 ? -1.0 : 1.0;
-  const std::vector<vec3> plans{{signe * 2.5e-3, -signe * 5e-3 / 0.3, 0.0}};
-  EXPECT_FALSE(niveler(k, 1.0001 * dim_int_acier_total(), plans));
-  EXPECT_EQ(remplissages(), avant);
-  EXPECT_TRUE(refuse());
-  // the steel it left, half of it, is below that ceiling: it was refused as it did not carry
+  for (const auto& e : essais) {
+    SCOPED_TRACE(e.nom);
+    dim_int_liberer();
+    construire(k);
+    remplir(e.t);
+    const std::array<double, 4> avant = remplissages();
+    EXPECT_FALSE(niveler(k, e.plafond * -traction / fyd, e.plans));
+    EXPECT_EQ(remplissages(), avant);
+  }
+  EXPECT_EQ(refus(), 2);
 }
 
 // Where no zone works (every plane nought: no load), the levelling would
@@ -324,7 +322,7 @@ TEST_F(Nivellement, SansAcierRien) {
   const std::array<double, 4> avant = remplissages();
   EXPECT_FALSE(niveler(vide, 10.0 * dim_int_acier_total()));
   EXPECT_EQ(remplissages(), avant);
-  EXPECT_FALSE(refuse());
+  EXPECT_EQ(refus(), 0);
 }
 
 // Bars of 20 mm (pi 1e-4 m2) at the same corners under N = -0.468, My =
