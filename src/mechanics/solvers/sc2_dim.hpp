@@ -323,11 +323,37 @@ struct dim_affinage {
 // budget: as many steps tried beyond those (50 at least); once spent, the
 // stage ends (`epuise`). A region smaller than the steel the programme
 // tells apart ends it too: at the least steel when the steel is as small,
-// else `epuise`. At the least steel, the fills of one steel that carry every
-// case at its plane are levelled to the one of least sum of S f2 over the
-// zones. The fill left holds every case when it did at the start.
+// else `epuise`. At the least steel, the fills are levelled
+// (dim_int_niveler). The fill left holds every case when it did at the start.
 dim_affinage loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                          const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, int iterations);
+
+// ---- Levelling of the last stage (sc2_dim_moindre_norme.cpp)
+
+// An equality row a.w = b.
+struct dim_egalite {
+  std::vector<double> a;
+  double b = 0.0;
+};
+// Scalar product of two rows of one length.
+double dim_produit(const std::vector<double>& a, const std::vector<double>& b);
+// The rows made orthonormal one after the other, their right-hand sides
+// following; a row whose part left by the ones before it is within
+// `precision` of its own norm is left out (a sum of them), and so is a row of
+// zeros. opt_gardees (when given): 1 for each row kept, 0 for each left out.
+std::vector<dim_egalite> dim_orthonormer(const std::vector<dim_egalite>& lignes, double precision,
+                                         std::vector<char>* opt_gardees = nullptr);
+// Of the points w >= l (by column) where every row holds, one of least p.w,
+// by the simplex; none when there is no such point or the simplex fails.
+std::optional<std::vector<double>> dim_moindre_somme(const std::vector<dim_egalite>& lignes,
+                                                     const std::vector<double>& p, const std::vector<double>& l);
+// Of the points w >= l where every row holds, the one of least w.w, by an
+// active set from w, one of those points: columns held at their bounds where
+// the least would pass them, released while their multiplier says that
+// w.w falls. None when the rows cannot hold with the columns held or the
+// budget (ten passes a column) is spent.
+std::optional<std::vector<double>> dim_moindre_norme(const std::vector<dim_egalite>& lignes,
+                                                     const std::vector<double>& l, std::vector<double> w);
 
 // ---- Solver trace of the sizing
 
@@ -466,3 +492,28 @@ dim_paire dim_int_solution(dim_travail& travail, int nbre_iter, std::string_view
 void dim_int_construire_probleme(gbd_section& section, std::span<const int> tab_num_etat_lim,
                                  std::span<const int> tab_num_etat, const sc2_matrice& tab_efforts, int& nbre_ineg,
                                  dim_paire& ier_2);
+
+// The levelling of the last stage, at the least steel, every case holding at
+// its plane in travail.deforms_depart. The least steel is seldom reached by
+// one set of fills alone: four bars at the corners of a section in tension,
+// every one yielding, carry the load with any areas of the one sum and the
+// two moments, a line of fills of the same steel; which one a stage ends on
+// follows its path. At the plane of each case, each zone is taken at the
+// largest stress a zone works at there (the sign its own): a zone that works
+// below it, or holds no steel, would yield as the others do were it given
+// steel. The areas y that give every case the forces the zones carry there,
+// so taken, carry it: of them the least steel (dim_moindre_somme), then of
+// those the one of least sum of y2 / S over the zones (dim_moindre_norme; S
+// the planned area of a zone), each area at least its variable's least: the
+// one fill that levels them, whatever the path, at every size and place and
+// in every writing of the section; every area then `marge` larger. The
+// cases are then solved at that fill and brought back within their bounds as
+// after a step while the steel stays below `plafond`. The fill, its planes
+// and gains stay as they were when the levelled fill leaves no steel, has
+// `plafond` or more, or does not carry every case; and where the rows set
+// every area, there is nothing to level. The zones are levelled through
+// their own variables (a pair only trades steel between two of them).
+// True when the levelled fill is kept and a fill moved by more than 1e-5.
+bool dim_int_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                     const sc2_matrice& tab_efforts, dim_travail& travail, std::vector<double>& gains, double plafond,
+                     double marge);

@@ -21,7 +21,7 @@
 // that no fill saves, and the region would shrink until its promise, not
 // the steel left above the least, fell below the tolerance.
 //
-// At the least steel, the fills are levelled (loc_niveler): of the fills
+// At the least steel, the fills are levelled (dim_int_niveler): of the fills
 // of that steel that carry every case at its plane, the one whose fills
 // least differ, so that the fills a sizing leaves do not follow its path.
 #include <algorithm>
@@ -257,168 +257,110 @@ loc_issue_pas loc_pas(std::span<const int> tab_num_etat_lim, std::span<const int
   return issue;
 }
 
-// A row of the levelling: its coefficients on the scaled areas, its right-hand side.
-struct loc_ligne {
-  std::vector<double> a;
-  double b = 0.0;
-};
-
-// The solution of least norm of the rows on the columns not fixed (w of the
-// fixed ones given): the rows made orthonormal one after the other, their
-// right-hand sides following, those within precision_rang of the ones
-// before left out. rang: the number kept.
-std::vector<double> loc_moindre_norme(const std::vector<loc_ligne>& lignes, const std::vector<double>& w_fixe,
-                                      const std::vector<char>& fixe, int& rang) {
-  const std::size_t n = w_fixe.size();
-  std::vector<loc_ligne> base;
-  rang = 0;
-  for (const loc_ligne& l : lignes) {
-    loc_ligne r{std::vector<double>(n, 0.0), l.b};
-    double norme = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-      if (fixe[i])
-        r.b -= l.a[i] * w_fixe[i];
-      else
-        r.a[i] = l.a[i];
-      norme += r.a[i] * r.a[i];
-    }
-    norme = std::sqrt(norme);
-    if (!(norme > 0.0)) continue;
-    for (const loc_ligne& q : base) {
-      double c = 0.0;
-      for (std::size_t i = 0; i < n; ++i) c += q.a[i] * r.a[i];
-      for (std::size_t i = 0; i < n; ++i) r.a[i] -= c * q.a[i];
-      r.b -= c * q.b;
-    }
-    double reste = 0.0;
-    for (const double v : r.a) reste += v * v;
-    reste = std::sqrt(reste);
-    if (!(reste > precision_rang * norme)) continue;
-    for (double& v : r.a) v /= reste;
-    r.b /= reste;
-    base.push_back(std::move(r));
-    ++rang;
+// The forces per unit area of the zones of a case at its plane, those of a
+// zone that works below the largest stress of the case (its mean stress, the
+// force per unit area along the axis) taken at that stress, the sign kept:
+// at the least steel the zones that carry a case yield, and a zone that
+// holds little or no steel there, elastic at that plane, would yield as the
+// others do were it given steel. Taken at its plane only, its row would tie
+// the fills to the path that left it so, and no other fill of the least
+// steel would be seen. A zone that carries nothing (its fibres beyond the
+// branch of its law that works) is left so; whether a fill so levelled
+// holds is then found by the exact equilibrium of every case.
+void loc_forces_plastiques(std::vector<dim_vec3>& forces) {
+  double contrainte_max = 0.0;
+  for (const dim_vec3& f : forces) contrainte_max = std::max(contrainte_max, std::fabs(f[0]));
+  for (dim_vec3& f : forces) {
+    const double contrainte = std::fabs(f[0]);
+    if (!(contrainte > 0.0) || !(contrainte < contrainte_max)) continue;
+    for (double& v : f) v *= contrainte_max / contrainte;
   }
-  std::vector<double> w = w_fixe;
-  for (std::size_t i = 0; i < n; ++i)
-    if (!fixe[i]) w[i] = 0.0;
-  for (const loc_ligne& q : base)
-    for (std::size_t i = 0; i < n; ++i) w[i] += q.b * q.a[i];
-  return w;
 }
 
-// The least steel is seldom reached by one set of fills alone: four bars at
-// the corners of a section in tension, every one yielding, carry the load
-// with any areas of the one sum and the two moments, a line of fills of the
-// same steel; which one a stage ends on follows its path. At the planes of
-// the cases, the forces of the bars are those of their areas: the areas y
-// that give every case the forces of the fill, with the same steel, keep
-// every case in equilibrium at its plane, within its limits. Of them the
-// stage takes the one of least sum of y2 / S over the zones (S the planned
-// area of a zone), each area at least its variable's least: the one fill
-// that levels them, whatever the path, at every size and place and in every
-// writing of the section; every area then `marge` larger. The cases are
-// then brought back within their bounds as after a step, below `plafond`;
-// else the fill stays as it was.
-// Only sections whose variables are each one zone of its own are levelled.
-// True when a fill moved by more than precision_nivellement.
-bool loc_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
-                 const sc2_matrice& tab_efforts, dim_travail& travail, std::vector<double>& gains, double plafond,
-                 double marge) {
+}  // namespace
+
+bool dim_int_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                     const sc2_matrice& tab_efforts, dim_travail& travail, std::vector<double>& gains, double plafond,
+                     double marge) {
   std::vector<dim_vec3>& plans = travail.deforms_depart;
-  const int nv = sc2_dim::glob_nbre_vars;
-  const std::size_t n = static_cast<std::size_t>(nv);
+  // The variables of one zone each: a pair only trades steel between two of them.
+  std::vector<int> vars;
+  for (int i = 1; i <= sc2_dim::glob_nbre_vars; ++i)
+    if (sc2_dim::glob_sym_vars[static_cast<std::size_t>(i - 1)] == glob_simple) vars.push_back(i);
+  const std::size_t n = vars.size();
   std::vector<char> zone_prise(static_cast<std::size_t>(sc2_dim::glob_nbre_zones) + 1, 0);
   std::vector<double> racine(n), aire(n), minimum(n);
   for (std::size_t i = 0; i < n; ++i) {
-    const int r = sc2_dim::glob_rangs_zones_vars[i][0];
-    if (sc2_dim::glob_sym_vars[i] != glob_simple || r <= 0 || zone_prise[static_cast<std::size_t>(r)]) return false;
+    const std::size_t v = static_cast<std::size_t>(vars[i] - 1);
+    const int r = sc2_dim::glob_rangs_zones_vars[v][0];
+    if (r <= 0 || zone_prise[static_cast<std::size_t>(r)]) return false;
     zone_prise[static_cast<std::size_t>(r)] = 1;
     const double surface = dim_int_surface(r);
     if (!(surface > 0.0)) return false;
     racine[i] = std::sqrt(surface);
     aire[i] = surface * gbd_zone_c_remplissage(dim_int_zone(r));
-    minimum[i] = sc2_dim::glob_sect_min_vars[i];
+    minimum[i] = sc2_dim::glob_sect_min_vars[v] / racine[i];
   }
-  // The rows, on w = y / sqrt(S): the three forces of each case, then the
-  // steel, so that the forces are kept as they are and the steel, where the
-  // bars not quite yielding part it from them by less than precision_rang,
-  // follows them.
-  std::vector<loc_ligne> lignes;
+  // The rows, on w = y / sqrt(S): the three forces of each case.
+  std::vector<dim_egalite> lignes;
   for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s) {
     dim_paire ier{0, 0};
     dim_int_preparer_cas(tab_num_etat_lim, tab_num_etat, s, ier);
     if (ier[0] != 0) return false;
     std::vector<dim_vec3> forces(n);
-    for (int i = 1; i <= nv; ++i)
-      loc_mat_acier(i, plans[static_cast<std::size_t>(s - 1)], forces[static_cast<std::size_t>(i - 1)]);
+    for (std::size_t i = 0; i < n; ++i) loc_mat_acier(vars[i], plans[static_cast<std::size_t>(s - 1)], forces[i]);
+    std::vector<dim_vec3> plastiques = forces;
+    loc_forces_plastiques(plastiques);
+    // the forces the zones carry at the plane, as filled; those they may carry at most
     for (std::size_t k = 0; k < 3; ++k) {
-      loc_ligne l{std::vector<double>(n), 0.0};
+      dim_egalite l{std::vector<double>(n), 0.0};
       for (std::size_t i = 0; i < n; ++i) {
-        l.a[i] = forces[i][k] * racine[i];
+        l.a[i] = plastiques[i][k] * racine[i];
         l.b += forces[i][k] * aire[i];
       }
       lignes.push_back(std::move(l));
     }
   }
-  loc_ligne ligne_acier{std::vector<double>(n), 0.0};
-  for (std::size_t i = 0; i < n; ++i) {
-    ligne_acier.a[i] = racine[i];
-    ligne_acier.b += aire[i];
-  }
+  lignes = dim_orthonormer(lignes, precision_rang);
+  if (lignes.size() >= n) return false;
+  const std::optional<std::vector<double>> moindre_acier = dim_moindre_somme(lignes, racine, minimum);
+  if (!moindre_acier) return false;
+  dim_egalite ligne_acier{racine, 0.0};
+  for (std::size_t i = 0; i < n; ++i) ligne_acier.b += racine[i] * (*moindre_acier)[i];
   lignes.push_back(std::move(ligne_acier));
-  // Areas below their least are fixed at it, one pass after the other.
-  std::vector<char> fixe(n, 0);
-  std::vector<double> w(n, 0.0);
-  for (std::size_t i = 0; i < n; ++i) w[i] = aire[i] / racine[i];
-  for (std::size_t passe = 0; passe <= n; ++passe) {
-    int rang = 0;
-    std::vector<double> w_fixe(n, 0.0);
-    for (std::size_t i = 0; i < n; ++i)
-      if (fixe[i]) w_fixe[i] = minimum[i] / racine[i];
-    const std::vector<double> essai = loc_moindre_norme(lignes, w_fixe, fixe, rang);
-    // Every free area set by the rows: no line of fills of the same steel.
-    if (passe == 0 && rang == nv) return false;
-    bool sous = false;
-    for (std::size_t i = 0; i < n; ++i)
-      if (!fixe[i] && essai[i] * racine[i] < minimum[i]) {
-        fixe[i] = 1;
-        sous = true;
-      }
-    w = essai;
-    if (!sous) break;
-    if (passe == n) return false;
-  }
-  // Every area larger by `marge`, and by the steel the fill had where it has
-  // less: the forces of the steel a little larger than the cases need at
-  // their planes, so that no case is left right at the least steel, where
-  // the bars that carry it yield together and no search finds the plane.
-  double avant = 0.0, apres = 0.0;
-  for (std::size_t i = 0; i < n; ++i) {
-    avant += aire[i];
-    apres += w[i] * racine[i];
-  }
+  const std::optional<std::vector<double>> w = dim_moindre_norme(dim_orthonormer(lignes, precision_rang), minimum,
+                                                                 *moindre_acier);
+  if (!w) return false;
+  double apres = 0.0;
+  for (std::size_t i = 0; i < n; ++i) apres += (*w)[i] * racine[i];
   if (!(apres > 0.0)) return false;
-  const double facteur = (apres < avant ? avant / apres : 1.0) * (1.0 + marge);
+  // The levelled fills; none that moves by more than precision_nivellement: nothing to level.
   const loc_avant_pas sauve(gains, plans);
+  std::vector<double> niveaux(n);
   double ecart = 0.0;
   for (std::size_t i = 0; i < n; ++i) {
-    const int r = sc2_dim::glob_rangs_zones_vars[i][0];
-    const double f = facteur * w[i] * racine[i] / dim_int_surface(r);
-    ecart = std::max(ecart, std::fabs(f - sauve.remplissages[static_cast<std::size_t>(r - 1)]));
-    gbd_zone_fixer_c_remplissage(dim_int_zone(r), f);
+    const int r = sc2_dim::glob_rangs_zones_vars[static_cast<std::size_t>(vars[i] - 1)][0];
+    niveaux[i] = (*w)[i] * racine[i] / dim_int_surface(r);
+    ecart = std::max(ecart, std::fabs(niveaux[i] - sauve.remplissages[static_cast<std::size_t>(r - 1)]));
   }
+  if (!(ecart > precision_nivellement)) return false;
+  // Every area larger by `marge`: the forces of the steel a little larger
+  // than the cases need at their planes, so that no case is left right at
+  // the least steel, where the bars that carry it yield together and no
+  // search finds the plane.
+  for (std::size_t i = 0; i < n; ++i)
+    gbd_zone_fixer_c_remplissage(dim_int_zone(sc2_dim::glob_rangs_zones_vars[static_cast<std::size_t>(vars[i] - 1)][0]),
+                                 (1.0 + marge) * niveaux[i]);
   if (dim_int_acier_total() < plafond &&
       loc_restaurer(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, plafond)) {
     dim_int_tracer("    Nivellement - Acier :", dim_int_acier_total(), " Ecart des remplissages :", ecart);
-    return ecart > precision_nivellement;
+    return true;
   }
   dim_int_tracer("    Nivellement refuse");
   sauve.remettre(gains, plans);
   return false;
 }
 
-}  // namespace
 
 std::vector<double> dim_int_remplissages() {
   std::vector<double> c(static_cast<std::size_t>(sc2_dim::glob_nbre_zones));
@@ -493,8 +435,8 @@ dim_affinage loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const 
   if (a.abouti) {
     const double plafond = dim_int_acier_total() * (1.0 + hausse_nivellement);
     for (int passe = 1; passe <= passes_nivellement; ++passe)
-      if (!loc_niveler(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, plafond,
-                       passe == 1 ? marge_nivellement : 0.0))
+      if (!dim_int_niveler(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, plafond,
+                           passe == 1 ? marge_nivellement : 0.0))
         break;
   }
   dim_int_tracer_titre("  Fin   LOC_Affiner ");

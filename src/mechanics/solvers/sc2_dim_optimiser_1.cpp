@@ -162,6 +162,52 @@ double loc_ecart_limites(int s, const dim_vec3& d) {
   return ecart;
 }
 
+// Share of the norm of a force row of a case below which what is left of it,
+// once the rows before it are taken off it, is taken for a sum of them; and
+// share of the largest force row of the case below which a row is taken for
+// nought. The rows are the forces in the case's frame (moments over the
+// section's length), the steel columns in units of the area scale, as the
+// simplex is given them: the test is the same at every size and place. A
+// stiffness nought in some direction (every bar yielding, the concrete
+// cracked) leaves a row there that only the steel columns write: nought
+// where every bar lies on an axis of the frame, or made of the rounding of
+// the places of the bars, which no scaling to unit norm may turn into a row.
+constexpr double precision_rang_forces = 1e-8;
+
+// Drops (sets to nought) the force rows of a case that are sums of the ones
+// before them or nought, by the shares above, where their right-hand sides
+// follow within `tolerance` (a force): a row that cannot hold is kept.
+void loc_lignes_liees(const pointeur_soll& p, double tolerance) {
+  const int nv = sc2_dim::glob_nbre_vars;
+  const std::size_t n = static_cast<std::size_t>(nv) + 3;
+  std::vector<dim_egalite> lignes(3, dim_egalite{std::vector<double>(n, 0.0), 0.0});
+  std::array<double, 3> normes{};
+  for (int k = 1; k <= 3; ++k) {
+    dim_egalite& l = lignes[static_cast<std::size_t>(k - 1)];
+    for (int i = 1; i <= nv; ++i) l.a[static_cast<std::size_t>(i - 1)] = p.a_var_pos(k, i) * sc2_dim::glob_echelle_aires;
+    for (int j = 1; j <= 3; ++j) l.a[static_cast<std::size_t>(nv + j - 1)] = p.a_mat_pos(k, j);
+    l.b = p.b_mat_pos(k);
+    normes[static_cast<std::size_t>(k - 1)] = std::sqrt(dim_produit(l.a, l.a));
+  }
+  const double norme_max = *std::max_element(normes.begin(), normes.end());
+  std::vector<dim_egalite> retenues = lignes;
+  for (std::size_t k = 0; k < 3; ++k)
+    if (!(normes[k] > precision_rang_forces * norme_max)) std::fill(retenues[k].a.begin(), retenues[k].a.end(), 0.0);
+  std::vector<char> gardees;
+  const std::vector<dim_egalite> base = dim_orthonormer(retenues, precision_rang_forces, &gardees);
+  for (int k = 1; k <= 3; ++k) {
+    const dim_egalite& l = lignes[static_cast<std::size_t>(k - 1)];
+    if (gardees[static_cast<std::size_t>(k - 1)]) continue;
+    // what is left of its right-hand side once the rows kept are taken off it
+    double reste = l.b;
+    for (const dim_egalite& q : base) reste -= dim_produit(q.a, l.a) * q.b;
+    if (!(std::fabs(reste) <= tolerance)) continue;
+    for (int i = 1; i <= nv; ++i) p.a_var_pos(k, i) = p.a_var_neg(k, i) = 0.0;
+    for (int j = 1; j <= 3; ++j) p.a_mat_pos(k, j) = p.a_mat_neg(k, j) = 0.0;
+    p.b_mat_pos(k) = p.b_mat_neg(k) = 0.0;
+  }
+}
+
 // The part of the programme the simplex is given: the bound rows, then the
 // rows of the retained cases in their order, the strain columns of the t-th
 // retained case right after those of the one before it (columns nv + 3 t to
@@ -237,6 +283,8 @@ class loc_programme_retenu {
       for (std::size_t j = 0; j < nv; ++j) ajouter(j, j, echelle);
       if (avec_cas)
         for (std::size_t t = 0; t < 3; ++t) ajouter(nv + t, colonne_cas + t, 1.0);
+      // A row left without a value holds at every point where its right-hand side is not negative.
+      if (colonnes_.size() == debuts_.back() && sc2_dim::glob_b[i] >= 0.0) return;
       debuts_.push_back(colonnes_.size());
       b_.push_back(sc2_dim::glob_b[i]);
       lignes_.push_back(i);
@@ -324,6 +372,9 @@ dim_linearisation dim_int_lineariser_cas(std::span<const int> tab_num_etat_lim, 
     p.b_mat_pos(k) = residu[static_cast<std::size_t>(k - 1)];
     p.b_mat_neg(k) = -residu[static_cast<std::size_t>(k - 1)];
   }
+  // rows that the stiffness does not part are looked for only where it is not clearly positive definite
+  if (!dim_int_raideur_positive(l.rp_min))
+    loc_lignes_liees(p, sc2_par_precis_efforts * std::sqrt(loc_norme2(repere.efforts(efforts_appliques))));
   const double precis = sc2_par_precis_efforts;
   l.equilibre = loc_norme2(residu) <= precis * precis * loc_norme2(repere.efforts(efforts_appliques));
   return l;

@@ -8,6 +8,7 @@
 // their zones moves nothing; and the fills of an optimiser that go round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "test_sc2_dim_commun.hpp"
@@ -208,3 +209,154 @@ TEST(CycleDeRemplissages, UnRetourApresUnGrandPasEstUnCycle) {
 }
 
 }  // namespace
+
+// ---- The levelling: four corner bars of 1 cm2 planned, in a 0.40 square, under a centred tension
+
+namespace nivellement {
+
+constexpr double traction = -0.3;  // MN
+// The least steel, every bar at fyd: 0.3 / 434.78 = 6.9001 cm2; of its
+// fills, those with the same sum and both moments nought: a line of them
+// along (1, -1, -1, 1) (bars (-,-), (+,-), (-,+), (+,+): that direction
+// moves no force and no moment), the least differing one the four fills
+// equal, 0.3 / 434.78 / 4 / 1e-4 = 1.72501.
+constexpr double egal = -traction / fyd / 4.0 / 1e-4;
+
+cas colonne() {
+  constructeur c(num_section);
+  c.zone(1, sc2_par_contour, beton, rectangle(-0.2, -0.2, 0.2, 0.2));
+  nappe(c, 2, {{-0.15, -0.15}});
+  nappe(c, 3, {{0.15, -0.15}});
+  nappe(c, 4, {{-0.15, 0.15}});
+  nappe(c, 5, {{0.15, 0.15}});
+  sauver_etat();
+  return cas({{traction, 0.0, 0.0}});
+}
+
+// The fills: the equal ones a ten-thousandth larger (every bar just below
+// its yield, the fill carrying the case), moved by t along the line.
+void remplir(double t) {
+  const double pas[] = {1.0, -1.0, -1.0, 1.0};
+  paire ier{};
+  for (int z = 2; z <= 5; ++z)
+    sc2_fixer_c_remplissage(num_section, z, 1.0001 * egal + t * pas[z - 2], ier);
+}
+
+std::array<double, 4> remplissages() { return {remplissage(2), remplissage(3), remplissage(4), remplissage(5)}; }
+
+}  // namespace nivellement
+
+struct Nivellement : Affinage {
+  // The levelling from the fills as they stand, every case at its equilibrium, below that ceiling.
+  static bool niveler(const cas& k, double plafond, std::optional<std::vector<vec3>> plans = std::nullopt) {
+    dim_travail travail(std::nullopt);
+    paire ier{-1, -1};
+    loc_controle_resultat_dimensionnement(k.etats_lim, k.etats, k.efforts, travail.deforms_depart, ier);
+    EXPECT_EQ(ier, (paire{0, 0}));
+    if (plans) travail.deforms_depart = *plans;
+    std::vector<double> gains(static_cast<std::size_t>(sc2_dim::glob_nbre_vars), 0.0);
+    return dim_int_niveler(k.etats_lim, k.etats, k.efforts, travail, gains, plafond, 5e-5);
+  }
+  // How many levelled fills the trace says were refused (its record after a blank).
+  long refus() {
+    const std::vector<std::string> lignes = trace();
+    return std::count(lignes.begin(), lignes.end(), "     Nivellement refuse");
+  }
+};
+
+// From a fill of the line 0.5 away from the least differing one: the
+// levelling gives the four equal fills, at the least steel within the
+// ten-thousandth it started from and the twenty-thousandth it adds, and
+// they hold.
+TEST_F(Nivellement, LesRemplissagesLesMoinsDifferents) {
+  using namespace nivellement;
+  const cas k = colonne();
+  construire(k);
+  remplir(0.5);
+  ASSERT_TRUE(tiennent(k));
+  EXPECT_TRUE(niveler(k, 1.01 * dim_int_acier_total()));
+  for (const double c : remplissages()) EXPECT_NEAR(c, egal, 1e-3);
+  EXPECT_NEAR(dim_int_acier_total(), -traction / fyd, 2e-4 * -traction / fyd);
+  EXPECT_TRUE(tiennent(k));
+}
+
+// A levelled fill that the ceiling or the cases refuse leaves the fills as
+// they were. The levelled fill has the least steel: a ceiling under it
+// refuses it. At planes where the bars at z = 0.15 carry nothing (strains
+// d0 + d1 z - d2 y, compression positive: 0 there, -5 per mil at z =
+// -0.15), the rows ask only the forces of the other two: the levelled fill
+// leaves the bars at z = 0.15 without steel, half of it, below the ceiling;
+// it carries no centred tension, and cannot be brought back within the
+// ceiling, a ten-thousandth above the steel of the fill.
+TEST_F(Nivellement, RefuseLesRemplissagesRestent) {
+  using namespace nivellement;
+  const struct {
+    const char* nom;
+    double t, plafond;  // the fill's place on the line; the ceiling over the least steel
+    std::optional<std::vector<vec3>> plans;
+  } essais[] = {
+      {"plafond", 0.5, 0.999, std::nullopt},
+      {"ne porte pas", 0.0, 1.0001 * 1.0001, std::vector<vec3>{{-2.5e-3, 5e-3 / 0.3, 0.0}}},
+  };
+  const cas k = colonne();
+  for (const auto& e : essais) {
+    SCOPED_TRACE(e.nom);
+    dim_int_liberer();
+    construire(k);
+    remplir(e.t);
+    const std::array<double, 4> avant = remplissages();
+    EXPECT_FALSE(niveler(k, e.plafond * -traction / fyd, e.plans));
+    EXPECT_EQ(remplissages(), avant);
+  }
+  EXPECT_EQ(refus(), 2);
+}
+
+// Where no zone works (every plane nought: no load), the levelling would
+// leave no steel: nothing is done.
+TEST_F(Nivellement, SansAcierRien) {
+  using namespace nivellement;
+  colonne();
+  const cas vide({{0.0, 0.0, 0.0}});
+  construire(vide);
+  remplir(0.5);
+  const std::array<double, 4> avant = remplissages();
+  EXPECT_FALSE(niveler(vide, 10.0 * dim_int_acier_total()));
+  EXPECT_EQ(remplissages(), avant);
+  EXPECT_EQ(refus(), 0);
+}
+
+// Bars of 20 mm (pi 1e-4 m2) at the same corners under N = -0.468, My =
+// -0.00031, Mz = -0.04669: in tension T >= 0 (MN), sum T = 0.468, sum T z =
+// 0.00031, sum T y = 0.04669; the fills of the least steel a line along
+// (1, -1, -1, 1), the least differing T = a + b z + c y, a = 0.117, b =
+// 0.00031 / 0.09, c = 0.04669 / 0.09: 0.194300, 0.038667, 0.195333,
+// 0.039700, over fyd pi 1e-4 = 0.136590 MN: 1.42251, 0.28309, 1.43007,
+// 0.29065. From the end of the line where the second bar holds no steel
+// (T + 0.038667 (1, -1, -1, 1)), at a plane where it is elastic (strains
+// d0 + d1 z - d2 y, compression positive: -3, -1, -5, -3 per mil at the
+// bars, d0 = -3e-3, d1 = d2 = -4e-3 / 0.6; the others beyond the yield
+// strain 2.17 per mil, as they carry the load at any plane that leaves them
+// so), one levelling reaches them: the empty bar taken at the stress of the
+// others, which it would reach were it given steel.
+TEST_F(Nivellement, DepuisUneBarreVideUnePasse) {
+  constexpr double barre = 3.14159265358979e-4;
+  constructeur c(num_section);
+  c.zone(1, sc2_par_contour, beton, rectangle(-0.2, -0.2, 0.2, 0.2));
+  nappe(c, 2, {{-0.15, -0.15}}, barre);
+  nappe(c, 3, {{0.15, -0.15}}, barre);
+  nappe(c, 4, {{-0.15, 0.15}}, barre);
+  nappe(c, 5, {{0.15, 0.15}}, barre);
+  sauver_etat();
+  const cas k({{-0.468, -0.00031, -0.04669}});
+  construire(k);
+  const double t[] = {0.194300, 0.038667, 0.195333, 0.039700}, pas[] = {1.0, -1.0, -1.0, 1.0};
+  paire ier{};
+  for (int z = 2; z <= 5; ++z)
+    sc2_fixer_c_remplissage(num_section, z, 1.0001 * (t[z - 2] + 0.038667 * pas[z - 2]) / (fyd * barre), ier);
+  ASSERT_TRUE(tiennent(k));
+  EXPECT_NEAR(remplissage(3), 0.0, 1e-12);
+  const std::vector<vec3> plans{{-3e-3, -4e-3 / 0.6, -4e-3 / 0.6}};
+  EXPECT_TRUE(niveler(k, 1.01 * dim_int_acier_total(), plans));
+  for (int z = 2; z <= 5; ++z) EXPECT_NEAR(remplissage(z), t[z - 2] / (fyd * barre), 1e-3) << "zone " << z;
+  EXPECT_TRUE(tiennent(k));
+}

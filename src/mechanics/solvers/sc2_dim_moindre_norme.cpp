@@ -1,0 +1,185 @@
+// The levelling of the last stage of a sizing, on its own rows: the points
+// w >= l of a set of equality rows of least p.w (a linear programme, by the
+// simplex), then among the points of that least the one of least w.w (an
+// active set). Pure arithmetic on the rows it is given; calls the simplex only.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "mechanics/solvers/sc2_dim.hpp"
+#include "mechanics/solvers/splx_x2.hpp"
+
+namespace {
+
+// Share of the largest value of a point below which a move of the active
+// set is taken for none and a multiplier for nought.
+constexpr double precision_point = 1e-12;
+// Share of its norm on the free columns below which what is left of a row,
+// once the rows before it are taken off it, is taken for a sum of them.
+constexpr double precision_libre = 1e-9;
+
+double loc_max_abs(const std::vector<double>& w) {
+  double m = 0.0;
+  for (const double v : w) m = std::max(m, std::fabs(v));
+  return m;
+}
+
+// The least-norm solve of the active set: the rows on the free columns, the
+// held columns at their bounds. w: the point of least w.w on the free
+// columns, the held ones at their bounds; qt_lambda: Q^T lambda on every
+// column, whose free part is w. False when the rows cannot hold with those
+// columns held.
+bool loc_resoudre_libres(const std::vector<dim_egalite>& lignes, const std::vector<double>& l,
+                         const std::vector<char>& tenu, std::vector<double>& w, std::vector<double>& qt_lambda) {
+  const std::size_t n = l.size();
+  std::vector<dim_egalite> base;  // orthonormal on the free columns, carried on every column
+  double echelle_b = 0.0;
+  for (const dim_egalite& ligne : lignes) echelle_b = std::max(echelle_b, std::fabs(ligne.b));
+  for (const dim_egalite& ligne : lignes) {
+    dim_egalite r = ligne;
+    double norme = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (tenu[i])
+        r.b -= ligne.a[i] * l[i];
+      else
+        norme += ligne.a[i] * ligne.a[i];
+    }
+    norme = std::sqrt(norme);
+    for (const dim_egalite& q : base) {
+      double c = 0.0;
+      for (std::size_t i = 0; i < n; ++i)
+        if (!tenu[i]) c += q.a[i] * r.a[i];
+      for (std::size_t i = 0; i < n; ++i) r.a[i] -= c * q.a[i];
+      r.b -= c * q.b;
+    }
+    double reste = 0.0;
+    for (std::size_t i = 0; i < n; ++i)
+      if (!tenu[i]) reste += r.a[i] * r.a[i];
+    reste = std::sqrt(reste);
+    if (!(reste > precision_libre * norme) || !(norme > 0.0)) {
+      // a sum of the rows before it on the free columns: it must ask what they give
+      if (!(std::fabs(r.b) <= precision_libre * std::max(echelle_b, 1.0) * (1.0 + norme))) return false;
+      continue;
+    }
+    for (double& v : r.a) v /= reste;
+    r.b /= reste;
+    base.push_back(std::move(r));
+  }
+  qt_lambda.assign(n, 0.0);
+  for (const dim_egalite& q : base)
+    for (std::size_t i = 0; i < n; ++i) qt_lambda[i] += q.b * q.a[i];
+  w = qt_lambda;
+  for (std::size_t i = 0; i < n; ++i)
+    if (tenu[i]) w[i] = l[i];
+  return true;
+}
+
+}  // namespace
+
+double dim_produit(const std::vector<double>& a, const std::vector<double>& b) {
+  double s = 0.0;
+  for (std::size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
+  return s;
+}
+
+std::vector<dim_egalite> dim_orthonormer(const std::vector<dim_egalite>& lignes, double precision,
+                                         std::vector<char>* opt_gardees) {
+  std::vector<dim_egalite> base;
+  if (opt_gardees != nullptr) opt_gardees->assign(lignes.size(), 0);
+  for (std::size_t k = 0; k < lignes.size(); ++k) {
+    dim_egalite r = lignes[k];
+    const double norme = std::sqrt(dim_produit(r.a, r.a));
+    if (!(norme > 0.0)) continue;
+    for (const dim_egalite& q : base) {
+      const double c = dim_produit(q.a, r.a);
+      for (std::size_t i = 0; i < r.a.size(); ++i) r.a[i] -= c * q.a[i];
+      r.b -= c * q.b;
+    }
+    const double reste = std::sqrt(dim_produit(r.a, r.a));
+    if (!(reste > precision * norme)) continue;
+    for (double& v : r.a) v /= reste;
+    r.b /= reste;
+    base.push_back(std::move(r));
+    if (opt_gardees != nullptr) (*opt_gardees)[k] = 1;
+  }
+  return base;
+}
+
+std::optional<std::vector<double>> dim_moindre_somme(const std::vector<dim_egalite>& lignes,
+                                                     const std::vector<double>& p, const std::vector<double>& l) {
+  const std::size_t n = p.size(), r = lignes.size(), m = 2 * r + n;
+  if (n == 0) return std::nullopt;
+  // a.w <= b and -a.w <= -b for each row, then -w <= -l; by columns
+  std::vector<double> aa(m * n, 0.0), bb(m, 0.0);
+  for (std::size_t k = 0; k < r; ++k) {
+    for (std::size_t j = 0; j < n; ++j) {
+      aa[j * m + k] = lignes[k].a[j];
+      aa[j * m + r + k] = -lignes[k].a[j];
+    }
+    bb[k] = lignes[k].b;
+    bb[r + k] = -lignes[k].b;
+  }
+  for (std::size_t j = 0; j < n; ++j) {
+    aa[j * m + 2 * r + j] = -1.0;
+    bb[2 * r + j] = -l[j];
+  }
+  std::vector<double> w(n, 0.0);
+  std::vector<int> i_ligne(m, 0);
+  double f = 0.0;
+  int ier = 0;
+  splx_solve(splx_matrice{aa, m, n}, bb, p, w, f, ier, i_ligne);
+  if (ier != 0) return std::nullopt;
+  for (std::size_t j = 0; j < n; ++j) w[j] = std::max(w[j], l[j]);
+  return w;
+}
+
+std::optional<std::vector<double>> dim_moindre_norme(const std::vector<dim_egalite>& lignes,
+                                                     const std::vector<double>& l, std::vector<double> w) {
+  const std::size_t n = l.size();
+  std::vector<char> tenu(n, 0);
+  for (std::size_t i = 0; i < n; ++i)
+    if (!(w[i] > l[i])) {
+      tenu[i] = 1;
+      w[i] = l[i];
+    }
+  // Each pass holds a column more or releases one: the budget is ample.
+  const std::size_t passes = 10 * (n + 1);
+  for (std::size_t passe = 0; passe < passes; ++passe) {
+    std::vector<double> cible, qt_lambda;
+    if (!loc_resoudre_libres(lignes, l, tenu, cible, qt_lambda)) return std::nullopt;
+    const double echelle = std::max({loc_max_abs(w), loc_max_abs(cible), loc_max_abs(l)});
+    double pas = 0.0;
+    for (std::size_t i = 0; i < n; ++i) pas = std::max(pas, std::fabs(cible[i] - w[i]));
+    if (pas <= precision_point * echelle) {
+      // the least on this active set: release the held column whose multiplier is the most negative
+      std::size_t libere = n;
+      double mu_min = -precision_point * echelle;
+      for (std::size_t i = 0; i < n; ++i)
+        if (tenu[i] && l[i] - qt_lambda[i] < mu_min) {
+          mu_min = l[i] - qt_lambda[i];
+          libere = i;
+        }
+      if (libere == n) return cible;
+      tenu[libere] = 0;
+      continue;
+    }
+    // towards the least of this set, as far as the first free column that reaches its bound
+    double alpha = 1.0;
+    std::size_t bloque = n;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double d = cible[i] - w[i];
+      if (tenu[i] || !(d < 0.0)) continue;
+      const double a = (l[i] - w[i]) / d;
+      if (a < alpha) {
+        alpha = std::max(a, 0.0);
+        bloque = i;
+      }
+    }
+    for (std::size_t i = 0; i < n; ++i) w[i] += alpha * (cible[i] - w[i]);
+    if (bloque < n) {
+      tenu[bloque] = 1;
+      w[bloque] = l[bloque];
+    }
+  }
+  return std::nullopt;
+}
