@@ -4,7 +4,8 @@
 # machine has clang++, every source is first compiled (syntax only) with it, so
 # that the code stays portable (g++ builds and tests). A warning fails the
 # build of `make test`; `make warnings` builds the release with its tests
-# (-O3, where GCC finds other warnings) and fails on any warning too.
+# (-O3, where GCC finds other warnings) and the benchmarks, and fails on any
+# warning too.
 JOBS ?= $(shell nproc)
 EXAMPLE ?= exemple.vek
 
@@ -37,7 +38,7 @@ check-clang:
 	fi
 
 warnings:
-	cmake -S . -B build/rel -DCMAKE_BUILD_TYPE=Release -DVEK_TESTS=ON -DVEK_WERROR=ON
+	cmake -S . -B build/rel -DCMAKE_BUILD_TYPE=Release -DVEK_TESTS=ON -DVEK_BENCH=ON -DVEK_WERROR=ON
 	cmake --build build/rel -j $(JOBS)
 
 bench:

@@ -50,7 +50,7 @@ void BM_AnalyseProfilUDecoupe(benchmark::State& state) {
     definir_profil_u(d);
     cis_definition_section_en_parois decoupee;
     bool refus = false;
-    d.cis_discretiser_parois(lg, decoupee, refus);
+    d.cis_discretiser_parois(uef_ecrit(lg), decoupee, refus);
     cis_cisaillement_section s;
     nb_parois = decoupee.m_les_parois.nombre();
     s.cis_creer_section(nb_parois, decoupee.m_les_points_jonction_parois.nombre());
