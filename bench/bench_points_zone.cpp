@@ -63,10 +63,11 @@ void lire_sections(benchmark::State& state, std::string (*texte)(const std::stri
   static int numero = 0;
   const int n = static_cast<int>(state.range(0));
   const std::filesystem::path fichier =
-      std::filesystem::temp_directory_path() / ("vek_bench_points_zone_" + std::to_string(::getpid()) + ".vek");
+      std::filesystem::temp_directory_path() /
+      std::string("vek_bench_points_zone_").append(std::to_string(::getpid())).append(".vek");
   for (auto _ : state) {
     state.PauseTiming();
-    std::ofstream(fichier) << texte("S" + std::to_string(++numero), n) << "FIN_VEK\n";
+    std::ofstream(fichier) << texte(std::string("S").append(std::to_string(++numero)), n) << "FIN_VEK\n";
     plt_fermer(unite_commandes);
     plt_ouvrir(unite_commandes, fichier.string(), plt_mode::lecture);
     and_preparer_lecture();

@@ -22,7 +22,7 @@ void BM_titres(benchmark::State& state) {
   std::vector<std::string> titres(n);
   for (std::size_t k = 0; k < n; ++k) {
     niveaux[k] = 1 + static_cast<int>(alea() % 6);
-    titres[k] = "Titre " + std::to_string(k + 1);
+    titres[k] = std::string("Titre ").append(std::to_string(k + 1));
   }
   for (auto _ : state) {
     if (!bench::ouvrir_notes_nulles()) return state.SkipWithError("cannot open the null device");
