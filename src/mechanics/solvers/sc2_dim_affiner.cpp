@@ -289,11 +289,13 @@ bool dim_int_niveler(std::span<const int> tab_num_etat_lim, std::span<const int>
     if (sc2_dim::glob_sym_vars[static_cast<std::size_t>(i - 1)] == glob_simple) vars.push_back(i);
   const std::size_t n = vars.size();
   std::vector<char> zone_prise(static_cast<std::size_t>(sc2_dim::glob_nbre_zones) + 1, 0);
+  std::vector<int> zones(n);  // the zone of each variable
   std::vector<double> racine(n), aire(n), minimum(n);
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t v = static_cast<std::size_t>(vars[i] - 1);
     const int r = sc2_dim::glob_rangs_zones_vars[v][0];
     if (r <= 0 || zone_prise[static_cast<std::size_t>(r)]) return false;
+    zones[i] = r;
     zone_prise[static_cast<std::size_t>(r)] = 1;
     const double surface = dim_int_surface(r);
     if (!(surface > 0.0)) return false;
@@ -339,18 +341,15 @@ bool dim_int_niveler(std::span<const int> tab_num_etat_lim, std::span<const int>
   std::vector<double> niveaux(n);
   double ecart = 0.0;
   for (std::size_t i = 0; i < n; ++i) {
-    const int r = sc2_dim::glob_rangs_zones_vars[static_cast<std::size_t>(vars[i] - 1)][0];
-    niveaux[i] = (*w)[i] * racine[i] / dim_int_surface(r);
-    ecart = std::max(ecart, std::fabs(niveaux[i] - sauve.remplissages[static_cast<std::size_t>(r - 1)]));
+    niveaux[i] = (*w)[i] * racine[i] / dim_int_surface(zones[i]);
+    ecart = std::max(ecart, std::fabs(niveaux[i] - sauve.remplissages[static_cast<std::size_t>(zones[i] - 1)]));
   }
   if (!(ecart > precision_nivellement)) return false;
   // Every area larger by `marge`: the forces of the steel a little larger
   // than the cases need at their planes, so that no case is left right at
   // the least steel, where the bars that carry it yield together and no
   // search finds the plane.
-  for (std::size_t i = 0; i < n; ++i)
-    gbd_zone_fixer_c_remplissage(dim_int_zone(sc2_dim::glob_rangs_zones_vars[static_cast<std::size_t>(vars[i] - 1)][0]),
-                                 (1.0 + marge) * niveaux[i]);
+  for (std::size_t i = 0; i < n; ++i) gbd_zone_fixer_c_remplissage(dim_int_zone(zones[i]), (1.0 + marge) * niveaux[i]);
   if (dim_int_acier_total() < plafond &&
       loc_restaurer(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, plafond)) {
     dim_int_tracer("    Nivellement - Acier :", dim_int_acier_total(), " Ecart des remplissages :", ecart);
@@ -360,7 +359,6 @@ bool dim_int_niveler(std::span<const int> tab_num_etat_lim, std::span<const int>
   sauve.remettre(gains, plans);
   return false;
 }
-
 
 std::vector<double> dim_int_remplissages() {
   std::vector<double> c(static_cast<std::size_t>(sc2_dim::glob_nbre_zones));
