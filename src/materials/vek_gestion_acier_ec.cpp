@@ -70,6 +70,10 @@ void vek_situation_acier_ec::fixer_coefficients_defaut() {
 }
 
 void vek_situation_acier_ec::plafonner_limites_els() {
+  const double plafond = vek_plafond_fatigue_acier(m_pt_materiau->m_is_critere_fatigue_simplifie);
+  for (double* limite : {&m_sigma_lim_traction_els_car, &m_sigma_lim_compression_els_car,
+                         &m_sigma_lim_traction_els_qp, &m_sigma_lim_traction_els_fre})
+    if (est_renseigne_double(*limite)) *limite = std::min(*limite, plafond);
   if (vek_situation_accidentelle(get_type_situation_projet()) || !m_pt_materiau->m_is_critere_fissuration_simplifie)
     return;
   m_sigma_lim_traction_els_qp =

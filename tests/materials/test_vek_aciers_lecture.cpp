@@ -128,11 +128,13 @@ TEST_F(LectureAciers, ArmaturesFissurationEtParametres) {
   // A real term is read in single precision and widened.
   EXPECT_EQ(s.m_ouverture_fissure_max_els_quas, double(0.2f) / 1000.0);
   EXPECT_DOUBLE_EQ(s.m_sigma_lim_traction_els_qp, 200.00000298023224);
-  EXPECT_EQ(s.m_sigma_lim_traction_els_car, double(0.8f) * 500.0);
+  // A "PARA" coefficient never lifts the fatigue cap its default obeys:
+  // min(0.8 x 500, 300), and min(0.7 x 500, 300) below.
+  EXPECT_EQ(s.m_sigma_lim_traction_els_car, 300.0);
   EXPECT_EQ(s.m_sigma_lim_compression_els_car, 0.0);
   EXPECT_EQ(s.m_module_elasticite, 210000.0);
   const auto& s2 = situation_no<vek_situation_acier_ec>(m, 2);
-  EXPECT_EQ(s2.m_sigma_lim_traction_els_car, double(0.7f) * 500.0);
+  EXPECT_EQ(s2.m_sigma_lim_traction_els_car, 300.0);
   EXPECT_EQ(s2.m_epsilon_rupture_pp_elu, double(0.02f));
   EXPECT_EQ(lire_loi(m.get_numero_materiau_sc2(), 2010).e_min, -double(0.02f));
   // The frequent law is bounded at its limit over the user's modulus.
