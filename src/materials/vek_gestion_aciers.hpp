@@ -77,10 +77,10 @@ class vek_situation_acier : public vek_situation_materiau {
   // The defaults that the situation type implies (the situation's type and
   // material are set): crack widths and coefficients.
   virtual void fixer_coefficients_defaut() = 0;
-  // The serviceability tensile limits capped by the kind's own criteria,
-  // whatever set them (defaults or "PARA") and whatever order the situation
-  // block gave them in, when the laws are made from them: a limit given never
-  // lifts the cap. Only the reinforcing steel has such criteria (its crack
+  // The serviceability limits capped by the kind's own criteria, whatever
+  // set them (defaults or "PARA") and whatever order the situation block gave
+  // them in, when the laws are made from them: a limit given never lifts the
+  // cap. Only the reinforcing steel has such criteria (fatigue, crack
   // widths).
   virtual void plafonner_limites_els() {}
   // The three mechanical laws (gross, net, homogenised) under those numbers.
