@@ -55,10 +55,6 @@ void vek_situation_acier_ec::affectation_coefficents_ec() {
   m_sigma_lim_traction_els_fre = sigma;
   m_sigma_lim_compression_els_qp = vek_par_double_non_renseigne;
   m_sigma_lim_compression_els_fre = vek_par_double_non_renseigne;
-  if (!vek_situation_accidentelle(t) && m.m_is_critere_fissuration_simplifie) {
-    m_sigma_lim_traction_els_qp = vek_sigma_lim_fissuration_acier(sigma, m_ouverture_fissure_max_els_quas);
-    m_sigma_lim_traction_els_fre = vek_sigma_lim_fissuration_acier(sigma, m_ouverture_fissure_max_els_freq);
-  }
   m_coefficient_partiel_elu = vek_coefficient_partiel_acier_ec(t);
   m_module_elasticite = vek_module_elasticite_acier_ec;
   const vek_coefficients_classe_acier classe = vek_coefficients_classe_acier_ec(m.m_type_acier);
@@ -71,6 +67,19 @@ void vek_situation_acier_ec::affectation_coefficents_ec() {
 void vek_situation_acier_ec::fixer_coefficients_defaut() {
   fixer_parametres_defaut_situation();
   affectation_coefficents_ec();
+}
+
+void vek_situation_acier_ec::plafonner_limites_els() {
+  const double plafond = vek_plafond_fatigue_acier(m_pt_materiau->m_is_critere_fatigue_simplifie);
+  for (double* limite : {&m_sigma_lim_traction_els_car, &m_sigma_lim_compression_els_car,
+                         &m_sigma_lim_traction_els_qp, &m_sigma_lim_traction_els_fre})
+    if (est_renseigne_double(*limite)) *limite = std::min(*limite, plafond);
+  if (vek_situation_accidentelle(get_type_situation_projet()) || !m_pt_materiau->m_is_critere_fissuration_simplifie)
+    return;
+  m_sigma_lim_traction_els_qp =
+      vek_sigma_lim_fissuration_acier(m_sigma_lim_traction_els_qp, m_ouverture_fissure_max_els_quas);
+  m_sigma_lim_traction_els_fre =
+      vek_sigma_lim_fissuration_acier(m_sigma_lim_traction_els_fre, m_ouverture_fissure_max_els_freq);
 }
 
 double vek_situation_acier_ec::limite_elasticite_garantie() const { return m_pt_materiau->m_fyk; }
@@ -129,9 +138,10 @@ constexpr auto loc_parametres = vek_joindre_parametres_acier(
 
 constexpr vek_grammaire_situation_acier loc_grammaire = {false, false, loc_parametres};
 
-// "FISS": "FREQ" or "QUAS" and a crack width in mm, which also sets the
-// tensile limit of that combination (1000 w MPa). A word other than "FREQ"
-// or "QUAS" is an incorrect attribute.
+// "FISS": "FREQ" or "QUAS" and a crack width in mm, in place of the default
+// width of that combination: the width caps the combination's tensile limit
+// at 1000 w MPa when the laws are made (plafonner_limites_els). A word other
+// than "FREQ" or "QUAS" is an incorrect attribute.
 void loc_lire_fissuration(vek_bloc_situation_acier& bloc, bool& erco) {
   auto& s = static_cast<vek_situation_acier_ec&>(bloc.situation);
   vek_assert_commande(s.m_pt_materiau->m_is_critere_fissuration_simplifie,
@@ -150,15 +160,8 @@ void loc_lire_fissuration(vek_bloc_situation_acier& bloc, bool& erco) {
   if (erco) return;
   vek_borner_valeur(lu, uef_borne_exclue(0), uef_borne_incluse(10), " Valeur fissuration incorrecte : <= 0  ou > 10",
                     erco);
-  const double w = lu.lu;
-  donnee = w;
-  if (frequente) {
-    s.m_ouverture_fissure_max_els_freq = w / 1000.0;
-    s.m_sigma_lim_traction_els_fre = 1000.0 * w;
-  } else {
-    s.m_ouverture_fissure_max_els_quas = w / 1000.0;
-    s.m_sigma_lim_traction_els_qp = 1000.0 * w;
-  }
+  donnee = lu.lu;
+  (frequente ? s.m_ouverture_fissure_max_els_freq : s.m_ouverture_fissure_max_els_quas) = lu.lu / 1000.0;
 }
 
 constexpr std::array<vek_mot_situation_acier, 10> loc_mots_situation = {{

@@ -37,8 +37,17 @@ class vek_situation_acier_ec : public vek_situation_acier_de<vek_situation_acier
   // (none in situations 4 and 5).
   void fixer_parametres_defaut_situation();
   // Default stress limits, partial factor, modulus and ultimate-law parameters
-  // of the situation type, from the material's data.
+  // of the situation type, from the material's data: the serviceability
+  // limits min(k3 fyk, fatigue cap), which the crack widths cap when the laws
+  // are made.
   void affectation_coefficents_ec();
+  // The limits whose defaults the fatigue criterion caps (characteristic
+  // tension and compression, quasi-permanent and frequent tension) capped by
+  // it, a "PARA" coefficient included; with the simplified crack criterion,
+  // outside accident and earthquake, the quasi-permanent and frequent tensile
+  // limits also capped by their crack widths, min(limit, 1e6 w) MPa (w in m),
+  // the widths given or the defaults.
+  void plafonner_limites_els() override;
   // The perfectly plastic ultimate law: plateau at f / gamma to eps_u, bounded in tension at -eps_u.
   void creer_loi_acier_plastique_parfaite_ec_elu(int no_materiau_zone, double limite_elasticite_garantie,
                                                  double module_elasticite, double epsilon_rupture,

@@ -77,6 +77,12 @@ class vek_situation_acier : public vek_situation_materiau {
   // The defaults that the situation type implies (the situation's type and
   // material are set): crack widths and coefficients.
   virtual void fixer_coefficients_defaut() = 0;
+  // The serviceability limits capped by the kind's own criteria, whatever
+  // set them (defaults or "PARA") and whatever order the situation block gave
+  // them in, when the laws are made from them: a limit given never lifts the
+  // cap. Only the reinforcing steel has such criteria (fatigue, crack
+  // widths).
+  virtual void plafonner_limites_els() {}
   // The three mechanical laws (gross, net, homogenised) under those numbers.
   virtual void creer_lois_meca(int no_materiau_zone, std::span<const int> numeros) = 0;
   // The perfectly plastic ultimate set: its one law, labelled by `label_loi_elu`.
@@ -87,7 +93,8 @@ class vek_situation_acier : public vek_situation_materiau {
   // Hole type of the kind's ELS and ELU laws.
   int type_trou_lois() const { return famille_lois().type_trou; }
 
-  // The mechanical and serviceability laws (situations 1 to 3).
+  // The mechanical and serviceability laws (situations 1 to 3), from the
+  // limits capped first (plafonner_limites_els).
   void creer_lois_acier_els_ec();
   // The ultimate law.
   void creer_lois_acier_elu_ec();

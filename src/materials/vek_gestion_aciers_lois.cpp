@@ -29,6 +29,7 @@ const loc_limites& loc_limites_de(const vek_combinaison_els& c) {
 }  // namespace
 
 void vek_situation_acier::creer_lois_acier_els_ec() {
+  plafonner_limites_els();
   const int no_materiau = get_numero_materiau_sc2();
   creer_lois_meca(no_materiau, ajouter_etats_limites_meca());
   const vek_famille_lois_acier& famille = famille_lois();

@@ -389,8 +389,13 @@ class vek_ferraillage final : public vek_zone {
   // The bar diameter (m) the section lays the positions for: the largest of
   // the zone's selections, which a layout ranks from the smallest.
   double diametre_disposition() const;
+  // The layout has spacings: two bars at least on one line of bars of a
+  // layer. Without (a single bar, one bar on each line) the three measured
+  // spacings are not given.
+  bool a_des_espacements() const;
   // The measured spacings lie within the zone's smallest and largest, a
-  // spacing within m_tolerance_espacements of a limit being at it.
+  // spacing within m_tolerance_espacements of a limit being at it; a layout
+  // without spacings keeps them.
   bool espacements_respectes() const;
   // One automatic layout along the faces of `le_contour` (defaults, bar
   // selections, sides, bars, measured spacings).

@@ -313,12 +313,14 @@ void loc_disposer(vek_ferraillage& f, const vek_contour& c, double s_min, double
       f.ferrailler_segments(*p.zone, *p.cotes, e, limites, p.incluse, lits, erco, cause_nombre);
   }
   loc_mesurer_espacements(f, premier, lits, m);
-  // Mean gap; a layout of one bar has none.
-  f.m_espacement_moyen_effectif = m.nombre > 0 ? m.somme / m.nombre : 0;
-  // A layout without a gap keeps the bounds it has always been listed with.
-  if (m.nombre == 0) {
-    f.m_espacement_max_effectif = -1;
-    f.m_espacement_min_effectif = 1;
+  if (m.nombre > 0) {
+    f.m_espacement_moyen_effectif = m.somme / m.nombre;
+  } else {
+    // A layout without a gap (one bar, or one bar on each line of a layer)
+    // has no spacing: none of the three is given.
+    f.m_espacement_max_effectif = vek_par_double_non_renseigne;
+    f.m_espacement_min_effectif = vek_par_double_non_renseigne;
+    f.m_espacement_moyen_effectif = vek_par_double_non_renseigne;
   }
   // Bars laid on one another (largest spacings, layers or a face far too
   // tight for them).
@@ -897,7 +899,10 @@ double vek_ferraillage::diametre_disposition() const {
   return vek_element<vek_selection_acier>(m_liste_selection_aciers, n).m_diametre_mm / 1000.0;
 }
 
+bool vek_ferraillage::a_des_espacements() const { return est_renseigne_double(m_espacement_max_effectif); }
+
 bool vek_ferraillage::espacements_respectes() const {
+  if (!a_des_espacements()) return true;
   return !(m_espacement_max_effectif > m_ecartement_aciers_max + m_tolerance_espacements ||
            m_espacement_min_effectif < m_ecartement_aciers_min - m_tolerance_espacements);
 }

@@ -50,12 +50,18 @@ double loc_enveloppe(int k) { return vek_cp_double(vek_mod_rem_zone_dim_toutes_s
 
 // The six result bullets of an automatic zone of nb_points positions, each a
 // group of the zone's bars: the bars placed are the positions times the group.
+// A layout without spacings says so in one bullet in place of the three
+// spacings.
 void loc_ecrire_resultats(const vek_ferraillage& zone, const vek_selection_acier& barre, int nb_points,
                           double aire_acier_effective) {
   utl_02_ecrire_puce("Label acier optimal          : " + std::string(barre.m_label_selection.vue()));
   utl_02_ecrire_puce("Nombre aciers places         : " +
                      loc_nombre_barres(static_cast<long long>(nb_points) * zone.m_cardinalite_groupe));
   utl_02_ecrire_puce("section acier placee         : " + loc_entier(vek_aire_cm2(aire_acier_effective)) + " cm2");
+  if (!zone.a_des_espacements()) {
+    utl_02_ecrire_puce("Espacements effectifs        : aucun (une seule barre par lit)");
+    return;
+  }
   utl_02_ecrire_puce("Espacement max effectif      : " + loc_mm(zone, zone.m_espacement_max_effectif) + " mm");
   utl_02_ecrire_puce("Espacement min effectif      : " + loc_mm(zone, zone.m_espacement_min_effectif) + " mm");
   utl_02_ecrire_puce("Espacement moyen effectif    : " + loc_mm(zone, zone.m_espacement_moyen_effectif) + " mm");

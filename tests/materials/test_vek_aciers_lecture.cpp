@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "aide_aciers.hpp"
 #include "commun/lois_test.hpp"
@@ -121,19 +122,74 @@ TEST_F(LectureAciers, ArmaturesFissurationEtParametres) {
       "FIN_MATE\n");
   const auto& s = situation_no<vek_situation_acier_ec>(m, 1);
   EXPECT_EQ(s.m_ouverture_fissure_max_els_freq, 10.0 / 1000.0);
-  EXPECT_EQ(s.m_sigma_lim_traction_els_fre, 10000.0);
+  // A width caps the limit, min(k3 fyk, fatigue cap) = min(400, 300), at
+  // 1000 w MPa: 10 mm leaves it at 300 MPa, 0.2 mm takes it to 200 MPa.
+  EXPECT_EQ(s.m_sigma_lim_traction_els_fre, 300.0);
   // A real term is read in single precision and widened.
   EXPECT_EQ(s.m_ouverture_fissure_max_els_quas, double(0.2f) / 1000.0);
-  EXPECT_EQ(s.m_sigma_lim_traction_els_qp, 1000.0 * double(0.2f));
-  EXPECT_EQ(s.m_sigma_lim_traction_els_car, double(0.8f) * 500.0);
+  EXPECT_DOUBLE_EQ(s.m_sigma_lim_traction_els_qp, 200.00000298023224);
+  // A "PARA" coefficient never lifts the fatigue cap its default obeys:
+  // min(0.8 x 500, 300), and min(0.7 x 500, 300) below.
+  EXPECT_EQ(s.m_sigma_lim_traction_els_car, 300.0);
   EXPECT_EQ(s.m_sigma_lim_compression_els_car, 0.0);
   EXPECT_EQ(s.m_module_elasticite, 210000.0);
   const auto& s2 = situation_no<vek_situation_acier_ec>(m, 2);
-  EXPECT_EQ(s2.m_sigma_lim_traction_els_car, double(0.7f) * 500.0);
+  EXPECT_EQ(s2.m_sigma_lim_traction_els_car, 300.0);
   EXPECT_EQ(s2.m_epsilon_rupture_pp_elu, double(0.02f));
   EXPECT_EQ(lire_loi(m.get_numero_materiau_sc2(), 2010).e_min, -double(0.02f));
-  // The frequent law is bounded at its limit 1000 w over the user's modulus.
-  EXPECT_EQ(lire_loi(m.get_numero_materiau_sc2(), 1005).e_min, -10000.0 / 210000.0);
+  // The frequent law is bounded at its limit over the user's modulus.
+  EXPECT_EQ(lire_loi(m.get_numero_materiau_sc2(), 1005).e_min, -300.0 / 210000.0);
+}
+
+// A crack width given in a situation caps the tensile limit of its
+// combination at 1000 w MPa (w in mm, EN 1992-1-1 7.3.3: the steel stress
+// that keeps the cracks within w), never lifts it: min(limit, 1000 w), the
+// limit being k3 fyk = 0.8 x 500 = 400 MPa (EN 1992-1-1 7.2(5)), the fatigue
+// cap (300 MPa) or the one a "PARA" coefficient gives, whatever order the
+// block writes them in; the width given stands in place of the default one
+// (0.3 mm in X0). Every law of the combination, linear, uncracked or with a
+// plateau, is bounded at the limit listed.
+TEST_F(LectureAciers, ArmaturesLargeurFissurePlafonneLaLimite) {
+  const double s400 = 400.0000059604645;      // 0.8 (single) x 500
+  const double s300w = 300.0000142492354;     // default width 0.3 mm
+  struct cas {
+    const char* materiau;
+    const char* situation;
+    double qp, fre;
+  };
+  const cas table[] = {
+      {"FATI NON", "FISS FREQ 0.7", s300w, s400},
+      {"", "FISS FREQ 0.7", 300.0, 300.0},  // the fatigue cap
+      {"FATI NON", "FISS FREQ 10", s300w, s400},
+      {"FATI NON", "FISS QUAS 0.7", s400, s300w},
+      {"FATI NON", "FISS FREQ 0.35", s300w, 350.0},
+      {"FATI NON", "FISS FREQ 0.25 FISS QUAS 0.2", 200.0, 250.0},
+      {"FATI NON", "FISS FREQ 0.35 PARA COEF ELS FREQ TRAC 0.9 FIN_PARA", s300w, 350.0},
+      {"FATI NON", "PARA COEF ELS FREQ TRAC 0.9 FIN_PARA FISS FREQ 0.35", s300w, 350.0},
+      {"FATI NON", "PARA COEF ELS FREQ TRAC 0.6 FIN_PARA FISS FREQ 0.7", s300w, 300.0},
+      {"FATI NON", "FISS FREQ 0.7 PARA COEF ELS FREQ TRAC 0.6 FIN_PARA", s300w, 300.0},
+      {"FATI NON", "PARA COEF ELS QUAS TRAC 0.9 FIN_PARA", s300w, s300w},
+      {"FATI NON", "ELS BILI FISS FREQ 0.7", s300w, s400},
+      {"FATI NON", "FISS FREQ 0.7 ELS BILI", s300w, s400},
+  };
+  int k = 0;
+  for (const auto& c : table) {
+    SCOPED_TRACE(std::string(c.materiau) + " / " + c.situation);
+    auto m = acier_ec("L_FISS", ++k, vek_par_double_non_renseigne);
+    lire(m, std::string("FYK 500 ") + c.materiau + " TITR 'x' SITU EXPL SERV TITR 's' " + c.situation +
+                " FIN_SITU FIN_MATE\n");
+    const auto& s = situation_no<vek_situation_acier_ec>(m, 1);
+    EXPECT_NEAR(s.m_sigma_lim_traction_els_qp, c.qp, 1e-4);
+    EXPECT_NEAR(s.m_sigma_lim_traction_els_fre, c.fre, 1e-4);
+    const int no = m.get_numero_materiau_sc2();
+    const bool plateau = s.m_type_loi_els == vek_par_type_loi_bilineaire;
+    // ELS_QP 1004, ELS_FRE 1005; uncracked ELS_QP_NF 1007, ELS_FRE_NF 1008.
+    for (const int etat : plateau ? std::vector<int>{1004, 1005} : std::vector<int>{1004, 1005, 1007, 1008}) {
+      const double limite =
+          etat == 1004 || etat == 1007 ? s.m_sigma_lim_traction_els_qp : s.m_sigma_lim_traction_els_fre;
+      EXPECT_NEAR(lire_loi(no, etat).e_min, -limite / 200000.0, 1e-15) << etat;
+    }
+  }
 }
 
 TEST_F(LectureAciers, ArmaturesLoisEtatsLimitesDesBlocs) {

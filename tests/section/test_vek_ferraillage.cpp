@@ -600,10 +600,13 @@ TEST_F(SectionTest, CotePlusCourtQueLEcartementMinimal) {
   ASSERT_FALSE(executer(section(nom, rectangle(0.13, 0.6), ferr("F", "DISP SUPE STRI")))) << console_;
   const vek_ferraillage& f = ferraillage(nom, "F");
   attendu_pres(points_zone(f), {{0.065 - delta_defaut, 0.3 - delta_defaut}}, "cote court");
-  // One bar: no gap, a mean of 0.
-  EXPECT_EQ(f.m_espacement_moyen_effectif, 0);
-  EXPECT_EQ(f.m_espacement_max_effectif, -1);
-  EXPECT_EQ(f.m_espacement_min_effectif, 1);
+  // One bar: no spacing, none given, and none to break the limits (s_min
+  // 0.05 above the side).
+  EXPECT_FALSE(f.a_des_espacements());
+  EXPECT_EQ(f.m_espacement_moyen_effectif, vek_par_double_non_renseigne);
+  EXPECT_EQ(f.m_espacement_max_effectif, vek_par_double_non_renseigne);
+  EXPECT_EQ(f.m_espacement_min_effectif, vek_par_double_non_renseigne);
+  EXPECT_TRUE(f.espacements_respectes());
 }
 
 // ---- Faces written in several sides
@@ -760,6 +763,38 @@ std::string cercle(double yc, double zc, double diametre) {
   std::ostringstream s;
   s << "POIN CERC Y_CE " << yc << " Z_CE " << zc << " DIAM " << diametre << " NOMB 32 NUME 1 FIN_CERC FIN_POIN ";
   return s.str();
+}
+
+// Layouts of one bar on each line of a layer, E_MI far above any line: no
+// gap is measured, so no spacing is given and none breaks the limits (no
+// warning), along one face, all round, in two layers and on a circle.
+TEST_F(SectionTest, UneBarreParLigneSansEspacement) {
+  struct cas {
+    std::string contour, options;
+    std::size_t barres;
+  };
+  const cas table[] = {
+      // The upper line 0.13 - 2 x 0.0425 = 0.045 long: its origin alone.
+      {rectangle(0.13, 0.6), "DISP SUPE STRI E_MI 1.5 E_MA 2", 1},
+      // Every line below E_MI: the closed line's start alone.
+      {rectangle(0.13, 0.6), "DISP PERI STRI E_MI 1.5 E_MA 2", 1},
+      {rectangle(0.13, 0.6), "DISP SUPE STRI LITS 2 DIST 40 E_MI 1.5 E_MA 2", 2},
+      // A circle of bars of perimeter pi x 0.21 = 0.66, below E_MA: one bar.
+      {cercle(0, 0, 0.3), "DISP PERI STRI E_MI 1.5 E_MA 2", 1},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.options);
+    const std::string nom = nouveau_nom();
+    ASSERT_FALSE(executer(section(nom, c.contour, ferr("F", c.options)))) << console_;
+    const vek_ferraillage& f = ferraillage(nom, "F");
+    EXPECT_EQ(points_zone(f).size(), c.barres);
+    EXPECT_FALSE(f.a_des_espacements());
+    EXPECT_EQ(f.m_espacement_max_effectif, vek_par_double_non_renseigne);
+    EXPECT_EQ(f.m_espacement_min_effectif, vek_par_double_non_renseigne);
+    EXPECT_EQ(f.m_espacement_moyen_effectif, vek_par_double_non_renseigne);
+    EXPECT_TRUE(f.espacements_respectes());
+    EXPECT_EQ(console_.find("Espacements max ou min non verifies"), std::string::npos) << console_;
+  }
 }
 
 TEST_F(SectionTest, BarresSurDesCercles) {
