@@ -293,8 +293,8 @@ void verifier_sorties_du_cas(const fs::path& d, const char* nom, int rang, const
 // a link to a file yet to be made); the null device takes several; the
 // drawing folder is a folder (its links followed) through which the path of
 // neither the command file nor an output passes. Each case in a folder of
-// its own, with the
-// command file cas.vek read on unit 50; the first output refused, or none.
+// its own, with the command file cas.vek read on unit 50; the first output
+// refused, or none.
 TEST_F(Unites, SortiesVerifieesEnsemble) {
   const struct {
     const char* nom;
@@ -425,7 +425,7 @@ TEST_F(Unites, SortiesParLeDossierDesDessins) {
     std::vector<const char*> dossiers;
     std::vector<const char*> fichiers;
     paires liens;  // made in order: name, target
-    int rang;     // -1: accepted; 4: the folder
+    int rang;      // -1: accepted; 4: the folder
     const char* refus;
     const char* raison;
   } table[] = {
