@@ -149,7 +149,8 @@ void loc_ouvrir_fichiers() {
     plt_arreter(1);
   }
   // Every output is checked before any is emptied or removed, and none may
-  // be the command file or another output: a run refused at one of them
+  // be the command file or another output, nor may the path of either pass
+  // through the drawing folder, which is emptied: a run refused at one of them
   // leaves the notes, the trace and the drawings of an earlier run as they
   // were, and writes only the error file that says why (nothing when the
   // error file is the one refused).

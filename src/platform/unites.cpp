@@ -6,6 +6,8 @@
 #include <unistd.h>
 #if defined(__linux__)
 #include <linux/capability.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #endif
 
@@ -14,6 +16,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -263,19 +266,28 @@ std::string loc_dossier_de(const std::string& chemin) {
   return barre == 0 ? "/" : chemin.substr(0, barre);
 }
 
+// The most links the system follows for one path.
+constexpr int loc_liens_max = 40;
+
+// The target of the link `chemin` (`st` its lstat) in `cible`; false when it
+// cannot be read.
+bool loc_lire_lien(const std::string& chemin, const struct stat& st, std::string& cible) {
+  cible.assign(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
+  const ssize_t lg = ::readlink(chemin.c_str(), cible.data(), cible.size());
+  if (lg < 0 || static_cast<std::size_t>(lg) >= cible.size()) return false;
+  cible.resize(static_cast<std::size_t>(lg));
+  return true;
+}
+
 // The path the system reaches by `chemin`, its links followed one after the
 // other (a relative target read from the link's folder) to a name that is no
 // link, or none (a link to a file yet to be made): 0, or ELOOP past 40 links,
 // as the system counts them.
 int loc_suivre_liens(std::string& chemin) {
-  constexpr int liens_max = 40;
-  for (int n = 0; n <= liens_max; ++n) {
+  for (int n = 0; n <= loc_liens_max; ++n) {
     struct stat st {};
-    if (::lstat(chemin.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
-    std::string cible(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
-    const ssize_t lg = ::readlink(chemin.c_str(), cible.data(), cible.size());
-    if (lg < 0 || static_cast<std::size_t>(lg) >= cible.size()) return 0;
-    cible.resize(static_cast<std::size_t>(lg));
+    std::string cible;
+    if (::lstat(chemin.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) || !loc_lire_lien(chemin, st, cible)) return 0;
     chemin = cible.starts_with('/') ? cible : loc_dossier_de(chemin) + "/" + cible;
   }
   return ELOOP;
@@ -314,9 +326,9 @@ std::string loc_chemin_reel(const std::string& chemin) {
 }
 
 // An output (a file, or the drawing folder) as the system reaches it: an
-// existing one by its device and inode (a hard link shares them), every one
-// by its place, the absolute path it has or will have once made (a link to
-// a file yet to be made names that file). `nom`: its name in the run.
+// existing one by its device and inode (a hard link shares them), one yet
+// to be made by its place, the absolute path it will have once made (a link
+// to a file yet to be made names that file). `nom`: its name in the run.
 struct loc_cible {
   std::string nom;
   bool present = false;
@@ -336,8 +348,7 @@ loc_cible loc_cible_sortie(const std::string& nom) {
     while (cible.size() > 1 && cible.ends_with('/')) cible.pop_back();
   }
   if (::stat(cible.c_str(), &st) == 0)
-    return {.nom = nom, .present = true, .puits = loc_puits(st), .dev = st.st_dev, .ino = st.st_ino,
-            .lieu = loc_chemin_reel(cible)};
+    return {.nom = nom, .present = true, .puits = loc_puits(st), .dev = st.st_dev, .ino = st.st_ino, .lieu = {}};
   const std::string dossier = loc_chemin_reel(loc_dossier_de(cible));
   const std::string nom_final = cible.substr(cible.find_last_of('/') + 1);  // npos + 1: the whole name
   const std::string lieu = dossier.empty() ? "" : (dossier == "/" ? "" : dossier) + "/" + nom_final;
@@ -376,11 +387,45 @@ bool loc_retrait_permis(const struct stat& dossier, const struct stat& entree) {
   return entree.st_uid == moi || dossier.st_uid == moi || loc_privilegie();
 }
 
+// What the file system says of the entry `chemin` (no link followed; `st`
+// its lstat) beyond its permissions.
+struct loc_attributs {
+  bool garde = false;    // immutable or append-only: it may not be removed, nor, a folder, lose an entry
+  bool montage = false;  // something is mounted there: it may not be removed
+};
+
+loc_attributs loc_attributs_de(const std::string& chemin, const struct stat& st) {
+  loc_attributs a;
+#if defined(__linux__)
+  constexpr std::uint64_t gardes = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+  struct statx x {};
+  const bool lu = ::statx(AT_FDCWD, chemin.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &x) == 0;
+#if defined(STATX_ATTR_MOUNT_ROOT)
+  a.montage = lu && (x.stx_attributes_mask & x.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+#endif
+  if (lu && (x.stx_attributes_mask & gardes) == gardes) {
+    a.garde = (x.stx_attributes & gardes) != 0;
+  } else if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) {
+    // Where statx gives no such attributes, the flags are asked of the
+    // entry opened: a regular file or a folder alone, which an opening that
+    // reads nothing leaves as it is (a device's driver could act on it).
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    int drapeaux = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &drapeaux) == 0)
+      a.garde = (drapeaux & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+    if (fd >= 0) ::close(fd);
+  }
+#endif
+  return a;
+}
+
 // Whether the folder `dossier` (named `nom` in the run) can be emptied: read,
-// and, when it holds anything, written and searched, each entry one the
-// process may remove from it (a sticky folder keeps another owner's
-// entries), and so each folder in it in turn (a folder is removed with its
-// content). The name refused (with its reason), or empty.
+// and, when it holds anything, written and searched, not append-only, each
+// entry one the process may remove from it (a sticky folder keeps another
+// owner's entries; an immutable or append-only entry stays, as does one
+// where something is mounted), and so each folder in it in turn (a folder
+// is removed with its content). The name refused (with its reason), or
+// empty.
 std::string loc_refus_vidage(const std::string& dossier, const std::string& nom) {
   DIR* const d = ::opendir(dossier.c_str());
   struct stat sd {};
@@ -394,8 +439,13 @@ std::string loc_refus_vidage(const std::string& dossier, const std::string& nom)
     if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) entrees.emplace_back(e->d_name);
   ::closedir(d);
   if (entrees.empty()) return {};
+  // An immutable folder is one the process may not write in (EPERM).
   if (::faccessat(AT_FDCWD, dossier.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
     loc_refus(errno);
+    return nom;
+  }
+  if (loc_attributs_de(dossier, sd).garde) {
+    loc_refus(EPERM);
     return nom;
   }
   // In byte order: the name refused is the same in every run.
@@ -408,9 +458,10 @@ std::string loc_refus_vidage(const std::string& dossier, const std::string& nom)
       loc_refus(errno);
       return nom + "/" + e;
     }
-    if (!loc_retrait_permis(sd, se)) {
-      // What the system says when such an entry is removed.
-      loc_refus(EPERM);
+    // What the system says when such an entry is removed.
+    const loc_attributs a = loc_attributs_de(chemin, se);
+    if (const int erreur = a.montage ? EBUSY : (a.garde || !loc_retrait_permis(sd, se)) ? EPERM : 0; erreur != 0) {
+      loc_refus(erreur);
       return nom + "/" + e;
     }
     if (!S_ISDIR(se.st_mode)) continue;
@@ -433,8 +484,8 @@ int loc_dossier_nomme(const std::string& nom, std::string& dossier) {
 // Whether the folder `nom`, its links followed, can be emptied and written
 // in (plt_vider_repertoire): the name refused, or empty. A missing folder
 // passes: its making is the first change of the run, and a failure then
-// leaves everything as it was. `reel`: its absolute path when it exists.
-std::string loc_refus_dossier(const std::string& nom, std::string& reel) {
+// leaves everything as it was.
+std::string loc_refus_dossier(const std::string& nom) {
   std::string dossier;
   int erreur = loc_dossier_nomme(nom, dossier);
   if (erreur == ENOENT) return {};
@@ -444,8 +495,90 @@ std::string loc_refus_dossier(const std::string& nom, std::string& reel) {
     loc_refus(erreur);
     return nom;
   }
-  reel = loc_chemin_reel(dossier);
   return loc_refus_vidage(dossier, nom);
+}
+
+// An existing drawing folder, its links followed: its device, inode and
+// absolute path (no link in it).
+struct loc_dossier {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  std::string reel;
+};
+
+std::optional<loc_dossier> loc_dossier_present(const std::string& nom) {
+  std::string dossier;
+  struct stat st {};
+  if (loc_dossier_nomme(nom, dossier) != 0 || ::stat(dossier.c_str(), &st) != 0) return std::nullopt;
+  loc_dossier d{.dev = st.st_dev, .ino = st.st_ino, .reel = loc_chemin_reel(dossier)};
+  if (d.reel.empty()) return std::nullopt;
+  return d;
+}
+
+// Whether looking up the name `n` in the folder at the absolute path
+// `courant` (no link in it) depends on what the folder `d` holds, which
+// emptying it removes: a name in the folder (under any name it is mounted
+// at) or in a folder within it, or "." and ".." of a folder within it,
+// which goes with its content ("." and ".." of the folder itself stay).
+bool loc_depend_du_dossier(const std::string& courant, const std::string& n, const loc_dossier& d) {
+  const bool dedans = courant != d.reel && courant.starts_with(d.reel == "/" ? d.reel : d.reel + "/");
+  if (dedans || n == "." || n == "..") return dedans;
+  struct stat st {};
+  return courant == d.reel || (::stat(courant.c_str(), &st) == 0 && st.st_dev == d.dev && st.st_ino == d.ino);
+}
+
+// How the path `nom` meets the folder `d` as the system walks it, one name
+// after the other, each link followed where it is met (a relative target
+// read from the link's folder), up to the file it names or the name yet to
+// be made: never, on its way (a name that depends on what the folder holds,
+// then a link out of it), or at its end (the file it names, or its name
+// yet to be made, lies in the folder). Emptying the folder would remove the
+// file or a name of its path.
+enum class loc_passage { aucun, chemin, dedans };
+
+loc_passage loc_passage_par(const std::string& nom, const loc_dossier& d) {
+  std::vector<std::string> restes;  // the names left, the next one last
+  const auto empiler = [&restes](std::string_view chemin) {
+    const std::size_t n = restes.size();
+    for (std::size_t debut = 0; debut < chemin.size();) {
+      const std::size_t fin = std::min(chemin.find('/', debut), chemin.size());
+      if (fin > debut) restes.emplace_back(chemin.substr(debut, fin - debut));
+      debut = fin + 1;
+    }
+    std::reverse(restes.begin() + static_cast<std::ptrdiff_t>(n), restes.end());
+  };
+  std::string courant = nom.starts_with('/') ? "/" : loc_chemin_reel(".");
+  empiler(nom);
+  bool passe = false;
+  bool dernier = false;
+  int liens = 0;
+  while (!restes.empty()) {
+    const std::string n = std::move(restes.back());
+    restes.pop_back();
+    dernier = loc_depend_du_dossier(courant, n, d);
+    passe = passe || dernier;
+    if (n == ".") continue;
+    if (n == "..") {
+      courant = loc_dossier_de(courant);
+      continue;
+    }
+    const std::string suivant = (courant == "/" ? "" : courant) + "/" + n;
+    struct stat st {};
+    std::string cible;
+    // A name yet to be made ends the path; a path that the system could not
+    // walk is refused by its own check.
+    if (::lstat(suivant.c_str(), &st) != 0) break;
+    if (S_ISLNK(st.st_mode)) {
+      if (++liens > loc_liens_max || !loc_lire_lien(suivant, st, cible)) break;
+      if (cible.starts_with('/')) courant = "/";
+      empiler(cible);
+    } else if (S_ISDIR(st.st_mode)) {
+      courant = suivant;
+    } else if (!restes.empty()) {
+      break;
+    }
+  }
+  return dernier ? loc_passage::dedans : passe ? loc_passage::chemin : loc_passage::aucun;
 }
 
 // Opens `nom` to be written in `mode` (not `lecture`). nullptr, with the
@@ -590,8 +723,7 @@ std::optional<plt_sortie_refusee> plt_verifier_sorties(std::span<const std::stri
   if (const loc_unite* u = loc_trouver(lue); u != nullptr && !u->systeme) {
     struct stat st {};
     if (fstat(fileno(u->f), &st) == 0)
-      lieux.push_back({.nom = u->nom, .present = true, .puits = false, .dev = st.st_dev, .ino = st.st_ino,
-                       .lieu = loc_chemin_reel(u->nom)});
+      lieux.push_back({.nom = u->nom, .present = true, .puits = false, .dev = st.st_dev, .ino = st.st_ino, .lieu = {}});
   }
   const std::size_t premier = lieux.size();
   for (const std::string& f : fichiers) lieux.push_back(loc_cible_sortie(f));
@@ -608,25 +740,35 @@ std::optional<plt_sortie_refusee> plt_verifier_sorties(std::span<const std::stri
     }
     return std::nullopt;
   };
+  // How a name meets the folder, when it exists (a folder yet to be made
+  // is on the path of no name the system can walk).
+  const std::optional<loc_dossier> present = loc_dossier_present(nom_dossier);
+  const auto passage = [&](const std::string& nom) {
+    return present ? loc_passage_par(nom, *present) : loc_passage::aucun;
+  };
   for (std::size_t i = 0; i < fichiers.size(); ++i) {
     if (plt_verifier_ecriture(fichiers[i]) != 0) return plt_sortie_refusee{i, fichiers[i]};
     // Compared with the file read and the outputs before it; the first, in
     // which the refusal of any other is said, with every one, the folder
     // included: a refusal is never written into another output.
     if (auto refus = meme_que(i, i == 0 ? lieux.size() : premier + i)) return refus;
+    if (i > 0) continue;
+    if (const loc_passage p = passage(fichiers[0]); p != loc_passage::aucun) {
+      loc_raison_echec =
+          (p == loc_passage::dedans ? "il est dans le dossier " : "son chemin passe par le dossier ") + nom_dossier;
+      return plt_sortie_refusee{0, fichiers[0]};
+    }
   }
-  std::string reel;
-  if (std::string refus = loc_refus_dossier(nom_dossier, reel); !refus.empty())
+  if (std::string refus = loc_refus_dossier(nom_dossier); !refus.empty())
     return plt_sortie_refusee{rang_dossier, std::move(refus)};
   // A folder yet to be made where an output will be made.
   if (auto refus = meme_que(rang_dossier, premier + rang_dossier)) return refus;
-  if (!reel.empty()) {
-    const std::string dedans = reel == "/" ? reel : reel + "/";
-    for (std::size_t k = 0; k < premier + rang_dossier; ++k) {
-      if (lieux[k].lieu.starts_with(dedans)) {
-        loc_raison_echec = "il contient le fichier " + lieux[k].nom;
-        return plt_sortie_refusee{rang_dossier, nom_dossier};
-      }
+  // A folder that the path of the file read or of an output passes through.
+  for (std::size_t k = 0; k < premier + rang_dossier; ++k) {
+    if (const loc_passage p = passage(lieux[k].nom); p != loc_passage::aucun) {
+      loc_raison_echec =
+          (p == loc_passage::dedans ? "il contient le fichier " : "il est sur le chemin du fichier ") + lieux[k].nom;
+      return plt_sortie_refusee{rang_dossier, nom_dossier};
     }
   }
   return std::nullopt;

@@ -70,18 +70,26 @@ struct plt_sortie_refusee {
 // then the folder `dossier`, which the run empties (plt_vider_repertoire):
 // anything but a folder under its name, its links followed, is refused
 // ("Not a directory"), as is a folder the process may not read and write in,
-// or one holding an entry that it may not remove (a folder it may not
-// empty, another owner's entry of a sticky folder: named then). No output,
-// its links followed, may be the file read on unit `lue`, nor an output
-// before it: the same file (a hard link to it too), or the same place of a
-// file or a folder yet to be made, is refused ("c est aussi le fichier
-// cas.vek"); two names of the null or full device are no clash. The first
-// file, in which the run says why another output is refused, is compared
-// with every other output, the folder included, and refused at a clash
-// with any: a refusal is never written into another output. Nor may the
-// folder hold the file read or an output ("il contient le fichier
-// cas.vek"): emptying it would remove it. The first output refused, the
-// reason given by plt_raison_echec_ouverture; nothing when all pass.
+// or one holding an entry that it may not remove, named then: a folder it
+// may not empty, another owner's entry of a sticky folder, an entry that
+// the file system keeps (immutable or append-only, a folder append-only,
+// as its attributes say where it gives them: "Operation not permitted"), a
+// mount point ("Device or resource busy"). No output, its links followed,
+// may be the file read on unit `lue`, nor an output before it: the same
+// file (a hard link to it too), or the same place of a file or a folder
+// yet to be made, is refused ("c est aussi le fichier cas.vek"); two names
+// of the null or full device are no clash. Nor may the path of the file
+// read or of an output, walked as the system walks it (each link followed
+// where it is met, a name yet to be made included), pass through the
+// folder or a folder within it: emptying the folder would remove the file
+// or a name on its way. The folder is refused then ("il contient le
+// fichier cas.txt" where the file lies in it, "il est sur le chemin du
+// fichier cas.txt" where a link leads out of it). The first file, in which
+// the run says why another output is refused, is compared with every other
+// output, the folder included, and refused at a clash with any ("il est
+// dans le dossier Svg_cas", "son chemin passe par le dossier Svg_cas"): a
+// refusal is never written into another output. The first output refused,
+// the reason given by plt_raison_echec_ouverture; nothing when all pass.
 std::optional<plt_sortie_refusee> plt_verifier_sorties(std::span<const std::string> fichiers,
                                                        std::string_view dossier, int lue);
 // The system's words for why the last opening that failed was refused

@@ -35,6 +35,20 @@
 #                      (mode 1777, sticky: an entry in it may be removed by its owner and the
 #                      folder's alone). The case needs two users: where the runner is not
 #                      root, it is skipped (status 77)
+#   attributs          optional: flags of the file system set on names of the working
+#                      directory just before the run, one per line as "<name> <flags>", the
+#                      flags as chattr takes them ("Svg_cas/M.svg +i": immutable; "Svg_cas +a":
+#                      append-only), and taken off again before the working directory is
+#                      removed. Where they cannot be set (a file system that keeps none, a
+#                      runner without the right, which root has), the case is skipped
+#                      (status 77)
+#   montages           optional: folders or files of the working directory mounted onto
+#                      others of it (bind mounts) for the run alone, one per line as
+#                      "<source> -> <place>" (ailleurs -> Svg_cas/m), in a mount namespace of
+#                      the run's own; a place that does not exist is made (a folder for a
+#                      folder, an empty file for a file). Where the runner may not make such a
+#                      namespace (root may, where the system lets it), the case is skipped
+#                      (status 77)
 #   tubes              optional: names of FIFOs made in the working directory, one per
 #                      line, that nothing writes to; vek must not wait on them (it is
 #                      stopped after 30 s, a failure)
@@ -151,6 +165,30 @@ if [ $((${#proteges[@]} + ${#autrui[@]})) -gt 0 ] && [ "$(id -u)" = 0 ]; then
   for d in "${proteges[@]}"; do chown -R 0:0 "$work/$d"; done
   for f in "${autrui[@]}"; do chown -h 0:0 "$work/$f"; done
   comme=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+mapfile -t attributs < <(lignes_de "$case_dir/attributs")
+# Every flag taken off again, so that the working directory can be removed.
+oter_attributs() { for l in "${attributs[@]}"; do chattr -ia "$work/${l% *}" 2>/dev/null; done; }
+trap 'oter_attributs; rm -rf "$root"' EXIT
+for l in "${attributs[@]}"; do
+  if ! out=$(chattr "${l##* }" "$work/${l% *}" 2>&1); then
+    echo "SKIP: the file system's flags cannot be set here: $out"
+    exit 77
+  fi
+done
+mapfile -t montages < <(lignes_de "$case_dir/montages")
+if [ ${#montages[@]} -gt 0 ]; then
+  if ! unshare -m --propagation private mount --bind "$work" "$work" 2>/dev/null; then
+    echo "SKIP: the case needs a mount namespace of its own, which the runner may not make here"
+    exit 77
+  fi
+  for l in "${montages[@]}"; do
+    place=$work/${l#* -> }
+    [ -e "$place" ] || { [ -d "$work/${l%% -> *}" ] && mkdir -p "$place"; } || : >"$place"
+  done
+  # Mounts each "<source> -> <place>" of its arguments up to "--", then runs the rest.
+  monter='while [ "$1" != -- ]; do mount --bind "${1%% -> *}" "${1#* -> }" || exit 125; shift; done; shift; exec "$@"'
+  comme=(unshare -m --propagation private sh -c "$monter" sh "${montages[@]}" -- "${comme[@]}")
 fi
 mapfile -t tubes < <(lignes_de "$case_dir/tubes")
 for t in "${tubes[@]}"; do mkfifo "$work/$t"; done

@@ -2,6 +2,10 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -15,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -243,12 +248,53 @@ TEST_F(Unites, RepertoireVide) {
   EXPECT_FALSE(fs::exists(chemin("absent")));
 }
 
+// Checks the outputs of the case's folder `d` with plt_verifier_sorties
+// (cas.err, cas.txt, cas.html, cas.tra and the drawing folder Svg_cas, the
+// command file cas.vek read on unit 50), which must change nothing there:
+// the first refused is output `rang` (-1: none; 4: the folder), `refus` in
+// the case's folder, for `raison` ("<d>/" standing for the case's folder).
+void verifier_sorties_du_cas(const fs::path& d, const char* nom, int rang, const char* refus, std::string raison) {
+  // Every name under the case's folder, with the size of each regular file.
+  const auto etat = [&] {
+    std::string e;
+    for (const auto& f : fs::recursive_directory_iterator(d)) {
+      e += f.path().string();
+      if (fs::is_regular_file(f.symlink_status())) {
+        e += ' ';
+        e += std::to_string(fs::file_size(f.path()));
+      }
+      e += "\n";
+    }
+    return e;
+  };
+  const std::string avant = etat();
+  const std::string base = d.string() + "/";
+  const std::string sorties[] = {base + "cas.err", base + "cas.txt", base + "cas.html", base + "cas.tra"};
+  ASSERT_EQ(plt_ouvrir(50, base + "cas.vek", plt_mode::lecture), 0) << nom;
+  const auto refuse = plt_verifier_sorties(sorties, base + "Svg_cas", 50);
+  plt_fermer(50);
+  EXPECT_EQ(etat(), avant) << nom;
+  if (rang < 0) {
+    EXPECT_FALSE(refuse.has_value()) << nom << ": " << (refuse ? refuse->nom : "");
+    return;
+  }
+  if (!refuse) {
+    ADD_FAILURE() << nom << ": accepted";
+    return;
+  }
+  EXPECT_EQ(refuse->rang, static_cast<std::size_t>(rang)) << nom;
+  EXPECT_EQ(refuse->nom, base + refus) << nom;
+  if (const std::size_t p = raison.find("<d>/"); p != std::string::npos) raison.replace(p, 4, base);
+  EXPECT_EQ(plt_raison_echec_ouverture(), raison) << nom;
+}
+
 // The outputs of a run are checked together and nothing is touched: no
 // output is the command file or another output, links followed (a hard link,
 // a link to a file yet to be made); the null device takes several; the
-// drawing folder is a folder (its links followed) that holds neither the
-// command file nor an output. Each case in a folder of its own, with the
-// command file cas.vek read on unit 50; the first output refused, or none.
+// drawing folder is a folder (its links followed) through which the path of
+// neither the command file nor an output passes. Each case in a folder of
+// its own, with the command file cas.vek read on unit 50; the first output
+// refused, or none.
 TEST_F(Unites, SortiesVerifieesEnsemble) {
   const struct {
     const char* nom;
@@ -294,8 +340,8 @@ TEST_F(Unites, SortiesVerifieesEnsemble) {
        "Svg_cas", std::strerror(ENOTDIR)},
       {"dessins_boucle", [](const fs::path& d) { fs::create_symlink("Svg_cas", d / "Svg_cas"); }, 4, "Svg_cas",
        std::strerror(ELOOP)},
-      {"dessins_ici", [](const fs::path& d) { fs::create_directory_symlink(".", d / "Svg_cas"); }, 4, "Svg_cas",
-       "il contient le fichier <d>/cas.vek"},
+      {"dessins_ici", [](const fs::path& d) { fs::create_directory_symlink(".", d / "Svg_cas"); }, 0, "cas.err",
+       "il est dans le dossier <d>/Svg_cas"},
       {"trace_dans_dessins",
        [](const fs::path& d) {
          fs::create_directories(d / "Svg_cas/sous");
@@ -358,40 +404,107 @@ TEST_F(Unites, SortiesVerifieesEnsemble) {
     fs::create_directory(d);
     ecrire_fichier((d / "cas.vek").string(), "VEK\nFIN_VEK\n");
     c.preparer(d);
-    // Every name under the case's folder, with the size of each regular file.
-    const auto etat = [&] {
-      std::string e;
-      for (const auto& f : fs::recursive_directory_iterator(d)) {
-        e += f.path().string();
-        if (fs::is_regular_file(f.symlink_status())) {
-          e += ' ';
-          e += std::to_string(fs::file_size(f.path()));
-        }
-        e += "\n";
-      }
-      return e;
-    };
-    const std::string avant = etat();
-    const std::string base = d.string() + "/";
-    const std::string sorties[] = {base + "cas.err", base + "cas.txt", base + "cas.html", base + "cas.tra"};
-    ASSERT_EQ(plt_ouvrir(50, base + "cas.vek", plt_mode::lecture), 0);
-    const auto refus = plt_verifier_sorties(sorties, base + "Svg_cas", 50);
-    plt_fermer(50);
-    EXPECT_EQ(etat(), avant) << c.nom;
-    if (c.rang < 0) {
-      EXPECT_FALSE(refus.has_value()) << c.nom << ": " << (refus ? refus->nom : "");
-      continue;
-    }
-    if (!refus) {
-      ADD_FAILURE() << c.nom << ": accepted";
-      continue;
-    }
-    EXPECT_EQ(refus->rang, static_cast<std::size_t>(c.rang)) << c.nom;
-    EXPECT_EQ(refus->nom, base + c.refus) << c.nom;
-    std::string raison = c.raison;
-    if (const std::size_t p = raison.find("<d>/"); p != std::string::npos) raison.replace(p, 4, base);
-    EXPECT_EQ(plt_raison_echec_ouverture(), raison) << c.nom;
+    verifier_sorties_du_cas(d, c.nom, c.rang, c.refus, c.raison);
   }
+}
+
+// A name of the command file or of an output whose path, walked as the
+// system walks it, passes through the drawing folder, which emptying it
+// would cut: a link of the folder out of it (relative or absolute, to a
+// file or to a name yet to be made), a link into it, the parent of a folder
+// within it, the folder itself a link. The folder is refused, or the error
+// file itself, on its own; paths beside the folder pass. Each case made of
+// folders, files and links in a folder of its own ("<d>/" in a target
+// stands for that folder), with the command file cas.vek unless a link
+// takes its name.
+TEST_F(Unites, SortiesParLeDossierDesDessins) {
+  using paires = std::vector<std::pair<const char*, const char*>>;
+  const std::vector<const char*> lien_sortant = {"Svg_cas", "ailleurs"};
+  const struct {
+    const char* nom;
+    std::vector<const char*> dossiers;
+    std::vector<const char*> fichiers;
+    paires liens;  // made in order: name, target
+    int rang;      // -1: accepted; 4: the folder
+    const char* refus;
+    const char* raison;
+  } table[] = {
+      {"txt_par_lien_sortant", lien_sortant, {"ailleurs/note.txt"},
+       paires{{"Svg_cas/l", "../ailleurs"}, {"cas.txt", "Svg_cas/l/note.txt"}}, 4, "Svg_cas",
+       "il est sur le chemin du fichier <d>/cas.txt"},
+      {"html_par_lien_sortant_a_faire", lien_sortant, {},
+       paires{{"Svg_cas/l", "../ailleurs"}, {"cas.html", "Svg_cas/l/neuf.html"}}, 4, "Svg_cas",
+       "il est sur le chemin du fichier <d>/cas.html"},
+      {"trace_absolue_par_lien_sortant_absolu", lien_sortant, {},
+       paires{{"Svg_cas/l", "<d>/ailleurs"}, {"cas.tra", "<d>/Svg_cas/l/t.tra"}}, 4, "Svg_cas",
+       "il est sur le chemin du fichier <d>/cas.tra"},
+      {"trace_par_deux_liens", lien_sortant, {},
+       paires{{"Svg_cas/l", "../ailleurs"}, {"t", "Svg_cas/l/t.tra"}, {"cas.tra", "t"}}, 4, "Svg_cas",
+       "il est sur le chemin du fichier <d>/cas.tra"},
+      {"txt_par_lien_du_dossier_vers_ici", {"Svg_cas"}, {},
+       paires{{"Svg_cas/r", "../vrai.txt"}, {"cas.txt", "Svg_cas/r"}}, 4, "Svg_cas",
+       "il est sur le chemin du fichier <d>/cas.txt"},
+      {"txt_par_parent_d_un_sous_dossier", {"Svg_cas/sous"}, {}, paires{{"cas.txt", "Svg_cas/sous/../../vrai.txt"}},
+       4, "Svg_cas", "il est sur le chemin du fichier <d>/cas.txt"},
+      {"donnees_par_lien_sortant", lien_sortant, {"ailleurs/vrai.vek"},
+       paires{{"Svg_cas/l", "../ailleurs"}, {"cas.vek", "Svg_cas/l/vrai.vek"}}, 4, "Svg_cas",
+       "il est sur le chemin du fichier <d>/cas.vek"},
+      {"html_dans_dessins", {"Svg_cas"}, {"Svg_cas/S1.svg"}, paires{{"cas.html", "Svg_cas/S1.svg"}}, 4, "Svg_cas",
+       "il contient le fichier <d>/cas.html"},
+      {"txt_dans_dessins_par_sa_cible", {"ailleurs"}, {},
+       paires{{"Svg_cas", "<d>/ailleurs"}, {"cas.txt", "<d>/ailleurs/x.txt"}}, 4, "Svg_cas",
+       "il contient le fichier <d>/cas.txt"},
+      {"txt_par_parent_du_dossier_lien_dans_sous_dossier", {"sous/ailleurs/anciens"}, {},
+       paires{{"Svg_cas", "sous/ailleurs"}, {"cas.txt", "Svg_cas/anciens/../../x.txt"}}, 4, "Svg_cas",
+       "il est sur le chemin du fichier <d>/cas.txt"},
+      {"erreurs_par_lien_sortant", lien_sortant, {},
+       paires{{"Svg_cas/l", "../ailleurs"}, {"cas.err", "Svg_cas/l/e.err"}}, 0, "cas.err",
+       "son chemin passe par le dossier <d>/Svg_cas"},
+      {"erreurs_dans_dessins", {"Svg_cas"}, {"Svg_cas/S1.svg"}, paires{{"cas.err", "Svg_cas/S1.svg"}}, 0, "cas.err",
+       "il est dans le dossier <d>/Svg_cas"},
+      {"erreurs_dans_dessins_a_faire", {"Svg_cas/sous"}, {}, paires{{"cas.err", "Svg_cas/sous/neuf.err"}}, 0,
+       "cas.err", "il est dans le dossier <d>/Svg_cas"},
+      // Beside the folder: where a link of the folder leads, a folder whose
+      // name begins as the folder's, the folder's parent reached from it
+      // (the folder stays).
+      {"txt_la_ou_mene_un_lien_du_dossier", lien_sortant, {"ailleurs/note.txt"},
+       paires{{"Svg_cas/l", "../ailleurs"}, {"cas.txt", "ailleurs/note.txt"}}, -1, "", ""},
+      {"dans_un_dossier_voisin", {"Svg_cas", "Svg_cas2"}, {},
+       paires{{"cas.txt", "Svg_cas2/x.txt"}, {"cas.err", "<d>/Svg_cas2/e.err"}}, -1, "", ""},
+      {"par_parent_du_dossier", {"sous/ailleurs"}, {},
+       paires{{"Svg_cas", "sous/ailleurs"}, {"cas.txt", "Svg_cas/../x.txt"}, {"cas.err", "Svg_cas/./../e.err"}}, -1,
+       "", ""},
+  };
+  for (const auto& c : table) {
+    const fs::path d = dir_ / c.nom;
+    for (const char* dossier : c.dossiers) fs::create_directories(d / dossier);
+    for (const char* fichier : c.fichiers) ecrire_fichier(d / fichier, "x\n");
+    for (const auto& [nom, cible] : c.liens) {
+      std::string vers = cible;
+      if (vers.starts_with("<d>/")) vers.replace(0, 3, d.string());
+      fs::create_symlink(vers, d / nom);
+    }
+    if (!fs::is_symlink(d / "cas.vek")) ecrire_fichier(d / "cas.vek", "VEK\nFIN_VEK\n");
+    verifier_sorties_du_cas(d, c.nom, c.rang, c.refus, c.raison);
+  }
+}
+
+// Every name under the folder `d`, one a line.
+std::string noms(const fs::path& d) {
+  std::string n;
+  for (const auto& f : fs::recursive_directory_iterator(d)) n += f.path().string() + "\n";
+  return n;
+}
+
+// Makes the entry `nom` of the folder `d`: a folder when it ends with "/",
+// a file else. Its path.
+fs::path poser_entree(const fs::path& d, const std::string& nom) {
+  const fs::path p = d / (nom.ends_with('/') ? nom.substr(0, nom.size() - 1) : nom);
+  if (nom.ends_with('/'))
+    fs::create_directory(p);
+  else
+    ecrire_fichier(p, "x\n");
+  return p;
 }
 
 // A folder shared by all (sticky, as /tmp) keeps the entries of another
@@ -432,23 +545,13 @@ TEST_F(Unites, DossierCollantGardeLesEntreesDAutrui) {
        {{"Svg_cas/", moi, 0755}, {"Svg_cas/anciens/", autrui, 0755}, {"Svg_cas/anciens/r.svg", autrui, 0644}},
        "Svg_cas/anciens", EACCES},
   };
-  const auto noms = [](const fs::path& d) {
-    std::string n;
-    for (const auto& f : fs::recursive_directory_iterator(d)) n += f.path().string() + "\n";
-    return n;
-  };
   for (const auto& c : table) {
     const fs::path d = dir_ / c.nom;
     fs::create_directory(d);
     ecrire_fichier(d / "cas.vek", "VEK\nFIN_VEK\n");
     for (const fs::path& p : {d, d / "cas.vek"}) ASSERT_EQ(::chown(p.c_str(), moi, moi), 0);
     for (const entree& e : c.entrees) {
-      const std::string nom(e.nom);
-      const fs::path p = d / (nom.ends_with('/') ? nom.substr(0, nom.size() - 1) : nom);
-      if (nom.ends_with('/'))
-        fs::create_directory(p);
-      else
-        ecrire_fichier(p, "x\n");
+      const fs::path p = poser_entree(d, e.nom);
       ASSERT_EQ(::chown(p.c_str(), e.proprietaire, e.proprietaire), 0);
       ASSERT_EQ(::chmod(p.c_str(), e.mode), 0);
     }
@@ -470,6 +573,120 @@ TEST_F(Unites, DossierCollantGardeLesEntreesDAutrui) {
     const std::string attendu = *c.refus == '\0' ? "0" : std::string(c.refus) + " : " + std::strerror(c.erreur);
     EXPECT_EQ(r.sortie, attendu + "\n") << c.nom;
     EXPECT_EQ(noms(d), avant) << c.nom;
+  }
+}
+
+// Sets (or takes off) the file system's flags `drapeaux` of `p`
+// (FS_IMMUTABLE_FL, FS_APPEND_FL), its others kept: 0, or the system's error
+// (EPERM without the right, ENOTTY or EOPNOTSUPP on a file system that keeps
+// none, or another).
+int poser_drapeaux(const fs::path& p, int drapeaux, bool mettre) {
+  const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int tous = 0;
+  int erreur = ::ioctl(fd, FS_IOC_GETFLAGS, &tous) == 0 ? 0 : errno;
+  tous = mettre ? tous | drapeaux : tous & ~drapeaux;
+  if (erreur == 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &tous) != 0) erreur = errno;
+  ::close(fd);
+  return erreur;
+}
+
+// The file system keeps an immutable or append-only entry, and the entries
+// of an append-only folder, whatever the permissions, root's too: the
+// drawing folder is refused at the first entry it keeps, named (the folder
+// itself when it is append-only, a folder within it, or an entry of it),
+// before anything is removed, the folder a link or not; an append-only
+// folder that holds nothing passes (the drawings are made in it), an
+// immutable one does not (nothing can be made in it). Setting the flags
+// needs root and a file system that keeps them.
+TEST_F(Unites, DossierGardeParSesAttributs) {
+  constexpr int immuable = FS_IMMUTABLE_FL;
+  constexpr int ajout = FS_APPEND_FL;
+  struct entree {
+    const char* nom;  // a folder when it ends with "/"
+    int drapeaux;
+  };
+  const struct {
+    const char* nom;
+    std::vector<entree> entrees;  // made in order in the case's folder, then their flags set
+    bool lien;                    // Svg_cas a link to the folder "ailleurs" of the entries
+    const char* refus;            // empty: accepted
+  } table[] = {
+      {"fichier_immuable", {{"Svg_cas/", 0}, {"Svg_cas/A.svg", 0}, {"Svg_cas/M.svg", immuable}, {"Svg_cas/Z.svg", 0}},
+       false, "Svg_cas/M.svg"},
+      {"fichier_ajout_seul", {{"Svg_cas/", 0}, {"Svg_cas/M.svg", ajout}}, false, "Svg_cas/M.svg"},
+      {"dossier_ajout_seul", {{"Svg_cas/", ajout}, {"Svg_cas/A.svg", 0}}, false, "Svg_cas"},
+      {"dossier_ajout_seul_vide", {{"Svg_cas/", ajout}}, false, ""},
+      {"dossier_immuable_vide", {{"Svg_cas/", immuable}}, false, "Svg_cas"},
+      {"sous_dossier_immuable", {{"Svg_cas/", 0}, {"Svg_cas/anciens/", immuable}, {"Svg_cas/anciens/a.svg", 0}},
+       false, "Svg_cas/anciens"},
+      {"sous_dossier_ajout_seul_vide", {{"Svg_cas/", 0}, {"Svg_cas/anciens/", ajout}}, false, "Svg_cas/anciens"},
+      {"dans_sous_dossier", {{"Svg_cas/", 0}, {"Svg_cas/anciens/", 0}, {"Svg_cas/anciens/a.svg", ajout}}, false,
+       "Svg_cas/anciens/a.svg"},
+      {"dossier_lien", {{"ailleurs/", 0}, {"ailleurs/M.svg", immuable}}, true, "Svg_cas/M.svg"},
+      {"sans_drapeau", {{"Svg_cas/", 0}, {"Svg_cas/anciens/", 0}, {"Svg_cas/anciens/a.svg", 0}}, false, ""},
+  };
+  for (const auto& c : table) {
+    const fs::path d = dir_ / c.nom;
+    fs::create_directory(d);
+    ecrire_fichier(d / "cas.vek", "VEK\nFIN_VEK\n");
+    std::vector<std::pair<fs::path, int>> drapeaux;
+    for (const entree& e : c.entrees) drapeaux.emplace_back(poser_entree(d, e.nom), e.drapeaux);
+    if (c.lien) fs::create_directory_symlink("ailleurs", d / "Svg_cas");
+    // The flags once every entry is made: an immutable folder takes none.
+    std::vector<std::pair<fs::path, int>> poses;
+    int erreur = 0;
+    for (auto e = drapeaux.begin(); e != drapeaux.end() && erreur == 0; ++e)
+      if (e->second != 0 && (erreur = poser_drapeaux(e->first, e->second, true)) == 0) poses.push_back(*e);
+    if (erreur == 0) verifier_sorties_du_cas(d, c.nom, *c.refus == '\0' ? -1 : 4, c.refus, std::strerror(EPERM));
+    for (const auto& [p, f] : poses) poser_drapeaux(p, f, false);
+    if (erreur != 0) GTEST_SKIP() << "the file system's flags cannot be set here: " << std::strerror(erreur);
+  }
+}
+
+// Nothing mounted within the drawing folder can be removed by the run: the
+// folder is refused at a mount point, a folder or a file, named ("Device or
+// resource busy"), before anything is removed; and an output reached by
+// another name the folder is mounted at lies in it. The mounts are made in a
+// mount namespace of a child process; skipped where the process may not make
+// one.
+TEST_F(Unites, DossierAvecPointDeMontage) {
+  const struct {
+    const char* nom;
+    const char* de;    // mounted onto `sur`, both in the case's folder
+    const char* sur;
+    const char* lien;  // cas.txt's target, or nothing
+    const char* attendu;
+  } table[] = {
+      {"dossier_monte", "source", "Svg_cas/m", nullptr, "Svg_cas/m : Device or resource busy"},
+      {"fichier_monte", "source.svg", "Svg_cas/S1.svg", nullptr, "Svg_cas/S1.svg : Device or resource busy"},
+      {"dossier_monte_ailleurs", "Svg_cas", "autre", "autre/x.txt", "Svg_cas : il contient le fichier cas.txt"},
+  };
+  for (const auto& c : table) {
+    const fs::path d = dir_ / c.nom;
+    fs::create_directories(d / "Svg_cas/m");
+    fs::create_directories(d / "source");
+    fs::create_directory(d / "autre");
+    ecrire_fichier(d / "Svg_cas/S1.svg", "x\n");
+    ecrire_fichier(d / "source.svg", "x\n");
+    ecrire_fichier(d / "cas.vek", "VEK\nFIN_VEK\n");
+    if (c.lien != nullptr) fs::create_symlink(c.lien, d / "cas.txt");
+    const resultat_processus r = executer_dans_processus([&] {
+      if (::chdir(d.c_str()) != 0 || ::unshare(CLONE_NEWNS) != 0 ||
+          ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          ::mount(c.de, c.sur, nullptr, MS_BIND, nullptr) != 0) {
+        plt_ecrire(plt_unite_console, "sans montage");
+        plt_arreter(0);
+      }
+      ASSERT_EQ(plt_ouvrir(50, "cas.vek", plt_mode::lecture), 0);
+      const std::string sorties[] = {"cas.err", "cas.txt", "cas.html", "cas.tra"};
+      const auto refus = plt_verifier_sorties(sorties, "Svg_cas", 50);
+      plt_ecrire(plt_unite_console, refus ? refus->nom + " : " + plt_raison_echec_ouverture() : "0");
+    });
+    if (r.sortie == "sans montage\n") GTEST_SKIP() << "no mount namespace here";
+    EXPECT_EQ(r.statut, 0) << c.nom;
+    EXPECT_EQ(r.sortie, std::string(c.attendu) + "\n") << c.nom;
+    EXPECT_TRUE(fs::exists(d / "Svg_cas/S1.svg")) << c.nom;
   }
 }
 
