@@ -83,8 +83,9 @@
 # every case with VEK_IMPRESSION=tous in the environment) are also printed on
 # A4 by the browser and must pass impression_navigateur.sh: each heading with
 # its lead lines and the start of what it heads on one page, the start of the
-# note on the first page, no page holding only its footer, no link text of a
-# drawing on paper; where chromium is installed, the drawings of the same
+# note on the first page, no page holding only its footer, the note at its
+# size with every word of it whole on the pages, no link text of a drawing
+# on paper; where chromium is installed, the drawings of the same
 # cases, and those of a case holding a file "dessins_navigateur" (whose note
 # is not printed), are laid out in it and must pass textes_navigateur.sh:
 # every text, as the browser measures it, prints at 7 pt or more and
