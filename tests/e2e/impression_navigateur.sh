@@ -41,18 +41,28 @@ pdfinfo -dests "$tmp/note.pdf" >"$tmp/dests"
 awk -v pages="$pages" -f "$here/impression_pages.awk" "$tmp/dests" "$tmp/evenements"
 
 # The scale of the print: the box of the first word of the note's title
-# (the h1 of its header, 16 pt in print) against that of the number of the
-# first page (8 pt, in the page's margin, which the browser never scales),
-# the two in one font: their heights are in the ratio of their sizes, 2, in
+# (the h1 of its header) against that of the number of the first page (in
+# the page's margin, which the browser never scales), the two in one font:
+# their heights are in the ratio of the sizes the print style gives them in
 # a print at the note's size. A browser shrinks the whole note when a line
 # of it is wider than the page.
-titre=$(awk '/<div class="texte">/ { entete = 1 }
-  entete && /<h1>/ { t = $0; sub(/^.*<h1>[ \t]*/, "", t); sub(/[ \t<].*$/, "", t); print t; exit }' "$note")
-if [ -z "$titre" ]; then
-  echo "the note has no title (the h1 of its header): the scale of its print is not measured"
+{ read -r titre; read -r taille_titre; read -r taille_page; } < <(awk '
+  function taille(regle) {
+    if (!match(style, regle "[ \t]*\\{[^}]*font-size:[ \t]*[0-9.]+pt")) return ""
+    t = substr(style, RSTART, RLENGTH); sub(/^.*font-size:[ \t]*/, "", t); return t + 0
+  }
+  /<style[^>]*media="print"/ { dans_style = 1; next }
+  dans_style && /<\/style>/ { dans_style = 0 }
+  dans_style { style = style " " $0 }
+  /<div class="texte">/ { entete = 1 }
+  entete && /<h1>/ && titre == "" { titre = $0; sub(/^.*<h1>[ \t]*/, "", titre); sub(/[ \t<].*$/, "", titre) }
+  END { print titre; print taille("\\.texte h1"); print taille("@bottom-right") }' "$note")
+if [ -z "$titre" ] || [ -z "$taille_titre" ] || [ -z "$taille_page" ]; then
+  echo "the note has no title (the h1 of its header) or its print style no size in pt for it or for the" \
+    "page number: the scale of its print is not measured"
 else
   pdftotext -bbox -f 1 -l 1 "$tmp/note.pdf" "$tmp/boites"
-  awk -v titre="$titre" '
+  awk -v titre="$titre" -v taille_titre="$taille_titre" -v taille_page="$taille_page" '
     function champ(nom) { match($0, nom "=\"[-0-9.]+\""); return substr($0, RSTART + length(nom) + 2, RLENGTH - length(nom) - 3) + 0 }
     /<word / {
       mot = $0; sub(/^.*">/, "", mot); sub(/<\/word>.*$/, "", mot)
@@ -61,7 +71,7 @@ else
     }
     END {
       if (!h_titre || !h_page) { printf "the title \"%s\" or the number of the page is not on the first page\n", titre; exit }
-      echelle = h_titre / h_page / 2
+      echelle = h_titre / h_page * taille_page / taille_titre
       if (echelle < 0.99 || echelle > 1.01)
         printf "the note prints at %d %% of its size: a line of it is wider than the page\n", 100 * echelle + 0.5
     }' "$tmp/boites"

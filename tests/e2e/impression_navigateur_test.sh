@@ -27,7 +27,9 @@
 #   and the browser shrinks the note to two thirds of its size (its largest
 #   shrink), which still cuts the word: both faults are found. In a
 #   paragraph that hides what passes its width, the note keeps its size and
-#   the word is cut: that fault is found.
+#   the word is cut: that fault is found. A table whose caption and cells
+#   hold a word of 80 letters beside numbers (8.5 pt: 410 pt the word, 527
+#   pt the page) prints whole at its size: no fault.
 # Exits 77 (skipped) without chromium, pdfinfo or pdftotext.
 set -u
 export LC_ALL=C
@@ -128,6 +130,20 @@ note tableau_coupe "$(printf "$tableau" " style='break-before: page'")" 222mm
 mot=$(printf 'W%.0s' {1..120})
 note mot_long "<p style='overflow-wrap: normal'>$mot</p>"
 note mot_masque "<p style='overflow-wrap: normal; overflow: hidden'>$mot</p>"
+mot80=${mot:0:80}
+note cellules_mot_long "<center><TABLE class='table_donnees' BORDER=1>
+  <CAPTION> $mot80 </CAPTION>
+  <TR ALIGN=LEFT>
+    <TD>$mot80</TD>
+    <TD>-0.12345E+06</TD>
+    <TD>Non renseigne</TD>
+  </TR>
+  <TR ALIGN=LEFT>
+    <TD>$mot80</TD>
+    <TD>0.27810</TD>
+    <TD>-0.12345E+06</TD>
+  </TR>
+</TABLE></center>" 10mm
 
 attendu() {
   case $1 in
@@ -149,7 +165,7 @@ attendu() {
 
 echec=0
 for f in titre_puis_sous_titre titre_puis_sous_titre_tete titre_puis_liste titre_puis_liste_tete titres_meme_niveau \
-  tableau tableau_coupe mot_long mot_masque; do
+  tableau tableau_coupe mot_long mot_masque cellules_mot_long; do
   obtenu=$(bash "$here/impression_navigateur.sh" "$tmp/$f.html")
   if [ "$obtenu" != "$(attendu "$f")" ]; then
     echo "FAIL: $f:"
