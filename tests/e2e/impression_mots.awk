@@ -1,10 +1,10 @@
 # Lists the words that the print of an HTML note shows, one per line, in
-# the order of the note: the texts of its header and of its body (up to the closing of the
-# note's content), less what the print style hides (the lines of old
-# browsers' conditional comments, the texts of the links to drawings); each
-# tag taken out as a blank, the character references written as their
-# Latin-1 characters, the words parted at blanks (the no-break space
-# included).
+# the order of the note: the texts of its header and of its body (up to the
+# closing of the note's content), less what the print style hides (the
+# lines of old browsers' conditional comments, the texts of the links to
+# drawings); each tag taken out as a blank, the character references
+# written as their Latin-1 characters, the words parted at blanks (the
+# no-break space included).
 # Usage: awk -f impression_mots.awk note.html
 BEGIN { corps = 0; commentaire = 0; lien = 0; balise = 0 }
 # The text of line `l` without its tags, a tag that the line leaves open
@@ -24,6 +24,7 @@ function sans_balises(l,    r, p) {
   }
   return r
 }
+# Line `l` with its character references written as the characters.
 function references(l,    r, n) {
   r = ""
   while (match(l, /&#[0-9]+;/)) {
