@@ -1,10 +1,13 @@
 // Run by ecran_navigateur.sh at the end of the body of a note: measures,
 // as the browser lays it out, the text of each heading, paragraph, item of a
 // list, caption and table's cell shown (of the header, the body and the
-// table of contents) against its own box and the window's edges, and writes
-// in the element "ecran_resultats" one line per text that passes them by
-// more than half a pixel, then "fenetre <width of the window>" and
-// "fin <number of texts measured>".
+// table of contents) against the right edge of its own box, past which a
+// word that does not break goes (a mark that the style sets in the left
+// margin, as the sign before an entry of the table of contents, is not
+// one), and against the window's edges, and writes in the element
+// "ecran_resultats" one line per text that passes them by more than half a
+// pixel, then "fenetre <width of the window>" and "fin <number of texts
+// measured>".
 (function () {
   // The left and right edges of the characters of the texts inside element
   // `e`, or null for none shown.

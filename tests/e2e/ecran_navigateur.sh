@@ -3,9 +3,9 @@
 # of each width given, and measures its texts as the screen style lays them
 # out (ecran_navigateur.js): a heading, a paragraph, an item of a list, a
 # caption or a table's cell, of the header, the body or the table of
-# contents, whose text passes its box or the window's edges is a fault (a
-# word too long for its line that did not break, hidden or seen only by
-# scrolling the page sideways). The drawings are not measured here.
+# contents, whose text passes its box on the right or the window's edges is
+# a fault (a word too long for its line that did not break, hidden or seen
+# only by scrolling the page sideways). The drawings are not measured here.
 # Prints one line per fault, after the width of the window ("800 px: h2
 # '2. WWW...' passes its box by 512 px"; nothing for a sound note); a
 # browser that does not lay the note out is a fault. Needs chromium; the
