@@ -61,14 +61,9 @@ attendu() {
   esac
 }
 
+. "$here/navigateur.sh"
 echec=0
 for f in coupe entier; do
-  obtenu=$(bash "$here/ecran_navigateur.sh" "$tmp/$f.html" 800 | sed 's/ by [0-9]* px$//')
-  if [ "$obtenu" != "$(attendu "$f")" ]; then
-    echo "FAIL: $f:"
-    echo "  expected:"; attendu "$f" | sed 's/^/    /'
-    echo "  found:"; printf '%s\n' "$obtenu" | sed 's/^/    /'
-    echec=1
-  fi
+  comparer "$f" "$(bash "$here/ecran_navigateur.sh" "$tmp/$f.html" 800 | sed 's/ by [0-9]* px$//')"
 done
 exit $echec

@@ -163,15 +163,10 @@ attendu() {
   esac
 }
 
+. "$here/navigateur.sh"
 echec=0
 for f in titre_puis_sous_titre titre_puis_sous_titre_tete titre_puis_liste titre_puis_liste_tete titres_meme_niveau \
   tableau tableau_coupe mot_long mot_masque cellules_mot_long; do
-  obtenu=$(bash "$here/impression_navigateur.sh" "$tmp/$f.html")
-  if [ "$obtenu" != "$(attendu "$f")" ]; then
-    echo "FAIL: $f:"
-    echo "  expected:"; attendu "$f" | sed 's/^/    /'
-    echo "  found:"; printf '%s\n' "$obtenu" | sed 's/^/    /'
-    echec=1
-  fi
+  comparer "$f" "$(bash "$here/impression_navigateur.sh" "$tmp/$f.html")"
 done
 exit $echec
