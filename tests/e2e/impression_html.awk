@@ -1,9 +1,10 @@
 # Checks the print layout of an HTML note as vek writes it, from the note
 # alone (its print style is the <style ... media="print"> block of its head):
 # - the print style keeps each heading with what follows it (h1 to h6 avoid a
-#   page break after them), keeps a block of class garde on one page, keeps a
-#   table with what comes before it (no break before its center element) and
-#   its caption (whole) and heading row with its first row of values, prints
+#   page break after them) and whole (nor inside them), keeps a block of
+#   class garde on one page, keeps a table with what comes before it (no
+#   break before its center element) and its caption (whole) and heading
+#   row with its first row of values, prints
 #   the footer in the page margins (the footer block hidden: in the flow it
 #   may go alone to a page of its own), hides the clearing blocks (class
 #   cleaner, which would stand between a heading and its drawing) and the
@@ -53,6 +54,7 @@ function regle(selecteurs, declarations,    s, ns, d, nd, i, j, p, prop, valeur,
         else saut_force = 1
       }
       if (sel ~ /^h[1-6]$/ && evite(prop, valeur, "after")) garde[sel] = 1
+      if (sel ~ /^h[1-6]$/ && evite(prop, valeur, "inside")) garde[sel " inside"] = 1
       if (sel == ".garde" && evite(prop, valeur, "inside")) garde["garde inside"] = 1
       if (sel == ".tete" && evite(prop, valeur, "inside")) garde["tete inside"] = 1
       if (sel == ".tete" && evite(prop, valeur, "after")) garde["tete after"] = 1
@@ -157,8 +159,10 @@ END {
     p = index(r, "{")
     regle(substr(r, 1, p - 1), substr(r, p + 1, length(r) - p - 1))
   }
-  for (k = 1; k <= 6; k++)
+  for (k = 1; k <= 6; k++) {
     if (!(("h" k) in garde)) printf "print style: h%d may be parted from what follows it (no page-break-after: avoid)\n", k
+    if (!(("h" k " inside") in garde)) printf "print style: h%d of several lines may be cut (no page-break-inside: avoid)\n", k
+  }
   if (!("garde inside" in garde)) print "print style: a .garde block may be cut (no page-break-inside: avoid)"
   if (!("tete inside" in garde)) print "print style: a .tete block may be cut (no page-break-inside: avoid)"
   if (!("tete after" in garde)) print "print style: a .tete block may be parted from what it leads to (no page-break-after: avoid)"

@@ -4,8 +4,9 @@
 # the start of what it heads on one page, the start of the note on the first
 # page, its end on the last; every page with text of the note, beside the
 # footer that the page margins carry ("page <p> / <pages>" and the note's
-# footer line): no page empty or holding only the footer; and no text of a
-# link to a drawing on paper.
+# footer line): no page empty or holding only the footer; the note printed
+# at its size (not shrunk to fit a line wider than the page), every word of
+# it whole on the pages; and no text of a link to a drawing on paper.
 # Prints one line per fault (nothing for a sound print); a browser that does
 # not print is a fault. Needs chromium, pdfinfo and pdftotext (poppler-utils);
 # the caller checks they are there.
@@ -39,12 +40,49 @@ pages=$(pdfinfo "$tmp/note.pdf" | awk '$1 == "Pages:" { print $2 }')
 pdfinfo -dests "$tmp/note.pdf" >"$tmp/dests"
 awk -v pages="$pages" -f "$here/impression_pages.awk" "$tmp/dests" "$tmp/evenements"
 
+# The scale of the print: the box of the first word of the note's title
+# (the h1 of its header) against that of the number of the first page (in
+# the page's margin, which the browser never scales), the two in one font:
+# their heights are in the ratio of the sizes the print style gives them in
+# a print at the note's size. A browser shrinks the whole note when a line
+# of it is wider than the page.
+{ read -r titre; read -r taille_titre; read -r taille_page; } < <(awk '
+  function taille(regle) {
+    if (!match(style, regle "[ \t]*\\{[^}]*font-size:[ \t]*[0-9.]+pt")) return ""
+    t = substr(style, RSTART, RLENGTH); sub(/^.*font-size:[ \t]*/, "", t); return t + 0
+  }
+  /<style[^>]*media="print"/ { dans_style = 1; next }
+  dans_style && /<\/style>/ { dans_style = 0 }
+  dans_style { style = style " " $0 }
+  /<div class="texte">/ { entete = 1 }
+  entete && /<h1>/ && titre == "" { titre = $0; sub(/^.*<h1>[ \t]*/, "", titre); sub(/[ \t<].*$/, "", titre) }
+  END { print titre; print taille("\\.texte h1"); print taille("@bottom-right") }' "$note")
+if [ -z "$titre" ] || [ -z "$taille_titre" ] || [ -z "$taille_page" ]; then
+  echo "the note has no title (the h1 of its header) or its print style no size in pt for it or for the" \
+    "page number: the scale of its print is not measured"
+else
+  pdftotext -bbox -f 1 -l 1 "$tmp/note.pdf" "$tmp/boites"
+  awk -v titre="$titre" -v taille_titre="$taille_titre" -v taille_page="$taille_page" '
+    function champ(nom) { match($0, nom "=\"[-0-9.]+\""); return substr($0, RSTART + length(nom) + 2, RLENGTH - length(nom) - 3) + 0 }
+    /<word / {
+      mot = $0; sub(/^.*">/, "", mot); sub(/<\/word>.*$/, "", mot)
+      if (mot == titre && (!h_titre || champ("yMin") < y_titre)) { y_titre = champ("yMin"); h_titre = champ("yMax") - y_titre }
+      if (mot == "page" && champ("yMin") > y_page) { y_page = champ("yMin"); h_page = champ("yMax") - y_page }
+    }
+    END {
+      if (!h_titre || !h_page) { printf "the title \"%s\" or the number of the page is not on the first page\n", titre; exit }
+      echelle = h_titre / h_page * taille_page / taille_titre
+      if (echelle < 0.99 || echelle > 1.01)
+        printf "the note prints at %d %% of its size: a line of it is wider than the page\n", 100 * echelle + 0.5
+    }' "$tmp/boites"
+fi
+
 # The text of each page (pdftotext ends a page with a form feed), less the
 # footer of the page margins: its number and the footer line of the note
 # (the first cell of its footer block).
-pdftotext "$tmp/note.pdf" "$tmp/note.txt"
+pdftotext -raw -enc Latin1 "$tmp/note.pdf" "$tmp/note.txt"
 pied=$(awk '/<div class=.footer.>/ { f = 1 } f && /<TD/ { getline; gsub(/^[ \t]+|[ \t]+$/, ""); print; exit }' "$note")
-vides=$(awk -v pages="$pages" -v pied="$pied" '
+vides=$(awk -v pages="$pages" -v pied="$pied" -v corps_pages="$tmp/corps" '
   function fin_page() {
     if (p > pages) return
     if (!numero) printf "page %d does not carry its number (page %d / %d) in its margin\n", p, p, pages
@@ -60,12 +98,32 @@ vides=$(awk -v pages="$pages" -v pied="$pied" '
       if (t == "") continue
       if (t == "page " p " / " pages) numero = 1
       else if (t == pied) vu_pied = 1
-      else corps = 1
+      else { corps = 1; print t >corps_pages }
     }
   }
   END { while (p <= pages) fin_page(); print "vides", n }' "$tmp/note.txt")
+: >>"$tmp/corps"
 printf '%s\n' "$vides" | grep -v '^vides '
 [ -n "${VEK_IMPRESSION_JOURNAL:-}" ] && echo "$pages ${vides##*vides }" >>"$VEK_IMPRESSION_JOURNAL"
+
+# Every word of the note whole on the pages, as often as the note holds it:
+# the text of the pages, less their footer, its blanks and line ends taken
+# out (a word broken at the end of a line goes on at the start of the
+# next), holds each word of the note as the print shows it
+# (impression_mots.awk) that many times apart.
+tr -d ' \t\r\n\240' <"$tmp/corps" >"$tmp/corps_joint"
+awk -f "$here/impression_mots.awk" "$note" >"$tmp/mots"
+awk -v corps_joint="$tmp/corps_joint" '
+  BEGIN { getline texte <corps_joint }
+  { if (!($0 in voulu)) ordre[++n] = $0; voulu[$0]++ }
+  END {
+    for (i = 1; i <= n; i++) {
+      mot = ordre[i]; reste = texte
+      for (vu = 0; vu < voulu[mot] && (p = index(reste, mot)); vu++) reste = substr(reste, p + length(mot))
+      if (vu < voulu[mot])
+        printf "the word \"%s\" is %d time(s) in the note, %d whole on the pages\n", mot, voulu[mot], vu
+    }
+  }' "$tmp/mots"
 
 # The texts of the links to drawings (the line after <a href='....svg'>).
 awk 'lien { t = $0; gsub(/&#62;/, ">", t); sub(/^[=> ]*/, "", t); if (t != "") print t; lien = 0 }

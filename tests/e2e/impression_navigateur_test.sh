@@ -2,9 +2,11 @@
 # Checks impression_navigateur.sh on small notes whose print is known by
 # construction: each has the print style of the notes (exe/print.css) and
 # a second one that sets every heading, paragraph and item of a list 10 mm
-# high without margins, a table row 10 mm. A block of text 245 mm high
-# opens the first page, whose content is 267 mm high (A4, 15 mm margins):
-# what follows it has 22 mm, two lines, on that page.
+# high without margins, a table row 10 mm. The note's header (its title,
+# by which the check measures the scale of the print), 10 mm high, and a
+# block of text 235 mm high open the first page, whose content is 267 mm
+# high (A4, 15 mm margins): what follows them has 22 mm, two lines, on that
+# page.
 # - "2.2." (h3) and its lead paragraph fill those 22 mm, and a deeper
 #   heading "2.2.1." (h4) follows with a list: the paragraph ends page 1 and
 #   "2.2.1." starts page 2. The same with a list after the paragraph: its
@@ -20,6 +22,14 @@
 #   row with its second, and all go to page 2 (no fault); with the rows
 #   kept apart by a forced break before the second one, the heading, the
 #   caption and the first row end page 1 and both faults are found.
+# - A word of 120 letters in a paragraph that may not break it (the word's
+#   rule of the print style undone): the page is too narrow for the line,
+#   and the browser shrinks the note to two thirds of its size (its largest
+#   shrink), which still cuts the word: both faults are found. In a
+#   paragraph that hides what passes its width, the note keeps its size and
+#   the word is cut: that fault is found. A table whose caption and cells
+#   hold a word of 80 letters beside numbers (8.5 pt: 410 pt the word, 527
+#   pt the page) prints whole at its size: no fault.
 # Exits 77 (skipped) without chromium, pdfinfo or pdftotext.
 set -u
 export LC_ALL=C
@@ -31,7 +41,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 # note <file> <body> [<height>]: a note as vek writes its frame, the body in
-# its content after a block of text <height> high (245 mm).
+# its content after a block of text <height> high (235 mm).
 note() {
   {
     echo '<!DOCTYPE html>'
@@ -44,11 +54,17 @@ note() {
     echo '<style type="text/css" media="print">'
     echo 'h2, h3, h4, p, li { margin: 0; padding: 0; border: 0; height: 10mm; line-height: 10mm; }'
     echo 'ul { margin: 0; } .table_donnees { margin: 0; } caption, .table_donnees tr { height: 10mm; }'
-    echo ".remplissage { height: ${3:-245mm}; margin: 0; }"
+    echo '.header { border: 0; padding: 0; } .texte h1 { height: 10mm; line-height: 10mm; }'
+    echo ".remplissage { height: ${3:-235mm}; margin: 0; }"
     echo '</style>'
     echo '<title>Essai</title>'
     echo '</head>'
     echo '<body>'
+    echo '  <div class="header">'
+    echo '          <div class="texte">'
+    echo '            <h1>Calcul VEK</h1>'
+    echo '          </div>'
+    echo '  </div> '
     echo "  <div class='content'> "
     echo '<p class="remplissage">Texte du debut</p>'
     printf '%s\n' "$2"
@@ -109,8 +125,25 @@ note titres_meme_niveau "<h2 id='3'>3. Chapitre</h2>
 <p>Texte du chapitre</p>
 <h2 id='4'>4. Chapitre suivant</h2>
 <p>Texte suivant</p>"
-note tableau "$(printf "$tableau" "")" 232mm
-note tableau_coupe "$(printf "$tableau" " style='break-before: page'")" 232mm
+note tableau "$(printf "$tableau" "")" 222mm
+note tableau_coupe "$(printf "$tableau" " style='break-before: page'")" 222mm
+mot=$(printf 'W%.0s' {1..120})
+note mot_long "<p style='overflow-wrap: normal'>$mot</p>"
+note mot_masque "<p style='overflow-wrap: normal; overflow: hidden'>$mot</p>"
+mot80=${mot:0:80}
+note cellules_mot_long "<center><TABLE class='table_donnees' BORDER=1>
+  <CAPTION> $mot80 </CAPTION>
+  <TR ALIGN=LEFT>
+    <TD>$mot80</TD>
+    <TD>-0.12345E+06</TD>
+    <TD>Non renseigne</TD>
+  </TR>
+  <TR ALIGN=LEFT>
+    <TD>$mot80</TD>
+    <TD>0.27810</TD>
+    <TD>-0.12345E+06</TD>
+  </TR>
+</TABLE></center>" 10mm
 
 attendu() {
   case $1 in
@@ -122,18 +155,18 @@ attendu() {
     tableau_coupe)
       echo 'the heading "5. Tableau" is on page 1 with 0 lead line(s), "Contraintes" it leads to on page 2'
       echo 'the first row of the table "Num_Point" is on page 1, its second row on page 2' ;;
+    mot_long)
+      echo 'the note prints at 67 % of its size: a line of it is wider than the page'
+      echo "the word \"$mot\" is 1 time(s) in the note, 0 whole on the pages" ;;
+    mot_masque)
+      echo "the word \"$mot\" is 1 time(s) in the note, 0 whole on the pages" ;;
   esac
 }
 
+. "$here/navigateur.sh"
 echec=0
 for f in titre_puis_sous_titre titre_puis_sous_titre_tete titre_puis_liste titre_puis_liste_tete titres_meme_niveau \
-  tableau tableau_coupe; do
-  obtenu=$(bash "$here/impression_navigateur.sh" "$tmp/$f.html")
-  if [ "$obtenu" != "$(attendu "$f")" ]; then
-    echo "FAIL: $f:"
-    echo "  expected:"; attendu "$f" | sed 's/^/    /'
-    echo "  found:"; printf '%s\n' "$obtenu" | sed 's/^/    /'
-    echec=1
-  fi
+  tableau tableau_coupe mot_long mot_masque cellules_mot_long; do
+  comparer "$f" "$(bash "$here/impression_navigateur.sh" "$tmp/$f.html")"
 done
 exit $echec

@@ -10,3 +10,15 @@ navigateur_headless() {
     --no-first-run --disable-background-networking --disable-component-update --disable-sync \
     --user-data-dir="$tmp/profil" "$@"
 }
+
+# comparer NAME FOUND, for the tests of the browser checks: compares FOUND
+# with the lines that the caller's function `attendu NAME` gives, shows both
+# when they differ and then sets echec to 1.
+comparer() {
+  if [ "$2" != "$(attendu "$1")" ]; then
+    echo "FAIL: $1:"
+    echo "  expected:"; attendu "$1" | sed 's/^/    /'
+    echo "  found:"; printf '%s\n' "$2" | sed 's/^/    /'
+    echec=1
+  fi
+}

@@ -97,12 +97,16 @@
 # every case with VEK_IMPRESSION=tous in the environment) are also printed on
 # A4 by the browser and must pass impression_navigateur.sh: each heading with
 # its lead lines and the start of what it heads on one page, the start of the
-# note on the first page, no page holding only its footer, no link text of a
-# drawing on paper; where chromium is installed, the drawings of the same
+# note on the first page, no page holding only its footer, the note at its
+# size with every word of it whole on the pages, no link text of a drawing
+# on paper; where chromium is installed, the drawings of the same
 # cases, and those of a case holding a file "dessins_navigateur" (whose note
 # is not printed), are laid out in it and must pass textes_navigateur.sh:
 # every text, as the browser measures it, prints at 7 pt or more and
-# overlaps no other.
+# overlaps no other. Where chromium is installed, the .html files of a case
+# holding a file "ecran" are shown on screen in windows of the widths its
+# first line lists and must pass ecran_navigateur.sh: no text of a heading,
+# a paragraph, a list, a caption or a cell passes its box or the window.
 set -u
 export LC_ALL=C
 vek=$1
@@ -404,6 +408,22 @@ if { [ -f "$case_dir/impression" ] || [ "${VEK_IMPRESSION:-}" = tous ]; } &&
     out=$(bash "$(dirname "$0")/impression_navigateur.sh" "$html")
     if [ -n "$out" ]; then
       fail "${html#"$work"/} does not print soundly in a browser:"
+      printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
+    fi
+  done
+fi
+
+# Where a headless browser is installed, the HTML notes of a case that holds
+# the file "ecran" are shown on screen in windows of the widths its first
+# line lists, and their texts measured (ecran_navigateur.sh): none passes its
+# box or the window.
+if [ -f "$case_dir/ecran" ] && { command -v chromium || command -v chromium-browser; } >/dev/null; then
+  read -r -a largeurs <"$case_dir/ecran"
+  mapfile -d '' notes < <(find "$work" -type f -name '*.html' -print0 | sort -z)
+  for html in "${notes[@]}"; do
+    out=$(bash "$(dirname "$0")/ecran_navigateur.sh" "$html" "${largeurs[@]}")
+    if [ -n "$out" ]; then
+      fail "${html#"$work"/} does not show whole on screen:"
       printf '%s\n' "$out" | head -n 20 | sed 's/^/    /'
     fi
   done
