@@ -25,6 +25,7 @@
 // of that steel that carry every case at its plane, the one whose fills
 // least differ, so that the fills a sizing leaves do not follow its path.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -126,9 +127,12 @@ void loc_plans_prevus(std::vector<dim_vec3>& plans) {
 }
 
 // The plane of every case at the current fill: its equilibrium within the law
-// bounds from the zero plane when it has one; else its equilibrium beyond
-// them, from the zero plane; else the plane it had (the one predicted). True
-// when every case holds within its bounds.
+// bounds from the plane predicted, else from the zero plane, when it has one
+// (near the least steel every bar that carries a case yields, the stiffness
+// all but vanishes, and a search from afar may run past the planes that
+// hold); else its equilibrium beyond them, from the zero plane; else the
+// plane it had (the one predicted). True when every case holds within its
+// bounds.
 bool loc_plans(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                const sc2_matrice& tab_efforts, std::vector<dim_vec3>& plans) {
   bool tous = true;
@@ -137,8 +141,13 @@ bool loc_plans(std::span<const int> tab_num_etat_lim, std::span<const int> tab_n
     dim_int_preparer_cas(tab_num_etat_lim, tab_num_etat, s, ier);
     if (ier[0] != 0) return false;
     const dim_vec3 efforts = dim_int_efforts(tab_efforts, s);
-    dim_vec3 plan{0.0, 0.0, 0.0};
+    dim_vec3 plan = plans[static_cast<std::size_t>(s - 1)];
     eff_solliciter_section(sc2_par_avec_bornes, efforts, plan, ier);
+    if (ier[0] != 0) {
+      plan = {0.0, 0.0, 0.0};
+      ier = {0, 0};
+      eff_solliciter_section(sc2_par_avec_bornes, efforts, plan, ier);
+    }
     if (ier[0] != 0) {
       tous = false;
       plan = {0.0, 0.0, 0.0};
@@ -257,24 +266,39 @@ loc_issue_pas loc_pas(std::span<const int> tab_num_etat_lim, std::span<const int
   return issue;
 }
 
-// The forces per unit area of the zones of a case at its plane, those of a
-// zone that works below the largest stress of the case (its mean stress, the
-// force per unit area along the axis) taken at that stress, the sign kept:
-// at the least steel the zones that carry a case yield, and a zone that
-// holds little or no steel there, elastic at that plane, would yield as the
-// others do were it given steel. Taken at its plane only, its row would tie
-// the fills to the path that left it so, and no other fill of the least
-// steel would be seen. A zone that carries nothing (its fibres beyond the
-// branch of its law that works) is left so; whether a fill so levelled
-// holds is then found by the exact equilibrium of every case.
-void loc_forces_plastiques(std::vector<dim_vec3>& forces) {
-  double contrainte_max = 0.0;
-  for (const dim_vec3& f : forces) contrainte_max = std::max(contrainte_max, std::fabs(f[0]));
-  for (dim_vec3& f : forces) {
+// The forces per unit area (load frame) of the zones of variables `vars`
+// of a case at its plane, those of a zone that works below the largest
+// stress of the case (its mean stress, the force per unit area along the
+// axis) taken at that stress, the sign kept: at the least steel the zones
+// that carry a case yield, and a zone that holds little or no steel there,
+// elastic at that plane, would yield as the others do were it given steel.
+// A zone that carries nothing at the plane (a bar that carries no
+// compression, in the compressed part) is taken as it works under the
+// strain of the zone of the largest stress spread over the section: the
+// forces of a least steel without it, every bar yielding, are those of
+// such a plane too. Taken at its plane only, its row would tie the fills to
+// the path that left it so, and no other fill of the least steel would be
+// seen; whether a fill so levelled holds is found by the exact equilibrium
+// of every case.
+std::vector<dim_vec3> loc_forces_plastiques(const std::vector<int>& vars, const dim_vec3& plan) {
+  std::vector<dim_vec3> forces(vars.size());
+  for (std::size_t i = 0; i < vars.size(); ++i) loc_mat_acier(vars[i], plan, forces[i]);
+  std::size_t k_max = 0;
+  for (std::size_t i = 0; i < forces.size(); ++i)
+    if (std::fabs(forces[i][0]) > std::fabs(forces[k_max][0])) k_max = i;
+  if (forces.empty() || !(std::fabs(forces[k_max][0]) > 0.0)) return forces;
+  const dim_vec3& f_max = forces[k_max];
+  const double contrainte_max = std::fabs(f_max[0]);
+  // the strain at the zone of the largest stress: its forces are its stress times (1, z, -y) of its middle
+  const dim_vec3 uniforme{plan[0] + (plan[1] * f_max[1] + plan[2] * f_max[2]) / f_max[0], 0.0, 0.0};
+  for (std::size_t i = 0; i < forces.size(); ++i) {
+    dim_vec3& f = forces[i];
+    if (!(std::fabs(f[0]) > 0.0)) loc_mat_acier(vars[i], uniforme, f);
     const double contrainte = std::fabs(f[0]);
     if (!(contrainte > 0.0) || !(contrainte < contrainte_max)) continue;
     for (double& v : f) v *= contrainte_max / contrainte;
   }
+  return forces;
 }
 
 }  // namespace
@@ -309,19 +333,32 @@ bool dim_int_niveler(std::span<const int> tab_num_etat_lim, std::span<const int>
     dim_paire ier{0, 0};
     dim_int_preparer_cas(tab_num_etat_lim, tab_num_etat, s, ier);
     if (ier[0] != 0) return false;
+    // the forces in the case's frame, the section's own
+    const dim_repere& repere = sc2_dim::glob_reperes[static_cast<std::size_t>(s - 1)];
+    const dim_vec3& plan = plans[static_cast<std::size_t>(s - 1)];
     std::vector<dim_vec3> forces(n);
-    for (std::size_t i = 0; i < n; ++i) loc_mat_acier(vars[i], plans[static_cast<std::size_t>(s - 1)], forces[i]);
-    std::vector<dim_vec3> plastiques = forces;
-    loc_forces_plastiques(plastiques);
+    std::vector<dim_vec3> plastiques = loc_forces_plastiques(vars, plan);
+    for (std::size_t i = 0; i < n; ++i) {
+      loc_mat_acier(vars[i], plan, forces[i]);
+      forces[i] = repere.efforts(forces[i]);
+      plastiques[i] = repere.efforts(plastiques[i]);
+    }
     // the forces the zones carry at the plane, as filled; those they may carry at most
+    std::array<dim_egalite, 3> cas;
+    double norme_max = 0.0;
     for (std::size_t k = 0; k < 3; ++k) {
-      dim_egalite l{std::vector<double>(n), 0.0};
+      dim_egalite& l = cas[k];
+      l.a.assign(n, 0.0);
       for (std::size_t i = 0; i < n; ++i) {
         l.a[i] = plastiques[i][k] * racine[i];
         l.b += forces[i][k] * aire[i];
       }
-      lignes.push_back(std::move(l));
+      norme_max = std::max(norme_max, std::sqrt(dim_produit(l.a, l.a)));
     }
+    // a row nought beside the case's largest (a moment about the line the
+    // zones lie on, made of the rounding of their places) sets nothing
+    for (dim_egalite& l : cas)
+      if (std::sqrt(dim_produit(l.a, l.a)) > precision_rang * norme_max) lignes.push_back(std::move(l));
   }
   lignes = dim_orthonormer(lignes, precision_rang);
   if (lignes.size() >= n) return false;

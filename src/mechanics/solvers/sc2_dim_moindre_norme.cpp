@@ -136,12 +136,13 @@ std::optional<std::vector<double>> dim_moindre_somme(const std::vector<dim_egali
 std::optional<std::vector<double>> dim_moindre_norme(const std::vector<dim_egalite>& lignes,
                                                      const std::vector<double>& l, std::vector<double> w) {
   const std::size_t n = l.size();
+  // Every column free at the start: one at its bound is held only when the
+  // way to the least pushes it below (a step of nought). Held from the
+  // start, two columns at their bounds on a line of points (more columns
+  // than independent rows by one) would each be released alone, and
+  // neither can move without the other.
   std::vector<char> tenu(n, 0);
-  for (std::size_t i = 0; i < n; ++i)
-    if (!(w[i] > l[i])) {
-      tenu[i] = 1;
-      w[i] = l[i];
-    }
+  for (std::size_t i = 0; i < n; ++i) w[i] = std::max(w[i], l[i]);
   // Each pass holds a column more or releases one: the budget is ample.
   const std::size_t passes = 10 * (n + 1);
   for (std::size_t passe = 0; passe < passes; ++passe) {
