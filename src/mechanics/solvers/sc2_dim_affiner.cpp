@@ -301,6 +301,31 @@ std::vector<dim_vec3> loc_forces_plastiques(const std::vector<int>& vars, const 
   return forces;
 }
 
+// The forces (load frame) of the concrete of the prepared section at the
+// plane: its outlines and grids.
+dim_vec3 loc_efforts_beton(const dim_vec3& plan) {
+  dim_vec3 f{0.0, 0.0, 0.0};
+  for (int r = 1; r <= eff_nbre_zones(); ++r) {
+    const Zone_loc_type& zone = *eff_zone_loc(r);
+    if (!zone.active_non_vide || (zone.type_zone != sc2_par_contour && zone.type_zone != sc2_par_trame)) continue;
+    const dim_vec3 fz = eff_mat_acier(r, plan);
+    for (std::size_t k = 0; k < 3; ++k) f[k] += fz[k];
+  }
+  return f;
+}
+
+// Of the points w >= l where the rows hold (on w = y / sqrt(S)), those of
+// the least steel sqrt(S).w, and of these the one of least w.w (the one
+// point where the rows set every area); none when the rows cannot hold.
+std::optional<std::vector<double>> loc_niveau(const std::vector<dim_egalite>& rangees, const std::vector<double>& racine,
+                                              const std::vector<double>& minimum) {
+  std::vector<dim_egalite> lignes = dim_orthonormer(rangees, precision_rang);
+  const std::optional<std::vector<double>> moindre_acier = dim_moindre_somme(lignes, racine, minimum);
+  if (!moindre_acier) return std::nullopt;
+  lignes.push_back({racine, dim_produit(racine, *moindre_acier)});
+  return dim_moindre_norme(dim_orthonormer(lignes, precision_rang), minimum, *moindre_acier);
+}
+
 }  // namespace
 
 bool dim_int_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
@@ -327,8 +352,11 @@ bool dim_int_niveler(std::span<const int> tab_num_etat_lim, std::span<const int>
     aire[i] = surface * gbd_zone_c_remplissage(dim_int_zone(r));
     minimum[i] = sc2_dim::glob_sect_min_vars[v] / racine[i];
   }
-  // The rows, on w = y / sqrt(S): the three forces of each case.
+  // The rows, on w = y / sqrt(S): the three forces of each case; their
+  // right-hand sides, the forces the zones carry at the plane as filled,
+  // and those with the concrete's added (the steel carrying the case alone).
   std::vector<dim_egalite> lignes;
+  std::vector<double> seul;
   for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s) {
     dim_paire ier{0, 0};
     dim_int_preparer_cas(tab_num_etat_lim, tab_num_etat, s, ier);
@@ -343,7 +371,7 @@ bool dim_int_niveler(std::span<const int> tab_num_etat_lim, std::span<const int>
       forces[i] = repere.efforts(forces[i]);
       plastiques[i] = repere.efforts(plastiques[i]);
     }
-    // the forces the zones carry at the plane, as filled; those they may carry at most
+    const dim_vec3 beton = repere.efforts(loc_efforts_beton(plan));
     std::array<dim_egalite, 3> cas;
     double norme_max = 0.0;
     for (std::size_t k = 0; k < 3; ++k) {
@@ -357,44 +385,49 @@ bool dim_int_niveler(std::span<const int> tab_num_etat_lim, std::span<const int>
     }
     // a row nought beside the case's largest (a moment about the line the
     // zones lie on, made of the rounding of their places) sets nothing
-    for (dim_egalite& l : cas)
-      if (std::sqrt(dim_produit(l.a, l.a)) > precision_rang * norme_max) lignes.push_back(std::move(l));
+    for (std::size_t k = 0; k < 3; ++k)
+      if (std::sqrt(dim_produit(cas[k].a, cas[k].a)) > precision_rang * norme_max) {
+        seul.push_back(cas[k].b + beton[k]);
+        lignes.push_back(std::move(cas[k]));
+      }
   }
-  lignes = dim_orthonormer(lignes, precision_rang);
-  if (lignes.size() >= n) return false;
-  const std::optional<std::vector<double>> moindre_acier = dim_moindre_somme(lignes, racine, minimum);
-  if (!moindre_acier) return false;
-  dim_egalite ligne_acier{racine, 0.0};
-  for (std::size_t i = 0; i < n; ++i) ligne_acier.b += racine[i] * (*moindre_acier)[i];
-  lignes.push_back(std::move(ligne_acier));
-  const std::optional<std::vector<double>> w = dim_moindre_norme(dim_orthonormer(lignes, precision_rang), minimum,
-                                                                 *moindre_acier);
-  if (!w) return false;
-  double apres = 0.0;
-  for (std::size_t i = 0; i < n; ++i) apres += (*w)[i] * racine[i];
-  if (!(apres > 0.0)) return false;
+  const std::optional<std::vector<double>> porte = loc_niveau(lignes, racine, minimum);
+  if (!porte) return false;
+  // The steel alone carrying every case, where it can with less steel: the
+  // concrete's force only adds to what the steel carries (a tension, or the
+  // sliver of concrete a plane leaves compressed at a corner).
+  for (std::size_t k = 0; k < lignes.size(); ++k) lignes[k].b = seul[k];
+  const std::optional<std::vector<double>> sans_beton = loc_niveau(lignes, racine, minimum);
+  const double acier_porte = dim_produit(*porte, racine);
+  const bool essayer_seul =
+      sans_beton && dim_produit(*sans_beton, racine) < (1.0 - precision_relative) * acier_porte;
   // The levelled fills; none that moves by more than precision_nivellement: nothing to level.
   const loc_avant_pas sauve(gains, plans);
-  std::vector<double> niveaux(n);
-  double ecart = 0.0;
-  for (std::size_t i = 0; i < n; ++i) {
-    niveaux[i] = (*w)[i] * racine[i] / dim_int_surface(zones[i]);
-    ecart = std::max(ecart, std::fabs(niveaux[i] - sauve.remplissages[static_cast<std::size_t>(zones[i] - 1)]));
-  }
-  if (!(ecart > precision_nivellement)) return false;
-  // Every area larger by `marge`: the forces of the steel a little larger
-  // than the cases need at their planes, so that no case is left right at
-  // the least steel, where the bars that carry it yield together and no
-  // search finds the plane.
-  for (std::size_t i = 0; i < n; ++i) gbd_zone_fixer_c_remplissage(dim_int_zone(zones[i]), (1.0 + marge) * niveaux[i]);
-  if (dim_int_acier_total() < plafond &&
-      loc_restaurer(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, plafond)) {
-    dim_int_tracer("    Nivellement - Acier :", dim_int_acier_total(), " Ecart des remplissages :", ecart);
-    return true;
-  }
-  dim_int_tracer("    Nivellement refuse");
-  sauve.remettre(gains, plans);
-  return false;
+  const auto essayer = [&](const std::vector<double>& w) {
+    std::vector<double> niveaux(n);
+    double ecart = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+      niveaux[i] = w[i] * racine[i] / dim_int_surface(zones[i]);
+      ecart = std::max(ecart, std::fabs(niveaux[i] - sauve.remplissages[static_cast<std::size_t>(zones[i] - 1)]));
+    }
+    if (!(ecart > precision_nivellement)) return false;
+    // Every area larger by `marge`: the forces of the steel a little larger
+    // than the cases need at their planes, so that no case is left right at
+    // the least steel, where the bars that carry it yield together and no
+    // search finds the plane.
+    for (std::size_t i = 0; i < n; ++i)
+      gbd_zone_fixer_c_remplissage(dim_int_zone(zones[i]), (1.0 + marge) * niveaux[i]);
+    if (dim_int_acier_total() < plafond &&
+        loc_restaurer(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, plafond)) {
+      dim_int_tracer("    Nivellement - Acier :", dim_int_acier_total(), " Ecart des remplissages :", ecart);
+      return true;
+    }
+    dim_int_tracer("    Nivellement refuse");
+    sauve.remettre(gains, plans);
+    return false;
+  };
+  if (essayer_seul && essayer(*sans_beton)) return true;
+  return acier_porte > 0.0 && essayer(*porte);
 }
 
 std::vector<double> dim_int_remplissages() {
