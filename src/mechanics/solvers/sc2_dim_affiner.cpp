@@ -62,6 +62,9 @@ constexpr double precision_nivellement = 1e-5;
 // above the least one a levelling may leave.
 constexpr double marge_nivellement = 0.5 * precision_relative;
 constexpr double hausse_nivellement = 2.0 * precision_relative;
+// Rounds of steps and levelling, at most: a levelled fill with less steel
+// than the steps left is taken on by the steps again.
+constexpr int tours_max = 3;
 // A step that keeps less than this share of the steel it promised narrows the region.
 constexpr double part_tenue_faible = 0.25;
 // A step that keeps more than this share of it, and reached the region, widens it.
@@ -448,6 +451,62 @@ double dim_int_acier_total() {
   return a;
 }
 
+namespace {
+
+// The steps of the stage from the fill as it stands, every case holding at
+// its plane in travail.deforms_depart, iteration nbre_iter on (counted over
+// the whole stage): a.abouti, a.ecart and a.epuise say how they ended.
+void loc_etapes(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                const sc2_matrice& tab_efforts, dim_travail& travail, std::vector<double>& gains, int iterations,
+                int& nbre_iter, dim_affinage& a) {
+  a.abouti = a.epuise = false;
+  a.ecart = 0.0;
+  double rayon = std::max(0.25 * sc2_dim::glob_sect_acier_max, 0.25 * dim_int_acier_total());
+  // The steel the programme tells apart: its tolerance on a steel column,
+  // measured in units of the area scale.
+  const double resolution = splx_epsilon_a * sc2_dim::glob_echelle_aires;
+  for (;; ++nbre_iter) {
+    // The budget of the stage: once out of iterations, as many steps tried
+    // again (essais_min at least).
+    if (nbre_iter > iterations + std::max(iterations, essais_min)) {
+      a.epuise = true;
+      dim_int_tracer("    Affinage arrete - Iteration :", nbre_iter);
+      return;
+    }
+    // A region the programme cannot tell from nothing: the least steel when
+    // the steel itself is as small, else the stage has spent its budget.
+    if (!(rayon > resolution)) {
+      a.abouti = !(dim_int_acier_total() > resolution);
+      a.epuise = !a.abouti;
+      dim_int_tracer("    Affinage arrete - Rayon :", rayon);
+      return;
+    }
+    // Out of iterations, the steps are tried on and none is kept: the first that holds says the excess.
+    const bool garder = nbre_iter <= iterations;
+    double prevu = 0.0, gain = 0.0;
+    bool au_bord = false;
+    dim_int_tracer("    Affinage Iteration :", nbre_iter);
+    const loc_issue_pas issue =
+        loc_pas(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, rayon, garder, prevu, gain, au_bord);
+    if (issue == loc_issue_pas::sans_solution) return;
+    // No step saves a tenth of a thousandth of the steel: as far as the programme can tell, the least steel.
+    a.abouti = issue == loc_issue_pas::negligeable;
+    if (a.abouti) return;
+    if (issue == loc_issue_pas::tenu && !garder) {
+      a.ecart = gain;
+      return;
+    }
+    if (issue == loc_issue_pas::refuse)
+      rayon *= 0.25;
+    else if (gain < part_tenue_faible * prevu)
+      rayon *= 0.5;
+    else if (gain >= part_tenue_forte * prevu && au_bord)
+      rayon *= 2.0;
+  }
+}
+
+}  // namespace
+
 dim_affinage loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                          const sc2_matrice& tab_efforts, std::optional<int> opt_choix_base_pref, int iterations) {
   dim_affinage a;
@@ -458,54 +517,21 @@ dim_affinage loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const 
   a.tenu = ier[0] == 0;
   // What a pair has gained during the stage: all it may lose.
   std::vector<double> gains(static_cast<std::size_t>(sc2_dim::glob_nbre_vars), 0.0);
-  double rayon = std::max(0.25 * sc2_dim::glob_sect_acier_max, 0.25 * dim_int_acier_total());
-  // The steel the programme tells apart: its tolerance on a steel column,
-  // measured in units of the area scale.
-  const double resolution = splx_epsilon_a * sc2_dim::glob_echelle_aires;
-  for (int nbre_iter = 1; a.tenu; ++nbre_iter) {
-    // The budget of the stage: once out of iterations, as many steps tried
-    // again (essais_min at least).
-    if (nbre_iter > iterations + std::max(iterations, essais_min)) {
-      a.epuise = true;
-      dim_int_tracer("    Affinage arrete - Iteration :", nbre_iter);
-      break;
-    }
-    // A region the programme cannot tell from nothing: the least steel when
-    // the steel itself is as small, else the stage has spent its budget.
-    if (!(rayon > resolution)) {
-      a.abouti = !(dim_int_acier_total() > resolution);
-      a.epuise = !a.abouti;
-      dim_int_tracer("    Affinage arrete - Rayon :", rayon);
-      break;
-    }
-    // Out of iterations, the steps are tried on and none is kept: the first that holds says the excess.
-    const bool garder = nbre_iter <= iterations;
-    double prevu = 0.0, gain = 0.0;
-    bool au_bord = false;
-    dim_int_tracer("    Affinage Iteration :", nbre_iter);
-    const loc_issue_pas issue =
-        loc_pas(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, rayon, garder, prevu, gain, au_bord);
-    if (issue == loc_issue_pas::sans_solution) break;
-    // No step saves a tenth of a thousandth of the steel: as far as the programme can tell, the least steel.
-    a.abouti = issue == loc_issue_pas::negligeable;
-    if (a.abouti) break;
-    if (issue == loc_issue_pas::tenu && !garder) {
-      a.ecart = gain;
-      break;
-    }
-    if (issue == loc_issue_pas::refuse)
-      rayon *= 0.25;
-    else if (gain < part_tenue_faible * prevu)
-      rayon *= 0.5;
-    else if (gain >= part_tenue_forte * prevu && au_bord)
-      rayon *= 2.0;
-  }
-  if (a.abouti) {
-    const double plafond = dim_int_acier_total() * (1.0 + hausse_nivellement);
+  int nbre_iter = 1;
+  for (int tour = 1; a.tenu; ++tour) {
+    loc_etapes(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, iterations, nbre_iter, a);
+    // The last step, wherever the steps ended with every case holding: the
+    // fills levelled (which may find less steel: the steel alone carrying
+    // every case where the concrete only adds to what it carries).
+    const double avant = dim_int_acier_total();
+    const double plafond = avant * (1.0 + hausse_nivellement);
     for (int passe = 1; passe <= passes_nivellement; ++passe)
       if (!dim_int_niveler(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, plafond,
                            passe == 1 ? marge_nivellement : 0.0))
         break;
+    // A levelled fill with less steel: the steps again from it, to say whether it is the least.
+    if (tour == tours_max || !(dim_int_acier_total() < (1.0 - precision_relative) * avant)) break;
+    ++nbre_iter;
   }
   dim_int_tracer_titre("  Fin   LOC_Affiner ");
   return a;
