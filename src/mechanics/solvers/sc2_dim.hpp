@@ -166,14 +166,14 @@ struct dim_repere {
 // prepared last, l the largest distance from it to a point of an active
 // zone (1 m without one).
 dim_repere dim_int_repere_table();
-// The section's own frame, as prepared last (dim_int_repere_section): its
-// point the mean of the points of the zones taking part in the sizing (of
-// every active zone without one), l the largest distance from it to a
-// point of an active zone, its first axis towards the first point, in rank
-// order, of a zone taking part among those farthest from it (within a
-// millionth of that distance). Each is fixed by the section: turned,
-// moved, scaled or written with or without D, the same point, axes and
-// length within rounding.
+// The section's own frame, as prepared last: its first axis from the mean of
+// the points of the zones taking part in the sizing (of every active zone
+// without one) towards the first point, in rank order, of those farthest
+// from it (within a millionth of that distance); its point the middle of
+// the extent of the points of the active zones along its axes; l the
+// largest distance from it to one of them. Each is fixed by the section:
+// turned, moved, scaled or written with or without D, the same point, axes
+// and length within rounding.
 dim_repere dim_int_repere_section();
 // The distance (m) from the middle of a section to its farthest point at
 // which the area scale is 1 (a beam of about 0.6 x 0.8 m): the steel areas

@@ -406,7 +406,7 @@ bool dim_int_niveler(std::span<const int> tab_num_etat_lim, std::span<const int>
       sans_beton && dim_produit(*sans_beton, racine) < (1.0 - precision_relative) * acier_porte;
   // The levelled fills; none that moves by more than precision_nivellement: nothing to level.
   const loc_avant_pas sauve(gains, plans);
-  const auto essayer = [&](const std::vector<double>& w) {
+  const auto essayer = [&](const std::vector<double>& w, double plafond_essai) {
     std::vector<double> niveaux(n);
     double ecart = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -420,8 +420,8 @@ bool dim_int_niveler(std::span<const int> tab_num_etat_lim, std::span<const int>
     // search finds the plane.
     for (std::size_t i = 0; i < n; ++i)
       gbd_zone_fixer_c_remplissage(dim_int_zone(zones[i]), (1.0 + marge) * niveaux[i]);
-    if (dim_int_acier_total() < plafond &&
-        loc_restaurer(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, plafond)) {
+    if (dim_int_acier_total() < plafond_essai &&
+        loc_restaurer(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, plafond_essai)) {
       dim_int_tracer("    Nivellement - Acier :", dim_int_acier_total(), " Ecart des remplissages :", ecart);
       return true;
     }
@@ -429,8 +429,9 @@ bool dim_int_niveler(std::span<const int> tab_num_etat_lim, std::span<const int>
     sauve.remettre(gains, plans);
     return false;
   };
-  if (essayer_seul && essayer(*sans_beton)) return true;
-  return acier_porte > 0.0 && essayer(*porte);
+  // the steel alone is taken only where it holds every case with less steel than the fill as it stands
+  if (essayer_seul && essayer(*sans_beton, std::min(plafond, dim_int_acier_total()))) return true;
+  return acier_porte > 0.0 && essayer(*porte, plafond);
 }
 
 std::vector<double> dim_int_remplissages() {
@@ -525,6 +526,8 @@ dim_affinage loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const 
     // every case where the concrete only adds to what it carries).
     const double avant = dim_int_acier_total();
     const double plafond = avant * (1.0 + hausse_nivellement);
+    // A stage out of its iterations keeps nothing more.
+    if (!a.abouti && nbre_iter > iterations) break;
     for (int passe = 1; passe <= passes_nivellement; ++passe)
       if (!dim_int_niveler(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, plafond,
                            passe == 1 ? marge_nivellement : 0.0))

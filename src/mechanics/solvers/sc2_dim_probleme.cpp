@@ -134,24 +134,42 @@ dim_repere dim_int_repere_section() {
   });
   const std::array<double, 2> t = eff_point_table();
   if (n == 0.0) return {t[0], t[1], 1.0};
+  // the first axis: from the mean of the points towards the first of the farthest
   const double ym = sy / n, zm = sz / n;
-  double r2 = 0.0, r2_parts = 0.0;
-  loc_points_table(false, [&](double y, double z) { r2 = std::max(r2, (y - ym) * (y - ym) + (z - zm) * (z - zm)); });
+  double r2_parts = 0.0;
   loc_points_table(parts, [&](double y, double z) {
     r2_parts = std::max(r2_parts, (y - ym) * (y - ym) + (z - zm) * (z - zm));
   });
-  dim_repere r{t[0] + ym, t[1] + zm, r2 > 0.0 ? std::sqrt(r2) : 1.0};
-  if (!(r2_parts > 0.0)) return r;
-  // the first of the farthest points gives the first axis
-  const double seuil = (1.0 - precision_axe) * std::sqrt(r2_parts);
-  bool trouve = false;
-  loc_points_table(parts, [&](double y, double z) {
-    const double dy = y - ym, dz = z - zm, d = std::sqrt(dy * dy + dz * dz);
-    if (trouve || !(d >= seuil)) return;
-    trouve = true;
-    r.c = dy / d;
-    r.s = dz / d;
+  dim_repere r;
+  if (r2_parts > 0.0) {
+    const double seuil = (1.0 - precision_axe) * std::sqrt(r2_parts);
+    bool trouve = false;
+    loc_points_table(parts, [&](double y, double z) {
+      const double dy = y - ym, dz = z - zm, d = std::sqrt(dy * dy + dz * dz);
+      if (trouve || !(d >= seuil)) return;
+      trouve = true;
+      r.c = dy / d;
+      r.s = dz / d;
+    });
+  }
+  // the point: the middle of the extent of the points of the active zones along those axes
+  double u_min = 0.0, u_max = 0.0, v_min = 0.0, v_max = 0.0;
+  bool premier = true;
+  loc_points_table(false, [&](double y, double z) {
+    const double u = r.c * (y - ym) + r.s * (z - zm), v = r.c * (z - zm) - r.s * (y - ym);
+    u_min = premier ? u : std::min(u_min, u);
+    u_max = premier ? u : std::max(u_max, u);
+    v_min = premier ? v : std::min(v_min, v);
+    v_max = premier ? v : std::max(v_max, v);
+    premier = false;
   });
+  const double um = 0.5 * (u_min + u_max), vm = 0.5 * (v_min + v_max);
+  const double yo = ym + r.c * um - r.s * vm, zo = zm + r.s * um + r.c * vm;
+  double r2 = 0.0;
+  loc_points_table(false, [&](double y, double z) { r2 = std::max(r2, (y - yo) * (y - yo) + (z - zo) * (z - zo)); });
+  r.y = t[0] + yo;
+  r.z = t[1] + zo;
+  r.l = r2 > 0.0 ? std::sqrt(r2) : 1.0;
   return r;
 }
 
