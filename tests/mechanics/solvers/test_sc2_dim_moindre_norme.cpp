@@ -106,6 +106,26 @@ TEST(MoindreNorme, UneColonneTenueAuDepartEstLiberee) {
   }
 }
 
+// From a point with two columns at their bounds, on a line of points (four
+// columns, three rows): the same least as above, (1/12, 1/3, 0, 1/12), the
+// two columns moving together. The start (0, 5/12, 1/12, 0) holds every
+// row; were both held there, each would be released alone and neither can
+// move without the other.
+TEST(MoindreNorme, DeuxColonnesASaBorneAuDepartSurUneLigne) {
+  const std::vector<dim_egalite> lignes = quatre_coins(0.5, -0.05, 0.05);
+  const vecteur depart{0.0, 5.0 / 12, 1.0 / 12, 0.0};
+  tiennent(lignes, depart, 1e-15);
+  for (const double k : {1.0, 1e-3}) {
+    SCOPED_TRACE(k);
+    vecteur d = depart;
+    for (double& v : d) v *= k;
+    std::vector<dim_egalite> l = quatre_coins(0.5 * k, -0.05 * k, 0.05 * k);
+    const std::optional<vecteur> w = dim_moindre_norme(dim_orthonormer(l, 1e-9), vecteur(4, 0.0), d);
+    ASSERT_TRUE(w.has_value());
+    egaux(*w, {k / 12, k / 3, 0.0, k / 12}, 1e-12 * k);
+  }
+}
+
 // The least sum with weights: w1 + w2 + w3 = 1, weights 1, 1, 2: the third
 // column costs more and takes nothing; the least, 1, has a line of points,
 // whose least norm is (0.5, 0.5, 0). A lower bound of 0.2 on the third
