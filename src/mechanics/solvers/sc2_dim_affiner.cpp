@@ -277,28 +277,19 @@ loc_issue_pas loc_pas(std::span<const int> tab_num_etat_lim, std::span<const int
 // axis) taken at that stress, the sign kept: at the least steel the zones
 // that carry a case yield, and a zone that holds little or no steel there,
 // elastic at that plane, would yield as the others do were it given steel.
-// A zone that carries nothing at the plane (a bar that carries no
-// compression, in the compressed part) is taken as it works under the
-// strain of the zone of the largest stress spread over the section: the
-// forces of a least steel without it, every bar yielding, are those of
-// such a plane too. Taken at its plane only, its row would tie the fills to
-// the path that left it so, and no other fill of the least steel would be
-// seen; whether a fill so levelled holds is found by the exact equilibrium
-// of every case.
+// Taken at its plane only, its row would tie the fills to the path that
+// left it so, and no other fill of the least steel would be seen. A zone
+// that carries nothing (its fibres beyond the branch of its law that works)
+// is left so; whether a fill so levelled holds is then found by the exact
+// equilibrium of every case.
 std::vector<dim_vec3> loc_forces_plastiques(const std::vector<int>& vars, const dim_vec3& plan) {
   std::vector<dim_vec3> forces(vars.size());
-  for (std::size_t i = 0; i < vars.size(); ++i) loc_mat_acier(vars[i], plan, forces[i]);
-  std::size_t k_max = 0;
-  for (std::size_t i = 0; i < forces.size(); ++i)
-    if (std::fabs(forces[i][0]) > std::fabs(forces[k_max][0])) k_max = i;
-  if (forces.empty() || !(std::fabs(forces[k_max][0]) > 0.0)) return forces;
-  const dim_vec3& f_max = forces[k_max];
-  const double contrainte_max = std::fabs(f_max[0]);
-  // the strain at the zone of the largest stress: its forces are its stress times (1, z, -y) of its middle
-  const dim_vec3 uniforme{plan[0] + (plan[1] * f_max[1] + plan[2] * f_max[2]) / f_max[0], 0.0, 0.0};
-  for (std::size_t i = 0; i < forces.size(); ++i) {
-    dim_vec3& f = forces[i];
-    if (!(std::fabs(f[0]) > 0.0)) loc_mat_acier(vars[i], uniforme, f);
+  double contrainte_max = 0.0;
+  for (std::size_t i = 0; i < vars.size(); ++i) {
+    loc_mat_acier(vars[i], plan, forces[i]);
+    contrainte_max = std::max(contrainte_max, std::fabs(forces[i][0]));
+  }
+  for (dim_vec3& f : forces) {
     const double contrainte = std::fabs(f[0]);
     if (!(contrainte > 0.0) || !(contrainte < contrainte_max)) continue;
     for (double& v : f) v *= contrainte_max / contrainte;
