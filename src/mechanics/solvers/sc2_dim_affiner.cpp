@@ -316,6 +316,16 @@ dim_vec3 loc_efforts_beton(const dim_vec3& plan) {
 std::optional<std::vector<double>> loc_niveau(const std::vector<dim_egalite>& rangees, const std::vector<double>& racine,
                                               const std::vector<double>& minimum) {
   std::vector<dim_egalite> lignes = dim_orthonormer(rangees, precision_rang);
+  const std::size_t n = racine.size();
+  if (lignes.size() >= n) {
+    // n orthonormal rows: the one point Q^T b, when it keeps every area at its least
+    std::vector<double> w(n, 0.0);
+    for (const dim_egalite& q : lignes)
+      for (std::size_t i = 0; i < n; ++i) w[i] += q.b * q.a[i];
+    for (std::size_t i = 0; i < n; ++i)
+      if (!(w[i] >= minimum[i])) return std::nullopt;
+    return w;
+  }
   const std::optional<std::vector<double>> moindre_acier = dim_moindre_somme(lignes, racine, minimum);
   if (!moindre_acier) return std::nullopt;
   lignes.push_back({racine, dim_produit(racine, *moindre_acier)});
@@ -393,7 +403,12 @@ bool dim_int_niveler(std::span<const int> tab_num_etat_lim, std::span<const int>
   // concrete's force only adds to what the steel carries (a tension, or the
   // sliver of concrete a plane leaves compressed at a corner).
   for (std::size_t k = 0; k < lignes.size(); ++k) lignes[k].b = seul[k];
-  const std::optional<std::vector<double>> sans_beton = loc_niveau(lignes, racine, minimum);
+  std::optional<std::vector<double>> sans_beton = loc_niveau(lignes, racine, minimum);
+  // every row of the bars alone must hold there: the forces of every case, not the rows kept of them
+  for (const dim_egalite& l : lignes)
+    if (sans_beton && !(std::fabs(dim_produit(l.a, *sans_beton) - l.b) <=
+                        precision_rang * std::sqrt(dim_produit(l.a, l.a) * dim_produit(*sans_beton, *sans_beton))))
+      sans_beton.reset();
   const double acier_porte = dim_produit(*porte, racine);
   const bool essayer_seul =
       sans_beton && dim_produit(*sans_beton, racine) < (1.0 - precision_relative) * acier_porte;
