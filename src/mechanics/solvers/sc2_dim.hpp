@@ -328,7 +328,7 @@ void dim_int_fixer_remplissages(const std::vector<double>& c);
 // What the last stage of a sizing says of the fill it leaves.
 struct dim_affinage {
   bool tenu = false;    // every case holds at the fill it started from (else nothing was tried)
-  bool abouti = false;  // no step of the programme saves a hundredth of a thousandth of the steel: the least steel
+  bool abouti = false;  // no step of the programme saves a tenth of a thousandth of the steel: the least steel
   double ecart = 0.0;   // else, the steel (m2) a fill holding every case has less (0: none found)
   bool epuise = false;  // the stage spent its budget and found no step that holds every case
 };

@@ -7,7 +7,7 @@
 // A step is kept when it then has less steel than before; the region grows
 // after a step that kept most of what it promised, and narrows after one
 // that did not or was refused. The stage ends when the programme finds less
-// than a hundredth of a thousandth of the steel to take off within the region.
+// than a tenth of a thousandth of the steel to take off within the region.
 // A stage that runs out of iterations tries its steps on, keeps none, and
 // says what the first that holds would save; it gives up, having found none,
 // after as many tries again, or once the region is smaller than the steel
@@ -37,13 +37,11 @@
 namespace {
 
 // The stage ends when the programme finds less than this fraction of the
-// steel to take off within its region: a hundredth of the thousandth within
+// steel to take off within its region: a tenth of the thousandth within
 // which the steel it leaves is the least. The promise of a step is bounded
 // by the region, which steps refused near the least have narrowed: with the
 // thousandth itself, the stage stopped up to a few thousandths above the
-// least; and where the least steel is reached by a line of fills, a fill a
-// ten-thousandth of the steel above it may lie a few thousandths away from
-// the least differing one.
+// least.
 constexpr double precision_relative = 1e-5;
 // Steps tried, once out of iterations, at least.
 constexpr int essais_min = 50;
@@ -498,7 +496,7 @@ void loc_etapes(std::span<const int> tab_num_etat_lim, std::span<const int> tab_
     const loc_issue_pas issue =
         loc_pas(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, rayon, garder, prevu, gain, au_bord);
     if (issue == loc_issue_pas::sans_solution) return;
-    // No step saves a hundredth of a thousandth of the steel: as far as the programme can tell, the least steel.
+    // No step saves a tenth of a thousandth of the steel: as far as the programme can tell, the least steel.
     a.abouti = issue == loc_issue_pas::negligeable;
     if (a.abouti) return;
     if (issue == loc_issue_pas::tenu && !garder) {

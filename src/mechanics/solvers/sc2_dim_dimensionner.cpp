@@ -129,7 +129,7 @@ void loc_copier_inegalites(loc_lignes_limites& ineg) {
 
 // The first optimiser, then, when it fails, the second; then, from the fills
 // they leave, the last stage: (0, 1) when it finds no step that saves a
-// hundredth of a thousandth of the steel (the least steel as far as the programme can
+// tenth of a thousandth of the steel (the least steel as far as the programme can
 // tell); (0, 2) when it runs out of iterations, ecart_optimum then the steel
 // (m2) that a fill found holding every case has less, sc2_par_sans_limite
 // when its programme has no solution, or sc2_par_ecart_sans_pas_tenu when it
