@@ -42,7 +42,7 @@ namespace {
 // by the region, which steps refused near the least have narrowed: with the
 // thousandth itself, the stage stopped up to a few thousandths above the
 // least.
-constexpr double precision_relative = 1e-5;
+constexpr double precision_relative = 1e-4;
 // Steps tried, once out of iterations, at least.
 constexpr int essais_min = 50;
 // Steps of the programme that restore the steel of one step.
