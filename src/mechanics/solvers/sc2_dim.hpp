@@ -362,10 +362,12 @@ double dim_produit(const std::vector<double>& a, const std::vector<double>& b);
 // zeros. opt_gardees (when given): 1 for each row kept, 0 for each left out.
 std::vector<dim_egalite> dim_orthonormer(const std::vector<dim_egalite>& lignes, double precision,
                                          std::vector<char>* opt_gardees = nullptr);
-// Of the points w >= l (by column) where every row holds, one of least p.w,
-// by the simplex; none when there is no such point or the simplex fails.
+// Of the points w >= l (by column) where every row holds and every row of
+// `inegalites` has a.w <= b, one of least p.w, by the simplex; none when
+// there is no such point or the simplex fails.
 std::optional<std::vector<double>> dim_moindre_somme(const std::vector<dim_egalite>& lignes,
-                                                     const std::vector<double>& p, const std::vector<double>& l);
+                                                     const std::vector<double>& p, const std::vector<double>& l,
+                                                     const std::vector<dim_egalite>& inegalites = {});
 // Of the points w >= l where every row holds, the one of least w.w, by an
 // active set from w, one of those points: columns held at their bounds where
 // the least would pass them, released while their multiplier says that
@@ -373,6 +375,17 @@ std::optional<std::vector<double>> dim_moindre_somme(const std::vector<dim_egali
 // budget (ten passes a column) is spent.
 std::optional<std::vector<double>> dim_moindre_norme(const std::vector<dim_egalite>& lignes,
                                                      const std::vector<double>& l, std::vector<double> w);
+// Of the points w where every row of `egalites` holds and every row of
+// `inegalites` has a.w <= b, the one of least w.w, by an active set from w,
+// one of those points: rows taken where the way to the least would break
+// them, let go while their multiplier says that w.w falls. A row of
+// inequality that the way changes, or that differs from the rows taken, by
+// less than a millionth of its norm counts as held by them (the rows of a
+// sizing carry the rounding of their linearisation). None when the budget
+// is spent.
+std::optional<std::vector<double>> dim_moindre_norme_bornee(const std::vector<dim_egalite>& egalites,
+                                                            const std::vector<dim_egalite>& inegalites,
+                                                            std::vector<double> w);
 
 // ---- Solver trace of the sizing
 

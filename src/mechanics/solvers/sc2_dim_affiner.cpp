@@ -27,10 +27,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "mechanics/solvers/sc2_dim.hpp"
 #include "mechanics/solvers/sc2_efforts.hpp"
+#include "mechanics/solvers/sc2_jacobie.hpp"
 #include "mechanics/solvers/splx_x2.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
 
@@ -330,32 +332,58 @@ std::optional<std::vector<double>> loc_niveau(const std::vector<dim_egalite>& ra
   return dim_moindre_norme(dim_orthonormer(lignes, precision_rang), minimum, *moindre_acier);
 }
 
+// The variables of one zone each (a pair only trades steel between two of
+// them), on w = y / sqrt(S E): y the steel of the zone, S its planned area,
+// E `echelle`; so that sum w2 is the sum of y2 / S over E.
+struct loc_zones_simples {
+  std::vector<int> vars;
+  std::vector<int> zones;       // the zone of each variable
+  std::vector<double> racine;   // sqrt(S E)
+  std::vector<double> minimum;  // the least w of each
+  bool valables = true;         // each variable has its own zone, of an area
+
+  explicit loc_zones_simples(double echelle) {
+    std::vector<char> zone_prise(static_cast<std::size_t>(sc2_dim::glob_nbre_zones) + 1, 0);
+    for (int i = 1; i <= sc2_dim::glob_nbre_vars; ++i) {
+      const std::size_t v = static_cast<std::size_t>(i - 1);
+      if (sc2_dim::glob_sym_vars[v] != glob_simple) continue;
+      const int r = sc2_dim::glob_rangs_zones_vars[v][0];
+      const double surface = r > 0 ? dim_int_surface(r) : 0.0;
+      if (r <= 0 || zone_prise[static_cast<std::size_t>(r)] || !(surface > 0.0)) {
+        valables = false;
+        return;
+      }
+      zone_prise[static_cast<std::size_t>(r)] = 1;
+      vars.push_back(i);
+      zones.push_back(r);
+      racine.push_back(std::sqrt(surface * echelle));
+      minimum.push_back(sc2_dim::glob_sect_min_vars[v] / racine.back());
+    }
+  }
+  // The point w of the fill as it stands.
+  std::vector<double> point() const {
+    std::vector<double> w(vars.size());
+    for (std::size_t i = 0; i < w.size(); ++i)
+      w[i] = dim_int_surface(zones[i]) * gbd_zone_c_remplissage(dim_int_zone(zones[i])) / racine[i];
+    return w;
+  }
+};
+
 }  // namespace
 
 bool dim_int_niveler(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
                      const sc2_matrice& tab_efforts, dim_travail& travail, std::vector<double>& gains, double plafond,
                      double marge) {
   std::vector<dim_vec3>& plans = travail.deforms_depart;
-  // The variables of one zone each: a pair only trades steel between two of them.
-  std::vector<int> vars;
-  for (int i = 1; i <= sc2_dim::glob_nbre_vars; ++i)
-    if (sc2_dim::glob_sym_vars[static_cast<std::size_t>(i - 1)] == glob_simple) vars.push_back(i);
+  const loc_zones_simples simples(1.0);
+  if (!simples.valables) return false;
+  const std::vector<int>& vars = simples.vars;
+  const std::vector<int>& zones = simples.zones;
+  const std::vector<double>& racine = simples.racine;
+  const std::vector<double>& minimum = simples.minimum;
   const std::size_t n = vars.size();
-  std::vector<char> zone_prise(static_cast<std::size_t>(sc2_dim::glob_nbre_zones) + 1, 0);
-  std::vector<int> zones(n);  // the zone of each variable
-  std::vector<double> racine(n), aire(n), minimum(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t v = static_cast<std::size_t>(vars[i] - 1);
-    const int r = sc2_dim::glob_rangs_zones_vars[v][0];
-    if (r <= 0 || zone_prise[static_cast<std::size_t>(r)]) return false;
-    zones[i] = r;
-    zone_prise[static_cast<std::size_t>(r)] = 1;
-    const double surface = dim_int_surface(r);
-    if (!(surface > 0.0)) return false;
-    racine[i] = std::sqrt(surface);
-    aire[i] = surface * gbd_zone_c_remplissage(dim_int_zone(r));
-    minimum[i] = sc2_dim::glob_sect_min_vars[v] / racine[i];
-  }
+  std::vector<double> aire = simples.point();
+  for (std::size_t i = 0; i < n; ++i) aire[i] *= racine[i];
   // The rows, on w = y / sqrt(S): the three forces of each case; their
   // right-hand sides, the forces the zones carry at the plane as filled,
   // and those with the concrete's added (the steel carrying the case alone).
@@ -460,6 +488,378 @@ double dim_int_acier_total() {
 
 namespace {
 
+// The linear model of every case at its plane, on the point w of the zones
+// (loc_zones_simples), the other variables held: the forces of each case
+// B y + K u = r (programme frame, u the change of its plane), its strain
+// rows g.u <= margin. Where the stiffness is clearly positive along one of
+// its directions, the plane's change along it follows the fill; along the
+// others the plane stays and the forces there are rows the fill must hold.
+struct loc_modele_ecart {
+  // Per case, the forces its plane cannot take up, its strain rows and the
+  // rows that keep its bars on their branches (loc_lignes_branches).
+  std::vector<std::vector<dim_egalite>> egalites, inegalites, branches;
+  // Per case: it binds at the point the model is written at (a force row
+  // its plane cannot take up, or a row within marge_active of its bound).
+  std::vector<char> lie;
+  // Per case, the change of its plane at a point w: u0 + sum w_i u_w[i].
+  std::vector<dim_vec3> u0;
+  std::vector<std::vector<dim_vec3>> u_w;
+
+  dim_vec3 pas_plan(std::size_t s, const std::vector<double>& w) const {
+    dim_vec3 u = u0[s];
+    for (std::size_t i = 0; i < w.size(); ++i)
+      for (std::size_t k = 0; k < 3; ++k) u[k] += w[i] * u_w[s][i][k];
+    return u;
+  }
+};
+
+// Share of the largest force row of a case below which a row the plane
+// cannot take up is nought (the moment about the line the zones lie on).
+constexpr double precision_ligne_ecart = 1e-6;
+// The strain within which a row of a case is at its bound: the case binds.
+constexpr double marge_active = 1e-6;
+
+// A strain row of the model: g.u <= b, u the change of a case's plane
+// (programme frame).
+struct loc_ligne_plan {
+  dim_vec3 g;
+  double b;
+};
+
+// The strain from a branch of a law within which a bar is taken on the
+// next branch when that one is softer: a bar a hair from its yield strain,
+// as the least steel leaves it (its fills a little above the least, so
+// that the equilibrium has a plane), yields at the least steel, and on its
+// elastic branch its rows would hold the fills where they stand.
+constexpr double marge_branche = 1e-5;
+
+// The tangent of interval k of the law at the strain e.
+double loc_tangente(const gbd_loi& loi, std::size_t k, double e) {
+  double t = 0.0, p = 1.0;
+  for (int j = 1; j < loi.coeffs.lignes(); ++j) {
+    t += j * loi.coeffs(j, static_cast<int>(k)) * p;
+    p *= e;
+  }
+  return t;
+}
+
+// The stress of interval k of the law at the strain e.
+double loc_contrainte(const gbd_loi& loi, std::size_t k, double e) {
+  double t = 0.0, p = 1.0;
+  for (int j = 0; j < loi.coeffs.lignes(); ++j) {
+    t += loi.coeffs(j, static_cast<int>(k)) * p;
+    p *= e;
+  }
+  return t;
+}
+
+// The rows that keep each bar of steel of the prepared section on the
+// branch of its law it works on at the plane d (load frame): the model's
+// forces are those of that branch, and a bar that leaves it (yields, or
+// stops yielding) carries another force. Bars whose strain follows the
+// section's plane only (a tendon's does not). A bar within marge_branche
+// of a softer branch is taken on it: its rows are that branch's, and the
+// stiffness it adds that it would not have there goes to `raideur`
+// (programme frame, by rows), to be taken off the section's, and the force
+// it would carry there beyond its own, per unit of its zone's fill, to
+// `forces[r]` (programme frame; r the zone's rank).
+std::vector<loc_ligne_plan> loc_lignes_branches(const dim_repere& repere, const dim_vec3& d,
+                                                std::array<double, 9>& raideur, std::vector<dim_vec3>& forces) {
+  std::vector<loc_ligne_plan> lignes;
+  raideur.fill(0.0);
+  forces.assign(static_cast<std::size_t>(eff_nbre_zones()) + 1, dim_vec3{});
+  const std::array<double, 2> o = eff_point_table();
+  const double e0 = d[0] + d[1] * o[1] - d[2] * o[0];
+  for (int r = 1; r <= eff_nbre_zones(); ++r) {
+    const Zone_loc_type& zone = *eff_zone_loc(r);
+    const std::vector<double>& bornes = zone.loi.epsilons;
+    if (!zone.active_non_vide || zone.type_zone != sc2_par_semis || !(zone.c_remplissage > 0.0) ||
+        zone.type_deform != sc2_par_def_initiale || zone.rho != 1.0 || zone.epsilon_a != 0.0 || bornes.empty())
+      continue;
+    for (int k = 0; k < zone.yz_points.colonnes(); ++k) {
+      const double y = zone.yz_points(0, k), z = zone.yz_points(1, k);
+      const double e = e0 + zone.deform_zone[0] + (d[1] + zone.deform_zone[1]) * z - (d[2] + zone.deform_zone[2]) * y;
+      const dim_vec3 g = repere.efforts({1.0, o[1] + z, -(o[0] + y)});
+      // the interval of e (the first one's polynomial holds below its start too)
+      std::size_t b = 0;
+      while (b < bornes.size() && bornes[b] <= e) ++b;
+      std::size_t k_branche = b > 0 ? b - 1 : 0;
+      const double tangente = loc_tangente(zone.loi, k_branche, e);
+      if (k_branche + 1 < bornes.size() && bornes[k_branche + 1] - e <= marge_branche &&
+          loc_tangente(zone.loi, k_branche + 1, bornes[k_branche + 1]) < tangente)
+        ++k_branche;
+      else if (k_branche >= 1 && e - bornes[k_branche] <= marge_branche &&
+               loc_tangente(zone.loi, k_branche - 1, bornes[k_branche]) < tangente)
+        --k_branche;
+      const double ecart = (tangente - loc_tangente(zone.loi, k_branche, e)) * zone.p_matiere * zone.c_remplissage;
+      const double force = (loc_contrainte(zone.loi, k_branche, e) - loc_contrainte(zone.loi, b > 0 ? b - 1 : 0, e)) *
+                           zone.p_matiere;
+      for (std::size_t a = 0; a < 3; ++a) {
+        forces[static_cast<std::size_t>(r)][a] += force * g[a];
+        for (std::size_t c = 0; c < 3; ++c) raideur[a * 3 + c] += ecart * g[a] * g[c];
+      }
+      if (k_branche >= 1) lignes.push_back({{-g[0], -g[1], -g[2]}, std::max(e - bornes[k_branche], 0.0)});
+      if (k_branche + 1 < bornes.size()) lignes.push_back({g, std::max(bornes[k_branche + 1] - e, 0.0)});
+    }
+  }
+  return lignes;
+}
+
+// The model around the point w0, each case linearised at its plane as
+// loc_lineariser does; a case written as one before it (the same forces,
+// state and frame) takes that one's change of plane and adds no row. False
+// when a case cannot be prepared or a stiffness analysed.
+bool loc_modele(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                const sc2_matrice& tab_efforts, const std::vector<dim_vec3>& plans, const loc_zones_simples& z,
+                const std::vector<double>& w0, loc_modele_ecart& m) {
+  const std::size_t n = z.vars.size(), ns = static_cast<std::size_t>(sc2_dim::glob_nbre_sollicitations);
+  m.u0.assign(ns, dim_vec3{});
+  m.u_w.assign(ns, std::vector<dim_vec3>(n, dim_vec3{}));
+  m.egalites.assign(ns, {});
+  m.inegalites.assign(ns, {});
+  m.branches.assign(ns, {});
+  m.lie.assign(ns, 0);
+  std::map<std::array<double, 10>, std::size_t> ecrits;  // the first case written so
+  for (std::size_t s = 0; s < ns; ++s) {
+    const dim_vec3 f = dim_int_efforts(tab_efforts, static_cast<int>(s) + 1);
+    const dim_repere& rep = sc2_dim::glob_reperes[s];
+    const auto [premier, nouveau] = ecrits.try_emplace(
+        {static_cast<double>(tab_num_etat_lim[s]), static_cast<double>(tab_num_etat[s]), f[0], f[1], f[2], rep.y,
+         rep.z, rep.l, rep.c, rep.s},
+        s);
+    if (!nouveau) {
+      m.u0[s] = m.u0[premier->second];
+      m.u_w[s] = m.u_w[premier->second];
+      continue;
+    }
+    const pointeur_soll& p = sc2_dim::glob_pointeurs[s];
+    dim_paire ier{0, 0};
+    dim_int_lineariser_cas(tab_num_etat_lim, tab_num_etat, tab_efforts, static_cast<int>(s) + 1, plans[s], ier, true);
+    if (ier[0] != 0) return false;
+    dim_int_marges(static_cast<int>(s) + 1, plans[s]);
+    std::array<double, 9> souplesse{};
+    std::vector<dim_vec3> forces_branches;
+    std::vector<loc_ligne_plan> lignes =
+        loc_lignes_branches(sc2_dim::glob_reperes[s], plans[s], souplesse, forces_branches);
+    const std::size_t nb_branches = lignes.size();
+    if (p.a_pts.associee())
+      for (int j = 1; j <= p.a_pts.lignes; ++j)
+        lignes.push_back({{p.a_pts(j, 1), p.a_pts(j, 2), p.a_pts(j, 3)}, p.b_d_eps(j)});
+    // B per unit of w, the residual, the stiffness and its directions
+    std::array<std::vector<double>, 3> bw;
+    dim_vec3 r{};
+    std::vector<double> k(9), v(9);
+    double norme_max = 0.0;
+    for (std::size_t a = 0; a < 3; ++a) {
+      bw[a].resize(n);
+      r[a] = p.b_mat_pos(static_cast<int>(a) + 1);
+      for (std::size_t i = 0; i < n; ++i) {
+        // the forces of the branches the bars are taken on
+        const int zone = z.zones[i];
+        const double f = forces_branches[static_cast<std::size_t>(zone)][a];
+        bw[a][i] = (p.a_var_pos(static_cast<int>(a) + 1, z.vars[i]) + f / dim_int_surface(zone)) * z.racine[i];
+        r[a] -= f * gbd_zone_c_remplissage(dim_int_zone(zone));
+      }
+      norme_max = std::max(norme_max, std::sqrt(dim_produit(bw[a], bw[a])));
+      for (std::size_t b = 0; b < 3; ++b)
+        k[b * 3 + a] = p.a_mat_pos(static_cast<int>(a) + 1, static_cast<int>(b) + 1) - souplesse[a * 3 + b];
+    }
+    int stat = 0;
+    uti_analyse_spectrale_matrice_symetrique_jacobie(k, v, 3, 1e-14, 100, stat);
+    if (stat != 0) return false;
+    // the plane's change: u = Kp (r - B (w - w0)), Kp the inverse of the
+    // stiffness along its positive directions; along the others (P the
+    // projection on them) P B (w - w0) = P r, its rows nought beside the
+    // largest force row, or sums of the others, left out
+    std::array<double, 9> kp{}, pr{};
+    for (std::size_t d = 0; d < 3; ++d) {
+      const double lambda = k[d * 3 + d];
+      const double* q = &v[d * 3];
+      for (std::size_t a = 0; a < 3; ++a)
+        for (std::size_t b = 0; b < 3; ++b)
+          (dim_int_raideur_positive(lambda) ? kp[a * 3 + b] : pr[a * 3 + b]) +=
+              q[a] * q[b] / (dim_int_raideur_positive(lambda) ? lambda : 1.0);
+    }
+    std::vector<dim_egalite> forces;
+    for (std::size_t a = 0; a < 3; ++a) {
+      dim_egalite e{std::vector<double>(n, 0.0), 0.0};
+      for (std::size_t b = 0; b < 3; ++b) {
+        for (std::size_t i = 0; i < n; ++i) e.a[i] += pr[a * 3 + b] * bw[b][i];
+        e.b += pr[a * 3 + b] * r[b];
+      }
+      if (!(std::sqrt(dim_produit(e.a, e.a)) > precision_ligne_ecart * norme_max)) continue;
+      e.b += dim_produit(e.a, w0);
+      forces.push_back(std::move(e));
+    }
+    m.egalites[s] = dim_orthonormer(forces, precision_ligne_ecart);
+    for (std::size_t a = 0; a < 3; ++a) {
+      double c = 0.0;
+      for (std::size_t b = 0; b < 3; ++b) {
+        c += kp[a * 3 + b] * (r[b] + dim_produit(bw[b], w0));
+        for (std::size_t i = 0; i < n; ++i) m.u_w[s][i][a] -= kp[a * 3 + b] * bw[b][i];
+      }
+      m.u0[s][a] = c;
+    }
+    for (std::size_t j = 0; j < lignes.size(); ++j) {
+      // g.(u0 + U w) <= b
+      const loc_ligne_plan& l = lignes[j];
+      dim_egalite e{std::vector<double>(n, 0.0), l.b};
+      for (std::size_t a = 0; a < 3; ++a) {
+        e.b -= l.g[a] * m.u0[s][a];
+        for (std::size_t i = 0; i < n; ++i) e.a[i] += l.g[a] * m.u_w[s][i][a];
+      }
+      if (!(dim_produit(e.a, e.a) > 0.0)) continue;
+      if (e.b - dim_produit(e.a, w0) <= marge_active) m.lie[s] = 1;
+      (j < nb_branches ? m.branches : m.inegalites)[s].push_back(std::move(e));
+    }
+    if (!m.egalites[s].empty()) m.lie[s] = 1;
+  }
+  return true;
+}
+
+// The rounds of the last step, and the halvings of the way each tries.
+constexpr int tours_ecart = 10;
+constexpr int demis_ecart = 2;
+// Share of the largest fill below which the model's point is where the fill is.
+constexpr double precision_ecart = 1e-5;
+// Share of the least steel taken above which a fill tried is not taken.
+constexpr double precision_acier_ecart = 1e-6;
+// Share of the steel a fill tried must take off to have less.
+constexpr double gain_acier_ecart = 1e-7;
+// Share of the sum of y2 / S a round must take off for another to be tried.
+constexpr double precision_somme_ecart = 1e-6;
+
+// The point the model aims at: its least steel (dim_moindre_somme; w0
+// where the simplex finds none) and, of its points with no more steel than
+// that, the one of least sum of w2 (dim_moindre_norme_bornee, from w0 where
+// it has no more, else from that least). Its rows are those of the cases
+// the point would leave their rows without: from those that bind at w0,
+// the case that the point leaves most is taken in and the point sought
+// again, until it leaves none by more than the simplex tells apart; so
+// that cases that govern nothing (a lesser force of the same kind) leave
+// the point as it is without them.
+std::optional<std::vector<double>> loc_cible(const loc_modele_ecart& m, const loc_zones_simples& z,
+                                             const std::vector<double>& w0) {
+  const std::size_t n = z.vars.size(), ns = m.u0.size();
+  std::vector<char> pris = m.lie;
+  for (std::size_t tour = 0; tour <= ns; ++tour) {
+    std::vector<dim_egalite> egalites, inegalites;
+    for (std::size_t s = 0; s < ns; ++s) {
+      if (!pris[s]) continue;
+      egalites.insert(egalites.end(), m.egalites[s].begin(), m.egalites[s].end());
+      inegalites.insert(inegalites.end(), m.inegalites[s].begin(), m.inegalites[s].end());
+      inegalites.insert(inegalites.end(), m.branches[s].begin(), m.branches[s].end());
+    }
+    const std::optional<std::vector<double>> moindre = dim_moindre_somme(egalites, z.racine, z.minimum, inegalites);
+    // of the fills with the least steel the model sees, from w0 where it has no more, else from that least
+    const double acier_modele = dim_produit(z.racine, moindre ? *moindre : w0);
+    const std::vector<double> depart = dim_produit(z.racine, w0) <= acier_modele || !moindre ? w0 : *moindre;
+    inegalites.push_back({z.racine, acier_modele});
+    for (std::size_t i = 0; i < n; ++i) {
+      dim_egalite borne{std::vector<double>(n, 0.0), -z.minimum[i]};
+      borne.a[i] = -1.0;
+      inegalites.push_back(std::move(borne));
+    }
+    std::optional<std::vector<double>> cible = dim_moindre_norme_bornee(egalites, inegalites, depart);
+    if (!cible) return cible;
+    // the case the point leaves most (a distance, in units of the largest of its values)
+    double echelle = 0.0;
+    for (const double v : *cible) echelle = std::max(echelle, std::fabs(v));
+    std::size_t pire = ns;
+    double ecart_pire = splx_epsilon_a * echelle;
+    for (std::size_t s = 0; s < ns; ++s) {
+      if (pris[s]) continue;
+      const auto ecart = [&](const dim_egalite& l, bool egalite) {
+        const double e = (dim_produit(l.a, *cible) - l.b) / std::sqrt(dim_produit(l.a, l.a));
+        return egalite ? std::fabs(e) : e;
+      };
+      double e = 0.0;
+      for (const dim_egalite& l : m.egalites[s]) e = std::max(e, ecart(l, true));
+      for (const dim_egalite& l : m.inegalites[s]) e = std::max(e, ecart(l, false));
+      if (e > ecart_pire) {
+        ecart_pire = e;
+        pire = s;
+      }
+    }
+    if (pire == ns) return cible;
+    pris[pire] = 1;
+  }
+  return std::nullopt;
+}
+
+// The last step of the stage, at the least steel: of the fills that carry
+// every case with that steel, the one of least sum of y2 / S (the fills
+// that least differ). Each round linearises every case at its exact
+// equilibrium (loc_modele) and aims at the model's point (loc_cible); the
+// fill so found is tried, then a half of the way, a quarter...: its cases
+// solved and restored as after a step, it is taken when every case holds,
+// its steel is within precision_acier_ecart of the least taken so far, and
+// it has less steel or a smaller sum. The rounds end when the model moves
+// no fill by more than precision_ecart of the largest, when no try is
+// taken, or when the one taken takes off neither steel nor a share
+// precision_somme_ecart of the sum.
+
+void loc_moindre_ecart(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat,
+                       const sc2_matrice& tab_efforts, dim_travail& travail, std::vector<double>& gains) {
+  std::vector<dim_vec3>& plans = travail.deforms_depart;
+  const loc_zones_simples z(sc2_dim::glob_echelle_aires);
+  if (!z.valables || z.vars.empty()) return;
+  const std::size_t n = z.vars.size();
+  double acier_min = dim_int_acier_total();  // the least steel taken
+  for (int tour = 1; tour <= tours_ecart; ++tour) {
+    const double acier = dim_int_acier_total();
+    const std::vector<double> w0 = z.point();
+    const double norme = dim_produit(w0, w0);
+    loc_modele_ecart m;
+    if (!loc_modele(tab_num_etat_lim, tab_num_etat, tab_efforts, plans, z, w0, m)) return;
+    const std::optional<std::vector<double>> cible = loc_cible(m, z, w0);
+    if (!cible) {
+      dim_int_tracer("    Moindre ecart Tour :", tour, " sans solution");
+      return;
+    }
+    double echelle = 0.0, pas = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+      echelle = std::max(echelle, std::fabs(w0[i]));
+      pas = std::max(pas, std::fabs((*cible)[i] - w0[i]));
+    }
+    dim_int_tracer("    Moindre ecart Tour :", tour, " Acier prevu :", dim_produit(z.racine, *cible),
+                   " Somme prevue :", dim_produit(*cible, *cible), " Pas :", pas);
+    if (!(pas > precision_ecart * echelle)) return;
+    bool pris = false, fin = false;
+    for (int demi = 0; demi <= demis_ecart && !pris; ++demi) {
+      const double alpha = std::ldexp(1.0, -demi);
+      const loc_avant_pas sauve(gains, plans);
+      std::vector<double> w(n);
+      for (std::size_t i = 0; i < n; ++i) {
+        w[i] = w0[i] + alpha * ((*cible)[i] - w0[i]);
+        gbd_zone_fixer_c_remplissage(dim_int_zone(z.zones[i]),
+                                     std::max(w[i] * z.racine[i] / dim_int_surface(z.zones[i]), 0.0));
+      }
+      for (std::size_t s = 0; s < plans.size(); ++s) {
+        const dim_vec3 d = sc2_dim::glob_reperes[s].pas_plan(m.pas_plan(s, w));
+        for (std::size_t k = 0; k < 3; ++k) plans[s][k] += d[k];
+      }
+      const double plafond = acier_min * (1.0 + precision_acier_ecart);
+      if (loc_restaurer(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains, plafond)) {
+        const double acier_essai = dim_int_acier_total();
+        const std::vector<double> we = z.point();
+        const double norme_essai = dim_produit(we, we);
+        pris = acier_essai <= plafond &&
+               (acier_essai < acier * (1.0 - gain_acier_ecart) || norme_essai < norme);
+        fin = pris && !(acier_essai < acier * (1.0 - gain_acier_ecart)) &&
+              !(norme_essai < norme * (1.0 - precision_somme_ecart));
+        dim_int_tracer(pris ? "          ==> Ecart accepte - Acier :" : "          ==> Ecart refuse - Acier :",
+                       acier_essai, " Somme :", norme_essai);
+      }
+      if (pris)
+        acier_min = std::min(acier_min, dim_int_acier_total());
+      else
+        sauve.remettre(gains, plans);
+    }
+    if (!pris || fin) return;
+  }
+}
+
 // The steps of the stage from the fill as it stands, every case holding at
 // its plane in travail.deforms_depart, iteration nbre_iter on (counted over
 // the whole stage): a.abouti, a.ecart and a.epuise say how they ended.
@@ -542,6 +942,7 @@ dim_affinage loc_affiner(std::span<const int> tab_num_etat_lim, std::span<const 
     if (tour == tours_max || !(dim_int_acier_total() < (1.0 - precision_relative) * avant)) break;
     ++nbre_iter;
   }
+  if (a.tenu && a.abouti) loc_moindre_ecart(tab_num_etat_lim, tab_num_etat, tab_efforts, travail, gains);
   dim_int_tracer_titre("  Fin   LOC_Affiner ");
   return a;
 }
