@@ -21,7 +21,9 @@
 # computed on the numbers as read that decide nothing. A file without a real
 # is not run. A few cases and rows, about how a number is written, are
 # compared on their exit status alone, or without the lines that print such
-# a number, or not run (below, each with its reason).
+# a number, or not run (below, each with its reason). A row of a table whose
+# command file is that of a row before it (the table runs it in another
+# writing: run_table.sh, reels) is compared once.
 set -u
 export LC_ALL=C
 vek=$1
@@ -162,6 +164,7 @@ if [ -f "$cible/lignes" ] && [ -f "$cible/modele.vek" ]; then
   # A table: each row's command file is the model with the row's marks replaced.
   table=$(basename "$cible")
   nom="" subs=() defauts=()
+  declare -A deja=()
   ligne_table() {
     [ -n "$nom" ] || return 0
     local motif
@@ -185,6 +188,15 @@ if [ -f "$cible/lignes" ] && [ -f "$cible/modele.vek" ]; then
       MARK=${s%%$'\t'*} TEXT=${s#*$'\t'} perl -0pi -e '($t = $ENV{TEXT}) =~ s/\\n/\n/g; s/\Q$ENV{MARK}\E/$t/g' \
         "$root/prepare/run/cas.vek"
     done
+    # A row whose command file is that of a row before it (a row the table
+    # runs in another writing of its reals) is compared once.
+    local empreinte
+    empreinte=$(sha256sum <"$root/prepare/run/cas.vek")
+    if [ -n "${deja[$empreinte]:-}" ]; then
+      echo "$table: $nom: compared as ${deja[$empreinte]}, the same command file"
+      return 0
+    fi
+    deja[$empreinte]=$nom
     comparer "$table: $nom" "$quoi" cas.vek
   }
   while IFS= read -r ligne || [ -n "$ligne" ]; do

@@ -11,6 +11,9 @@
 #   defaut <MARK> <text>   before the first row: the text of <MARK> in every
 #                          row that does not sub it
 #   status <n>             the exit status (default 0)
+#   reels <en_d | sans_d>  the command file, its marks replaced, written again
+#                          with every real written with D (en_d) or without
+#                          (sans_d), as reels_en_d.pl writes it
 #   ligne <file> <text>    a line of <file> (console, or a file the run writes)
 #                          equal to <text>, after those checked before in it
 #   absent <file> <text>   no line of <file> holds <text>
@@ -28,6 +31,7 @@ set -u
 export LC_ALL=C
 vek=$1
 table=$2
+ici=$(cd "$(dirname "$0")" && pwd)
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 failed=0
@@ -51,6 +55,14 @@ run_row() {
     local mark=${s%%$'\t'*} text=${s#*$'\t'}
     MARK=$mark TEXT=$text perl -0pi -e '($t = $ENV{TEXT}) =~ s/\\n/\n/g; s/\Q$ENV{MARK}\E/$t/g' "$work/cas.vek"
   done
+  if [ -n "$reels" ]; then
+    if ! perl "$ici/reels_en_d.pl" "--${reels/_/-}" <"$work/cas.vek" >"$work/reels.vek"; then
+      echo "FAIL $nom: the command file cannot be written ${reels/_/ }"
+      failed=1
+      return 0
+    fi
+    mv "$work/reels.vek" "$work/cas.vek"
+  fi
   (cd "$work" && "$vek" cas.vek </dev/null >console 2>stderr)
   local got=$?
   [ "$got" = "$status" ] || { echo "FAIL $nom: exit status $got, expected $status"; failed=1; }
@@ -101,16 +113,17 @@ run_row() {
   done
 }
 
-subs=() checks=() status=0 defauts=()
+subs=() checks=() status=0 defauts=() reels=""
 while IFS= read -r ligne || [ -n "$ligne" ]; do
   case $ligne in
     '#'* | '') continue ;;
-    '== '*) run_row; nom=${ligne#== }; subs=() checks=() status=0 ;;
+    '== '*) run_row; nom=${ligne#== }; subs=() checks=() status=0 reels="" ;;
     'sub '*) r=${ligne#sub }; subs+=("${r%% *}"$'\t'"${r#* }") ;;
     'defaut '*)
       [ -z "$nom" ] || { echo "FAIL: a default after the first row: $ligne"; failed=1; }
       r=${ligne#defaut }; defauts+=("${r%% *}"$'\t'"${r#* }") ;;
     'status '*) status=${ligne#status } ;;
+    'reels en_d' | 'reels sans_d') reels=${ligne#reels } ;;
     'ligne '* | 'absent '* | 'somme '* | 'nombres '*)
       kind=${ligne%% *} r=${ligne#* }
       checks+=("$kind"$'\t'"${r%% *}"$'\t'"${r#* }") ;;

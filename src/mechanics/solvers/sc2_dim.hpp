@@ -127,35 +127,54 @@ struct pointeur_soll {
   dim_vue_vecteur b_mat_neg;
 };
 
-// The frame of the programme for one load case. Its strain columns are the
-// change of the plane about a point of the section, the point about which
-// the section is prepared for the case, with the curvatures times a length l
-// of the section; its force rows are the forces about that point with the
-// moments divided by l. Every strain column is then a strain and every force
-// row a force, whatever the load frame: about an origin far from the
-// section a plane's Ex and Ry would be nearly one column (the strain rows
-// of the critical points nearly parallel), the moments N times the distance,
-// and the programme, the smallest eigenvalue of the stiffness and the force
-// test would measure the frame rather than the section. With A the map of
-// the load frame's forces (N, My, Mz) to the programme's, the programme's
-// plane is A^-T d, its stiffness A K A^T and a strain row g (1, z, -y)
-// becomes A g.
+// The frame of the programme for one load case: the section's own. Its
+// strain columns are the change of the plane about a point of the section,
+// with the curvatures about two axes fixed by the section times a length l
+// of it; its force rows are the forces about that point, the moments about
+// those axes divided by l. Every strain column is then a strain and every
+// force row a force, the same whatever the load frame: turned, moved or
+// far from the section, it gives the same programme (within rounding), the
+// same ranks and the same ties; about an origin far from the section a
+// plane's Ex and Ry would be nearly one column (the strain rows of the
+// critical points nearly parallel) and the moments N times the distance.
+// With A the map of the load frame's forces (N, My, Mz) to the programme's,
+// the programme's plane is A^-T d, its stiffness A K A^T and a strain row
+// g (1, z, -y) becomes A g.
 struct dim_repere {
   double y = 0.0, z = 0.0;  // the point, in the load frame
   double l = 1.0;           // the length (m)
+  double c = 1.0, s = 0.0;  // the section's first axis u = (c, s) in the load frame; the second, u turned by +90 degrees
 
   // Forces of the load frame in the programme (A f); also a strain row.
-  dim_vec3 efforts(const dim_vec3& f) const { return {f[0], (f[1] - f[0] * z) / l, (f[2] + f[0] * y) / l}; }
-  // A plane of the load frame in the programme (A^-T d): the strain at the point, l Ry, l Rz.
-  dim_vec3 plan(const dim_vec3& d) const { return {d[0] + d[1] * z - d[2] * y, d[1] * l, d[2] * l}; }
+  dim_vec3 efforts(const dim_vec3& f) const {
+    const double my = f[1] - f[0] * z, mz = f[2] + f[0] * y;
+    return {f[0], (c * my + s * mz) / l, (c * mz - s * my) / l};
+  }
+  // A plane of the load frame in the programme (A^-T d): the strain at the point, l times the curvatures about u and v.
+  dim_vec3 plan(const dim_vec3& d) const {
+    return {d[0] + d[1] * z - d[2] * y, (c * d[1] + s * d[2]) * l, (c * d[2] - s * d[1]) * l};
+  }
   // A change of the programme's plane in the load frame (A^T u).
-  dim_vec3 pas_plan(const dim_vec3& u) const { return {u[0] - (u[1] * z - u[2] * y) / l, u[1] / l, u[2] / l}; }
+  dim_vec3 pas_plan(const dim_vec3& u) const {
+    const double ry = (c * u[1] - s * u[2]) / l, rz = (s * u[1] + c * u[2]) / l;
+    return {u[0] - ry * z + rz * y, ry, rz};
+  }
   // A packed stiffness of the load frame in the programme (A K A^T), by rows.
   std::array<double, 9> raideur(const std::array<double, 6>& k) const;
 };
-// The frame of the section as prepared last: the point of its table and the
-// largest distance from it to a point of a zone taking part (1 m without one).
+// A frame with the load frame's axes about the point of the section as
+// prepared last, l the largest distance from it to a point of an active
+// zone (1 m without one).
 dim_repere dim_int_repere_table();
+// The section's own frame, as prepared last: its first axis from the mean of
+// the points of the zones taking part in the sizing (of every active zone
+// without one) towards the first point, in rank order, of those farthest
+// from it (within a millionth of that distance); its point the middle of
+// the extent of the points of the active zones along its axes; l the
+// largest distance from it to one of them. Each is fixed by the section:
+// turned, moved, scaled or written with or without D, the same point, axes
+// and length within rounding.
+dim_repere dim_int_repere_section();
 // The distance (m) from the middle of a section to its farthest point at
 // which the area scale is 1 (a beam of about 0.6 x 0.8 m): the steel areas
 // of the ladder and the tolerances of such a section are as written in m2.
@@ -343,10 +362,12 @@ double dim_produit(const std::vector<double>& a, const std::vector<double>& b);
 // zeros. opt_gardees (when given): 1 for each row kept, 0 for each left out.
 std::vector<dim_egalite> dim_orthonormer(const std::vector<dim_egalite>& lignes, double precision,
                                          std::vector<char>* opt_gardees = nullptr);
-// Of the points w >= l (by column) where every row holds, one of least p.w,
-// by the simplex; none when there is no such point or the simplex fails.
+// Of the points w >= l (by column) where every row holds and every row of
+// `inegalites` has a.w <= b, one of least p.w, by the simplex; none when
+// there is no such point or the simplex fails.
 std::optional<std::vector<double>> dim_moindre_somme(const std::vector<dim_egalite>& lignes,
-                                                     const std::vector<double>& p, const std::vector<double>& l);
+                                                     const std::vector<double>& p, const std::vector<double>& l,
+                                                     const std::vector<dim_egalite>& inegalites = {});
 // Of the points w >= l where every row holds, the one of least w.w, by an
 // active set from w, one of those points: columns held at their bounds where
 // the least would pass them, released while their multiplier says that
@@ -354,6 +375,17 @@ std::optional<std::vector<double>> dim_moindre_somme(const std::vector<dim_egali
 // budget (ten passes a column) is spent.
 std::optional<std::vector<double>> dim_moindre_norme(const std::vector<dim_egalite>& lignes,
                                                      const std::vector<double>& l, std::vector<double> w);
+// Of the points w where every row of `egalites` holds and every row of
+// `inegalites` has a.w <= b, the one of least w.w, by an active set from w,
+// one of those points: rows taken where the way to the least would break
+// them, let go while their multiplier says that w.w falls. A row of
+// inequality that the way changes, or that differs from the rows taken, by
+// less than a millionth of its norm counts as held by them (the rows of a
+// sizing carry the rounding of their linearisation). None when the budget
+// is spent.
+std::optional<std::vector<double>> dim_moindre_norme_bornee(const std::vector<dim_egalite>& egalites,
+                                                            const std::vector<dim_egalite>& inegalites,
+                                                            std::vector<double> w);
 
 // ---- Solver trace of the sizing
 

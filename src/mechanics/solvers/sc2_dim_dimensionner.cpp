@@ -76,14 +76,14 @@ int loc_inegalites_zone(gbd_section& section, gbd_zone& zone, const gbd_loi& loi
 
 // Strain-limit rows of every case, in the state of the case and under its
 // limit state, for the zones that count: active, with a material, some steel
-// and an own plane added to the section's; the frame of every case, that of
-// the section prepared for it.
+// and an own plane added to the section's; the frame of every case, the
+// section's own as prepared for it.
 void loc_inegalites(std::span<const int> tab_num_etat_lim, std::span<const int> tab_num_etat, loc_lignes_limites& ineg,
                     dim_paire& ier_2) {
   gbd_section& section = *sc2_dim::glob_pt_section;
   for (int s = 1; s <= sc2_dim::glob_nbre_sollicitations; ++s) {
     dim_int_preparer_cas(tab_num_etat_lim, tab_num_etat, s, ier_2);
-    const dim_repere& repere = sc2_dim::glob_reperes[static_cast<std::size_t>(s - 1)] = dim_int_repere_table();
+    const dim_repere& repere = sc2_dim::glob_reperes[static_cast<std::size_t>(s - 1)] = dim_int_repere_section();
     int q = 1;
     for (int j = 1; j <= sc2_dim::glob_nbre_zones && ier_2[0] == 0; ++j) {
       gbd_zone& zone = dim_int_zone(j);

@@ -162,46 +162,42 @@ double loc_ecart_limites(int s, const dim_vec3& d) {
   return ecart;
 }
 
-// Share of the norm of a force row of a case below which what is left of it,
-// once the rows before it are taken off it, is taken for a sum of them; and
-// share of the largest force row of the case below which a row is taken for
-// nought. The rows are the forces in the case's frame (moments over the
-// section's length), the steel columns in units of the area scale, as the
-// simplex is given them: the test is the same at every size and place. A
+// Drops (sets to nought) the force rows of a case that no change of the
+// size of the fill can move by more than the equilibrium's tolerance
+// `tolerance` (a force, in the case's frame), alone or beside the rows before
+// them, where their right-hand sides follow within it: a row that cannot
+// hold is kept. What a row can move is measured with its steel columns
+// times the steel of the fill and its strain columns times the largest
+// change of strain of one iteration: the forces of such a change. A
 // stiffness nought in some direction (every bar yielding, the concrete
 // cracked) leaves a row there that only the steel columns write: nought
-// where every bar lies on an axis of the frame, or made of the rounding of
-// the places of the bars, which no scaling to unit norm may turn into a row.
-constexpr double precision_rang_forces = 1e-8;
-
-// Drops (sets to nought) the force rows of a case that are sums of the ones
-// before them or nought, by the shares above, where their right-hand sides
-// follow within `tolerance` (a force): a row that cannot hold is kept.
+// where every bar lies on an axis of the section, or made of the rounding
+// of the places of the bars (a wall written without D and turned: a
+// ten-millionth of its size), which no scaling to unit norm may turn into a
+// row. So measured, in the section's frame, the test is the same at every
+// size, place and angle.
 void loc_lignes_liees(const pointeur_soll& p, double tolerance) {
   const int nv = sc2_dim::glob_nbre_vars;
   const std::size_t n = static_cast<std::size_t>(nv) + 3;
-  std::vector<dim_egalite> lignes(3, dim_egalite{std::vector<double>(n, 0.0), 0.0});
-  std::array<double, 3> normes{};
+  const double acier = std::max(dim_int_acier_total(), dim_int_precis_acier());
+  std::vector<dim_egalite> base;  // orthonormal, the right-hand sides following
   for (int k = 1; k <= 3; ++k) {
-    dim_egalite& l = lignes[static_cast<std::size_t>(k - 1)];
-    for (int i = 1; i <= nv; ++i) l.a[static_cast<std::size_t>(i - 1)] = p.a_var_pos(k, i) * sc2_dim::glob_echelle_aires;
-    for (int j = 1; j <= 3; ++j) l.a[static_cast<std::size_t>(nv + j - 1)] = p.a_mat_pos(k, j);
-    l.b = p.b_mat_pos(k);
-    normes[static_cast<std::size_t>(k - 1)] = std::sqrt(dim_produit(l.a, l.a));
-  }
-  const double norme_max = *std::max_element(normes.begin(), normes.end());
-  std::vector<dim_egalite> retenues = lignes;
-  for (std::size_t k = 0; k < 3; ++k)
-    if (!(normes[k] > precision_rang_forces * norme_max)) std::fill(retenues[k].a.begin(), retenues[k].a.end(), 0.0);
-  std::vector<char> gardees;
-  const std::vector<dim_egalite> base = dim_orthonormer(retenues, precision_rang_forces, &gardees);
-  for (int k = 1; k <= 3; ++k) {
-    const dim_egalite& l = lignes[static_cast<std::size_t>(k - 1)];
-    if (gardees[static_cast<std::size_t>(k - 1)]) continue;
-    // what is left of its right-hand side once the rows kept are taken off it
-    double reste = l.b;
-    for (const dim_egalite& q : base) reste -= dim_produit(q.a, l.a) * q.b;
-    if (!(std::fabs(reste) <= tolerance)) continue;
+    dim_egalite r{std::vector<double>(n, 0.0), p.b_mat_pos(k)};
+    for (int i = 1; i <= nv; ++i) r.a[static_cast<std::size_t>(i - 1)] = p.a_var_pos(k, i) * acier;
+    for (int j = 1; j <= 3; ++j) r.a[static_cast<std::size_t>(nv + j - 1)] = p.a_mat_pos(k, j) * pas_deformation_max;
+    for (const dim_egalite& q : base) {
+      const double c = dim_produit(q.a, r.a);
+      for (std::size_t i = 0; i < n; ++i) r.a[i] -= c * q.a[i];
+      r.b -= c * q.b;
+    }
+    const double reste = std::sqrt(dim_produit(r.a, r.a));
+    if (reste > tolerance || !(std::fabs(r.b) <= tolerance)) {
+      if (!(reste > 0.0)) continue;
+      for (double& v : r.a) v /= reste;
+      r.b /= reste;
+      base.push_back(std::move(r));
+      continue;
+    }
     for (int i = 1; i <= nv; ++i) p.a_var_pos(k, i) = p.a_var_neg(k, i) = 0.0;
     for (int j = 1; j <= 3; ++j) p.a_mat_pos(k, j) = p.a_mat_neg(k, j) = 0.0;
     p.b_mat_pos(k) = p.b_mat_neg(k) = 0.0;

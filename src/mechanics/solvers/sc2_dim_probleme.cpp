@@ -97,29 +97,86 @@ std::array<double, 9> dim_repere::raideur(const std::array<double, 6>& k) const 
   return r;
 }
 
-dim_repere dim_int_repere_table() {
-  const std::array<double, 2> o = eff_point_table();
-  double r2 = 0.0;  // the points of the table are about its point
+namespace {
+
+// The points of the active zones of the prepared section (about the point of
+// its table), those of the zones taking part in the sizing only when `parts`.
+template <class F>
+void loc_points_table(bool parts, const F& faire) {
   for (int r = 1; r <= eff_nbre_zones(); ++r) {
     const Zone_loc_type& zone = *eff_zone_loc(r);
     if (!zone.active_non_vide) continue;
-    for (int k = 0; k < zone.yz_points.colonnes(); ++k)
-      r2 = std::max(r2, zone.yz_points(0, k) * zone.yz_points(0, k) + zone.yz_points(1, k) * zone.yz_points(1, k));
+    if (parts && !(static_cast<std::size_t>(r) <= sc2_dim::glob_surfaces.size() && dim_int_surface(r) > 0.0)) continue;
+    for (int k = 0; k < zone.yz_points.colonnes(); ++k) faire(zone.yz_points(0, k), zone.yz_points(1, k));
   }
+}
+
+// Share of the largest distance within which points are as far from the point of the frame.
+constexpr double precision_axe = 1e-6;
+
+}  // namespace
+
+dim_repere dim_int_repere_table() {
+  const std::array<double, 2> o = eff_point_table();
+  double r2 = 0.0;  // the points of the table are about its point
+  loc_points_table(false, [&](double y, double z) { r2 = std::max(r2, y * y + z * z); });
   return {o[0], o[1], r2 > 0.0 ? std::sqrt(r2) : 1.0};
+}
+
+dim_repere dim_int_repere_section() {
+  bool parts = false;
+  loc_points_table(true, [&](double, double) { parts = true; });
+  double sy = 0.0, sz = 0.0, n = 0.0;
+  loc_points_table(parts, [&](double y, double z) {
+    sy += y;
+    sz += z;
+    n += 1.0;
+  });
+  const std::array<double, 2> t = eff_point_table();
+  if (n == 0.0) return {t[0], t[1], 1.0};
+  // the first axis: from the mean of the points towards the first of the farthest
+  const double ym = sy / n, zm = sz / n;
+  double r2_parts = 0.0;
+  loc_points_table(parts, [&](double y, double z) {
+    r2_parts = std::max(r2_parts, (y - ym) * (y - ym) + (z - zm) * (z - zm));
+  });
+  dim_repere r;
+  if (r2_parts > 0.0) {
+    const double seuil = (1.0 - precision_axe) * std::sqrt(r2_parts);
+    bool trouve = false;
+    loc_points_table(parts, [&](double y, double z) {
+      const double dy = y - ym, dz = z - zm, d = std::sqrt(dy * dy + dz * dz);
+      if (trouve || !(d >= seuil)) return;
+      trouve = true;
+      r.c = dy / d;
+      r.s = dz / d;
+    });
+  }
+  // the point: the middle of the extent of the points of the active zones along those axes
+  double u_min = 0.0, u_max = 0.0, v_min = 0.0, v_max = 0.0;
+  bool premier = true;
+  loc_points_table(false, [&](double y, double z) {
+    const double u = r.c * (y - ym) + r.s * (z - zm), v = r.c * (z - zm) - r.s * (y - ym);
+    u_min = premier ? u : std::min(u_min, u);
+    u_max = premier ? u : std::max(u_max, u);
+    v_min = premier ? v : std::min(v_min, v);
+    v_max = premier ? v : std::max(v_max, v);
+    premier = false;
+  });
+  const double um = 0.5 * (u_min + u_max), vm = 0.5 * (v_min + v_max);
+  const double yo = ym + r.c * um - r.s * vm, zo = zm + r.s * um + r.c * vm;
+  double r2 = 0.0;
+  loc_points_table(false, [&](double y, double z) { r2 = std::max(r2, (y - yo) * (y - yo) + (z - zo) * (z - zo)); });
+  r.y = t[0] + yo;
+  r.z = t[1] + zo;
+  r.l = r2 > 0.0 ? std::sqrt(r2) : 1.0;
+  return r;
 }
 
 double dim_int_echelle_aires() {
   double somme_y = 0.0, somme_z = 0.0;
   long long n = 0;
-  const auto points = [](const auto& faire) {
-    for (int r = 1; r <= eff_nbre_zones(); ++r) {
-      const Zone_loc_type& zone = *eff_zone_loc(r);
-      if (!zone.active_non_vide) continue;
-      for (int k = 0; k < zone.yz_points.colonnes(); ++k) faire(zone.yz_points(0, k), zone.yz_points(1, k));
-    }
-  };
-  points([&](double y, double z) {
+  loc_points_table(false, [&](double y, double z) {
     somme_y += y;
     somme_z += z;
     ++n;
@@ -127,7 +184,7 @@ double dim_int_echelle_aires() {
   if (n == 0) return 1.0;
   const double ym = somme_y / static_cast<double>(n), zm = somme_z / static_cast<double>(n);
   double r2 = 0.0;
-  points([&](double y, double z) { r2 = std::max(r2, (y - ym) * (y - ym) + (z - zm) * (z - zm)); });
+  loc_points_table(false, [&](double y, double z) { r2 = std::max(r2, (y - ym) * (y - ym) + (z - zm) * (z - zm)); });
   return r2 > 0.0 ? r2 / (dim_rayon_reference * dim_rayon_reference) : 1.0;
 }
 

@@ -106,6 +106,26 @@ TEST(MoindreNorme, UneColonneTenueAuDepartEstLiberee) {
   }
 }
 
+// From a point with two columns at their bounds, on a line of points (four
+// columns, three rows): the same least as above, (1/12, 1/3, 0, 1/12), the
+// two columns moving together. The start (0, 5/12, 1/12, 0) holds every
+// row; were both held there, each would be released alone and neither can
+// move without the other.
+TEST(MoindreNorme, DeuxColonnesASaBorneAuDepartSurUneLigne) {
+  const std::vector<dim_egalite> lignes = quatre_coins(0.5, -0.05, 0.05);
+  const vecteur depart{0.0, 5.0 / 12, 1.0 / 12, 0.0};
+  tiennent(lignes, depart, 1e-15);
+  for (const double k : {1.0, 1e-3}) {
+    SCOPED_TRACE(k);
+    vecteur d = depart;
+    for (double& v : d) v *= k;
+    std::vector<dim_egalite> l = quatre_coins(0.5 * k, -0.05 * k, 0.05 * k);
+    const std::optional<vecteur> w = dim_moindre_norme(dim_orthonormer(l, 1e-9), vecteur(4, 0.0), d);
+    ASSERT_TRUE(w.has_value());
+    egaux(*w, {k / 12, k / 3, 0.0, k / 12}, 1e-12 * k);
+  }
+}
+
 // The least sum with weights: w1 + w2 + w3 = 1, weights 1, 1, 2: the third
 // column costs more and takes nothing; the least, 1, has a line of points,
 // whose least norm is (0.5, 0.5, 0). A lower bound of 0.2 on the third
@@ -126,6 +146,50 @@ TEST(MoindreNorme, LaMoindreSommePuisLaMoindreNorme) {
     const double reste = (1.0 - borne) / 2.0;
     egaux(*w, {reste, reste, borne}, 1e-12);
   }
+}
+
+// Rows of inequality: three columns must carry at least 3 (w1 + w2 + w3 >=
+// 3), the third at least 1.5, each at least 0, each unit of steel costing
+// 1. The least steel is 3, on the triangle w1 + w2 + w3 = 3 with w3 >= 1.5;
+// its point of least norm, by hand, spreads the rest evenly:
+// (0.75, 0.75, 1.5).
+TEST(MoindreNorme, LesInegalitesLeMoindreAcierPuisLaMoindreNorme) {
+  const std::vector<dim_egalite> inegalites{{{-1.0, -1.0, -1.0}, -3.0}, {{0.0, 0.0, -1.0}, -1.5}};
+  const vecteur poids{1.0, 1.0, 1.0};
+  const std::optional<vecteur> somme = dim_moindre_somme({}, poids, {0.0, 0.0, 0.0}, inegalites);
+  ASSERT_TRUE(somme.has_value());
+  EXPECT_NEAR((*somme)[0] + (*somme)[1] + (*somme)[2], 3.0, 1e-12);
+  std::vector<dim_egalite> face = inegalites;
+  face.push_back({poids, 3.0});
+  for (std::size_t i = 0; i < 3; ++i) {
+    dim_egalite borne{vecteur(3, 0.0), 0.0};
+    borne.a[i] = -1.0;
+    face.push_back(borne);
+  }
+  const std::optional<vecteur> w = dim_moindre_norme_bornee({}, face, *somme);
+  ASSERT_TRUE(w.has_value());
+  egaux(*w, {0.75, 0.75, 1.5}, 1e-12);
+}
+
+// Two columns carry w1 + (1 + 3E-7) w2 >= 2: the second is better by less
+// than the rounding such rows carry, so that the least steel, all in the
+// second column, is a tie with every point of the row. The least norm of
+// the points with no more steel is that of the row, (1, 1) within 1E-6, not
+// the corner the difference in the rounding would pick.
+TEST(MoindreNorme, UnEcartDansLArrondiNeDecidePas) {
+  const double e = 3e-7;
+  const vecteur poids{1.0, 1.0};
+  const std::vector<dim_egalite> porte{{{-1.0, -(1.0 + e)}, -2.0}};
+  const std::optional<vecteur> somme = dim_moindre_somme({}, poids, {0.0, 0.0}, porte);
+  ASSERT_TRUE(somme.has_value());
+  egaux(*somme, {0.0, 2.0 / (1.0 + e)}, 1e-12);
+  std::vector<dim_egalite> face = porte;
+  face.push_back({poids, (*somme)[0] + (*somme)[1]});
+  face.push_back({{-1.0, 0.0}, 0.0});
+  face.push_back({{0.0, -1.0}, 0.0});
+  const std::optional<vecteur> w = dim_moindre_norme_bornee({}, face, *somme);
+  ASSERT_TRUE(w.has_value());
+  egaux(*w, {1.0, 1.0}, 1e-6);
 }
 
 // No point: a row asks what the bounds forbid, or two rows ask two things.

@@ -229,35 +229,98 @@ TEST_F(Reperes, QuatreZones31Fois6PlusGrandesALAcierMinimalDansChaqueRepere) {
   quatre_zones_dans_chaque_repere(31.6);
 }
 
-// The frame of a case: a plane's strain at any point, and the forces of the
-// stiffness, are the same read in the load frame or in the programme.
-TEST(RepereDuProgramme, PlansEffortsLignesEtRaideurConcordent) {
-  const dim_repere r{3.0, 100.0, 0.35};
-  const vec3 d{-0.8, 0.012, -0.004};  // a plane of the load frame
-  const vec3 u = r.plan(d);
-  for (const point& q : {point{3.1, 99.8}, point{2.7, 100.2}, point{0.0, 0.0}}) {
-    const vec3 ligne = r.efforts({1.0, q[1], -q[0]});  // the strain row of the point in the programme
-    const double dans_le_repere = d[0] + d[1] * q[1] - d[2] * q[0];
-    EXPECT_NEAR(ligne[0] * u[0] + ligne[1] * u[1] + ligne[2] * u[2], dans_le_repere, 1e-12 * std::fabs(d[0]));
+// ---- A wall whose bars lie on one line, the section and its load frame
+// turned, moved and scaled together, its places written in double or in
+// single precision (the rounding of a section written without D): four
+// one-bar zones of 3.14159 cm2 on the axis of a wall 0.2 x 0.8 at z = -0.3,
+// -0.1, 0.1, 0.3 under N = -0.581, My = -0.00291 (about its centre, in its
+// axes). Every bar yields (fyd = 434.78 MPa, one bar 0.136589 MN), two
+// equations for four forces T: sum T = 0.581, sum T z = 0.00291; the fills
+// of the least steel that differ least are those of least sum of squares,
+// T = a + b z, a = 0.581 / 4, b = 0.00291 / 0.2: 1.031448, 1.052752,
+// 1.074057, 1.095362 (sum 4.253618 = 0.581 / 0.136589). Once the row of the
+// moment about the bars' line was nought at the origin only, rounding
+// elsewhere, and the fills followed the angle.
+struct VoileTourne {
+  double angle, y, z, k;
+  bool simple;  // places rounded to single precision
+};
+
+void voile_tourne(const VoileTourne& v) {
+  const double a = v.angle * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
+  const auto place = [&](double py, double pz) {
+    double y = v.y + v.k * (py * c - pz * s), z = v.z + v.k * (py * s + pz * c);
+    if (v.simple) {
+      y = static_cast<float>(y);
+      z = static_cast<float>(z);
+    }
+    return point{y, z};
+  };
+  constructeur cons(num_section);
+  std::vector<point> contour;
+  for (const point& p : rectangle(-0.1, -0.4, 0.1, 0.4)) contour.push_back(place(p[0], p[1]));
+  cons.zone(1, sc2_par_contour, beton, contour);
+  const double zs[] = {-0.3, -0.1, 0.1, 0.3};
+  for (int i = 0; i < 4; ++i) nappe(cons, i + 2, {place(0.0, zs[i])}, 3.14159e-4 * v.k * v.k);
+  sauver_etat();
+}
+
+TEST_F(Reperes, LeVoileDontLesBarresSontSurUneLigneDansChaqueRepere) {
+  const std::vector<VoileTourne> voiles{{0.0, 0.0, 0.0, 1.0, false},    {1.0, 0.0, 0.0, 1.0, false},
+                                        {37.0, 1.0, -1.0, 1.0, false},  {-60.0, 0.5, 0.25, 1.0, true},
+                                        {135.0, 0.0, 0.0, 1e-3, false}, {200.0, 1e5, -1e5, 1.0, false},
+                                        {30.0, -2.0, 1.0, 1e3, true}};
+  const double une_barre = fyd * 3.14159e-4;
+  const double attendu[] = {0.140885 / une_barre, 0.143795 / une_barre, 0.146705 / une_barre, 0.149615 / une_barre};
+  for (const VoileTourne& v : voiles) {
+    SCOPED_TRACE(testing::Message() << v.angle << " degres en (" << v.y << ", " << v.z << ") x" << v.k
+                                    << (v.simple ? " simple" : ""));
+    TearDown();
+    SetUp();
+    voile_tourne(v);
+    // the load in the wall's axes, given in the section's: the frame turns it back
+    const double a = v.angle * std::numbers::pi / 180.0, my = -0.00291 * v.k * v.k * v.k;
+    const repere r{"", v.y, v.z, v.angle};
+    EXPECT_EQ(dimensionner(r, {{-0.581 * v.k * v.k, std::cos(a) * my, std::sin(a) * my}}, {v.y, v.z}),
+              (paire{0, sc2_par_dimensionnement_premiere_methode}));
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(remplissage(i + 2), attendu[i], 1e-3) << "barre " << i + 1;
   }
-  // the strain at the point is the plane's first term in the programme, its curvatures times l
-  EXPECT_NEAR(u[0], d[0] + d[1] * 100.0 - d[2] * 3.0, 1e-15);
-  EXPECT_DOUBLE_EQ(u[1], 0.012 * 0.35);
-  const vec3 retour = r.pas_plan(u);
-  for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(retour[k], d[k], 1e-12 * std::fabs(d[k]));
-  // K d in the load frame, and (A K A^T) u, are the same forces
-  const std::array<double, 6> k6{2.0, 0.3, 0.5, -0.1, 0.02, 0.4};
-  const std::array<double, 9> k = eff_raideur_pleine(k6);
-  vec3 f{};
-  for (std::size_t i = 0; i < 3; ++i)
-    for (std::size_t j = 0; j < 3; ++j) f[i] += k[3 * i + j] * d[j];
-  const std::array<double, 9> kp = r.raideur(k6);
-  const vec3 fp = r.efforts(f);
-  for (std::size_t i = 0; i < 3; ++i) {
-    double s = 0.0;
-    for (std::size_t j = 0; j < 3; ++j) s += kp[3 * i + j] * u[j];
-    EXPECT_NEAR(s, fp[i], 1e-9 * std::fabs(f[0]));
-    EXPECT_NEAR(kp[3 * i + (i + 1) % 3], kp[3 * ((i + 1) % 3) + i], 1e-12 * kp[0]);  // symmetric
+}
+
+// The frame of a case: a plane's strain at any point, and the forces of the
+// stiffness, are the same read in the load frame or in the programme, its
+// axes turned or not.
+TEST(RepereDuProgramme, PlansEffortsLignesEtRaideurConcordent) {
+  const dim_repere reperes_programme[] = {{3.0, 100.0, 0.35}, {3.0, 100.0, 0.35, std::cos(2.2), std::sin(2.2)}};
+  for (const dim_repere& r : reperes_programme) {
+    SCOPED_TRACE(r.s);
+    const vec3 d{-0.8, 0.012, -0.004};  // a plane of the load frame
+    const vec3 u = r.plan(d);
+    for (const point& q : {point{3.1, 99.8}, point{2.7, 100.2}, point{0.0, 0.0}}) {
+      const vec3 ligne = r.efforts({1.0, q[1], -q[0]});  // the strain row of the point in the programme
+      const double dans_le_repere = d[0] + d[1] * q[1] - d[2] * q[0];
+      EXPECT_NEAR(ligne[0] * u[0] + ligne[1] * u[1] + ligne[2] * u[2], dans_le_repere, 1e-12 * std::fabs(d[0]));
+    }
+    // the strain at the point is the plane's first term in the programme, its curvatures times l
+    EXPECT_NEAR(u[0], d[0] + d[1] * 100.0 - d[2] * 3.0, 1e-15);
+    EXPECT_NEAR(u[1], (r.c * 0.012 - r.s * 0.004) * 0.35, 1e-17);
+    EXPECT_NEAR(u[2], (-r.c * 0.004 - r.s * 0.012) * 0.35, 1e-17);
+    const vec3 retour = r.pas_plan(u);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(retour[k], d[k], 1e-12 * std::fabs(d[k]));
+    // K d in the load frame, and (A K A^T) u, are the same forces
+    const std::array<double, 6> k6{2.0, 0.3, 0.5, -0.1, 0.02, 0.4};
+    const std::array<double, 9> k = eff_raideur_pleine(k6);
+    vec3 f{};
+    for (std::size_t i = 0; i < 3; ++i)
+      for (std::size_t j = 0; j < 3; ++j) f[i] += k[3 * i + j] * d[j];
+    const std::array<double, 9> kp = r.raideur(k6);
+    const vec3 fp = r.efforts(f);
+    for (std::size_t i = 0; i < 3; ++i) {
+      double s = 0.0;
+      for (std::size_t j = 0; j < 3; ++j) s += kp[3 * i + j] * u[j];
+      EXPECT_NEAR(s, fp[i], 1e-9 * std::fabs(f[0]));
+      EXPECT_NEAR(kp[3 * i + (i + 1) % 3], kp[3 * ((i + 1) % 3) + i], 1e-12 * std::fabs(kp[4]));  // symmetric
+    }
   }
 }
 
