@@ -356,12 +356,16 @@ struct dim_egalite {
 };
 // Scalar product of two rows of one length.
 double dim_produit(const std::vector<double>& a, const std::vector<double>& b);
+// Takes off the row r its parts along the orthonormal rows `base`, its
+// right-hand side following, so that what is left is orthogonal to them:
+// the norm of what is left; the parts (one a row of `base`) in `opt_parts`
+// when given.
+double dim_retrancher(const std::vector<dim_egalite>& base, dim_egalite& r, std::vector<double>* opt_parts = nullptr);
 // The rows made orthonormal one after the other, their right-hand sides
 // following; a row whose part left by the ones before it is within
 // `precision` of its own norm is left out (a sum of them), and so is a row of
-// zeros. opt_gardees (when given): 1 for each row kept, 0 for each left out.
-std::vector<dim_egalite> dim_orthonormer(const std::vector<dim_egalite>& lignes, double precision,
-                                         std::vector<char>* opt_gardees = nullptr);
+// zeros.
+std::vector<dim_egalite> dim_orthonormer(const std::vector<dim_egalite>& lignes, double precision);
 // Of the points w >= l (by column) where every row holds and every row of
 // `inegalites` has a.w <= b, one of least p.w, by the simplex; none when
 // there is no such point or the simplex fails.

@@ -33,6 +33,7 @@
 #include "mechanics/solvers/sc2_dim.hpp"
 #include "mechanics/solvers/sc2_efforts.hpp"
 #include "mechanics/solvers/sc2_jacobie.hpp"
+#include "mechanics/solvers/sc2_rdm.hpp"
 #include "mechanics/solvers/splx_x2.hpp"
 #include "mechanics/store/sc2_err_erreurs.hpp"
 
@@ -533,26 +534,6 @@ struct loc_ligne_plan {
 // elastic branch its rows would hold the fills where they stand.
 constexpr double marge_branche = 1e-5;
 
-// The tangent of interval k of the law at the strain e.
-double loc_tangente(const gbd_loi& loi, std::size_t k, double e) {
-  double t = 0.0, p = 1.0;
-  for (int j = 1; j < loi.coeffs.lignes(); ++j) {
-    t += j * loi.coeffs(j, static_cast<int>(k)) * p;
-    p *= e;
-  }
-  return t;
-}
-
-// The stress of interval k of the law at the strain e.
-double loc_contrainte(const gbd_loi& loi, std::size_t k, double e) {
-  double t = 0.0, p = 1.0;
-  for (int j = 0; j < loi.coeffs.lignes(); ++j) {
-    t += loi.coeffs(j, static_cast<int>(k)) * p;
-    p *= e;
-  }
-  return t;
-}
-
 // The rows that keep each bar of steel of the prepared section on the
 // branch of its law it works on at the plane d (load frame): the model's
 // forces are those of that branch, and a bar that leaves it (yields, or
@@ -581,19 +562,23 @@ std::vector<loc_ligne_plan> loc_lignes_branches(const dim_repere& repere, const 
       const double e = e0 + zone.deform_zone[0] + (d[1] + zone.deform_zone[1]) * z - (d[2] + zone.deform_zone[2]) * y;
       const dim_vec3 g = repere.efforts({1.0, o[1] + z, -(o[0] + y)});
       // the interval of e (the first one's polynomial holds below its start too)
-      std::size_t b = 0;
-      while (b < bornes.size() && bornes[b] <= e) ++b;
-      std::size_t k_branche = b > 0 ? b - 1 : 0;
-      const double tangente = loc_tangente(zone.loi, k_branche, e);
+      const std::size_t b = static_cast<std::size_t>(rdm_intervalle(e, bornes) - 1);
+      const auto pente = [&zone](std::size_t i, double x) {
+        return rdm_pente_polynome(zone.loi.coeffs, static_cast<int>(i), x);
+      };
+      const auto contrainte = [&zone](std::size_t i, double x) {
+        return rdm_valeur_polynome(zone.loi.coeffs, static_cast<int>(i), x);
+      };
+      std::size_t k_branche = b;
+      const double tangente = pente(b, e);
       if (k_branche + 1 < bornes.size() && bornes[k_branche + 1] - e <= marge_branche &&
-          loc_tangente(zone.loi, k_branche + 1, bornes[k_branche + 1]) < tangente)
+          pente(k_branche + 1, bornes[k_branche + 1]) < tangente)
         ++k_branche;
       else if (k_branche >= 1 && e - bornes[k_branche] <= marge_branche &&
-               loc_tangente(zone.loi, k_branche - 1, bornes[k_branche]) < tangente)
+               pente(k_branche - 1, bornes[k_branche]) < tangente)
         --k_branche;
-      const double ecart = (tangente - loc_tangente(zone.loi, k_branche, e)) * zone.p_matiere * zone.c_remplissage;
-      const double force = (loc_contrainte(zone.loi, k_branche, e) - loc_contrainte(zone.loi, b > 0 ? b - 1 : 0, e)) *
-                           zone.p_matiere;
+      const double ecart = (tangente - pente(k_branche, e)) * zone.p_matiere * zone.c_remplissage;
+      const double force = (contrainte(k_branche, e) - contrainte(b, e)) * zone.p_matiere;
       for (std::size_t a = 0; a < 3; ++a) {
         forces[static_cast<std::size_t>(r)][a] += force * g[a];
         for (std::size_t c = 0; c < 3; ++c) raideur[a * 3 + c] += ecart * g[a] * g[c];

@@ -85,25 +85,28 @@ double dim_produit(const std::vector<double>& a, const std::vector<double>& b) {
   return s;
 }
 
-std::vector<dim_egalite> dim_orthonormer(const std::vector<dim_egalite>& lignes, double precision,
-                                         std::vector<char>* opt_gardees) {
+double dim_retrancher(const std::vector<dim_egalite>& base, dim_egalite& r, std::vector<double>* opt_parts) {
+  if (opt_parts != nullptr) opt_parts->clear();
+  for (const dim_egalite& q : base) {
+    const double c = dim_produit(q.a, r.a);
+    for (std::size_t i = 0; i < r.a.size(); ++i) r.a[i] -= c * q.a[i];
+    r.b -= c * q.b;
+    if (opt_parts != nullptr) opt_parts->push_back(c);
+  }
+  return std::sqrt(dim_produit(r.a, r.a));
+}
+
+std::vector<dim_egalite> dim_orthonormer(const std::vector<dim_egalite>& lignes, double precision) {
   std::vector<dim_egalite> base;
-  if (opt_gardees != nullptr) opt_gardees->assign(lignes.size(), 0);
-  for (std::size_t k = 0; k < lignes.size(); ++k) {
-    dim_egalite r = lignes[k];
+  for (const dim_egalite& ligne : lignes) {
+    dim_egalite r = ligne;
     const double norme = std::sqrt(dim_produit(r.a, r.a));
     if (!(norme > 0.0)) continue;
-    for (const dim_egalite& q : base) {
-      const double c = dim_produit(q.a, r.a);
-      for (std::size_t i = 0; i < r.a.size(); ++i) r.a[i] -= c * q.a[i];
-      r.b -= c * q.b;
-    }
-    const double reste = std::sqrt(dim_produit(r.a, r.a));
+    const double reste = dim_retrancher(base, r);
     if (!(reste > precision * norme)) continue;
     for (double& v : r.a) v /= reste;
     r.b /= reste;
     base.push_back(std::move(r));
-    if (opt_gardees != nullptr) (*opt_gardees)[k] = 1;
   }
   return base;
 }
@@ -208,18 +211,12 @@ struct loc_base_rangee {
     const double norme = std::sqrt(dim_produit(ligne.a, ligne.a));
     if (!(norme > 0.0)) return false;
     dim_egalite r = ligne;
-    std::vector<double> coef(q.size() + 1, 0.0);
-    for (std::size_t j = 0; j < q.size(); ++j) {
-      const double c = dim_produit(q[j].a, r.a);
-      coef[j] = c;
-      for (std::size_t i = 0; i < r.a.size(); ++i) r.a[i] -= c * q[j].a[i];
-      r.b -= c * q[j].b;
-    }
-    const double reste = std::sqrt(dim_produit(r.a, r.a));
+    std::vector<double> coef;
+    const double reste = dim_retrancher(q, r, &coef);
     if (!(reste > precision * norme)) return false;
     for (double& v : r.a) v /= reste;
     r.b /= reste;
-    coef.back() = reste;
+    coef.push_back(reste);
     q.push_back(std::move(r));
     l.push_back(std::move(coef));
     origine.push_back(k);

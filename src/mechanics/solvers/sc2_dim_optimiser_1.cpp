@@ -185,12 +185,7 @@ void loc_lignes_liees(const pointeur_soll& p, double tolerance) {
     dim_egalite r{std::vector<double>(n, 0.0), p.b_mat_pos(k)};
     for (int i = 1; i <= nv; ++i) r.a[static_cast<std::size_t>(i - 1)] = p.a_var_pos(k, i) * acier;
     for (int j = 1; j <= 3; ++j) r.a[static_cast<std::size_t>(nv + j - 1)] = p.a_mat_pos(k, j) * pas_deformation_max;
-    for (const dim_egalite& q : base) {
-      const double c = dim_produit(q.a, r.a);
-      for (std::size_t i = 0; i < n; ++i) r.a[i] -= c * q.a[i];
-      r.b -= c * q.b;
-    }
-    const double reste = std::sqrt(dim_produit(r.a, r.a));
+    const double reste = dim_retrancher(base, r);
     if (reste > tolerance || !(std::fabs(r.b) <= tolerance)) {
       if (!(reste > 0.0)) continue;
       for (double& v : r.a) v /= reste;
